@@ -1,0 +1,41 @@
+# Target helpers: one static library per source folder, one test executable per
+# test folder, all sharing one precompiled header built once.
+
+# Every target links the same Qt set so that its compile flags match the
+# precompiled header's.
+add_library(zq_qt INTERFACE)
+target_link_libraries(zq_qt INTERFACE
+    Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::PrintSupport)
+
+add_library(zq_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+target_link_libraries(zq_pch PUBLIC zq_qt)
+target_precompile_headers(zq_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
+
+# zq_library(<name> [EXCLUDE file...] [DEPS target...])
+# Builds every .cpp/.h of the calling folder into a static library.
+function(zq_library name)
+    cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS
+        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC zq_qt ${ARG_DEPS})
+    target_precompile_headers(${name} REUSE_FROM zq_pch)
+endfunction()
+
+# zq_tests(<name> DEPS target...)
+# Builds every .cpp of the calling test folder into one GoogleTest executable
+# and registers each test case with CTest, run offscreen.
+function(zq_tests name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
+    target_precompile_headers(${name} REUSE_FROM zq_pch)
+    gtest_discover_tests(${name}
+        DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZQ_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()

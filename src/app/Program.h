@@ -1,0 +1,5 @@
+#pragma once
+
+// Runs the program: splash, settings, main window, message loop, shut-down.
+// Returns the process exit code.
+int runProgram(int argc, char** argv);

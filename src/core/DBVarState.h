@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Fields of the database and business helpers, shared program-wide.
+namespace TDBVar {
+
+struct State {
+    // Appended by pickers and queries that list only codes in use.
+    QString InUseFilter = QStringLiteral("  and ( (Use_Flag = 'Y') or (Use_Flag = '使用') ) ");
+    QString CurComUnit_ID;
+};
+
+State& state();
+// Back to the state of a fresh start (tests).
+void resetState();
+
+} // namespace TDBVar

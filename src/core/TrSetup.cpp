@@ -1,0 +1,4 @@
+#include "core/TrSetup.h"
+
+TrSetupRecord TrSetup;
+QString PreferredImeName;

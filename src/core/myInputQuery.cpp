@@ -1,0 +1,155 @@
+#include "core/myInputQuery.h"
+
+#include "core/KeyFilters.h"
+#include "core/Messages.h"
+#include "platform/text/Gbk.h"
+#include "platform/text/Trim.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont songFont(int pixels) {
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The character a key press types, as the key filters see it: Backspace 8,
+// Enter 13, or the typed character; a null character for keys that type nothing.
+QChar typedCharacter(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        return QChar(8);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(13);
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)
+        return QChar();
+    return text.at(0);
+}
+
+bool isDecimal(const QString& text) {
+    bool ok = false;
+    QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+} // namespace
+
+TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : QDialog(parent) {
+    setObjectName("myInputQuery_F");
+    setFont(songFont(13));
+    setFixedSize(389, 114);
+
+    pCaption = new QLabel(this);
+    pCaption->setObjectName("pCaption");
+    pCaption->setGeometry(0, 0, 389, 37);
+    pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pCaption->setFont(songFont(15));
+
+    eInput = new QLineEdit(this);
+    eInput->setObjectName("eInput");
+    eInput->setGeometry(35, 40, 310, 23);
+    eInput->setFont(songFont(15));
+    eInput->installEventFilter(this);
+
+    btnOK = new QPushButton(QStringLiteral("确定&Y"), this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setGeometry(104, 80, 66, 25);
+    btnOK->setFont(songFont(12));
+    btnOK->setAutoDefault(false);
+    btnCancel = new QPushButton(QStringLiteral("取消&N"), this);
+    btnCancel->setObjectName("btnCancel");
+    btnCancel->setGeometry(216, 80, 66, 25);
+    btnCancel->setFont(songFont(12));
+    btnCancel->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &TmyInputQuery_F::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TmyInputQuery_F::btnCancelClick);
+
+    setTabOrder(eInput, btnOK);
+    setTabOrder(btnOK, btnCancel);
+}
+
+void TmyInputQuery_F::Prepare(const QString& prompt, const QString& value, int maxLength, QChar kind) {
+    setWindowTitle(QStringLiteral("数据输入框"));
+    InputKind = kind;
+    maxLength_ = maxLength;
+    pCaption->setText(' ' + prompt);
+    eInput->setText(value);
+    eInput->deselect();
+    eInput->setCursorPosition(int(value.size()));
+    eInput->setFocus();
+}
+
+bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == eInput && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        eInputKeyPress(keyEvent);
+        return keyEvent->isAccepted();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Marks the event accepted when the key is consumed here (dropped or acted on).
+void TmyInputQuery_F::eInputKeyPress(QKeyEvent* event) {
+    event->ignore();
+    const QChar key = typedCharacter(event);
+    if (key.isNull())
+        return;
+    if (InputKind == 'D' && TMVars::RejectNumberKey(key, eInput->text())) {
+        event->accept();
+        return;
+    }
+    if (key == QChar(13)) {
+        event->accept();
+        btnOK->click();
+        return;
+    }
+    if (key != QChar(8) && exceedsMaxLength(key))
+        event->accept();
+}
+
+bool TmyInputQuery_F::exceedsMaxLength(QChar key) const {
+    if (maxLength_ <= 0)
+        return false;
+    QString candidate = eInput->text();
+    if (eInput->hasSelectedText())
+        candidate.remove(eInput->selectionStart(), eInput->selectedText().size());
+    candidate.insert(eInput->hasSelectedText() ? eInput->selectionStart() : eInput->cursorPosition(), key);
+    return text::gbkLength(candidate) > maxLength_;
+}
+
+void TmyInputQuery_F::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        btnCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TmyInputQuery_F::btnOKClick() {
+    const QString entered = text::trim(eInput->text());
+    if (entered.isEmpty()) {
+        TMVars::ShowInfo(QStringLiteral("不能为空"));
+        return;
+    }
+    if (InputKind == 'D' && !isDecimal(entered)) {
+        TMVars::ShowWarning(QStringLiteral("数字格式不正确！"));
+        return;
+    }
+    BoxResult = 1;
+    close();
+}
+
+void TmyInputQuery_F::btnCancelClick() {
+    BoxResult = 2;
+    close();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+
+namespace sys {
+
+// The time the program works with; tests install a fixed one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+    QDate today() const { return now().date(); }
+};
+
+// The clock in use: the system's unless another was installed.
+const Clock& clock();
+// Installs a clock (not owned); nullptr restores the system's.
+void setClock(const Clock* replacement);
+
+} // namespace sys

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Lengths and cuts measured in GBK bytes, the unit in which the system counts
+// field widths, edit limits and centring.
+namespace text {
+
+// Bytes the text takes in GBK (a Chinese character counts 2, ASCII 1).
+int gbkLength(const QString& s);
+
+// The longest leading part of the text that fits in the given number of GBK
+// bytes, never splitting a character.
+QString gbkLeft(const QString& s, int maxBytes);
+
+QByteArray toGbk(const QString& s);
+QString fromGbk(const QByteArray& bytes);
+
+// Decodes a file's bytes: UTF-8 when they are valid UTF-8 (a BOM is dropped),
+// GBK otherwise.
+QString decodeUtf8OrGbk(const QByteArray& bytes);
+
+} // namespace text

@@ -1,0 +1,62 @@
+// Starts the real program as a product would be started, offscreen, and
+// checks that it reaches its main window and shuts down cleanly.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QProcessEnvironment programEnvironment(const QString& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("ZUQSOFT_HOME", home);
+    env.insert("HOME", home);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+} // namespace
+
+TEST(Program, ReachesTheMainWindowAndWritesSettingsBackOnQuit) {
+    QTemporaryDir temp;
+    const QString home = temp.path() + '/';
+    writeFile(home + "APara.ini", "[Hold]\nHd1=  \nHd5=FB\n");
+    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
+
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    QByteArray output;
+    while (!output.contains("main window shown") && program.waitForReadyRead(20000))
+        output += program.readAll();
+    ASSERT_TRUE(output.contains("main window shown")) << output.toStdString();
+
+    ::kill(pid_t(program.processId()), SIGTERM);
+    ASSERT_TRUE(program.waitForFinished(20000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QByteArray apara = readFile(home + "APara.ini");
+    EXPECT_TRUE(apara.contains("Hd1=1\n")) << apara.toStdString();
+    EXPECT_TRUE(readFile(home + "kestrix.ini").contains("DS=127.0.0.1\n"));
+}

@@ -1,0 +1,39 @@
+#include "support/TempWorkstation.h"
+
+#include "core/DBVarState.h"
+#include "core/TrSetup.h"
+#include "platform/ui/Application.h"
+
+#include <QDir>
+#include <QFile>
+
+TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgetenv("HOME")) {
+    QDir().mkpath(temp_.path() + "/ws");
+    QDir().mkpath(home());
+    qputenv("HOME", home().toLocal8Bit());
+    TrSetup = TrSetupRecord{};
+    PreferredImeName.clear();
+    TDBVar::resetState();
+    ui::clearTerminationRequest();
+    TrSetup.ProgramFolder = folder();
+    TrSetup.ProductCode = productCode;
+}
+
+TempWorkstation::~TempWorkstation() {
+    qputenv("HOME", savedHome_);
+    TrSetup = TrSetupRecord{};
+    ui::clearTerminationRequest();
+}
+
+QString TempWorkstation::folder() const { return temp_.path() + "/ws/"; }
+
+void TempWorkstation::write(const QString& name, const QByteArray& content) const {
+    QFile file(path(name));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+}
+
+QByteArray TempWorkstation::read(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

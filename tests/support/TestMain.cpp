@@ -1,0 +1,22 @@
+// The main of every test executable: a QApplication (offscreen unless a
+// platform was chosen) and a message port that fails on any unexpected box.
+
+#include "platform/ui/Application.h"
+#include "support/ScriptedMessages.h"
+
+#include <QApplication>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setupApplication();
+    ScriptedMessages strict;
+    ui::setMessages(&strict);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
