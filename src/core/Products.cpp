@@ -6,16 +6,15 @@ namespace Products {
 
 QString DisplayName(const QString& productCode) {
     static const QHash<QString, QString> names = {
-        {"kestrix", "Kestrix 药店管理系统"},   {"ombrant", "Ombrant 汽配管理系统"},
-        {"pavlune", "Pavlune 医药批发管理系统"}, {"quentor", "Quentor 汽车维修管理系统"},
-        {"zentavo", "Zentavo 医药连锁管理系统"}, {"rilvek", "Rilvek 产品进销存系统"},
-        {"sorvane", "Sorvane 商业管理系统"},     {"tallix", "Tallix 货物进销存系统"},
+        {"kestrix", "药店管理系统"}, {"ombrant", "汽配管理系统"}, {"pavlune", "医药批发系统"},
+        {"quentor", "汽修管理系统"}, {"zentavo", "医药连锁系统"}, {"rilvek", "生产进销存"},
+        {"sorvane", "商业管理系统"}, {"tallix", "物流进销存"},
     };
-    return names.value(productCode.toLower(), "ZuqSoft 进销存管理系统");
+    return names.value(productCode.toLower(), "进销存管理系统");
 }
 
 QString BrandWord(const QString& dbKind) {
-    return dbKind == QLatin1String("FB") ? QStringLiteral("ZuqSoft") : QStringLiteral("ZuqSoft Pro");
+    return dbKind == QLatin1String("FB") ? QStringLiteral("卓软") : QStringLiteral("卓软网络版");
 }
 
 std::optional<QColor> SplashColor(const QString& productCode) {

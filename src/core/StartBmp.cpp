@@ -7,6 +7,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -19,9 +20,7 @@ namespace {
 
 QLabel* whiteLabel(QWidget* parent, const QString& text, int pixels) {
     auto* label = new QLabel(text, parent);
-    QFont font(QStringLiteral("楷体_GB2312"));
-    font.setPixelSize(pixels);
-    label->setFont(font);
+    label->setFont(ui::pixelFont(QStringLiteral("楷体_GB2312"), pixels));
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     return label;
 }
@@ -86,8 +85,7 @@ void TStartBmp_F::FormCreate(const QString& programFolder, const QString& produc
     const QString code = productCode.toLower();
     sys::IniFile apara(programFolder + "APara.ini");
     if (apara.exists() && apara.load())
-        ui::setApplicationTitle(Products::BrandWord(apara.value("Hold", "Hd5", "")) + ' ' +
-                                ui::applicationTitle());
+        ui::setApplicationTitle(Products::BrandWord(apara.value("Hold", "Hd5", "")) + ui::applicationTitle());
 
     const QString startPicture = sys::resourcePath(programFolder, "start.jpg");
     const QList<QLabel*> labels = {lSysName, lWebSite, lCompany};

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/Fonts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,11 +13,7 @@
 
 namespace {
 
-QFont songFont(int pixels) {
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(pixels);
-    return font;
-}
+QFont songFont(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
 
 // The character a key press types, as the key filters see it: Backspace 8,
 // Enter 13, or the typed character; a null character for keys that type nothing.
@@ -84,12 +81,20 @@ void TmyInputQuery_F::Prepare(const QString& prompt, const QString& value, int m
     maxLength_ = maxLength;
     pCaption->setText(' ' + prompt);
     eInput->setText(value);
-    eInput->deselect();
-    eInput->setCursorPosition(int(value.size()));
     eInput->setFocus();
+    caretAtEndPending_ = true;
 }
 
 bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
+    // Showing the dialog focuses the edit as if tabbed into, which selects all;
+    // the box opens with the caret after the text instead.
+    if (watched == eInput && event->type() == QEvent::FocusIn && caretAtEndPending_) {
+        caretAtEndPending_ = false;
+        static_cast<QObject*>(eInput)->event(event);
+        eInput->deselect();
+        eInput->end(false);
+        return true;
+    }
     if (watched == eInput && event->type() == QEvent::KeyPress) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         eInputKeyPress(keyEvent);

@@ -33,4 +33,5 @@ private:
     void btnCancelClick();
 
     int maxLength_ = 0;
+    bool caretAtEndPending_ = false;
 };

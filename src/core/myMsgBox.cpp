@@ -1,4 +1,5 @@
 #include "core/myMsgBox.h"
+#include "platform/ui/Fonts.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -7,11 +8,7 @@
 
 namespace {
 
-QFont songFont(int pixels) {
-    QFont font(QStringLiteral("宋体"));
-    font.setPixelSize(pixels);
-    return font;
-}
+QFont songFont(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
 
 QPushButton* makeButton(QWidget* parent, int left) {
     auto* button = new QPushButton(parent);
@@ -43,6 +40,8 @@ TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : QDialog(parent) {
     eTitle->viewport()->setBackgroundRole(QPalette::Midlight);
     eTitle->document()->setDocumentMargin(textMargin);
     eTitle->setFocusPolicy(Qt::NoFocus);
+    eTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    eTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Button1 = makeButton(this, 56);
     Button2 = makeButton(this, 160);

@@ -200,6 +200,15 @@ TEST(InputBox, DecimalKindFiltersKeysAndRefusesBlanks) {
     EXPECT_EQ(box.BoxResult, 1);
 }
 
+TEST(InputBox, OpensWithTheCaretAfterTheValue) {
+    TmyInputQuery_F box;
+    box.Prepare("p", "123.45", 0, 'D');
+    box.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(box.eInput->hasSelectedText());
+    EXPECT_EQ(box.eInput->cursorPosition(), 6);
+}
+
 TEST(InputBox, ByteLimitCountsChineseAsTwo) {
     TmyInputQuery_F box;
     box.Prepare("名称", "", 5, 'S');

@@ -18,7 +18,7 @@ QColor panelColor(const TStartBmp_F& splash) { return splash.pBack->palette().co
 
 class Splash : public testing::Test {
 protected:
-    Splash() { ui::setApplicationTitle("Kestrix 药店管理系统"); }
+    Splash() { ui::setApplicationTitle("药店管理系统"); }
     ~Splash() override { ui::setApplicationTitle(QString()); }
     TempWorkstation ws;
 };
@@ -77,8 +77,7 @@ TEST_F(Splash, DatabaseKindPutsABrandWordBeforeTheTitleAndTheNameIsCentred) {
     ws.write("APara.ini", "[Hold]\nHd5=FB\n");
     TStartBmp_F splash;
     splash.FormCreate(ws.folder(), "kestrix");
-    EXPECT_TRUE(ui::applicationTitle().endsWith(QStringLiteral(" Kestrix 药店管理系统")));
-    EXPECT_NE(ui::applicationTitle(), QStringLiteral(" Kestrix 药店管理系统"));
+    EXPECT_EQ(ui::applicationTitle(), QStringLiteral("卓软药店管理系统"));
     const QLabel* name = splash.lSysName;
     EXPECT_EQ(name->x(), SplashCaptionLeft(379, name->width(), text::gbkLength(name->text()),
                                            TStartBmp_F::designNameLeft));
