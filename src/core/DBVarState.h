@@ -9,6 +9,10 @@ struct State {
     // Appended by pickers and queries that list only codes in use.
     QString InUseFilter = QStringLiteral("  and ( (Use_Flag = 'Y') or (Use_Flag = '使用') ) ");
     QString CurComUnit_ID;
+    // The message for a goods number that is unknown or not in use.
+    QString BadGoodsNoText;
+    // The maker's label printed on reports; empty when hidden by a parameter.
+    QString ReportMakerLabel;
 };
 
 State& state();

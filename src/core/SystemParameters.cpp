@@ -1,0 +1,174 @@
+#include "core/SystemParameters.h"
+
+#include "core/DBVarState.h"
+#include "core/Settings.h"
+#include "core/SysPara.h"
+#include "core/TextFiles.h"
+#include "core/TrSetup.h"
+
+namespace TDBVar {
+
+namespace {
+
+struct ProductKindRow {
+    const char* code;
+    char kind;
+    const char* goodsWord;
+};
+
+void applyProductKind() {
+    static const ProductKindRow rows[] = {
+        {"kestrix", '1', "药品"}, {"ombrant", '2', "配件"}, {"pavlune", '3', "药品"}, {"quentor", '4', "配件"},
+        {"zentavo", '5', "药品"}, {"rilvek", '6', "产品"},  {"sorvane", '7', "商品"}, {"tallix", '8', "货物"},
+    };
+    TSysPara.ProductKind = '0';
+    const QString code = TrSetup.ProductCode.toLower();
+    for (const ProductKindRow& row : rows) {
+        if (code == QLatin1String(row.code)) {
+            TSysPara.ProductKind = QLatin1Char(row.kind);
+            TSysPara.GoodsWord = QString::fromUtf8(row.goodsWord);
+        }
+    }
+}
+
+bool isDrugProduct() { return QStringLiteral("135").contains(TSysPara.ProductKind); }
+
+void loadExtParams(const ParaValues& rows) {
+    for (const SysParaKey& key : SysParaKeys()) {
+        const bool loaded = key.source == ParaSource::SPaEx ||
+                            (key.source == ParaSource::SPaExKind4 && TSysPara.ProductKind == '4');
+        const auto row = rows.constFind(QString::fromLatin1(key.name));
+        if (loaded && row != rows.constEnd())
+            TSysPara.*key.field = *row;
+    }
+    TSysPara.ComDivMode = TSysPara.ComDivMode.trimmed();
+    const auto sysModel = rows.constFind("SysModel");
+    if (sysModel != rows.constEnd())
+        TSysPara.SysModel = quint8(sysModel->trimmed().toInt());
+}
+
+void defaultIfEmpty(QString& value, const char* fallback) {
+    if (value.isEmpty())
+        value = QString::fromUtf8(fallback);
+}
+
+void applyExtParamRules() {
+    TSysParaRecord& p = TSysPara;
+    defaultIfEmpty(p.CarNoPre, "京");
+    defaultIfEmpty(p.SettleAgio, "0.85");
+    defaultIfEmpty(p.SettleWorkPrice, "7.00");
+    if (p.SelfNoOnScan == "Y")
+        p.ScanBar = "Y";
+    if (p.SelfDef != "Y")
+        p.PrnSelfDefNo = "N";
+    if (isDrugProduct())
+        p.ViewAuthorNo = "Y";
+    defaultIfEmpty(p.SellerTitle, "业务员");
+    defaultIfEmpty(p.PopFwPre, "..");
+    defaultIfEmpty(p.ScoreRate, "1");
+    defaultIfEmpty(p.AmtDigitNum, "2");
+    defaultIfEmpty(p.DigitNumOfNum, "3");
+    if (p.ProfitRidCard != "Y")
+        p.CardAgio = "0";
+    defaultIfEmpty(p.CardAgio, "1");
+    if (p.ProfitRidInvoice != "Y")
+        p.InvoiceRate = "0";
+    defaultIfEmpty(p.InvoiceRate, "5.5");
+    defaultIfEmpty(p.PosSelStyle, "1");
+    defaultIfEmpty(p.PosPageWidth, "55mm");
+    defaultIfEmpty(p.PosCopys, "1");
+    defaultIfEmpty(p.PosNullNums, "1");
+    defaultIfEmpty(p.ComDivMode, "M");
+    if (p.ProductKind == '4')
+        p.Store_Fix = "Y";
+    defaultIfEmpty(p.PercentTax, "5");
+    defaultIfEmpty(p.PercentPrize, "70");
+    defaultIfEmpty(p.PercentAward, "2");
+    defaultIfEmpty(p.PercentForfeit, "2");
+    defaultIfEmpty(p.InWarnMonth, "3");
+    defaultIfEmpty(p.MaxHold_Days, "5");
+    defaultIfEmpty(p.DefHold_Days, "3");
+    if (p.SysModel == 1)
+        p.PactFmtClient = "N";
+}
+
+void loadWorkstationValues() {
+    for (const SysParaKey& key : SysParaKeys()) {
+        if (key.source == ParaSource::LocalDays)
+            ReadAParaValue("LocalPara", key.name, "15", TSysPara.*key.field);
+        else if (key.source == ParaSource::LocalFlag)
+            ReadAParaValue("LocalPara", key.name, "N", TSysPara.*key.field);
+    }
+}
+
+void loadParaRow(const ParaValues* row) {
+    const auto column = [row](const char* name) { return row ? row->value(name).trimmed() : QString(); };
+    TSysPara.GoodsWord = column("PF1");
+    TSysPara.PF4 = column("PF4");
+    TSysPara.PF6 = column("PF6");
+    TSysPara.PF7 = column("PF7");
+    TSysPara.PF8 = column("PF8");
+    TSysPara.PF9 = column("PF9");
+    TSysPara.PF10 = column("PF10");
+    state().BadGoodsNoText = TSysPara.GoodsWord + "号输入错误或为禁用状态。";
+}
+
+void applyFixedValues() {
+    TSysPara.OriginWord = "产 地";
+    TSysPara.DiscountWord = "折扣";
+    TSysPara.ParaVersion = "1.0";
+    TSysPara.ShowInInvoiceNo = 'Y';
+    TSysPara.ShowPayDays = 'Y';
+}
+
+// Switches a workstation may set for itself in a one-value file while the
+// database leaves them empty.
+void loadEmdOverrides() {
+    for (const char* name : {"OutRemainNum", "ViewClientOwe", "PriorSalePrice", "LowestBuyPrice", "OutRealAmtNULL",
+                             "InRealAmtNULL", "OutHisBuyAmt", "OutHideInPrice", "PrintPOSAfterSave"}) {
+        QString* field = SysParaField(name);
+        if (field->isEmpty())
+            *field = TMVars::ReadFirstLine(TMVars::EmdPath(name));
+    }
+}
+
+void loadDeviceValues() {
+    for (const SysParaKey& key : SysParaKeys()) {
+        if (key.source == ParaSource::Emd)
+            TSysPara.*key.field = TMVars::ReadFirstLine(TMVars::EmdPath(key.name));
+    }
+    ReadAParaValue("Prn", "OpenCashOnCS", "N", TSysPara.OpenCashOnCS);
+    defaultIfEmpty(TSysPara.LPTPort, "LPT1");
+    defaultIfEmpty(TSysPara.CashBoxPort, "LPT1");
+    defaultIfEmpty(TSysPara.ClientScreenPort, "COM1");
+}
+
+} // namespace
+
+void ApplySystemParameters(const ParaValues& sPaExRows, const ParaValues* sParaRow) {
+    applyProductKind();
+    loadExtParams(sPaExRows);
+    applyExtParamRules();
+    loadWorkstationValues();
+    loadParaRow(sParaRow);
+    applyFixedValues();
+    loadEmdOverrides();
+    loadDeviceValues();
+    if (TSysPara.OutArith == "B") {
+        TSysPara.PermitOut = "N";
+        TSysPara.HideOutStockWarn = "N";
+    }
+    state().ReportMakerLabel = TSysPara.HideZuqSoft == "Y" ? QString() : QStringLiteral("【卓软软件】");
+}
+
+void LoadPosSettings() {
+    ReadAParaValue("Pos", "PopCashPos", "Y", TSysPara.PopCashPos);
+    ReadAParaValue("Pos", "PopAmtPos", "Y", TSysPara.PopAmtPos);
+    ReadAParaValue("Pos", "HidePosSeller", "N", TSysPara.HidePosSeller);
+    ReadAParaValue("Pos", "HidePosClient", "N", TSysPara.HidePosClient);
+    ReadAParaValue("Pos", "HidePosAmtMode", "N", TSysPara.HidePosAmtMode);
+    ReadAParaValue("Pos", "HidePosBarNo", "N", TSysPara.HidePosBarNo);
+    ReadAParaValue("Pos", "PosCursorIndex", "0", TSysPara.PosCursorIndex);
+}
+
+} // namespace TDBVar
