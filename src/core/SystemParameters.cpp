@@ -1,6 +1,7 @@
 #include "core/SystemParameters.h"
 
 #include "core/DBVarState.h"
+#include "core/DisplayFormats.h"
 #include "core/Settings.h"
 #include "core/SysPara.h"
 #include "core/TextFiles.h"
@@ -68,6 +69,7 @@ void applyExtParamRules() {
     defaultIfEmpty(p.ScoreRate, "1");
     defaultIfEmpty(p.AmtDigitNum, "2");
     defaultIfEmpty(p.DigitNumOfNum, "3");
+    ApplyNumberFormats();
     if (p.ProfitRidCard != "Y")
         p.CardAgio = "0";
     defaultIfEmpty(p.CardAgio, "1");

@@ -1,4 +1,5 @@
 #include "core/DBVarState.h"
+#include "core/MVarsState.h"
 #include "core/SysPara.h"
 #include "core/SystemParameters.h"
 #include "core/TrSetup.h"
@@ -84,6 +85,16 @@ TEST_F(SystemParameters, ProductKindAndGoodsWord) {
     EXPECT_EQ(TSysPara.ProductKind, QChar('0'));
     EXPECT_EQ(TSysPara.OriginWord, QStringLiteral("产 地"));
     EXPECT_EQ(TSysPara.DiscountWord, QStringLiteral("折扣"));
+}
+
+TEST_F(SystemParameters, DigitCountsSetTheDisplayFormats) {
+    load({{"AmtDigitNum", "4"}});
+    EXPECT_EQ(TMVars::state().AmountGroupedFormat, "###,##0.00##");
+    EXPECT_EQ(TMVars::state().QuantityFormat, "0.###") << "3 decimals by default";
+    load({{"AmtDigitNum", "2"}, {"DigitNumOfNum", "0"}});
+    EXPECT_EQ(TMVars::state().AmountFormat, "######0.00");
+    EXPECT_EQ(TMVars::state().QuantityFormat, "0");
+    TMVars::resetState();
 }
 
 TEST_F(SystemParameters, ASecondLoadKeepsValuesWhoseRowWasDeleted) {
