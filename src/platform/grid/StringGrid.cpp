@@ -389,7 +389,7 @@ bool StringGrid::navigate(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
-// Enter opens or closes the editor, Escape gives up an edit, and a typed
+// Enter opens or closes the editor, Escape closes it, and a typed
 // character opens the editor with that character as the new text.
 bool StringGrid::typeCharacter(QChar key, bool inEditor) {
     if (key == QChar(13)) {
@@ -453,18 +453,27 @@ void StringGrid::keyPressEvent(QKeyEvent* event) {
 }
 
 void StringGrid::keyReleaseEvent(QKeyEvent* event) {
+    runKeyUp(event);
+    QAbstractScrollArea::keyReleaseEvent(event);
+}
+
+void StringGrid::runKeyUp(QKeyEvent* event) {
     int key = event->key();
     if (OnKeyUp && !event->isAutoRepeat())
         ui::guarded([&] { OnKeyUp(key, event->modifiers()); });
-    QAbstractScrollArea::keyReleaseEvent(event);
 }
 
 bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor_) {
-        if (event->type() == QEvent::KeyPress)
-            return handleKeyPress(static_cast<QKeyEvent*>(event), true);
+        // An event used up here is marked accepted, or Qt would hand it on to
+        // the grid, which would run the hooks a second time.
+        if (event->type() == QEvent::KeyPress && handleKeyPress(static_cast<QKeyEvent*>(event), true)) {
+            event->accept();
+            return true;
+        }
         if (event->type() == QEvent::KeyRelease) {
-            keyReleaseEvent(static_cast<QKeyEvent*>(event));
+            runKeyUp(static_cast<QKeyEvent*>(event));
+            event->accept();
             return true;
         }
     }

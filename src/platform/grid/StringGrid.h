@@ -105,6 +105,7 @@ protected:
 
 private:
     bool handleKeyPress(QKeyEvent* event, bool inEditor);
+    void runKeyUp(QKeyEvent* event);
     bool navigate(int key, Qt::KeyboardModifiers modifiers);
     bool typeCharacter(QChar key, bool inEditor);
     int nextVisibleCol(int from, int step) const;

@@ -1,0 +1,3 @@
+#include "core/SysPara.h"
+
+TSysParaRecord TSysPara;
