@@ -9,6 +9,10 @@ struct State {
     // Appended by pickers and queries that list only codes in use.
     QString InUseFilter = QStringLiteral("  and ( (Use_Flag = 'Y') or (Use_Flag = '使用') ) ");
     QString CurComUnit_ID;
+    QString CurComUnit_Name;
+    // Set by the login while it checks and upgrades the schema; the login
+    // progress methods do nothing while it is clear.
+    bool LoginUpgrading = false;
 };
 
 State& state();
