@@ -1,9 +1,68 @@
 #include "app/PlaceholderMain.h"
 
+#include "core/SMControls.h"
+#include "core/SMFonts.h"
 #include "platform/ui/Application.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+constexpr int statusPanelCount = 7;
+} // namespace
 
 PlaceholderMain::PlaceholderMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("Main_F");
     setWindowTitle(ui::applicationTitle());
     resize(1024, 700);
+
+    auto* bar = addToolBar(QStringLiteral("功能"));
+    bar->setMovable(false);
+    auto* strip = new QWidget(bar);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(4, 0, 4, 0);
+    pFunction = new QLabel(strip);
+    pFunction->setFont(SMFonts::song(12, true));
+    pFunction->setMinimumWidth(200);
+    stripLayout->addWidget(pFunction);
+    SMProgressBar1 = new TSMProgressBar(strip);
+    SMProgressBar1->setFixedSize(200, 18);
+    lPercent = new QLabel(SMProgressBar1);
+    lPercent->setAlignment(Qt::AlignCenter);
+    lPercent->setGeometry(0, 0, 200, 18);
+    SMProgressBar1->hide();
+    stripLayout->addWidget(SMProgressBar1);
+    bar->addWidget(strip);
+
+    for (int i = 0; i < statusPanelCount; ++i) {
+        auto* panel = new QLabel(statusBar());
+        statusBar()->addWidget(panel);
+        statusPanels_ << panel;
+    }
+    TDBVar::setMainWindow(this);
 }
+
+PlaceholderMain::~PlaceholderMain() { TDBVar::setMainWindow(nullptr); }
+
+QString PlaceholderMain::functionText() const { return pFunction->text(); }
+
+void PlaceholderMain::setFunctionText(const QString& text) { pFunction->setText(text); }
+
+int PlaceholderMain::progressPosition() const { return SMProgressBar1->value(); }
+
+void PlaceholderMain::setProgressPosition(int position) { SMProgressBar1->setValue(position); }
+
+void PlaceholderMain::setProgressVisible(bool visible) { SMProgressBar1->setVisible(visible); }
+
+void PlaceholderMain::setPercentText(const QString& text) { lPercent->setText(text); }
+
+void PlaceholderMain::setStatusPanel(int index, const QString& text) {
+    if (index >= 0 && index < statusPanels_.size())
+        statusPanels_[index]->setText(text);
+}
+
+void PlaceholderMain::repaintNow() { repaint(); }
+
+void PlaceholderMain::setRedrawLocked(bool locked) { setUpdatesEnabled(!locked); }

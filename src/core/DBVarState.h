@@ -13,6 +13,10 @@ struct State {
     QString BadGoodsNoText;
     // The maker's label printed on reports; empty when hidden by a parameter.
     QString ReportMakerLabel;
+    QString CurComUnit_Name;
+    // Set by the login while it checks and upgrades the schema; the login
+    // progress methods do nothing while it is clear.
+    bool LoginUpgrading = false;
 };
 
 State& state();

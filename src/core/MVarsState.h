@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // Fields of the general helpers, shared program-wide.
 namespace TMVars {
@@ -15,6 +16,14 @@ struct State {
     // both through SetLoginDate so that they agree.
     QDate LoginDate;
     QString LoginDateText; // "YYYY-MM-DD"
+    // Instance names of the open child windows (compared without letter case).
+    QStringList OpenFormNames;
+    // The caption the next child window takes when it is created.
+    QString PendingCaption;
+    // The caption last shown as the current function; names grid layout files.
+    QString CurrentFunctionCaption;
+    QStringList StatusWords = {QStringLiteral("使用"), QStringLiteral("禁用"), QStringLiteral("作废")};
+    QStringList YesNoWords = {QStringLiteral("是"), QStringLiteral("否")};
 };
 
 State& state();

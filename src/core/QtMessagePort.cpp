@@ -1,10 +1,10 @@
 #include "core/QtMessagePort.h"
 
+#include "core/SMEdit.h"
 #include "core/myInputQuery.h"
 #include "core/myMsgBox.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 

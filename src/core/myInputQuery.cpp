@@ -2,36 +2,19 @@
 
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
+#include "core/SMEdit.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/KeyChars.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
 
 QFont songFont(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
-
-// The character a key press types, as the key filters see it: Backspace 8,
-// Enter 13, or the typed character; a null character for keys that type nothing.
-QChar typedCharacter(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Backspace:
-        return QChar(8);
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return QChar(13);
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F)
-        return QChar();
-    return text.at(0);
-}
 
 bool isDecimal(const QString& text) {
     bool ok = false;
@@ -52,7 +35,7 @@ TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : QDialog(parent) {
     pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     pCaption->setFont(songFont(15));
 
-    eInput = new QLineEdit(this);
+    eInput = new TSMEdit(this);
     eInput->setObjectName("eInput");
     eInput->setGeometry(35, 40, 310, 23);
     eInput->setFont(songFont(15));
@@ -106,7 +89,7 @@ bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
 // Marks the event accepted when the key is consumed here (dropped or acted on).
 void TmyInputQuery_F::eInputKeyPress(QKeyEvent* event) {
     event->ignore();
-    const QChar key = typedCharacter(event);
+    const QChar key = ui::typedCharacter(event);
     if (key.isNull())
         return;
     if (InputKind == 'D' && TMVars::RejectNumberKey(key, eInput->text())) {

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
+class TSMEdit;
 class QPushButton;
 
 // The one-line input box.
@@ -16,7 +16,7 @@ public:
     void Prepare(const QString& prompt, const QString& value, int maxLength, QChar kind);
 
     QLabel* pCaption;
-    QLineEdit* eInput;
+    TSMEdit* eInput;
     QPushButton* btnOK;
     QPushButton* btnCancel;
     int BoxResult = 0;

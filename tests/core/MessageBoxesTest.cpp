@@ -1,12 +1,12 @@
 #include "core/Messages.h"
 #include "core/QtMessagePort.h"
+#include "core/SMEdit.h"
 #include "core/myInputQuery.h"
 #include "core/myMsgBox.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,0 +1,3 @@
+#include "core/Operator.h"
+
+TsOperatorRecord TsOperator;

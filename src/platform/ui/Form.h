@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace ui {
+
+// Modal results a form hands back to the routine that showed it.
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
+
+// The base of every form: a plain widget, so the same class can live as a
+// child window of the main window, run as a modal window with a result, or sit
+// embedded in a panel of another form.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Shows the form as an application-modal window and returns its modal
+    // result once it has closed (mrNone when it was closed otherwise).
+    int showModal();
+    bool inModalRun() const { return modalRun_; }
+
+    int modalResult() const { return modalResult_; }
+    // A result other than mrNone closes a modal run, unless the close query
+    // refuses; then the result is reset to mrNone.
+    void setModalResult(int result);
+
+    // The button Escape presses (the dialog's cancel button); may be null.
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
+signals:
+    // The form has closed (the close query agreed).
+    void closed();
+
+protected:
+    // Asked before closing; false keeps the form open.
+    virtual bool closeQuery() { return true; }
+    // Runs once the form has agreed to close.
+    virtual void formClose() {}
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int modalResult_ = mrNone;
+    bool modalRun_ = false;
+    QAbstractButton* cancelButton_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,191 @@
+#include "platform/grid/StringGrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A shown, focused grid of 4 columns by 6 rows with the editor on.
+struct ShownGrid {
+    grid::StringGrid grid;
+    ShownGrid() {
+        grid.setColCount(4);
+        grid.setRowCount(6);
+        grid.editing = true;
+        grid.resize(400, 300);
+        grid.show();
+        grid.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+    }
+};
+
+QWidget* focused() { return QApplication::focusWidget(); }
+
+// Types each character into whichever widget has the focus, as the keyboard
+// does (also characters QTest has no key for).
+void typeText(const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(focused(), &press);
+    }
+}
+
+} // namespace
+
+TEST(StringGrid, CellsAreIndexedByColumnThenRowAndHiddenColumnsTakeNoSpace) {
+    grid::StringGrid grid;
+    grid.setColCount(3);
+    grid.setRowCount(4);
+    grid.setCell(2, 1, "x");
+    EXPECT_EQ(grid.cell(2, 1), "x");
+    EXPECT_EQ(grid.cell(1, 2), "");
+    EXPECT_EQ(grid.cell(9, 9), "") << "outside the grid reads empty";
+
+    grid.resize(400, 300);
+    const int x2 = grid.cellRect(2, 1).x();
+    grid.setColWidth(1, -1);
+    EXPECT_TRUE(grid.cellRect(1, 1).isEmpty());
+    EXPECT_LT(grid.cellRect(2, 1).x(), x2);
+
+    grid.setRowCount(2);
+    EXPECT_EQ(grid.row(), 1);
+    EXPECT_EQ(grid.cell(2, 1), "x") << "shrinking keeps the rows that stay";
+}
+
+TEST(StringGrid, TypingOpensTheEditorAndWritesTheCell) {
+    ShownGrid g;
+    QStringList edits;
+    g.grid.OnSetEditText = [&](int col, int row, const QString& text) {
+        edits << QString("%1,%2:%3").arg(col).arg(row).arg(text);
+    };
+    typeText(QStringLiteral("药A"));
+    ASSERT_TRUE(g.grid.editorMode());
+    EXPECT_EQ(g.grid.cell(1, 1), QStringLiteral("药A"));
+    EXPECT_EQ(edits.last(), QStringLiteral("1,1:药A"));
+
+    QTest::keyClick(focused(), Qt::Key_Down);
+    EXPECT_EQ(g.grid.row(), 2);
+    EXPECT_TRUE(g.grid.editorMode()) << "the editor follows the current cell";
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_FALSE(g.grid.editorMode()) << "Enter closes the editor";
+    QTest::keyClick(focused(), Qt::Key_Right);
+    EXPECT_EQ(g.grid.col(), 2);
+}
+
+TEST(StringGrid, KeyHooksRunBeforeTheEditor) {
+    ShownGrid g;
+    g.grid.showEditor();
+    QStringList seen;
+    g.grid.OnKeyDown = [&](int& key, Qt::KeyboardModifiers) {
+        seen << "down";
+        if (key == Qt::Key_Down)
+            key = 0;
+    };
+    g.grid.OnKeyPress = [&](QChar& key) {
+        seen << "press";
+        if (key == 'x')
+            key = QChar();
+        else if (key == 'a')
+            key = 'A';
+    };
+    g.grid.OnKeyUp = [&](int&, Qt::KeyboardModifiers) { seen << "up"; };
+    QTest::keyClick(g.grid.editor(), Qt::Key_Down);
+    EXPECT_EQ(g.grid.row(), 1) << "a key the hook swallows does not move";
+    QTest::keyClicks(g.grid.editor(), "xa");
+    EXPECT_EQ(g.grid.cell(1, 1), "A");
+    EXPECT_EQ(seen.mid(0, 4), QStringList({"down", "up", "down", "press"}));
+}
+
+TEST(StringGrid, TheSelectHookCanRefuseACell) {
+    ShownGrid g;
+    g.grid.OnSelectCell = [](int col, int row, bool& canSelect) { canSelect = !(col == 2 && row == 1); };
+    QTest::keyClick(&g.grid, Qt::Key_Right);
+    EXPECT_EQ(g.grid.col(), 1);
+    QTest::mouseClick(g.grid.viewport(), Qt::LeftButton, {}, g.grid.cellRect(3, 2).center());
+    EXPECT_EQ(g.grid.col(), 3);
+    EXPECT_EQ(g.grid.row(), 2);
+    EXPECT_FALSE(g.grid.moveCurrent(2, 1));
+}
+
+TEST(StringGrid, OwnerDrawingSeesEveryShownCellAfterTheDefaultText) {
+    grid::StringGrid grid;
+    grid.setColCount(3);
+    grid.setRowCount(3);
+    grid.resize(300, 200);
+    grid.setCell(1, 1, "abc");
+    int drawn = 0;
+    bool sawFixedTitle = false;
+    grid.OnDrawCell = [&](QPainter&, int col, int row, const QRect& rect, grid::CellState state) {
+        ++drawn;
+        sawFixedTitle |= (row == 0 && state.fixed);
+        EXPECT_EQ(rect, grid.cellRect(col, row));
+    };
+    grid.grab();
+    EXPECT_EQ(drawn, 9);
+    EXPECT_TRUE(sawFixedTitle);
+}
+
+TEST(StringGrid, RowsMoveByDraggingTheirNumber) {
+    ShownGrid g;
+    g.grid.rowMoving = true;
+    for (int r = 1; r < 6; ++r)
+        g.grid.setCell(1, r, QString::number(r));
+    std::pair<int, int> moved;
+    g.grid.OnRowMoved = [&](int from, int to) { moved = {from, to}; };
+    QTest::mousePress(g.grid.viewport(), Qt::LeftButton, {}, g.grid.cellRect(0, 1).center());
+    QTest::mouseRelease(g.grid.viewport(), Qt::LeftButton, {}, g.grid.cellRect(0, 3).center());
+    EXPECT_EQ(moved, std::make_pair(1, 3));
+    QStringList order;
+    for (int r = 1; r < 6; ++r)
+        order << g.grid.cell(1, r);
+    EXPECT_EQ(order, QStringList({"2", "3", "1", "4", "5"}));
+}
+
+TEST(StringGrid, AThousandRowBillFillsScrollsAndTypesAtOnce) {
+    grid::StringGrid grid;
+    grid.resize(1000, 700);
+    grid.editing = true;
+    grid.show();
+    grid.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+
+    QElapsedTimer timer;
+    timer.start();
+    grid.setColCount(29);
+    grid.setRowCount(1001);
+    for (int r = 1; r <= 1000; ++r) {
+        grid.setCell(0, r, QString::number(r));
+        for (int c = 1; c < 29; ++c)
+            grid.setCell(c, r, QStringLiteral("药品%1-%2").arg(r).arg(c));
+    }
+    QApplication::processEvents();
+    const qint64 fillMs = timer.restart();
+
+    for (int page = 0; page < 40; ++page)
+        QTest::keyClick(&grid, Qt::Key_PageDown);
+    grid.grab();
+    const qint64 scrollMs = timer.restart();
+
+    grid.setFocus();
+    grid.moveCurrent(5, 1000);
+    typeText("12345");
+    grid.grab();
+    const qint64 typeMs = timer.elapsed();
+
+    EXPECT_EQ(grid.cell(5, 1000), "12345");
+    EXPECT_EQ(grid.row(), 1000);
+    std::cout << "1000 x 29 grid: fill " << fillMs << " ms, 40 pages down + paint " << scrollMs
+              << " ms, typing 5 keys + paint " << typeMs << " ms\n";
+    EXPECT_LT(fillMs, 1000);
+    EXPECT_LT(scrollMs, 1000);
+    EXPECT_LT(typeMs, 200);
+}
