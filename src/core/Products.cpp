@@ -4,6 +4,29 @@
 
 namespace Products {
 
+namespace {
+
+// Goods words in the order of the product kinds.
+const char* const goodsWords[] = {"药品", "配件", "药品", "配件", "药品", "产品", "商品", "货物"};
+
+} // namespace
+
+const QStringList& Codes() {
+    static const QStringList codes = {"kestrix", "ombrant", "pavlune", "quentor",
+                                      "zentavo", "rilvek",  "sorvane", "tallix"};
+    return codes;
+}
+
+QChar Kind(const QString& productCode) {
+    const qsizetype index = Codes().indexOf(productCode.toLower());
+    return index < 0 ? QChar('0') : QChar(char('1' + index));
+}
+
+QString GoodsWord(const QString& productCode) {
+    const qsizetype index = Codes().indexOf(productCode.toLower());
+    return index < 0 ? QString() : QString::fromUtf8(goodsWords[index]);
+}
+
 QString DisplayName(const QString& productCode) {
     static const QHash<QString, QString> names = {
         {"kestrix", "药店管理系统"}, {"ombrant", "汽配管理系统"}, {"pavlune", "医药批发系统"},

@@ -2,6 +2,7 @@
 
 #include "core/DBVarState.h"
 #include "core/DisplayFormats.h"
+#include "core/Products.h"
 #include "core/Settings.h"
 #include "core/SysPara.h"
 #include "core/TextFiles.h"
@@ -11,28 +12,15 @@ namespace TDBVar {
 
 namespace {
 
-struct ProductKindRow {
-    const char* code;
-    char kind;
-    const char* goodsWord;
-};
-
 void applyProductKind() {
-    static const ProductKindRow rows[] = {
-        {"kestrix", '1', "药品"}, {"ombrant", '2', "配件"}, {"pavlune", '3', "药品"}, {"quentor", '4', "配件"},
-        {"zentavo", '5', "药品"}, {"rilvek", '6', "产品"},  {"sorvane", '7', "商品"}, {"tallix", '8', "货物"},
-    };
-    TSysPara.ProductKind = '0';
-    const QString code = TrSetup.ProductCode.toLower();
-    for (const ProductKindRow& row : rows) {
-        if (code == QLatin1String(row.code)) {
-            TSysPara.ProductKind = QLatin1Char(row.kind);
-            TSysPara.GoodsWord = QString::fromUtf8(row.goodsWord);
-        }
-    }
+    TSysPara.ProductKind = Products::Kind(TrSetup.ProductCode);
+    if (TSysPara.ProductKind != '0')
+        TSysPara.GoodsWord = Products::GoodsWord(TrSetup.ProductCode);
 }
 
-bool isDrugProduct() { return QStringLiteral("135").contains(TSysPara.ProductKind); }
+bool isDrugProduct() {
+    return QStringLiteral("135").contains(TSysPara.ProductKind);
+}
 
 void loadExtParams(const ParaValues& rows) {
     for (const SysParaKey& key : SysParaKeys()) {
@@ -126,8 +114,9 @@ void applyFixedValues() {
 // Switches a workstation may set for itself in a one-value file while the
 // database leaves them empty.
 void loadEmdOverrides() {
-    for (const char* name : {"OutRemainNum", "ViewClientOwe", "PriorSalePrice", "LowestBuyPrice", "OutRealAmtNULL",
-                             "InRealAmtNULL", "OutHisBuyAmt", "OutHideInPrice", "PrintPOSAfterSave"}) {
+    for (const char* name :
+         {"OutRemainNum", "ViewClientOwe", "PriorSalePrice", "LowestBuyPrice", "OutRealAmtNULL",
+          "InRealAmtNULL", "OutHisBuyAmt", "OutHideInPrice", "PrintPOSAfterSave"}) {
         QString* field = SysParaField(name);
         if (field->isEmpty())
             *field = TMVars::ReadFirstLine(TMVars::EmdPath(name));
