@@ -1,0 +1,23 @@
+#pragma once
+
+#include "schema/StatementRunner.h"
+
+#include <QSqlDatabase>
+
+namespace schema {
+
+// Runs schema statements on an open QtSql connection, one transaction each.
+class QtSqlRunner : public StatementRunner {
+  public:
+    explicit QtSqlRunner(QSqlDatabase database) : database_(std::move(database)) {}
+
+    bool exec(const QString& sql) override;
+    QString scalarText(const QString& sql) override;
+    QString lastError() const override { return lastError_; }
+
+  private:
+    QSqlDatabase database_;
+    QString lastError_;
+};
+
+} // namespace schema

@@ -1,0 +1,81 @@
+#include "schema/TableSql.h"
+
+#include "schema/Probes.h"
+
+namespace schema {
+
+namespace {
+
+QString sqlServerColumn(const Column& column, bool notNull) {
+    return "[" + column.name + "] " + sqlServerTypeText(column.type) + (notNull ? " not null" : " null");
+}
+
+QString firebirdColumn(const Column& column, bool notNull) {
+    return column.name + " " + firebirdTypeText(column.type) + (notNull ? " not null" : "");
+}
+
+QString columnList(const QStringList& names, const QString& open, const QString& close) {
+    QStringList parts;
+    for (const QString& name : names)
+        parts << open + name + close;
+    return parts.join(", ");
+}
+
+QString sqlServerCreate(const Table& table) {
+    QStringList columns;
+    for (const Column& column : table.columns)
+        columns << "    " + sqlServerColumn(column, column.notNull(DbKind::SqlServer));
+    QString sql = probe::sqlServerTableMissing(table.name) + "\nbegin\n  create table [dbo].[" + table.name +
+                  "] (\n" + columns.join(",\n") + "\n  )\n";
+    if (!table.key.isEmpty()) {
+        sql += "  alter table [dbo].[" + table.name + "] add constraint [" +
+               table.primaryKeyName(DbKind::SqlServer) + "] primary key clustered (" +
+               columnList(table.key, "[", "]") + ")\n";
+    }
+    return sql + "end";
+}
+
+Steps firebirdCreate(const Table& table) {
+    QStringList columns;
+    for (const Column& column : table.columns)
+        columns << "  " + firebirdColumn(column, column.notNull(DbKind::Firebird));
+    Steps steps{{table.name, "create table " + table.name + " (\n" + columns.join(",\n") + "\n)",
+                 probe::firebirdTableCount(table.name), Step::When::CountIsZero}};
+    if (!table.key.isEmpty()) {
+        const QString keyName = table.primaryKeyName(DbKind::Firebird);
+        steps.append({table.name,
+                      "alter table " + table.name + " add constraint " + keyName + " primary key (" +
+                          table.key.join(", ") + ")",
+                      probe::firebirdKeyCount(keyName), Step::When::CountIsZero});
+    }
+    return steps;
+}
+
+} // namespace
+
+Steps createTable(const Table& table, DbKind kind) {
+    if (kind == DbKind::SqlServer)
+        return {{table.name, sqlServerCreate(table)}};
+    return firebirdCreate(table);
+}
+
+Step addColumn(const Table& table, const Column& column, DbKind kind) {
+    if (kind == DbKind::SqlServer) {
+        return {table.name, probe::sqlServerColumnMissing(table.name, column.name) +
+                                "\n  alter table [dbo].[" + table.name + "] add " +
+                                sqlServerColumn(column, false)};
+    }
+    return {table.name, "alter table " + table.name + " add " + firebirdColumn(column, false),
+            probe::firebirdColumnCount(table.name, column.name), Step::When::CountIsZero};
+}
+
+Step createIndex(const Index& index, DbKind kind) {
+    if (kind == DbKind::SqlServer) {
+        return {index.table, probe::sqlServerIndexMissing(index.name) + "\n  create index [" + index.name +
+                                 "] on [dbo].[" + index.table + "] ([" + index.column + "])"};
+    }
+    return {index.table, "create index " + index.name + " on " + index.table + " (" + index.column + ")",
+            probe::firebirdIndexCount(index.name), Step::When::CountIsZero};
+}
+
+} // namespace schema

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "schema/Model.h"
+#include "schema/Step.h"
+
+// Table, column and index statements of both dialects, each guarded by its
+// existence test so that it can run on a database of any age.
+namespace schema {
+
+// Creates the table when missing, with its primary key: on SQL Server one
+// statement with the clustered key inside; on Firebird the key follows by an
+// ALTER TABLE of its own, tested separately, so a run that stopped between
+// the two still gets its key on the next run.
+Steps createTable(const Table& table, DbKind kind);
+
+// Adds the column when the table lacks it. The column always accepts nulls
+// here: the table may already hold rows.
+Step addColumn(const Table& table, const Column& column, DbKind kind);
+
+Step createIndex(const Index& index, DbKind kind);
+
+} // namespace schema
