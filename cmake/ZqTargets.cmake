@@ -26,16 +26,22 @@ function(zq_library name)
     target_precompile_headers(${name} REUSE_FROM zq_pch)
 endfunction()
 
-# zq_tests(<name> DEPS target...)
+# zq_tests(<name> [DATABASE] DEPS target...)
 # Builds every .cpp of the calling test folder into one GoogleTest executable
-# and registers each test case with CTest, run offscreen.
+# and registers each test case with CTest. DATABASE: the tests
+# copy template databases, so they need the fixture that builds them.
 function(zq_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "DATABASE" "" "DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_pch)
-    gtest_discover_tests(${name}
-        DISCOVERY_MODE PRE_TEST
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZQ_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    set(fixture "")
+    if(ARG_DATABASE)
+        target_link_libraries(${name} PRIVATE zq_testdb)
+        set(fixture FIXTURES_REQUIRED test_databases)
+    endif()
+    # The test main supplies the platform and the data folders (see
+    # tests/support), so the tests also run outside CTest.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ${fixture})
 endfunction()

@@ -1,5 +1,6 @@
 // The main of every test executable: a QApplication (offscreen unless a
-// platform was chosen) and a message port that fails on any unexpected box.
+// platform was chosen), ZQ_TEST_DATA naming the folder of test data files
+// unless it is set, and a message port that fails on any unexpected box.
 
 #include "platform/ui/Application.h"
 #include "support/ScriptedMessages.h"
@@ -13,6 +14,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("ZQ_TEST_DATA"))
+        qputenv("ZQ_TEST_DATA", ZQ_TEST_DATA_DIR);
     QApplication app(argc, argv);
     ui::setupApplication();
     ScriptedMessages strict;

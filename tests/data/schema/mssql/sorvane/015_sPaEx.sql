@@ -1,0 +1,9 @@
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[sPaEx]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+begin
+  create table [dbo].[sPaEx] (
+    [Para_ID] varchar(20) not null,
+    [Para_Name] varchar(20) null
+  )
+  alter table [dbo].[sPaEx] add constraint [PK_sPaEx] primary key clustered ([Para_ID])
+end
+GO

@@ -1,0 +1,101 @@
+#include "support/db/TemplateDatabases.h"
+
+#include "schema/FirebirdFile.h"
+#include "schema/NewDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace testdb {
+
+namespace {
+
+constexpr Group allGroups[] = {Group::General, Group::Drug, Group::Repair};
+
+QString fileName(Group group) {
+    return productOf(group) + ".fdb";
+}
+
+// Under the build folder; ZQ_TEST_DATABASES may name another.
+QString rootFolder() {
+    const QString configured = qEnvironmentVariable("ZQ_TEST_DATABASES");
+    return configured.isEmpty() ? QStringLiteral(ZQ_TEST_DATABASES_DIR) : configured;
+}
+
+// The schema's sources and the statements they make for every group: a change
+// to either gives new templates.
+QString schemaKey() {
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    QStringList files;
+    QDirIterator it(ZQ_SCHEMA_SOURCE_DIR, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    for (const QString& path : files) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            hash.addData(path.toUtf8() + '\0' + file.readAll());
+    }
+    for (Group group : allGroups) {
+        for (const schema::Step& step : schema::newDatabaseSteps(schema::DbKind::Firebird, productOf(group)))
+            hash.addData((step.probe + '\0' + step.sql + '\0').toUtf8());
+    }
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
+
+const QString& keyFolder() {
+    static const QString folder = rootFolder() + "/" + schemaKey();
+    return folder;
+}
+
+QString build(const QString& folder) {
+    for (Group group : allGroups) {
+        const QString error = schema::createFirebirdFile(folder + "/" + fileName(group), productOf(group));
+        if (!error.isEmpty())
+            return productOf(group) + ": " + error;
+    }
+    return {};
+}
+
+} // namespace
+
+QString productOf(Group group) {
+    switch (group) {
+    case Group::Drug:
+        return "kestrix";
+    case Group::Repair:
+        return "quentor";
+    case Group::General:
+        break;
+    }
+    return "sorvane";
+}
+
+QString templatePath(Group group) {
+    return keyFolder() + "/" + fileName(group);
+}
+
+QString ensureTemplates() {
+    const QString target = keyFolder();
+    if (QDir(target).exists())
+        return {};
+    const QString work = target + ".building-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!QDir().mkpath(work))
+        return "cannot create " + work;
+    QString error = build(work);
+    // rename() of a folder is atomic and fails when the target exists: a
+    // process that lost the race drops its own copy and uses the winner's.
+    if (error.isEmpty() &&
+        std::rename(QFile::encodeName(work).constData(), QFile::encodeName(target).constData()) != 0 &&
+        !QDir(target).exists())
+        error = "cannot move " + work + " to " + target;
+    QDir(work).removeRecursively();
+    return error;
+}
+
+} // namespace testdb
