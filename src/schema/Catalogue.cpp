@@ -3,6 +3,7 @@
 #include "schema/SqlQuote.h"
 
 #include <QCryptographicHash>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 

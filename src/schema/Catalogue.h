@@ -2,9 +2,10 @@
 
 #include <QList>
 #include <QMap>
-#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+
+class QSqlDatabase;
 
 // What a Firebird database holds, read from its system tables, in a form two
 // databases can be compared by. Names are as Firebird stores them (upper case).

@@ -147,8 +147,7 @@ QList<Table> partnerCodeTables() {
         certifiType,
         supplyType,
         intCodeTable("BalanceMode", 20),
-        // Client rows and V_aClient join a city by City_ID alone, so the id is
-        // unique across provinces. Initials codes are as wide as the names.
+        // Initials codes are as wide as the names they abbreviate.
         {.name = "cProvince",
          .columns = {{"Province_ID", varchar(5), NotNull},
                      {"Province_Name", varchar(40)},
@@ -156,6 +155,8 @@ QList<Table> partnerCodeTables() {
          .key = {"Province_ID"},
          .installedOn = OnBoth,
          .chainCreates = OnNeither},
+        // Client rows and V_aClient join a city by City_ID alone, so the id is
+        // unique across provinces.
         {.name = "cCity",
          .columns = {{"City_ID", varchar(5), NotNull},
                      {"City_Name", varchar(40)},

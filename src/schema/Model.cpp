@@ -101,14 +101,6 @@ const QList<View>& views() {
     return model().views;
 }
 
-const Table* findTable(const QString& name) {
-    for (const Table& table : tables()) {
-        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &table;
-    }
-    return nullptr;
-}
-
 QList<SeedRow> idNames(std::initializer_list<std::pair<const char*, const char*>> rows, ProductGate gate) {
     QList<SeedRow> seeds;
     for (const auto& [id, name] : rows)

@@ -111,6 +111,5 @@ struct Index {
 // Every table and view of the model in creation order.
 const QList<Table>& tables();
 const QList<View>& views();
-const Table* findTable(const QString& name);
 
 } // namespace schema
