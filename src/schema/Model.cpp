@@ -39,6 +39,10 @@ ProductGate ProductGate::of(const char* kinds) {
     return ProductGate(bits);
 }
 
+ProductGate ProductGate::only(QChar productKind) {
+    return ProductGate(1u << (productKind.unicode() - '0'));
+}
+
 bool ProductGate::admits(QChar productKind) const {
     const int digit = productKind.unicode() - '0';
     return digit >= 0 && digit <= 8 && (bits_ & (1u << digit));

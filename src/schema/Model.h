@@ -25,6 +25,7 @@ class ProductGate {
     constexpr explicit ProductGate(unsigned bits) : bits_(bits) {}
     // The gate of the product kinds listed, e.g. "135".
     static ProductGate of(const char* kinds);
+    static ProductGate only(QChar productKind);
     bool admits(QChar productKind) const;
 
   private:

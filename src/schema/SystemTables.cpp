@@ -10,14 +10,13 @@ namespace {
 
 constexpr Nulls NotNull = Nulls::Refused;
 
-// The one sPara row holds the product's goods word; the other switches start
-// empty. The parameter writer updates the row, it never inserts a second.
+// The one sPara row holds the product's goods word (none for an unknown
+// product code); the other switches start empty. The parameter form replaces
+// the row, it never adds a second.
 QList<SeedRow> goodsWordRows() {
-    QList<SeedRow> rows;
-    for (const QString& code : Products::Codes()) {
-        const char kind[] = {char(Products::Kind(code).unicode()), '\0'};
-        rows.append({{Products::GoodsWord(code)}, ProductGate::of(kind)});
-    }
+    QList<SeedRow> rows{{{QString()}, ProductGate::only('0')}};
+    for (const QString& code : Products::Codes())
+        rows.append({{Products::GoodsWord(code)}, ProductGate::only(Products::Kind(code))});
     return rows;
 }
 

@@ -1,6 +1,8 @@
 // Rules every table of the model keeps, checked over the whole model.
 
 #include "schema/Model.h"
+#include "core/Products.h"
+#include "schema/SeedSql.h"
 
 #include "support/QtPrinters.h"
 
@@ -60,4 +62,16 @@ TEST(SchemaModel, EveryTableIsSound) {
     }
     for (const View& view : views())
         EXPECT_FALSE(tableNames.contains(view.name.toUpper())) << view.name.toStdString();
+}
+
+TEST(SchemaModel, EveryProductSeedsOneParameterRowWithItsGoodsWord) {
+    const auto sPara =
+        std::find_if(tables().begin(), tables().end(), [](const Table& t) { return t.name == "sPara"; });
+    ASSERT_NE(sPara, tables().end());
+    for (const QString& code : Products::Codes() + QStringList{"unknown"}) {
+        const Steps steps = insertSeeds(*sPara, DbKind::Firebird, Products::Kind(code));
+        ASSERT_EQ(steps.size(), 1) << code.toStdString();
+        EXPECT_EQ(steps[0].sql, "insert into sPara(PF1) values('" + Products::GoodsWord(code) + "')");
+        EXPECT_EQ(steps[0].probe, "select count(*) from sPara");
+    }
 }
