@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();
+    testdb::removeOtherTemplates();
     const QString error = testdb::ensureTemplates();
     QTextStream out(stdout);
     if (!error.isEmpty()) {

@@ -48,9 +48,13 @@ QString schemaKey() {
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
 
-const QString& keyFolder() {
-    static const QString folder = rootFolder() + "/" + schemaKey();
-    return folder;
+const QString& currentKey() {
+    static const QString key = schemaKey();
+    return key;
+}
+
+QString keyFolder() {
+    return rootFolder() + "/" + currentKey();
 }
 
 QString build(const QString& folder) {
@@ -96,6 +100,14 @@ QString ensureTemplates() {
         error = "cannot move " + work + " to " + target;
     QDir(work).removeRecursively();
     return error;
+}
+
+void removeOtherTemplates() {
+    QDir root(rootFolder());
+    for (const QString& name : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!name.startsWith(currentKey()))
+            QDir(root.filePath(name)).removeRecursively();
+    }
 }
 
 } // namespace testdb

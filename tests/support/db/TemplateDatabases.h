@@ -21,4 +21,8 @@ QString templatePath(Group group);
 // else what went wrong.
 QString ensureTemplates();
 
+// Removes the templates of earlier schemas, so the build folder keeps one
+// set. Folders of the current schema, finished or being built, stay.
+void removeOtherTemplates();
+
 } // namespace testdb
