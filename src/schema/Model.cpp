@@ -29,20 +29,6 @@ const FlatModel& model() {
 
 } // namespace
 
-const ProductGate DrugProducts = ProductGate::of("135");
-const ProductGate RepairProduct = ProductGate::of("4");
-
-ProductGate ProductGate::of(const char* kinds) {
-    unsigned bits = 0;
-    for (const char* kind = kinds; *kind; ++kind)
-        bits |= 1u << (*kind - '0');
-    return ProductGate(bits);
-}
-
-ProductGate ProductGate::only(QChar productKind) {
-    return ProductGate(1u << (productKind.unicode() - '0'));
-}
-
 bool ProductGate::admits(QChar productKind) const {
     const int digit = productKind.unicode() - '0';
     return digit >= 0 && digit <= 8 && (bits_ & (1u << digit));

@@ -24,8 +24,13 @@ class ProductGate {
   public:
     constexpr explicit ProductGate(unsigned bits) : bits_(bits) {}
     // The gate of the product kinds listed, e.g. "135".
-    static ProductGate of(const char* kinds);
-    static ProductGate only(QChar productKind);
+    static constexpr ProductGate of(const char* kinds) {
+        unsigned bits = 0;
+        for (const char* kind = kinds; *kind; ++kind)
+            bits |= 1u << (*kind - '0');
+        return ProductGate(bits);
+    }
+    static ProductGate only(QChar productKind) { return ProductGate(1u << (productKind.unicode() - '0')); }
     bool admits(QChar productKind) const;
 
   private:
@@ -33,8 +38,8 @@ class ProductGate {
 };
 
 inline constexpr ProductGate AllProducts{0x1FF};
-extern const ProductGate DrugProducts;  // kestrix, pavlune, zentavo
-extern const ProductGate RepairProduct; // quentor
+inline constexpr ProductGate DrugProducts = ProductGate::of("135"); // kestrix, pavlune, zentavo
+inline constexpr ProductGate RepairProduct = ProductGate::of("4");  // quentor
 
 // A column type as SQL Server declares it; the Firebird type follows from it
 // (see firebirdTypeText).
