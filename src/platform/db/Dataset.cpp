@@ -1,6 +1,7 @@
 #include "platform/db/Dataset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/text/Trim.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,13 +25,6 @@ bool isFixedLength(const QSqlDatabase& connection, const QSqlField& field) {
     return code == 1 || code == -8;
 }
 
-QString trimmedRight(const QString& text) {
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1) == ' ')
-        --end;
-    return text.left(end);
-}
-
 // The driver hands a NUMERIC over as a double computed from its scaled
 // integer, a little off (1.2345000000000002); the nearest double to the
 // decimal value prints as the decimal.
@@ -43,7 +37,7 @@ QVariant copiedValue(const QVariant& cell, const Field& field) {
     if (cell.isNull())
         return cell;
     if (field.fixedLength)
-        return trimmedRight(cell.toString());
+        return text::trimRight(cell.toString());
     if (field.scale > 0 && cell.typeId() == QMetaType::Double)
         return exactDecimal(cell, field.scale);
     return cell;

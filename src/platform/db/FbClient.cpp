@@ -3,6 +3,10 @@
 #include "platform/db/FbStatus.h"
 #include "platform/db/SqlText.h"
 
+#include <firebird/Interface.h>
+
+#include <QFileInfo>
+
 namespace db {
 
 QString createFirebirdDatabase(const QString& location, const QString& user, const QString& password) {
@@ -16,6 +20,12 @@ QString createFirebirdDatabase(const QString& location, const QString& user, con
         return fb::statusText(status);
     isc_detach_database(status, &database);
     return {};
+}
+
+bool embeddedEngineInstalled() {
+    Firebird::IConfigManager* config = Firebird::fb_get_master_interface()->getConfigManager();
+    const char* plugins = config->getDirectory(Firebird::IConfigManager::DIR_PLUGINS);
+    return plugins && QFileInfo::exists(QString::fromLocal8Bit(plugins) + "/libEngine12.so");
 }
 
 } // namespace db

@@ -1,0 +1,3 @@
+#include "core/CodeResult.h"
+
+TCodeResultRecord TCodeResult;
