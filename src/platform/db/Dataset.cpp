@@ -8,6 +8,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -60,6 +61,13 @@ bool moveToFirstResultWithColumns(QSqlQuery& query) {
     return true;
 }
 
+// A Firebird procedure call hands back one row of outputs, and the driver
+// would repeat that row for ever if it were fetched like a select.
+bool isSingletonCall(const QSqlDatabase& connection, const QString& sql) {
+    static const QRegularExpression call(R"(^\s*EXECUTE\s+PROCEDURE\s)", QRegularExpression::CaseInsensitiveOption);
+    return connection.driverName() == QLatin1String("QIBASE") && call.match(sql).hasMatch();
+}
+
 } // namespace
 
 QString displayText(const QVariant& value) {
@@ -94,7 +102,8 @@ bool Dataset::open() {
             fields_.append({column.name(), column.name(), column.metaType(), isFixedLength(connection_, column),
                             std::max(column.precision(), 0)});
         }
-        while (query.next()) {
+        const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
+        while (rows_.size() != rowLimit && query.next()) {
             QVariantList row;
             for (int i = 0; i < fields_.size(); ++i)
                 row.append(copiedValue(query.value(i), fields_[i]));
