@@ -26,7 +26,7 @@ bool openShared(const QSqlDatabase& connection, QString& error) {
 }
 
 class QtSqlConnector final : public DatabaseConnector {
-public:
+  public:
     bool connectSqlServer(const QString& connectionString, QString& error) override {
         return openShared(db::odbcConnection(mainConnectionName, connectionString), error);
     }
@@ -40,8 +40,8 @@ DatabaseConnector* installed = nullptr;
 SaPasswordPrompt saPasswordPrompt;
 
 bool connectSqlServer(const QString& dataSource, QString& error) {
-    const QString text = db::sqlServerConnectionString(
-        {TrSetup.Server, dataSource, TrSetup.DBUser, TrSetup.DBPassword});
+    const QString text =
+        db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, TrSetup.DBPassword});
     return connector().connectSqlServer(text, error);
 }
 
@@ -77,7 +77,8 @@ void reportSqlServerFailure(const QString& error) {
         ShowWarning("数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + error);
         return;
     }
-    ShowWarning("服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" + error);
+    ShowWarning("服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" +
+                error);
     ui::requestTermination();
 }
 
@@ -102,11 +103,17 @@ bool connectFirebirdDatabase(const QString& dataSource) {
 
 } // namespace
 
-DatabaseConnector& connector() { return installed ? *installed : realConnector; }
+DatabaseConnector& connector() {
+    return installed ? *installed : realConnector;
+}
 
-void setConnector(DatabaseConnector* replacement) { installed = replacement; }
+void setConnector(DatabaseConnector* replacement) {
+    installed = replacement;
+}
 
-void setSaPasswordPrompt(SaPasswordPrompt prompt) { saPasswordPrompt = std::move(prompt); }
+void setSaPasswordPrompt(SaPasswordPrompt prompt) {
+    saPasswordPrompt = std::move(prompt);
+}
 
 bool IsLocalServer() {
     const QString& server = TrSetup.Server;
@@ -129,6 +136,8 @@ bool ConnectDatabase(const QString& dataSource) {
     return IsFirebird() ? connectFirebirdDatabase(dataSource) : connectSqlServerDatabase(dataSource);
 }
 
-bool DeleteSqlServerRegistryKey() { return false; }
+bool DeleteSqlServerRegistryKey() {
+    return false;
+}
 
 } // namespace TMVars

@@ -15,7 +15,7 @@ namespace TMVars {
 // Opens the shared connection; the real one uses QtSql, tests install a fake
 // to drive the retry order without a server.
 class DatabaseConnector {
-public:
+  public:
     virtual ~DatabaseConnector() = default;
     // False with the database's message in error.
     virtual bool connectSqlServer(const QString& connectionString, QString& error) = 0;

@@ -20,9 +20,13 @@ const QString FirebirdPassword = QStringLiteral("plovinear");
 
 namespace {
 
-QString aliasFile() { return TrSetup.ProgramFolder + "aliases.conf"; }
+QString aliasFile() {
+    return TrSetup.ProgramFolder + "aliases.conf";
+}
 
-bool embedded() { return TrSetup.FbEmbedded != 'N'; }
+bool embedded() {
+    return TrSetup.FbEmbedded != 'N';
+}
 
 db::FbServiceLogin serviceLogin() {
     return {embedded() ? QString() : TrSetup.Server, FirebirdUser, FirebirdPassword};
@@ -44,7 +48,9 @@ db::FirebirdLocation FirebirdLocationOf(const QString& database) {
     return {{}, path, FirebirdUser, FirebirdPassword};
 }
 
-bool RegisterFirebirdOdbc() { return true; }
+bool RegisterFirebirdOdbc() {
+    return true;
+}
 
 bool CopyFirebirdClientFiles() {
     if (!QSqlDatabase::isDriverAvailable("QIBASE"))
@@ -80,9 +86,13 @@ QString ReadFirebirdAliasPath() {
     return {};
 }
 
-bool StartFirebirdService() { return true; }
+bool StartFirebirdService() {
+    return true;
+}
 
-bool StopFirebirdService() { return true; }
+bool StopFirebirdService() {
+    return true;
+}
 
 bool BackupDatabaseFile(const QString& source, const QString& target) {
     const QString aliasPath = ReadFirebirdAliasPath();

@@ -11,8 +11,8 @@ namespace TMVars {
 enum class FilterKind { TextOrNumber, Date, Other };
 
 struct FilterCell {
-    QString key;    // the column the condition names
-    QString value;  // the cell's text
+    QString key;   // the column the condition names
+    QString value; // the cell's text
     FilterKind kind = FilterKind::Other;
 };
 

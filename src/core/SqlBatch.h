@@ -8,7 +8,7 @@
 namespace TMVars {
 
 class SqlBatch {
-public:
+  public:
     static constexpr int FirebirdFlushSize = 50;
 
     // Adds one statement; on Firebird the 50th in a row runs the batch. False
@@ -19,7 +19,7 @@ public:
     // The statements collected and not run yet.
     const QString& text() const { return text_; }
 
-private:
+  private:
     QString text_;
     int count_ = 0;
 };

@@ -48,8 +48,9 @@ bool ExecSQL(const QString& sql) {
     db::Dataset result;
     if (run(ExecSQLText(sql), result))
         return true;
-    const QString advice = IsFirebird() ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
-                                        : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");
+    const QString advice = IsFirebird()
+                               ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
+                               : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");
     return reportedFailure(sql, " " + result.lastError() + lineBreak + advice);
 }
 
@@ -92,7 +93,8 @@ bool ExecSQLReturningNo(const QString& sql) {
     db::Dataset result;
     if (!run(ReturningNoText(sql), result)) {
         TCodeResult.crNewNo.clear();
-        return reportedFailure(sql, "  " + result.lastError() + lineBreak + ";执行失败，请检查输入的数据格式是否正确？");
+        return reportedFailure(sql, "  " + result.lastError() + lineBreak +
+                                        ";执行失败，请检查输入的数据格式是否正确？");
     }
     if (field)
         *field = IsFirebird() ? text::trim(firstFieldText(result)) : firstFieldText(result);
@@ -134,7 +136,8 @@ void ReportSqlError(const QString& sql, const QString& errorText) {
     if ((sql + errorText).isEmpty())
         return;
     restoreCursor();
-    ShowError(errorText.contains("超时") ? QStringLiteral("操作超时！数据量大或计算机速度慢") : "1:" + errorText);
+    ShowError(errorText.contains("超时") ? QStringLiteral("操作超时！数据量大或计算机速度慢")
+                                         : "1:" + errorText);
     WriteSqlTxt(sql + errorText);
 }
 

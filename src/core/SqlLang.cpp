@@ -9,10 +9,11 @@ namespace TDBVar {
 
 void FillSqlLang() {
     if (IsFirebird())
-        TSQLLang = {";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ", "(", ")",
-                    "TIMESTAMP", " trim "};
+        TSQLLang = {";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ",
+                    "(", ")",          "TIMESTAMP",           " trim "};
     else
-        TSQLLang = {"", "", " exec ", " top ", " getdate() ", " truncate table ", "", "", "datetime", " ltrim "};
+        TSQLLang = {"", "", " exec ",   " top ",  " getdate() ", " truncate table ",
+                    "", "", "datetime", " ltrim "};
 }
 
 QString BuildSubstringArgs(const QString& expression, int start, int length) {
@@ -47,7 +48,9 @@ QString BuildDatePartExpr(const QString& part, const QString& expression) {
     return " EXTRACT(" + word + " from " + expression + ") ";
 }
 
-QString GetLengthFunction() { return IsFirebird() ? QStringLiteral(" CHAR_LENGTH ") : QStringLiteral(" len "); }
+QString GetLengthFunction() {
+    return IsFirebird() ? QStringLiteral(" CHAR_LENGTH ") : QStringLiteral(" len ");
+}
 
 } // namespace TDBVar
 

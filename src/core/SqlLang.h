@@ -10,10 +10,10 @@ struct TSQLLangRecord {
     QString ExecWord;      // before a stored-procedure call
     QString FirstRowsWord; // "select" + word + count + columns
     QString CurrentDate;
-    QString ClearTable;    // word + table name empties a scratch table
-    QString ArgsOpen;      // around a procedure's arguments
+    QString ClearTable; // word + table name empties a scratch table
+    QString ArgsOpen;   // around a procedure's arguments
     QString ArgsClose;
-    QString DateTimeType;  // in casts of date-time values
+    QString DateTimeType; // in casts of date-time values
     QString TrimFunc;
 };
 

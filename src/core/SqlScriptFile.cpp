@@ -14,7 +14,7 @@ namespace {
 
 // The hourglass for the run, taken away however it ends.
 class WaitCursor {
-public:
+  public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() {
         if (QApplication::overrideCursor())

@@ -11,7 +11,8 @@ QString LookupFieldByKey(const QString& keyField, const QString& resultField, co
                          const QString& keyValue) {
     // An empty key would not compare with a numeric column on Firebird.
     const QString value = keyValue.isEmpty() && IsFirebird() ? QStringLiteral("0") : keyValue;
-    QString sql = " select " + resultField + " from " + table + " where " + keyField + "=" + db::quote(value) + " ";
+    QString sql =
+        " select " + resultField + " from " + table + " where " + keyField + "=" + db::quote(value) + " ";
     if (keyField == "Material_ID")
         sql += TDBVar::state().InUseFilter;
     return QueryScalarText(sql);

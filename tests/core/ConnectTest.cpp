@@ -19,7 +19,7 @@ namespace {
 
 // Accepts only the password it was given and records each attempt's password.
 class FakeConnector final : public TMVars::DatabaseConnector {
-public:
+  public:
     FakeConnector() { TMVars::setConnector(this); }
     ~FakeConnector() override {
         TMVars::setConnector(nullptr);
@@ -44,7 +44,7 @@ public:
 };
 
 class ConnectTest : public testing::Test {
-protected:
+  protected:
     ConnectTest() {
         TrSetup.DBKind = "SQL";
         TrSetup.Server = "db-host";
@@ -81,7 +81,8 @@ TEST_F(ConnectTest, TriesSavedThenFallbackThenEmptyAndSavesOnlyTheEmptyOne) {
         EXPECT_EQ(TrSetup.DBPassword, c.password) << c.name;
         EXPECT_EQ(QFile::exists(ws.path("kes.dll")), c.fileWritten) << c.name;
     }
-    EXPECT_EQ(fake.strings.first(), "DRIVER={FreeTDS};SERVER={db-host};DATABASE={zuq};UID={sa};PWD={s'e;c}}};");
+    EXPECT_EQ(fake.strings.first(),
+              "DRIVER={FreeTDS};SERVER={db-host};DATABASE={zuq};UID={sa};PWD={s'e;c}}};");
     EXPECT_EQ(TrSetup.FailKind, "");
 }
 
@@ -112,14 +113,16 @@ TEST_F(ConnectTest, OtherFailuresAreDSWithTheWarningForWhereTheServerIs) {
     EXPECT_FALSE(TMVars::ConnectDatabase("zuq"));
     EXPECT_EQ(TrSetup.FailKind, "DS");
     EXPECT_EQ(messages.port.shown[0].text,
-              "服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" + fake.refusal);
+              "服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" +
+                  fake.refusal);
     EXPECT_TRUE(ui::terminationRequested());
 
     ui::clearTerminationRequest();
     TrSetup.Server = "TILL-1\\SQLEXPRESS";
     messages.port.answer(ui::AnswerOk);
     EXPECT_FALSE(TMVars::ConnectDatabase("zuq"));
-    EXPECT_EQ(messages.port.shown[1].text, "数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + fake.refusal);
+    EXPECT_EQ(messages.port.shown[1].text,
+              "数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + fake.refusal);
     EXPECT_FALSE(ui::terminationRequested());
 }
 
@@ -128,9 +131,9 @@ TEST(IsLocalServer, MatchesThisComputerByNameOrAddress) {
     TrSetup.ComputerName = "Till-1";
     TrSetup.LocalIP = "192.168.1.20";
     const std::pair<QString, bool> cases[] = {
-        {"(local)", true},        {"(LOCAL)", false},         {"till-1", true},       {"TILL-1\\SQLEXPRESS", true},
-        {"other\\till-1", false}, {"127.0.0.1", true},        {"localhost", true},    {"LocalHost", false},
-        {"192.168.1.20", true},   {"192.168.1.21", false},    {"", false},
+        {"(local)", true},        {"(LOCAL)", false},      {"till-1", true},    {"TILL-1\\SQLEXPRESS", true},
+        {"other\\till-1", false}, {"127.0.0.1", true},     {"localhost", true}, {"LocalHost", false},
+        {"192.168.1.20", true},   {"192.168.1.21", false}, {"", false},
     };
     for (const auto& [server, local] : cases) {
         TrSetup.Server = server;
@@ -154,7 +157,8 @@ TEST(ConnectFirebird, OpensTheEmbeddedFileOrReportsSVR) {
     EXPECT_FALSE(TMVars::ConnectDatabase("missing"));
     EXPECT_EQ(TrSetup.FailKind, "SVR");
     EXPECT_EQ(messages.port.shown[0].kind, "Error");
-    EXPECT_TRUE(messages.port.shown[0].text.contains("missing.fdb")) << messages.port.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.port.shown[0].text.contains("missing.fdb"))
+        << messages.port.shown[0].text.toStdString();
     TMVars::resetState();
 }
 

@@ -1,7 +1,7 @@
+#include "core/SqlExec.h"
 #include "SqlFixture.h"
 #include "core/CodeResult.h"
 #include "core/SqlBatch.h"
-#include "core/SqlExec.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
@@ -32,8 +32,8 @@ TEST_F(ExecSQLTest, AFailingStatementUndoesTheBatchShowsTheErrorAndKeepsTheState
 TEST_F(ExecSQLTest, QuotedValuesWithApostrophesAndSemicolonsRoundTrip) {
     const QString value = "O'Brien; 药品 ''x'';";
     EXPECT_TRUE(TMVars::ExecSQL("insert into T values (1, " + db::quote(value) + ")"));
-    EXPECT_TRUE(TMVars::ExecSQL("insert into T values (2, " + db::quote(value) + "); update T set NAME = " +
-                                db::quote(value + "!") + " where ID = 1;"));
+    EXPECT_TRUE(TMVars::ExecSQL("insert into T values (2, " + db::quote(value) +
+                                "); update T set NAME = " + db::quote(value + "!") + " where ID = 1;"));
     EXPECT_EQ(database.committedValue("select NAME from T where ID = 2").toString(), value);
     EXPECT_EQ(database.committedValue("select NAME from T where ID = 1").toString(), value + "!");
     EXPECT_TRUE(TMVars::ExecSQL(""));
@@ -41,7 +41,8 @@ TEST_F(ExecSQLTest, QuotedValuesWithApostrophesAndSemicolonsRoundTrip) {
 
 TEST_F(ExecSQLTest, ReturningNoHandsBackTheNumberOfACommittedSave) {
     TCodeResult.crNewNo = "old";
-    EXPECT_TRUE(TMVars::ExecSQLReturningNo("insert into T values (7, 'x'); select max(ID) from T into RltNo;"));
+    EXPECT_TRUE(
+        TMVars::ExecSQLReturningNo("insert into T values (7, 'x'); select max(ID) from T into RltNo;"));
     EXPECT_EQ(TCodeResult.crNewNo, "7");
     EXPECT_EQ(committedRows(), 1) << "visible to another connection when the call returns";
 
@@ -118,7 +119,8 @@ TEST_F(ExecSQLTest, BatchesFlushEvery50StatementsOnFirebird) {
         block += "insert into T values (" + QString::number(id) + ", 'n');";
     messages.port.answer(ui::AnswerOk);
     EXPECT_FALSE(TMVars::ExecSQL(block));
-    EXPECT_TRUE(messages.port.shown[0].text.contains("Too many Contexts")) << messages.port.shown[0].text.toStdString();
+    EXPECT_TRUE(messages.port.shown[0].text.contains("Too many Contexts"))
+        << messages.port.shown[0].text.toStdString();
     EXPECT_EQ(committedRows(), 300);
 }
 

@@ -12,7 +12,7 @@
 // A Firebird workstation whose shared connection is open on a fresh
 // database holding table T, and a message port that expects every box.
 class SqlFixture : public testing::Test {
-protected:
+  protected:
     SqlFixture() {
         TrSetup.DBKind = "FB";
         TDBVar::FillSqlLang();

@@ -1,5 +1,5 @@
-#include "core/SqlBatch.h"
 #include "core/SqlLang.h"
+#include "core/SqlBatch.h"
 #include "core/SqlWrap.h"
 #include "core/TrSetup.h"
 #include "support/TempWorkstation.h"
@@ -17,16 +17,17 @@ void useKind(const QString& kind) {
 
 QStringList fields() {
     const TSQLLangRecord& l = TSQLLang;
-    return {l.StmtSeparator, l.EmptyDate, l.ExecWord, l.FirstRowsWord, l.CurrentDate,
-            l.ClearTable,    l.ArgsOpen,  l.ArgsClose, l.DateTimeType, l.TrimFunc};
+    return {l.StmtSeparator, l.EmptyDate, l.ExecWord,  l.FirstRowsWord, l.CurrentDate,
+            l.ClearTable,    l.ArgsOpen,  l.ArgsClose, l.DateTimeType,  l.TrimFunc};
 }
 
 TEST(SqlLang, FillsEveryFieldForTheKindAndASecondFillKeepsNothingOfTheFirst) {
     TempWorkstation ws;
-    const QStringList firebird = {";",          "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ",
-                                  " delete from ", "(",       ")",                   "TIMESTAMP", " trim "};
-    const QStringList sqlServer = {"", "", " exec ", " top ", " getdate() ", " truncate table ", "", "", "datetime",
-                                   " ltrim "};
+    const QStringList firebird = {
+        ";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ",
+        "(", ")",          "TIMESTAMP",           " trim "};
+    const QStringList sqlServer = {"", "", " exec ",   " top ",  " getdate() ", " truncate table ",
+                                   "", "", "datetime", " ltrim "};
     useKind("FB");
     EXPECT_EQ(fields(), firebird);
     useKind("SQL");
@@ -49,13 +50,16 @@ TEST(SqlLang, BuildersGiveEachKindsFragment) {
     const BuilderCase cases[] = {
         {"substring", [] { return TDBVar::BuildSubstringArgs("Bill_No", 3, 8); }, "Bill_No,3,8",
          "Bill_No from 3 for 8"},
-        {"cast", [] { return TDBVar::BuildCastExpr("In_Num", "varchar(20)"); }, " convert(varchar(20),In_Num) ",
-         " CAST(In_Num as varchar(20)) "},
-        {"date text", [] { return TDBVar::BuildDateTextExpr(10, "In_Date"); }, " convert(char(10),In_Date,21) ",
-         " CAST(substring(In_Date from 1 for 10) as char(10)) "},
-        {"year", [] { return TDBVar::BuildDatePartExpr("yyyy", "D"); }, " datepart(yyyy,D) ", " EXTRACT(YEAR from D) "},
-        {"month", [] { return TDBVar::BuildDatePartExpr("m", "D"); }, " datepart(m,D) ", " EXTRACT(MONTH from D) "},
-        {"day", [] { return TDBVar::BuildDatePartExpr("dd", "D"); }, " datepart(dd,D) ", " EXTRACT(DAY from D) "},
+        {"cast", [] { return TDBVar::BuildCastExpr("In_Num", "varchar(20)"); },
+         " convert(varchar(20),In_Num) ", " CAST(In_Num as varchar(20)) "},
+        {"date text", [] { return TDBVar::BuildDateTextExpr(10, "In_Date"); },
+         " convert(char(10),In_Date,21) ", " CAST(substring(In_Date from 1 for 10) as char(10)) "},
+        {"year", [] { return TDBVar::BuildDatePartExpr("yyyy", "D"); }, " datepart(yyyy,D) ",
+         " EXTRACT(YEAR from D) "},
+        {"month", [] { return TDBVar::BuildDatePartExpr("m", "D"); }, " datepart(m,D) ",
+         " EXTRACT(MONTH from D) "},
+        {"day", [] { return TDBVar::BuildDatePartExpr("dd", "D"); }, " datepart(dd,D) ",
+         " EXTRACT(DAY from D) "},
         {"capital MM passes", [] { return TDBVar::BuildDatePartExpr("MM", "D"); }, " datepart(MM,D) ",
          " EXTRACT(MM from D) "},
         {"length", [] { return TDBVar::GetLengthFunction(); }, " len ", " CHAR_LENGTH "},

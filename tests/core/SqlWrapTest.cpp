@@ -12,7 +12,8 @@ TEST(SqlWrap, SqlServerTextsOfTheHelpers) {
     TempWorkstation ws;
     TrSetup.DBKind = "SQL";
     const QString sql = "insert into T values ('a;b')";
-    EXPECT_EQ(TMVars::ExecSQLText(sql), "SET XACT_ABORT ON begin tran insert into T values ('a;b') commit tran select 0");
+    EXPECT_EQ(TMVars::ExecSQLText(sql),
+              "SET XACT_ABORT ON begin tran insert into T values ('a;b') commit tran select 0");
     EXPECT_EQ(TMVars::ReturningNoText(sql),
               " SET XACT_ABORT ON begin tran insert into T values ('a;b') commit tran select 0 ");
 
@@ -21,7 +22,8 @@ TEST(SqlWrap, SqlServerTextsOfTheHelpers) {
         {"declare @NewNo varchar(20) exec P_No @NewNo out select @NewNo select 1", ReturnedField::NewNo},
         {" exec P_gRecHis 'A'", ReturnedField::NewNo},
         {"insert into aMaterial values (1) select @MateID ", ReturnedField::NewNo2},
-        {"insert into T values (1) select @NewNo", ReturnedField::None}, // no blank behind: not the numbering SQL
+        {"insert into T values (1) select @NewNo",
+         ReturnedField::None}, // no blank behind: not the numbering SQL
     };
     for (const auto& [text, field] : targets)
         EXPECT_EQ(TMVars::ReturningNoTarget(text), field) << text.toStdString();
@@ -35,7 +37,8 @@ TEST(SqlWrap, FirebirdWrapsOnlyForASeparatorOutsideLiteralsAndEndsTheBodyWithOne
         {"update T set N='it''s;' where C=\"A;B\"", "update T set N='it''s;' where C=\"A;B\""},
         {"insert into T values (1); insert into T values (2)",
          "EXECUTE BLOCK AS begin insert into T values (1); insert into T values (2); SUSPEND; end"},
-        {" insert into T values ('x;y'); ", "EXECUTE BLOCK AS begin insert into T values ('x;y'); SUSPEND; end"},
+        {" insert into T values ('x;y'); ",
+         "EXECUTE BLOCK AS begin insert into T values ('x;y'); SUSPEND; end"},
     };
     for (const auto& [sql, text] : cases)
         EXPECT_EQ(TMVars::ExecSQLText(sql), text);

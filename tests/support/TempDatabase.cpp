@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString uniqueName() { return "test-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString uniqueName() {
+    return "test-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 } // namespace
 
 TempDatabase::TempDatabase() : name_(uniqueName()) {

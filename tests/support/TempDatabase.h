@@ -8,7 +8,7 @@
 // A fresh embedded Firebird database for one test, with one open connection
 // of its own. Further connections to the same file can be opened by name.
 class TempDatabase {
-public:
+  public:
     TempDatabase();
     ~TempDatabase();
 
@@ -27,7 +27,7 @@ public:
     static inline const QString user = QStringLiteral("SYSDBA");
     static inline const QString password = QStringLiteral("masterkey");
 
-private:
+  private:
     QTemporaryDir temp_;
     QString name_;
     QStringList others_;

@@ -28,8 +28,9 @@ QString braceQuoted(const QString& value) {
 }
 
 QString sqlServerConnectionString(const SqlServerLogin& login) {
-    return "DRIVER={FreeTDS};SERVER=" + braceQuoted(login.server) + ";DATABASE=" + braceQuoted(login.database) +
-           ";UID=" + braceQuoted(login.user) + ";PWD=" + braceQuoted(login.password) + ";";
+    return "DRIVER={FreeTDS};SERVER=" + braceQuoted(login.server) +
+           ";DATABASE=" + braceQuoted(login.database) + ";UID=" + braceQuoted(login.user) +
+           ";PWD=" + braceQuoted(login.password) + ";";
 }
 
 QSqlDatabase firebirdConnection(const QString& name, const FirebirdLocation& location) {

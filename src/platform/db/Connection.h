@@ -18,7 +18,7 @@ struct FirebirdLocation {
 };
 
 struct SqlServerLogin {
-    QString server;   // host, host\instance or host,port
+    QString server; // host, host\instance or host,port
     QString database;
     QString user;
     QString password;

@@ -3,12 +3,12 @@
 #include "platform/db/Connection.h"
 #include "platform/text/Trim.h"
 
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QRegularExpression>
 
 #include <charconv>
 #include <cmath>
@@ -64,7 +64,8 @@ bool moveToFirstResultWithColumns(QSqlQuery& query) {
 // A Firebird procedure call hands back one row of outputs, and the driver
 // would repeat that row for ever if it were fetched like a select.
 bool isSingletonCall(const QSqlDatabase& connection, const QString& sql) {
-    static const QRegularExpression call(R"(^\s*EXECUTE\s+PROCEDURE\s)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression call(R"(^\s*EXECUTE\s+PROCEDURE\s)",
+                                         QRegularExpression::CaseInsensitiveOption);
     return connection.driverName() == QLatin1String("QIBASE") && call.match(sql).hasMatch();
 }
 
@@ -99,8 +100,8 @@ bool Dataset::open() {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField column = record.field(i);
-            fields_.append({column.name(), column.name(), column.metaType(), isFixedLength(connection_, column),
-                            std::max(column.precision(), 0)});
+            fields_.append({column.name(), column.name(), column.metaType(),
+                            isFixedLength(connection_, column), std::max(column.precision(), 0)});
         }
         const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
         while (rows_.size() != rowLimit && query.next()) {
@@ -167,6 +168,8 @@ QVariant Dataset::valueAt(int row, int column) const {
     return rows_[row][column];
 }
 
-QString Dataset::textAt(int row, int column) const { return displayText(valueAt(row, column)); }
+QString Dataset::textAt(int row, int column) const {
+    return displayText(valueAt(row, column));
+}
 
 } // namespace db

@@ -20,7 +20,7 @@ struct Field {
 };
 
 class Dataset {
-public:
+  public:
     explicit Dataset(QSqlDatabase connection = {}) : connection_(std::move(connection)) {}
 
     QSqlDatabase connection() const { return connection_; }
@@ -64,7 +64,7 @@ public:
     // yyyy-MM-dd, text blobs decoded; null gives an empty text.
     QString textAt(int row, int column) const;
 
-private:
+  private:
     QSqlDatabase connection_;
     QString sql_;
     QString lastError_;

@@ -34,7 +34,8 @@ QVariant DatasetModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (!dataset_ || role != Qt::DisplayRole || orientation != Qt::Horizontal || section >= dataset_->fieldCount())
+    if (!dataset_ || role != Qt::DisplayRole || orientation != Qt::Horizontal ||
+        section >= dataset_->fieldCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     return dataset_->field(section).displayLabel;
 }

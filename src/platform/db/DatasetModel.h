@@ -10,7 +10,7 @@ class Dataset;
 // its display label, cells as display text.
 class DatasetModel final : public QAbstractTableModel {
     Q_OBJECT
-public:
+  public:
     explicit DatasetModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
     // The dataset is not owned; call refresh() after it was re-opened.
@@ -22,7 +22,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-private:
+  private:
     const Dataset* dataset_ = nullptr;
 };
 

@@ -17,7 +17,8 @@ bool isSessionCommand(const QString& statement) {
 }
 
 std::optional<QString> newTerminator(const QString& statement) {
-    static const QRegularExpression pattern(R"(^SET\s+TERM\s+(\S+)$)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(R"(^SET\s+TERM\s+(\S+)$)",
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(statement);
     if (!match.hasMatch())
         return std::nullopt;
@@ -25,7 +26,7 @@ std::optional<QString> newTerminator(const QString& statement) {
 }
 
 class Splitter {
-public:
+  public:
     explicit Splitter(const QString& script) : script_(script) {}
 
     QStringList split() {
@@ -45,7 +46,7 @@ public:
         return statements_;
     }
 
-private:
+  private:
     bool startsWith(const QString& text) const { return QStringView(script_).mid(at_).startsWith(text); }
 
     void skipPast(const QString& end, const QString& replacement) {
@@ -90,7 +91,9 @@ private:
 
 } // namespace
 
-QStringList splitFirebirdScript(const QString& script) { return Splitter(script).split(); }
+QStringList splitFirebirdScript(const QString& script) {
+    return Splitter(script).split();
+}
 
 std::optional<ScriptFailure> runFirebirdScript(const QSqlDatabase& connection, const QString& script) {
     Dataset statement(connection);

@@ -11,7 +11,7 @@ namespace {
 // Parameter blocks of the services API: the attach block has one-byte
 // lengths, the start block two-byte strings and four-byte numbers.
 class ParameterBlock {
-public:
+  public:
     explicit ParameterBlock(std::initializer_list<char> head) : bytes_(head.begin(), int(head.size())) {}
 
     void addShortText(char tag, const QString& value) {
@@ -35,7 +35,7 @@ public:
     const char* data() const { return bytes_.constData(); }
     unsigned short size() const { return static_cast<unsigned short>(bytes_.size()); }
 
-private:
+  private:
     void appendLittleEndian(quint32 value, int byteCount) {
         for (int i = 0; i < byteCount; ++i)
             bytes_ += char((value >> (8 * i)) & 0xFF);
@@ -45,7 +45,7 @@ private:
 };
 
 class ServiceManager {
-public:
+  public:
     ~ServiceManager() {
         if (handle_) {
             ISC_STATUS_ARRAY status = {};
@@ -54,7 +54,8 @@ public:
     }
 
     QString attach(const FbServiceLogin& login) {
-        const QByteArray name = (login.host.isEmpty() ? QString("service_mgr") : login.host + ":service_mgr").toUtf8();
+        const QByteArray name =
+            (login.host.isEmpty() ? QString("service_mgr") : login.host + ":service_mgr").toUtf8();
         ParameterBlock block{isc_spb_version, isc_spb_current_version};
         block.addShortText(isc_spb_user_name, login.user);
         block.addShortText(isc_spb_password, login.password);
@@ -73,14 +74,14 @@ public:
         return waitForEnd();
     }
 
-private:
+  private:
     QString waitForEnd() {
         const char request[] = {isc_info_svc_line};
         char result[4096];
         for (;;) {
             ISC_STATUS_ARRAY status = {};
-            if (isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof request, request, sizeof result,
-                                  result))
+            if (isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof request, request,
+                                  sizeof result, result))
                 return fb::statusText(status);
             if (result[0] != isc_info_svc_line || isc_vax_integer(result + 1, 2) == 0)
                 return {};
@@ -98,7 +99,8 @@ QString runAction(const FbServiceLogin& login, const ParameterBlock& action) {
 
 } // namespace
 
-QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database, const QString& backupFile) {
+QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
+                               const QString& backupFile) {
     ParameterBlock action{isc_action_svc_backup};
     action.addText(isc_spb_dbname, database);
     action.addText(isc_spb_bkp_file, backupFile);
@@ -106,7 +108,8 @@ QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& datab
     return runAction(login, action);
 }
 
-QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile, const QString& database) {
+QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database) {
     ParameterBlock action{isc_action_svc_restore};
     action.addText(isc_spb_bkp_file, backupFile);
     action.addText(isc_spb_dbname, database);

@@ -8,18 +8,20 @@
 namespace db {
 
 struct FbServiceLogin {
-    QString host;     // empty: the embedded engine of this process
+    QString host; // empty: the embedded engine of this process
     QString user;
     QString password;
 };
 
 // Writes a backup (gbak format) of the database into the file. Returns an
 // empty text on success, else the engine's message.
-QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database, const QString& backupFile);
+QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
+                               const QString& backupFile);
 
 // Restores the backup file into the database, replacing an existing one (which
 // must have no connections). Returns an empty text on success, else the
 // engine's message.
-QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile, const QString& database);
+QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database);
 
 } // namespace db

@@ -9,12 +9,13 @@
 namespace {
 
 class DatasetTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         database.exec("create table T (ID integer, CODE char(5), NAME varchar(20), PRICE numeric(15,4), "
                       "QTY double precision, NOTE blob sub_type 1, SOLD date, BIG bigint)");
-        database.exec("insert into T values (1, 'A1', '阿司匹林', 1.2345, 0.1, '说明;''文字''', '2006-01-02', "
-                      "9007199254740993)");
+        database.exec(
+            "insert into T values (1, 'A1', '阿司匹林', 1.2345, 0.1, '说明;''文字''', '2006-01-02', "
+            "9007199254740993)");
         database.exec("insert into T values (2, 'b2', 'Bb', null, 3, null, null, null)");
     }
     TempDatabase database;

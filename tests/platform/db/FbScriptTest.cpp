@@ -15,20 +15,24 @@ struct SplitCase {
 
 class SplitTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitTest, FindsTheStatements) { EXPECT_EQ(db::splitFirebirdScript(GetParam().script), GetParam().statements); }
+TEST_P(SplitTest, FindsTheStatements) {
+    EXPECT_EQ(db::splitFirebirdScript(GetParam().script), GetParam().statements);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitTest,
     testing::Values(
-        SplitCase{"Plain", "create table A (X integer);\ninsert into A values (1) ; ", {"create table A (X integer)",
-                                                                                       "insert into A values (1)"}},
+        SplitCase{"Plain",
+                  "create table A (X integer);\ninsert into A values (1) ; ",
+                  {"create table A (X integer)", "insert into A values (1)"}},
         SplitCase{"LastWithoutTerminator", "select 1 from RDB$DATABASE", {"select 1 from RDB$DATABASE"}},
         SplitCase{"SemicolonInLiteralAndIdentifier",
                   "insert into \"A;B\" values ('x;''y;');",
                   {"insert into \"A;B\" values ('x;''y;')"}},
-        SplitCase{"Comments",
-                  "-- lead; comment\ninsert into A values (1); /* block; ' comment */ insert into A values (2);",
-                  {"insert into A values (1)", "insert into A values (2)"}},
+        SplitCase{
+            "Comments",
+            "-- lead; comment\ninsert into A values (1); /* block; ' comment */ insert into A values (2);",
+            {"insert into A values (1)", "insert into A values (2)"}},
         SplitCase{"SetTermAndSessionCommands",
                   "SET SQL DIALECT 3;\nSET TERM ^ ;\ncreate procedure P as begin exit; end^\nSET TERM ; ^\n"
                   "commit work;\nset generator G to 5;",
