@@ -2,11 +2,14 @@
 
 #include <QString>
 
-// The result record of the lookup popups and pickers: crFields[0] the chosen
-// code or value (empty = cancelled), crFields[1] its name, crFields[4] the
-// word shown for a coded choice.
+// What a lookup popup, a picker or a save hands back to its caller:
+// crFields[0] the chosen code or value (empty = cancelled), crFields[1] its
+// name, crFields[4] the word shown for a coded choice; crNewNo the number a
+// save made and crNewNo2 a second value it hands back.
 struct TCodeResultRecord {
     QString crFields[27];
+    QString crNewNo;
+    QString crNewNo2;
 };
 
 extern TCodeResultRecord TCodeResult;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ struct State {
     QString CurrentFunctionCaption;
     QStringList StatusWords = {QStringLiteral("使用"), QStringLiteral("禁用"), QStringLiteral("作废")};
     QStringList YesNoWords = {QStringLiteral("是"), QStringLiteral("否")};
+    // The one connection every statement of the program runs on.
+    QSqlDatabase Connection;
+    // The row read by QueryRowToList.
+    QStringList RowValues;
 };
 
 State& state();

@@ -1,6 +1,9 @@
 #include "support/TempWorkstation.h"
 
+#include "core/CodeResult.h"
 #include "core/DBVarState.h"
+#include "core/MVarsState.h"
+#include "core/SqlLang.h"
 #include "core/TrSetup.h"
 #include "platform/ui/Application.h"
 
@@ -14,6 +17,9 @@ TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgeten
     TrSetup = TrSetupRecord{};
     PreferredImeName.clear();
     TDBVar::resetState();
+    TMVars::resetState();
+    TCodeResult = TCodeResultRecord{};
+    TSQLLang = TSQLLangRecord{};
     ui::clearTerminationRequest();
     TrSetup.ProgramFolder = folder();
     TrSetup.ProductCode = productCode;
@@ -22,6 +28,7 @@ TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgeten
 TempWorkstation::~TempWorkstation() {
     qputenv("HOME", savedHome_);
     TrSetup = TrSetupRecord{};
+    TMVars::resetState();
     ui::clearTerminationRequest();
 }
 

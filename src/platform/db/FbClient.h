@@ -10,4 +10,7 @@ namespace db {
 // Returns an empty text on success, else the engine's message.
 QString createFirebirdDatabase(const QString& location, const QString& user, const QString& password);
 
+// True when the client library finds the embedded engine among its plugins.
+bool embeddedEngineInstalled();
+
 } // namespace db

@@ -16,7 +16,8 @@ TEST(FirebirdSmoke, CreatesAnEmbeddedDatabaseAndOpensItThroughQtSql) {
     QTemporaryDir temp;
     const QString file = temp.path() + "/smoke.fdb";
     ASSERT_EQ(db::createFirebirdDatabase(file, "SYSDBA", "masterkey"), QString());
-    EXPECT_NE(db::createFirebirdDatabase(file, "SYSDBA", "masterkey"), QString()) << "a second create must fail";
+    EXPECT_NE(db::createFirebirdDatabase(file, "SYSDBA", "masterkey"), QString())
+        << "a second create must fail";
     {
         QSqlDatabase database = QSqlDatabase::addDatabase("QIBASE", "smoke");
         database.setDatabaseName(file);

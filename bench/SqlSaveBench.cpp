@@ -1,0 +1,102 @@
+// Measures what the save helpers add to the database's own work: 1,000 saves
+// of ten inserts each through ExecSQL and ExecSQLReturningNo, against the same
+// inserts sent as one prepared statement in one transaction per save, on an
+// embedded Firebird database.
+
+#include "core/MVarsState.h"
+#include "core/SqlExec.h"
+#include "core/SqlLang.h"
+#include "core/TrSetup.h"
+#include "platform/db/Connection.h"
+#include "platform/db/FbClient.h"
+#include "platform/db/SqlText.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int saves = 1000;
+constexpr int linesPerSave = 10;
+
+int nextId = 1;
+
+QString insertLine(int id) {
+    return "insert into aOutMemo (ID, Material_ID, Out_Num, Remark) values (" + QString::number(id) + ", 'M" +
+           QString::number(id % 97) + "', 2.5, " + db::quote("第" + QString::number(id) + "行") + ");";
+}
+
+QString saveBatch() {
+    QString batch;
+    for (int line = 0; line < linesPerSave; ++line)
+        batch += insertLine(nextId++);
+    return batch;
+}
+
+double timePerSave(const std::function<bool()>& save) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < saves; ++i) {
+        if (!save()) {
+            std::fprintf(stderr, "a save failed\n");
+            std::exit(1);
+        }
+    }
+    return double(timer.nsecsElapsed()) / saves / 1e6;
+}
+
+bool preparedSave(QSqlDatabase& connection) {
+    connection.transaction();
+    QSqlQuery insert(connection);
+    insert.prepare("insert into aOutMemo (ID, Material_ID, Out_Num, Remark) values (?, ?, ?, ?)");
+    for (int line = 0; line < linesPerSave; ++line) {
+        const int id = nextId++;
+        insert.bindValue(0, id);
+        insert.bindValue(1, "M" + QString::number(id % 97));
+        insert.bindValue(2, 2.5);
+        insert.bindValue(3, "第" + QString::number(id) + "行");
+        if (!insert.exec())
+            return false;
+    }
+    insert.finish();
+    return connection.commit();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir temp;
+    const QString file = temp.path() + "/bench.fdb";
+    if (const QString error = db::createFirebirdDatabase(file, "SYSDBA", "masterkey"); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QSqlDatabase connection = db::firebirdConnection("bench", {{}, file, "SYSDBA", "masterkey"});
+    if (!connection.open())
+        return 1;
+    QSqlQuery(connection)
+        .exec("create table aOutMemo (ID integer not null primary key, Material_ID varchar(20), "
+              "Out_Num numeric(18,4), Remark varchar(40))");
+    TrSetup.DBKind = "FB";
+    TrSetup.ProgramFolder = temp.path() + "/";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+
+    const double prepared = timePerSave([&] { return preparedSave(connection); });
+    const double execSql = timePerSave([] { return TMVars::ExecSQL(saveBatch()); });
+    const double returningNo = timePerSave([] {
+        return TMVars::ExecSQLReturningNo(saveBatch() + " RltNo = '" + QString::number(nextId) + "';");
+    });
+    std::printf("%d saves of %d inserts, ms per save\n", saves, linesPerSave);
+    std::printf("prepared statement, one transaction: %.3f\n", prepared);
+    std::printf("ExecSQL (one block):                 %.3f  (%.2fx)\n", execSql, execSql / prepared);
+    std::printf("ExecSQLReturningNo (one block):      %.3f  (%.2fx)\n", returningNo, returningNo / prepared);
+    TMVars::resetState();
+    connection.close();
+    return 0;
+}

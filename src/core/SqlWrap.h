@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// How the helpers dress a caller's SQL for the current database kind, as
+// plain text so the SQL Server form can be checked without a server.
+namespace TMVars {
+
+// True when the text holds a ";" outside its string literals and quoted
+// names: only then is it several statements.
+bool HasStatementSeparator(const QString& sql);
+
+// ExecSQL: SQL Server runs the batch in one transaction that rolls back as a
+// whole; Firebird makes several statements one block, which is atomic.
+QString ExecSQLText(const QString& sql);
+// ExecSQLReturningNo: the same, and the batch hands back the new number.
+QString ReturningNoText(const QString& sql);
+
+// Which field of TCodeResult a SQL Server save batch fills.
+enum class ReturnedField { None, NewNo, NewNo2 };
+ReturnedField ReturningNoTarget(const QString& sql);
+
+} // namespace TMVars

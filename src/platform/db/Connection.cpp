@@ -1,0 +1,58 @@
+#include "platform/db/Connection.h"
+
+#include <QSqlError>
+
+namespace db {
+
+namespace {
+
+QSqlDatabase freshConnection(const QString& driver, const QString& name) {
+    if (QSqlDatabase::contains(name)) {
+        QSqlDatabase existing = QSqlDatabase::database(name, false);
+        if (existing.driverName() == driver) {
+            existing.close();
+            return existing;
+        }
+        existing = {};
+        QSqlDatabase::removeDatabase(name);
+    }
+    return QSqlDatabase::addDatabase(driver, name);
+}
+
+} // namespace
+
+QString braceQuoted(const QString& value) {
+    QString text = value;
+    text.replace('}', QLatin1String("}}"));
+    return '{' + text + '}';
+}
+
+QString sqlServerConnectionString(const SqlServerLogin& login) {
+    return "DRIVER={FreeTDS};SERVER=" + braceQuoted(login.server) +
+           ";DATABASE=" + braceQuoted(login.database) + ";UID=" + braceQuoted(login.user) +
+           ";PWD=" + braceQuoted(login.password) + ";";
+}
+
+QSqlDatabase firebirdConnection(const QString& name, const FirebirdLocation& location) {
+    QSqlDatabase connection = freshConnection("QIBASE", name);
+    connection.setHostName(location.host);
+    connection.setDatabaseName(location.database);
+    connection.setUserName(location.user);
+    connection.setPassword(location.password);
+    return connection;
+}
+
+QSqlDatabase odbcConnection(const QString& name, const QString& connectionString) {
+    QSqlDatabase connection = freshConnection("QODBC", name);
+    connection.setDatabaseName(connectionString);
+    // The start-up waits this long for a server before it gives up.
+    connection.setConnectOptions("SQL_ATTR_LOGIN_TIMEOUT=120");
+    return connection;
+}
+
+QString errorText(const QSqlError& error) {
+    const QString own = error.databaseText().trimmed();
+    return own.isEmpty() ? error.text().trimmed() : own;
+}
+
+} // namespace db

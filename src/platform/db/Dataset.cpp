@@ -1,0 +1,175 @@
+#include "platform/db/Dataset.h"
+
+#include "platform/db/Connection.h"
+#include "platform/text/Trim.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <charconv>
+#include <cmath>
+
+namespace db {
+
+namespace {
+
+// Native type codes of fixed-length text: Firebird's SQL_TEXT (with and
+// without its null flag) and ODBC's SQL_CHAR and SQL_WCHAR.
+bool isFixedLength(const QSqlDatabase& connection, const QSqlField& field) {
+    const int code = field.typeID();
+    if (connection.driverName() == QLatin1String("QIBASE"))
+        return code == 452 || code == 453;
+    return code == 1 || code == -8;
+}
+
+// The driver hands a NUMERIC over as a double computed from its scaled
+// integer, a little off (1.2345000000000002); the nearest double to the
+// decimal value prints as the decimal.
+QVariant exactDecimal(const QVariant& cell, int scale) {
+    const double factor = std::pow(10.0, scale);
+    return std::round(cell.toDouble() * factor) / factor;
+}
+
+QVariant copiedValue(const QVariant& cell, const Field& field) {
+    if (cell.isNull())
+        return cell;
+    if (field.fixedLength)
+        return text::trimRight(cell.toString());
+    if (field.scale > 0 && cell.typeId() == QMetaType::Double)
+        return exactDecimal(cell, field.scale);
+    return cell;
+}
+
+QString shortestNumber(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+// Row counts of DML statements come as results without columns before the
+// result a batch selects. A Firebird procedure call without outputs counts as
+// a select without columns, and fetching from it crashes the driver.
+bool moveToFirstResultWithColumns(QSqlQuery& query) {
+    while (!query.isSelect() || query.record().isEmpty()) {
+        if (!query.nextResult())
+            return false;
+    }
+    return true;
+}
+
+// A Firebird procedure call hands back one row of outputs, and the driver
+// would repeat that row for ever if it were fetched like a select.
+bool isSingletonCall(const QSqlDatabase& connection, const QString& sql) {
+    static const QRegularExpression call(R"(^\s*EXECUTE\s+PROCEDURE\s)",
+                                         QRegularExpression::CaseInsensitiveOption);
+    return connection.driverName() == QLatin1String("QIBASE") && call.match(sql).hasMatch();
+}
+
+} // namespace
+
+QString displayText(const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return shortestNumber(value.toDouble());
+    case QMetaType::QDate:
+        return value.toDate().toString("yyyy-MM-dd");
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString("yyyy-MM-dd hh:mm:ss");
+    case QMetaType::QTime:
+        return value.toTime().toString("hh:mm:ss");
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(value.toByteArray());
+    default:
+        return value.toString();
+    }
+}
+
+bool Dataset::open() {
+    close();
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    const bool ran = query.exec(sql_);
+    if (ran && moveToFirstResultWithColumns(query)) {
+        const QSqlRecord record = query.record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField column = record.field(i);
+            fields_.append({column.name(), column.name(), column.metaType(),
+                            isFixedLength(connection_, column), std::max(column.precision(), 0)});
+        }
+        const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
+        while (rows_.size() != rowLimit && query.next()) {
+            QVariantList row;
+            for (int i = 0; i < fields_.size(); ++i)
+                row.append(copiedValue(query.value(i), fields_[i]));
+            rows_.append(row);
+        }
+    }
+    // A fetch fails as well as the statement: a selectable block runs while
+    // it is fetched.
+    if (query.lastError().isValid()) {
+        lastError_ = errorText(query.lastError());
+        close();
+        return false;
+    }
+    open_ = true;
+    return true;
+}
+
+void Dataset::close() {
+    fields_.clear();
+    rows_.clear();
+    current_ = 0;
+    open_ = false;
+}
+
+int Dataset::fieldIndex(const QString& name) const {
+    for (int i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void Dataset::setDisplayLabel(const QString& name, const QString& label) {
+    const int column = fieldIndex(name);
+    if (column >= 0)
+        fields_[column].displayLabel = label;
+}
+
+void Dataset::next() {
+    if (!eof())
+        ++current_;
+}
+
+bool Dataset::locate(const QString& name, const QVariant& value) {
+    const int column = fieldIndex(name);
+    if (column < 0)
+        return false;
+    const QString wanted = displayText(value);
+    for (int row = 0; row < rows_.size(); ++row) {
+        if (textAt(row, column).compare(wanted, Qt::CaseInsensitive) == 0) {
+            current_ = row;
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant Dataset::valueAt(int row, int column) const {
+    if (row < 0 || row >= rows_.size() || column < 0 || column >= fields_.size())
+        return {};
+    return rows_[row][column];
+}
+
+QString Dataset::textAt(int row, int column) const {
+    return displayText(valueAt(row, column));
+}
+
+} // namespace db

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+#include <QMetaType>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+// The result of one statement, held in memory. Opening copies every row and
+// releases the statement at once: an open QSqlQuery keeps a Firebird
+// transaction (and a save's writes) pending.
+namespace db {
+
+struct Field {
+    QString name;
+    QString displayLabel; // the grid's column caption; the name until set
+    QMetaType type;
+    bool fixedLength = false; // CHAR(n): the database pads it with blanks
+    int scale = 0;            // decimals of a NUMERIC or DECIMAL field
+};
+
+class Dataset {
+  public:
+    explicit Dataset(QSqlDatabase connection = {}) : connection_(std::move(connection)) {}
+
+    QSqlDatabase connection() const { return connection_; }
+    void setConnection(const QSqlDatabase& connection) { connection_ = connection; }
+    const QString& sql() const { return sql_; }
+    void setSql(const QString& sql) { sql_ = sql; }
+
+    // Runs the statement, steps over results that carry no columns (row counts
+    // of a batch) and copies the first result that has columns. False with
+    // lastError() set when the statement or a fetch fails; the dataset is then
+    // closed.
+    bool open();
+    void close();
+    bool isOpen() const { return open_; }
+    const QString& lastError() const { return lastError_; }
+
+    int fieldCount() const { return int(fields_.size()); }
+    const Field& field(int column) const { return fields_.at(column); }
+    // -1 when no field has that name (compared without case).
+    int fieldIndex(const QString& name) const;
+    void setDisplayLabel(const QString& name, const QString& label);
+
+    int recordCount() const { return int(rows_.size()); }
+    // The current row, 0-based; recordCount() past the last.
+    int recNo() const { return current_; }
+    void first() { current_ = 0; }
+    void next();
+    bool eof() const { return current_ >= rows_.size(); }
+    // Moves to the first row whose field equals the value (texts compared
+    // without case); false and no move when none does.
+    bool locate(const QString& name, const QVariant& value);
+
+    // Values of the current row; an unknown field or no current row gives
+    // a null value.
+    QVariant value(int column) const { return valueAt(current_, column); }
+    QVariant value(const QString& name) const { return value(fieldIndex(name)); }
+    QString text(int column) const { return textAt(current_, column); }
+    QString text(const QString& name) const { return text(fieldIndex(name)); }
+    QVariant valueAt(int row, int column) const;
+    // Display text: numbers in their shortest exact form, dates as
+    // yyyy-MM-dd, text blobs decoded; null gives an empty text.
+    QString textAt(int row, int column) const;
+
+  private:
+    QSqlDatabase connection_;
+    QString sql_;
+    QString lastError_;
+    QList<Field> fields_;
+    QList<QVariantList> rows_;
+    int current_ = 0;
+    bool open_ = false;
+};
+
+// A value as display text, the way textAt gives it.
+QString displayText(const QVariant& value);
+
+} // namespace db

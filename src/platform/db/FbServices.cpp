@@ -1,0 +1,121 @@
+#include "platform/db/FbServices.h"
+
+#include "platform/db/FbStatus.h"
+
+#include <QStringList>
+
+namespace db {
+
+namespace {
+
+// Parameter blocks of the services API: the attach block has one-byte
+// lengths, the start block two-byte strings and four-byte numbers.
+class ParameterBlock {
+  public:
+    explicit ParameterBlock(std::initializer_list<char> head) : bytes_(head.begin(), int(head.size())) {}
+
+    void addShortText(char tag, const QString& value) {
+        const QByteArray text = value.toUtf8().left(255);
+        bytes_ += tag;
+        bytes_ += char(text.size());
+        bytes_ += text;
+    }
+    void addText(char tag, const QString& value) {
+        const QByteArray text = value.toUtf8();
+        bytes_ += tag;
+        appendLittleEndian(quint32(text.size()), 2);
+        bytes_ += text;
+    }
+    void addNumber(char tag, quint32 value) {
+        bytes_ += tag;
+        appendLittleEndian(value, 4);
+    }
+    void addFlag(char tag) { bytes_ += tag; }
+
+    const char* data() const { return bytes_.constData(); }
+    unsigned short size() const { return static_cast<unsigned short>(bytes_.size()); }
+
+  private:
+    void appendLittleEndian(quint32 value, int byteCount) {
+        for (int i = 0; i < byteCount; ++i)
+            bytes_ += char((value >> (8 * i)) & 0xFF);
+    }
+
+    QByteArray bytes_;
+};
+
+class ServiceManager {
+  public:
+    ~ServiceManager() {
+        if (handle_) {
+            ISC_STATUS_ARRAY status = {};
+            isc_service_detach(status, &handle_);
+        }
+    }
+
+    QString attach(const FbServiceLogin& login) {
+        const QByteArray name =
+            (login.host.isEmpty() ? QString("service_mgr") : login.host + ":service_mgr").toUtf8();
+        ParameterBlock block{isc_spb_version, isc_spb_current_version};
+        block.addShortText(isc_spb_user_name, login.user);
+        block.addShortText(isc_spb_password, login.password);
+        ISC_STATUS_ARRAY status = {};
+        if (isc_service_attach(status, 0, name.constData(), &handle_, block.size(), block.data()))
+            return fb::statusText(status);
+        return {};
+    }
+
+    // Starts the action and waits for its end; the engine reports a failed
+    // action through the status of the query that reads its last output.
+    QString run(const ParameterBlock& action) {
+        ISC_STATUS_ARRAY status = {};
+        if (isc_service_start(status, &handle_, nullptr, action.size(), action.data()))
+            return fb::statusText(status);
+        return waitForEnd();
+    }
+
+  private:
+    QString waitForEnd() {
+        const char request[] = {isc_info_svc_line};
+        char result[4096];
+        for (;;) {
+            ISC_STATUS_ARRAY status = {};
+            if (isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof request, request,
+                                  sizeof result, result))
+                return fb::statusText(status);
+            if (result[0] != isc_info_svc_line || isc_vax_integer(result + 1, 2) == 0)
+                return {};
+        }
+    }
+
+    isc_svc_handle handle_ = 0;
+};
+
+QString runAction(const FbServiceLogin& login, const ParameterBlock& action) {
+    ServiceManager manager;
+    const QString error = manager.attach(login);
+    return error.isEmpty() ? manager.run(action) : error;
+}
+
+} // namespace
+
+QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
+                               const QString& backupFile) {
+    ParameterBlock action{isc_action_svc_backup};
+    action.addText(isc_spb_dbname, database);
+    action.addText(isc_spb_bkp_file, backupFile);
+    action.addFlag(isc_spb_verbose);
+    return runAction(login, action);
+}
+
+QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database) {
+    ParameterBlock action{isc_action_svc_restore};
+    action.addText(isc_spb_bkp_file, backupFile);
+    action.addText(isc_spb_dbname, database);
+    action.addNumber(isc_spb_options, isc_spb_res_replace);
+    action.addFlag(isc_spb_verbose);
+    return runAction(login, action);
+}
+
+} // namespace db

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Backup and restore through the Firebird services API. Unlike a copy of the
+// database file, a backup is consistent while connections are open, and the
+// engine that holds an embedded database open can still make one.
+namespace db {
+
+struct FbServiceLogin {
+    QString host; // empty: the embedded engine of this process
+    QString user;
+    QString password;
+};
+
+// Writes a backup (gbak format) of the database into the file. Returns an
+// empty text on success, else the engine's message.
+QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
+                               const QString& backupFile);
+
+// Restores the backup file into the database, replacing an existing one (which
+// must have no connections). Returns an empty text on success, else the
+// engine's message.
+QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database);
+
+} // namespace db

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The one way a value enters SQL text: as a literal with every "'" doubled.
+namespace db {
+
+// "it's" gives "'it''s'". Safe for both database kinds: neither treats any
+// other character inside a literal specially.
+QString quote(const QString& value);
+
+} // namespace db
