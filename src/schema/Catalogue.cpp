@@ -1,6 +1,6 @@
 #include "schema/Catalogue.h"
 
-#include "schema/SqlQuote.h"
+#include "platform/db/SqlText.h"
 
 #include <QCryptographicHash>
 #include <QSqlDatabase>
@@ -67,7 +67,7 @@ QList<CatalogueColumn> columnsOf(const QSqlDatabase& database, const QString& ta
                        "rf.RDB$NULL_FLAG, rf.RDB$FIELD_POSITION from RDB$RELATION_FIELDS rf "
                        "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
                        "where rf.RDB$RELATION_NAME = " +
-                           quoted(table) + " order by rf.RDB$FIELD_POSITION");
+                           db::quote(table) + " order by rf.RDB$FIELD_POSITION");
     for (const QVariantList& row : found) {
         const QString type = typeName(row[1].toInt());
         const bool isText = type == "CHAR" || type == "VARCHAR";

@@ -1,17 +1,17 @@
 #include "schema/Probes.h"
 
-#include "schema/SqlQuote.h"
+#include "platform/db/SqlText.h"
 
 namespace schema::probe {
 
 namespace {
 
 QString objectId(const QString& name) {
-    return "object_id(N" + quoted("[dbo].[" + name + "]") + ")";
+    return "object_id(N" + db::quote("[dbo].[" + name + "]") + ")";
 }
 
 QString upperQuoted(const QString& name) {
-    return quoted(name.toUpper());
+    return db::quote(name.toUpper());
 }
 
 } // namespace
@@ -22,16 +22,16 @@ QString sqlServerTableMissing(const QString& table) {
 }
 
 QString sqlServerColumnMissing(const QString& table, const QString& column) {
-    return "if (select count(*) from syscolumns where name = " + quoted(column) +
+    return "if (select count(*) from syscolumns where name = " + db::quote(column) +
            " and id = " + objectId(table) + ") = 0";
 }
 
 QString sqlServerKeyMissing(const QString& keyName) {
-    return "if (select count(*) from sysobjects where name = " + quoted(keyName) + " and xtype='PK') = 0";
+    return "if (select count(*) from sysobjects where name = " + db::quote(keyName) + " and xtype='PK') = 0";
 }
 
 QString sqlServerIndexMissing(const QString& index) {
-    return "if (select count(*) from sysindexes where name = " + quoted(index) + ") = 0";
+    return "if (select count(*) from sysindexes where name = " + db::quote(index) + ") = 0";
 }
 
 QString sqlServerViewExists(const QString& view) {

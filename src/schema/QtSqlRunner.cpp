@@ -1,17 +1,14 @@
 #include "schema/QtSqlRunner.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace schema {
 
-namespace {
-
-QString errorText(const QSqlError& error) {
-    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
-}
-
-} // namespace
+using db::errorText;
 
 bool QtSqlRunner::exec(const QString& sql) {
     if (!database_.transaction()) {
@@ -39,12 +36,12 @@ bool QtSqlRunner::exec(const QString& sql) {
 }
 
 QString QtSqlRunner::scalarText(const QString& sql) {
-    // The query ends here, and with it the transaction it read in.
-    QSqlQuery query(database_);
-    query.setForwardOnly(true);
-    if (query.exec(sql) && query.next())
-        return query.value(0).toString();
-    return {};
+    // The dataset releases its statement, and with it the transaction it read in.
+    db::Dataset dataset(database_);
+    dataset.setSql(sql);
+    if (!dataset.open() || dataset.eof() || dataset.fieldCount() == 0)
+        return {};
+    return dataset.text(0);
 }
 
 } // namespace schema

@@ -6,7 +6,8 @@
 
 namespace schema {
 
-// Runs schema statements on an open QtSql connection, one transaction each.
+// Runs schema statements on an open connection of the db layer, one
+// transaction each.
 class QtSqlRunner : public StatementRunner {
   public:
     explicit QtSqlRunner(QSqlDatabase database) : database_(std::move(database)) {}

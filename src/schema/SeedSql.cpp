@@ -1,7 +1,7 @@
 #include "schema/SeedSql.h"
 
 #include "schema/Probes.h"
-#include "schema/SqlQuote.h"
+#include "platform/db/SqlText.h"
 
 namespace schema {
 
@@ -13,7 +13,7 @@ bool isNumber(const Column& column) {
 }
 
 QString literal(const Table& table, const QString& columnName, const QString& value) {
-    return isNumber(*table.column(columnName)) ? value : quoted(value);
+    return isNumber(*table.column(columnName)) ? value : db::quote(value);
 }
 
 QString keyCondition(const Table& table, const SeedRow& row) {
