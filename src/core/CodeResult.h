@@ -8,8 +8,14 @@
 // save made and crNewNo2 a second value it hands back.
 struct TCodeResultRecord {
     QString crFields[27];
+    QString crTable;
+    QString crLastGoodsID;
     QString crNewNo;
     QString crNewNo2;
+    // The goods group last picked into an entry grid; emptied once its
+    // quantities are filled in.
+    QString crMateGroupName;
+    int crValue = 0;
 };
 
 extern TCodeResultRecord TCodeResult;

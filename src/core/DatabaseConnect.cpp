@@ -1,6 +1,7 @@
 #include "core/DatabaseConnect.h"
 
 #include "core/FirebirdSupport.h"
+#include "core/InputPwd.h"
 #include "core/MVarsState.h"
 #include "core/Messages.h"
 #include "core/PasswordFile.h"
@@ -37,13 +38,32 @@ class QtSqlConnector final : public DatabaseConnector {
 
 QtSqlConnector realConnector;
 DatabaseConnector* installed = nullptr;
-SaPasswordPrompt saPasswordPrompt;
 
-bool connectSqlServer(const QString& dataSource, QString& error) {
-    const QString text =
-        db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, TrSetup.DBPassword});
+bool connectSqlServer(const QString& dataSource, const QString& password, QString& error) {
+    const QString text = db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
     return connector().connectSqlServer(text, error);
 }
+
+bool connectSqlServer(const QString& dataSource, QString& error) {
+    return connectSqlServer(dataSource, TrSetup.DBPassword, error);
+}
+
+// The administrator password prompt; the typed password is verified by a
+// connection attempt with it.
+SaPasswordPrompt dialogPrompt(const QString& dataSource) {
+    return [dataSource] {
+        TInputPwd_F prompt;
+        prompt.Mode = 'S';
+        prompt.CheckSaPassword = [&dataSource](const QString& password) {
+            QString error;
+            return connectSqlServer(dataSource, password, error);
+        };
+        prompt.showModal();
+        return prompt.ResultFlag;
+    };
+}
+
+SaPasswordPrompt installedPrompt;
 
 // The saved password, then the fallback, then an empty one; only the empty
 // one is saved, the fallback is never written to the password file.
@@ -61,7 +81,8 @@ bool connectWithRetries(const QString& dataSource, QString& error) {
 }
 
 bool connectAfterPrompt(const QString& dataSource) {
-    if (!saPasswordPrompt || !saPasswordPrompt())
+    const SaPasswordPrompt prompt = installedPrompt ? installedPrompt : dialogPrompt(dataSource);
+    if (!prompt())
         return false;
     QString error;
     if (connectSqlServer(dataSource, error))
@@ -112,7 +133,7 @@ void setConnector(DatabaseConnector* replacement) {
 }
 
 void setSaPasswordPrompt(SaPasswordPrompt prompt) {
-    saPasswordPrompt = std::move(prompt);
+    installedPrompt = std::move(prompt);
 }
 
 bool IsLocalServer() {

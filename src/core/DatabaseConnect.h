@@ -27,7 +27,9 @@ DatabaseConnector& connector();
 void setConnector(DatabaseConnector* replacement);
 
 // Asks for the SQL Server administrator password; true once a typed password
-// was verified (it is then in TrSetup.DBPassword and in "kes.dll").
+// was verified (it is then in TrSetup.DBPassword and in "kes.dll"). The
+// program's prompt is the password dialog; tests install their own, and an
+// empty one restores the dialog.
 using SaPasswordPrompt = std::function<bool()>;
 void setSaPasswordPrompt(SaPasswordPrompt prompt);
 

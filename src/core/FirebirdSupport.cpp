@@ -3,6 +3,7 @@
 #include "core/Folders.h"
 #include "core/MVarsState.h"
 #include "core/Messages.h"
+#include "core/Progress.h"
 #include "core/TextFiles.h"
 #include "core/TrSetup.h"
 #include "platform/db/Connection.h"
@@ -101,7 +102,11 @@ bool BackupDatabaseFile(const QString& source, const QString& target) {
         ShowWarning("数据库源路径不存在，请检查当前软件执行位置是否正确？实际路径：" + aliasPath);
         return false;
     }
-    return db::backupFirebirdDatabase(serviceLogin(), database, target).isEmpty();
+    TDBVar::StepProgress(5);
+    const bool done = db::backupFirebirdDatabase(serviceLogin(), database, target).isEmpty();
+    TDBVar::StepProgress(15);
+    TDBVar::HideProgress();
+    return done;
 }
 
 bool RestoreDatabaseFile(const QString& source, const QString& target) {
@@ -113,7 +118,10 @@ bool RestoreDatabaseFile(const QString& source, const QString& target) {
     QSqlDatabase& connection = state().Connection;
     const bool wasOpen = connection.isOpen();
     connection.close();
+    TDBVar::StepProgress(5);
     const bool restored = db::restoreFirebirdDatabase(serviceLogin(), source, target).isEmpty();
+    TDBVar::StepProgress(15);
+    TDBVar::HideProgress();
     if (wasOpen)
         connection.open();
     return restored;

@@ -1,5 +1,6 @@
 #include "core/SqlLang.h"
 
+#include "core/SysPara.h"
 #include "core/TrSetup.h"
 #include "platform/text/Trim.h"
 
@@ -26,6 +27,10 @@ QString BuildCastExpr(const QString& expression, const QString& type) {
     if (IsFirebird())
         return " CAST(" + expression + " as " + type + ") ";
     return " convert(" + type + "," + expression + ") ";
+}
+
+QString CastToQuantityNumeric(const QString& expression) {
+    return "cast(" + expression + " as numeric(18," + TSysPara.DigitNumOfNum + "))";
 }
 
 QString BuildDateTextExpr(int length, const QString& expression) {

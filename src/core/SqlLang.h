@@ -28,6 +28,8 @@ void FillSqlLang();
 // Fragments for the current database kind.
 QString BuildSubstringArgs(const QString& expression, int start, int length);
 QString BuildCastExpr(const QString& expression, const QString& type);
+// The expression as a number with the quantity decimals of the parameters.
+QString CastToQuantityNumeric(const QString& expression);
 QString BuildDateTextExpr(int length, const QString& expression);
 // Parts "yyyy", "mm"/"m", "dd"/"d" are translated for Firebird; others pass.
 QString BuildDatePartExpr(const QString& part, const QString& expression);

@@ -1,25 +1,24 @@
 #include "core/SqlScriptFile.h"
 
 #include "core/MVarsState.h"
+#include "core/Progress.h"
 #include "core/SqlExec.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/Gbk.h"
 
-#include <QApplication>
 #include <QFile>
+
+#include <cmath>
 
 namespace TDBVar {
 
 namespace {
 
-// The hourglass for the run, taken away however it ends.
-class WaitCursor {
+// Progress, hourglass included, cleared however the run ends.
+class ScriptProgress {
   public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() {
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    }
+    ScriptProgress() { SetProgressPosition(5); }
+    ~ScriptProgress() { HideProgress(); }
 };
 
 bool runLines(QFile& file) {
@@ -33,6 +32,7 @@ bool runLines(QFile& file) {
             TMVars::ReportSqlError(line, " " + statement.lastError() + "\r\n");
             return false;
         }
+        SetProgressPosition(int(std::lround(5 + 95.0 * double(file.pos()) / double(file.size()))));
     }
     return true;
 }
@@ -40,7 +40,7 @@ bool runLines(QFile& file) {
 } // namespace
 
 bool RunSqlScriptFile(const QString& fileName) {
-    WaitCursor cursor;
+    ScriptProgress progress;
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) && runLines(file);
 }

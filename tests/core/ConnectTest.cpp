@@ -1,4 +1,6 @@
 #include "core/DatabaseConnect.h"
+#include "core/InputPwd.h"
+#include "core/SMEdit.h"
 #include "core/MVarsState.h"
 #include "core/PasswordFile.h"
 #include "core/TrSetup.h"
@@ -8,8 +10,11 @@
 #include "support/TempDatabase.h"
 #include "support/TempWorkstation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 
 #include "support/QtPrinters.h"
 
@@ -105,6 +110,22 @@ TEST_F(ConnectTest, ARefusedAdministratorAsksForThePassword) {
     fake.accepted.reset();
     EXPECT_FALSE(TMVars::ConnectDatabase("zuq")) << "a cancelled prompt connects nothing";
     EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
+TEST_F(ConnectTest, ThePasswordDialogVerifiesTheTypedPasswordByConnecting) {
+    TrSetup.DBPassword = "old";
+    fake.accepted = "new'pw";
+    QTimer::singleShot(0, [] {
+        auto* prompt = qobject_cast<TInputPwd_F*>(QApplication::activeModalWidget());
+        ASSERT_NE(prompt, nullptr);
+        prompt->EInPwd->setText("new'pw");
+        prompt->BtnInstall->click();
+    });
+    EXPECT_TRUE(TMVars::ConnectDatabase("zuq"));
+    EXPECT_EQ(fake.tried, QStringList({"old", "tomwe", "", "new'pw", "new'pw"}))
+        << "the dialog's check, then the connection itself";
+    EXPECT_EQ(TrSetup.DBPassword, "new'pw");
+    EXPECT_EQ(savedPassword(), "new'pw");
 }
 
 TEST_F(ConnectTest, OtherFailuresAreDSWithTheWarningForWhereTheServerIs) {

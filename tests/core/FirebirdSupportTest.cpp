@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include "support/FakeMainWindow.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -85,9 +86,14 @@ TEST_F(ValueQueriesTest, ScriptFileRunsLineByLineAndStopsAtTheFirstFailure) {
     EXPECT_FALSE(TDBVar::RunSqlScriptFile(ws.path("none.sql")));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    ws.write("ok.sql", "delete from T\n");
+    FakeMainWindow mainWindow;
+    ws.write("ok.sql", "delete from T\ninsert into T values (7, 'x')\n");
     EXPECT_TRUE(TDBVar::RunSqlScriptFile(ws.path("ok.sql")));
-    EXPECT_EQ(committedRows(), 0);
+    EXPECT_EQ(committedRows(), 1);
+    EXPECT_EQ(mainWindow.progressHistory.first(), 5);
+    EXPECT_TRUE(mainWindow.progressHistory.contains(100));
+    EXPECT_EQ(mainWindow.progress, 0);
+    EXPECT_FALSE(mainWindow.progressShown);
 }
 
 } // namespace

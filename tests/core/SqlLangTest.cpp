@@ -1,4 +1,5 @@
 #include "core/SqlLang.h"
+#include "core/SysPara.h"
 #include "core/SqlBatch.h"
 #include "core/SqlWrap.h"
 #include "core/TrSetup.h"
@@ -47,6 +48,7 @@ struct BuilderCase {
 
 TEST(SqlLang, BuildersGiveEachKindsFragment) {
     TempWorkstation ws;
+    TSysPara.DigitNumOfNum = "3";
     const BuilderCase cases[] = {
         {"substring", [] { return TDBVar::BuildSubstringArgs("Bill_No", 3, 8); }, "Bill_No,3,8",
          "Bill_No from 3 for 8"},
@@ -65,6 +67,8 @@ TEST(SqlLang, BuildersGiveEachKindsFragment) {
         {"length", [] { return TDBVar::GetLengthFunction(); }, " len ", " CHAR_LENGTH "},
         {"blank date", [] { return TMVars::DateTextOrEmptyDate("   "); }, "   ", "1900-01-01"},
         {"date kept", [] { return TMVars::DateTextOrEmptyDate("2006-01-02"); }, "2006-01-02", "2006-01-02"},
+        {"quantity cast", [] { return TDBVar::CastToQuantityNumeric("sum(In_Num)"); },
+         "cast(sum(In_Num) as numeric(18,3))", "cast(sum(In_Num) as numeric(18,3))"},
     };
     for (const BuilderCase& c : cases) {
         useKind("SQL");

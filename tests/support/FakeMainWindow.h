@@ -14,7 +14,10 @@ public:
     QString functionText() const override { return function; }
     void setFunctionText(const QString& text) override { function = text; }
     int progressPosition() const override { return progress; }
-    void setProgressPosition(int position) override { progress = position; }
+    void setProgressPosition(int position) override {
+        progress = position;
+        progressHistory << position;
+    }
     void setProgressVisible(bool visible) override { progressShown = visible; }
     void setPercentText(const QString& text) override { percent = text; }
     void setStatusPanel(int index, const QString& text) override { panels[index] = text; }
@@ -24,6 +27,7 @@ public:
 
     QString function;
     int progress = 0;
+    QList<int> progressHistory;
     bool progressShown = false;
     QString percent;
     QMap<int, QString> panels;

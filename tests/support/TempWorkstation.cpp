@@ -4,6 +4,7 @@
 #include "core/DBVarState.h"
 #include "core/MVarsState.h"
 #include "core/SqlLang.h"
+#include "core/SysPara.h"
 #include "core/TrSetup.h"
 #include "platform/ui/Application.h"
 
@@ -20,6 +21,7 @@ TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgeten
     TMVars::resetState();
     TCodeResult = TCodeResultRecord{};
     TSQLLang = TSQLLangRecord{};
+    TSysPara = TSysParaRecord{};
     ui::clearTerminationRequest();
     TrSetup.ProgramFolder = folder();
     TrSetup.ProductCode = productCode;
