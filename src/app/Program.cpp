@@ -2,46 +2,83 @@
 
 #include "app/PlaceholderMain.h"
 #include "app/TermSignal.h"
+#include "core/DataModule.h"
+#include "core/MVarsState.h"
+#include "core/Messages.h"
 #include "core/Products.h"
 #include "core/QtMessagePort.h"
-#include "core/Settings.h"
 #include "core/StartBmp.h"
 #include "core/StartupQueries.h"
+#include "core/SystemParameters.h"
+#include "core/TextFiles.h"
 #include "core/TrSetup.h"
+#include "core/ValueQueries.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
+#include "schema/FirebirdFile.h"
 
 #include <QApplication>
+
+namespace {
+
+// What the login will do once it exists: the server's date and the system
+// parameters of the open database.
+void prepareSession(const TDM_F& dataModule) {
+    if (!dataModule.connected())
+        return;
+    TMVars::state().ServerDateText = TMVars::GetServerDateText();
+    TDBVar::LoadSystemParameters();
+}
+
+// A failure during the start-up is shown once and kept in the workstation's
+// error log, instead of passing unnoticed.
+void reportStartupFailure(const QString& what) {
+    TMVars::AppendLineToFile({}, sys::clock().now().toString("yyyy-MM-dd HH:mm:ss ") + what,
+                             TrSetup.ProgramFolder + "error.log");
+    TMVars::ShowError(what);
+}
+
+} // namespace
 
 int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::setupApplication();
     QtMessagePort messagePort;
     ui::setMessages(&messagePort);
+    setDatabaseFileMaker(schema::createFirebirdFile);
 
     // The product follows the name the program was started by (a product
     // link), not the file the link points to.
     const QString executable = QString::fromLocal8Bit(argv[0]);
-    TMVars::InitSetupRecord(executable);
-    ui::setApplicationTitle(Products::DisplayName(TrSetup.ProductCode));
+    const QString productCode = TMVars::GetProductCode(executable);
+    ui::setApplicationTitle(Products::DisplayName(productCode));
 
     auto splash = std::make_unique<TStartBmp_F>();
-    splash->FormCreate(TrSetup.ProgramFolder, TrSetup.ProductCode);
+    splash->FormCreate(sys::workstationFolder(productCode), productCode);
     splash->show();
     splash->repaint();
     QApplication::processEvents();
 
-    TDBVar::ReadSettingsFiles();
-    TrSetup.Version = QStringLiteral("v7.6.0");
+    TDM_F dataModule;
+    int exitCode = 1;
+    try {
+        dataModule.ACDMCreate(executable);
+        if (!ui::terminationRequested())
+            prepareSession(dataModule);
+    } catch (const std::exception& e) {
+        reportStartupFailure(QString::fromUtf8(e.what()));
+        ui::requestTermination();
+    }
     splash.reset();
-    if (ui::terminationRequested())
-        return 1;
 
-    PlaceholderMain mainWindow;
-    mainWindow.show();
-    quitOnTerminationSignals();
-    qInfo("zuqsoft: main window shown");
-    const int exitCode = QApplication::exec();
-
-    TDBVar::WriteAParaSettings();
+    if (!ui::terminationRequested()) {
+        PlaceholderMain mainWindow;
+        mainWindow.show();
+        quitOnTerminationSignals();
+        qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow.windowTitle()));
+        exitCode = QApplication::exec();
+    }
+    dataModule.DataModuleDestroy();
     return exitCode;
 }

@@ -52,4 +52,12 @@ void UnlockMainFormRedraw() {
         port->setRedrawLocked(false);
 }
 
+void SetReportFunctionCaption(const QString& caption) {
+    if (TMVars::state().OpenFormNames.size() == 1) {
+        TMVars::state().CurrentFunctionCaption.clear();
+        TMVars::state().PendingCaption.clear();
+    }
+    ShowFunctionPanelText(caption);
+}
+
 } // namespace TDBVar

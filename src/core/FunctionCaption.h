@@ -17,6 +17,10 @@ void ClearFunctionCaption();
 // bar in any case.
 void ClearFunctionCaptionIfEquals(const QString& caption);
 
+// A report's caption in the panel; while a report is the only child window
+// the remembered and pending captions are dropped.
+void SetReportFunctionCaption(const QString& caption);
+
 void LockMainFormRedraw();
 void UnlockMainFormRedraw();
 

@@ -5,6 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+namespace db {
+class Dataset;
+}
+
 // Fields of the general helpers, shared program-wide.
 namespace TMVars {
 
@@ -27,8 +33,19 @@ struct State {
     QStringList YesNoWords = {QStringLiteral("是"), QStringLiteral("否")};
     // The one connection every statement of the program runs on.
     QSqlDatabase Connection;
+    // The two shared queries of the look-ups and of loading bill rows; made
+    // once the connection is open.
+    std::shared_ptr<db::Dataset> SharedQuery;
+    std::shared_ptr<db::Dataset> SharedQuery2;
+    // Firebird scripts run only when the client pieces are installed; until
+    // then every script counts as done.
+    bool FbScriptReady = false;
     // The row read by QueryRowToList.
     QStringList RowValues;
+    // The database server's date ("YYYY-MM-DD"), read once connected.
+    QString ServerDateText;
+    // The caller's detail lines for the next operation-log entry.
+    QStringList LogDetails;
 };
 
 State& state();

@@ -62,7 +62,7 @@ bool ExecSQLNoTransaction(const QString& sql) {
 }
 
 bool RunIBScript(const QString& script) {
-    if (script.isEmpty() || !IsFirebird())
+    if (script.isEmpty() || !IsFirebird() || !state().FbScriptReady)
         return true;
     const auto failure = db::runFirebirdScript(state().Connection, script);
     return !failure || reportedFailure(script, "  " + failure->error);

@@ -6,7 +6,10 @@
 #include "core/Settings.h"
 #include "core/SysPara.h"
 #include "core/TextFiles.h"
+#include "core/SqlExec.h"
 #include "core/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/SqlText.h"
 
 namespace TDBVar {
 
@@ -92,7 +95,10 @@ void loadWorkstationValues() {
 }
 
 void loadParaRow(const ParaValues* row) {
-    const auto column = [row](const char* name) { return row ? row->value(name).trimmed() : QString(); };
+    // Column names as the catalogue gives them: upper case on Firebird.
+    const auto column = [row](const char* name) {
+        return row ? row->value(QString::fromLatin1(name).toUpper()).trimmed() : QString();
+    };
     TSysPara.GoodsWord = column("PF1");
     TSysPara.PF4 = column("PF4");
     TSysPara.PF6 = column("PF6");
@@ -150,6 +156,32 @@ void ApplySystemParameters(const ParaValues& sPaExRows, const ParaValues* sParaR
         TSysPara.HideOutStockWarn = "N";
     }
     state().ReportMakerLabel = TSysPara.HideZuqSoft == "Y" ? QString() : QStringLiteral("【卓软软件】");
+}
+
+void LoadSystemParameters() {
+    db::Dataset query;
+    if (!TMVars::OpenQuery(query, "select Para_ID,Para_Name from sPaEx"))
+        return;
+    ParaValues sPaExRows;
+    for (query.first(); !query.eof(); query.next())
+        sPaExRows.insert(query.text("Para_ID"), query.text("Para_Name"));
+
+    ParaValues sParaRow;
+    const bool hasParaRow = TMVars::OpenQuery(query, " select * from sPara ") && query.recordCount() > 0;
+    if (hasParaRow) {
+        query.first();
+        for (int column = 0; column < query.fieldCount(); ++column)
+            sParaRow.insert(query.field(column).name.toUpper(), query.text(column));
+    }
+    ApplySystemParameters(sPaExRows, hasParaRow ? &sParaRow : nullptr);
+}
+
+QString BuildExtParamWriteSql(const QString& key, const QString& value) {
+    if (IsFirebird())
+        return " EXECUTE PROCEDURE P_SPAEX(" + db::quote(key) + ", " + db::quote(value) + "); ";
+    return " if (select count(*) from sPaEx where Para_ID = " + db::quote(key) + ") = 0 " +
+           " insert into sPaEx(Para_ID,Para_Name) values(" + db::quote(key) + "," + db::quote(value) + ")" +
+           " else update sPaEx set Para_Name=" + db::quote(value) + " where Para_ID = " + db::quote(key) + " ";
 }
 
 void LoadPosSettings() {

@@ -16,6 +16,15 @@ using ParaValues = QHash<QString, QString>;
 // had.
 void ApplySystemParameters(const ParaValues& sPaExRows, const ParaValues* sParaRow);
 
+// Reads sPaEx and sPara through the shared connection and fills TSysPara.
+// When sPaEx cannot be read the failure is shown once and the record keeps
+// what it held.
+void LoadSystemParameters();
+
+// The statement that stores one sPaEx key, to be appended to a batch run by
+// TMVars::ExecSQL. The value is quoted.
+QString BuildExtParamWriteSql(const QString& key, const QString& value);
+
 // The point-of-sale window switches of APara.ini [Pos].
 void LoadPosSettings();
 

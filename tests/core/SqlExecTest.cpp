@@ -63,6 +63,9 @@ TEST_F(ExecSQLTest, ReturningNoHandsBackTheNumberOfACommittedSave) {
 }
 
 TEST_F(ExecSQLTest, ProceduresAndScripts) {
+    TMVars::state().FbScriptReady = false;
+    EXPECT_TRUE(TMVars::RunIBScript("create table NOT_MADE (X integer);")) << "without the client pieces";
+    TMVars::state().FbScriptReady = true;
     EXPECT_TRUE(TMVars::RunIBScript("SET TERM ^ ;\n"
                                     "create procedure P_ADD (N integer) returns (R integer) as\n"
                                     "begin insert into T values (:N, 'p'); R = :N * 2; end^\n"

@@ -17,6 +17,7 @@ class SqlFixture : public testing::Test {
         TrSetup.DBKind = "FB";
         TDBVar::FillSqlLang();
         TMVars::state().Connection = database.connection();
+        TMVars::state().FbScriptReady = true;
         database.exec("create table T (ID integer not null primary key, NAME varchar(40))");
     }
     ~SqlFixture() override { TMVars::resetState(); }

@@ -112,9 +112,9 @@ bool Dataset::open() {
         }
     }
     // A fetch fails as well as the statement: a selectable block runs while
-    // it is fetched.
-    if (query.lastError().isValid()) {
-        lastError_ = errorText(query.lastError());
+    // it is fetched. A statement on a closed connection fails without an error.
+    if (!ran || query.lastError().isValid()) {
+        lastError_ = query.lastError().isValid() ? errorText(query.lastError()) : QStringLiteral("database not open");
         close();
         return false;
     }

@@ -89,6 +89,11 @@ TEST_F(DatasetTest, AFailedStatementOrFetchLeavesItClosedWithTheDatabaseMessage)
     EXPECT_FALSE(rows.isOpen());
     EXPECT_EQ(rows.recordCount(), 0);
     EXPECT_TRUE(rows.lastError().contains("conversion error")) << rows.lastError().toStdString();
+
+    database.connection().close();
+    rows.setSql("select ID from T");
+    EXPECT_FALSE(rows.open()) << "a closed connection is a failure, not an empty result";
+    EXPECT_FALSE(rows.lastError().isEmpty());
 }
 
 TEST_F(DatasetTest, ModelShowsLabelsAndTexts) {

@@ -1,0 +1,61 @@
+#include "core/AuditStates.h"
+
+#include "core/FunctionCaption.h"
+#include "core/MVarsState.h"
+#include "core/Progress.h"
+#include "core/SqlExec.h"
+#include "core/SysPara.h"
+
+namespace TDBVar {
+
+namespace {
+
+bool isDrugProduct() { return QStringLiteral("135").contains(TSysPara.ProductKind); }
+
+QString expiryUpdates(const QString& table, const QString& stateColumn, QStringList dateColumns) {
+    if (isDrugProduct())
+        dateColumns << "GSPEnd_Date";
+    QString batch;
+    for (const QString& column : dateColumns)
+        batch += " update " + table + " set " + stateColumn + "='未审核' where " + column + "<'" +
+                 TMVars::state().LoginDateText + "'; ";
+    return batch;
+}
+
+QString partnerWord(AuditPartners kind) {
+    switch (kind) {
+    case AuditPartners::Suppliers:
+        return QStringLiteral("供应商");
+    case AuditPartners::Clients:
+        return QStringLiteral("客户");
+    case AuditPartners::SuppliersAndClients:
+        break;
+    }
+    return QStringLiteral("供应商及客户");
+}
+
+// Clears the panel and the progress however the run ends.
+struct PanelEnd {
+    ~PanelEnd() {
+        ShowFunctionPanelText(QString());
+        HideProgress();
+    }
+};
+
+} // namespace
+
+void RefreshAuditStates(AuditPartners kind) {
+    QString batch;
+    if (TSysPara.SupplierMustAudit == "Y" && kind != AuditPartners::Clients)
+        batch += expiryUpdates("cSupplierCom", "Audit_SState", {"PermitEnd_Date", "LicenseEnd_Date", "ImPower_Date"});
+    if (TSysPara.ClientMustAudit == "Y" && kind != AuditPartners::Suppliers)
+        batch += expiryUpdates("aClient", "Audit_CState", {"PermitEnd_Date", "LicenseEnd_Date"});
+    if (batch.isEmpty())
+        return;
+    PanelEnd panelEnd;
+    ShowFunctionPanelText("正在刷新" + partnerWord(kind) + "的审核状态");
+    StepProgress(30);
+    TMVars::ExecSQL(batch);
+}
+
+} // namespace TDBVar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Invoice numbers and the printed invoice lists.
+namespace TDBVar {
+
+// The invoice numbers of an outbound bill: the one on its rows, then those of
+// the invoice table, each once, separated by ";". Empty for a blank number.
+QString GetBillInvoiceNumbers(const QString& billNo);
+
+// Advances the running number of printed invoice lists (ten digits; the first
+// one of a database is the working year followed by "000002").
+void AdvanceInvoiceListPrintNo();
+
+// What the print dialog's ticks ask to leave out of a printed bill.
+struct PrintItemChoices {
+    bool printServiceItems = false; // "打印服务项目"
+    bool skipClientPrize = false;   // "不打印客户返利"
+    bool skipTrafficFee = false;    // "不打印运费"
+};
+
+// The opening of a condition on the printed goods rows; the caller closes
+// its bracket.
+QString BuildPrintItemFilter(const PrintItemChoices& choices);
+
+} // namespace TDBVar
