@@ -21,6 +21,13 @@ bool isText(SqlType type) {
     return type.base == SqlType::Varchar || type.base == SqlType::Char;
 }
 
+// Firebird compares names upper-cased, so names differing in case collide.
+void expectFreshName(QSet<QString>& seen, const QString& name) {
+    EXPECT_FALSE(seen.contains(name.toUpper())) << name.toStdString() << " twice";
+    seen.insert(name.toUpper());
+    EXPECT_LE(name.size(), firebirdNameLimit) << name.toStdString();
+}
+
 const Table* modelTable(const QString& name) {
     for (const Table& table : tables()) {
         if (table.name == name)
@@ -61,15 +68,11 @@ TEST(SchemaModel, EveryTableIsSound) {
     QSet<QString> tableNames;
     for (const Table& table : tables()) {
         SCOPED_TRACE(table.name.toStdString());
-        EXPECT_FALSE(tableNames.contains(table.name.toUpper())) << "twice in the model";
-        tableNames.insert(table.name.toUpper());
+        expectFreshName(tableNames, table.name);
         EXPECT_TRUE(table.existsOn(DbKind::SqlServer) || table.existsOn(DbKind::Firebird));
-        EXPECT_LE(table.name.size(), firebirdNameLimit);
         QSet<QString> columnNames;
         for (const Column& column : table.columns) {
-            EXPECT_FALSE(columnNames.contains(column.name.toUpper())) << column.name.toStdString();
-            columnNames.insert(column.name.toUpper());
-            EXPECT_LE(column.name.size(), firebirdNameLimit);
+            expectFreshName(columnNames, column.name);
             if (column.change == Change::Widened) {
                 EXPECT_TRUE(isText(column.type)) << "only text widens: " << column.name.toStdString();
             }
@@ -85,9 +88,7 @@ TEST(SchemaModel, EveryIndexHasItsTableAndColumnOnItsKinds) {
     QSet<QString> indexNames;
     for (const Index& index : indexes()) {
         SCOPED_TRACE(index.name.toStdString());
-        EXPECT_FALSE(indexNames.contains(index.name.toUpper())) << "twice in the model";
-        indexNames.insert(index.name.toUpper());
-        EXPECT_LE(index.name.size(), firebirdNameLimit);
+        expectFreshName(indexNames, index.name);
         const Table* table = modelTable(index.table);
         ASSERT_NE(table, nullptr);
         EXPECT_NE(table->column(index.column), nullptr);
