@@ -182,7 +182,7 @@ TEST(FirebirdSchema, SecondRunAddsOnlyMissingSeedRowsAndKeepsTheRest) {
         << "a user's change stays";
 }
 
-TEST(FirebirdSchema, KeysRefuseDuplicateCodes) {
+TEST(FirebirdSchema, KeysRefuseDuplicatesAndNullsButTakeTheSameNumbersInTwoUnits) {
     struct Case {
         const char* sql;
         bool accepted;
