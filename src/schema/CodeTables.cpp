@@ -7,8 +7,6 @@ namespace schema {
 
 namespace {
 
-constexpr Nulls NotNull = Nulls::Refused;
-
 // A code table that the chain creates on SQL Server and that a Firebird
 // database brings with its installed base: an integer key and a name.
 Table intCodeTable(const QString& subject, int nameWidth, QList<SeedRow> seeds = {}) {
@@ -33,13 +31,16 @@ Table textCodeTable(const QString& subject, int idWidth, int nameWidth) {
 
 QList<Table> goodsClassTables() {
     return {
+        // The class FW holds the services, which are never counted as stock.
         {.name = "cMaterialBigType",
          .columns = {{"MaterialBigType_ID", varchar(4), NotNull},
                      {"MaterialBigType_Name", varchar(60)},
-                     {"No_Agio", fixedChar(1), Nulls::Allowed, Change::Added}},
+                     added("No_Agio", fixedChar(1))},
          .key = {"MaterialBigType_ID"},
          .installedOn = OnBoth,
-         .chainCreates = OnNeither},
+         .chainCreates = OnNeither,
+         .seedColumns = {"MaterialBigType_ID", "MaterialBigType_Name"},
+         .seeds = {{{"FW", QString::fromUtf8("服务")}, KestrixProduct}}},
         {.name = "cMidType",
          .columns = {{"MaterialBigType_ID", varchar(4), NotNull},
                      {"MidType_ID", varchar(4), NotNull},
@@ -52,16 +53,21 @@ QList<Table> goodsClassTables() {
         // has a name of its own: the chain drops a key named after the table
         // (PK_cMaterialTinyType / PK_CMATERIALTINYTYPE_1) on older databases.
         // The id takes the width goods rows store it in (Material_TinyType).
+        // Exchange files identify a small class by its first two columns, or
+        // four with middle classes in use, so the classes lead: two big
+        // classes often hold a small class of the same id and name.
         {.name = "cMaterialTinyType",
-         .columns = {{"MaterialTinyType_ID", varchar(4), NotNull},
+         .columns = {{"MaterialBigType_ID", varchar(4), NotNull},
+                     {"MaterialTinyType_ID", varchar(4), NotNull},
+                     {"MidType_ID", varchar(4), NotNull, Change::Added},
                      {"MaterialTinyType_Name", varchar(60)},
-                     {"MaterialBigType_ID", varchar(4), NotNull},
-                     {"No_Agio", fixedChar(1), Nulls::Allowed, Change::Added},
-                     {"MidType_ID", varchar(4), NotNull, Change::Added}},
+                     added("No_Agio", fixedChar(1))},
          .key = {"MaterialBigType_ID", "MidType_ID", "MaterialTinyType_ID"},
          .keyName = "PK_cMaterialTinyType_Class",
          .installedOn = OnBoth,
-         .chainCreates = OnNeither},
+         .chainCreates = OnNeither,
+         .seedColumns = {"MaterialBigType_ID", "MidType_ID", "MaterialTinyType_ID", "MaterialTinyType_Name"},
+         .seeds = {{{"FW", "-", "00", QString::fromUtf8("处方费用")}, KestrixProduct}}},
         // The id takes the width goods rows store it in (Material_Unit).
         textCodeTable("MaterialUnit", 3, 12),
     };
@@ -138,8 +144,8 @@ QList<Table> partnerCodeTables() {
         {.name = "cClientType",
          .columns = {{"ClientType_ID", varchar(5), NotNull},
                      {"ClientType_Name", varchar(20)},
-                     {"ClientType_CAbbr", varchar(4), Nulls::Allowed, Change::Added},
-                     {"ClientType_IsDE", fixedChar(1), Nulls::Allowed, Change::Added}},
+                     added("ClientType_CAbbr", varchar(4)),
+                     added("ClientType_IsDE", fixedChar(1))},
          .key = {"ClientType_ID"},
          .installedOn = OnBoth,
          .chainCreates = OnNeither},

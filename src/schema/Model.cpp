@@ -7,11 +7,14 @@ namespace schema {
 namespace {
 
 QList<Family> familyList() {
-    return {systemTables(), codeTables()};
+    return {
+        systemTables(), codeTables(), organisationTables(), goodsTables(), stockTables(), outboundTables(),
+    };
 }
 
 struct FlatModel {
     QList<Table> tables;
+    QList<Index> indexes;
     QList<View> views;
 };
 
@@ -20,6 +23,7 @@ const FlatModel& model() {
         FlatModel result;
         for (const Family& family : familyList()) {
             result.tables += family.tables;
+            result.indexes += family.indexes;
             result.views += family.views;
         }
         return result;
@@ -85,6 +89,10 @@ QString Table::primaryKeyName(DbKind kind) const {
 
 const QList<Table>& tables() {
     return model().tables;
+}
+
+const QList<Index>& indexes() {
+    return model().indexes;
 }
 
 const QList<View>& views() {

@@ -40,6 +40,7 @@ class ProductGate {
 inline constexpr ProductGate AllProducts{0x1FF};
 inline constexpr ProductGate DrugProducts = ProductGate::of("135"); // kestrix, pavlune, zentavo
 inline constexpr ProductGate RepairProduct = ProductGate::of("4");  // quentor
+inline constexpr ProductGate KestrixProduct = ProductGate::of("1");
 
 // A column type as SQL Server declares it; the Firebird type follows from it
 // (see firebirdTypeText).
@@ -67,6 +68,8 @@ QString firebirdTypeText(SqlType type);
 
 enum class Nulls { Allowed, Refused, RefusedOnFirebird };
 // How the upgrade chain treats a column of a table that already exists.
+// Widened: older databases hold the column narrower (or, in some releases,
+// not at all); the chain brings it to the model's width.
 enum class Change { None, Added, Widened };
 
 struct Column {
@@ -112,10 +115,12 @@ struct Index {
     QString name;
     QString table;
     QString column;
+    DbKinds on = OnBoth;
 };
 
-// Every table and view of the model in creation order.
+// Every table, index and view of the model in creation order.
 const QList<Table>& tables();
+const QList<Index>& indexes();
 const QList<View>& views();
 
 } // namespace schema

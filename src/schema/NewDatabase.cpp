@@ -16,6 +16,15 @@ bool comesFrom(const Table& table, Origin origin, DbKind kind) {
     return origin == Origin::InstalledBase ? installed : !installed && contains(table.chainCreates, kind);
 }
 
+Steps indexSteps(const Table& table, DbKind kind) {
+    Steps steps;
+    for (const Index& index : indexes()) {
+        if (index.table == table.name && contains(index.on, kind))
+            steps.append(createIndex(index, kind));
+    }
+    return steps;
+}
+
 Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
     Steps steps;
     for (const Table& table : tables()) {
@@ -23,6 +32,7 @@ Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
             continue;
         steps += createTable(table, kind);
         steps += insertSeeds(table, kind, productKind);
+        steps += indexSteps(table, kind);
     }
     return steps;
 }

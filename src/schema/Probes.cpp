@@ -26,6 +26,11 @@ QString sqlServerColumnMissing(const QString& table, const QString& column) {
            " and id = " + objectId(table) + ") = 0";
 }
 
+QString sqlServerColumnNarrower(const QString& table, const QString& column, int width) {
+    return "if (select count(*) from syscolumns where name = " + db::quote(column) +
+           " and id = " + objectId(table) + " and length < " + QString::number(width) + ") <> 0";
+}
+
 QString sqlServerKeyMissing(const QString& keyName) {
     return "if (select count(*) from sysobjects where name = " + db::quote(keyName) + " and xtype='PK') = 0";
 }
@@ -51,6 +56,14 @@ QString firebirdTableCount(const QString& table) {
 QString firebirdColumnCount(const QString& table, const QString& column) {
     return "select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME =" + upperQuoted(table) +
            " and RDB$FIELD_NAME =" + upperQuoted(column);
+}
+
+QString firebirdNarrowerColumnCount(const QString& table, const QString& column, int width) {
+    const QString fields = "select count(*) from RDB$RELATION_FIELDS r join RDB$FIELDS f "
+                           "on f.RDB$FIELD_NAME = r.RDB$FIELD_SOURCE";
+    return fields + " where r.RDB$RELATION_NAME =" + upperQuoted(table) +
+           " and r.RDB$FIELD_NAME =" + upperQuoted(column) + " and f.RDB$CHARACTER_LENGTH < " +
+           QString::number(width);
 }
 
 QString firebirdKeyCount(const QString& keyName) {

@@ -10,6 +10,8 @@ namespace schema::probe {
 
 QString sqlServerTableMissing(const QString& table);
 QString sqlServerColumnMissing(const QString& table, const QString& column);
+// "if (...) <> 0": the column exists with fewer than width characters.
+QString sqlServerColumnNarrower(const QString& table, const QString& column, int width);
 QString sqlServerKeyMissing(const QString& keyName);
 QString sqlServerIndexMissing(const QString& index);
 QString sqlServerViewExists(const QString& view);
@@ -18,6 +20,8 @@ QString sqlServerRowMissing(const QString& table, const QString& condition);
 
 QString firebirdTableCount(const QString& table);
 QString firebirdColumnCount(const QString& table, const QString& column);
+// Counts the column when it exists with fewer than width characters.
+QString firebirdNarrowerColumnCount(const QString& table, const QString& column, int width);
 QString firebirdKeyCount(const QString& keyName);
 QString firebirdIndexCount(const QString& index);
 QString firebirdProcedureCount(const QString& procedure);

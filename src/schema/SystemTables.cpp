@@ -8,8 +8,6 @@ namespace schema {
 
 namespace {
 
-constexpr Nulls NotNull = Nulls::Refused;
-
 // The one sPara row holds the product's goods word (none for an unknown
 // product code); the other switches start empty. The parameter form replaces
 // the row, it never adds a second.
@@ -52,8 +50,8 @@ QList<Table> tableList() {
          .columns = {{"Operator_ID", fixedChar(6), NotNull},
                      {"Operator_Name", varchar(16)},
                      {"Pwd", varchar(128)},
-                     {"Group_ID", varchar(5), Nulls::Allowed, Change::Added},
-                     {"IdentityType", varchar(30), Nulls::Allowed, Change::Added}},
+                     added("Group_ID", varchar(5)),
+                     added("IdentityType", varchar(30))},
          .key = {"Operator_ID"},
          .installedOn = OnBoth,
          .chainCreates = OnNeither,

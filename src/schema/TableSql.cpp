@@ -69,6 +69,18 @@ Step addColumn(const Table& table, const Column& column, DbKind kind) {
             probe::firebirdColumnCount(table.name, column.name), Step::When::CountIsZero};
 }
 
+Step widenColumn(const Table& table, const Column& column, DbKind kind) {
+    const int width = column.type.width;
+    if (kind == DbKind::SqlServer) {
+        return {table.name, probe::sqlServerColumnNarrower(table.name, column.name, width) +
+                                "\n  alter table [dbo].[" + table.name + "] alter column " +
+                                sqlServerColumn(column, column.notNull(DbKind::SqlServer))};
+    }
+    return {table.name,
+            "alter table " + table.name + " alter " + column.name + " type " + firebirdTypeText(column.type),
+            probe::firebirdNarrowerColumnCount(table.name, column.name, width), Step::When::CountAboveZero};
+}
+
 Step createIndex(const Index& index, DbKind kind) {
     if (kind == DbKind::SqlServer) {
         return {index.table, probe::sqlServerIndexMissing(index.name) + "\n  create index [" + index.name +

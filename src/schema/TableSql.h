@@ -17,6 +17,10 @@ Steps createTable(const Table& table, DbKind kind);
 // here: the table may already hold rows.
 Step addColumn(const Table& table, const Column& column, DbKind kind);
 
+// Widens a text column that is narrower than the model says; a missing
+// column is left to addColumn. The column keeps the model's null rule.
+Step widenColumn(const Table& table, const Column& column, DbKind kind);
+
 Step createIndex(const Index& index, DbKind kind);
 
 } // namespace schema

@@ -11,6 +11,8 @@
 #include "support/QtPrinters.h"
 #include "support/db/TestDatabase.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 using namespace schema;
@@ -72,6 +74,31 @@ void expectTableAsModel(const Table& table, const CatalogueSnapshot& snapshot) {
     }
 }
 
+// The names of the keys and indexes the model gives these tables on Firebird.
+QStringList modelIndexNames(const QList<const Table*>& modelTables) {
+    QStringList names;
+    for (const Table* table : modelTables) {
+        if (!table->key.isEmpty())
+            names << table->primaryKeyName(DbKind::Firebird).toUpper();
+        for (const Index& index : indexes()) {
+            if (index.table == table->name && contains(index.on, DbKind::Firebird))
+                names << index.name.toUpper();
+        }
+    }
+    names.sort();
+    return names;
+}
+
+void expectIndexesAsModel(const CatalogueSnapshot& snapshot) {
+    for (const Index& index : indexes()) {
+        if (snapshot.indexes.contains(index.name.toUpper())) {
+            EXPECT_EQ(snapshot.indexes.value(index.name.toUpper()),
+                      (CatalogueIndex{index.table.toUpper(), {index.column.toUpper()}, false}))
+                << index.name.toStdString();
+        }
+    }
+}
+
 QString scalar(const TestDatabase& database, const QString& sql) {
     return QtSqlRunner(database.connection()).scalarText(sql);
 }
@@ -85,12 +112,15 @@ TEST(FirebirdSchema, CatalogueHoldsExactlyTheModelTablesOfEachProduct) {
         ASSERT_EQ(database.error(), QString());
         const CatalogueSnapshot snapshot = readCatalogue(database.connection());
         QStringList expectedNames;
-        for (const Table* table : modelTablesOf(testdb::productOf(group))) {
+        const QList<const Table*> modelTables = modelTablesOf(testdb::productOf(group));
+        for (const Table* table : modelTables) {
             expectedNames << table->name.toUpper();
             expectTableAsModel(*table, snapshot);
         }
         expectedNames.sort();
         EXPECT_EQ(snapshot.tables.keys(), expectedNames);
+        EXPECT_EQ(snapshot.indexes.keys(), modelIndexNames(modelTables));
+        expectIndexesAsModel(snapshot);
         EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_CCITY", "V_SOPERATOR"}));
     }
 }
@@ -102,18 +132,21 @@ TEST(FirebirdSchema, SeedRowsFollowTheProduct) {
         int rows; // -1: the table does not exist
     };
     const Case cases[] = {
-        {Group::Drug, "cReagentType", 28},   {Group::Drug, "cMateKind", 11},
-        {Group::Drug, "cMediKind", 23},      {Group::Drug, "cFixMode", -1},
-        {Group::General, "cReagentType", 0}, {Group::General, "cMateKind", 0},
-        {Group::General, "cMediKind", -1},   {Group::General, "cFixMode", -1},
-        {Group::Repair, "cReagentType", 0},  {Group::Repair, "cFixMode", 0},
-        {Group::Repair, "cMediKind", -1},    {Group::General, "cAmtMode", 11},
-        {Group::General, "cColor", 3},       {Group::General, "ciBillType", 8},
-        {Group::General, "coBillType", 6},   {Group::General, "ciBizType", 3},
-        {Group::General, "coBizType", 5},    {Group::General, "cEarnType", 6},
-        {Group::General, "cPayType", 6},     {Group::General, "cTrafficMode", 1},
-        {Group::General, "cSelfDefKind", 5}, {Group::General, "cCertifiType", 3},
-        {Group::Repair, "sOperator", 1},     {Group::Drug, "sPara", 1},
+        {Group::Drug, "cReagentType", 28},       {Group::Drug, "cMateKind", 11},
+        {Group::Drug, "cMediKind", 23},          {Group::Drug, "cFixMode", -1},
+        {Group::General, "cReagentType", 0},     {Group::General, "cMateKind", 0},
+        {Group::General, "cMediKind", -1},       {Group::General, "cFixMode", -1},
+        {Group::Repair, "cReagentType", 0},      {Group::Repair, "cFixMode", 0},
+        {Group::Repair, "cMediKind", -1},        {Group::General, "cAmtMode", 11},
+        {Group::General, "cColor", 3},           {Group::General, "ciBillType", 8},
+        {Group::General, "coBillType", 6},       {Group::General, "ciBizType", 3},
+        {Group::General, "coBizType", 5},        {Group::General, "cEarnType", 6},
+        {Group::General, "cPayType", 6},         {Group::General, "cTrafficMode", 1},
+        {Group::General, "cSelfDefKind", 5},     {Group::General, "cCertifiType", 3},
+        {Group::Repair, "sOperator", 1},         {Group::Drug, "sPara", 1},
+        {Group::Drug, "aMaterial", 3},           {Group::Drug, "cMaterialBigType", 1},
+        {Group::Drug, "cMaterialTinyType", 1},   {Group::General, "aMaterial", 0},
+        {Group::General, "cMaterialBigType", 0}, {Group::Repair, "aMaterial", 0},
     };
     for (Group group : allGroups) {
         TestDatabase database(group);
@@ -149,7 +182,7 @@ TEST(FirebirdSchema, SecondRunAddsOnlyMissingSeedRowsAndKeepsTheRest) {
         << "a user's change stays";
 }
 
-TEST(FirebirdSchema, KeysRefuseDuplicateCodes) {
+TEST(FirebirdSchema, KeysRefuseDuplicatesAndNullsButTakeTheSameNumbersInTwoUnits) {
     struct Case {
         const char* sql;
         bool accepted;
@@ -170,10 +203,80 @@ TEST(FirebirdSchema, KeysRefuseDuplicateCodes) {
          false},
         {"insert into cCity(City_ID,City_Name,Province_ID) values('01','甲','11')", true},
         {"insert into cCity(City_ID,City_Name,Province_ID) values('01','乙','12')", false},
+        {"insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总部')", true},
+        {"insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','分店')", false},
+        {"insert into aMaterial(Material_ID,Material_Name) values('M1','甲')", true},
+        {"insert into aMaterial(Material_ID,Material_Name) values('M1','乙')", false},
+        {"insert into aClient(ComUnit_ID,Client_ID) values('01','C1')", true},
+        {"insert into aClient(ComUnit_ID,Client_ID) values('02','C1')", true},
+        {"insert into aClient(ComUnit_ID,Client_ID) values('01','C1')", false},
+        {"insert into cSupplierCom(ComUnit_ID,SupplierCom_ID) values('01','S1')", true},
+        {"insert into cSupplierCom(ComUnit_ID,SupplierCom_ID) values('02','S1')", true},
+        {"insert into cSupplierCom(ComUnit_ID,SupplierCom_ID) values('01','S1')", false},
+        {"insert into aAuditor(ComUnit_ID,List_No,InWare_No) values('01',1,'RK1')", true},
+        {"insert into aAuditor(ComUnit_ID,List_No,InWare_No) values('02',1,'RK1')", true},
+        {"insert into aAuditor(ComUnit_ID,List_No,InWare_No) values('01',1,'RK1')", false},
+        {"insert into aAuditor(ComUnit_ID,List_No) values('01',2)", false},
+        {"insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No) values('01',1,'XS1')", true},
+        {"insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No) values('02',1,'XS1')", true},
+        {"insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No) values('01',1,'XS1')", false},
+        {"insert into aOutMemo(ComUnit_ID,Order_ID) values('01',2)", false},
+        {"insert into aIndent(ComUnit_ID,List_No) values('01',1)", true},
+        {"insert into aIndent(ComUnit_ID,List_No) values('02',1)", true},
+        {"insert into aIndent(ComUnit_ID,List_No) values('02',1)", false},
     };
     TestDatabase database;
     ASSERT_EQ(database.error(), QString());
     QtSqlRunner runner(database.connection());
     for (const Case& c : cases)
         EXPECT_EQ(runner.exec(QString::fromUtf8(c.sql)), c.accepted) << c.sql;
+}
+
+TEST(FirebirdSchema, KestrixSeedsThePrescriptionFeeServicesInTheirClass) {
+    TestDatabase database(Group::Drug);
+    ASSERT_EQ(database.error(), QString());
+    QSqlQuery query(database.connection());
+    ASSERT_TRUE(query.exec("select m.Material_ID, m.Material_Name, m.Retail_Price, m.M_Abbr, "
+                           "b.MaterialBigType_Name, t.MaterialTinyType_Name from aMaterial m "
+                           "join cMaterialBigType b on b.MaterialBigType_ID = m.Material_BigType "
+                           "join cMaterialTinyType t on t.MaterialBigType_ID = m.Material_BigType "
+                           "and t.MidType_ID = m.MidType_ID and t.MaterialTinyType_ID = m.Material_TinyType "
+                           "where m.Use_Flag = 'Y' order by m.Material_ID"));
+    QStringList rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < 6; ++i)
+            values << query.value(i).toString();
+        rows << values.join(' ');
+    }
+    EXPECT_EQ(rows, QStringList({QString::fromUtf8("FW000000 挂号费 2 GHF 服务 处方费用"),
+                                 QString::fromUtf8("FW000001 中药费 0 ZYF 服务 处方费用"),
+                                 QString::fromUtf8("FW000002 西药费 0 XYF 服务 处方费用")}));
+}
+
+// Columns that older Firebird databases held in single precision.
+TEST(FirebirdSchema, AmountsAndPricesRoundTripExactly) {
+    struct Case {
+        const char* insert;
+        const char* select;
+        double value;
+    };
+    const Case cases[] = {
+        {"insert into aClient(ComUnit_ID,Client_ID,CardAdd_Amt) values('01','C1',123456.78)",
+         "select CardAdd_Amt from aClient", 123456.78},
+        {"insert into aMaterial(Material_ID,Mid_RetailPrice) values('M1',0.1)",
+         "select Mid_RetailPrice from aMaterial", 0.1},
+        {"insert into aCardInAmt(ListNo,ComUnit_ID,Leaguer_Card,ThisAdd_Amt,Input_Date,Input_Man) "
+         "values(1,'01','K1',123456.78,current_timestamp,'a')",
+         "select ThisAdd_Amt from aCardInAmt", 123456.78},
+    };
+    TestDatabase database;
+    ASSERT_EQ(database.error(), QString());
+    QtSqlRunner runner(database.connection());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(runner.exec(c.insert)) << runner.lastError().toStdString();
+        QSqlQuery query(database.connection());
+        ASSERT_TRUE(query.exec(c.select) && query.next()) << c.select;
+        EXPECT_EQ(query.value(0).toDouble(), c.value) << c.select;
+    }
 }

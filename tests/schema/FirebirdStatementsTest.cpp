@@ -88,3 +88,17 @@ TEST_F(FirebirdStatements, MissingColumnIsAddedOnceWithItsType) {
     ASSERT_EQ(columns.size(), 4);
     EXPECT_EQ(columns[3], (CatalogueColumn{"INPUT_TIME", "SMALLINT", 0, false, 3}));
 }
+
+TEST_F(FirebirdStatements, NarrowColumnIsWidenedOnceAndKeepsItsValues) {
+    ASSERT_TRUE(runner.exec("alter table aBill add Remark varchar(10)"));
+    ASSERT_TRUE(runner.exec("insert into aBill(ComUnit_ID,List_No,Remark) values('01',1,'0123456789')"));
+    const Step widen =
+        widenColumn(bill, {"Remark", varchar(100), Nulls::Allowed, Change::Widened}, DbKind::Firebird);
+    EXPECT_EQ(runner.scalarText(widen.probe), "1");
+    ASSERT_TRUE(runSteps({widen, widen}, runner)) << runner.lastError().toStdString();
+    EXPECT_EQ(runner.scalarText(widen.probe), "0");
+    const QList<CatalogueColumn> columns = readCatalogue(database.connection()).tables.value("ABILL").columns;
+    ASSERT_EQ(columns.size(), 5);
+    EXPECT_EQ(columns[4], (CatalogueColumn{"REMARK", "VARCHAR", 100, false, 4}));
+    EXPECT_EQ(runner.scalarText("select Remark from aBill"), "0123456789");
+}

@@ -17,6 +17,25 @@ namespace {
 // Firebird 3 refuses longer names.
 constexpr int firebirdNameLimit = 31;
 
+bool isText(SqlType type) {
+    return type.base == SqlType::Varchar || type.base == SqlType::Char;
+}
+
+// Firebird compares names upper-cased, so names differing in case collide.
+void expectFreshName(QSet<QString>& seen, const QString& name) {
+    EXPECT_FALSE(seen.contains(name.toUpper())) << name.toStdString() << " twice";
+    seen.insert(name.toUpper());
+    EXPECT_LE(name.size(), firebirdNameLimit) << name.toStdString();
+}
+
+const Table* modelTable(const QString& name) {
+    for (const Table& table : tables()) {
+        if (table.name == name)
+            return &table;
+    }
+    return nullptr;
+}
+
 void expectSoundKey(const Table& table) {
     for (const QString& name : table.key) {
         const Column* column = table.column(name);
@@ -24,8 +43,10 @@ void expectSoundKey(const Table& table) {
         EXPECT_TRUE(column->notNull(DbKind::SqlServer) && column->notNull(DbKind::Firebird))
             << name.toStdString();
     }
-    // Two units may use the same numbers: every business key starts with the unit.
-    if (table.column("ComUnit_ID") && !table.key.isEmpty()) {
+    // Two units may use the same numbers: every business key starts with the
+    // unit, unless the rows are numbered over the whole table.
+    const QStringList numberedOverTheTable = {"aCardInAmt", "aMateGroup"};
+    if (table.column("ComUnit_ID") && !table.key.isEmpty() && !numberedOverTheTable.contains(table.name)) {
         EXPECT_EQ(table.key.first(), "ComUnit_ID");
     }
     EXPECT_LE(table.primaryKeyName(DbKind::Firebird).size(), firebirdNameLimit);
@@ -47,15 +68,14 @@ TEST(SchemaModel, EveryTableIsSound) {
     QSet<QString> tableNames;
     for (const Table& table : tables()) {
         SCOPED_TRACE(table.name.toStdString());
-        EXPECT_FALSE(tableNames.contains(table.name.toUpper())) << "twice in the model";
-        tableNames.insert(table.name.toUpper());
+        expectFreshName(tableNames, table.name);
         EXPECT_TRUE(table.existsOn(DbKind::SqlServer) || table.existsOn(DbKind::Firebird));
-        EXPECT_LE(table.name.size(), firebirdNameLimit);
         QSet<QString> columnNames;
         for (const Column& column : table.columns) {
-            EXPECT_FALSE(columnNames.contains(column.name.toUpper())) << column.name.toStdString();
-            columnNames.insert(column.name.toUpper());
-            EXPECT_LE(column.name.size(), firebirdNameLimit);
+            expectFreshName(columnNames, column.name);
+            if (column.change == Change::Widened) {
+                EXPECT_TRUE(isText(column.type)) << "only text widens: " << column.name.toStdString();
+            }
         }
         expectSoundKey(table);
         expectSoundSeeds(table);
@@ -64,10 +84,101 @@ TEST(SchemaModel, EveryTableIsSound) {
         EXPECT_FALSE(tableNames.contains(view.name.toUpper())) << view.name.toStdString();
 }
 
+TEST(SchemaModel, EveryIndexHasItsTableAndColumnOnItsKinds) {
+    QSet<QString> indexNames;
+    for (const Index& index : indexes()) {
+        SCOPED_TRACE(index.name.toStdString());
+        expectFreshName(indexNames, index.name);
+        const Table* table = modelTable(index.table);
+        ASSERT_NE(table, nullptr);
+        EXPECT_NE(table->column(index.column), nullptr);
+        for (DbKind kind : {DbKind::SqlServer, DbKind::Firebird})
+            EXPECT_TRUE(!contains(index.on, kind) || table->existsOn(kind));
+    }
+}
+
+// An exchange file deletes each row it brings by the row's first k columns
+// (a stock-in line also by its seventh) before it inserts the row, so those
+// columns must pin the row down, or the delete takes other rows with it.
+TEST(SchemaModel, ExchangeFilesIdentifyEachRowByItsLeadingColumns) {
+    struct Case {
+        const char* table;
+        int k;                        // the count of leading columns the export names for the table
+        QStringList identifying = {}; // empty: the primary key
+    };
+    const Case cases[] = {
+        {"cMaterialBigType", 1},
+        {"cMidType", 2},
+        // Without middle classes every small class has the middle class "-".
+        {"cMaterialTinyType", 2, {"MaterialBigType_ID", "MaterialTinyType_ID"}},
+        {"cMaterialTinyType", 4},
+        {"cMaterialUnit", 1},
+        {"cReagentType", 1},
+        {"cFixMode", 1},
+        {"cClientType", 1},
+        {"cBalanceMode", 1},
+        {"cProvince", 1},
+        {"cCity", 1},
+        {"cEnrollment", 1},
+        {"cEduDegree", 1},
+        {"cMetier", 1},
+        {"cFamilyStructrue", 1},
+        {"cFamilyMInclude", 1},
+        {"cCardType", 1},
+        {"cColor", 1},
+        {"cAmtMode", 1},
+        {"cEarnType", 1},
+        {"cPayType", 1},
+        {"ciBillType", 1},
+        {"ciBizType", 1},
+        {"coBillType", 1},
+        {"coBizType", 1},
+        {"cSupplyType", 1},
+        {"cTrafficMode", 1},
+        {"sPara", 0},
+        {"sPaEx", 1},
+        {"sGroup", 1},
+        {"sGroupPower", 2},
+        {"sOperator", 1},
+        {"sLog", 1},
+        {"skLog", 1},
+        {"cComUnit", 1},
+        {"aStuff", 1},
+        {"aClient", 2},
+        {"cSupplierCom", 2},
+        {"aStorePos", 2},
+        {"aMaterial", 1},
+        {"aMateGroup", 1},
+        {"aAuditor", 2},
+        // A line number is unique within its unit.
+        {"aOutMemo", 2, {"ComUnit_ID", "Order_ID"}},
+        {"aCheck", 2},
+        {"aIndent", 2},
+        {"aReceipt", 2},
+        {"aOutPrice", 2},
+        {"aHold", 2},
+        {"aPact", 2},
+        {"aRemainNum", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " with " + std::to_string(c.k));
+        const Table* table = modelTable(c.table);
+        ASSERT_NE(table, nullptr);
+        ASSERT_GE(table->columns.size(), qsizetype(c.k));
+        QStringList deleteColumns;
+        for (int i = 0; i < c.k; ++i)
+            deleteColumns << table->columns[i].name;
+        if (table->name == "aAuditor" && c.k == 2 && table->columns.size() >= 7)
+            deleteColumns << table->columns[6].name;
+        for (const QString& column : c.identifying.isEmpty() ? table->key : c.identifying)
+            EXPECT_TRUE(deleteColumns.contains(column))
+                << column.toStdString() << " is not among " << deleteColumns.join(", ").toStdString();
+    }
+}
+
 TEST(SchemaModel, EveryProductSeedsOneParameterRowWithItsGoodsWord) {
-    const auto sPara =
-        std::find_if(tables().begin(), tables().end(), [](const Table& t) { return t.name == "sPara"; });
-    ASSERT_NE(sPara, tables().end());
+    const Table* sPara = modelTable("sPara");
+    ASSERT_NE(sPara, nullptr);
     for (const QString& code : Products::Codes() + QStringList{"unknown"}) {
         const Steps steps = insertSeeds(*sPara, DbKind::Firebird, Products::Kind(code));
         ASSERT_EQ(steps.size(), 1) << code.toStdString();

@@ -75,6 +75,11 @@ TEST(StatementText, ColumnsIndexesAndKeysOfSqlServer) {
          "if (select count(*) from syscolumns where name = 'Input_Time' and id = "
          "object_id(N'[dbo].[aBill]')) = 0\n"
          "  alter table [dbo].[aBill] add [Input_Time] tinyint null"},
+        {"widened column",
+         widenColumn(table, {"Remark", varchar(100), Nulls::Allowed, Change::Widened}, DbKind::SqlServer).sql,
+         "if (select count(*) from syscolumns where name = 'Remark' and id = object_id(N'[dbo].[aBill]') "
+         "and length < 100) <> 0\n"
+         "  alter table [dbo].[aBill] alter column [Remark] varchar(100) null"},
         {"index", createIndex({"idx_aMaterial1", "aMaterial", "M_Abbr"}, DbKind::SqlServer).sql,
          "if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0\n"
          "  create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])"},

@@ -8,3 +8,6 @@ begin
   alter table [dbo].[cMaterialBigType] add constraint [PK_cMaterialBigType] primary key clustered ([MaterialBigType_ID])
 end
 GO
+
+if (select count(*) from cMaterialBigType where MaterialBigType_ID='FW') = 0 insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name) values('FW','服务')
+GO

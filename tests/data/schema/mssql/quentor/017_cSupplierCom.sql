@@ -1,0 +1,46 @@
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[cSupplierCom]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+begin
+  create table [dbo].[cSupplierCom] (
+    [ComUnit_ID] varchar(15) not null,
+    [SupplierCom_ID] varchar(12) not null,
+    [SupplierCom_Name] varchar(60) null,
+    [csPay_EndDays] int null,
+    [S_Abbr] varchar(10) null,
+    [linkMan_Name] varchar(30) null,
+    [Tel] varchar(40) null,
+    [Mobile] varchar(40) null,
+    [Post_Addr] varchar(100) null,
+    [PostNo] varchar(6) null,
+    [E_Mail] varchar(60) null,
+    [Fax] varchar(20) null,
+    [Chair_Man] varchar(10) null,
+    [Provider_Bank] varchar(40) null,
+    [Bank_AccNo] varchar(40) null,
+    [Fax_No] varchar(30) null,
+    [WebAddr] varchar(40) null,
+    [Reg_Amt] float null,
+    [License_No] varchar(30) null,
+    [Deal_Item] varchar(200) null,
+    [StartCo_Date] datetime null,
+    [Input_Man] varchar(10) null,
+    [Input_Date] datetime null,
+    [Remark] varchar(100) null,
+    [S_Seller] varchar(10) null,
+    [ShouldPay_Amt] float null,
+    [Code_Status] char(4) null,
+    [ImPower_Man] varchar(60) null,
+    [ImPower_Date] datetime null,
+    [Audit_SState] varchar(6) null,
+    [GSPEnd_Date] datetime null,
+    [PermitEnd_Date] datetime null,
+    [LicenseEnd_Date] datetime null,
+    [SupplyType_ID] varchar(5) null,
+    [Province_ID] varchar(5) null,
+    [SupplySelf_ID] varchar(12) null,
+    [Permit_No] varchar(30) null,
+    [GSP_No] varchar(20) null,
+    [Supplier_Level] varchar(5) null
+  )
+  alter table [dbo].[cSupplierCom] add constraint [PK_cSupplierCom] primary key clustered ([ComUnit_ID], [SupplierCom_ID])
+end
+GO

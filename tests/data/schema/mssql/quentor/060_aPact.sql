@@ -1,0 +1,47 @@
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[aPact]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+begin
+  create table [dbo].[aPact] (
+    [ComUnit_ID] varchar(15) not null,
+    [List_No] int not null,
+    [Pact_No] varchar(15) not null,
+    [Pact_Name] varchar(60) null,
+    [Pact_Date] datetime null,
+    [Pact_Addr] varchar(50) null,
+    [SupplierCom_ID] varchar(12) null,
+    [oBizType_ID] int null,
+    [ClientType_ID] varchar(5) null,
+    [Client_ID2] varchar(12) null,
+    [Deliver_Date] datetime null,
+    [RowNo] int null,
+    [Material_ID] varchar(15) null,
+    [Pact_Num] float null,
+    [Deliver_Num] float null,
+    [Retail_Price] float null,
+    [Out_Agio] float null,
+    [UnitPrice] float null,
+    [Row_Remark] varchar(100) null,
+    [Duty_Name] varchar(20) null,
+    [Sum_Amt] float null,
+    [Quali_Term] varchar(80) null,
+    [Deliver_Addr] varchar(100) null,
+    [TrafficMode_ID] int null,
+    [Traffic_Fee] float null,
+    [Traffic_Desc] varchar(80) null,
+    [Bad_Cacu] varchar(80) null,
+    [Pack_Recy] varchar(80) null,
+    [Check_Doubt] varchar(80) null,
+    [Bak_Serve] varchar(80) null,
+    [Settle_Term] varchar(80) null,
+    [Pact_Affix] varchar(80) null,
+    [Fell_Duty] varchar(80) null,
+    [Bother_Solve] varchar(80) null,
+    [Other_Matter] varchar(200) null,
+    [PactValid_Date] datetime null,
+    [Input_Man] varchar(20) null,
+    [Input_Date] datetime null,
+    [Remark] varchar(200) null,
+    [Pact_State] char(1) null
+  )
+  alter table [dbo].[aPact] add constraint [PK_aPact] primary key clustered ([ComUnit_ID], [List_No])
+end
+GO
