@@ -11,6 +11,27 @@ add_library(zq_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(zq_pch PUBLIC zq_qt)
 target_precompile_headers(zq_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
 
+# zq_moc(<target> file...)
+# Runs moc on the listed headers that declare Q_OBJECT. Each header gets a
+# rule of its own at configure time, so a header added to a folder reaches moc
+# as soon as the folder's files are globbed again (AUTOMOC's single step for
+# the whole target misses headers it had not seen before).
+function(zq_moc target)
+    set(headers "")
+    foreach(file IN LISTS ARGN)
+        if(file MATCHES "\\.h$")
+            file(STRINGS ${file} declares REGEX "Q_OBJECT" LIMIT_COUNT 1)
+            if(declares)
+                list(APPEND headers ${file})
+            endif()
+        endif()
+    endforeach()
+    if(headers)
+        qt6_wrap_cpp(mocs ${headers} TARGET ${target})
+        target_sources(${target} PRIVATE ${mocs})
+    endif()
+endfunction()
+
 # zq_library(<name> [EXCLUDE file...] [DEPS target...])
 # Builds every .cpp/.h of the calling folder into a static library.
 function(zq_library name)
@@ -24,6 +45,7 @@ function(zq_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC zq_qt ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_pch)
+    zq_moc(${name} ${sources})
 endfunction()
 
 # zq_tests(<name> [DATABASE] DEPS target...)
@@ -36,6 +58,7 @@ function(zq_tests name)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_pch)
+    zq_moc(${name} ${sources})
     set(fixture "")
     if(ARG_DATABASE)
         target_link_libraries(${name} PRIVATE zq_testdb)
