@@ -77,6 +77,9 @@ struct Column {
     SqlType type;
     Nulls nulls = Nulls::Allowed;
     Change change = Change::None;
+    // SQL Server numbers the rows itself (identity(1,1)); Firebird rows bring
+    // their numbers.
+    bool identityOnSqlServer = false;
 
     bool notNull(DbKind kind) const;
 };

@@ -37,15 +37,31 @@ Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
     return steps;
 }
 
-} // namespace
-
-Steps newDatabaseSteps(DbKind kind, const QString& productCode) {
-    const QChar productKind = Products::Kind(productCode);
-    Steps steps =
-        tableSteps(Origin::InstalledBase, kind, productKind) + tableSteps(Origin::Chain, kind, productKind);
+Steps viewSteps(DbKind kind) {
+    Steps steps;
     for (const View& view : views())
         steps += createView(view, kind);
     return steps;
+}
+
+} // namespace
+
+Steps installedBaseSteps(DbKind kind, const QString& productCode) {
+    Steps steps = tableSteps(Origin::InstalledBase, kind, Products::Kind(productCode));
+    if (kind == DbKind::Firebird)
+        steps += viewSteps(kind);
+    return steps;
+}
+
+Steps afterInstalledBaseSteps(DbKind kind, const QString& productCode) {
+    Steps steps = tableSteps(Origin::Chain, kind, Products::Kind(productCode));
+    if (kind == DbKind::SqlServer)
+        steps += viewSteps(kind);
+    return steps;
+}
+
+Steps newDatabaseSteps(DbKind kind, const QString& productCode) {
+    return installedBaseSteps(kind, productCode) + afterInstalledBaseSteps(kind, productCode);
 }
 
 } // namespace schema
