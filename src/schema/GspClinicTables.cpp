@@ -113,9 +113,12 @@ QList<Table> gspRecords() {
 }
 
 Table preBook() {
-    QList<Column> columns{{"ComUnit_ID", varchar(15), NotNull},  {"Pre_Year", fixedChar(4), NotNull},
-                          {"Pre_Week", varchar(2), NotNull},     {"Pre_Doctor", varchar(20), NotNull},
-                          {"RowNo", Int, NotNull},               {"Begin_Date", DateTime},
+    QList<Column> columns{{"ComUnit_ID", varchar(15), NotNull},
+                          {"Pre_Year", fixedChar(4), NotNull},
+                          {"Pre_Week", varchar(2), NotNull},
+                          {"Pre_Doctor", varchar(20), NotNull},
+                          {"RowNo", Int, NotNull},
+                          {"Begin_Date", DateTime},
                           {"End_Date", DateTime}};
     for (const char* day : {"W1", "W2", "W3", "W4", "W5", "W6", "W7"})
         columns.append({day, varchar(200)});
@@ -126,8 +129,8 @@ Table preBook() {
 // The history and examination texts a medical record and its templates share.
 QList<Column> recordTexts() {
     QList<Column> columns;
-    for (const char* name : {"Main_Info", "Now_His", "Old_His", "Drug_His", "Person_His", "Wed_His", "Month_His",
-                             "Family_His", "Body_Chk", "Assis_Chk", "Cure_View"})
+    for (const char* name : {"Main_Info", "Now_His", "Old_His", "Drug_His", "Person_His", "Wed_His",
+                             "Month_His", "Family_His", "Body_Chk", "Assis_Chk", "Cure_View"})
         columns.append({name, varchar(200)});
     return columns;
 }
@@ -154,49 +157,31 @@ Table recHis() {
                                 {"PostNo", varchar(6)},
                                 {"CertifiType_ID", Int},
                                 {"IDcard", varchar(18)}};
-    const QList<Column> visit{{"Doctor_Name", varchar(20)},
-                              {"Input_Man", varchar(20)},
-                              {"Input_Date", DateTime},
-                              added("Leaguer_Card", varchar(20)),
-                              added("Client_ID", varchar(12)),
-                              added("Recipe_No", varchar(20)),
-                              added("DocSaid", varchar(100)),
-                              added("wRecipe_No", varchar(20)),
-                              added("wDocSaid", varchar(100)),
-                              added("Init_Diag", varchar(100)),
-                              added("wInit_Diag", varchar(100)),
-                              added("Fee_No", varchar(20))};
+    const QList<Column> visit{{"Doctor_Name", varchar(20)},      {"Input_Man", varchar(20)},
+                              {"Input_Date", DateTime},          added("Leaguer_Card", varchar(20)),
+                              added("Client_ID", varchar(12)),   added("Recipe_No", varchar(20)),
+                              added("DocSaid", varchar(100)),    added("wRecipe_No", varchar(20)),
+                              added("wDocSaid", varchar(100)),   added("Init_Diag", varchar(100)),
+                              added("wInit_Diag", varchar(100)), added("Fee_No", varchar(20))};
     return clinicTable("gRecHis", patient + recordTexts() + visit, {"ComUnit_ID", "RecMedi_No"});
 }
 
 Table recModal() {
-    return numberedClinicTable("gRecModal",
-                            QList<Column>{{"Obj_Type", varchar(20)}, {"Modal_Name", varchar(30)}} + recordTexts());
+    return numberedClinicTable(
+        "gRecModal", QList<Column>{{"Obj_Type", varchar(20)}, {"Modal_Name", varchar(30)}} + recordTexts());
 }
 
 Table recipe() {
-    return numberedClinicTable("gRecipe", {{"Recipe_No", varchar(15)},
-                                        {"Recipe_Date", DateTime},
-                                        {"OutBase_No", varchar(15)},
-                                        {"PerOut_Date", DateTime},
-                                        {"Recipe_Sour", varchar(100)},
-                                        {"Fee_Type", varchar(20)},
-                                        {"Sick_Name", varchar(20)},
-                                        {"Sick_Sex", fixedChar(2)},
-                                        {"Sick_Age", Int},
-                                        {"Sick_Addr", varchar(100)},
-                                        {"Sick_Tel", varchar(50)},
-                                        {"Ill_Content", varchar(800)},
-                                        {"Diag_Rlt", varchar(100)},
-                                        {"Sensi_His", varchar(60)},
-                                        {"Dr_Man", varchar(20)},
-                                        {"Audit_Man", varchar(20)},
-                                        {"Audit_Rlt", varchar(60)},
-                                        {"Create_Man", varchar(20)},
-                                        {"Check_Man", varchar(20)},
-                                        {"Send_Man", varchar(20)},
-                                        {"Recipe_Content", varchar(8000)},
-                                        {"Remark", varchar(200)}});
+    return numberedClinicTable(
+        "gRecipe",
+        {{"Recipe_No", varchar(15)},  {"Recipe_Date", DateTime},     {"OutBase_No", varchar(15)},
+         {"PerOut_Date", DateTime},   {"Recipe_Sour", varchar(100)}, {"Fee_Type", varchar(20)},
+         {"Sick_Name", varchar(20)},  {"Sick_Sex", fixedChar(2)},    {"Sick_Age", Int},
+         {"Sick_Addr", varchar(100)}, {"Sick_Tel", varchar(50)},     {"Ill_Content", varchar(800)},
+         {"Diag_Rlt", varchar(100)},  {"Sensi_His", varchar(60)},    {"Dr_Man", varchar(20)},
+         {"Audit_Man", varchar(20)},  {"Audit_Rlt", varchar(60)},    {"Create_Man", varchar(20)},
+         {"Check_Man", varchar(20)},  {"Send_Man", varchar(20)},     {"Recipe_Content", varchar(8000)},
+         {"Remark", varchar(200)}});
 }
 
 QList<Table> clinicTables() {
@@ -205,27 +190,27 @@ QList<Table> clinicTables() {
         recHis(),
         recModal(),
         numberedClinicTable("gReciCn", {{"Recipe_No", varchar(20)},
-                                     {"RowNo", Int},
-                                     {"Material_ID", varchar(15)},
-                                     {"Do_Num", Float},
-                                     {"Usage", varchar(1000)},
-                                     {"Remark", varchar(100)},
-                                     {"Unit_Price", Float},
-                                     {"Ji_Num", Int}}),
+                                        {"RowNo", Int},
+                                        {"Material_ID", varchar(15)},
+                                        {"Do_Num", Float},
+                                        {"Usage", varchar(1000)},
+                                        {"Remark", varchar(100)},
+                                        {"Unit_Price", Float},
+                                        {"Ji_Num", Int}}),
         numberedClinicTable("gReciWest", {{"wRecipe_No", varchar(20)},
-                                       {"RowNo", Int},
-                                       {"Material_ID", varchar(15)},
-                                       {"Do_Num", Float},
-                                       {"Sum_Num", Float},
-                                       {"Usage", varchar(1000)},
-                                       {"Unit_Price", Float},
-                                       {"Remark", varchar(100)},
-                                       {"DoNum_Unit", varchar(10)}}),
+                                          {"RowNo", Int},
+                                          {"Material_ID", varchar(15)},
+                                          {"Do_Num", Float},
+                                          {"Sum_Num", Float},
+                                          {"Usage", varchar(1000)},
+                                          {"Unit_Price", Float},
+                                          {"Remark", varchar(100)},
+                                          {"DoNum_Unit", varchar(10)}}),
         numberedClinicTable("gReciFee", {{"Fee_No", varchar(20)},
-                                      {"RowNo", Int},
-                                      {"Material_ID", varchar(15)},
-                                      {"Fee_Amt", Float},
-                                      {"Remark", varchar(100)}}),
+                                         {"RowNo", Int},
+                                         {"Material_ID", varchar(15)},
+                                         {"Fee_Amt", Float},
+                                         {"Remark", varchar(100)}}),
         recipe(),
     };
 }

@@ -8,8 +8,8 @@ namespace {
 
 QList<Family> familyList() {
     return {
-        systemTables(),  codeTables(),   organisationTables(), goodsTables(),  stockTables(),
-        outboundTables(), financeTables(), repairTables(),      gspClinicTables(), reportTables(),
+        systemTables(),   codeTables(),    organisationTables(), goodsTables(),     stockTables(),
+        outboundTables(), financeTables(), repairTables(),       gspClinicTables(), reportTables(),
     };
 }
 
@@ -99,8 +99,6 @@ const QList<Index>& indexes() {
 const QList<View>& views() {
     return model().views;
 }
-
-
 
 QList<SeedRow> idNames(std::initializer_list<std::pair<const char*, const char*>> rows, ProductGate gate) {
     QList<SeedRow> seeds;

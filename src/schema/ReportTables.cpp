@@ -11,11 +11,8 @@ namespace {
 // Created by the chain on SQL Server; a Firebird database brings it with its
 // installed base.
 Table firebirdInstalled(const QString& name, const QList<Column>& columns, const QStringList& key = {}) {
-    return {.name = name,
-            .columns = columns,
-            .key = key,
-            .installedOn = OnFirebird,
-            .chainCreates = OnSqlServer};
+    return {
+        .name = name, .columns = columns, .key = key, .installedOn = OnFirebird, .chainCreates = OnSqlServer};
 }
 
 Table bothInstalled(const QString& name, const QList<Column>& columns) {
@@ -44,10 +41,10 @@ QList<Column> lotColumns() {
 
 QList<Table> statisticsTables() {
     return {
-        firebirdInstalled("rStatTmp", QList<Column>{{"ComUnit_ID", varchar(15)},
-                                                    {"List_No", Int},
-                                                    {"Item_ID", varchar(15)}} +
-                                          numbered("Amt_", 9)),
+        firebirdInstalled(
+            "rStatTmp",
+            QList<Column>{{"ComUnit_ID", varchar(15)}, {"List_No", Int}, {"Item_ID", varchar(15)}} +
+                numbered("Amt_", 9)),
         bothInstalled("r_ShouldGet", {{"Get_ComName", varchar(80)},
                                       {"sShouldGet_Amt", Float},
                                       {"sGet_Amt", Float},
@@ -78,7 +75,8 @@ QList<Table> statisticsTables() {
                            {"Ku_Amt", Float}},
                           {"Biz_Date", "Material_ID"}),
         chainCreated("rKCHis", QList<Column>{{"Material_ID", varchar(15), NotNull}} + numbered("Ku_Num", 3)),
-        chainCreated("rKCMonth", QList<Column>{{"Material_ID", varchar(15), NotNull}} + numbered("Ku_Num", 12)),
+        chainCreated("rKCMonth",
+                     QList<Column>{{"Material_ID", varchar(15), NotNull}} + numbered("Ku_Num", 12)),
     };
 }
 
@@ -172,7 +170,8 @@ Table analysis() {
 } // namespace
 
 Family reportTables() {
-    return {.tables = statisticsTables() + warningTables() + QList<Table>{salePrize(), invoiceNum(), analysis()},
+    return {.tables =
+                statisticsTables() + warningTables() + QList<Table>{salePrize(), invoiceNum(), analysis()},
             .indexes = {{"IDX_RSTATTMP1", "rStatTmp", "Item_ID", OnFirebird}}};
 }
 

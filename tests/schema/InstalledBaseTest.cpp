@@ -21,21 +21,40 @@ namespace {
 
 // The tables a database of this system holds before the upgrade chain first
 // runs, on both kinds.
-const QStringList onBothKinds{
-    "sPara",      "sOperator",        "cMaterialBigType", "cMaterialTinyType", "cMaterialUnit",
-    "cProductType", "cClientType",    "cProvince",        "cCity",             "cEduDegree",
-    "cEnrollment", "cFamilyMInclude", "cFamilyStructrue", "cMetier",           "cComUnit",
-    "aClient",    "cSupplierCom",     "aMaterial",        "aCraft",            "aAuditor",
-    "aOutMemo",   "aIntegral",        "aSupplierPay",     "aShouldGet",        "r_ShouldGet",
-    "r_SupplierPay"};
+const QStringList onBothKinds{"sPara",
+                              "sOperator",
+                              "cMaterialBigType",
+                              "cMaterialTinyType",
+                              "cMaterialUnit",
+                              "cProductType",
+                              "cClientType",
+                              "cProvince",
+                              "cCity",
+                              "cEduDegree",
+                              "cEnrollment",
+                              "cFamilyMInclude",
+                              "cFamilyStructrue",
+                              "cMetier",
+                              "cComUnit",
+                              "aClient",
+                              "cSupplierCom",
+                              "aMaterial",
+                              "aCraft",
+                              "aAuditor",
+                              "aOutMemo",
+                              "aIntegral",
+                              "aSupplierPay",
+                              "aShouldGet",
+                              "r_ShouldGet",
+                              "r_SupplierPay"};
 
 // What a Firebird base holds besides, for every product.
 const QStringList onFirebird{
-    "sPaEx",      "sGroup",    "sGroupPower", "sLog",       "cMidType",    "cColor",    "cReagentType",
-    "cCardType",  "cSupplyType", "cBalanceMode", "ciBillType", "coBillType", "ciBizType", "coBizType",
-    "cAmtMode",   "cEarnType", "cPayType",    "cTrafficMode", "aStorePos", "aStuff",    "aMateGroup",
-    "aIndent",    "aReceipt",  "aCheck",      "aRemainNum", "aOutPrice",   "aPact",     "aHold",
-    "aComeAmt",   "aGoAmt",    "rStatTmp",    "rJXCMemo",   "rKCMemo",     "rSalePrize", "dAnalysis"};
+    "sPaEx",     "sGroup",      "sGroupPower",  "sLog",         "cMidType",   "cColor",     "cReagentType",
+    "cCardType", "cSupplyType", "cBalanceMode", "ciBillType",   "coBillType", "ciBizType",  "coBizType",
+    "cAmtMode",  "cEarnType",   "cPayType",     "cTrafficMode", "aStorePos",  "aStuff",     "aMateGroup",
+    "aIndent",   "aReceipt",    "aCheck",       "aRemainNum",   "aOutPrice",  "aPact",      "aHold",
+    "aComeAmt",  "aGoAmt",      "rStatTmp",     "rJXCMemo",     "rKCMemo",    "rSalePrize", "dAnalysis"};
 
 // And for the repair product and the drug products.
 const QStringList onFirebirdForRepair{"cFixMode", "bCarFix", "bCarSubFix", "bCarPre", "bSettle"};
@@ -76,10 +95,10 @@ QStringList stepObjects(const Steps& steps) {
 
 // Seed rows of the installed base; every other table starts empty.
 int seedRowCount(const QString& table, const QString& product) {
-    static const QMap<QString, int> everyProduct{
-        {"sPara", 1},      {"sOperator", 1},  {"cColor", 3},    {"ciBillType", 8},   {"coBillType", 6},
-        {"ciBizType", 3},  {"coBizType", 5},  {"cAmtMode", 11}, {"cEarnType", 6},    {"cPayType", 6},
-        {"cTrafficMode", 1}};
+    static const QMap<QString, int> everyProduct{{"sPara", 1},      {"sOperator", 1},   {"cColor", 3},
+                                                 {"ciBillType", 8}, {"coBillType", 6},  {"ciBizType", 3},
+                                                 {"coBizType", 5},  {"cAmtMode", 11},   {"cEarnType", 6},
+                                                 {"cPayType", 6},   {"cTrafficMode", 1}};
     // Of the three groups only the drug product has dosage forms and the
     // prescription services with their classes.
     static const QMap<QString, int> kestrixOnly{

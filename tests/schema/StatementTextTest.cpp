@@ -108,11 +108,12 @@ TEST(StatementText, SeedRowsAreGuardedQuotedAndGatedByProduct) {
 }
 
 TEST(StatementText, IdentityOnlyWhereSqlServerNumbersAndKeywordNamesQuotedOnFirebird) {
-    const Table table{.name = "rNote",
-                      .columns = {{.name = "ListNo", .type = Int, .nulls = Nulls::Refused, .identityOnSqlServer = true},
-                                  {"Statement", varchar(200)}},
-                      .installedOn = OnFirebird,
-                      .chainCreates = OnSqlServer};
+    const Table table{
+        .name = "rNote",
+        .columns = {{.name = "ListNo", .type = Int, .nulls = Nulls::Refused, .identityOnSqlServer = true},
+                    {"Statement", varchar(200)}},
+        .installedOn = OnFirebird,
+        .chainCreates = OnSqlServer};
     EXPECT_TRUE(createTable(table, DbKind::SqlServer)
                     .value(0)
                     .sql.contains("[ListNo] int identity(1,1) not null,\n    [Statement] varchar(200) null"));
