@@ -112,6 +112,7 @@ struct View {
     QString name;
     QStringList columns;
     QString select;
+    DbKinds installedOn = OnBoth; // elsewhere the chain's view step makes it
 };
 
 struct Index {

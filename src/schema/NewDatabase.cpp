@@ -39,8 +39,10 @@ Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
 
 Steps viewSteps(DbKind kind) {
     Steps steps;
-    for (const View& view : views())
-        steps += createView(view, kind);
+    for (const View& view : views()) {
+        if (contains(view.installedOn, kind))
+            steps += createView(view, kind);
+    }
     return steps;
 }
 

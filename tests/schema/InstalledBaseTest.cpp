@@ -5,6 +5,7 @@
 #include "schema/Catalogue.h"
 #include "schema/Model.h"
 #include "schema/NewDatabase.h"
+#include "schema/Probes.h"
 #include "schema/QtSqlRunner.h"
 #include "schema/RunSteps.h"
 
@@ -139,7 +140,11 @@ TEST(InstalledBase, FirebirdBaseHoldsExactlyItsTablesViewsAndSeedRowsAndASecondR
         const CatalogueSnapshot first = installedBase(database, c.product, error);
         ASSERT_EQ(error, QString());
         EXPECT_EQ(first.tables.keys(), expectedNames(c.tables));
-        EXPECT_EQ(first.viewSourceHashes.keys(), QStringList({"V_CCITY", "V_SOPERATOR"}));
+        EXPECT_EQ(first.viewSourceHashes.keys(), QStringList({"V_ASTOREPOS", "V_CCITY", "V_SOPERATOR"}));
+        // The one-off migration finds every stage done, through its own probe.
+        QtSqlRunner runner(database.connection());
+        for (const char* marker : {"isToMemo", "isFromIn", "isToSettle", "isFromClient"})
+            EXPECT_EQ(runner.scalarText(probe::firebirdColumnCount("aIntegral", marker)), "1") << marker;
         for (const QString& table : c.tables) {
             EXPECT_EQ(first.tables.value(table.toUpper()).rowCount, seedRowCount(table, c.product))
                 << table.toStdString();
