@@ -21,9 +21,9 @@ QString stepText(const Step& step, DbKind kind) {
 }
 
 // The steps grouped by object, in creation order.
-QList<std::pair<QString, QString>> objectTexts(DbKind kind, const QString& productCode) {
+QList<std::pair<QString, QString>> objectTexts(const Steps& steps, DbKind kind) {
     QList<std::pair<QString, QString>> texts;
-    for (const Step& step : newDatabaseSteps(kind, productCode)) {
+    for (const Step& step : steps) {
         if (texts.isEmpty() || texts.last().first != step.object)
             texts.append({step.object, QString()});
         else
@@ -33,9 +33,7 @@ QList<std::pair<QString, QString>> objectTexts(DbKind kind, const QString& produ
     return texts;
 }
 
-} // namespace
-
-QString dumpNewDatabase(DbKind kind, const QString& productCode, const QString& folder) {
+QString dumpSteps(const Steps& steps, DbKind kind, const QString& folder) {
     QDir dir(folder);
     if (!dir.mkpath("."))
         return "cannot create " + folder;
@@ -43,13 +41,22 @@ QString dumpNewDatabase(DbKind kind, const QString& productCode, const QString& 
     for (const QString& stale : dir.entryList({"*.sql"}, QDir::Files))
         dir.remove(stale);
     int number = 0;
-    for (const auto& [object, text] : objectTexts(kind, productCode)) {
+    for (const auto& [object, text] : objectTexts(steps, kind)) {
         const QString path = QString("%1/%2_%3.sql").arg(folder).arg(++number, 3, 10, QChar('0')).arg(object);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0)
             return "cannot write " + path;
     }
     return {};
+}
+
+} // namespace
+
+QString dumpNewDatabase(DbKind kind, const QString& productCode, const QString& folder) {
+    const QString error = dumpSteps(installedBaseSteps(kind, productCode), kind, folder + "/installed-base");
+    if (!error.isEmpty())
+        return error;
+    return dumpSteps(afterInstalledBaseSteps(kind, productCode), kind, folder + "/after-installed-base");
 }
 
 } // namespace schema

@@ -25,7 +25,7 @@ inline QList<Column> unitNumbered(const QString& numberColumn) {
 
 struct Family {
     QList<Table> tables;
-    QList<View> views;
+    QList<View> views = {};
     QList<Index> indexes = {};
 };
 
@@ -35,6 +35,10 @@ Family organisationTables();
 Family goodsTables();
 Family stockTables();
 Family outboundTables();
+Family financeTables();
+Family repairTables();
+Family gspClinicTables();
+Family reportTables();
 
 // Seed rows of a code table's key and name: {{"1", "红"}, ...}.
 QList<SeedRow> idNames(std::initializer_list<std::pair<const char*, const char*>> rows,

@@ -8,7 +8,8 @@ namespace {
 
 QList<Family> familyList() {
     return {
-        systemTables(), codeTables(), organisationTables(), goodsTables(), stockTables(), outboundTables(),
+        systemTables(),   codeTables(),    organisationTables(), goodsTables(),     stockTables(),
+        outboundTables(), financeTables(), repairTables(),       gspClinicTables(), reportTables(),
     };
 }
 

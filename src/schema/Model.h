@@ -77,6 +77,9 @@ struct Column {
     SqlType type;
     Nulls nulls = Nulls::Allowed;
     Change change = Change::None;
+    // SQL Server numbers the rows itself (identity(1,1)); Firebird rows bring
+    // their numbers.
+    bool identityOnSqlServer = false;
 
     bool notNull(DbKind kind) const;
 };
@@ -109,6 +112,7 @@ struct View {
     QString name;
     QStringList columns;
     QString select;
+    DbKinds installedOn = OnBoth; // elsewhere the chain's view step makes it
 };
 
 struct Index {

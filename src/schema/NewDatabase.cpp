@@ -37,15 +37,33 @@ Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
     return steps;
 }
 
+Steps viewSteps(DbKind kind) {
+    Steps steps;
+    for (const View& view : views()) {
+        if (contains(view.installedOn, kind))
+            steps += createView(view, kind);
+    }
+    return steps;
+}
+
 } // namespace
 
-Steps newDatabaseSteps(DbKind kind, const QString& productCode) {
-    const QChar productKind = Products::Kind(productCode);
-    Steps steps =
-        tableSteps(Origin::InstalledBase, kind, productKind) + tableSteps(Origin::Chain, kind, productKind);
-    for (const View& view : views())
-        steps += createView(view, kind);
+Steps installedBaseSteps(DbKind kind, const QString& productCode) {
+    Steps steps = tableSteps(Origin::InstalledBase, kind, Products::Kind(productCode));
+    if (kind == DbKind::Firebird)
+        steps += viewSteps(kind);
     return steps;
+}
+
+Steps afterInstalledBaseSteps(DbKind kind, const QString& productCode) {
+    Steps steps = tableSteps(Origin::Chain, kind, Products::Kind(productCode));
+    if (kind == DbKind::SqlServer)
+        steps += viewSteps(kind);
+    return steps;
+}
+
+Steps newDatabaseSteps(DbKind kind, const QString& productCode) {
+    return installedBaseSteps(kind, productCode) + afterInstalledBaseSteps(kind, productCode);
 }
 
 } // namespace schema

@@ -263,8 +263,18 @@ Table cardInAmt() {
 
 } // namespace
 
+// The store picker reads this view on both kinds; the chain's view step makes
+// it on SQL Server only, so a Firebird database brings it with its base.
+View storePosView() {
+    return {.name = "V_aStorePos",
+            .columns = {"StorePos_ID", "StorePos_Name", "StorePos_Abbr", "ComUnit_ID"},
+            .select = "select StorePos_ID, StorePos_Name, StorePos_Abbr, ComUnit_ID from aStorePos",
+            .installedOn = OnFirebird};
+}
+
 Family organisationTables() {
-    return {{comUnit(), storePos(), stuff(), client(), supplierCom(), clientVisit(), cardInAmt()}, {}};
+    return {{comUnit(), storePos(), stuff(), client(), supplierCom(), clientVisit(), cardInAmt()},
+            {storePosView()}};
 }
 
 } // namespace schema

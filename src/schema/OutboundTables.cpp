@@ -152,14 +152,22 @@ QList<Column> integralAddedColumns() {
         {"Car_KM", Float},
         {"ScoreOutBase_No", varchar(15)},
         {"CurState", fixedChar(1)},
-        {"isToMemo", fixedChar(1)},
-        {"isFromIn", fixedChar(1)},
-        {"isToSettle", fixedChar(1)},
-        {"isFromClient", fixedChar(1)},
         {"DrawMate_Man", varchar(20)},
     };
     for (const auto& [name, type] : list)
         columns.append(added(name, type));
+    return columns;
+}
+
+// The one-off migration into outbound lines and settlements runs each of its
+// stages while that stage's marker column is missing and adds the marker as
+// its last step. A new database holds no old rows, so it comes with every
+// marker and the migration skips it. The chain never adds them on its own:
+// on an older database that would skip a migration still due.
+QList<Column> migrationMarkers() {
+    QList<Column> columns;
+    for (const char* name : {"isToMemo", "isFromIn", "isToSettle", "isFromClient"})
+        columns.append({name, fixedChar(1)});
     return columns;
 }
 
@@ -176,7 +184,7 @@ Table integral() {
                                      {"Other_AddCent", Float},
                                      {"Integral_Consume", Float},
                                      {"Balance_Integral", Float}} +
-                       integralAddedColumns(),
+                       integralAddedColumns() + migrationMarkers(),
             .installedOn = OnBoth,
             .chainCreates = OnNeither};
 }

@@ -6,12 +6,25 @@ namespace schema {
 
 namespace {
 
-QString sqlServerColumn(const Column& column, bool notNull) {
-    return "[" + column.name + "] " + sqlServerTypeText(column.type) + (notNull ? " not null" : " null");
+enum class Identity { Without, AsModelled };
+
+QString sqlServerColumn(const Column& column, bool notNull, Identity identity = Identity::Without) {
+    const bool numbered = identity == Identity::AsModelled && column.identityOnSqlServer;
+    return "[" + column.name + "] " + sqlServerTypeText(column.type) + (numbered ? " identity(1,1)" : "") +
+           (notNull ? " not null" : " null");
+}
+
+// Names that are words of Firebird's own SQL (STATEMENT, as in EXECUTE
+// STATEMENT) are written quoted in upper case: the catalogue holds the same
+// name as for an unquoted one, and an engine that reserves the word still
+// accepts it.
+QString firebirdName(const QString& name) {
+    static const QStringList keywords{"STATEMENT"};
+    return keywords.contains(name.toUpper()) ? '"' + name.toUpper() + '"' : name;
 }
 
 QString firebirdColumn(const Column& column, bool notNull) {
-    return column.name + " " + firebirdTypeText(column.type) + (notNull ? " not null" : "");
+    return firebirdName(column.name) + " " + firebirdTypeText(column.type) + (notNull ? " not null" : "");
 }
 
 QString columnList(const QStringList& names, const QString& open, const QString& close) {
@@ -24,7 +37,7 @@ QString columnList(const QStringList& names, const QString& open, const QString&
 QString sqlServerCreate(const Table& table) {
     QStringList columns;
     for (const Column& column : table.columns)
-        columns << "    " + sqlServerColumn(column, column.notNull(DbKind::SqlServer));
+        columns << "    " + sqlServerColumn(column, column.notNull(DbKind::SqlServer), Identity::AsModelled);
     QString sql = probe::sqlServerTableMissing(table.name) + "\nbegin\n  create table [dbo].[" + table.name +
                   "] (\n" + columns.join(",\n") + "\n  )\n";
     if (!table.key.isEmpty()) {

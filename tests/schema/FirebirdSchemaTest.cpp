@@ -121,7 +121,7 @@ TEST(FirebirdSchema, CatalogueHoldsExactlyTheModelTablesOfEachProduct) {
         EXPECT_EQ(snapshot.tables.keys(), expectedNames);
         EXPECT_EQ(snapshot.indexes.keys(), modelIndexNames(modelTables));
         expectIndexesAsModel(snapshot);
-        EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_CCITY", "V_SOPERATOR"}));
+        EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_ASTOREPOS", "V_CCITY", "V_SOPERATOR"}));
     }
 }
 

@@ -1,5 +1,6 @@
-// The SQL Server text of a new database equals the committed golden files
-// (the target update-schema-golden rewrites them; reviewers read the diff).
+// The SQL Server text of a new database, its installed base and what follows
+// it, equals the committed golden files (the target update-schema-golden
+// rewrites them; reviewers read the diff).
 
 #include "schema/Dump.h"
 
@@ -25,10 +26,13 @@ TEST(GoldenText, SqlServerTextOfEachProductGroupEqualsTheGoldenFiles) {
         SCOPED_TRACE(product);
         QTemporaryDir temp;
         ASSERT_EQ(schema::dumpNewDatabase(schema::DbKind::SqlServer, product, temp.path()), QString());
-        const QStringList written = QDir(temp.path()).entryList(QDir::Files, QDir::Name);
-        ASSERT_EQ(written, QDir(golden + product).entryList(QDir::Files, QDir::Name));
-        for (const QString& name : written)
-            EXPECT_EQ(readText(temp.path() + "/" + name), readText(golden + product + "/" + name))
-                << name.toStdString();
+        for (const char* part : {"/installed-base/", "/after-installed-base/"}) {
+            const QString written = temp.path() + part;
+            const QString expected = golden + product + part;
+            const QStringList names = QDir(written).entryList(QDir::Files, QDir::Name);
+            ASSERT_EQ(names, QDir(expected).entryList(QDir::Files, QDir::Name)) << part;
+            for (const QString& name : names)
+                EXPECT_EQ(readText(written + name), readText(expected + name)) << part << name.toStdString();
+        }
     }
 }

@@ -159,6 +159,21 @@ TEST(SchemaModel, ExchangeFilesIdentifyEachRowByItsLeadingColumns) {
         {"aHold", 2},
         {"aPact", 2},
         {"aRemainNum", 3},
+        // Payables and receivables have no key: their numbers within the unit
+        // name them.
+        {"aShouldGet", 2, {"ComUnit_ID", "GetOrder_ID"}},
+        {"aSupplierPay", 2, {"ComUnit_ID", "ListNo"}},
+        {"aComeAmt", 2},
+        {"aGoAmt", 2},
+        {"gStoreRec", 2},
+        {"gTrainRec", 2},
+        {"gEquipment", 2},
+        {"gNotQuaMedi", 2},
+        {"gMediCare", 2},
+        {"bCarFix", 2},
+        {"bCarSubFix", 3},
+        {"bSettle", 3},
+        {"bCarPre", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " with " + std::to_string(c.k));

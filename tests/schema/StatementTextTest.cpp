@@ -106,3 +106,19 @@ TEST(StatementText, SeedRowsAreGuardedQuotedAndGatedByProduct) {
     EXPECT_EQ(firebird[0].probe, "select count(*) from cNote where Note_ID=-1");
     EXPECT_EQ(firebird[0].sql, "insert into cNote(Note_ID,Note_Name) values(-1,'it''s')");
 }
+
+TEST(StatementText, IdentityOnlyWhereSqlServerNumbersAndKeywordNamesQuotedOnFirebird) {
+    const Table table{
+        .name = "rNote",
+        .columns = {{.name = "ListNo", .type = Int, .nulls = Nulls::Refused, .identityOnSqlServer = true},
+                    {"Statement", varchar(200)}},
+        .installedOn = OnFirebird,
+        .chainCreates = OnSqlServer};
+    EXPECT_TRUE(createTable(table, DbKind::SqlServer)
+                    .value(0)
+                    .sql.contains("[ListNo] int identity(1,1) not null,\n    [Statement] varchar(200) null"));
+    EXPECT_EQ(createTable(table, DbKind::Firebird).value(0).sql,
+              "create table rNote (\n  ListNo int not null,\n  \"STATEMENT\" varchar(200)\n)");
+    EXPECT_EQ(addColumn(table, table.columns[1], DbKind::Firebird).sql,
+              "alter table rNote add \"STATEMENT\" varchar(200)");
+}

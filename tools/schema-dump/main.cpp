@@ -1,6 +1,7 @@
 // schema-dump <mssql|fb> <product code> <folder>
-// Writes every statement of a new database into the folder, for reading and
-// for the golden files of the SQL Server text.
+// Writes every statement of a new database into the folder, the installed
+// base and what follows it in two subfolders, for reading and for the golden
+// files of the SQL Server text.
 
 #include "schema/Dump.h"
 

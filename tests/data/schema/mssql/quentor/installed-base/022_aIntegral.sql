@@ -43,11 +43,11 @@ begin
     [Car_KM] float null,
     [ScoreOutBase_No] varchar(15) null,
     [CurState] char(1) null,
+    [DrawMate_Man] varchar(20) null,
     [isToMemo] char(1) null,
     [isFromIn] char(1) null,
     [isToSettle] char(1) null,
-    [isFromClient] char(1) null,
-    [DrawMate_Man] varchar(20) null
+    [isFromClient] char(1) null
   )
 end
 GO

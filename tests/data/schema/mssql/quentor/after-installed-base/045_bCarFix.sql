@@ -1,0 +1,45 @@
+if not exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[bCarFix]') and OBJECTPROPERTY(id, N'IsUserTable') = 1)
+begin
+  create table [dbo].[bCarFix] (
+    [ComUnit_ID] varchar(15) not null,
+    [Fix_ID] int not null,
+    [Fix_No] varchar(15) null,
+    [SendCar_Man] varchar(80) null,
+    [CarCom_Name] varchar(80) null,
+    [CarCom_Abbr] varchar(10) null,
+    [GetCar_Man] varchar(20) null,
+    [Car_Type] varchar(20) null,
+    [Car_No] varchar(15) null,
+    [Tel] varchar(60) null,
+    [Mobile] varchar(40) null,
+    [Post_Addr] varchar(100) null,
+    [Car_Color] varchar(10) null,
+    [GetCar_Date] datetime null,
+    [Fix_Item] varchar(1600) null,
+    [Recept_Man] varchar(20) null,
+    [Check_Man] varchar(20) null,
+    [UpCar_Date] datetime null,
+    [Input_Man] varchar(20) null,
+    [Input_Date] datetime null,
+    [Remark] varchar(100) null,
+    [Car_KM] float null,
+    [Send_Man] varchar(20) null,
+    [Work_Man] varchar(20) null,
+    [CurState] char(1) null,
+    [FixMode_ID] int null,
+    [ClientType_ID] varchar(5) null,
+    [Engine_No] varchar(20) null,
+    [VIN_No] varchar(20) null,
+    [Live_Oil] varchar(20) null,
+    [GoCar_Date] datetime null,
+    [Return_Date] datetime null,
+    [FollowSlave] varchar(50) null,
+    [InnerFace] varchar(100) null,
+    [IsAdded] char(1) null,
+    [FixYear_No] varchar(15) null,
+    [IsCareWarn] char(1) null,
+    [Client_IDF] varchar(12) null
+  )
+  alter table [dbo].[bCarFix] add constraint [PK_bCarFix] primary key clustered ([ComUnit_ID], [Fix_ID])
+end
+GO
