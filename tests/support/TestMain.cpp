@@ -1,8 +1,10 @@
 // The main of every test executable: a QApplication (offscreen unless a
 // platform was chosen), ZQ_TEST_DATA naming the folder of test data files
-// unless it is set, and a message port that fails on any unexpected box.
+// unless it is set, and message and file-dialog ports that fail on any
+// unexpected box or dialog.
 
 #include "platform/ui/Application.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -20,6 +22,8 @@ int main(int argc, char** argv) {
     ui::setupApplication();
     ScriptedMessages strict;
     ui::setMessages(&strict);
+    ScriptedFileDialogs strictDialogs;
+    ui::setFileDialogs(&strictDialogs);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+struct GridTable;
+
+namespace grid {
+class StringGrid;
+}
+
+// The spreadsheet writers behind every "存成 EXCEL 文件" command and the
+// spreadsheet templates of the batch imports. They write ".xlsx" workbooks;
+// the row and column of every text are fixed, because users' own sheets and
+// the imports rely on them. Each returns true when the workbook was written.
+namespace TMVars {
+
+// The query windows' export to a file the caller chose: titles in rows 1 to
+// 3, the column captions in row 4, the rows from row 5, the footer and the
+// tail text below. Refused without touching the file when the operator holds
+// the restriction "XG". Empty print line and tail text take the defaults.
+bool ExportGridToExcel(const GridTable& grid, const QString& fileName, const QString& title,
+                       const QString& secondLine, const QString& printLine, const QString& tailText);
+
+// A plain data grid's export; asks for the file (proposing the title as its
+// name) and says when it is saved.
+bool ExportDBGridToExcel(const GridTable& grid, const QString& title, const QString& secondLine,
+                         const QString& printLine, const QString& tailText);
+
+// A string-grid report: asks for the file; the grid's shown columns from
+// column 1 on, its title row as the header.
+bool ExportStringGridToExcel(const grid::StringGrid& grid, const QString& defaultFileName,
+                             const QString& title, const QString& secondLine, const QString& unitLine,
+                             const QString& operatorLine);
+
+// The template of a batch-entry grid (its titles and shown cells), opened
+// with the desktop's spreadsheet program once written.
+bool ExportBatchGridToExcel(const grid::StringGrid& grid, const QString& defaultFileName);
+
+// The stock-in import template: goods own number, quantity and unit price;
+// opened with the desktop's spreadsheet program once written.
+bool ExportStockInTemplate(const QString& defaultFileName);
+
+// The workbook a print command writes before printing the grid itself; no
+// completion message is shown for it.
+QString GridPrintFileName();
+
+} // namespace TMVars

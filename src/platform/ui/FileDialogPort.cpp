@@ -1,0 +1,38 @@
+#include "platform/ui/FileDialogPort.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+
+namespace ui {
+
+namespace {
+
+class QtFileDialogs final : public FileDialogPort {
+  public:
+    QString saveFileName(const SaveFileRequest& request) override {
+        QFileDialog dialog(QApplication::activeWindow(), QString(), request.folder, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog.selectFile(request.fileName);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+QtFileDialogs qtFileDialogs;
+FileDialogPort* current = &qtFileDialogs;
+
+} // namespace
+
+FileDialogPort& fileDialogs() {
+    return *current;
+}
+
+void setFileDialogs(FileDialogPort* port) {
+    current = port ? port : &qtFileDialogs;
+}
+
+} // namespace ui

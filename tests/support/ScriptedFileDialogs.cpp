@@ -1,0 +1,26 @@
+#include "support/ScriptedFileDialogs.h"
+
+#include <gtest/gtest.h>
+
+ScriptedFileDialogs& ScriptedFileDialogs::choose(const QString& path) {
+    answers_.enqueue(path);
+    return *this;
+}
+
+QString ScriptedFileDialogs::saveFileName(const ui::SaveFileRequest& request) {
+    asked << request;
+    if (answers_.isEmpty()) {
+        ADD_FAILURE() << "unexpected save dialog for " << request.fileName.toStdString();
+        return {};
+    }
+    return answers_.dequeue();
+}
+
+ScriptedFileDialogsScope::ScriptedFileDialogsScope() : previous_(&ui::fileDialogs()) {
+    ui::setFileDialogs(&port);
+}
+
+ScriptedFileDialogsScope::~ScriptedFileDialogsScope() {
+    EXPECT_EQ(port.pending(), 0) << "file dialog answers left unused";
+    ui::setFileDialogs(previous_);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/FileDialogPort.h"
+
+#include <QList>
+#include <QQueue>
+#include <QString>
+
+// A file-dialog port for tests: records every request and answers from a
+// queue. A dialog with no answer queued fails the test and counts as cancelled.
+class ScriptedFileDialogs final : public ui::FileDialogPort {
+  public:
+    // Queues the path the next dialog returns (empty: cancelled).
+    ScriptedFileDialogs& choose(const QString& path);
+
+    QString saveFileName(const ui::SaveFileRequest& request) override;
+
+    QList<ui::SaveFileRequest> asked;
+    int pending() const { return int(answers_.size()); }
+
+  private:
+    QQueue<QString> answers_;
+};
+
+// Installs a fresh scripted port for one test and checks that every queued
+// answer was used.
+class ScriptedFileDialogsScope {
+  public:
+    ScriptedFileDialogsScope();
+    ~ScriptedFileDialogsScope();
+    ScriptedFileDialogs port;
+
+  private:
+    ui::FileDialogPort* previous_;
+};
