@@ -152,9 +152,7 @@ void XlsFixture::inlineText(int row, int col, const QString& value) {
 }
 
 void XlsFixture::number(int row, int col, double value) {
-    QByteArray body = cellHead(row, col, generalStyle);
-    put<double>(body, value);
-    add(row, col, record(NUMBER, body));
+    addNumber(row, col, generalStyle, value);
 }
 
 void XlsFixture::integer(int row, int col, int value) {
@@ -164,14 +162,16 @@ void XlsFixture::integer(int row, int col, int value) {
 }
 
 void XlsFixture::date(int row, int col, double serial) {
-    QByteArray body = cellHead(row, col, dateStyle);
-    put<double>(body, serial);
-    add(row, col, record(NUMBER, body));
+    addNumber(row, col, dateStyle, serial);
 }
 
 void XlsFixture::dateTime(int row, int col, double serial) {
-    QByteArray body = cellHead(row, col, dateTimeStyle);
-    put<double>(body, serial);
+    addNumber(row, col, dateTimeStyle, serial);
+}
+
+void XlsFixture::addNumber(int row, int col, quint16 style, double value) {
+    QByteArray body = cellHead(row, col, style);
+    put<double>(body, value);
     add(row, col, record(NUMBER, body));
 }
 

@@ -20,6 +20,7 @@ class XlsFixture {
 
   private:
     void add(int row, int col, const QByteArray& cellRecord);
+    void addNumber(int row, int col, quint16 style, double value);
     QByteArray globals(int sheetOffset) const;
     QByteArray worksheet() const;
 
