@@ -1,6 +1,7 @@
 #include "platform/db/Dataset.h"
 
 #include "platform/db/Connection.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/Trim.h"
 
 #include <QRegularExpression>
@@ -101,7 +102,7 @@ bool Dataset::open() {
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField column = record.field(i);
             fields_.append({column.name(), column.name(), column.metaType(),
-                            isFixedLength(connection_, column), std::max(column.precision(), 0)});
+                            isFixedLength(connection_, column), std::max(column.precision(), 0), {}, 0});
         }
         const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
         while (rows_.size() != rowLimit && query.next()) {
@@ -143,6 +144,16 @@ void Dataset::setDisplayLabel(const QString& name, const QString& label) {
         fields_[column].displayLabel = label;
 }
 
+void Dataset::setDisplayFormat(int column, const QString& format) {
+    if (column >= 0 && column < fields_.size())
+        fields_[column].displayFormat = format;
+}
+
+void Dataset::setFieldTag(int column, int tag) {
+    if (column >= 0 && column < fields_.size())
+        fields_[column].tag = tag;
+}
+
 void Dataset::next() {
     if (!eof())
         ++current_;
@@ -154,7 +165,7 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
         return false;
     const QString wanted = displayText(value);
     for (int row = 0; row < rows_.size(); ++row) {
-        if (textAt(row, column).compare(wanted, Qt::CaseInsensitive) == 0) {
+        if (displayText(valueAt(row, column)).compare(wanted, Qt::CaseInsensitive) == 0) {
             current_ = row;
             return true;
         }
@@ -169,7 +180,10 @@ QVariant Dataset::valueAt(int row, int column) const {
 }
 
 QString Dataset::textAt(int row, int column) const {
-    return displayText(valueAt(row, column));
+    const QVariant value = valueAt(row, column);
+    if (value.typeId() == QMetaType::Double && !fields_[column].displayFormat.isEmpty())
+        return text::formatFloat(fields_[column].displayFormat, value.toDouble());
+    return displayText(value);
 }
 
 } // namespace db

@@ -17,6 +17,8 @@ struct Field {
     QMetaType type;
     bool fixedLength = false; // CHAR(n): the database pads it with blanks
     int scale = 0;            // decimals of a NUMERIC or DECIMAL field
+    QString displayFormat;    // pattern of text::formatFloat for floating values; empty: shortest form
+    int tag = 0;              // a mark the query windows give their fields
 };
 
 class Dataset {
@@ -42,6 +44,9 @@ class Dataset {
     // -1 when no field has that name (compared without case).
     int fieldIndex(const QString& name) const;
     void setDisplayLabel(const QString& name, const QString& label);
+    // Like the display label, these last until the dataset is opened again.
+    void setDisplayFormat(int column, const QString& format);
+    void setFieldTag(int column, int tag);
 
     int recordCount() const { return int(rows_.size()); }
     // The current row, 0-based; recordCount() past the last.
@@ -60,8 +65,9 @@ class Dataset {
     QString text(int column) const { return textAt(current_, column); }
     QString text(const QString& name) const { return text(fieldIndex(name)); }
     QVariant valueAt(int row, int column) const;
-    // Display text: numbers in their shortest exact form, dates as
-    // yyyy-MM-dd, text blobs decoded; null gives an empty text.
+    // Display text: floating values in the field's display format or else
+    // their shortest exact form, dates as yyyy-MM-dd, text blobs decoded;
+    // null gives an empty text.
     QString textAt(int row, int column) const;
 
   private:

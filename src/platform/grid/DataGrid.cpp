@@ -1,0 +1,526 @@
+#include "platform/grid/DataGrid.h"
+
+#include "platform/db/Dataset.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/HandlerGuard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
+
+namespace grid {
+
+namespace {
+
+constexpr int resizeMargin = 4; // how near a title's right edge a drag resizes
+
+} // namespace
+
+DataGrid::DataGrid(QWidget* parent) : QAbstractScrollArea(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setBackgroundRole(QPalette::Base);
+}
+
+void DataGrid::setDataset(const db::Dataset* dataset) {
+    dataset_ = dataset;
+    refresh();
+}
+
+void DataGrid::refresh() {
+    if (columns_.isEmpty() && dataset_) {
+        for (int i = 0; i < dataset_->fieldCount(); ++i)
+            addColumn(dataset_->field(i).name, dataset_->field(i).displayLabel);
+    }
+    rows_.reset(dataset_);
+    focusedRow_ = -1;
+    arrange();
+    sumFooters();
+    focusedRow_ = rowCount() > 0 ? 0 : -1;
+    if (focusedColumn_ < 0 || focusedColumn_ >= columnCount() || !columns_[focusedColumn_].visible)
+        setFocusedColumn(0);
+    verticalScrollBar()->setValue(0);
+    updateScrollBars();
+    viewport()->update();
+    emit focusedChanged();
+}
+
+int DataGrid::columnIndex(const QString& name) const {
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int DataGrid::columnOfField(const QString& fieldName) const {
+    for (int i = 0; i < columns_.size(); ++i) {
+        if (columns_[i].fieldName.compare(fieldName, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+DataGridColumn& DataGrid::addColumn(const QString& fieldName, const QString& caption) {
+    DataGridColumn column;
+    column.name = objectName() + fieldName;
+    column.fieldName = fieldName;
+    column.caption = caption;
+    column.width = qMax(64, fontMetrics().horizontalAdvance(caption) + 16);
+    columns_.append(column);
+    return columns_.last();
+}
+
+void DataGrid::moveColumn(int from, int to) {
+    if (from < 0 || from >= columnCount() || to < 0 || to >= columnCount() || from == to)
+        return;
+    const QString focused = focusedColumn_ >= 0 ? columns_[focusedColumn_].name : QString();
+    columns_.move(from, to);
+    focusedColumn_ = columnIndex(focused);
+    columnsChanged();
+}
+
+void DataGrid::columnsChanged() {
+    sumFooters();
+    if (focusedColumn_ >= 0 && focusedColumn_ < columnCount() && !columns_[focusedColumn_].visible)
+        setFocusedColumn(focusedColumn_);
+    updateScrollBars();
+    viewport()->update();
+}
+
+int DataGrid::visibleColumnCount() const {
+    return int(
+        std::count_if(columns_.begin(), columns_.end(), [](const DataGridColumn& c) { return c.visible; }));
+}
+
+void DataGrid::hideEmptyBands() {
+    for (int band = 0; band < bands_.size(); ++band) {
+        bands_[band].visible = std::any_of(columns_.begin(), columns_.end(), [band](const DataGridColumn& c) {
+            return c.visible && c.band == band;
+        });
+    }
+    columnsChanged();
+}
+
+void DataGrid::setGroupPanelVisible(bool visible) {
+    groupPanelVisible_ = visible;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void DataGrid::setFooterVisible(bool visible) {
+    footerVisible_ = visible;
+    updateScrollBars();
+    viewport()->update();
+}
+
+QString DataGrid::footerText(int column) const {
+    const DataGridColumn& c = columns_[column];
+    switch (c.footerKind) {
+    case SummaryKind::Count:
+        return QString::number(rows_.recordCount());
+    case SummaryKind::Sum: {
+        const double sum = footerSums_.value(c.fieldName.toLower());
+        return c.footerFormat.isEmpty() ? db::displayText(sum) : text::formatFloat(c.footerFormat, sum);
+    }
+    case SummaryKind::None:
+        break;
+    }
+    return {};
+}
+
+void DataGrid::groupBy(const QString& columnName) {
+    const int column = columnIndex(columnName);
+    if (column < 0 || groupColumns_.contains(columns_[column].name))
+        return;
+    groupColumns_.append(columns_[column].name);
+    arrange();
+}
+
+void DataGrid::ungroup(const QString& columnName) {
+    if (groupColumns_.removeIf(
+            [&](const QString& n) { return n.compare(columnName, Qt::CaseInsensitive) == 0; }))
+        arrange();
+}
+
+void DataGrid::setGroupSummary(const QList<GroupSummaryItem>& items) {
+    groupSummary_ = items;
+    arrange();
+}
+
+void DataGrid::setGroupExpanded(int row, bool expanded) {
+    const int group = rows_.at(row).group;
+    if (group < 0)
+        return;
+    rows_.setExpanded(group, expanded);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void DataGrid::sortBy(const QString& columnName, Qt::SortOrder order) {
+    sortColumn_ = columnName;
+    sortOrder_ = order;
+    arrange();
+}
+
+QString DataGrid::cellText(int record, int column) const {
+    return dataset_ ? dataset_->textAt(record, fieldOf(column)) : QString();
+}
+
+QString DataGrid::groupText(int row) const {
+    const int index = rows_.at(row).group;
+    if (index < 0 || !dataset_)
+        return {};
+    const DataGridRows::Group& group = rows_.group(index);
+    const int column = columnOfField(dataset_->field(group.field).name);
+    QString heading = columns_[column].caption + " : " + dataset_->textAt(group.record, group.field);
+    QStringList values;
+    for (int i = 0; i < groupSummary_.size(); ++i) {
+        const GroupSummaryItem& item = groupSummary_[i];
+        const int shownBy = columnOfField(item.fieldName);
+        const int field = dataset_->fieldIndex(item.fieldName);
+        const QString label = shownBy >= 0 ? columns_[shownBy].caption
+                              : field >= 0 ? dataset_->field(field).displayLabel
+                                           : item.fieldName;
+        const double value = item.kind == SummaryKind::Count ? group.count : group.sums[i];
+        values << label + ": " +
+                      (item.format.isEmpty() ? db::displayText(value)
+                                             : text::formatFloat(item.format, value));
+    }
+    return values.isEmpty() ? heading : heading + "  (" + values.join("  ") + ")";
+}
+
+void DataGrid::setFocusedRow(int row) {
+    if (rowCount() == 0)
+        return;
+    focusedRow_ = qBound(0, row, rowCount() - 1);
+    makeFocusedVisible();
+    viewport()->update();
+    emit focusedChanged();
+}
+
+// The nearest visible column from the one asked for, rightwards first.
+void DataGrid::setFocusedColumn(int column) {
+    focusedColumn_ = -1;
+    for (int i = qMax(column, 0); i < columnCount() && focusedColumn_ < 0; ++i) {
+        if (columns_[i].visible)
+            focusedColumn_ = i;
+    }
+    for (int i = qMin(column, columnCount() - 1); i >= 0 && focusedColumn_ < 0; --i) {
+        if (columns_[i].visible)
+            focusedColumn_ = i;
+    }
+    viewport()->update();
+    emit focusedChanged();
+}
+
+int DataGrid::topRow() const {
+    return verticalScrollBar()->value();
+}
+
+int DataGrid::fieldOf(int column) const {
+    return dataset_ && column >= 0 && column < columnCount()
+               ? dataset_->fieldIndex(columns_[column].fieldName)
+               : -1;
+}
+
+// Sorts and groups anew and keeps the focus on the record it was on.
+void DataGrid::arrange() {
+    const int focused = focusedRecord();
+    QList<int> groupFields;
+    for (const QString& name : groupColumns_)
+        groupFields << fieldOf(columnIndex(name));
+    groupFields.removeAll(-1);
+    QList<int> summaryFields;
+    for (const GroupSummaryItem& item : groupSummary_)
+        summaryFields << (dataset_ ? dataset_->fieldIndex(item.fieldName) : -1);
+    rows_.arrange(groupFields, fieldOf(columnIndex(sortColumn_)), sortOrder_, summaryFields);
+    if (focusedRow_ >= 0)
+        focusedRow_ = qMax(0, focused >= 0 ? rows_.rowOfRecord(focused) : 0);
+    if (focusedRow_ >= rowCount())
+        focusedRow_ = rowCount() - 1;
+    updateScrollBars();
+    makeFocusedVisible();
+    viewport()->update();
+}
+
+void DataGrid::sumFooters() {
+    footerSums_.clear();
+    for (int i = 0; i < columnCount(); ++i) {
+        const int field = fieldOf(i);
+        if (columns_[i].footerKind == SummaryKind::Sum && field >= 0)
+            footerSums_.insert(columns_[i].fieldName.toLower(), rows_.sum(field));
+    }
+}
+
+void DataGrid::updateScrollBars() {
+    const int shown = shownRowCount();
+    verticalScrollBar()->setRange(0, qMax(0, rowCount() - shown));
+    verticalScrollBar()->setPageStep(shown);
+    int width = indent();
+    for (const DataGridColumn& c : columns_)
+        width += c.visible ? c.width : 0;
+    horizontalScrollBar()->setRange(0, qMax(0, width - viewport()->width()));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+}
+
+void DataGrid::makeFocusedVisible() {
+    if (focusedRow_ < 0)
+        return;
+    const int shown = shownRowCount();
+    if (focusedRow_ < topRow())
+        verticalScrollBar()->setValue(focusedRow_);
+    else if (focusedRow_ >= topRow() + shown)
+        verticalScrollBar()->setValue(focusedRow_ - shown + 1);
+}
+
+int DataGrid::rowHeight() const {
+    return fontMetrics().height() + 8;
+}
+
+int DataGrid::panelHeight() const {
+    return groupPanelVisible_ ? rowHeight() + 16 : 0;
+}
+
+int DataGrid::bandHeight() const {
+    const bool shown =
+        std::any_of(bands_.begin(), bands_.end(), [](const DataGridBand& b) { return b.visible; });
+    return shown ? rowHeight() : 0;
+}
+
+int DataGrid::dataTop() const {
+    return panelHeight() + bandHeight() + rowHeight();
+}
+
+int DataGrid::footerHeight() const {
+    return footerVisible_ ? rowHeight() : 0;
+}
+
+int DataGrid::shownRowCount() const {
+    return qMax(1, (viewport()->height() - dataTop() - footerHeight()) / rowHeight());
+}
+
+int DataGrid::indent() const {
+    return int(groupColumns_.size()) * levelIndent;
+}
+
+int DataGrid::columnX(int column) const {
+    int x = indent() - horizontalScrollBar()->value();
+    for (int i = 0; i < column; ++i)
+        x += columns_[i].visible ? columns_[i].width : 0;
+    return x;
+}
+
+int DataGrid::columnAt(int x) const {
+    int left = indent() - horizontalScrollBar()->value();
+    for (int i = 0; i < columnCount(); ++i) {
+        if (!columns_[i].visible)
+            continue;
+        if (x >= left && x < left + columns_[i].width)
+            return i;
+        left += columns_[i].width;
+    }
+    return -1;
+}
+
+int DataGrid::rowAt(int y) const {
+    if (y < dataTop() || y >= viewport()->height() - footerHeight())
+        return -1;
+    const int row = topRow() + (y - dataTop()) / rowHeight();
+    return row < rowCount() ? row : -1;
+}
+
+QRect DataGrid::cellRect(int row, int column) const {
+    if (row < topRow() || row >= topRow() + shownRowCount() || row >= rowCount() || column < 0 ||
+        column >= columnCount() || !columns_[column].visible)
+        return {};
+    return {columnX(column), dataTop() + (row - topRow()) * rowHeight(), columns_[column].width, rowHeight()};
+}
+
+QRect DataGrid::titleRect(int column) const {
+    if (column < 0 || column >= columnCount() || !columns_[column].visible)
+        return {};
+    return {columnX(column), panelHeight() + bandHeight(), columns_[column].width, rowHeight()};
+}
+
+QRect DataGrid::groupPanelRect() const {
+    return {0, 0, viewport()->width(), panelHeight()};
+}
+
+QRect DataGrid::groupChipRect(int index) const {
+    int x = 8;
+    for (int i = 0; i < index; ++i)
+        x += groupChipRect(i).width() + 8;
+    const int column = columnIndex(groupColumns_[index]);
+    const int width = fontMetrics().horizontalAdvance(columns_[column].caption) + 24;
+    return {x, 8, width, rowHeight()};
+}
+
+int DataGrid::groupChipAt(const QPoint& pos) const {
+    for (int i = 0; i < groupColumns_.size(); ++i) {
+        if (groupChipRect(i).contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+// The open/close sign sits in the gutter of the group's level.
+bool DataGrid::onGroupSign(int row, int x) const {
+    const int group = rows_.at(row).group;
+    return group >= 0 && x < (rows_.group(group).level + 1) * levelIndent - horizontalScrollBar()->value();
+}
+
+void DataGrid::toggleGroup(int row) {
+    const int group = rows_.at(row).group;
+    if (group >= 0)
+        setGroupExpanded(row, !rows_.group(group).expanded);
+}
+
+void DataGrid::titleClicked(int column) {
+    if (OnTitleClick) {
+        ui::guarded([&] { OnTitleClick(column); });
+        return;
+    }
+    const QString& name = columns_[column].name;
+    const bool ascending = sortColumn_ != name || sortOrder_ == Qt::DescendingOrder;
+    sortBy(name, ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void DataGrid::dropTitle(int column, const QPoint& pos) {
+    if (groupPanelRect().contains(pos)) {
+        groupBy(columns_[column].name);
+        return;
+    }
+    const int target = columnAt(pos.x());
+    if (pos.y() >= panelHeight() && pos.y() < dataTop() && target >= 0)
+        moveColumn(column, target);
+}
+
+void DataGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void DataGrid::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+bool DataGrid::moveFocusByKey(int key, Qt::KeyboardModifiers modifiers) {
+    const bool groupRow = rows_.at(focusedRow_).group >= 0;
+    const bool control = modifiers & Qt::ControlModifier;
+    switch (key) {
+    case Qt::Key_Up:
+        setFocusedRow(focusedRow_ - 1);
+        return true;
+    case Qt::Key_Down:
+        setFocusedRow(focusedRow_ + 1);
+        return true;
+    case Qt::Key_PageUp:
+        setFocusedRow(focusedRow_ - shownRowCount());
+        return true;
+    case Qt::Key_PageDown:
+        setFocusedRow(focusedRow_ + shownRowCount());
+        return true;
+    case Qt::Key_Home:
+        control ? setFocusedRow(0) : setFocusedColumn(0);
+        return true;
+    case Qt::Key_End:
+        control ? setFocusedRow(rowCount() - 1) : setFocusedColumn(columnCount() - 1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (groupRow)
+            setGroupExpanded(focusedRow_, key == Qt::Key_Right);
+        else
+            moveFocusedColumn(key == Qt::Key_Right ? 1 : -1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DataGrid::moveFocusedColumn(int step) {
+    for (int i = focusedColumn_ + step; i >= 0 && i < columnCount(); i += step) {
+        if (columns_[i].visible) {
+            setFocusedColumn(i);
+            return;
+        }
+    }
+}
+
+void DataGrid::keyPressEvent(QKeyEvent* event) {
+    if (!moveFocusByKey(event->key(), event->modifiers()))
+        QAbstractScrollArea::keyPressEvent(event);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    drag_ = {};
+    drag_.start = drag_.at = pos;
+    if (groupPanelRect().contains(pos)) {
+        drag_.index = groupChipAt(pos);
+        drag_.kind = drag_.index >= 0 && event->button() == Qt::LeftButton ? Drag::GroupChip : Drag::None;
+        return;
+    }
+    const int column = columnAt(pos.x());
+    if (pos.y() < dataTop()) {
+        if (column < 0 || event->button() != Qt::LeftButton)
+            return;
+        const QRect title = titleRect(column);
+        drag_.kind = pos.x() >= title.right() - resizeMargin ? Drag::Resize : Drag::Title;
+        drag_.index = column;
+        drag_.startWidth = title.width();
+        return;
+    }
+    const int row = rowAt(pos.y());
+    if (row < 0)
+        return;
+    if (onGroupSign(row, pos.x()))
+        toggleGroup(row);
+    setFocusedRow(row);
+    if (column >= 0)
+        setFocusedColumn(column);
+}
+
+void DataGrid::mouseMoveEvent(QMouseEvent* event) {
+    if (drag_.kind == Drag::None)
+        return;
+    drag_.at = event->position().toPoint();
+    drag_.moved =
+        drag_.moved || (drag_.at - drag_.start).manhattanLength() >= QApplication::startDragDistance();
+    if (drag_.kind == Drag::Resize) {
+        columns_[drag_.index].width = qMax(8, drag_.startWidth + drag_.at.x() - drag_.start.x());
+        columnsChanged();
+    }
+    viewport()->update();
+}
+
+void DataGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const Drag done = drag_;
+    drag_ = {};
+    const QPoint pos = event->position().toPoint();
+    if (done.kind == Drag::Title && !done.moved)
+        titleClicked(done.index);
+    else if (done.kind == Drag::Title)
+        dropTitle(done.index, pos);
+    else if (done.kind == Drag::GroupChip && done.moved && !groupPanelRect().contains(pos))
+        ungroup(groupColumns_[done.index]);
+    viewport()->update();
+}
+
+// The second press of a double click arrives as this event alone.
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+    mousePressEvent(event);
+    drag_ = {};
+    const QPoint pos = event->position().toPoint();
+    const int row = rowAt(pos.y());
+    if (row < 0)
+        return;
+    if (rows_.at(row).group < 0) {
+        if (OnDblClick)
+            ui::guarded(OnDblClick);
+    } else if (!onGroupSign(row, pos.x())) {
+        toggleGroup(row);
+    }
+}
+
+} // namespace grid

@@ -1,0 +1,189 @@
+#pragma once
+
+#include "platform/grid/DataGridColumn.h"
+#include "platform/grid/DataGridRows.h"
+
+#include <QAbstractScrollArea>
+#include <QHash>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+namespace db {
+class Dataset;
+}
+
+namespace grid {
+
+// The read-only grid of the query windows and pickers over a db::Dataset:
+// columns in display order with their caption, width, visibility, tag,
+// colour and band; an optional group panel (drag a column title onto it to
+// group by that column, drag it back off to ungroup) with counts and sums per
+// group; an optional footer with a count or sum per column; sorting by a
+// title click. Painted by hand and never copies the data, so a result of a
+// hundred thousand rows opens, groups and scrolls at once.
+//
+// Reading the grid as the user sees it (what a writer of the rows needs):
+// columns 0 .. columnCount() - 1 in order, skipping those not visible; rows
+// 0 .. rowCount() - 1, each a record (cellText) or, while grouped, a group
+// heading (groupText); footerText per column while the footer is shown.
+class DataGrid : public QAbstractScrollArea {
+    Q_OBJECT
+  public:
+    explicit DataGrid(QWidget* parent = nullptr);
+
+    // Shows the dataset (not owned). A grid without columns gets one per field.
+    void setDataset(const db::Dataset* dataset);
+    const db::Dataset* dataset() const { return dataset_; }
+    // Re-reads the rows after the dataset was opened again, keeping the
+    // columns, sorting and grouping; the first row gets the focus.
+    void refresh();
+
+    // Columns, in display order. After changing a column through column(),
+    // call columnsChanged() so that the grid re-measures and repaints.
+    int columnCount() const { return int(columns_.size()); }
+    const DataGridColumn& column(int index) const { return columns_[index]; }
+    DataGridColumn& column(int index) { return columns_[index]; }
+    // -1 when no column has that component name (letter case ignored).
+    int columnIndex(const QString& name) const;
+    // The first column showing the field; -1 when none does.
+    int columnOfField(const QString& fieldName) const;
+    // Adds a column named after the grid and the field, as the form designer does.
+    DataGridColumn& addColumn(const QString& fieldName, const QString& caption);
+    void moveColumn(int from, int to);
+    void columnsChanged();
+    int visibleColumnCount() const;
+
+    QList<DataGridBand>& bands() { return bands_; }
+    const QList<DataGridBand>& bands() const { return bands_; }
+    // Shows each band exactly while one of its columns is visible.
+    void hideEmptyBands();
+
+    bool groupPanelVisible() const { return groupPanelVisible_; }
+    void setGroupPanelVisible(bool visible);
+    bool footerVisible() const { return footerVisible_; }
+    void setFooterVisible(bool visible);
+    // The footer's text of a column: its count or formatted sum; empty
+    // without a summary.
+    QString footerText(int column) const;
+
+    // Grouping by columns, outermost first; the names are component names.
+    const QStringList& groupColumns() const { return groupColumns_; }
+    void groupBy(const QString& columnName);
+    void ungroup(const QString& columnName);
+    bool isGrouped() const { return !groupColumns_.isEmpty(); }
+    const QList<GroupSummaryItem>& groupSummary() const { return groupSummary_; }
+    void setGroupSummary(const QList<GroupSummaryItem>& items);
+    void setGroupExpanded(int row, bool expanded);
+
+    // Sorting by one column; an empty name sorts by nothing.
+    void sortBy(const QString& columnName, Qt::SortOrder order);
+    const QString& sortColumn() const { return sortColumn_; }
+    Qt::SortOrder sortOrder() const { return sortOrder_; }
+
+    // Shown rows and what they hold.
+    int rowCount() const { return rows_.count(); }
+    // The record a row shows; -1 for a group heading or no row.
+    int recordAt(int row) const { return rows_.at(row).record; }
+    QString cellText(int record, int column) const;
+    // The heading of a group row: "caption : value", then its summaries.
+    QString groupText(int row) const;
+
+    // The focused cell; -1 when there is none.
+    int focusedRow() const { return focusedRow_; }
+    void setFocusedRow(int row);
+    int focusedColumn() const { return focusedColumn_; }
+    void setFocusedColumn(int column);
+    // The focused row's record; -1 on a group heading or without rows.
+    int focusedRecord() const { return recordAt(focusedRow_); }
+    int topRow() const;
+    // The rectangle of a cell (or of a group row, for any column) in
+    // viewport coordinates; empty when it is scrolled out of view or hidden.
+    QRect cellRect(int row, int column) const;
+    QRect titleRect(int column) const;
+    QRect groupPanelRect() const;
+
+    // The ".Fld" file the layout is kept in; empty until one is given.
+    QString layoutFile;
+
+    // Hooks, bound by the forms.
+    std::function<void(int record, int column, QColor& background, QColor& text)> OnCustomDrawCell;
+    std::function<void()> OnDblClick;
+    // When bound, a title click runs it instead of the grid's own sorting.
+    std::function<void(int column)> OnTitleClick;
+
+  signals:
+    void focusedChanged();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+  private:
+    static constexpr int levelIndent = 18; // the gutter each grouping level takes at the left
+
+    struct Drag {
+        enum Kind { None, Title, Resize, GroupChip } kind = None;
+        int index = -1; // column, or position in the group panel
+        QPoint start;
+        QPoint at;
+        bool moved = false;
+        int startWidth = 0;
+    };
+
+    int fieldOf(int column) const;
+    void arrange();
+    void sumFooters();
+    void updateScrollBars();
+    void makeFocusedVisible();
+    int rowHeight() const;
+    int panelHeight() const;
+    int bandHeight() const;
+    int dataTop() const;
+    int footerHeight() const;
+    int shownRowCount() const;
+    int indent() const;
+    int columnX(int column) const;
+    int columnAt(int x) const;
+    int rowAt(int y) const;
+    QRect groupChipRect(int index) const;
+    int groupChipAt(const QPoint& pos) const;
+    bool onGroupSign(int row, int x) const;
+    void toggleGroup(int row);
+    void titleClicked(int column);
+    void dropTitle(int column, const QPoint& pos);
+    bool moveFocusByKey(int key, Qt::KeyboardModifiers modifiers);
+    void moveFocusedColumn(int step);
+
+    void paintGroupPanel(QPainter& painter) const;
+    void paintBands(QPainter& painter) const;
+    void paintTitles(QPainter& painter) const;
+    void paintRow(QPainter& painter, int row, int y) const;
+    void paintGroupRow(QPainter& painter, int row, int y) const;
+    void paintFooter(QPainter& painter) const;
+    void paintDrag(QPainter& painter) const;
+
+    const db::Dataset* dataset_ = nullptr;
+    QList<DataGridColumn> columns_;
+    QList<DataGridBand> bands_;
+    QList<GroupSummaryItem> groupSummary_;
+    QStringList groupColumns_;
+    QString sortColumn_;
+    Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    DataGridRows rows_;
+    QHash<QString, double> footerSums_; // by field name
+    bool groupPanelVisible_ = false;
+    bool footerVisible_ = false;
+    int focusedRow_ = -1;
+    int focusedColumn_ = -1;
+    Drag drag_;
+};
+
+} // namespace grid

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+namespace grid {
+
+// The marks the query windows keep in a column's tag.
+inline constexpr int TagLocked = 6;
+inline constexpr int TagUnlocked = 7;
+inline constexpr int TagUserHidden = 8;
+// A column whose minimum width is this was hidden by the program (a switch,
+// the product kind or a price right) and must never be shown to the user.
+inline constexpr int SystemHiddenMinWidth = 16;
+
+enum class SummaryKind { None, Count, Sum };
+
+// One column of a DataGrid, bound to a field of its dataset. The grid keeps
+// its columns in display order.
+struct DataGridColumn {
+    QString name;      // component name; identifies the column in layout files
+    QString fieldName; // the dataset field shown
+    QString caption;
+    int width = 80;
+    bool visible = true;
+    int tag = 0;
+    int minWidth = 0;
+    QColor color; // cell background; invalid: the grid's own
+    int band = 0; // index into the grid's bands, when it has any
+    SummaryKind footerKind = SummaryKind::None;
+    QString footerFormat; // text::formatFloat pattern of a footer sum; empty: shortest form
+
+    bool systemHidden() const { return minWidth == SystemHiddenMinWidth; }
+};
+
+// A caption row above a run of columns.
+struct DataGridBand {
+    QString caption;
+    bool visible = true;
+};
+
+// A value every group row shows for its rows.
+struct GroupSummaryItem {
+    QString fieldName;
+    SummaryKind kind = SummaryKind::Sum;
+    QString format; // as footerFormat
+};
+
+} // namespace grid

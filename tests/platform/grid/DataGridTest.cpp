@@ -1,0 +1,116 @@
+#include "platform/grid/DataGrid.h"
+#include "platform/db/Dataset.h"
+#include "support/TempDatabase.h"
+
+#include <QTest>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four goods in two kinds, with a null quantity and a null amount.
+class DataGridTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        database.exec("create table G (NAME varchar(20), KIND varchar(10), QTY integer, AMT numeric(18,2))");
+        database.exec("insert into G values ('甲', 'A', 1, 10.5)");
+        database.exec("insert into G values ('乙', 'B', 2, null)");
+        database.exec("insert into G values ('丙', 'A', 3, 1000.25)");
+        database.exec("insert into G values ('丁', 'B', null, 2)");
+        rows.setSql("select * from G");
+        ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
+        grid.setObjectName("dxDBGrid1");
+        grid.setDataset(&rows);
+    }
+
+    QStringList names() const {
+        QStringList shown;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            shown << (grid.recordAt(row) < 0 ? "[" + grid.groupText(row) + "]"
+                                             : grid.cellText(grid.recordAt(row), 0));
+        return shown;
+    }
+
+    TempDatabase database;
+    db::Dataset rows{database.connection()};
+    grid::DataGrid grid;
+};
+
+TEST_F(DataGridTest, SortsGroupsAndSumsWithoutTouchingTheDataset) {
+    ASSERT_EQ(grid.columnCount(), 4);
+    EXPECT_EQ(grid.column(3).name, "dxDBGrid1AMT") << "named after the grid and the field";
+
+    grid.sortBy("dxDBGrid1QTY", Qt::DescendingOrder);
+    EXPECT_EQ(names(), QStringList({"丙", "乙", "甲", "丁"}));
+    grid.sortBy("dxDBGrid1QTY", Qt::AscendingOrder);
+    EXPECT_EQ(names(), QStringList({"丁", "甲", "乙", "丙"})) << "nulls first";
+
+    grid.setFocusedRow(2);
+    ASSERT_EQ(grid.cellText(grid.focusedRecord(), 0), "乙");
+    grid.setGroupSummary({{"AMT", grid::SummaryKind::Sum, "0.00"}, {"QTY", grid::SummaryKind::Count, ""}});
+    grid.groupBy("dxDBGrid1KIND");
+    EXPECT_EQ(names(), QStringList({"[KIND : A  (AMT: 1010.75  QTY: 2)]", "甲", "丙",
+                                    "[KIND : B  (AMT: 2.00  QTY: 2)]", "丁", "乙"}));
+    EXPECT_EQ(grid.cellText(grid.focusedRecord(), 0), "乙") << "the focus stays on its record";
+
+    grid.setGroupExpanded(0, false);
+    EXPECT_EQ(names(), QStringList({"[KIND : A  (AMT: 1010.75  QTY: 2)]", "[KIND : B  (AMT: 2.00  QTY: 2)]",
+                                    "丁", "乙"}));
+    grid.ungroup("dxdbgrid1kind");
+    EXPECT_EQ(names(), QStringList({"丁", "甲", "乙", "丙"}));
+    EXPECT_EQ(rows.textAt(0, 0), "甲") << "the dataset keeps its order";
+}
+
+TEST_F(DataGridTest, FooterCountsRecordsAndSumsNumbersInItsFormat) {
+    grid.column(2).footerKind = grid::SummaryKind::Count;
+    grid.column(3).footerKind = grid::SummaryKind::Sum;
+    grid.column(3).footerFormat = "#,##0.00";
+    grid.columnsChanged();
+    EXPECT_EQ(grid.footerText(0), "");
+    EXPECT_EQ(grid.footerText(2), "4");
+    EXPECT_EQ(grid.footerText(3), "1,012.75");
+
+    database.exec("delete from G where AMT > 100");
+    ASSERT_TRUE(rows.open());
+    grid.refresh();
+    EXPECT_EQ(grid.footerText(2), "3");
+    EXPECT_EQ(grid.footerText(3), "12.50");
+}
+
+TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
+    grid.setGroupPanelVisible(true);
+    grid.resize(500, 300);
+    grid.show();
+    QWidget* view = grid.viewport();
+    auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(view, (from + to) / 2);
+        QTest::mouseMove(view, to);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+    };
+    const QPoint qtyTitle = grid.titleRect(2).center();
+    QTest::mouseClick(view, Qt::LeftButton, {}, qtyTitle);
+    EXPECT_EQ(names(), QStringList({"丁", "甲", "乙", "丙"}));
+    QTest::mouseClick(view, Qt::LeftButton, {}, qtyTitle);
+    EXPECT_EQ(grid.sortOrder(), Qt::DescendingOrder);
+
+    drag(grid.titleRect(1).center(), grid.groupPanelRect().center());
+    EXPECT_EQ(grid.groupColumns(), QStringList({"dxDBGrid1KIND"}));
+    EXPECT_EQ(grid.rowCount(), 6);
+    drag(QPoint(20, grid.groupPanelRect().center().y()), grid.cellRect(1, 0).center());
+    EXPECT_TRUE(grid.groupColumns().isEmpty()) << "dragged off the panel";
+
+    drag(grid.titleRect(3).center(), grid.titleRect(0).center());
+    EXPECT_EQ(grid.column(0).fieldName, "AMT");
+
+    int doubleClicks = 0;
+    grid.OnDblClick = [&] { ++doubleClicks; };
+    QTest::mouseDClick(view, Qt::LeftButton, {}, grid.cellRect(1, 2).center());
+    EXPECT_EQ(doubleClicks, 1);
+    EXPECT_EQ(grid.focusedRow(), 1);
+    EXPECT_EQ(grid.focusedColumn(), 2);
+}
+
+} // namespace
