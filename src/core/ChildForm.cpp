@@ -1,8 +1,10 @@
 #include "core/ChildForm.h"
 
 #include "core/FunctionCaption.h"
+#include "core/GridLayouts.h"
 #include "core/MVarsState.h"
 #include "core/Messages.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QEvent>
 #include <QHash>
@@ -23,6 +25,21 @@ ChildForm::ChildForm(const QString& instanceName, QWidget* parent) : ui::Form(pa
     setObjectName(instanceName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TMVars::state().PendingCaption);
+}
+
+void ChildForm::LoadGridLayouts(const QList<int>& gridNumbers) {
+    for (int number : gridNumbers) {
+        if (auto* grid = findChild<grid::DataGrid*>(QStringLiteral("dxDBGrid%1").arg(number)))
+            TMVars::LoadGridLayout(*grid);
+    }
+}
+
+// Only the grids whose layout was loaded have a layout file to keep.
+void ChildForm::SaveGridLayouts() {
+    for (grid::DataGrid* grid : findChildren<grid::DataGrid*>()) {
+        if (!grid->layoutFile.isEmpty())
+            TMVars::SaveGridLayout(*grid);
+    }
 }
 
 void ChildForm::FormActivate() { TDBVar::SetFunctionCaption(windowTitle()); }

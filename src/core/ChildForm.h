@@ -2,6 +2,8 @@
 
 #include "platform/ui/Form.h"
 
+#include <QList>
+
 // The base of every child window of the main window: it takes the pending
 // caption when created, shows its caption as the function caption when
 // activated, and on close saves its grid layouts, leaves the list of open
@@ -12,16 +14,19 @@ public:
     ChildForm(const QString& instanceName, QWidget* parent = nullptr);
 
     const QString& instanceName() const { return instanceName_; }
+    // The opener's step: restores the saved layouts of the grids "dxDBGrid<n>"
+    // for the numbers given; those grids save theirs when the window closes.
+    void LoadGridLayouts(const QList<int>& gridNumbers);
     // The activation handler; the main window's child area calls it too.
     void FormActivate();
 
 protected:
-    // Forms with grids save their layouts here.
-    virtual void SaveGridLayouts() {}
     bool event(QEvent* event) override;
     void formClose() override;
 
 private:
+    void SaveGridLayouts();
+
     QString instanceName_;
 };
 

@@ -4,6 +4,7 @@
 #include "core/SMFonts.h"
 #include "core/SMPanel.h"
 #include "core/TrSetup.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Tag.h"
@@ -113,6 +114,8 @@ void InitFormControls(QWidget* form) {
         setUpEdit(w);
         if (qobject_cast<QDateEdit*>(w) || qobject_cast<QAbstractItemView*>(w))
             w->setAttribute(Qt::WA_InputMethodEnabled, false);
+        if (auto* grid = qobject_cast<grid::DataGrid*>(w); grid && ui::tag(grid) == 0)
+            grid->setGroupPanelVisible(true);
     }
 }
 

@@ -12,7 +12,8 @@ namespace TMVars {
 
 // Run first when a form is created: edits select their text on entry, lookup
 // buttons show "▼", input-method names "0" become the workstation's preferred
-// one, date fields and data grids take no input method. No-op for null.
+// one, date fields and data grids take no input method, query grids with tag
+// 0 show their group panel. No-op for null.
 void InitFormControls(QWidget* form);
 
 // Moves the focus on in tab order; the forms call it on Enter. No-op for null.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -19,6 +20,8 @@ struct State {
     QString AmountGroupedFormat = QStringLiteral("###,##0.00");
     QString AmountFormat = QStringLiteral("#####0.00");
     QString QuantityFormat = QStringLiteral("0.##");
+    // The background of grid cells the user has not marked.
+    QColor GreyCellColor = QColor(232, 232, 232);
     // The working date (today at start, the login form's choice later); set
     // both through SetLoginDate so that they agree.
     QDate LoginDate;

@@ -1,26 +1,32 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 
-#include <functional>
-
-// The text work of narrowing a query window's query to the focused cell.
+// The text work of the query windows' commands that narrow, trim or re-sort
+// their query: conditions on a row's values go in before the query's
+// grouping or ordering tail, and clause words match in any letter case.
 namespace TMVars {
 
-// How a column's value is compared; Other adds no condition.
-enum class FilterKind { TextOrNumber, Date, Other };
-
+// A column and the value a row holds in it.
 struct FilterCell {
-    QString key;   // the column the condition names
-    QString value; // the cell's text
-    FilterKind kind = FilterKind::Other;
+    QString key;
+    QVariant value;
 };
 
-// The query's SQL with a condition on the cell: mode '=' keeps the rows that
-// equal it, any other mode those that differ. The condition goes before a
-// "group by" tail (kept) or an "order by" tail (dropped). A date value is
-// written by quoteDate; a blank date compares with null.
-QString FilterSqlByCell(const QString& sql, const FilterCell& cell, QChar mode,
-                        const std::function<QString(const QString&)>& quoteDate);
+// The query's SQL with a condition on the cell: mode '=' keeps the rows
+// that equal it, any other mode drops them (and keeps the nulls). A null
+// compares with "is null"; numbers are written in their shortest exact form;
+// text, numbers and dates are quoted. A value of another kind (a blob, a
+// flag) adds no condition. An "order by" tail is dropped, a "group by" tail kept.
+QString FilterSqlByCell(const QString& sql, const FilterCell& cell, QChar mode);
+
+// The query's SQL without the row holding all these values (and only such
+// rows), however often it is narrowed again. Tails as in FilterSqlByCell.
+QString HideRecordSql(const QString& sql, const QList<FilterCell>& cells);
+
+// The query's SQL ordered by the field instead of its own order, if any.
+QString SortSql(const QString& sql, const QString& field, const QString& direction);
 
 } // namespace TMVars

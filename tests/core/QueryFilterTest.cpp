@@ -1,12 +1,12 @@
 #include "core/QueryFilter.h"
 
+#include <QDate>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using TMVars::FilterKind;
 
 struct FilterCase {
     const char* name;
@@ -16,47 +16,58 @@ struct FilterCase {
     QString result;
 };
 
-TEST(QueryFilter, PutsTheConditionBeforeTheTails) {
-    const auto quoteDate = [](const QString& d) { return "'" + d + "' "; };
+TEST(QueryFilter, PutsTheConditionBeforeTheTailsInAnyLetterCase) {
     const FilterCase cases[] = {
         {"text equal, order by dropped",
          "select * from V where A=1 order by B",
-         {"Name", "O'Brien", FilterKind::TextOrNumber},
+         {"Name", "O'Brien"},
          '=',
-         "select * from V where A=1  and Name = 'O''Brien' "},
-        {"number unequal, no where",
+         "select * from V where A=1  and (Name = 'O''Brien' and Name is not null) "},
+        {"number unequal keeps the nulls, no where",
          "select * from V",
-         {"Qty", "5", FilterKind::TextOrNumber},
+         {"Qty", 5},
          '~',
-         "select * from V where 1=1  and Qty <> '5' "},
-        {"group by tail kept with its blank",
-         "select A,sum(B) from V group by A order by A",
-         {"A", "x", FilterKind::TextOrNumber},
+         "select * from V where 1=1  and (Qty <> '5' or Qty is null) "},
+        {"money in its shortest form",
+         "select * from V WHERE 1=1",
+         {"Amt", 1234.5},
          '=',
-         "select A,sum(B) from V  where 1=1  and A = 'x'  group by A order by A"},
+         "select * from V WHERE 1=1 and (Amt = '1234.5' and Amt is not null) "},
+        {"group by tail kept with its blank, capitals",
+         "select A,sum(B) from V GROUP BY A Order By A",
+         {"A", "x"},
+         '=',
+         "select A,sum(B) from V  where 1=1  and (A = 'x' and A is not null)  GROUP BY A Order By A"},
         {"group by at the start sets nothing aside",
          "group by A",
-         {"A", "x", FilterKind::TextOrNumber},
+         {"A", "x"},
          '=',
-         "group by A where 1=1  and A = 'x' "},
+         "group by A where 1=1  and (A = 'x' and A is not null) "},
         {"date",
-         "select * from V where 1=1",
-         {"D", "2006-01-02", FilterKind::Date},
+         "select * from V\nwhere 1=1",
+         {"D", QDate(2006, 1, 2)},
          '=',
-         "select * from V where 1=1 and D = '2006-01-02' "},
-        {"blank date",
+         "select * from V\nwhere 1=1 and (D = ' 2006-01-02'  and D is not null) "},
+        {"null",
          "select * from V where 1=1",
-         {"D", "  ", FilterKind::Date},
+         {"D", QVariant(QMetaType(QMetaType::QDate))},
          '~',
-         "select * from V where 1=1 and D is not  null "},
-        {"money adds nothing",
+         "select * from V where 1=1 and D is not null "},
+        {"a blob adds nothing",
          "select * from V where 1=1 order by M",
-         {"M", "3", FilterKind::Other},
+         {"M", QByteArray("x")},
          '=',
          "select * from V where 1=1 "},
     };
     for (const FilterCase& c : cases)
-        EXPECT_EQ(TMVars::FilterSqlByCell(c.sql, c.cell, c.mode, quoteDate), c.result) << c.name;
+        EXPECT_EQ(TMVars::FilterSqlByCell(c.sql, c.cell, c.mode), c.result) << c.name;
+}
+
+TEST(QueryFilter, HidingARecordAndSortingFindTheirClausesInAnyCase) {
+    EXPECT_EQ(TMVars::HideRecordSql("select * from V Order By A", {{"A", "x"}, {"B", QVariant()}}),
+              "select * from V  where 1=1  and not((A = 'x' and A is not null) and B is null) ");
+    EXPECT_EQ(TMVars::SortSql("select * from V ORDER BY A", "B", "DESC"), "select * from V  order by B DESC");
+    EXPECT_EQ(TMVars::SortSql("select * from V", "B", "ASC"), "select * from V order by B ASC");
 }
 
 } // namespace
