@@ -6,6 +6,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/MessagePort.h"
 
+#include <functional>
 #include <stdexcept>
 
 namespace TMVars {
@@ -16,6 +17,33 @@ namespace {
 int focusedField(const grid::DataGrid& grid, const db::Dataset& query) {
     const int column = grid.focusedColumn();
     return column >= 0 ? query.fieldIndex(grid.column(column).fieldName) : -1;
+}
+
+// What the window gave the fields after opening: labels, formats, tags.
+struct FieldLooks {
+    QList<db::Field> fields;
+
+    explicit FieldLooks(const db::Dataset& query) {
+        for (int i = 0; i < query.fieldCount(); ++i)
+            fields << query.field(i);
+    }
+    void restore(db::Dataset& query) const {
+        for (const db::Field& field : fields) {
+            const int index = query.fieldIndex(field.name);
+            query.setDisplayLabel(field.name, field.displayLabel);
+            query.setDisplayFormat(index, field.displayFormat);
+            query.setFieldTag(index, field.tag);
+        }
+    }
+};
+
+// Opens the query with new SQL as the window had it shown.
+bool reopen(db::Dataset& query, const QString& sql, const std::function<bool()>& open) {
+    const FieldLooks looks(query);
+    query.setSql(sql);
+    const bool opened = open();
+    looks.restore(query);
+    return opened;
 }
 
 } // namespace
@@ -29,7 +57,8 @@ void HideFocusedRecord(db::Dataset& query, grid::DataGrid& grid) {
     QList<FilterCell> cells;
     for (int field = 0; field < used; ++field)
         cells.append({query.field(field).name, query.valueAt(record, field)});
-    if (OpenQuery(query, HideRecordSql(query.sql(), cells)))
+    const QString sql = HideRecordSql(query.sql(), cells);
+    if (reopen(query, sql, [&] { return OpenQuery(query, sql); }))
         grid.refresh();
 }
 
@@ -39,8 +68,7 @@ void FilterQueryByFocusedCell(grid::DataGrid& grid, db::Dataset& query, QChar mo
     if (field < 0 || record < 0)
         return;
     const FilterCell cell{query.field(field).name, query.valueAt(record, field)};
-    query.setSql(FilterSqlByCell(query.sql(), cell, mode));
-    const bool opened = query.open();
+    const bool opened = reopen(query, FilterSqlByCell(query.sql(), cell, mode), [&] { return query.open(); });
     grid.refresh();
     if (!opened)
         throw std::runtime_error(query.lastError().toStdString());
@@ -51,8 +79,8 @@ void SortQueryByDBGridColumn(grid::DataGrid& grid, db::Dataset& query, const QSt
     const int field = focusedField(grid, query);
     if (field < 0)
         return;
-    query.setSql(SortSql(query.sql(), query.field(field).name, direction));
-    if (!query.open())
+    if (!reopen(query, SortSql(query.sql(), query.field(field).name, direction),
+                [&] { return query.open(); }))
         ui::messages().messageBox(ui::BoxKind::Info, QStringLiteral("提示！"),
                                   QStringLiteral("该字段当前无法排序！"));
     grid.refresh();
