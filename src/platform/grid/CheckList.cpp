@@ -20,14 +20,17 @@ CheckList::CheckList(QWidget* parent) : QTreeWidget(parent) {
     setUniformRowHeights(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The columns share the list's width, so it never scrolls sideways.
     header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(CaptionColumn, QHeaderView::Stretch);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { emit currentRowChanged(item ? indexOfTopLevelItem(item) : -1); });
 }
 
 void CheckList::setTitles(const QString& caption, int captionWidth, const QString& check, int checkWidth) {
     setHeaderLabels({caption, check, QString()});
-    setColumnWidth(CaptionColumn, captionWidth);
+    header()->resizeSection(CaptionColumn, captionWidth);
     setColumnWidth(CheckColumn, checkWidth);
 }
 

@@ -29,7 +29,7 @@ void DataGrid::setDataset(const db::Dataset* dataset) {
 void DataGrid::refresh() {
     if (columns_.isEmpty() && dataset_) {
         for (int i = 0; i < dataset_->fieldCount(); ++i)
-            addColumn(dataset_->field(i).name, dataset_->field(i).displayLabel);
+            fitWidth(addColumn(dataset_->field(i).name, dataset_->field(i).displayLabel), i);
     }
     rows_.reset(dataset_);
     focusedRow_ = -1;
@@ -68,6 +68,14 @@ DataGridColumn& DataGrid::addColumn(const QString& fieldName, const QString& cap
     column.width = qMax(64, fontMetrics().horizontalAdvance(caption) + 16);
     columns_.append(column);
     return columns_.last();
+}
+
+// Wide enough for the first rows' texts, as a designer would have made it.
+void DataGrid::fitWidth(DataGridColumn& column, int field) {
+    const int sampled = qMin(dataset_->recordCount(), 100);
+    for (int record = 0; record < sampled; ++record)
+        column.width =
+            qMax(column.width, fontMetrics().horizontalAdvance(dataset_->textAt(record, field)) + 16);
 }
 
 void DataGrid::moveColumn(int from, int to) {

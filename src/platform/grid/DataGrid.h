@@ -33,7 +33,8 @@ class DataGrid : public QAbstractScrollArea {
   public:
     explicit DataGrid(QWidget* parent = nullptr);
 
-    // Shows the dataset (not owned). A grid without columns gets one per field.
+    // Shows the dataset (not owned). A grid without columns gets one per
+    // field, as wide as its caption and first rows need.
     void setDataset(const db::Dataset* dataset);
     const db::Dataset* dataset() const { return dataset_; }
     // Re-reads the rows after the dataset was opened again, keeping the
@@ -139,6 +140,7 @@ class DataGrid : public QAbstractScrollArea {
     };
 
     int fieldOf(int column) const;
+    void fitWidth(DataGridColumn& column, int field);
     void arrange();
     void sumFooters();
     void updateScrollBars();
