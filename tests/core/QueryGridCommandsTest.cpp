@@ -1,15 +1,10 @@
 #include "core/QueryGridCommands.h"
+#include "SqlFixture.h"
 #include "core/DisplayFormats.h"
 #include "core/GridFormats.h"
-#include "core/MVarsState.h"
-#include "core/SqlLang.h"
 #include "core/SysPara.h"
-#include "core/TrSetup.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
-#include "support/ScriptedMessages.h"
-#include "support/TempDatabase.h"
-#include "support/TempWorkstation.h"
 
 #include "support/QtPrinters.h"
 
@@ -21,12 +16,9 @@ namespace {
 
 // Four goods on the shared Firebird connection, with nulls and repeated
 // money values, shown in a grid that formats money with separators.
-class QueryGridCommandsTest : public testing::Test {
+class QueryGridCommandsTest : public SqlFixture {
   protected:
     QueryGridCommandsTest() {
-        TrSetup.DBKind = "FB";
-        TDBVar::FillSqlLang();
-        TMVars::state().Connection = database.connection();
         database.exec("create table GOODS (ID integer, NAME varchar(20), QTY integer, AMT numeric(18,4), "
                       "SOLD date, KIND varchar(5))");
         database.exec("insert into GOODS values (1, '阿司匹林', 5, 1234.5, '2006-01-02', 'A')");
@@ -34,7 +26,6 @@ class QueryGridCommandsTest : public testing::Test {
         database.exec("insert into GOODS values (3, '感冒灵', null, 20.125, '2006-01-03', 'B')");
         database.exec("insert into GOODS values (4, '感冒灵', 7, 1234.5, '2006-01-02', 'B')");
     }
-    ~QueryGridCommandsTest() override { TMVars::resetState(); }
 
     void open(const QString& sql) {
         query.setConnection(database.connection());
@@ -64,9 +55,6 @@ class QueryGridCommandsTest : public testing::Test {
         view->setFocusedColumn(view->columnOfField(field));
     }
 
-    TempWorkstation ws;
-    TempDatabase database;
-    ScriptedMessagesScope messages;
     db::Dataset query;
     std::unique_ptr<grid::DataGrid> view;
 };

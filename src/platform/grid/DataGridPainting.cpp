@@ -31,19 +31,6 @@ void drawText(QPainter& painter, const QRect& rect, int alignment, const QString
                      painter.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
 }
 
-bool isNumeric(const QMetaType& type) {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void DataGrid::paintEvent(QPaintEvent* event) {
@@ -149,7 +136,7 @@ void DataGrid::paintRow(QPainter& painter, int row, int y) const {
         drawBox(painter, rect, background);
         painter.setPen(foreground);
         const int field = fieldOf(i);
-        const bool right = field >= 0 && isNumeric(dataset_->field(field).type);
+        const bool right = field >= 0 && isNumberType(dataset_->field(field).type.id());
         drawText(painter, rect, right ? Qt::AlignRight : Qt::AlignLeft, dataset_->textAt(record, field));
     }
 }

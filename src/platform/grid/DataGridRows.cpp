@@ -12,19 +12,7 @@ namespace grid {
 namespace {
 
 bool isNumber(const QVariant& value) {
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return isNumberType(value.typeId());
 }
 
 template <typename T> int threeWay(const T& a, const T& b) {
@@ -61,6 +49,22 @@ void sortRecords(const db::Dataset& data, std::vector<int>& order, const std::ve
 }
 
 } // namespace
+
+bool isNumberType(int typeId) {
+    switch (typeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void DataGridRows::reset(const db::Dataset* data) {
     data_ = data;

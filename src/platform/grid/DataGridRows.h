@@ -11,6 +11,9 @@ class Dataset;
 
 namespace grid {
 
+// True for the value types that are summed and shown right-aligned.
+bool isNumberType(int typeId);
+
 // The rows a DataGrid shows: the dataset's records sorted and, when asked,
 // in nested groups, each group with its record count and the sums of chosen
 // fields. Kept apart from the widget so that grouping is checked and timed
