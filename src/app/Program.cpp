@@ -17,18 +17,22 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/FirebirdFile.h"
+#include "schema/StructureCheck.h"
 
 #include <QApplication>
 
 namespace {
 
-// What the login will do once it exists: the server's date and the system
-// parameters of the open database.
-void prepareSession(const TDM_F& dataModule) {
+// What the login will do once it exists: the server's date, and the
+// structure check, which loads the system parameters and brings an older
+// database (a new one holds the installed base only) up to the current
+// structure. The login's upgrade flag stays off: there is no login form to
+// show the progress in.
+void prepareSession(TDM_F& dataModule) {
     if (!dataModule.connected())
         return;
     TMVars::state().ServerDateText = TMVars::GetServerDateText();
-    TDBVar::LoadSystemParameters();
+    dataModule.EnsureDatabaseStructure();
 }
 
 // A failure during the start-up is shown once and kept in the workstation's
@@ -47,6 +51,7 @@ int runProgram(int argc, char** argv) {
     QtMessagePort messagePort;
     ui::setMessages(&messagePort);
     setDatabaseFileMaker(schema::createFirebirdFile);
+    schema::bindStructureCheck();
 
     // The product follows the name the program was started by (a product
     // link), not the file the link points to.

@@ -21,6 +21,7 @@
 namespace {
 
 DatabaseFileMaker fileMaker;
+StructureUpgrade structureUpgrade;
 
 QString makeEmptyDatabase(const QString& path, const QString&) {
     const db::FirebirdLocation location = TMVars::FirebirdLocationOf(TrSetup.Database);
@@ -101,3 +102,19 @@ void TDM_F::DataModuleDestroy() {
 }
 
 bool TDM_F::connected() const { return TMVars::state().Connection.isOpen(); }
+
+void setStructureUpgrade(StructureUpgrade upgrade) { structureUpgrade = std::move(upgrade); }
+
+bool TDM_F::EnsureDatabaseStructure() {
+    if (structureUpgrade.ensure)
+        return structureUpgrade.ensure();
+    qInfo("zuqsoft: structure check not installed, skipped");
+    return true;
+}
+
+void TDM_F::UpgradeDatabaseStructure() {
+    if (structureUpgrade.upgrade)
+        structureUpgrade.upgrade();
+    else
+        TMVars::ShowInfo(QStringLiteral("此功能尚未安装"));
+}

@@ -20,7 +20,21 @@ public:
     void DataModuleDestroy();
 
     bool connected() const;
+
+    // The schema's structure check: the version rule and, when the database
+    // is older, the upgrade chain. True when the structure is current.
+    bool EnsureDatabaseStructure();
+    // The menu command: the whole chain on demand, after a question.
+    void UpgradeDatabaseStructure();
 };
+
+// The structure check and the upgrade command belong to the schema code,
+// which binds them at start-up.
+struct StructureUpgrade {
+    std::function<bool()> ensure;
+    std::function<void()> upgrade;
+};
+void setStructureUpgrade(StructureUpgrade upgrade);
 
 // Makes a missing embedded database file: returns an empty text on success,
 // else why not. The schema code binds one that also builds the tables; the

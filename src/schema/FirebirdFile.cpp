@@ -21,7 +21,7 @@ QString fill(QSqlDatabase database, const QString& productCode) {
     if (!database.open())
         return database.lastError().text();
     QtSqlRunner runner(database);
-    const bool ok = runSteps(newDatabaseSteps(DbKind::Firebird, productCode), runner);
+    const bool ok = runSteps(installedBaseSteps(DbKind::Firebird, productCode), runner);
     database.close();
     return ok ? QString() : runner.lastError();
 }

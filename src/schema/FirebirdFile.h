@@ -4,9 +4,10 @@
 
 namespace schema {
 
-// Creates an embedded Firebird database file and fills it with the
-// statements of a new database for the product. Returns an empty text on
-// success, else the engine's message.
+// Creates an embedded Firebird database file holding the installed base for
+// the product, as an installation brings it; the structure check then brings
+// it up to the current structure. Returns an empty text on success, else the
+// engine's message.
 QString createFirebirdFile(const QString& path, const QString& productCode);
 
 } // namespace schema

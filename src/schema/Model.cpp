@@ -92,6 +92,14 @@ const QList<Table>& tables() {
     return model().tables;
 }
 
+const Table& table(const QString& name) {
+    for (const Table& each : tables()) {
+        if (each.name == name)
+            return each;
+    }
+    qFatal("schema: no table %s in the model", qPrintable(name));
+}
+
 const QList<Index>& indexes() {
     return model().indexes;
 }

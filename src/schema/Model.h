@@ -126,5 +126,8 @@ struct Index {
 const QList<Table>& tables();
 const QList<Index>& indexes();
 const QList<View>& views();
+// The model's table of that name (exact spelling); the program fails loudly
+// on a name the model does not hold.
+const Table& table(const QString& name);
 
 } // namespace schema

@@ -1,20 +1,16 @@
 #include "schema/NewDatabase.h"
 
 #include "core/Products.h"
+#include "schema/FirebirdTableStep.h"
+#include "schema/InstalledProcedures.h"
 #include "schema/SeedSql.h"
+#include "schema/SqlServerSteps.h"
 #include "schema/TableSql.h"
 #include "schema/ViewSql.h"
 
 namespace schema {
 
 namespace {
-
-enum class Origin { InstalledBase, Chain };
-
-bool comesFrom(const Table& table, Origin origin, DbKind kind) {
-    const bool installed = contains(table.installedOn, kind);
-    return origin == Origin::InstalledBase ? installed : !installed && contains(table.chainCreates, kind);
-}
 
 Steps indexSteps(const Table& table, DbKind kind) {
     Steps steps;
@@ -25,10 +21,10 @@ Steps indexSteps(const Table& table, DbKind kind) {
     return steps;
 }
 
-Steps tableSteps(Origin origin, DbKind kind, QChar productKind) {
+Steps installedTableSteps(DbKind kind, QChar productKind) {
     Steps steps;
     for (const Table& table : tables()) {
-        if (!comesFrom(table, origin, kind) || !table.gate.admits(productKind))
+        if (!contains(table.installedOn, kind) || !table.gate.admits(productKind))
             continue;
         steps += createTable(table, kind);
         steps += insertSeeds(table, kind, productKind);
@@ -49,21 +45,17 @@ Steps viewSteps(DbKind kind) {
 } // namespace
 
 Steps installedBaseSteps(DbKind kind, const QString& productCode) {
-    Steps steps = tableSteps(Origin::InstalledBase, kind, Products::Kind(productCode));
+    Steps steps = installedTableSteps(kind, Products::Kind(productCode));
     if (kind == DbKind::Firebird)
-        steps += viewSteps(kind);
+        steps += viewSteps(kind) + installedFirebirdProcedureSteps();
     return steps;
 }
 
 Steps afterInstalledBaseSteps(DbKind kind, const QString& productCode) {
-    Steps steps = tableSteps(Origin::Chain, kind, Products::Kind(productCode));
-    if (kind == DbKind::SqlServer)
-        steps += viewSteps(kind);
-    return steps;
-}
-
-Steps newDatabaseSteps(DbKind kind, const QString& productCode) {
-    return installedBaseSteps(kind, productCode) + afterInstalledBaseSteps(kind, productCode);
+    const QChar productKind = Products::Kind(productCode);
+    if (kind == DbKind::Firebird)
+        return firebirdTableSteps(productKind);
+    return sqlServerTableBatches(productKind) + sqlServerColumnBatches(productKind) + viewSteps(kind);
 }
 
 } // namespace schema

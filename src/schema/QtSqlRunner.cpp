@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/FbScript.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -42,6 +43,13 @@ QString QtSqlRunner::scalarText(const QString& sql) {
     if (!dataset.open() || dataset.eof() || dataset.fieldCount() == 0)
         return {};
     return dataset.text(0);
+}
+
+bool QtSqlRunner::runScript(const QString& script) {
+    const auto failure = db::runFirebirdScript(database_, script);
+    if (failure)
+        lastError_ = failure->error + "\n" + failure->statement;
+    return !failure;
 }
 
 } // namespace schema

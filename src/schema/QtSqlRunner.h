@@ -14,6 +14,8 @@ class QtSqlRunner : public StatementRunner {
 
     bool exec(const QString& sql) override;
     QString scalarText(const QString& sql) override;
+    bool runScript(const QString& script) override;
+    bool execNoTransaction(const QString& sql) override { return exec(sql); }
     QString lastError() const override { return lastError_; }
 
   private:

@@ -13,6 +13,11 @@ class StatementRunner {
     virtual bool exec(const QString& sql) = 0;
     // The first column of the first row as text; "" on any error or no row.
     virtual QString scalarText(const QString& sql) = 0;
+    // A Firebird script with SET TERM (procedure bodies hold ";").
+    virtual bool runScript(const QString& script) = 0;
+    // A SQL Server batch sent as it is, outside the wrapper transaction
+    // (CREATE VIEW and CREATE PROCEDURE must open their batch).
+    virtual bool execNoTransaction(const QString& sql) = 0;
     virtual QString lastError() const = 0;
 };
 

@@ -15,8 +15,15 @@ struct Step {
     QString sql;
     QString probe = {}; // Firebird count query; empty with When::Always
     When when = When::Always;
+    // Further Firebird tests that must hold as well: the marker of a block of
+    // changes, tested before each statement of the block (the block adds its
+    // marker last, so an interrupted block runs again from its start).
+    QList<std::pair<QString, When>> also = {};
 };
 
 using Steps = QList<Step>;
+
+// The steps, each also run only when the probe reads as `when` says.
+Steps onlyWhen(const QString& probe, Step::When when, Steps steps);
 
 } // namespace schema

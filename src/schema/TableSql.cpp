@@ -54,17 +54,20 @@ Steps firebirdCreate(const Table& table) {
         columns << "  " + firebirdColumn(column, column.notNull(DbKind::Firebird));
     Steps steps{{table.name, "create table " + table.name + " (\n" + columns.join(",\n") + "\n)",
                  probe::firebirdTableCount(table.name), Step::When::CountIsZero}};
-    if (!table.key.isEmpty()) {
-        const QString keyName = table.primaryKeyName(DbKind::Firebird);
-        steps.append({table.name,
-                      "alter table " + table.name + " add constraint " + keyName + " primary key (" +
-                          table.key.join(", ") + ")",
-                      probe::firebirdKeyCount(keyName), Step::When::CountIsZero});
-    }
+    if (!table.key.isEmpty())
+        steps.append(addFirebirdKey(table));
     return steps;
 }
 
 } // namespace
+
+Step addFirebirdKey(const Table& table) {
+    const QString keyName = table.primaryKeyName(DbKind::Firebird);
+    return {table.name,
+            "alter table " + table.name + " add constraint " + keyName + " primary key (" + table.key.join(", ") +
+                ")",
+            probe::firebirdKeyCount(keyName), Step::When::CountIsZero};
+}
 
 Steps createTable(const Table& table, DbKind kind) {
     if (kind == DbKind::SqlServer)

@@ -23,4 +23,7 @@ Step widenColumn(const Table& table, const Column& column, DbKind kind);
 
 Step createIndex(const Index& index, DbKind kind);
 
+// Firebird: adds the table's primary key when no key of its name exists.
+Step addFirebirdKey(const Table& table);
+
 } // namespace schema

@@ -3,12 +3,15 @@
 
 #include "support/db/TemplateDatabases.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The structure check shows the hourglass, which needs a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QElapsedTimer timer;
     timer.start();
     testdb::removeOtherTemplates();

@@ -1,12 +1,19 @@
 #include "support/db/TemplateDatabases.h"
 
+#include "core/MVarsState.h"
+#include "core/SysPara.h"
+#include "core/TrSetup.h"
 #include "schema/FirebirdFile.h"
 #include "schema/NewDatabase.h"
+#include "schema/StructureCheck.h"
+#include "schema/QtSqlRunner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QUuid>
 
 #include <cstdio>
@@ -42,7 +49,8 @@ QString schemaKey() {
             hash.addData(path.toUtf8() + '\0' + file.readAll());
     }
     for (Group group : allGroups) {
-        for (const schema::Step& step : schema::newDatabaseSteps(schema::DbKind::Firebird, productOf(group)))
+        for (const schema::Step& step : schema::installedBaseSteps(schema::DbKind::Firebird, productOf(group)) +
+                                            schema::afterInstalledBaseSteps(schema::DbKind::Firebird, productOf(group)))
             hash.addData((step.probe + '\0' + step.sql + '\0').toUtf8());
     }
     return QString::fromLatin1(hash.result().toHex().left(16));
@@ -57,9 +65,46 @@ QString keyFolder() {
     return rootFolder() + "/" + currentKey();
 }
 
+// The program's own structure check on its shared connection, as at a first
+// start; what it changes of the global records is put back afterwards.
+QString upgradeToCurrent(const QSqlDatabase& database, const QString& product) {
+    const auto savedSetup = TrSetup;
+    const auto savedPara = TSysPara;
+    TrSetup.DBKind = "FB";
+    TrSetup.FbEmbedded = 'Y';
+    TrSetup.ProductCode = product;
+    TMVars::state().Connection = database;
+    TMVars::state().FbScriptReady = true;
+    const bool ok = schema::ensureDatabaseStructure();
+    TMVars::state().Connection = QSqlDatabase();
+    TrSetup = savedSetup;
+    TSysPara = savedPara;
+    const QString version = schema::QtSqlRunner(database).scalarText(
+        "select Para_Name from sPaEx where Para_ID='DBStruct_ID'");
+    return ok && version == "341" ? QString() : "the structure check ended at version '" + version + "'";
+}
+
+// The installed base as an installation brings it, then the structure check.
+QString buildOne(const QString& path, const QString& product) {
+    if (QString error = schema::createFirebirdFile(path, product); !error.isEmpty())
+        return error;
+    const QString connectionName = "template-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString error;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QIBASE", connectionName);
+        database.setDatabaseName(path);
+        database.setUserName("SYSDBA");
+        database.setPassword("masterkey");
+        error = database.open() ? upgradeToCurrent(database, product) : database.lastError().text();
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+    return error;
+}
+
 QString build(const QString& folder) {
     for (Group group : allGroups) {
-        const QString error = schema::createFirebirdFile(folder + "/" + fileName(group), productOf(group));
+        const QString error = buildOne(folder + "/" + fileName(group), productOf(group));
         if (!error.isEmpty())
             return productOf(group) + ": " + error;
     }

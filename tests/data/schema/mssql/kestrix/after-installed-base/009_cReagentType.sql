@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cReagentType] add constraint [PK_cReagentType] primary key clustered ([ReagentType_ID])
 end
-GO
-
 if (select count(*) from cReagentType where ReagentType_ID=1) = 0 insert into cReagentType(ReagentType_ID,ReagentType_Name) values(1,'搽剂')
 if (select count(*) from cReagentType where ReagentType_ID=2) = 0 insert into cReagentType(ReagentType_ID,ReagentType_Name) values(2,'冲剂')
 if (select count(*) from cReagentType where ReagentType_ID=3) = 0 insert into cReagentType(ReagentType_ID,ReagentType_Name) values(3,'滴鼻剂')

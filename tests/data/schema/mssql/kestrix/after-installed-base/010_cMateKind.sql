@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cMateKind] add constraint [PK_cMateKind] primary key clustered ([MateKind_ID])
 end
-GO
-
 if (select count(*) from cMateKind where MateKind_ID=1) = 0 insert into cMateKind(MateKind_ID,MateKind_Name) values(1,'OTC内')
 if (select count(*) from cMateKind where MateKind_ID=2) = 0 insert into cMateKind(MateKind_ID,MateKind_Name) values(2,'OTC外')
 if (select count(*) from cMateKind where MateKind_ID=3) = 0 insert into cMateKind(MateKind_ID,MateKind_Name) values(3,'双轨内')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cMediKind] add constraint [PK_cMediKind] primary key clustered ([MediKind_ID])
 end
-GO
-
 if (select count(*) from cMediKind where MediKind_ID=1) = 0 insert into cMediKind(MediKind_ID,MediKind_Name) values(1,'感冒药')
 if (select count(*) from cMediKind where MediKind_ID=2) = 0 insert into cMediKind(MediKind_ID,MediKind_Name) values(2,'补钙')
 if (select count(*) from cMediKind where MediKind_ID=3) = 0 insert into cMediKind(MediKind_ID,MediKind_Name) values(3,'补气血')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cSelfDefKind] add constraint [PK_cSelfDefKind] primary key clustered ([SelfDefKind_ID])
 end
-GO
-
 if (select count(*) from cSelfDefKind where SelfDefKind_ID=1) = 0 insert into cSelfDefKind(SelfDefKind_ID,SelfDefKind_Name) values(1,'促销商品')
 if (select count(*) from cSelfDefKind where SelfDefKind_ID=2) = 0 insert into cSelfDefKind(SelfDefKind_ID,SelfDefKind_Name) values(2,'重点商品')
 if (select count(*) from cSelfDefKind where SelfDefKind_ID=3) = 0 insert into cSelfDefKind(SelfDefKind_ID,SelfDefKind_Name) values(3,'政策商品')

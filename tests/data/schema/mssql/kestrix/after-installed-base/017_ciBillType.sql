@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[ciBillType] add constraint [PK_ciBillType] primary key clustered ([iBillType_ID])
 end
-GO
-
 if (select count(*) from ciBillType where iBillType_ID=1) = 0 insert into ciBillType(iBillType_ID,iBillType_Name) values(1,'入库单')
 if (select count(*) from ciBillType where iBillType_ID=2) = 0 insert into ciBillType(iBillType_ID,iBillType_Name) values(2,'采购退货单')
 if (select count(*) from ciBillType where iBillType_ID=3) = 0 insert into ciBillType(iBillType_ID,iBillType_Name) values(3,'调拨入库单')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[coBillType] add constraint [PK_coBillType] primary key clustered ([oBillType_ID])
 end
-GO
-
 if (select count(*) from coBillType where oBillType_ID=1) = 0 insert into coBillType(oBillType_ID,oBillType_Name) values(1,'出库单')
 if (select count(*) from coBillType where oBillType_ID=2) = 0 insert into coBillType(oBillType_ID,oBillType_Name) values(2,'库间调拨单')
 if (select count(*) from coBillType where oBillType_ID=3) = 0 insert into coBillType(oBillType_ID,oBillType_Name) values(3,'报损单')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cPayType] add constraint [PK_cPayType] primary key clustered ([PayType_ID])
 end
-GO
-
 if (select count(*) from cPayType where PayType_ID=0) = 0 insert into cPayType(PayType_ID,PayType_Name) values(0,'期初应付款')
 if (select count(*) from cPayType where PayType_ID=1) = 0 insert into cPayType(PayType_ID,PayType_Name) values(1,'经营支出')
 if (select count(*) from cPayType where PayType_ID=2) = 0 insert into cPayType(PayType_ID,PayType_Name) values(2,'支付欠款')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cAmtMode] add constraint [PK_cAmtMode] primary key clustered ([AmtMode_ID])
 end
-GO
-
 if (select count(*) from cAmtMode where AmtMode_ID=-1) = 0 insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(-1,'储值卡刷卡')
 if (select count(*) from cAmtMode where AmtMode_ID=0) = 0 insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(0,'欠款')
 if (select count(*) from cAmtMode where AmtMode_ID=1) = 0 insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(1,'现金')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cEarnType] add constraint [PK_cEarnType] primary key clustered ([EarnType_ID])
 end
-GO
-
 if (select count(*) from cEarnType where EarnType_ID=0) = 0 insert into cEarnType(EarnType_ID,EarnType_Name) values(0,'期初应收款')
 if (select count(*) from cEarnType where EarnType_ID=1) = 0 insert into cEarnType(EarnType_ID,EarnType_Name) values(1,'经营收入')
 if (select count(*) from cEarnType where EarnType_ID=2) = 0 insert into cEarnType(EarnType_ID,EarnType_Name) values(2,'借入款项')

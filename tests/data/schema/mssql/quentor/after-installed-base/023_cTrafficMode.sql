@@ -6,7 +6,5 @@ begin
   )
   alter table [dbo].[cTrafficMode] add constraint [PK_cTrafficMode] primary key clustered ([TrafficMode_ID])
 end
-GO
-
 if (select count(*) from cTrafficMode where TrafficMode_ID=1) = 0 insert into cTrafficMode(TrafficMode_ID,TrafficMode_Name) values(1,'中铁快运')
 GO

@@ -39,7 +39,3 @@ begin
   alter table [dbo].[bSettle] add constraint [PK_bSettle] primary key clustered ([ComUnit_ID], [Settle_No], [RowNo])
 end
 GO
-
-if (select count(*) from sysindexes where name = 'IDX_BSETTLE1') = 0
-  create index [IDX_BSETTLE1] on [dbo].[bSettle] ([Material_ID])
-GO

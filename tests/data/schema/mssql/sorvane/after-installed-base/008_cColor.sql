@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[cColor] add constraint [PK_cColor] primary key clustered ([Color_ID])
 end
-GO
-
 if (select count(*) from cColor where Color_ID=1) = 0 insert into cColor(Color_ID,Color_Name) values(1,'红')
 if (select count(*) from cColor where Color_ID=2) = 0 insert into cColor(Color_ID,Color_Name) values(2,'黄')
 if (select count(*) from cColor where Color_ID=3) = 0 insert into cColor(Color_ID,Color_Name) values(3,'蓝')

@@ -6,8 +6,6 @@ begin
   )
   alter table [dbo].[coBizType] add constraint [PK_coBizType] primary key clustered ([oBizType_ID])
 end
-GO
-
 if (select count(*) from coBizType where oBizType_ID=1) = 0 insert into coBizType(oBizType_ID,oBizType_Name) values(1,'批发')
 if (select count(*) from coBizType where oBizType_ID=2) = 0 insert into coBizType(oBizType_ID,oBizType_Name) values(2,'零售')
 if (select count(*) from coBizType where oBizType_ID=3) = 0 insert into coBizType(oBizType_ID,oBizType_Name) values(3,'直销')
