@@ -1,11 +1,22 @@
 #include "schema/CoreRunner.h"
 
+#include "core/MVarsState.h"
 #include "core/SqlExec.h"
+#include "core/TrSetup.h"
+#include "platform/db/FbStatement.h"
 
 namespace schema {
 
+// Each Firebird statement of the chain stands alone; it runs in a transaction
+// that is rolled back when its commit fails, so a failed DDL statement leaves
+// nothing open that a later one would wait on.
 bool CoreRunner::exec(const QString& sql) {
-    return TMVars::ExecSQL(sql);
+    if (!IsFirebird())
+        return TMVars::ExecSQL(sql);
+    const QString error = db::execFirebirdStatement(TMVars::state().Connection, sql);
+    if (!error.isEmpty())
+        TMVars::ReportSqlError(sql, " " + error);
+    return error.isEmpty();
 }
 
 QString CoreRunner::scalarText(const QString& sql) {

@@ -3,37 +3,17 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
+#include "platform/db/FbStatement.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace schema {
 
-using db::errorText;
 
 bool QtSqlRunner::exec(const QString& sql) {
-    if (!database_.transaction()) {
-        lastError_ = errorText(database_.lastError());
-        return false;
-    }
-    bool ok;
-    {
-        // The query must be gone before the commit: a live QIBASE statement
-        // keeps its transaction open.
-        QSqlQuery query(database_);
-        ok = query.exec(sql);
-        if (!ok)
-            lastError_ = errorText(query.lastError()) + "\n" + sql;
-    }
-    if (!ok) {
-        database_.rollback();
-        return false;
-    }
-    if (!database_.commit()) {
-        lastError_ = errorText(database_.lastError()) + "\n" + sql;
-        return false;
-    }
-    return true;
+    const QString error = db::execFirebirdStatement(database_, sql);
+    if (!error.isEmpty())
+        lastError_ = error + "\n" + sql;
+    return error.isEmpty();
 }
 
 QString QtSqlRunner::scalarText(const QString& sql) {

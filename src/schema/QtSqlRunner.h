@@ -6,7 +6,7 @@
 
 namespace schema {
 
-// Runs schema statements on an open connection of the db layer, one
+// Runs schema statements on an open Firebird connection of the db layer, one
 // transaction each.
 class QtSqlRunner : public StatementRunner {
   public:
