@@ -105,7 +105,7 @@ QString scalar(const TestDatabase& database, const QString& sql) {
 
 } // namespace
 
-TEST(FirebirdSchema, CatalogueHoldsExactlyTheModelTablesOfEachProduct) {
+TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactlyTheModel) {
     for (Group group : allGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         TestDatabase database(group);
@@ -122,6 +122,8 @@ TEST(FirebirdSchema, CatalogueHoldsExactlyTheModelTablesOfEachProduct) {
         EXPECT_EQ(snapshot.indexes.keys(), modelIndexNames(modelTables));
         expectIndexesAsModel(snapshot);
         EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_ASTOREPOS", "V_CCITY", "V_SOPERATOR"}));
+        EXPECT_EQ(snapshot.procedureSourceHashes.keys(), QStringList({"P_SLOG", "P_SPAEX"}));
+        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "341");
     }
 }
 
