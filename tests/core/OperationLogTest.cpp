@@ -29,7 +29,7 @@ TEST_F(OperationLog, WritesOneRowPerLineInBlocksOfFifty) {
         detailLines(count);
         mainWindow.progressHistory.clear();
         TDBVar::WriteOperationLog("删除单据 出库单号:O1");
-        EXPECT_EQ(database.committedValue("select count(*) from sLog").toInt(), count) << count;
+        EXPECT_EQ(committedValue("select count(*) from sLog").toInt(), count) << count;
         EXPECT_EQ(committedText("select max(LogID) from sLog"), QString::number(count));
         EXPECT_EQ(mainWindow.progressHistory.first(), 10);
         EXPECT_FALSE(mainWindow.progressShown);
@@ -37,7 +37,7 @@ TEST_F(OperationLog, WritesOneRowPerLineInBlocksOfFifty) {
     EXPECT_EQ(committedText("select Opr_Text from sLog where LogID = 51"),
               QStringLiteral("删除单据 出库单号:O1 行51 电脑till-1"));
     EXPECT_EQ(committedText("select Operator_Name from sLog where LogID = 1"), QStringLiteral("店长"));
-    EXPECT_EQ(database.committedValue("select Opr_Date from sLog where LogID = 1").toDateTime(),
+    EXPECT_EQ(committedValue("select Opr_Date from sLog where LogID = 1").toDateTime(),
               QDateTime(QDate(2006, 1, 20), QTime(9, 8, 7)));
 }
 
@@ -51,7 +51,7 @@ TEST_F(OperationLog, CutsTextsAtOneHundredBytesAndQuotesValues) {
 
     TMVars::state().LogDetails.clear();
     TDBVar::WriteOperationLog("nothing");
-    EXPECT_EQ(database.committedValue("select count(*) from sLog").toInt(), 1);
+    EXPECT_EQ(committedValue("select count(*) from sLog").toInt(), 1);
 }
 
 TEST_F(OperationLog, SqlServerBatchText) {

@@ -34,9 +34,9 @@ class StartupServices : public ServicesFixture {
 } // namespace
 
 TEST_F(StartupServices, SystemParametersLoadFromTheDatabase) {
-    database.exec("insert into sPaEx values ('ViewTax', 'Y')");
-    database.exec("insert into sPaEx values ('PosTel', 'Tom''s 0571')");
-    database.exec("insert into sPara (PF1, PF4) values (' 商品 ', 'Y')");
+    database.exec("insert into sPaEx (Para_ID, Para_Name) values ('ViewTax', 'Y')");
+    database.exec("insert into sPaEx (Para_ID, Para_Name) values ('PosTel', 'Tom''s 0571')");
+    database.exec("update sPara set PF1 = ' 商品 ', PF4 = 'Y'");
     TrSetup.ProductCode = "sorvane";
     TDBVar::LoadSystemParameters();
     EXPECT_EQ(TSysPara.ViewTax, "Y");
@@ -90,9 +90,9 @@ TEST_F(StartupServices, ProgramVersionCheck) {
 }
 
 TEST_F(StartupServices, ClientPointsAreClearedOnTheLatestBill) {
-    database.exec("insert into aOutMemo values ('01', 1, 1, 'O1', 'C1', 30, '')");
-    database.exec("insert into aOutMemo values ('01', 2, 1, 'O2', 'C1', 12.5, '')");
-    database.exec("insert into aOutMemo values ('02', 3, 1, 'O3', 'C1', 99, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 30, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 2, 1, 'O2', 'C1', 12.5, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('02', 3, 1, 'O3', 'C1', 99, '')");
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_TRUE(TDBVar::ClearClientPoints("C1"));
     EXPECT_EQ(committedText("select sum(Balance_Integral) from aOutMemo where ComUnit_ID = '01'"), "0");
@@ -109,10 +109,10 @@ TEST_F(StartupServices, ClientPointsAreClearedOnTheLatestBill) {
 }
 
 TEST_F(StartupServices, InvoiceNumbersOfABillAreListedOnceEach) {
-    database.exec("insert into aOutMemo values ('01', 1, 1, 'O1', 'C1', 0, 'F100')");
-    database.exec("insert into aSaleInvoice values ('01', 'O1', 'F100')");
-    database.exec("insert into aSaleInvoice values ('01', 'O1', 'F101')");
-    database.exec("insert into aSaleInvoice values ('02', 'O1', 'F999')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 0, 'F100')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('01', 1, 1, 'O1', 'F100')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('01', 1, 2, 'O1', 'F101')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('02', 1, 1, 'O1', 'F999')");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("O1"), "F100;F101");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("O9"), "");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("  "), "");
@@ -165,9 +165,9 @@ TEST_F(StartupServices, AuditStatesFollowTheSwitchesAndTheKind) {
 }
 
 TEST_F(StartupServices, ValidDatesCountMonthsFromTheProductionDate) {
-    database.exec("insert into aMaterial values ('M1', 1)");
-    database.exec("insert into aMaterial values ('M24', 24)");
-    database.exec("insert into aMaterial values ('M0', 0)");
+    database.exec("insert into aMaterial (Material_ID, Valid_Year) values ('M1', 1)");
+    database.exec("insert into aMaterial (Material_ID, Valid_Year) values ('M24', 24)");
+    database.exec("insert into aMaterial (Material_ID, Valid_Year) values ('M0', 0)");
     struct Case {
         const char* goods;
         const char* monthsOnly;
