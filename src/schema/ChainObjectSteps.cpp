@@ -1,8 +1,8 @@
 #include "schema/ChainObjectSteps.h"
 
 #include "core/Progress.h"
-#include "schema/Probes.h"
 #include "platform/db/SqlText.h"
+#include "schema/Probes.h"
 
 namespace schema {
 
@@ -20,7 +20,8 @@ QList<ChainView> viewsOf(const Upgrade& upgrade, ViewStep step) {
 QList<ChainProcedure> proceduresOf(const Upgrade& upgrade, ProcedureStep step, ProductGroup products) {
     QList<ChainProcedure> result;
     for (const ChainProcedure& procedure : registeredProcedures()) {
-        if (procedure.step == step && procedure.products == products && inGroup(products, upgrade.productCode))
+        if (procedure.step == step && procedure.products == products &&
+            inGroup(products, upgrade.productCode))
             result << procedure;
     }
     return result;
@@ -44,7 +45,8 @@ bool dropFbProcedure(Upgrade& upgrade, const QString& name) {
 
 bool dependentsDropped(Upgrade& upgrade, const ChainProcedure& procedure) {
     for (const Dependent& dependent : procedure.dropFirst) {
-        const bool applies = dependent.productCodes.isEmpty() || dependent.productCodes.contains(upgrade.productCode);
+        const bool applies =
+            dependent.productCodes.isEmpty() || dependent.productCodes.contains(upgrade.productCode);
         if (applies && !dropFbProcedure(upgrade, dependent.name))
             return false;
     }
@@ -58,8 +60,9 @@ bool runScript(Upgrade& upgrade, const QString& script, bool firebird) {
 }
 
 QString sqlServerDrop(const QString& name, const char* property, const char* kind) {
-    return "if exists (select * from dbo.sysobjects where id = object_id(N" + db::quote("[dbo].[" + name + "]") +
-           ") and OBJECTPROPERTY(id, N'" + property + "') = 1) drop " + kind + " [dbo].[" + name + "]";
+    return "if exists (select * from dbo.sysobjects where id = object_id(N" +
+           db::quote("[dbo].[" + name + "]") + ") and OBJECTPROPERTY(id, N'" + property + "') = 1) drop " +
+           kind + " [dbo].[" + name + "]";
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "schema/FirebirdBlocks.h"
 
+#include "platform/db/SqlText.h"
 #include "schema/Probes.h"
 #include "schema/SeedSql.h"
 #include "schema/TableSql.h"
-#include "platform/db/SqlText.h"
 
 namespace schema::firebird {
 
@@ -54,26 +54,34 @@ Steps billNumberNotNull(const QString& table, const QString& column) {
 
 // Views that read the columns the SellerLow_Price block widens.
 QStringList viewsOnWidenedColumns(QChar productKind) {
-    QStringList views{"V_cSupplierCom", "V_aOutMemo",   "V_aClient",     "V_AAUDITOR",    "V_ACRAFT",
-                      "V_AGOAMT",       "V_AINDENT",    "V_APACT",       "V_aReceipt",    "V_ASUPPLIERPAY",
-                      "V_rResortDays",  "V_ASHOULDGET", "V_ACOMEAMT",    "V_AHOLD",       "V_AMATEGROUP",
-                      "V_AOUTPRICE",    "V_RSALEPRIZE", "V_AMATERIAL",   "V_ACHECK",      "V_AMATEREMAIN",
-                      "V_aRemainNum",   "V_rJXCMemo",   "V_HaveNum",     "V_ASALEINVOICE", "V_HAVENUMMEMO",
+    QStringList views{"V_cSupplierCom", "V_aOutMemo",     "V_aClient",   "V_AAUDITOR",     "V_ACRAFT",
+                      "V_AGOAMT",       "V_AINDENT",      "V_APACT",     "V_aReceipt",     "V_ASUPPLIERPAY",
+                      "V_rResortDays",  "V_ASHOULDGET",   "V_ACOMEAMT",  "V_AHOLD",        "V_AMATEGROUP",
+                      "V_AOUTPRICE",    "V_RSALEPRIZE",   "V_AMATERIAL", "V_ACHECK",       "V_AMATEREMAIN",
+                      "V_aRemainNum",   "V_rJXCMemo",     "V_HaveNum",   "V_ASALEINVOICE", "V_HAVENUMMEMO",
                       "V_AMATESEL",     "V_HAVENUMINREC", "V_AMATEFLOW", "V_HAVESUPPLY"};
     if (DrugProducts.admits(productKind))
-        views << "V_GMEDICARE" << "V_GNOTQUAMEDI" << "V_GRECICN" << "V_GRECIWEST" << "V_GRECIFEE";
+        views << "V_GMEDICARE"
+              << "V_GNOTQUAMEDI"
+              << "V_GRECICN"
+              << "V_GRECIWEST"
+              << "V_GRECIFEE";
     if (ProductGate::of("24").admits(productKind))
-        views << "V_BCARSUBFIX" << "V_bSettle" << "V_bSettleMemo";
+        views << "V_BCARSUBFIX"
+              << "V_bSettle"
+              << "V_bSettleMemo";
     return views;
 }
 
 // The payment mode "储值卡刷卡" of older releases under another id moves to -1.
 Steps cardPaymentMove() {
-    const QString oldIds = "(select AmtMode_ID from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1)";
+    const QString oldIds =
+        "(select AmtMode_ID from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1)";
     const QString count = probe::firebirdRowCount("cAmtMode", "AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1");
     return {whenRows("aOutMemo", "update aOutMemo set AmtMode_ID=-1 where AmtMode_ID in " + oldIds, count),
             whenRows("aIntegral", "update aIntegral set AmtMode_ID=-1 where AmtMode_ID in " + oldIds, count),
-            whenRows("cAmtMode", "delete from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1", count)};
+            whenRows("cAmtMode", "delete from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1",
+                     count)};
 }
 
 // Owed (0) and stored-value card (-1) are payment modes every bill may name.
@@ -119,8 +127,9 @@ QString outInWareFillSql() {
 }
 
 Steps keyAndClassSteps(QChar productKind) {
-    Steps steps{always("cMaterialTinyType", "update cMaterialTinyType set MidType_ID='-' where MidType_ID is NULL"),
-                always("aMaterial", "update aMaterial set MidType_ID='-' where MidType_ID is NULL")};
+    Steps steps{
+        always("cMaterialTinyType", "update cMaterialTinyType set MidType_ID='-' where MidType_ID is NULL"),
+        always("aMaterial", "update aMaterial set MidType_ID='-' where MidType_ID is NULL")};
     steps += onlyWhen(columnMissing("r_ShouldGet", "Get_ComID"), When::CountIsZero,
                       {dropKeyWhenPresent("r_ShouldGet", "PK_R_SHOULDGET_1"),
                        dropKeyWhenPresent("r_SupplierPay", "PK_R_SUPPLIERPAY_1"),
@@ -145,10 +154,10 @@ Steps wideningSteps(QChar productKind) {
     steps += onlyWhen(columnMissing("aMaterial", "SellerLow_Price"), When::CountIsZero, sellerLow);
     // A database past that block may still hold a column narrower than now.
     steps += widenedColumnSteps(DbKind::Firebird, productKind);
-    steps += onlyWhen(columnMissing("aCheck", "Batch_No"), When::CountIsZero,
-                      {always("aMaterial", "update aMaterial set mtInput_Date=" + today +
-                                               " where mtInput_Date is NULL"),
-                       addModelColumn("aCheck", "Batch_No")});
+    steps += onlyWhen(
+        columnMissing("aCheck", "Batch_No"), When::CountIsZero,
+        {always("aMaterial", "update aMaterial set mtInput_Date=" + today + " where mtInput_Date is NULL"),
+         addModelColumn("aCheck", "Batch_No")});
     return steps;
 }
 
@@ -164,25 +173,28 @@ Steps repairSteps() {
         always("aClient", "update aClient set CardRemain_Amt=0 where CardRemain_Amt is NULL"),
         always("aClient", "update aClient set Birth_Cal='阳历' where Birth_Cal is NULL"),
         whenRows("aAuditor", "update aAuditor set Back_Num=0 where Back_Num is NULL", backNumMissing),
-        whenRows("aAuditor", "update aAuditor set Pre_RetailPrice=0 where Pre_RetailPrice is NULL", backNumMissing),
+        whenRows("aAuditor", "update aAuditor set Pre_RetailPrice=0 where Pre_RetailPrice is NULL",
+                 backNumMissing),
         whenRows("aAuditor", "update aAuditor set Pre_JobPrice=0 where Pre_JobPrice is NULL", backNumMissing),
         whenRows("aMaterial", "update aMaterial set mtInput_Date=" + today + " where mtInput_Date is NULL",
                  backNumMissing),
-        always("aShouldGet", "update aShouldGet set Cs_Seller=(select first 1 o.Co_Seller from aOutMemo o where "
-                             "o.OutBase_No=aShouldGet.OutListNo and o.ComUnit_ID=aShouldGet.ComUnit_ID and "
-                             "o.RowNo=1) where Cs_Seller is NULL and OutListNo is not NULL"),
+        always("aShouldGet",
+               "update aShouldGet set Cs_Seller=(select first 1 o.Co_Seller from aOutMemo o where "
+               "o.OutBase_No=aShouldGet.OutListNo and o.ComUnit_ID=aShouldGet.ComUnit_ID and "
+               "o.RowNo=1) where Cs_Seller is NULL and OutListNo is not NULL"),
     };
     steps += cardPaymentMove();
     steps += reservedPaymentModes();
     const QString feeMissing = probe::firebirdRowCount("aOutMemo", "InvoiceFee is NULL");
-    steps += {whenRows("aOutMemo",
-                       "update aOutMemo set TrafficFee=(select first 1 h.Traffic_Fee from aIntegral h where "
-                       "h.ScoreOutBase_No=aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID) where RowNo=1 "
-                       "and TrafficFee is NULL",
-                       feeMissing),
-              whenRows("aOutMemo", "update aOutMemo set TrafficFee=0 where TrafficFee is NULL", feeMissing),
-              whenRows("aOutMemo", "update aOutMemo set CardFee=0 where CardFee is NULL", feeMissing),
-              whenRows("aOutMemo", "update aOutMemo set InvoiceFee=0 where InvoiceFee is NULL", feeMissing)};
+    steps +=
+        {whenRows("aOutMemo",
+                  "update aOutMemo set TrafficFee=(select first 1 h.Traffic_Fee from aIntegral h where "
+                  "h.ScoreOutBase_No=aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID) where RowNo=1 "
+                  "and TrafficFee is NULL",
+                  feeMissing),
+         whenRows("aOutMemo", "update aOutMemo set TrafficFee=0 where TrafficFee is NULL", feeMissing),
+         whenRows("aOutMemo", "update aOutMemo set CardFee=0 where CardFee is NULL", feeMissing),
+         whenRows("aOutMemo", "update aOutMemo set InvoiceFee=0 where InvoiceFee is NULL", feeMissing)};
     return steps;
 }
 

@@ -2,7 +2,6 @@
 
 #include "schema/ModelChanges.h"
 
-
 // The changes of the Firebird table step that the model alone does not
 // describe: the blocks of older releases, each run while its marker column is
 // missing, and the data repairs. Every statement stands alone, guarded by its

@@ -21,7 +21,8 @@ QList<Group> groups(QChar productKind) {
     const Steps outInWareFill{{"aOutMemo", outInWareFillSql()}};
     return {
         {beforeColumnSteps() + chainTableSteps(DbKind::Firebird, productKind) + keyRebuildSteps()},
-        {outInWareFill, "升级时出现严重错误，请用超级管理员登录，然后运行系统菜单下的升级数据库结构命令进行修复！"},
+        {outInWareFill,
+         "升级时出现严重错误，请用超级管理员登录，然后运行系统菜单下的升级数据库结构命令进行修复！"},
         {addedColumnSteps(DbKind::Firebird, productKind, blockMarkers())},
         {keyAndClassSteps(productKind) + wideningSteps(productKind)},
         {indexSteps(DbKind::Firebird, productKind) + repairSteps()},

@@ -2,7 +2,6 @@
 
 #include "schema/Upgrade.h"
 
-
 namespace schema {
 
 // The Firebird table and column step: every change one statement, run only

@@ -1,9 +1,9 @@
 #include "schema/ModelChanges.h"
 
+#include "platform/db/SqlText.h"
 #include "schema/Probes.h"
 #include "schema/SeedSql.h"
 #include "schema/TableSql.h"
-#include "platform/db/SqlText.h"
 
 namespace schema {
 
@@ -23,7 +23,13 @@ QList<const Table*> tablesOf(DbKind kind, QChar productKind) {
     return result;
 }
 
-Steps indexesOf(const Table& table, DbKind kind) {
+QString nullableColumnCount(const Table& table, const Column& column) {
+    return probe::firebirdColumnCount(table.name, column.name) + " and coalesce(RDB$NULL_FLAG, 0) = 0";
+}
+
+} // namespace
+
+Steps tableIndexSteps(const Table& table, DbKind kind) {
     Steps steps;
     for (const Index& index : indexes()) {
         if (index.table == table.name && contains(index.on, kind))
@@ -31,12 +37,6 @@ Steps indexesOf(const Table& table, DbKind kind) {
     }
     return steps;
 }
-
-QString nullableColumnCount(const Table& table, const Column& column) {
-    return probe::firebirdColumnCount(table.name, column.name) + " and coalesce(RDB$NULL_FLAG, 0) = 0";
-}
-
-} // namespace
 
 QString columnKey(const QString& table, const QString& column) {
     return (table + "." + column).toUpper();
@@ -49,7 +49,7 @@ Steps chainTableSteps(DbKind kind, QChar productKind) {
             continue;
         steps += createTable(*table, kind);
         steps += insertSeeds(*table, kind, productKind);
-        steps += indexesOf(*table, kind);
+        steps += tableIndexSteps(*table, kind);
     }
     return steps;
 }
@@ -81,7 +81,8 @@ Steps firebirdNotNullSteps(QChar productKind) {
     for (const Table* table : tablesOf(DbKind::Firebird, productKind)) {
         for (const Column& column : table->columns) {
             if (column.notNull(DbKind::Firebird)) {
-                steps.append({table->name, "alter table " + table->name + " alter " + column.name + " set not null",
+                steps.append({table->name,
+                              "alter table " + table->name + " alter " + column.name + " set not null",
                               nullableColumnCount(*table, column), Step::When::CountAboveZero});
             }
         }
@@ -101,7 +102,7 @@ Steps firebirdKeySteps(QChar productKind) {
 Steps indexSteps(DbKind kind, QChar productKind) {
     Steps steps;
     for (const Table* table : tablesOf(kind, productKind))
-        steps += indexesOf(*table, kind);
+        steps += tableIndexSteps(*table, kind);
     return steps;
 }
 

@@ -29,6 +29,8 @@ Steps firebirdNotNullSteps(QChar productKind);
 // Firebird: the keys of tables that exist, where missing (a key dropped by a
 // rebuild, or a table made before its key).
 Steps firebirdKeySteps(QChar productKind);
+// The model's indexes on one table on the kind.
+Steps tableIndexSteps(const Table& table, DbKind kind);
 // The model's indexes on tables of the kind and product.
 Steps indexSteps(DbKind kind, QChar productKind);
 

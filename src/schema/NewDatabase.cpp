@@ -3,6 +3,7 @@
 #include "core/Products.h"
 #include "schema/FirebirdTableStep.h"
 #include "schema/InstalledProcedures.h"
+#include "schema/ModelChanges.h"
 #include "schema/SeedSql.h"
 #include "schema/SqlServerSteps.h"
 #include "schema/TableSql.h"
@@ -12,15 +13,6 @@ namespace schema {
 
 namespace {
 
-Steps indexSteps(const Table& table, DbKind kind) {
-    Steps steps;
-    for (const Index& index : indexes()) {
-        if (index.table == table.name && contains(index.on, kind))
-            steps.append(createIndex(index, kind));
-    }
-    return steps;
-}
-
 Steps installedTableSteps(DbKind kind, QChar productKind) {
     Steps steps;
     for (const Table& table : tables()) {
@@ -28,7 +20,7 @@ Steps installedTableSteps(DbKind kind, QChar productKind) {
             continue;
         steps += createTable(table, kind);
         steps += insertSeeds(table, kind, productKind);
-        steps += indexSteps(table, kind);
+        steps += tableIndexSteps(table, kind);
     }
     return steps;
 }

@@ -4,9 +4,9 @@
 #include "core/Messages.h"
 #include "core/Progress.h"
 #include "core/SysPara.h"
+#include "platform/db/SqlText.h"
 #include "schema/Probes.h"
 #include "schema/TableSql.h"
-#include "platform/db/SqlText.h"
 
 namespace schema {
 
@@ -76,9 +76,9 @@ class Migration {
     // X of `target`, where NULL, from the first source row h matching `match`.
     QString fillSql(const QString& target, const QString& column, const QString& source, const QString& match,
                     bool nonEmpty, const QString& outerCondition = {}) const {
-        return "update " + target + " set " + column + "=(select " + first() + "h." + column + " from " + source +
-               " h where " + match + (nonEmpty ? " and h." + column + "<>''" : "") + ") where " + outerCondition +
-               column + " is NULL";
+        return "update " + target + " set " + column + "=(select " + first() + "h." + column + " from " +
+               source + " h where " + match + (nonEmpty ? " and h." + column + "<>''" : "") + ") where " +
+               outerCondition + column + " is NULL";
     }
     bool fillAll(const QString& target, const QString& source, const QString& match, const QList<Fill>& fills,
                  const QString& outerCondition = {}) {
@@ -102,31 +102,64 @@ class Migration {
     bool firebird_;
 };
 
-const QStringList stageOneOutColumns{
-    "Individual_Integral", "Product_AddCent", "Enlist_AddCent", "Halve_Enjoyment", "Other_AddCent",
-    "Integral_Consume",    "Balance_Integral", "Car_Type",      "Car_No",          "Car_KM",
-    "Fix_No",              "DrawMate_Man",    "Work_Man",       "Settle_Date",     "AmtMode_ID",
-    "oBillType_ID",        "oBizType_ID",     "TrafficMode_ID", "Traffic_Fee",     "Traffic_ToAmt",
-    "Chk_Man",             "Keep_Man",        "Acc_Man",        "CurState",        "Co_Seller",
-    "Audit_Man",           "Audit_Date",      "Audit_State",    "Price_No",        "Hold_No",
-    "Pact_No",             "AutoAgio_State",  "Client_Prize",   "IsCashPrize",     "Head_No",
-    "Input_DateTime",      "IS_InVoice",      "MediFlow_Code",  "Receive_Man",     "Get_Days"};
+const QStringList stageOneOutColumns{"Individual_Integral",
+                                     "Product_AddCent",
+                                     "Enlist_AddCent",
+                                     "Halve_Enjoyment",
+                                     "Other_AddCent",
+                                     "Integral_Consume",
+                                     "Balance_Integral",
+                                     "Car_Type",
+                                     "Car_No",
+                                     "Car_KM",
+                                     "Fix_No",
+                                     "DrawMate_Man",
+                                     "Work_Man",
+                                     "Settle_Date",
+                                     "AmtMode_ID",
+                                     "oBillType_ID",
+                                     "oBizType_ID",
+                                     "TrafficMode_ID",
+                                     "Traffic_Fee",
+                                     "Traffic_ToAmt",
+                                     "Chk_Man",
+                                     "Keep_Man",
+                                     "Acc_Man",
+                                     "CurState",
+                                     "Co_Seller",
+                                     "Audit_Man",
+                                     "Audit_Date",
+                                     "Audit_State",
+                                     "Price_No",
+                                     "Hold_No",
+                                     "Pact_No",
+                                     "AutoAgio_State",
+                                     "Client_Prize",
+                                     "IsCashPrize",
+                                     "Head_No",
+                                     "Input_DateTime",
+                                     "IS_InVoice",
+                                     "MediFlow_Code",
+                                     "Receive_Man",
+                                     "Get_Days"};
 
 const QStringList stageOneIntegralColumnsOnSqlServer{
-    "Receive_Man", "Get_Days", "Traffic_ToAmt", "IS_InVoice", "IsCashPrize", "Input_DateTime", "MediFlow_Code",
-    "Client_Prize", "Price_No", "Hold_No", "Pact_No", "AutoAgio_State", "Head_No", "Co_Seller", "Audit_Man",
-    "Audit_Date", "Audit_State", "Fix_No", "Work_Man", "Settle_Date", "Chk_Man", "Keep_Man", "Acc_Man",
-    "TrafficMode_ID", "Traffic_Fee", "oBillType_ID", "oBizType_ID", "AmtMode_ID", "Car_Type", "Car_No", "Car_KM",
-    "ScoreOutBase_No", "CurState"};
+    "Receive_Man",   "Get_Days",        "Traffic_ToAmt", "IS_InVoice", "IsCashPrize", "Input_DateTime",
+    "MediFlow_Code", "Client_Prize",    "Price_No",      "Hold_No",    "Pact_No",     "AutoAgio_State",
+    "Head_No",       "Co_Seller",       "Audit_Man",     "Audit_Date", "Audit_State", "Fix_No",
+    "Work_Man",      "Settle_Date",     "Chk_Man",       "Keep_Man",   "Acc_Man",     "TrafficMode_ID",
+    "Traffic_Fee",   "oBillType_ID",    "oBizType_ID",   "AmtMode_ID", "Car_Type",    "Car_No",
+    "Car_KM",        "ScoreOutBase_No", "CurState"};
 
-const QStringList stageOneIntegralColumnsOnFirebird{"Receive_Man",   "Get_Days",     "MediFlow_Code",
-                                                    "IS_InVoice",    "DrawMate_Man", "Input_DateTime"};
+const QStringList stageOneIntegralColumnsOnFirebird{"Receive_Man", "Get_Days",     "MediFlow_Code",
+                                                    "IS_InVoice",  "DrawMate_Man", "Input_DateTime"};
 
-const QStringList stageTwoStockColumns{"iBillType_ID", "Unit_Price", "Batch_No", "Valid_Date",
-                                       "Create_Date", "Face_Quali", "Supplier_Com"};
-const QStringList stageTwoClientColumns{"Client_Name", "Leaguer_Card", "Client_Property", "Post_Addr", "IDcard",
-                                        "Sex",         "Tel",          "Mobile",          "linkMan_Name", "City_Name"};
-const QStringList stageThreeSettleColumns{"Fix_No",   "Car_Type",   "Car_No",      "Car_KM",   "Work_Man",
+const QStringList stageTwoStockColumns{"iBillType_ID", "Unit_Price", "Batch_No",    "Valid_Date",
+                                       "Create_Date",  "Face_Quali", "Supplier_Com"};
+const QStringList stageTwoClientColumns{
+    "Client_Name", "Leaguer_Card", "Client_Property", "Post_Addr",    "IDcard",
+    "Sex",         "Tel",          "Mobile",          "linkMan_Name", "City_Name"};
+const QStringList stageThreeSettleColumns{"Fix_No",      "Car_Type",   "Car_No",      "Car_KM",   "Work_Man",
                                           "Settle_Date", "AmtMode_ID", "OShould_Amt", "OReal_Amt"};
 
 bool on(const QString& sysParaSwitch) {
@@ -136,7 +169,8 @@ bool on(const QString& sysParaSwitch) {
 bool Migration::stageOne() {
     if (!missing("aIntegral", "isToMemo"))
         return true;
-    TMVars::ShowInfo("本次升级需较长时间(出库记录数越多，时间越长，从几分钟到几小时)，请点击确定后耐心等待！");
+    TMVars::ShowInfo(
+        "本次升级需较长时间(出库记录数越多，时间越长，从几分钟到几小时)，请点击确定后耐心等待！");
     const QStringList integralColumns =
         firebird_ ? stageOneIntegralColumnsOnFirebird : stageOneIntegralColumnsOnSqlServer;
     if (!addColumns("aOutMemo", stageOneOutColumns) || !addColumns("aIntegral", integralColumns))
@@ -160,14 +194,14 @@ bool Migration::stageOne() {
 bool Migration::pointsFill() {
     const QString match = "h.Order_ID=aOutMemo.Order_ID and h.ScoreOutBase_No=aOutMemo.OutBase_No and "
                           "h.ComUnit_ID=aOutMemo.ComUnit_ID";
-    const QStringList points{"Individual_Integral", "Product_AddCent",  "Enlist_AddCent",
-                             "Halve_Enjoyment",     "Other_AddCent",    "Integral_Consume",
-                             "Balance_Integral",    "Client_Prize"};
+    const QStringList points{"Individual_Integral", "Product_AddCent",  "Enlist_AddCent",   "Halve_Enjoyment",
+                             "Other_AddCent",       "Integral_Consume", "Balance_Integral", "Client_Prize"};
     QStringList statements;
     for (const QString& column : points)
         statements << fillSql("aOutMemo", column, "aIntegral", match, false, "RowNo=1 and ");
     statements << "update aOutMemo set TrafficFee=(select " + first() +
-                      "h.Traffic_Fee from aIntegral h where " + match + ") where RowNo=1 and TrafficFee is NULL";
+                      "h.Traffic_Fee from aIntegral h where " + match +
+                      ") where RowNo=1 and TrafficFee is NULL";
     for (const QString& column : points + QStringList{"Traffic_Fee"})
         statements << "update aOutMemo set " + column + "=0 where " + column + " is NULL";
     TDBVar::ShowLoginUpdateHint("Individual_Integral");
@@ -183,9 +217,14 @@ bool Migration::pointsFill() {
 QList<Fill> Migration::stageOneRowFills() const {
     QList<Fill> fills;
     if (up_.productCode == "quentor") {
-        fills += {{"Car_Type"},           {"Car_No", true, false},   {"Car_KM", false, false},
-                  {"Fix_No", true, false}, {"DrawMate_Man"},          {"Work_Man"},
-                  {"Settle_Date", false, false}, {"CurState"}};
+        fills += {{"Car_Type"},
+                  {"Car_No", true, false},
+                  {"Car_KM", false, false},
+                  {"Fix_No", true, false},
+                  {"DrawMate_Man"},
+                  {"Work_Man"},
+                  {"Settle_Date", false, false},
+                  {"CurState"}};
     }
     if (up_.isProduct({"pavlune", "kestrix", "zentavo"}) && hasNonEmpty("aIntegral", "MediFlow_Code"))
         fills += Fill{"MediFlow_Code"};
@@ -233,13 +272,16 @@ bool Migration::stageTwo() {
     if (!fillAll("aOutMemo", "aClient", clientMatch, clientFills))
         return false;
     if (!fill("City_Name", "update aOutMemo set City_Name=(select " + first() +
-                               "gc.City_Name from aClient h, cCity gc where h.City_ID=gc.City_ID and " + clientMatch +
-                               " and gc.City_Name<>'') where City_Name is NULL"))
+                               "gc.City_Name from aClient h, cCity gc where h.City_ID=gc.City_ID and " +
+                               clientMatch + " and gc.City_Name<>'') where City_Name is NULL"))
         return false;
     const QString stockMatch = "aOutMemo.OutList_No=h.List_No and aOutMemo.OutInWare_No=h.InWare_No and "
                                "aOutMemo.Material_ID=h.Material_ID and h.ComUnit_ID=aOutMemo.ComUnit_ID";
-    QList<Fill> stockFills{{"iBillType_ID", false, false}, {"Unit_Price", false, false}, {"Batch_No"},
-                           {"Valid_Date"},                 {"Create_Date", false, false}};
+    QList<Fill> stockFills{{"iBillType_ID", false, false},
+                           {"Unit_Price", false, false},
+                           {"Batch_No"},
+                           {"Valid_Date"},
+                           {"Create_Date", false, false}};
     if (!firebird_ || hasNonEmpty("aAuditor", "Face_Quali"))
         stockFills += Fill{"Face_Quali"};
     stockFills += Fill{"Supplier_Com", false, false};
@@ -283,18 +325,19 @@ bool Migration::settlementFills() {
     // The outer condition goes before the column test; the recent-days
     // condition closes it, so it is written into both places as one text.
     const QString outer = recent.isEmpty() ? QString() : recent.mid(5) + " and ";
-    const QString match = firebird_ ? "h.ScoreOutBase_No = bSettle.Settle_No and h.ComUnit_ID=bSettle.ComUnit_ID"
-                                    : "h.OutBase_No = bSettle.Settle_No and h.RowNo=1 and "
-                                      "h.ComUnit_ID=bSettle.ComUnit_ID";
-    const QList<Fill> fills{{"Fix_No", false, false},      {"Car_Type"},   {"Car_No", false, false},
-                            {"Car_KM", false, false},      {"Work_Man"},   {"Settle_Date", false, false},
+    const QString match = firebird_
+                              ? "h.ScoreOutBase_No = bSettle.Settle_No and h.ComUnit_ID=bSettle.ComUnit_ID"
+                              : "h.OutBase_No = bSettle.Settle_No and h.RowNo=1 and "
+                                "h.ComUnit_ID=bSettle.ComUnit_ID";
+    const QList<Fill> fills{{"Fix_No", false, false},    {"Car_Type"}, {"Car_No", false, false},
+                            {"Car_KM", false, false},    {"Work_Man"}, {"Settle_Date", false, false},
                             {"AmtMode_ID", false, false}};
     if (!fillAll("bSettle", firebird_ ? "aIntegral" : "aOutMemo", match, fills, outer))
         return false;
     const QString firstOutRow =
         "h.OutBase_No = bSettle.Settle_No and h.RowNo=1 and h.ComUnit_ID=bSettle.ComUnit_ID";
-    return fillAll("bSettle", "aOutMemo", firstOutRow, {{"OShould_Amt", false, false}, {"OReal_Amt", false, false}},
-                   "RowNo=1 and " + outer);
+    return fillAll("bSettle", "aOutMemo", firstOutRow,
+                   {{"OShould_Amt", false, false}, {"OReal_Amt", false, false}}, "RowNo=1 and " + outer);
 }
 
 bool Migration::stageFour() {
@@ -303,12 +346,13 @@ bool Migration::stageFour() {
     if (!missing("aIntegral", "isFromClient"))
         return true;
     const QString match = "h.ComUnit_ID = bSettle.ComUnit_ID and bSettle.Client_ID = h.Client_ID";
-    if (!fillAll("bSettle", "aClient", match, {{"Client_Name", false, false}, {"Leaguer_Card", false, false}}))
+    if (!fillAll("bSettle", "aClient", match,
+                 {{"Client_Name", false, false}, {"Leaguer_Card", false, false}}))
         return false;
     if (!fill("ClientType_Name", "update bSettle set ClientType_Name=(select " + first() +
                                      "t.ClientType_Name from aClient h, cClientType t where "
-                                     "t.ClientType_ID=h.ClientType_ID and " + match +
-                                     ") where ClientType_Name is NULL") ||
+                                     "t.ClientType_ID=h.ClientType_ID and " +
+                                     match + ") where ClientType_Name is NULL") ||
         !addMarker("isFromClient"))
         return false;
     TDBVar::ShowLoginUpdateHint("333333");

@@ -5,9 +5,7 @@
 #include "platform/db/FbScript.h"
 #include "platform/db/FbStatement.h"
 
-
 namespace schema {
-
 
 bool QtSqlRunner::exec(const QString& sql) {
     const QString error = db::execFirebirdStatement(database_, sql);

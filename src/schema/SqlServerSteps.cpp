@@ -1,12 +1,12 @@
 #include "schema/SqlServerSteps.h"
 
 #include "core/Progress.h"
+#include "platform/db/SqlText.h"
 #include "schema/ModelChanges.h"
 #include "schema/OutMemoMigration.h"
 #include "schema/Probes.h"
 #include "schema/SeedSql.h"
 #include "schema/TableSql.h"
-#include "platform/db/SqlText.h"
 
 namespace schema {
 
@@ -57,12 +57,13 @@ QString keyRebuildBatch() {
     for (const char* name : {"aOutMemo", "aAuditor", "aSaleInvoice"}) {
         const Table& table = schema::table(name);
         const QString key = table.primaryKeyName(DbKind::SqlServer);
-        statements << keyExists(key) + " alter table [dbo].[" + table.name + "] drop constraint [" + key + "]";
+        statements << keyExists(key) + " alter table [dbo].[" + table.name + "] drop constraint [" + key +
+                          "]";
         QStringList columns;
         for (const QString& column : table.key)
             columns << "[" + column + "]";
-        statements << "alter table [dbo].[" + table.name + "] add constraint [" + key + "] primary key clustered (" +
-                          columns.join(", ") + ")";
+        statements << "alter table [dbo].[" + table.name + "] add constraint [" + key +
+                          "] primary key clustered (" + columns.join(", ") + ")";
     }
     statements << "alter table [dbo].[aOutMemo] add [OutInWare_No] varchar(15) null";
     return block(columnMissing("aOutMemo", "OutInWare_No"), statements);
@@ -81,16 +82,18 @@ QStringList oldKeyBatches() {
                "alter table [dbo].[cMaterialTinyType] drop constraint [PK_cMaterialTinyType]",
                "alter table [dbo].[cMaterialTinyType] alter column [MidType_ID] varchar(4) not null",
                "alter table [dbo].[cMaterialTinyType] add constraint [" +
-                   tinyType.primaryKeyName(DbKind::SqlServer) + "] primary key clustered (" + tinyKey.join(", ") +
-                   ")"}),
+                   tinyType.primaryKeyName(DbKind::SqlServer) + "] primary key clustered (" +
+                   tinyKey.join(", ") + ")"}),
         block(keyExists("PK_dAnalysis"), {"alter table [dbo].[dAnalysis] drop constraint [PK_dAnalysis]"}),
-        block(keyExists("PK_r_SupplierPay"), {"alter table [dbo].[r_SupplierPay] drop constraint [PK_r_SupplierPay]"}),
+        block(keyExists("PK_r_SupplierPay"),
+              {"alter table [dbo].[r_SupplierPay] drop constraint [PK_r_SupplierPay]"}),
     };
 }
 
 QString columnBatch(QChar productKind) {
     return texts(addedColumnSteps(DbKind::SqlServer, productKind, blockMarkers()) +
-                 widenedColumnSteps(DbKind::SqlServer, productKind) + indexSteps(DbKind::SqlServer, productKind));
+                 widenedColumnSteps(DbKind::SqlServer, productKind) +
+                 indexSteps(DbKind::SqlServer, productKind));
 }
 
 // The repairs before the marker of the phase is read.
@@ -126,38 +129,42 @@ QString holdAmtBatch() {
 }
 
 QString sellerLowPriceBatch() {
-    const QString oldIds = "(select AmtMode_ID from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1)";
-    return block(columnMissing("aMaterial", "SellerLow_Price"),
-                 {"update aOutMemo set AmtMode_ID=-1 where AmtMode_ID in " + oldIds,
-                  "update aIntegral set AmtMode_ID=-1 where AmtMode_ID in " + oldIds,
-                  "delete from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1",
-                  "update aClient set Card_Status='Y' where Card_Status is NULL",
-                  "update aClient set CardAdd_Amt=0 where CardAdd_Amt is NULL",
-                  "update aClient set CardRemain_Amt=0 where CardRemain_Amt is NULL",
-                  "update aClient set Birth_Cal='阳历' where Birth_Cal is NULL",
-                  "update aOutMemo set OutInWare_No=(select top 1 InWare_No from aAuditor a where "
-                  "a.List_No=aOutMemo.OutList_No and a.ComUnit_ID=aOutMemo.ComUnit_ID) where OutInWare_No is NULL",
-                  "update aShouldGet set Cs_Seller=(select top 1 o.Co_Seller from aOutMemo o where "
-                  "o.OutBase_No=aShouldGet.OutListNo and o.ComUnit_ID=aShouldGet.ComUnit_ID and o.RowNo=1) where "
-                  "Cs_Seller is NULL and OutListNo is not NULL",
-                  "update aMaterial set IsAgentSale='否' where IsAgentSale is NULL",
-                  addModelColumn("aMaterial", "SellerLow_Price")});
+    const QString oldIds =
+        "(select AmtMode_ID from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1)";
+    return block(
+        columnMissing("aMaterial", "SellerLow_Price"),
+        {"update aOutMemo set AmtMode_ID=-1 where AmtMode_ID in " + oldIds,
+         "update aIntegral set AmtMode_ID=-1 where AmtMode_ID in " + oldIds,
+         "delete from cAmtMode where AmtMode_Name='储值卡刷卡' and AmtMode_ID<>-1",
+         "update aClient set Card_Status='Y' where Card_Status is NULL",
+         "update aClient set CardAdd_Amt=0 where CardAdd_Amt is NULL",
+         "update aClient set CardRemain_Amt=0 where CardRemain_Amt is NULL",
+         "update aClient set Birth_Cal='阳历' where Birth_Cal is NULL",
+         "update aOutMemo set OutInWare_No=(select top 1 InWare_No from aAuditor a where "
+         "a.List_No=aOutMemo.OutList_No and a.ComUnit_ID=aOutMemo.ComUnit_ID) where OutInWare_No is NULL",
+         "update aShouldGet set Cs_Seller=(select top 1 o.Co_Seller from aOutMemo o where "
+         "o.OutBase_No=aShouldGet.OutListNo and o.ComUnit_ID=aShouldGet.ComUnit_ID and o.RowNo=1) where "
+         "Cs_Seller is NULL and OutListNo is not NULL",
+         "update aMaterial set IsAgentSale='否' where IsAgentSale is NULL",
+         addModelColumn("aMaterial", "SellerLow_Price")});
 }
 
 QString feeBatch() {
-    return block("if (select count(*) from aOutMemo where InvoiceFee is NULL) <> 0",
-                 {"update aOutMemo set TrafficFee=(select top 1 h.Traffic_Fee from aIntegral h where "
-                  "h.ScoreOutBase_No=aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID) where RowNo=1 and "
-                  "TrafficFee is NULL",
-                  "update aOutMemo set TrafficFee=0 where TrafficFee is NULL",
-                  "update aOutMemo set CardFee=0 where CardFee is NULL",
-                  "update aOutMemo set InvoiceFee=0 where InvoiceFee is NULL"});
+    return block(
+        "if (select count(*) from aOutMemo where InvoiceFee is NULL) <> 0",
+        {"update aOutMemo set TrafficFee=(select top 1 h.Traffic_Fee from aIntegral h where "
+         "h.ScoreOutBase_No=aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID) where RowNo=1 and "
+         "TrafficFee is NULL",
+         "update aOutMemo set TrafficFee=0 where TrafficFee is NULL",
+         "update aOutMemo set CardFee=0 where CardFee is NULL",
+         "update aOutMemo set InvoiceFee=0 where InvoiceFee is NULL"});
 }
 
 // The blocks after the marker; the marker's own block comes last.
 QStringList repairsAfterMarker() {
     return {sellerLowPriceBatch(), feeBatch(),
-            block(columnMissing("cSupplierCom", "SupplySelf_ID"), {addModelColumn("cSupplierCom", "SupplySelf_ID")})};
+            block(columnMissing("cSupplierCom", "SupplySelf_ID"),
+                  {addModelColumn("cSupplierCom", "SupplySelf_ID")})};
 }
 
 bool runEach(Upgrade& upgrade, const QStringList& batches) {
@@ -187,8 +194,8 @@ QStringList tableBatches(QChar productKind) {
 Steps sqlServerTableBatches(QChar productKind) {
     Steps batches;
     for (const Table& table : tables()) {
-        if (contains(table.installedOn, DbKind::SqlServer) || !contains(table.chainCreates, DbKind::SqlServer) ||
-            !table.gate.admits(productKind))
+        if (contains(table.installedOn, DbKind::SqlServer) ||
+            !contains(table.chainCreates, DbKind::SqlServer) || !table.gate.admits(productKind))
             continue;
         batches.append({table.name, texts(createTable(table, DbKind::SqlServer) +
                                           insertSeeds(table, DbKind::SqlServer, productKind))});

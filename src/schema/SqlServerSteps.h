@@ -2,7 +2,6 @@
 
 #include "schema/Upgrade.h"
 
-
 // The SQL Server table and column steps of the upgrade chain. Each batch runs
 // in the wrapper transaction of the SQL helpers and carries its existence
 // tests in its text.

@@ -9,9 +9,9 @@
 #include "core/SqlExec.h"
 #include "core/SystemParameters.h"
 #include "core/TrSetup.h"
+#include "platform/ui/WaitCursor.h"
 #include "schema/CoreRunner.h"
 #include "schema/UpgradeChain.h"
-#include "platform/ui/WaitCursor.h"
 
 namespace schema {
 
@@ -19,7 +19,8 @@ namespace {
 
 Upgrade upgradeOnSharedConnection(CoreRunner& runner) {
     const QString productCode = TrSetup.ProductCode.toLower();
-    return {runner, IsFirebird() ? DbKind::Firebird : DbKind::SqlServer, productCode, Products::Kind(productCode)};
+    return {runner, IsFirebird() ? DbKind::Firebird : DbKind::SqlServer, productCode,
+            Products::Kind(productCode)};
 }
 
 // Only a Firebird server has other workstations; an embedded file is opened
@@ -29,7 +30,8 @@ bool othersInTheWay(CoreRunner& runner) {
 }
 
 int storedVersion() {
-    return TMVars::TextToInt(TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"));
+    return TMVars::TextToInt(
+        TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"));
 }
 
 bool upgradeAndRecord() {
@@ -39,12 +41,12 @@ bool upgradeAndRecord() {
     Upgrade upgrade = upgradeOnSharedConnection(runner);
     if (!runChain(upgrade))
         return false;
-    const bool recorded =
-        !upgrade.failed &&
-        TMVars::ExecSQL(TDBVar::BuildExtParamWriteSql("DBStruct_ID", QString::number(currentStructureVersion)));
+    const bool recorded = !upgrade.failed && TMVars::ExecSQL(TDBVar::BuildExtParamWriteSql(
+                                                 "DBStruct_ID", QString::number(currentStructureVersion)));
     TDBVar::StepLoginProgress(1);
     if (TDBVar::state().LoginUpgrading)
-        TMVars::ShowWarning("务必将所有使用本软件的其它电脑都升级到当前版本，否则会出现数据不一致的严重错误！");
+        TMVars::ShowWarning(
+            "务必将所有使用本软件的其它电脑都升级到当前版本，否则会出现数据不一致的严重错误！");
     return recorded;
 }
 

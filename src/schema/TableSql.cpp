@@ -64,8 +64,8 @@ Steps firebirdCreate(const Table& table) {
 Step addFirebirdKey(const Table& table) {
     const QString keyName = table.primaryKeyName(DbKind::Firebird);
     return {table.name,
-            "alter table " + table.name + " add constraint " + keyName + " primary key (" + table.key.join(", ") +
-                ")",
+            "alter table " + table.name + " add constraint " + keyName + " primary key (" +
+                table.key.join(", ") + ")",
             probe::firebirdKeyCount(keyName), Step::When::CountIsZero};
 }
 

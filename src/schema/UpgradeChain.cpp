@@ -17,10 +17,7 @@ ChainStep fbProcedures(ProcedureStep step) {
 
 QList<QList<ChainStep>> chainStages(DbKind kind) {
     if (kind == DbKind::SqlServer) {
-        return {{createSqlServerTables},
-                {upgradeSqlServerColumns},
-                {createMsViews},
-                {createMsProcedures}};
+        return {{createSqlServerTables}, {upgradeSqlServerColumns}, {createMsViews}, {createMsProcedures}};
     }
     return {{upgradeFirebirdTables},
             {createFbViews},
@@ -39,13 +36,15 @@ bool runChain(Upgrade& upgrade) {
 }
 
 bool refusedForOtherAttachments(StatementRunner& runner) {
-    const QString others = runner.scalarText("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> "
-                                             "CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0");
+    const QString others =
+        runner.scalarText("select count(*) from MON$ATTACHMENTS where MON$ATTACHMENT_ID <> "
+                          "CURRENT_CONNECTION and MON$SYSTEM_FLAG = 0");
     // A count that cannot be read stops nothing: the chain then behaves as it
     // always did.
     if (others.isEmpty() || others == "0")
         return false;
-    TMVars::ShowWarning(QStringLiteral("其他电脑正在使用数据库，不能升级数据库结构！请先关闭其他电脑上的本软件，再重新登录或运行升级数据库结构命令。"));
+    TMVars::ShowWarning(QStringLiteral("其他电脑正在使用数据库，不能升级数据库结构！请先关闭其他电脑上的本软"
+                                       "件，再重新登录或运行升级数据库结构命令。"));
     return true;
 }
 

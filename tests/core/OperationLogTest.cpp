@@ -1,6 +1,6 @@
+#include "core/OperationLog.h"
 #include "ServicesFixture.h"
 #include "core/MVarsState.h"
-#include "core/OperationLog.h"
 #include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
 
@@ -46,7 +46,8 @@ TEST_F(OperationLog, CutsTextsAtOneHundredBytesAndQuotesValues) {
     TMVars::state().LogDetails = {QString(60, QChar(0x836F))}; // 60 Chinese characters
     TDBVar::WriteOperationLog("Tom's!");
     const QString written = committedText("select Opr_Text from sLog");
-    EXPECT_EQ(written, "Tom's! " + QString(46, QChar(0x836F))) << "7 + 46 x 2 = 99 bytes; a 47th would pass 100";
+    EXPECT_EQ(written, "Tom's! " + QString(46, QChar(0x836F)))
+        << "7 + 46 x 2 = 99 bytes; a 47th would pass 100";
     EXPECT_EQ(committedText("select Operator_Name from sLog"), "O'Neil");
 
     TMVars::state().LogDetails.clear();
@@ -59,7 +60,9 @@ TEST_F(OperationLog, SqlServerBatchText) {
     EXPECT_EQ(TDBVar::BuildSqlServerLogBatch("删除", {"a", "b"}, "2006-01-20 09:08:07"),
               " declare @logID int "
               " select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into "
-              "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2006-01-20 09:08:07','店长','删除 a 电脑till-1')"
+              "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2006-01-20 09:08:07','店长','删除 "
+              "a 电脑till-1')"
               " select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into "
-              "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2006-01-20 09:08:07','店长','删除 b 电脑till-1')");
+              "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2006-01-20 09:08:07','店长','删除 "
+              "b 电脑till-1')");
 }

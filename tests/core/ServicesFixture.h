@@ -26,7 +26,8 @@ class ServicesFixture : public testing::Test {
         // Runs a statement on the shared connection; fails the test on error.
         void exec(const QString& sql) const {
             QSqlQuery query(copy.connection());
-            EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n" << sql.toStdString();
+            EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << "\n"
+                                         << sql.toStdString();
         }
     };
 

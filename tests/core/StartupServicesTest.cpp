@@ -59,7 +59,8 @@ TEST_F(StartupServices, ParameterWriterPerKind) {
     TrSetup.DBKind = "SQL";
     EXPECT_EQ(TDBVar::BuildExtParamWriteSql("A", ""),
               " if (select count(*) from sPaEx where Para_ID = 'A') = 0 "
-              " insert into sPaEx(Para_ID,Para_Name) values('A','') else update sPaEx set Para_Name='' where Para_ID = 'A' ");
+              " insert into sPaEx(Para_ID,Para_Name) values('A','') else update sPaEx set Para_Name='' where "
+              "Para_ID = 'A' ");
 }
 
 TEST_F(StartupServices, ProgramVersionCheck) {
@@ -77,7 +78,9 @@ TEST_F(StartupServices, ProgramVersionCheck) {
     database.exec("update sPaEx set Para_Name = 'v7.7.0' where Para_ID = 'Cur_VersionNo'");
     messages.port.answer(ui::AnswerYes);
     EXPECT_TRUE(TDBVar::CheckProgramVersion());
-    EXPECT_TRUE(messages.port.shown.last().text.startsWith(QStringLiteral("必须升级到 v7.7.0 或更高版本才能继续使用，升级吗？\r\n原因：计算机：till-1 于 2006-01-20 08:30:00 将版本升级到了 v7.7.0")));
+    EXPECT_TRUE(messages.port.shown.last().text.startsWith(
+        QStringLiteral("必须升级到 v7.7.0 或更高版本才能继续使用，升级吗？\r\n原因：计算机：till-1 于 "
+                       "2006-01-20 08:30:00 将版本升级到了 v7.7.0")));
     EXPECT_EQ(shell.requests.size(), 1);
     EXPECT_TRUE(ui::terminationRequested());
     ui::clearTerminationRequest();
@@ -90,16 +93,20 @@ TEST_F(StartupServices, ProgramVersionCheck) {
 }
 
 TEST_F(StartupServices, ClientPointsAreClearedOnTheLatestBill) {
-    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 30, '')");
-    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 2, 1, 'O2', 'C1', 12.5, '')");
-    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('02', 3, 1, 'O3', 'C1', 99, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
+                  "Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 30, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
+                  "Balance_Integral, Invoice_No) values ('01', 2, 1, 'O2', 'C1', 12.5, '')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
+                  "Balance_Integral, Invoice_No) values ('02', 3, 1, 'O3', 'C1', 99, '')");
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_TRUE(TDBVar::ClearClientPoints("C1"));
     EXPECT_EQ(committedText("select sum(Balance_Integral) from aOutMemo where ComUnit_ID = '01'"), "0");
     EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 2"), "-30");
     EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 3"), "99");
     EXPECT_EQ(messages.port.shown.last().text, QStringLiteral(" 客户编号为C1的积分清零成功！"));
-    EXPECT_EQ(committedText("select Opr_Text from sLog"), QStringLiteral("积分:42.5被清零   时间:2006-01-20 客户编号:C1 电脑till-1"));
+    EXPECT_EQ(committedText("select Opr_Text from sLog"),
+              QStringLiteral("积分:42.5被清零   时间:2006-01-20 客户编号:C1 电脑till-1"));
 
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_FALSE(TDBVar::ClearClientPoints("C1"));
@@ -109,10 +116,14 @@ TEST_F(StartupServices, ClientPointsAreClearedOnTheLatestBill) {
 }
 
 TEST_F(StartupServices, InvoiceNumbersOfABillAreListedOnceEach) {
-    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 0, 'F100')");
-    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('01', 1, 1, 'O1', 'F100')");
-    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('01', 1, 2, 'O1', 'F101')");
-    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values ('02', 1, 1, 'O1', 'F999')");
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
+                  "Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 0, 'F100')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values "
+                  "('01', 1, 1, 'O1', 'F100')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values "
+                  "('01', 1, 2, 'O1', 'F101')");
+    database.exec("insert into aSaleInvoice (ComUnit_ID, Order_ID, RowNo, OutBase_No, Sale_InVoiceNo) values "
+                  "('02', 1, 1, 'O1', 'F999')");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("O1"), "F100;F101");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("O9"), "");
     EXPECT_EQ(TDBVar::GetBillInvoiceNumbers("  "), "");

@@ -169,8 +169,8 @@ TEST(FirebirdSchema, SecondRunAddsOnlyMissingSeedRowsAndKeepsTheRest) {
     TestDatabase database(Group::Drug);
     ASSERT_EQ(database.error(), QString());
     QtSqlRunner runner(database.connection());
-    const Steps steps =
-        installedBaseSteps(DbKind::Firebird, "kestrix") + afterInstalledBaseSteps(DbKind::Firebird, "kestrix");
+    const Steps steps = installedBaseSteps(DbKind::Firebird, "kestrix") +
+                        afterInstalledBaseSteps(DbKind::Firebird, "kestrix");
     const QString before = readCatalogue(database.connection()).text();
     ASSERT_TRUE(runSteps(steps, runner)) << runner.lastError().toStdString();
     EXPECT_EQ(readCatalogue(database.connection()).text(), before);

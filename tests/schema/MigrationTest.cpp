@@ -29,10 +29,11 @@ void olderBills(ChainDatabase& db, int pointsRows) {
     db.exec("insert into aIntegral(ComUnit_ID,Order_ID,ScoreOutBase_No,Individual_Integral,AmtMode_ID,Car_No,"
             "Work_Man) values('01',1,'XS001',10,2,'A123','李四')");
     for (const char* line : {"1,1", "2,2"}) {
-        db.exec(QString("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo,OutBase_No,Client_ID2,OutList_No,"
-                        "OutInWare_No,Material_ID,PerOut_Date) values('01',%1,'XS001','C001',7,'RK007','P001',"
-                        "'2006-01-20')")
-                    .arg(line));
+        db.exec(
+            QString("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo,OutBase_No,Client_ID2,OutList_No,"
+                    "OutInWare_No,Material_ID,PerOut_Date) values('01',%1,'XS001','C001',7,'RK007','P001',"
+                    "'2006-01-20')")
+                .arg(line));
     }
     db.exec("insert into bSettle(ComUnit_ID,Settle_No,RowNo,Client_ID,Input_Date) "
             "values('01','XS001',1,'C001','2006-01-20')");

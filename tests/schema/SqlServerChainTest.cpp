@@ -74,17 +74,20 @@ TEST(SqlServerChain, MigrationOfARepairDatabaseRunsEveryStageOnce) {
     ASSERT_TRUE(migrateOutMemoColumns(upgrade));
     ASSERT_EQ(messages.port.shown.size(), 1);
     const QStringList expectedInOrder{
-        "if (select count(*) from syscolumns where name = 'Get_Days' and id = object_id(N'[dbo].[aOutMemo]')) = 0",
+        "if (select count(*) from syscolumns where name = 'Get_Days' and id = "
+        "object_id(N'[dbo].[aOutMemo]')) = 0",
         "update aOutMemo set Individual_Integral=(select top 1 h.Individual_Integral from aIntegral h where "
         "h.Order_ID=aOutMemo.Order_ID and h.ScoreOutBase_No=aOutMemo.OutBase_No and "
         "h.ComUnit_ID=aOutMemo.ComUnit_ID) where RowNo=1 and Individual_Integral is NULL",
         "update aOutMemo set Car_Type=(select top 1 h.Car_Type from aIntegral h where h.ScoreOutBase_No = "
         "aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.Car_Type<>'') where Car_Type is NULL",
         "alter table [dbo].[aIntegral] add [isToMemo] char(1) null",
-        "update aClient set ClientType_ID=substring(Client_ID,1,2) where ClientType_ID<>substring(Client_ID,1,2) "
+        "update aClient set ClientType_ID=substring(Client_ID,1,2) where "
+        "ClientType_ID<>substring(Client_ID,1,2) "
         "and len(Client_ID)=8",
         "alter table [dbo].[aIntegral] add [isFromIn] char(1) null",
-        "update bSettle set Car_Type=(select top 1 h.Car_Type from aOutMemo h where h.OutBase_No = bSettle.Settle_No "
+        "update bSettle set Car_Type=(select top 1 h.Car_Type from aOutMemo h where h.OutBase_No = "
+        "bSettle.Settle_No "
         "and h.RowNo=1 and h.ComUnit_ID=bSettle.ComUnit_ID and h.Car_Type<>'') where Car_Type is NULL",
         "alter table [dbo].[aIntegral] add [isToSettle] char(1) null",
         "alter table [dbo].[aIntegral] add [isFromClient] char(1) null",

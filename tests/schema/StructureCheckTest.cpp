@@ -15,7 +15,8 @@ using testdb::Group;
 
 namespace {
 
-const QString loginWarning = "务必将所有使用本软件的其它电脑都升级到当前版本，否则会出现数据不一致的严重错误！";
+const QString loginWarning =
+    "务必将所有使用本软件的其它电脑都升级到当前版本，否则会出现数据不一致的严重错误！";
 
 // The structure without column order and rows: a column the chain adds to an
 // older table comes last, and older rows differ by design.
@@ -43,7 +44,8 @@ TEST(StructureCheck, VersionRuleRunsTheChainBelow341AndWritesIt) {
         const char* stored; // nullptr: no row
         bool runs;
     };
-    const Case cases[] = {{nullptr, true}, {"", true}, {"abc", true}, {"340", true}, {"341", false}, {"400", false}};
+    const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true},
+                          {"340", true},   {"341", false}, {"400", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         ChainDatabase db;
@@ -112,17 +114,19 @@ void makeOlderShape(ChainDatabase& db) {
         db.exec(QString("drop table ") + table);
     const std::pair<const char*, const char*> dropped[] = {
         {"aOutMemo", "OutInWare_No"}, {"aMaterial", "SellerLow_Price"}, {"aCheck", "Batch_No"},
-        {"aClient", "Card_Status"},   {"aClient", "Birth_Cal"},          {"cSupplierCom", "Code_Status"},
-        {"aAuditor", "Back_Num"},     {"r_ShouldGet", "Get_ComID"},      {"aOutMemo", "InvoiceFee"}};
+        {"aClient", "Card_Status"},   {"aClient", "Birth_Cal"},         {"cSupplierCom", "Code_Status"},
+        {"aAuditor", "Back_Num"},     {"r_ShouldGet", "Get_ComID"},     {"aOutMemo", "InvoiceFee"}};
     for (const auto& [table, column] : dropped)
         db.exec(QString("alter table %1 drop %2").arg(table, column));
     db.exec("insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(12,'储值卡刷卡')");
     db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name) values('01','C001','张三')");
-    db.exec("insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S001','药厂')");
+    db.exec(
+        "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S001','药厂')");
     db.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID) values('01',7,'RK007','P001')");
     db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,OutList_No,AmtMode_ID) "
             "values('01',1,'XS001',1,7,12)");
-    db.exec("insert into aIntegral(ComUnit_ID,Order_ID,ScoreOutBase_No,Traffic_Fee) values('01',1,'XS001',5)");
+    db.exec(
+        "insert into aIntegral(ComUnit_ID,Order_ID,ScoreOutBase_No,Traffic_Fee) values('01',1,'XS001',5)");
     db.setVersion("340");
 }
 
@@ -168,7 +172,8 @@ TEST(StructureCheck, KeyRebuildMakesTheBillNumberPartOfTheKey) {
     ASSERT_TRUE(ensureDatabaseStructure());
     EXPECT_EQ(db.scalar("select OutBase_No from aOutMemo"), "0");
     const CatalogueSnapshot snapshot = db.catalogue();
-    EXPECT_EQ(snapshot.indexes.value("PK_AOUTMEMO_1").fields, QStringList({"COMUNIT_ID", "ORDER_ID", "OUTBASE_NO"}));
+    EXPECT_EQ(snapshot.indexes.value("PK_AOUTMEMO_1").fields,
+              QStringList({"COMUNIT_ID", "ORDER_ID", "OUTBASE_NO"}));
     // Another row with the same line number in another bill is now allowed.
     db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo,OutBase_No) values('01',1,1,'XS002')");
 }

@@ -5,8 +5,8 @@
 #include "core/TrSetup.h"
 #include "schema/FirebirdFile.h"
 #include "schema/NewDatabase.h"
-#include "schema/StructureCheck.h"
 #include "schema/QtSqlRunner.h"
+#include "schema/StructureCheck.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -49,8 +49,9 @@ QString schemaKey() {
             hash.addData(path.toUtf8() + '\0' + file.readAll());
     }
     for (Group group : allGroups) {
-        for (const schema::Step& step : schema::installedBaseSteps(schema::DbKind::Firebird, productOf(group)) +
-                                            schema::afterInstalledBaseSteps(schema::DbKind::Firebird, productOf(group)))
+        for (const schema::Step& step :
+             schema::installedBaseSteps(schema::DbKind::Firebird, productOf(group)) +
+                 schema::afterInstalledBaseSteps(schema::DbKind::Firebird, productOf(group)))
             hash.addData((step.probe + '\0' + step.sql + '\0').toUtf8());
     }
     return QString::fromLatin1(hash.result().toHex().left(16));
@@ -79,8 +80,8 @@ QString upgradeToCurrent(const QSqlDatabase& database, const QString& product) {
     TMVars::state().Connection = QSqlDatabase();
     TrSetup = savedSetup;
     TSysPara = savedPara;
-    const QString version = schema::QtSqlRunner(database).scalarText(
-        "select Para_Name from sPaEx where Para_ID='DBStruct_ID'");
+    const QString version =
+        schema::QtSqlRunner(database).scalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'");
     return ok && version == "341" ? QString() : "the structure check ended at version '" + version + "'";
 }
 
