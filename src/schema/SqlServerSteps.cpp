@@ -182,6 +182,17 @@ Steps named(const QString& object, const QStringList& batches) {
     return steps;
 }
 
+// Older databases lack the branch distribution bill and carry older names of
+// some bill and business types.
+QString billTypeNamesBlock() {
+    return block("if (select count(*) from coBillType where oBillType_ID = '5') = 0",
+                 {"insert into coBillType(oBillType_ID,oBillType_Name) values(5,'分店配货单')",
+                  "update ciBillType set iBillType_Name='采购退货单' where iBillType_ID=2",
+                  "update coBillType set oBillType_Name='销售退货单' where oBillType_ID=4",
+                  "update coBizType set oBizType_Name='销售退货' where oBizType_ID=5",
+                  "update coBillType set oBillType_Name='库间调拨单' where oBillType_ID=2"});
+}
+
 QStringList tableBatches(QChar productKind) {
     QStringList batches;
     for (const Step& step : sqlServerTableBatches(productKind))
@@ -199,6 +210,8 @@ Steps sqlServerTableBatches(QChar productKind) {
             continue;
         batches.append({table.name, texts(createTable(table, DbKind::SqlServer) +
                                           insertSeeds(table, DbKind::SqlServer, productKind))});
+        if (table.name == "coBizType")
+            batches.append({"bill_type_names", billTypeNamesBlock()});
     }
     return batches;
 }
