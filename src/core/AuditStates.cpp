@@ -2,6 +2,7 @@
 
 #include "core/FunctionCaption.h"
 #include "core/MVarsState.h"
+#include "core/Products.h"
 #include "core/Progress.h"
 #include "core/SqlExec.h"
 #include "core/SysPara.h"
@@ -10,10 +11,8 @@ namespace TDBVar {
 
 namespace {
 
-bool isDrugProduct() { return QStringLiteral("135").contains(TSysPara.ProductKind); }
-
 QString expiryUpdates(const QString& table, const QString& stateColumn, QStringList dateColumns) {
-    if (isDrugProduct())
+    if (Products::IsDrugKind(TSysPara.ProductKind))
         dateColumns << "GSPEnd_Date";
     QString batch;
     for (const QString& column : dateColumns)
@@ -34,12 +33,9 @@ QString partnerWord(AuditPartners kind) {
     return QStringLiteral("供应商及客户");
 }
 
-// Clears the panel and the progress however the run ends.
+// Clears the function panel however the run ends.
 struct PanelEnd {
-    ~PanelEnd() {
-        ShowFunctionPanelText(QString());
-        HideProgress();
-    }
+    ~PanelEnd() { ShowFunctionPanelText(QString()); }
 };
 
 } // namespace
@@ -52,6 +48,7 @@ void RefreshAuditStates(AuditPartners kind) {
         batch += expiryUpdates("aClient", "Audit_CState", {"PermitEnd_Date", "LicenseEnd_Date"});
     if (batch.isEmpty())
         return;
+    ProgressRun progress;
     PanelEnd panelEnd;
     ShowFunctionPanelText("正在刷新" + partnerWord(kind) + "的审核状态");
     StepProgress(30);

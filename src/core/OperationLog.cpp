@@ -23,11 +23,6 @@ QString logText(const QString& action, const QString& line) {
     return text::gbkLeft(action + " " + line + " 电脑" + TrSetup.ComputerName, 100);
 }
 
-// Hides the progress however the log ends.
-struct ProgressEnd {
-    ~ProgressEnd() { HideProgress(); }
-};
-
 } // namespace
 
 QString BuildLogRowSql(const QString& dateTime, const QString& operatorName, const QString& text) {
@@ -50,7 +45,7 @@ void WriteOperationLog(const QString& action) {
     const QStringList lines = TMVars::state().LogDetails;
     if (lines.isEmpty())
         return;
-    ProgressEnd progressEnd;
+    ProgressRun progress;
     const QString dateTime =
         TMVars::state().ServerDateText + " " + sys::clock().now().toString(QStringLiteral("HH:mm:ss"));
     if (!IsFirebird()) {

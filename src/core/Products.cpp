@@ -27,6 +27,8 @@ QString GoodsWord(const QString& productCode) {
     return index < 0 ? QString() : QString::fromUtf8(goodsWords[index]);
 }
 
+bool IsDrugKind(QChar kind) { return kind == '1' || kind == '3' || kind == '5'; }
+
 QString DisplayName(const QString& productCode) {
     static const QHash<QString, QString> names = {
         {"kestrix", "药店管理系统"}, {"ombrant", "汽配管理系统"}, {"pavlune", "医药批发系统"},

@@ -15,6 +15,8 @@ const QStringList& Codes();
 QChar Kind(const QString& productCode);
 // The goods word of a code, case ignored; empty for an unknown code.
 QString GoodsWord(const QString& productCode);
+// The drug products: kinds '1', '3' and '5'.
+bool IsDrugKind(QChar kind);
 
 // The product's display name, the application title before the settings are read.
 QString DisplayName(const QString& productCode);

@@ -5,6 +5,7 @@
 #include "core/SqlExec.h"
 #include "core/SystemParameters.h"
 #include "core/TrSetup.h"
+#include "platform/db/SqlText.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessagePort.h"
@@ -14,7 +15,7 @@ namespace TDBVar {
 namespace {
 
 QString storedParam(const QString& key) {
-    return TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='" + key + "'");
+    return TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID=" + db::quote(key));
 }
 
 void storeParam(const QString& key, const QString& value) { TMVars::ExecSQL(BuildExtParamWriteSql(key, value)); }

@@ -13,6 +13,15 @@ void SetProgressPosition(int position);
 // Ends every progress run: the bar hidden and back at 0, the normal cursor.
 void HideProgress();
 
+// Hides the main bar however the run it guards ends.
+class ProgressRun {
+public:
+    ProgressRun() = default;
+    ~ProgressRun() { HideProgress(); }
+    ProgressRun(const ProgressRun&) = delete;
+    ProgressRun& operator=(const ProgressRun&) = delete;
+};
+
 // The login form's bar, only during the login-time upgrade: advances by delta
 // and stays at 99 once it would pass 97.
 void StepLoginProgress(int delta);

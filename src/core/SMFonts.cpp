@@ -14,4 +14,6 @@ QFont song(int points, bool bold) {
     return font;
 }
 
+QFont songPixels(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
+
 } // namespace SMFonts

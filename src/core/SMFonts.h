@@ -6,5 +6,7 @@
 namespace SMFonts {
 
 QFont song(int points, bool bold = false);
+// "宋体" by its height in pixels, as the message boxes give it.
+QFont songPixels(int pixels);
 
 } // namespace SMFonts

@@ -8,9 +8,9 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 namespace TMVars {
 
@@ -28,11 +28,6 @@ bool run(const QString& sql, db::Dataset& result) {
 
 QString firstFieldText(const db::Dataset& result) {
     return result.recordCount() > 0 && result.fieldCount() > 0 ? result.textAt(0, 0) : QString();
-}
-
-void restoreCursor() {
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
 }
 
 bool reportedFailure(const QString& sql, const QString& errorText) {
@@ -135,7 +130,7 @@ void QueryRowToList(const QString& sql) {
 void ReportSqlError(const QString& sql, const QString& errorText) {
     if ((sql + errorText).isEmpty())
         return;
-    restoreCursor();
+    ui::restoreCursor();
     ShowError(errorText.contains("超时") ? QStringLiteral("操作超时！数据量大或计算机速度慢")
                                          : "1:" + errorText);
     WriteSqlTxt(sql + errorText);

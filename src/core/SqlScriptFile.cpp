@@ -14,13 +14,6 @@ namespace TDBVar {
 
 namespace {
 
-// Progress, hourglass included, cleared however the run ends.
-class ScriptProgress {
-  public:
-    ScriptProgress() { SetProgressPosition(5); }
-    ~ScriptProgress() { HideProgress(); }
-};
-
 bool runLines(QFile& file) {
     db::Dataset statement(TMVars::state().Connection);
     while (!file.atEnd()) {
@@ -40,7 +33,8 @@ bool runLines(QFile& file) {
 } // namespace
 
 bool RunSqlScriptFile(const QString& fileName) {
-    ScriptProgress progress;
+    ProgressRun progress;
+    SetProgressPosition(5);
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly) && runLines(file);
 }

@@ -21,9 +21,6 @@ void applyProductKind() {
         TSysPara.GoodsWord = Products::GoodsWord(TrSetup.ProductCode);
 }
 
-bool isDrugProduct() {
-    return QStringLiteral("135").contains(TSysPara.ProductKind);
-}
 
 void loadExtParams(const ParaValues& rows) {
     for (const SysParaKey& key : SysParaKeys()) {
@@ -53,7 +50,7 @@ void applyExtParamRules() {
         p.ScanBar = "Y";
     if (p.SelfDef != "Y")
         p.PrnSelfDefNo = "N";
-    if (isDrugProduct())
+    if (Products::IsDrugKind(TSysPara.ProductKind))
         p.ViewAuthorNo = "Y";
     defaultIfEmpty(p.SellerTitle, "业务员");
     defaultIfEmpty(p.PopFwPre, "..");

@@ -16,12 +16,7 @@ std::optional<QStringList> readLines(const QString& fileName) {
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QString content = text::decodeUtf8OrGbk(file.readAll());
-    content.replace("\r\n", "\n");
-    QStringList lines = content.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return text::decodeLines(file.readAll());
 }
 
 // True also for a missing or empty file: there is no unfinished last line.

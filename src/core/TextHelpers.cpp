@@ -2,6 +2,7 @@
 
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
+#include "platform/db/SqlText.h"
 
 #include <QStringList>
 
@@ -70,7 +71,7 @@ QString ReplaceAllText(const QString& text, const QString& oldText, const QStrin
 QString QuoteCommaList(const QString& commaList) {
     QStringList quoted;
     for (const QString& item : commaList.split(',', Qt::SkipEmptyParts))
-        quoted << "'" + QString(item).replace("'", "''") + "'";
+        quoted << db::quote(item);
     return quoted.join(',');
 }
 

@@ -3,9 +3,9 @@
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
 #include "core/SMEdit.h"
+#include "core/SMFonts.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/KeyChars.h"
 
 #include <QKeyEvent>
@@ -13,8 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-QFont songFont(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
 
 bool isDecimal(const QString& text) {
     bool ok = false;
@@ -26,30 +24,30 @@ bool isDecimal(const QString& text) {
 
 TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : QDialog(parent) {
     setObjectName("myInputQuery_F");
-    setFont(songFont(13));
+    setFont(SMFonts::songPixels(13));
     setFixedSize(389, 114);
 
     pCaption = new QLabel(this);
     pCaption->setObjectName("pCaption");
     pCaption->setGeometry(0, 0, 389, 37);
     pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pCaption->setFont(songFont(15));
+    pCaption->setFont(SMFonts::songPixels(15));
 
     eInput = new TSMEdit(this);
     eInput->setObjectName("eInput");
     eInput->setGeometry(35, 40, 310, 23);
-    eInput->setFont(songFont(15));
+    eInput->setFont(SMFonts::songPixels(15));
     eInput->installEventFilter(this);
 
     btnOK = new QPushButton(QStringLiteral("确定&Y"), this);
     btnOK->setObjectName("btnOK");
     btnOK->setGeometry(104, 80, 66, 25);
-    btnOK->setFont(songFont(12));
+    btnOK->setFont(SMFonts::songPixels(12));
     btnOK->setAutoDefault(false);
     btnCancel = new QPushButton(QStringLiteral("取消&N"), this);
     btnCancel->setObjectName("btnCancel");
     btnCancel->setGeometry(216, 80, 66, 25);
-    btnCancel->setFont(songFont(12));
+    btnCancel->setFont(SMFonts::songPixels(12));
     btnCancel->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TmyInputQuery_F::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TmyInputQuery_F::btnCancelClick);

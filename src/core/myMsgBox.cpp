@@ -1,5 +1,6 @@
 #include "core/myMsgBox.h"
-#include "platform/ui/Fonts.h"
+
+#include "core/SMFonts.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -8,12 +9,10 @@
 
 namespace {
 
-QFont songFont(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
-
 QPushButton* makeButton(QWidget* parent, int left) {
     auto* button = new QPushButton(parent);
     button->setGeometry(left, 64, 75, 25);
-    button->setFont(songFont(12));
+    button->setFont(SMFonts::songPixels(12));
     button->setAutoDefault(true);
     return button;
 }
@@ -27,7 +26,7 @@ constexpr int textMargin = 4;
 
 TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : QDialog(parent) {
     setObjectName("myMsgBox_F");
-    setFont(songFont(13));
+    setFont(SMFonts::songPixels(13));
     setFixedSize(389, 106);
 
     eTitle = new QPlainTextEdit(this);
@@ -35,7 +34,7 @@ TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : QDialog(parent) {
     eTitle->setGeometry(8, 8, memoWidth, memoHeight);
     eTitle->setReadOnly(true);
     eTitle->setFrameShape(QFrame::NoFrame);
-    eTitle->setFont(songFont(15));
+    eTitle->setFont(SMFonts::songPixels(15));
     eTitle->setBackgroundRole(QPalette::Midlight);
     eTitle->viewport()->setBackgroundRole(QPalette::Midlight);
     eTitle->document()->setDocumentMargin(textMargin);

@@ -69,9 +69,7 @@ bool ensureDatabaseStructure() {
 void upgradeDatabaseStructure() {
     if (TMVars::AskWarningYesNo("确实要升级数据库结构吗？") != 6)
         return;
-    struct ProgressEnd {
-        ~ProgressEnd() { TDBVar::HideProgress(); }
-    } progressEnd;
+    TDBVar::ProgressRun progress;
     CoreRunner runner;
     if (othersInTheWay(runner))
         return;

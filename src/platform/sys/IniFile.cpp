@@ -36,11 +36,7 @@ bool IniFile::load() {
     QFile file(path_);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QString content = text::decodeUtf8OrGbk(file.readAll());
-    content.replace("\r\n", "\n");
-    lines_ = content.split('\n');
-    if (!lines_.isEmpty() && lines_.last().isEmpty())
-        lines_.removeLast();
+    lines_ = text::decodeLines(file.readAll());
     return true;
 }
 

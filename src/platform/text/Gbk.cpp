@@ -42,4 +42,13 @@ QString decodeUtf8OrGbk(const QByteArray& bytes) {
     return fromGbk(body);
 }
 
+QStringList decodeLines(const QByteArray& bytes) {
+    QString content = decodeUtf8OrGbk(bytes);
+    content.replace("\r\n", "\n");
+    QStringList lines = content.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace text

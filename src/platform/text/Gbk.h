@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Lengths and cuts measured in GBK bytes, the unit in which the system counts
 // field widths, edit limits and centring.
@@ -20,5 +21,9 @@ QString fromGbk(const QByteArray& bytes);
 // Decodes a file's bytes: UTF-8 when they are valid UTF-8 (a BOM is dropped),
 // GBK otherwise.
 QString decodeUtf8OrGbk(const QByteArray& bytes);
+
+// The lines of a text file's bytes (decoded as above; "\r\n" or "\n"
+// endings; no empty entry for the final line break).
+QStringList decodeLines(const QByteArray& bytes);
 
 } // namespace text
