@@ -1,8 +1,8 @@
 // Measures the query-window export of a large grid: 10,000 rows of 20 columns
 // (names, codes, quantities and amounts) written to an ".xlsx" file.
 
-#include "core/ExcelExports.h"
-#include "core/GridTable.h"
+#include "core/grids/GridExcelExport.h"
+#include "core/grids/GridTable.h"
 #include "platform/ui/MessagePort.h"
 
 #include <QApplication>

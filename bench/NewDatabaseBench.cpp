@@ -2,10 +2,10 @@
 // group: the embedded file with the installed base, then the structure check
 // that brings it up to the current version, as the start-up does.
 
-#include "core/MVarsState.h"
-#include "core/TrSetup.h"
-#include "schema/FirebirdFile.h"
-#include "schema/StructureCheck.h"
+#include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
+#include "schema/upgrade/FirebirdFile.h"
+#include "schema/upgrade/StructureCheck.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,10 +3,10 @@
 // inserts sent as one prepared statement in one transaction per save, on an
 // embedded Firebird database.
 
-#include "core/MVarsState.h"
-#include "core/SqlExec.h"
-#include "core/SqlLang.h"
-#include "core/TrSetup.h"
+#include "core/records/MVarsState.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "core/records/TrSetup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbClient.h"
 #include "platform/db/SqlText.h"

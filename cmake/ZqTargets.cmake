@@ -33,10 +33,11 @@ function(zq_moc target)
 endfunction()
 
 # zq_library(<name> [EXCLUDE file...] [DEPS target...])
-# Builds every .cpp/.h of the calling folder into a static library.
+# Builds every .cpp/.h of the calling folder and its sub-folders into a static
+# library.
 function(zq_library name)
     cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     foreach(excluded IN LISTS ARG_EXCLUDE)
         list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
@@ -49,12 +50,12 @@ function(zq_library name)
 endfunction()
 
 # zq_tests(<name> [DATABASE] DEPS target...)
-# Builds every .cpp of the calling test folder into one GoogleTest executable
-# and registers each test case with CTest. DATABASE: the tests
+# Builds every .cpp of the calling test folder and its sub-folders into one
+# GoogleTest executable and registers each test case with CTest. DATABASE: the tests
 # copy template databases, so they need the fixture that builds them.
 function(zq_tests name)
     cmake_parse_arguments(ARG "DATABASE" "" "DEPS" ${ARGN})
-    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_pch)

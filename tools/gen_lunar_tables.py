@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates src/core/LunarTables.cpp: the Chinese lunar calendar 1901-2050.
+"""Generates src/core/text/LunarTables.cpp: the Chinese lunar calendar 1901-2050.
 
 Inputs:
   LUNAR_YEARS below: the widely published compact table of the Chinese
@@ -33,7 +33,7 @@ import datetime
 import math
 import sys
 
-OUTPUT = "src/core/LunarTables.cpp"
+OUTPUT = "src/core/text/LunarTables.cpp"
 FIRST, LAST = 1901, 2050
 
 LUNAR_YEARS = [

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Generates src/core/PinyinTable.cpp: one toneless pinyin syllable for every
+"""Generates src/core/text/PinyinTable.cpp: one toneless pinyin syllable for every
 two-byte GBK code (lead 0x81..0xFE, trail 0x40..0xFE), for the initials codes.
 
 Inputs:
@@ -17,7 +17,7 @@ import sys
 import unicodedata
 
 UNIHAN = "/usr/share/unicode/Unihan_Readings.txt.bz2"
-OUTPUT = "src/core/PinyinTable.cpp"
+OUTPUT = "src/core/text/PinyinTable.cpp"
 
 # Characters whose usual reading in names of goods and firms is not the one
 # Unihan lists first.

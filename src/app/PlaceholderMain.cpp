@@ -1,7 +1,7 @@
 #include "app/PlaceholderMain.h"
 
-#include "core/SMControls.h"
-#include "core/SMFonts.h"
+#include "core/controls/SMControls.h"
+#include "core/controls/SMFonts.h"
 #include "platform/ui/Application.h"
 
 #include <QHBoxLayout>

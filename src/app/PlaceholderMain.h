@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/MainWindowPort.h"
+#include "core/ports/MainWindowPort.h"
 
 #include <QMainWindow>
 

@@ -1,11 +1,11 @@
 #include "support/TempWorkstation.h"
 
-#include "core/CodeResult.h"
-#include "core/DBVarState.h"
-#include "core/MVarsState.h"
-#include "core/SqlLang.h"
-#include "core/SysPara.h"
-#include "core/TrSetup.h"
+#include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/sql/SqlLang.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "platform/ui/Application.h"
 
 #include <QDir>

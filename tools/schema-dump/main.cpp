@@ -3,7 +3,7 @@
 // base and what follows it in two subfolders, for reading and for the golden
 // files of the SQL Server text.
 
-#include "schema/Dump.h"
+#include "schema/upgrade/Dump.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,12 +1,12 @@
 #include "support/db/TemplateDatabases.h"
 
-#include "core/MVarsState.h"
-#include "core/SysPara.h"
-#include "core/TrSetup.h"
-#include "schema/FirebirdFile.h"
-#include "schema/NewDatabase.h"
-#include "schema/QtSqlRunner.h"
-#include "schema/StructureCheck.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "schema/upgrade/FirebirdFile.h"
+#include "schema/upgrade/NewDatabase.h"
+#include "schema/upgrade/QtSqlRunner.h"
+#include "schema/upgrade/StructureCheck.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,0 @@
-#include "core/CodeResult.h"
-
-TCodeResultRecord TCodeResult;

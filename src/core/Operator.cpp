@@ -1,3 +1,0 @@
-#include "core/Operator.h"
-
-TsOperatorRecord TsOperator;

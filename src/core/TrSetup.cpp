@@ -1,4 +1,0 @@
-#include "core/TrSetup.h"
-
-TrSetupRecord TrSetup;
-QString PreferredImeName;

@@ -1,0 +1,20 @@
+#include "core/controls/SMControls.h"
+
+#include "core/controls/SMFonts.h"
+
+TSMBitBtn::TSMBitBtn(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {
+    setCursor(Qt::PointingHandCursor);
+    setFont(SMFonts::song(10));
+    resize(80, height());
+}
+
+TSMLabel::TSMLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+    setFont(SMFonts::song(10));
+}
+
+TSMProgressBar::TSMProgressBar(QWidget* parent) : QProgressBar(parent) {
+    setRange(0, 100);
+    setTextVisible(false);
+}
+
+TSMPopupMenu::TSMPopupMenu(QWidget* parent) : QMenu(parent) { setSeparatorsCollapsible(false); }

@@ -1,0 +1,93 @@
+#include "core/dialogs/ChildForm.h"
+
+#include "core/ports/FunctionCaption.h"
+#include "core/grids/GridLayouts.h"
+#include "core/records/MVarsState.h"
+#include "core/ports/Messages.h"
+#include "platform/grid/DataGrid.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QPointer>
+
+namespace {
+
+QHash<QString, QPointer<ChildForm>>& references() {
+    static QHash<QString, QPointer<ChildForm>> open;
+    return open;
+}
+
+QString referenceKey(const QString& name) { return name.toLower(); }
+
+} // namespace
+
+ChildForm::ChildForm(const QString& instanceName, QWidget* parent) : ui::Form(parent), instanceName_(instanceName) {
+    setObjectName(instanceName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(TMVars::state().PendingCaption);
+}
+
+void ChildForm::LoadGridLayouts(const QList<int>& gridNumbers) {
+    for (int number : gridNumbers) {
+        if (auto* grid = findChild<grid::DataGrid*>(QStringLiteral("dxDBGrid%1").arg(number)))
+            TMVars::LoadGridLayout(*grid);
+    }
+}
+
+// Only the grids whose layout was loaded have a layout file to keep.
+void ChildForm::SaveGridLayouts() {
+    for (grid::DataGrid* grid : findChildren<grid::DataGrid*>()) {
+        if (!grid->layoutFile.isEmpty())
+            TMVars::SaveGridLayout(*grid);
+    }
+}
+
+void ChildForm::FormActivate() { TDBVar::SetFunctionCaption(windowTitle()); }
+
+bool ChildForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        FormActivate();
+    return ui::Form::event(event);
+}
+
+void ChildForm::formClose() {
+    SaveGridLayouts();
+    TMVars::RemoveOpenFormName(instanceName_);
+    TDBVar::ClearFunctionCaption();
+    references().remove(referenceKey(instanceName_));
+}
+
+namespace TMVars {
+
+void RegisterChildForm(ChildForm* form) {
+    state().OpenFormNames << form->instanceName();
+    references().insert(referenceKey(form->instanceName()), form);
+}
+
+void RemoveOpenFormName(const QString& name) {
+    QStringList& names = state().OpenFormNames;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0) {
+            names.removeAt(i);
+            return;
+        }
+    }
+}
+
+ChildForm* FindChildForm(const QString& name) { return references().value(referenceKey(name)); }
+
+} // namespace TMVars
+
+namespace TDBVar {
+
+bool WarnOtherChildFormsOpen() {
+    const QStringList& names = TMVars::state().OpenFormNames;
+    const bool others = std::any_of(names.begin(), names.end(), [](const QString& name) {
+        return name.compare(QLatin1String("SysIni_F"), Qt::CaseInsensitive) != 0;
+    });
+    if (others)
+        TMVars::ShowInfo(QStringLiteral("请先关闭其它所有子窗体，然后再执行此功能！"));
+    return others;
+}
+
+} // namespace TDBVar

@@ -1,0 +1,141 @@
+#include "core/dialogs/myInputQuery.h"
+
+#include "core/text/KeyFilters.h"
+#include "core/ports/Messages.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMFonts.h"
+#include "platform/text/Gbk.h"
+#include "platform/text/Trim.h"
+#include "platform/ui/KeyChars.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+bool isDecimal(const QString& text) {
+    bool ok = false;
+    QLocale::c().toDouble(text, &ok);
+    return ok;
+}
+
+} // namespace
+
+TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : QDialog(parent) {
+    setObjectName("myInputQuery_F");
+    setFont(SMFonts::songPixels(13));
+    setFixedSize(389, 114);
+
+    pCaption = new QLabel(this);
+    pCaption->setObjectName("pCaption");
+    pCaption->setGeometry(0, 0, 389, 37);
+    pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    pCaption->setFont(SMFonts::songPixels(15));
+
+    eInput = new TSMEdit(this);
+    eInput->setObjectName("eInput");
+    eInput->setGeometry(35, 40, 310, 23);
+    eInput->setFont(SMFonts::songPixels(15));
+    eInput->installEventFilter(this);
+
+    btnOK = new QPushButton(QStringLiteral("确定&Y"), this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setGeometry(104, 80, 66, 25);
+    btnOK->setFont(SMFonts::songPixels(12));
+    btnOK->setAutoDefault(false);
+    btnCancel = new QPushButton(QStringLiteral("取消&N"), this);
+    btnCancel->setObjectName("btnCancel");
+    btnCancel->setGeometry(216, 80, 66, 25);
+    btnCancel->setFont(SMFonts::songPixels(12));
+    btnCancel->setAutoDefault(false);
+    connect(btnOK, &QPushButton::clicked, this, &TmyInputQuery_F::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TmyInputQuery_F::btnCancelClick);
+
+    setTabOrder(eInput, btnOK);
+    setTabOrder(btnOK, btnCancel);
+}
+
+void TmyInputQuery_F::Prepare(const QString& prompt, const QString& value, int maxLength, QChar kind) {
+    setWindowTitle(QStringLiteral("数据输入框"));
+    InputKind = kind;
+    maxLength_ = maxLength;
+    pCaption->setText(' ' + prompt);
+    eInput->setText(value);
+    eInput->setFocus();
+    caretAtEndPending_ = true;
+}
+
+bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
+    // Showing the dialog focuses the edit as if tabbed into, which selects all;
+    // the box opens with the caret after the text instead.
+    if (watched == eInput && event->type() == QEvent::FocusIn && caretAtEndPending_) {
+        caretAtEndPending_ = false;
+        static_cast<QObject*>(eInput)->event(event);
+        eInput->deselect();
+        eInput->end(false);
+        return true;
+    }
+    if (watched == eInput && event->type() == QEvent::KeyPress) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        eInputKeyPress(keyEvent);
+        return keyEvent->isAccepted();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Marks the event accepted when the key is consumed here (dropped or acted on).
+void TmyInputQuery_F::eInputKeyPress(QKeyEvent* event) {
+    event->ignore();
+    const QChar key = ui::typedCharacter(event);
+    if (key.isNull())
+        return;
+    if (InputKind == 'D' && TMVars::RejectNumberKey(key, eInput->text())) {
+        event->accept();
+        return;
+    }
+    if (key == QChar(13)) {
+        event->accept();
+        btnOK->click();
+        return;
+    }
+    if (key != QChar(8) && exceedsMaxLength(key))
+        event->accept();
+}
+
+bool TmyInputQuery_F::exceedsMaxLength(QChar key) const {
+    if (maxLength_ <= 0)
+        return false;
+    QString candidate = eInput->text();
+    if (eInput->hasSelectedText())
+        candidate.remove(eInput->selectionStart(), eInput->selectedText().size());
+    candidate.insert(eInput->hasSelectedText() ? eInput->selectionStart() : eInput->cursorPosition(), key);
+    return text::gbkLength(candidate) > maxLength_;
+}
+
+void TmyInputQuery_F::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        btnCancel->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TmyInputQuery_F::btnOKClick() {
+    const QString entered = text::trim(eInput->text());
+    if (entered.isEmpty()) {
+        TMVars::ShowInfo(QStringLiteral("不能为空"));
+        return;
+    }
+    if (InputKind == 'D' && !isDecimal(entered)) {
+        TMVars::ShowWarning(QStringLiteral("数字格式不正确！"));
+        return;
+    }
+    BoxResult = 1;
+    close();
+}
+
+void TmyInputQuery_F::btnCancelClick() {
+    BoxResult = 2;
+    close();
+}

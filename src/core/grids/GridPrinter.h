@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/grids/GridTable.h"
+
+#include <QString>
+
+class QPagedPaintDevice;
+
+// What a printed grid shows: the lines above the table, the table with its
+// footers, and the tail text under it. Empty lines are left out.
+struct GridPrintout {
+    QString title;
+    QString secondLine;
+    QString printLine;
+    GridTable table;
+    QString tailText;
+};
+
+namespace TMVars {
+
+// Prints the grid on the device's pages: the title lines on the first page,
+// the column captions at the top of every page, then the rows, the footers and
+// the tail. The page turns to landscape when the columns are wider than a
+// portrait page, and the columns shrink to the page width when even that is
+// too narrow; long texts wrap inside their cells. False when the device cannot
+// be painted on.
+bool PrintGrid(QPagedPaintDevice& device, const GridPrintout& printout);
+
+// The same printout as a PDF file.
+bool PrintGridToPdf(const GridPrintout& printout, const QString& fileName);
+
+} // namespace TMVars

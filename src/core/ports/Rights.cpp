@@ -1,0 +1,22 @@
+#include "core/ports/Rights.h"
+
+#include <QStringList>
+
+namespace TDBVar {
+
+namespace {
+RightCheck bound;
+} // namespace
+
+bool IsRestrictionCode(const QString& code) {
+    static const QStringList codes = {"VT", "XF", "VI", "W8", "W9", "WB", "WM", "WO", "WN", "WK",
+                                      "WA", "WV", "XO", "X3", "X4", "XB", "XC", "XD", "XE", "XG",
+                                      "XU", "XV", "XW", "XX", "XY", "XZ", "Y0"};
+    return codes.contains(code);
+}
+
+bool CheckRight(const QString& code) { return bound ? bound(code) : !IsRestrictionCode(code); }
+
+void setRightCheck(RightCheck check) { bound = std::move(check); }
+
+} // namespace TDBVar

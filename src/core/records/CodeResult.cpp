@@ -1,0 +1,3 @@
+#include "core/records/CodeResult.h"
+
+TCodeResultRecord TCodeResult;

@@ -1,0 +1,3 @@
+#include "core/records/Operator.h"
+
+TsOperatorRecord TsOperator;

@@ -1,0 +1,4 @@
+#include "core/records/TrSetup.h"
+
+TrSetupRecord TrSetup;
+QString PreferredImeName;

@@ -1,0 +1,68 @@
+#include "core/services/OperationLog.h"
+
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/ports/Progress.h"
+#include "core/sql/SqlExec.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/SqlText.h"
+#include "platform/sys/Clock.h"
+#include "platform/text/Gbk.h"
+
+#include <cmath>
+
+namespace TDBVar {
+
+namespace {
+
+// Firebird runs a log of many lines in blocks: one block holds at most 256
+// procedure references.
+constexpr int flushEvery = 50;
+
+QString logText(const QString& action, const QString& line) {
+    return text::gbkLeft(action + " " + line + " 电脑" + TrSetup.ComputerName, 100);
+}
+
+} // namespace
+
+QString BuildLogRowSql(const QString& dateTime, const QString& operatorName, const QString& text) {
+    if (IsFirebird())
+        return " EXECUTE PROCEDURE P_SLOG(" + db::quote(dateTime) + "," + db::quote(operatorName) + "," +
+               db::quote(text) + ");";
+    return " select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into "
+           "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID," +
+           db::quote(dateTime) + "," + db::quote(operatorName) + "," + db::quote(text) + ")";
+}
+
+QString BuildSqlServerLogBatch(const QString& action, const QStringList& lines, const QString& dateTime) {
+    QString batch = " declare @logID int ";
+    for (const QString& line : lines)
+        batch += BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, line));
+    return batch;
+}
+
+void WriteOperationLog(const QString& action) {
+    const QStringList lines = TMVars::state().LogDetails;
+    if (lines.isEmpty())
+        return;
+    ProgressRun progress;
+    const QString dateTime =
+        TMVars::state().ServerDateText + " " + sys::clock().now().toString(QStringLiteral("HH:mm:ss"));
+    if (!IsFirebird()) {
+        TMVars::ExecSQL(BuildSqlServerLogBatch(action, lines, dateTime));
+        return;
+    }
+    QString block;
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i % flushEvery == 0) {
+            if (!TMVars::ExecSQL(block))
+                return;
+            block.clear();
+        }
+        block += BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, lines.at(i)));
+        SetProgressPosition(int(std::nearbyint(i * 90.0 / lines.size())) + 10);
+    }
+    TMVars::ExecSQL(block);
+}
+
+} // namespace TDBVar

@@ -1,0 +1,164 @@
+#include "core/sql/DatabaseConnect.h"
+
+#include "core/sql/FirebirdSupport.h"
+#include "core/dialogs/InputPwd.h"
+#include "core/records/MVarsState.h"
+#include "core/ports/Messages.h"
+#include "core/workstation/PasswordFile.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Application.h"
+
+#include <QSqlError>
+
+namespace TMVars {
+
+namespace {
+
+const QString mainConnectionName = QStringLiteral("zq-main");
+const QString fallbackPassword = QStringLiteral("tomwe");
+
+bool openShared(const QSqlDatabase& connection, QString& error) {
+    state().Connection = connection;
+    if (state().Connection.open())
+        return true;
+    error = db::errorText(state().Connection.lastError());
+    return false;
+}
+
+class QtSqlConnector final : public DatabaseConnector {
+  public:
+    bool connectSqlServer(const QString& connectionString, QString& error) override {
+        return openShared(db::odbcConnection(mainConnectionName, connectionString), error);
+    }
+    bool connectFirebird(const db::FirebirdLocation& location, QString& error) override {
+        return openShared(db::firebirdConnection(mainConnectionName, location), error);
+    }
+};
+
+QtSqlConnector realConnector;
+DatabaseConnector* installed = nullptr;
+
+bool connectSqlServer(const QString& dataSource, const QString& password, QString& error) {
+    const QString text = db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
+    return connector().connectSqlServer(text, error);
+}
+
+bool connectSqlServer(const QString& dataSource, QString& error) {
+    return connectSqlServer(dataSource, TrSetup.DBPassword, error);
+}
+
+// The administrator password prompt; the typed password is verified by a
+// connection attempt with it.
+SaPasswordPrompt dialogPrompt(const QString& dataSource) {
+    return [dataSource] {
+        TInputPwd_F prompt;
+        prompt.Mode = 'S';
+        prompt.CheckSaPassword = [&dataSource](const QString& password) {
+            QString error;
+            return connectSqlServer(dataSource, password, error);
+        };
+        prompt.showModal();
+        return prompt.ResultFlag;
+    };
+}
+
+SaPasswordPrompt installedPrompt;
+
+// The saved password, then the fallback, then an empty one; only the empty
+// one is saved, the fallback is never written to the password file.
+bool connectWithRetries(const QString& dataSource, QString& error) {
+    if (connectSqlServer(dataSource, error))
+        return true;
+    TrSetup.DBPassword = fallbackPassword;
+    if (connectSqlServer(dataSource, error))
+        return true;
+    TrSetup.DBPassword.clear();
+    if (!connectSqlServer(dataSource, error))
+        return false;
+    WritePasswordFile({});
+    return true;
+}
+
+bool connectAfterPrompt(const QString& dataSource) {
+    const SaPasswordPrompt prompt = installedPrompt ? installedPrompt : dialogPrompt(dataSource);
+    if (!prompt())
+        return false;
+    QString error;
+    if (connectSqlServer(dataSource, error))
+        return true;
+    TrSetup.FailKind = "DS";
+    ShowError(error);
+    return false;
+}
+
+void reportSqlServerFailure(const QString& error) {
+    TrSetup.FailKind = "DS";
+    if (IsLocalServer()) {
+        ShowWarning("数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + error);
+        return;
+    }
+    ShowWarning("服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" +
+                error);
+    ui::requestTermination();
+}
+
+bool connectSqlServerDatabase(const QString& dataSource) {
+    QString error;
+    if (connectWithRetries(dataSource, error))
+        return true;
+    if (error.toLower().contains(" user 'sa'"))
+        return connectAfterPrompt(dataSource);
+    reportSqlServerFailure(error);
+    return false;
+}
+
+bool connectFirebirdDatabase(const QString& dataSource) {
+    QString error;
+    if (connector().connectFirebird(FirebirdLocationOf(dataSource), error))
+        return true;
+    TrSetup.FailKind = "SVR";
+    ShowError(error);
+    return false;
+}
+
+} // namespace
+
+DatabaseConnector& connector() {
+    return installed ? *installed : realConnector;
+}
+
+void setConnector(DatabaseConnector* replacement) {
+    installed = replacement;
+}
+
+void setSaPasswordPrompt(SaPasswordPrompt prompt) {
+    installedPrompt = std::move(prompt);
+}
+
+bool IsLocalServer() {
+    const QString& server = TrSetup.Server;
+    const QString& computer = TrSetup.ComputerName;
+    if (server == "(local)" || server.compare(computer, Qt::CaseInsensitive) == 0)
+        return true;
+    const qsizetype backslash = server.indexOf('\\');
+    if (backslash >= 0 && server.left(backslash).compare(computer, Qt::CaseInsensitive) == 0)
+        return true;
+    return server == "127.0.0.1" || server == "localhost" || server == TrSetup.LocalIP;
+}
+
+bool EnsureDatabaseService(const QString&, const QString&, const QString&) {
+    if (IsLocalServer() && IsFirebird())
+        StartFirebirdService();
+    return true;
+}
+
+bool ConnectDatabase(const QString& dataSource) {
+    return IsFirebird() ? connectFirebirdDatabase(dataSource) : connectSqlServerDatabase(dataSource);
+}
+
+bool DeleteSqlServerRegistryKey() {
+    return false;
+}
+
+} // namespace TMVars

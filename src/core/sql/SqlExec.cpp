@@ -1,0 +1,147 @@
+#include "core/sql/SqlExec.h"
+
+#include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
+#include "core/ports/Messages.h"
+#include "core/sql/SqlWrap.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/FbScript.h"
+#include "platform/text/Trim.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QFile>
+
+namespace TMVars {
+
+namespace {
+
+const QString lineBreak = QStringLiteral("\r\n");
+
+// Opens a fresh dataset on the shared connection; the statement is released
+// before this returns, so a Firebird save is committed.
+bool run(const QString& sql, db::Dataset& result) {
+    result.setConnection(state().Connection);
+    result.setSql(sql);
+    return result.open();
+}
+
+QString firstFieldText(const db::Dataset& result) {
+    return result.recordCount() > 0 && result.fieldCount() > 0 ? result.textAt(0, 0) : QString();
+}
+
+bool reportedFailure(const QString& sql, const QString& errorText) {
+    ReportSqlError(sql, errorText);
+    return false;
+}
+
+} // namespace
+
+bool ExecSQL(const QString& sql) {
+    if (sql.isEmpty())
+        return true;
+    db::Dataset result;
+    if (run(ExecSQLText(sql), result))
+        return true;
+    const QString advice = IsFirebird()
+                               ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
+                               : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");
+    return reportedFailure(sql, " " + result.lastError() + lineBreak + advice);
+}
+
+bool ExecSQLNoTransaction(const QString& sql) {
+    if (sql.isEmpty())
+        return true;
+    db::Dataset result;
+    return run(sql, result) || reportedFailure(sql, "  " + result.lastError());
+}
+
+bool RunIBScript(const QString& script) {
+    if (script.isEmpty() || !IsFirebird() || !state().FbScriptReady)
+        return true;
+    const auto failure = db::runFirebirdScript(state().Connection, script);
+    return !failure || reportedFailure(script, "  " + failure->error);
+}
+
+bool ExecProcedure(const QString& sql) {
+    if (sql.isEmpty())
+        return false;
+    db::Dataset result;
+    if (!run(sql, result)) {
+        TCodeResult.crNewNo.clear();
+        return reportedFailure(sql, "  " + result.lastError() + lineBreak + ";过程执行失败，请检查录入格式");
+    }
+    if (!IsFirebird())
+        TCodeResult.crNewNo = firstFieldText(result);
+    return true;
+}
+
+bool ExecSQLReturningNo(const QString& sql) {
+    if (sql.isEmpty())
+        return true;
+    const ReturnedField target = IsFirebird() ? ReturnedField::NewNo : ReturningNoTarget(sql);
+    QString* field = target == ReturnedField::NewNo    ? &TCodeResult.crNewNo
+                     : target == ReturnedField::NewNo2 ? &TCodeResult.crNewNo2
+                                                       : nullptr;
+    if (field)
+        field->clear();
+    db::Dataset result;
+    if (!run(ReturningNoText(sql), result)) {
+        TCodeResult.crNewNo.clear();
+        return reportedFailure(sql, "  " + result.lastError() + lineBreak +
+                                        ";执行失败，请检查输入的数据格式是否正确？");
+    }
+    if (field)
+        *field = IsFirebird() ? text::trim(firstFieldText(result)) : firstFieldText(result);
+    if (IsFirebird() && TCodeResult.crNewNo.isEmpty() && sql.contains("into RltNo")) {
+        WriteSqlTxt("执行失败！返回单据号为空：" + sql);
+        ShowWarning("执行失败！返回单据号为空");
+    }
+    return true;
+}
+
+bool OpenQuery(db::Dataset& query, const QString& sql) {
+    if (text::trim(sql).isEmpty())
+        return true;
+    query.close();
+    if (!query.connection().isValid())
+        query.setConnection(state().Connection);
+    query.setSql(sql);
+    return query.open() || reportedFailure(sql, ": " + query.lastError());
+}
+
+QString QueryScalarText(const QString& sql) {
+    if (sql.isEmpty())
+        return {};
+    db::Dataset result;
+    return run(sql, result) ? text::trim(firstFieldText(result)) : QString();
+}
+
+void QueryRowToList(const QString& sql) {
+    QStringList& values = state().RowValues;
+    values.clear();
+    db::Dataset result;
+    if (!run(sql, result) || result.recordCount() == 0)
+        return;
+    for (int column = 0; column < result.fieldCount(); ++column)
+        values << text::trim(result.text(column));
+}
+
+void ReportSqlError(const QString& sql, const QString& errorText) {
+    if ((sql + errorText).isEmpty())
+        return;
+    ui::restoreCursor();
+    ShowError(errorText.contains("超时") ? QStringLiteral("操作超时！数据量大或计算机速度慢")
+                                         : "1:" + errorText);
+    WriteSqlTxt(sql + errorText);
+}
+
+void WriteSqlTxt(const QString& text) {
+    const QString fileName = TrSetup.ProgramFolder + "sql.txt";
+    QFile::remove(fileName);
+    QFile file(fileName);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
+        file.write(text.toUtf8());
+}
+
+} // namespace TMVars

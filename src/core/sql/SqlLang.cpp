@@ -1,0 +1,70 @@
+#include "core/sql/SqlLang.h"
+
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "platform/text/Trim.h"
+
+TSQLLangRecord TSQLLang;
+
+namespace TDBVar {
+
+void FillSqlLang() {
+    if (IsFirebird())
+        TSQLLang = {";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ",
+                    "(", ")",          "TIMESTAMP",           " trim "};
+    else
+        TSQLLang = {"", "", " exec ",   " top ",  " getdate() ", " truncate table ",
+                    "", "", "datetime", " ltrim "};
+}
+
+QString BuildSubstringArgs(const QString& expression, int start, int length) {
+    if (IsFirebird())
+        return expression + " from " + QString::number(start) + " for " + QString::number(length);
+    return expression + "," + QString::number(start) + "," + QString::number(length);
+}
+
+QString BuildCastExpr(const QString& expression, const QString& type) {
+    if (IsFirebird())
+        return " CAST(" + expression + " as " + type + ") ";
+    return " convert(" + type + "," + expression + ") ";
+}
+
+QString CastToQuantityNumeric(const QString& expression) {
+    return "cast(" + expression + " as numeric(18," + TSysPara.DigitNumOfNum + "))";
+}
+
+QString BuildDateTextExpr(int length, const QString& expression) {
+    const QString n = QString::number(length);
+    if (IsFirebird())
+        return " CAST(substring(" + expression + " from 1 for " + n + ") as char(" + n + ")) ";
+    return " convert(char(" + n + ")," + expression + ",21) ";
+}
+
+QString BuildDatePartExpr(const QString& part, const QString& expression) {
+    if (!IsFirebird())
+        return " datepart(" + part + "," + expression + ") ";
+    QString word = part;
+    if (part == "yyyy")
+        word = "YEAR";
+    else if (part == "mm" || part == "m")
+        word = "MONTH";
+    else if (part == "dd" || part == "d")
+        word = "DAY";
+    return " EXTRACT(" + word + " from " + expression + ") ";
+}
+
+QString GetLengthFunction() {
+    return IsFirebird() ? QStringLiteral(" CHAR_LENGTH ") : QStringLiteral(" len ");
+}
+
+} // namespace TDBVar
+
+namespace TMVars {
+
+QString DateTextOrEmptyDate(const QString& dateText) {
+    if (IsFirebird() && text::trim(dateText).isEmpty())
+        return TSQLLang.EmptyDate;
+    return dateText;
+}
+
+} // namespace TMVars

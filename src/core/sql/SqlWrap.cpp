@@ -1,0 +1,55 @@
+#include "core/sql/SqlWrap.h"
+
+#include "core/records/TrSetup.h"
+
+namespace TMVars {
+
+namespace {
+
+// A block's body must end with ";" before the closing statements.
+QString terminatedBody(const QString& sql) {
+    const QString body = sql.trimmed();
+    return body.endsWith(';') ? body : body + ';';
+}
+
+} // namespace
+
+bool HasStatementSeparator(const QString& sql) {
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            // A doubled quote closes and reopens: the state comes out right.
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == ';') {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString ExecSQLText(const QString& sql) {
+    if (!IsFirebird())
+        return "SET XACT_ABORT ON begin tran " + sql + " commit tran select 0";
+    if (!HasStatementSeparator(sql))
+        return sql;
+    return "EXECUTE BLOCK AS begin " + terminatedBody(sql) + " SUSPEND; end";
+}
+
+QString ReturningNoText(const QString& sql) {
+    if (!IsFirebird())
+        return " SET XACT_ABORT ON begin tran " + sql + " commit tran select 0 ";
+    return "EXECUTE BLOCK RETURNS (RltNo varchar(20)) AS begin " + terminatedBody(sql) + " SUSPEND; end";
+}
+
+ReturnedField ReturningNoTarget(const QString& sql) {
+    if (sql.contains(" select @NewNo ") || sql.contains(" P_gRecHis "))
+        return ReturnedField::NewNo;
+    if (sql.contains(" select @MateID "))
+        return ReturnedField::NewNo2;
+    return ReturnedField::None;
+}
+
+} // namespace TMVars

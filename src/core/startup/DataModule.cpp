@@ -1,0 +1,120 @@
+#include "core/startup/DataModule.h"
+
+#include "core/sql/DatabaseConnect.h"
+#include "core/sql/FirebirdSupport.h"
+#include "core/startup/HelperLifecycle.h"
+#include "core/records/MVarsState.h"
+#include "core/ports/Messages.h"
+#include "core/records/PrnInfor.h"
+#include "core/workstation/Settings.h"
+#include "core/sql/SqlLang.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/FbClient.h"
+#include "platform/ui/Application.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+DatabaseFileMaker fileMaker;
+StructureUpgrade structureUpgrade;
+
+QString makeEmptyDatabase(const QString& path, const QString&) {
+    const db::FirebirdLocation location = TMVars::FirebirdLocationOf(TrSetup.Database);
+    return db::createFirebirdDatabase(path, location.user, location.password);
+}
+
+// On first start the embedded database named by the settings does not exist
+// yet: it is made here, so the structure check finds a database to build on.
+bool ensureEmbeddedDatabase() {
+    if (!IsFirebird() || TrSetup.FbEmbedded == 'N')
+        return true;
+    const QString path = TMVars::FirebirdLocationOf(TrSetup.Database).database;
+    if (QFileInfo::exists(path))
+        return true;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString error = fileMaker ? fileMaker(path, TrSetup.ProductCode) : makeEmptyDatabase(path, {});
+    if (error.isEmpty())
+        return true;
+    TMVars::ShowError("无法建立数据库 " + path + "\r\n" + error);
+    return false;
+}
+
+void setTitles() {
+    const QString current = ui::applicationTitle();
+    TSysPara.DefaultTitle = current;
+    TSysPara.TitleWithVersion = current + " " + TrSetup.Version;
+    TSysPara.AppTitle = current;
+    TSysPara.IsApp_Title = "N";
+    TDBVar::ReadAParaValue("LocalPara", "AppTitle", current, TSysPara.AppTitle);
+    TDBVar::ReadAParaValue("LocalPara", "IsApp_Title", "N", TSysPara.IsApp_Title);
+    const QString title = TSysPara.IsApp_Title == "Y" ? TSysPara.AppTitle : TSysPara.DefaultTitle;
+    ui::setApplicationTitle(title + " " + TrSetup.Version);
+}
+
+bool connect() {
+    if (!TMVars::EnsureDatabaseService(TrSetup.Server, TrSetup.DBUser, TrSetup.DBPassword))
+        return true;
+    if (!ensureEmbeddedDatabase() || !TMVars::ConnectDatabase(TrSetup.Database))
+        return false;
+    TMVars::state().SharedQuery = std::make_shared<db::Dataset>(TMVars::state().Connection);
+    TMVars::state().SharedQuery2 = std::make_shared<db::Dataset>(TMVars::state().Connection);
+    return true;
+}
+
+} // namespace
+
+void setDatabaseFileMaker(DatabaseFileMaker maker) { fileMaker = std::move(maker); }
+
+void TDM_F::ACDMCreate(const QString& executablePath) {
+    TMVars::Create(executablePath);
+    TDBVar::Create();
+    TDBVar::ReadSettingsFiles();
+    if (ui::terminationRequested())
+        return;
+    TrSetup.Version = QStringLiteral("v7.6.0");
+    setTitles();
+    TMVars::SetDataFileExtensions();
+    TDBVar::FillSqlLang();
+    if (!CheckRunPath())
+        return;
+    if (!connect() || ui::terminationRequested())
+        return;
+    TrSetup.RemoteClient = TMVars::IsLocalServer() ? 'N' : 'Y';
+    if (!IsFirebird())
+        return;
+    ui::setApplicationTitle(ui::applicationTitle() + " F ");
+    TSysPara.TitleWithVersion += " F ";
+    TMVars::state().FbScriptReady = TMVars::CopyFirebirdClientFiles();
+}
+
+void TDM_F::DataModuleDestroy() {
+    TDBVar::WriteAParaSettings();
+    TMVars::state().SharedQuery.reset();
+    TMVars::state().SharedQuery2.reset();
+    TMVars::state().Connection.close();
+    TMVars::Destroy();
+    TDBVar::Destroy();
+}
+
+bool TDM_F::connected() const { return TMVars::state().Connection.isOpen(); }
+
+void setStructureUpgrade(StructureUpgrade upgrade) { structureUpgrade = std::move(upgrade); }
+
+bool TDM_F::EnsureDatabaseStructure() {
+    if (structureUpgrade.ensure)
+        return structureUpgrade.ensure();
+    qInfo("zuqsoft: structure check not installed, skipped");
+    return true;
+}
+
+void TDM_F::UpgradeDatabaseStructure() {
+    if (structureUpgrade.upgrade)
+        structureUpgrade.upgrade();
+    else
+        TMVars::ShowInfo(QStringLiteral("此功能尚未安装"));
+}

@@ -1,0 +1,33 @@
+#include "core/workstation/PasswordFile.h"
+
+#include "core/workstation/TextFiles.h"
+#include "core/records/TrSetup.h"
+
+#include <QFile>
+
+namespace TMVars {
+
+namespace {
+// Below 0x20, so printable characters stay printable and never become a line break.
+constexpr char16_t oddMask = 0x15;
+constexpr char16_t evenMask = 0x0B;
+} // namespace
+
+QString ScramblePassword(const QString& text) {
+    QString result = text;
+    for (qsizetype i = 0; i < result.size(); ++i)
+        result[i] = QChar(char16_t(result.at(i).unicode() ^ (i % 2 == 0 ? oddMask : evenMask)));
+    return result;
+}
+
+QString ReadPasswordFile(const QString& fileName) { return ScramblePassword(ReadFirstLine(fileName)); }
+
+bool WritePasswordFile(const QString& password) {
+    const QString fileName = TrSetup.ProgramFolder + "kes.dll";
+    QFile::remove(fileName);
+    if (!WriteLineToFile(ScramblePassword(password), fileName))
+        return false;
+    return QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace TMVars

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "schema/model/Step.h"
+
+namespace schema {
+
+// The procedures a Firebird database of this system holds before the upgrade
+// chain first runs, which the program calls but the chain never creates:
+// each created when missing.
+Steps installedFirebirdProcedureSteps();
+
+} // namespace schema

@@ -1,0 +1,130 @@
+#include "schema/upgrade/ChainObjectSteps.h"
+
+#include "core/ports/Progress.h"
+#include "platform/db/SqlText.h"
+#include "schema/render/Probes.h"
+
+namespace schema {
+
+namespace {
+
+QList<ChainView> viewsOf(const Upgrade& upgrade, ViewStep step) {
+    QList<ChainView> result;
+    for (const ChainView& view : registeredViews()) {
+        if (view.step == step && inGroup(view.products, upgrade.productCode))
+            result << view;
+    }
+    return result;
+}
+
+QList<ChainProcedure> proceduresOf(const Upgrade& upgrade, ProcedureStep step, ProductGroup products) {
+    QList<ChainProcedure> result;
+    for (const ChainProcedure& procedure : registeredProcedures()) {
+        if (procedure.step == step && procedure.products == products &&
+            inGroup(products, upgrade.productCode))
+            result << procedure;
+    }
+    return result;
+}
+
+bool exists(Upgrade& upgrade, const QString& probe) {
+    // A count that cannot be read reads as absent: only the creation is tried.
+    return upgrade.runner.scalarText(probe) > "0";
+}
+
+bool createFbView(Upgrade& upgrade, const ChainView& view) {
+    if (exists(upgrade, probe::firebirdViewCount(view.name)) && !upgrade.exec("DROP VIEW " + view.name))
+        return false;
+    TDBVar::StepLoginProgress(1);
+    return upgrade.exec("CREATE VIEW " + view.name + " (" + view.columns.join(", ") + ") AS " + view.select);
+}
+
+bool dropFbProcedure(Upgrade& upgrade, const QString& name) {
+    return !exists(upgrade, probe::firebirdProcedureCount(name)) || upgrade.exec("DROP PROCEDURE " + name);
+}
+
+bool dependentsDropped(Upgrade& upgrade, const ChainProcedure& procedure) {
+    for (const Dependent& dependent : procedure.dropFirst) {
+        const bool applies =
+            dependent.productCodes.isEmpty() || dependent.productCodes.contains(upgrade.productCode);
+        if (applies && !dropFbProcedure(upgrade, dependent.name))
+            return false;
+    }
+    return true;
+}
+
+bool runScript(Upgrade& upgrade, const QString& script, bool firebird) {
+    const bool ok = firebird ? upgrade.runner.runScript(script) : upgrade.runner.execNoTransaction(script);
+    upgrade.failed = upgrade.failed || !ok;
+    return ok;
+}
+
+QString sqlServerDrop(const QString& name, const char* property, const char* kind) {
+    return "if exists (select * from dbo.sysobjects where id = object_id(N" +
+           db::quote("[dbo].[" + name + "]") + ") and OBJECTPROPERTY(id, N'" + property + "') = 1) drop " +
+           kind + " [dbo].[" + name + "]";
+}
+
+} // namespace
+
+bool createMsViews(Upgrade& upgrade) {
+    const QList<ChainView> views = viewsOf(upgrade, ViewStep::SqlServer);
+    if (views.isEmpty())
+        return true;
+    QStringList drops;
+    for (const ChainView& view : views)
+        drops << sqlServerDrop(view.name, "IsView", "view");
+    if (!runScript(upgrade, drops.join('\n'), false))
+        return false;
+    for (const ChainView& view : views) {
+        if (!runScript(upgrade, "create view dbo." + view.name + " as " + view.select, false))
+            return false;
+        TDBVar::StepLoginProgress(1);
+    }
+    return true;
+}
+
+bool createFbViews(Upgrade& upgrade) {
+    for (ViewStep step : {ViewStep::FbStock, ViewStep::FbExtra, ViewStep::FbMain}) {
+        for (const ChainView& view : viewsOf(upgrade, step)) {
+            if (!createFbView(upgrade, view))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool createMsProcedures(Upgrade& upgrade) {
+    for (ProductGroup group : {ProductGroup::All, ProductGroup::Clinic, ProductGroup::Repair}) {
+        const QList<ChainProcedure> procedures = proceduresOf(upgrade, ProcedureStep::SqlServer, group);
+        if (procedures.isEmpty())
+            continue;
+        QStringList drops;
+        for (const ChainProcedure& procedure : procedures)
+            drops << sqlServerDrop(procedure.name, "IsProcedure", "procedure");
+        if (!runScript(upgrade, drops.join('\n'), false))
+            return false;
+        for (const ChainProcedure& procedure : procedures) {
+            if (!runScript(upgrade, procedure.script, false))
+                return false;
+            TDBVar::StepLoginProgress(1);
+        }
+    }
+    return true;
+}
+
+// In registration order: a procedure must exist before one that calls it is
+// created.
+bool createFbProcedures(Upgrade& upgrade, ProcedureStep step) {
+    for (const ChainProcedure& procedure : registeredProcedures()) {
+        if (procedure.step != step || !inGroup(procedure.products, upgrade.productCode))
+            continue;
+        if (!dependentsDropped(upgrade, procedure) || !dropFbProcedure(upgrade, procedure.name) ||
+            !runScript(upgrade, procedure.script, true))
+            return false;
+        TDBVar::StepLoginProgress(1);
+    }
+    return true;
+}
+
+} // namespace schema

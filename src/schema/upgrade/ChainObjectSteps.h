@@ -1,0 +1,22 @@
+#pragma once
+
+#include "schema/upgrade/ChainRegistry.h"
+#include "schema/upgrade/Upgrade.h"
+
+// The view and procedure steps of the upgrade chain over the registered
+// objects of the product. Each returns false at the first failure.
+namespace schema {
+
+// SQL Server: one batch drops every view that exists, then each view is
+// created by a batch of its own.
+bool createMsViews(Upgrade& upgrade);
+// Firebird: the stock views, the further views, then the main ones; each
+// dropped when it exists and created again.
+bool createFbViews(Upgrade& upgrade);
+// SQL Server: per product group one batch of drops, then each creation.
+bool createMsProcedures(Upgrade& upgrade);
+// Firebird: one of the four procedure steps; each procedure is dropped when
+// it exists (its callers first) and created by its script.
+bool createFbProcedures(Upgrade& upgrade, ProcedureStep step);
+
+} // namespace schema

@@ -1,0 +1,52 @@
+#include "schema/upgrade/ChainRegistry.h"
+
+namespace schema {
+
+namespace {
+
+QList<ChainView>& chainViews() {
+    static QList<ChainView> list;
+    return list;
+}
+
+QList<ChainProcedure>& chainProcedures() {
+    static QList<ChainProcedure> list;
+    return list;
+}
+
+} // namespace
+
+bool inGroup(ProductGroup group, const QString& productCode) {
+    switch (group) {
+    case ProductGroup::Clinic:
+        return QStringList{"pavlune", "kestrix", "zentavo"}.contains(productCode);
+    case ProductGroup::Repair:
+        return productCode == "quentor";
+    case ProductGroup::All:
+        break;
+    }
+    return true;
+}
+
+void registerView(const ChainView& view) {
+    chainViews().append(view);
+}
+
+void registerProcedure(const ChainProcedure& procedure) {
+    chainProcedures().append(procedure);
+}
+
+const QList<ChainView>& registeredViews() {
+    return chainViews();
+}
+
+const QList<ChainProcedure>& registeredProcedures() {
+    return chainProcedures();
+}
+
+void clearChainRegistry() {
+    chainViews().clear();
+    chainProcedures().clear();
+}
+
+} // namespace schema

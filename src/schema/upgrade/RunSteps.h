@@ -1,0 +1,14 @@
+#pragma once
+
+#include "schema/upgrade/StatementRunner.h"
+#include "schema/model/Step.h"
+
+namespace schema {
+
+// Runs the steps in order. A guarded step runs only when its count reads "0"
+// (CountIsZero) or more (CountAboveZero); a count that cannot be read runs
+// neither, as the upgrade's probes do. Stops at the first failing statement
+// and returns false; the runner holds the message.
+bool runSteps(const Steps& steps, StatementRunner& runner);
+
+} // namespace schema

@@ -1,0 +1,29 @@
+#include "schema/upgrade/Upgrade.h"
+
+#include "schema/upgrade/RunSteps.h"
+
+namespace schema {
+
+bool Upgrade::isProduct(std::initializer_list<const char*> codes) const {
+    for (const char* code : codes) {
+        if (productCode == QLatin1String(code))
+            return true;
+    }
+    return false;
+}
+
+bool Upgrade::run(const Steps& steps) {
+    if (runSteps(steps, runner))
+        return true;
+    failed = true;
+    return false;
+}
+
+bool Upgrade::exec(const QString& sql) {
+    if (runner.exec(sql))
+        return true;
+    failed = true;
+    return false;
+}
+
+} // namespace schema

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "schema/upgrade/Upgrade.h"
+
+#include <functional>
+
+namespace schema {
+
+// The current structure version of this program.
+inline constexpr int currentStructureVersion = 341;
+
+using ChainStep = std::function<bool(Upgrade&)>;
+
+// The chain of the kind in stages, each a run of steps; a step runs only when
+// the one before it succeeded. The menu command advances its bar before each
+// stage.
+QList<QList<ChainStep>> chainStages(DbKind kind);
+
+// Runs every stage; false at the first step that fails.
+bool runChain(Upgrade& upgrade);
+
+// Firebird on a server: other workstations attached to the database, whose
+// views the chain would wait on without end when it drops them. Shows why
+// the upgrade cannot run and returns true when there are any.
+bool refusedForOtherAttachments(StatementRunner& runner);
+
+} // namespace schema

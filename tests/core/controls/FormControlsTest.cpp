@@ -1,0 +1,142 @@
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/FormControls.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/records/TrSetup.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/Tag.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An entry form: three entry fields (tag 0) and a search field (tag 1).
+struct EntryForm {
+    QWidget form;
+    TSMEdit* eRemark = add<TSMEdit>("eRemark");
+    TComboSMEdit* eClient_ID = add<TComboSMEdit>("eClient_ID");
+    TSMPanel* pClient_Name = add<TSMPanel>("pClient_Name");
+    QComboBox* eKind = add<QComboBox>("eKind");
+    QCheckBox* cbPrint = add<QCheckBox>("cbPrint");
+    QSpinBox* eCount = add<QSpinBox>("eCount");
+    TSMEdit* eSearch = add<TSMEdit>("eSearch");
+
+    EntryForm() {
+        eRemark->setText("r");
+        eClient_ID->setText("C1");
+        pClient_Name->setText(QStringLiteral("客户"));
+        eKind->addItems({"a", "b"});
+        cbPrint->setChecked(true);
+        eSearch->setText("s");
+        ui::setTag(eSearch, 1);
+    }
+    template <typename W>
+    W* add(const char* name) {
+        auto* w = new W(&form);
+        w->setObjectName(name);
+        if (!form.layout())
+            new QVBoxLayout(&form);
+        form.layout()->addWidget(w);
+        return w;
+    }
+};
+
+} // namespace
+
+TEST(FormControls, BrowseAndEditModesActOnOneTagGroup) {
+    EntryForm f;
+    int toggles = 0;
+    QObject::connect(f.cbPrint, &QCheckBox::toggled, [&] { ++toggles; });
+
+    TMVars::DisableEditControls(&f.form, true, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.eRemark, f.eClient_ID, f.eKind, f.cbPrint, f.eCount})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(f.eRemark->text(), "");
+    EXPECT_EQ(f.eClient_ID->text(), "");
+    EXPECT_EQ(f.eKind->currentIndex(), -1);
+    EXPECT_EQ(f.pClient_Name->caption(), " ");
+    EXPECT_FALSE(f.cbPrint->isChecked());
+    EXPECT_EQ(toggles, 1) << "unchecking runs the click handler";
+    EXPECT_TRUE(f.eSearch->isEnabled());
+    EXPECT_EQ(f.eSearch->text(), "s");
+
+    f.eRemark->setText("kept");
+    TMVars::EnableEditControls(&f.form, false, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.eRemark, f.eClient_ID, f.eKind, f.cbPrint, f.eCount})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(f.eClient_ID->button()->isEnabled());
+    EXPECT_EQ(f.eRemark->text(), "kept");
+
+    TMVars::DisableEditControls(&f.form, false, 1);
+    EXPECT_FALSE(f.eSearch->isEnabled());
+    EXPECT_EQ(f.eSearch->text(), "s");
+    EXPECT_TRUE(f.eRemark->isEnabled());
+}
+
+TEST(FormControls, SetUpGivesLookupButtonsTheirArrowAndEditsTheirInputMethod) {
+    EntryForm f;
+    auto* date = f.add<QDateEdit>("eIn_Date");
+    f.eRemark->ImeName = "0";
+    PreferredImeName = QStringLiteral("中文(简体) - 搜狗拼音输入法");
+    TMVars::InitFormControls(&f.form);
+    EXPECT_EQ(f.eRemark->ImeName, PreferredImeName);
+    EXPECT_TRUE(f.eRemark->AutoSelect);
+    EXPECT_EQ(f.eClient_ID->button()->text(), QStringLiteral("▼"));
+    EXPECT_FALSE(date->testAttribute(Qt::WA_InputMethodEnabled));
+    TMVars::InitFormControls(nullptr);
+    PreferredImeName.clear();
+}
+
+TEST(FormControls, ActivatingAndFocusing) {
+    EntryForm f;
+    f.form.show();
+    f.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    f.eRemark->hide();
+    f.eRemark->setEnabled(false);
+    TMVars::ActivateControl(f.eRemark, true, true);
+    EXPECT_TRUE(f.eRemark->isVisible());
+    EXPECT_TRUE(f.eRemark->hasFocus());
+    EXPECT_EQ(f.eRemark->selectedText(), "r");
+    TMVars::ActivateControl(nullptr, true, true);
+
+    f.eSearch->hide();
+    TMVars::FocusVisibleControl(f.eSearch, false);
+    EXPECT_TRUE(f.eRemark->hasFocus()) << "a hidden control is left alone";
+    auto* btnAdd = f.add<QToolButton>("btnAdd");
+    btnAdd->setFocusPolicy(Qt::StrongFocus);
+    btnAdd->setEnabled(false);
+    TMVars::FocusVisibleControl(btnAdd, false);
+    EXPECT_FALSE(btnAdd->isEnabled());
+    TMVars::FocusVisibleControl(f.eClient_ID, true);
+    EXPECT_TRUE(f.eClient_ID->hasFocus());
+    EXPECT_EQ(f.eClient_ID->selectedText(), "C1");
+
+    TMVars::FocusNextControl(f.eClient_ID);
+    EXPECT_TRUE(f.eKind->hasFocus()) << "the value box takes no focus";
+}
+
+TEST(FormControls, CheckBoxHelpers) {
+    EntryForm f;
+    auto* other = f.add<QCheckBox>("cbOther");
+    ui::setTag(other, 2);
+    EXPECT_FALSE(TMVars::AnyCheckBoxChecked(&f.form, 2));
+    EXPECT_TRUE(TMVars::AnyCheckBoxChecked(&f.form, 0));
+    TMVars::SetAllCheckBoxes(&f.form, false, true);
+    EXPECT_TRUE(other->isChecked());
+    EXPECT_FALSE(other->isEnabled());
+    TMVars::ResetCheckBoxes(&f.form, false);
+    EXPECT_FALSE(TMVars::AnyCheckBoxChecked(&f.form, 0));
+    EXPECT_TRUE(f.cbPrint->isHidden());
+}

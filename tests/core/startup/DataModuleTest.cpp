@@ -1,0 +1,140 @@
+#include "core/startup/DataModule.h"
+#include "core/sql/DatabaseConnect.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Application.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempWorkstation.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records the connections asked for and answers as told.
+class RecordingConnector final : public TMVars::DatabaseConnector {
+  public:
+    RecordingConnector() { TMVars::setConnector(this); }
+    ~RecordingConnector() override { TMVars::setConnector(nullptr); }
+    bool connectSqlServer(const QString& text, QString& error) override {
+        attempts << "SQL " + text.section("SERVER={", 1).section('}', 0, 0);
+        error = refusal;
+        return succeed;
+    }
+    bool connectFirebird(const db::FirebirdLocation& location, QString& error) override {
+        attempts << "FB " + location.database;
+        error = refusal;
+        return succeed;
+    }
+    bool succeed = true;
+    QString refusal = "unavailable";
+    QStringList attempts;
+};
+
+class DataModule : public testing::Test {
+  protected:
+    DataModule() : savedHome(qgetenv("ZUQSOFT_HOME")) {
+        qputenv("ZUQSOFT_HOME", ws.folder().toLocal8Bit());
+        ui::setApplicationTitle("药店管理系统");
+        setDatabaseFileMaker([this](const QString& path, const QString& product) {
+            made << path + " " + product;
+            return QString();
+        });
+    }
+    ~DataModule() override {
+        qputenv("ZUQSOFT_HOME", savedHome);
+        setDatabaseFileMaker({});
+        TMVars::resetState();
+        ui::setApplicationTitle({});
+    }
+    void start() { dataModule.ACDMCreate("/opt/zuqsoft/bin/kestrix"); }
+
+    TempWorkstation ws;
+    QByteArray savedHome;
+    ScriptedMessagesScope messages;
+    RecordingConnector connector;
+    QStringList made;
+    TDM_F dataModule;
+};
+
+} // namespace
+
+TEST_F(DataModule, StartsInOrderAndMakesTheEmbeddedDatabaseOnFirstStart) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    start();
+
+    EXPECT_EQ(TrSetup.ProductCode, "kestrix") << "the helpers come before the settings";
+    EXPECT_EQ(TrSetup.Version, "v7.6.0");
+    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb") + " kestrix"}));
+    EXPECT_EQ(connector.attempts, QStringList({"FB " + ws.path("Data/zuq.fdb")}));
+    EXPECT_NE(TMVars::state().SharedQuery, nullptr);
+    EXPECT_NE(TMVars::state().SharedQuery2, nullptr);
+    EXPECT_EQ(ui::applicationTitle(), QStringLiteral("药店管理系统 v7.6.0 F "));
+    EXPECT_EQ(TSysPara.TitleWithVersion, QStringLiteral("药店管理系统 v7.6.0 F "));
+    EXPECT_EQ(TrSetup.RemoteClient, QChar('N'));
+}
+
+TEST_F(DataModule, TitleRules) {
+    struct Case {
+        const char* localPara;
+        const char* title;
+    } cases[] = {
+        {"", "药店管理系统 v7.6.0"},
+        {"IsApp_Title=Y\n", "药店管理系统 v7.6.0"},
+        {"IsApp_Title=Y\nAppTitle=康源大药房\n", "康源大药房 v7.6.0"},
+        {"IsApp_Title=Y\nAppTitle=\n", " v7.6.0"},
+        {"IsApp_Title=N\nAppTitle=康源大药房\n", "药店管理系统 v7.6.0"},
+    };
+    ws.write("kestrix.ini", "[Connect]\nDS=db-host\nDN=zuq\n");
+    for (const Case& c : cases) {
+        ui::setApplicationTitle("药店管理系统");
+        ws.write("APara.ini", QByteArray("[LocalPara]\n") + c.localPara);
+        start();
+        EXPECT_EQ(ui::applicationTitle(), QString::fromUtf8(c.title)) << c.localPara;
+        EXPECT_EQ(TrSetup.RemoteClient, QChar('Y'));
+    }
+}
+
+TEST_F(DataModule, NoSharedQueriesWithoutAConnection) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    connector.succeed = false;
+    messages.port.answer(ui::AnswerOk);
+    start();
+    EXPECT_EQ(TMVars::state().SharedQuery, nullptr);
+    EXPECT_EQ(TrSetup.FailKind, "SVR");
+    EXPECT_EQ(ui::applicationTitle(), QStringLiteral("药店管理系统 v7.6.0")) << "start-up stopped at the connect";
+}
+
+TEST_F(DataModule, ATerminationRequestStopsStartUpAtOnce) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    messages.port.answer(ui::AnswerOk);
+    start();
+    EXPECT_TRUE(ui::terminationRequested());
+    EXPECT_EQ(messages.port.shown.size(), 1) << "only the missing product file is reported";
+    EXPECT_TRUE(connector.attempts.isEmpty());
+    EXPECT_TRUE(made.isEmpty());
+
+    ui::clearTerminationRequest();
+    ws.write("APara.ini", "[Hold]\nHd5=SQL\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=far-away\nDN=zuq\n");
+    TrSetup.ComputerName = "till-1";
+    connector.succeed = false;
+    messages.port.answer(ui::AnswerOk);
+    start();
+    EXPECT_TRUE(ui::terminationRequested()) << "a remote server that does not answer ends the program";
+    EXPECT_EQ(TMVars::state().SharedQuery, nullptr);
+}
+
+TEST_F(DataModule, ShutDownWritesTheWorkstationSettingsBack) {
+    ws.write("APara.ini", "[Hold]\nHd1=\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    start();
+    dataModule.DataModuleDestroy();
+    EXPECT_TRUE(ws.read("APara.ini").contains("Hd1=1\n"));
+    EXPECT_EQ(TMVars::state().SharedQuery, nullptr);
+}

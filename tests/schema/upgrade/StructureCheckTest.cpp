@@ -1,0 +1,234 @@
+// The structure check on the embedded engine: the version rule, the menu
+// command on a current database, older databases brought home with their data
+// repaired, a failure that keeps the version, and the refusals.
+
+#include "support/ChainDatabase.h"
+
+#include "schema/upgrade/StructureCheck.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace schema;
+using testdb::Group;
+
+namespace {
+
+const QString loginWarning =
+    "务必将所有使用本软件的其它电脑都升级到当前版本，否则会出现数据不一致的严重错误！";
+
+// The structure without column order and rows: a column the chain adds to an
+// older table comes last, and older rows differ by design.
+CatalogueSnapshot structureOnly(CatalogueSnapshot snapshot) {
+    for (CatalogueTable& table : snapshot.tables) {
+        std::sort(table.columns.begin(), table.columns.end(),
+                  [](const CatalogueColumn& a, const CatalogueColumn& b) { return a.name < b.name; });
+        for (CatalogueColumn& column : table.columns)
+            column.position = 0;
+        table.rowCount = 0;
+        table.rowHash.clear();
+    }
+    return snapshot;
+}
+
+bool columnExists(ChainDatabase& db, const QString& table, const QString& column) {
+    return db.scalar("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME='" + table.toUpper() +
+                     "' and RDB$FIELD_NAME='" + column.toUpper() + "'") == "1";
+}
+
+} // namespace
+
+TEST(StructureCheck, VersionRuleRunsTheChainBelow341AndWritesIt) {
+    struct Case {
+        const char* stored; // nullptr: no row
+        bool runs;
+    };
+    const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true},
+                          {"340", true},   {"341", false}, {"400", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        ChainDatabase db;
+        // A column the chain adds shows whether it ran.
+        db.exec("alter table aMaterial drop Pattern_Same");
+        if (c.stored)
+            db.setVersion(c.stored);
+        else
+            db.exec("delete from sPaEx where Para_ID='DBStruct_ID'");
+        EXPECT_TRUE(ensureDatabaseStructure());
+        EXPECT_EQ(columnExists(db, "aMaterial", "Pattern_Same"), c.runs);
+        EXPECT_EQ(db.version(), c.runs ? QString("341") : QString(c.stored ? c.stored : ""));
+        EXPECT_TRUE(db.messages.port.shown.isEmpty()) << "no login flag, no warning";
+    }
+}
+
+TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
+    for (const char* stored : {"340", "341"}) {
+        ChainDatabase db;
+        db.setVersion(stored);
+        TDBVar::state().LoginUpgrading = true;
+        if (QString(stored) == "340")
+            db.messages.port.answer(ui::AnswerOk);
+        EXPECT_TRUE(ensureDatabaseStructure());
+        const QStringList texts = [&] {
+            QStringList list;
+            for (const auto& box : db.messages.port.shown)
+                list << box.kind + ": " + box.text;
+            return list;
+        }();
+        EXPECT_EQ(texts, QString(stored) == "340" ? QStringList{"Warning: " + loginWarning} : QStringList{})
+            << stored;
+    }
+}
+
+TEST(StructureCheck, MenuCommandOnACurrentDatabaseChangesNothing) {
+    ChainDatabase db(Group::Repair);
+    db.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')");
+    db.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale) "
+            "values('P001','刹车片','-','2006-01-20','否')");
+    db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,Code_Status,Card_Status,CardAdd_Amt,"
+            "CardRemain_Amt,Birth_Cal) values('01','C001','张三','使用','Y',0,0,'阳历')");
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,OutInWare_No,TrafficFee,"
+            "CardFee,InvoiceFee) values('01',1,'XS001',1,'P001','RK001',0,0,0)");
+    const CatalogueSnapshot before = db.catalogue();
+    db.messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    upgradeDatabaseStructure();
+    ASSERT_EQ(db.messages.port.shown.size(), 2);
+    EXPECT_EQ(db.messages.port.shown[0].text, "确实要升级数据库结构吗？");
+    EXPECT_EQ(db.messages.port.shown[1].text, "结构升级成功！");
+    EXPECT_EQ(db.catalogue().text(), before.text());
+}
+
+TEST(StructureCheck, MenuCommandAnsweredNoDoesNothing) {
+    ChainDatabase db;
+    db.exec("alter table aMaterial drop Pattern_Same");
+    db.messages.port.answer(ui::AnswerNo);
+    upgradeDatabaseStructure();
+    EXPECT_FALSE(columnExists(db, "aMaterial", "Pattern_Same"));
+}
+
+// An older database: chain tables and added columns missing, rows that the
+// data repairs fill, the version below the current one.
+void makeOlderShape(ChainDatabase& db) {
+    for (const char* table : {"skLog", "aCardInAmt"})
+        db.exec(QString("drop table ") + table);
+    const std::pair<const char*, const char*> dropped[] = {
+        {"aOutMemo", "OutInWare_No"}, {"aMaterial", "SellerLow_Price"}, {"aCheck", "Batch_No"},
+        {"aClient", "Card_Status"},   {"aClient", "Birth_Cal"},         {"cSupplierCom", "Code_Status"},
+        {"aAuditor", "Back_Num"},     {"r_ShouldGet", "Get_ComID"},     {"aOutMemo", "InvoiceFee"}};
+    for (const auto& [table, column] : dropped)
+        db.exec(QString("alter table %1 drop %2").arg(table, column));
+    db.exec("insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(12,'储值卡刷卡')");
+    db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name) values('01','C001','张三')");
+    db.exec(
+        "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S001','药厂')");
+    db.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID) values('01',7,'RK007','P001')");
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,OutList_No,AmtMode_ID) "
+            "values('01',1,'XS001',1,7,12)");
+    db.exec(
+        "insert into aIntegral(ComUnit_ID,Order_ID,ScoreOutBase_No,Traffic_Fee) values('01',1,'XS001',5)");
+    db.setVersion("340");
+}
+
+TEST(StructureCheck, OlderShapesComeHomeWithTheirDataRepaired) {
+    struct Fill {
+        const char* sql;
+        const char* expected;
+    };
+    const Fill fills[] = {
+        {"select Card_Status from aClient", "Y"},
+        {"select trim(Birth_Cal) from aClient", "阳历"},
+        {"select trim(Code_Status) from aClient", "使用"},
+        {"select trim(Code_Status) from cSupplierCom", "使用"},
+        {"select count(*) from cSupplierCom where ImPower_Date is NULL", "0"},
+        {"select cast(Back_Num as integer) from aAuditor", "0"},
+        {"select OutInWare_No from aOutMemo", "RK007"},
+        {"select AmtMode_ID from aOutMemo", "-1"},
+        {"select count(*) from cAmtMode where AmtMode_ID=12", "0"},
+        {"select cast(TrafficFee as integer) from aOutMemo", "5"},
+        {"select cast(CardFee as integer) + cast(InvoiceFee as integer) from aOutMemo", "0"},
+    };
+    for (Group group : {Group::General, Group::Drug, Group::Repair}) {
+        SCOPED_TRACE(testdb::productOf(group).toStdString());
+        const CatalogueSnapshot current = structureOnly(ChainDatabase(group).catalogue());
+        ChainDatabase db(group);
+        makeOlderShape(db);
+        ASSERT_TRUE(ensureDatabaseStructure());
+        EXPECT_EQ(db.version(), "341");
+        EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
+        for (const Fill& fill : fills)
+            EXPECT_EQ(db.scalar(fill.sql), QString::fromUtf8(fill.expected)) << fill.sql;
+    }
+}
+
+TEST(StructureCheck, KeyRebuildMakesTheBillNumberPartOfTheKey) {
+    ChainDatabase db;
+    db.exec("alter table aOutMemo drop constraint PK_aOutMemo_1");
+    db.exec("alter table aOutMemo alter OutBase_No drop not null");
+    db.exec("alter table aOutMemo add constraint PK_aOutMemo_1 primary key (ComUnit_ID, Order_ID)");
+    db.exec("alter table aOutMemo drop OutInWare_No");
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo) values('01',1,1)");
+    db.setVersion("340");
+    ASSERT_TRUE(ensureDatabaseStructure());
+    EXPECT_EQ(db.scalar("select OutBase_No from aOutMemo"), "0");
+    const CatalogueSnapshot snapshot = db.catalogue();
+    EXPECT_EQ(snapshot.indexes.value("PK_AOUTMEMO_1").fields,
+              QStringList({"COMUNIT_ID", "ORDER_ID", "OUTBASE_NO"}));
+    // Another row with the same line number in another bill is now allowed.
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo,OutBase_No) values('01',1,1,'XS002')");
+}
+
+TEST(StructureCheck, ColumnProbeNamesItsTable) {
+    ChainDatabase db;
+    db.exec("alter table aOutMemo drop OutInWare_No");
+    db.exec("alter table aCheck drop Batch_No");
+    db.exec("alter table aAuditor add OutInWare_No varchar(15)"); // the same name elsewhere
+    db.setVersion("340");
+    ASSERT_TRUE(ensureDatabaseStructure());
+    EXPECT_TRUE(columnExists(db, "aOutMemo", "OutInWare_No"));
+    EXPECT_TRUE(columnExists(db, "aCheck", "Batch_No")) << "aAuditor holds a Batch_No of its own";
+}
+
+TEST(StructureCheck, FailureKeepsTheVersionAndLeavesLaterStepsUnrunUntilFixed) {
+    ChainDatabase db;
+    // Two rows the key refuses: the key step fails; indexes come after it.
+    db.exec("alter table aOutMemo drop constraint PK_aOutMemo_1");
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo) values('01',1,'XS001',1)");
+    db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo) values('01',1,'XS001',2)");
+    db.exec("drop index IDX_AOUTMEMO2");
+    db.setVersion("340");
+    db.messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(ensureDatabaseStructure());
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_EQ(db.messages.port.shown[0].kind, "Error");
+    EXPECT_TRUE(db.messages.port.shown[0].text.contains("PK_AOUTMEMO_1", Qt::CaseInsensitive))
+        << db.messages.port.shown[0].text.toStdString();
+    EXPECT_EQ(db.version(), "340");
+    EXPECT_EQ(db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME='IDX_AOUTMEMO2'"), "0");
+
+    db.exec("delete from aOutMemo where RowNo=2");
+    EXPECT_TRUE(ensureDatabaseStructure());
+    EXPECT_EQ(db.version(), "341");
+    EXPECT_EQ(db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME='IDX_AOUTMEMO2'"), "1");
+}
+
+TEST(StructureCheck, OtherWorkstationsOnAServerStopTheUpgradeWithAMessage) {
+    ChainDatabase db;
+    TrSetup.FbEmbedded = 'N';
+    db.exec("alter table aMaterial drop Pattern_Same");
+    db.setVersion("340");
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(db.database.connection(), "other-workstation");
+    ASSERT_TRUE(other.open());
+    db.messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(ensureDatabaseStructure());
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_TRUE(db.messages.port.shown[0].text.startsWith("其他电脑正在使用数据库"));
+    EXPECT_EQ(db.version(), "340");
+    EXPECT_FALSE(columnExists(db, "aMaterial", "Pattern_Same"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("other-workstation");
+
+    EXPECT_TRUE(ensureDatabaseStructure()) << "alone again";
+    EXPECT_EQ(db.version(), "341");
+}

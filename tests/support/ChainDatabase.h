@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "support/db/Catalogue.h"
+#include "schema/upgrade/QtSqlRunner.h"
+
+#include "support/ScriptedMessages.h"
+#include "support/TempWorkstation.h"
+#include "support/db/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+// A copy of a product group's new database as the program's shared
+// connection, for running the structure check on it, with a message port
+// that expects every box.
+class ChainDatabase {
+  public:
+    explicit ChainDatabase(testdb::Group group = testdb::Group::General)
+        : workstation(testdb::productOf(group)), database(group) {
+        EXPECT_EQ(database.error(), QString());
+        TrSetup.DBKind = "FB";
+        TrSetup.FbEmbedded = 'Y';
+        TrSetup.ProductCode = testdb::productOf(group);
+        TMVars::state().Connection = database.connection();
+        TMVars::state().FbScriptReady = true;
+    }
+    ~ChainDatabase() {
+        TMVars::state().Connection = QSqlDatabase();
+        TDBVar::state().LoginUpgrading = false;
+        TSysPara = TSysParaRecord{};
+    }
+
+    // Runs a statement of the test's own; fails the test on error.
+    void exec(const QString& sql) {
+        schema::QtSqlRunner runner(database.connection());
+        EXPECT_TRUE(runner.exec(sql)) << runner.lastError().toStdString();
+    }
+    QString scalar(const QString& sql) { return schema::QtSqlRunner(database.connection()).scalarText(sql); }
+    QString version() { return scalar("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"); }
+    void setVersion(const QString& text) {
+        exec("update sPaEx set Para_Name='" + text + "' where Para_ID='DBStruct_ID'");
+    }
+    schema::CatalogueSnapshot catalogue() { return schema::readCatalogue(database.connection()); }
+
+    TempWorkstation workstation;
+    TestDatabase database;
+    ScriptedMessagesScope messages;
+};
