@@ -7,19 +7,6 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QEvent>
-#include <QHash>
-#include <QPointer>
-
-namespace {
-
-QHash<QString, QPointer<ChildForm>>& references() {
-    static QHash<QString, QPointer<ChildForm>> open;
-    return open;
-}
-
-QString referenceKey(const QString& name) { return name.toLower(); }
-
-} // namespace
 
 ChildForm::ChildForm(const QString& instanceName, QWidget* parent) : ui::Form(parent), instanceName_(instanceName) {
     setObjectName(instanceName);
@@ -54,36 +41,40 @@ void ChildForm::formClose() {
     SaveGridLayouts();
     TMVars::RemoveOpenFormName(instanceName_);
     TDBVar::ClearFunctionCaption();
-    references().remove(referenceKey(instanceName_));
 }
 
 namespace TMVars {
 
 void RegisterChildForm(ChildForm* form) {
-    state().OpenFormNames << form->instanceName();
-    references().insert(referenceKey(form->instanceName()), form);
+    state().OpenForms.append({form->instanceName(), form});
 }
 
 void RemoveOpenFormName(const QString& name) {
-    QStringList& names = state().OpenFormNames;
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(name, Qt::CaseInsensitive) == 0) {
-            names.removeAt(i);
+    QList<OpenForm>& forms = state().OpenForms;
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        if (forms[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            forms.removeAt(i);
             return;
         }
     }
 }
 
-ChildForm* FindChildForm(const QString& name) { return references().value(referenceKey(name)); }
+ChildForm* FindChildForm(const QString& name) {
+    for (const OpenForm& form : state().OpenForms) {
+        if (form.name.compare(name, Qt::CaseInsensitive) == 0)
+            return qobject_cast<ChildForm*>(form.window);
+    }
+    return nullptr;
+}
 
 } // namespace TMVars
 
 namespace TDBVar {
 
 bool WarnOtherChildFormsOpen() {
-    const QStringList& names = TMVars::state().OpenFormNames;
-    const bool others = std::any_of(names.begin(), names.end(), [](const QString& name) {
-        return name.compare(QLatin1String("SysIni_F"), Qt::CaseInsensitive) != 0;
+    const QList<TMVars::OpenForm>& forms = TMVars::state().OpenForms;
+    const bool others = std::any_of(forms.begin(), forms.end(), [](const TMVars::OpenForm& form) {
+        return form.name.compare(QLatin1String("SysIni_F"), Qt::CaseInsensitive) != 0;
     });
     if (others)
         TMVars::ShowInfo(QStringLiteral("请先关闭其它所有子窗体，然后再执行此功能！"));

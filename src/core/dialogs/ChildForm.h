@@ -30,7 +30,7 @@ private:
     QString instanceName_;
 };
 
-// The registry of open child windows by instance name (letter case ignored).
+// The open child windows (TMVars::state().OpenForms) by instance name (letter case ignored).
 namespace TMVars {
 
 // The opener's last step: the window is listed under its instance name.

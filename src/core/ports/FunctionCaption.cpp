@@ -53,7 +53,7 @@ void UnlockMainFormRedraw() {
 }
 
 void SetReportFunctionCaption(const QString& caption) {
-    if (TMVars::state().OpenFormNames.size() == 1) {
+    if (TMVars::state().OpenForms.size() == 1) {
         TMVars::state().CurrentFunctionCaption.clear();
         TMVars::state().PendingCaption.clear();
     }

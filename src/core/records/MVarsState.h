@@ -2,6 +2,9 @@
 
 #include <QColor>
 #include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -15,6 +18,12 @@ class Dataset;
 // Fields of the general helpers, shared program-wide.
 namespace TMVars {
 
+// An open child window under its instance name (compared without letter case).
+struct OpenForm {
+    QString name;
+    QPointer<QObject> window;
+};
+
 struct State {
     // Display formats; TDBVar::ApplyNumberFormats sets them from the system parameters.
     QString AmountGroupedFormat = QStringLiteral("###,##0.00");
@@ -26,8 +35,8 @@ struct State {
     // both through SetLoginDate so that they agree.
     QDate LoginDate;
     QString LoginDateText; // "YYYY-MM-DD"
-    // Instance names of the open child windows (compared without letter case).
-    QStringList OpenFormNames;
+    // The open child windows in the order they were opened.
+    QList<OpenForm> OpenForms;
     // The caption the next child window takes when it is created.
     QString PendingCaption;
     // The caption last shown as the current function; names grid layout files.

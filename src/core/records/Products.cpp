@@ -1,19 +1,58 @@
 #include "core/records/Products.h"
 
-#include <QHash>
+#include <QRgb>
+
+#include <iterator>
 
 namespace Products {
 
 namespace {
 
-// Goods words in the order of the product kinds.
-const char* const goodsWords[] = {"药品", "配件", "药品", "配件", "药品", "产品", "商品", "货物"};
+enum Group : unsigned { NoGroup = 0, Drug = 1, Drugstore = 2, Car = 4, Repair = 8 };
+
+struct Product {
+    const char* code;
+    const char* displayName;
+    const char* goodsWord;
+    QRgb splashColor;
+    unsigned groups;
+};
+
+// In the order of the product kinds.
+constexpr Product products[] = {
+    {"kestrix", "药店管理系统", "药品", qRgb(0, 159, 0), Drug | Drugstore},
+    {"ombrant", "汽配管理系统", "配件", qRgb(255, 169, 83), Car},
+    {"pavlune", "医药批发系统", "药品", qRgb(17, 136, 255), Drug},
+    {"quentor", "汽修管理系统", "配件", qRgb(117, 117, 255), Car | Repair},
+    {"zentavo", "医药连锁系统", "药品", qRgb(70, 140, 140), Drug},
+    {"rilvek", "生产进销存", "产品", qRgb(255, 60, 157), NoGroup},
+    {"sorvane", "商业管理系统", "商品", qRgb(155, 155, 0), NoGroup},
+    {"tallix", "物流进销存", "货物", qRgb(103, 78, 207), NoGroup},
+};
+
+const Product* byKind(QChar kind) {
+    const int index = kind.unicode() - '1';
+    return index >= 0 && index < int(std::size(products)) ? &products[index] : nullptr;
+}
+
+const Product* byCode(const QString& productCode) {
+    return byKind(Kind(productCode));
+}
+
+bool kindInGroup(QChar kind, Group group) {
+    const Product* product = byKind(kind);
+    return product && (product->groups & group);
+}
 
 } // namespace
 
 const QStringList& Codes() {
-    static const QStringList codes = {"kestrix", "ombrant", "pavlune", "quentor",
-                                      "zentavo", "rilvek",  "sorvane", "tallix"};
+    static const QStringList codes = [] {
+        QStringList list;
+        for (const Product& product : products)
+            list << QString::fromLatin1(product.code);
+        return list;
+    }();
     return codes;
 }
 
@@ -23,19 +62,37 @@ QChar Kind(const QString& productCode) {
 }
 
 QString GoodsWord(const QString& productCode) {
-    const qsizetype index = Codes().indexOf(productCode.toLower());
-    return index < 0 ? QString() : QString::fromUtf8(goodsWords[index]);
+    const Product* product = byCode(productCode);
+    return product ? QString::fromUtf8(product->goodsWord) : QString();
 }
 
-bool IsDrugKind(QChar kind) { return kind == '1' || kind == '3' || kind == '5'; }
+bool IsDrugKind(QChar kind) {
+    return kindInGroup(kind, Drug);
+}
+
+bool IsDrugProduct(const QString& productCode) {
+    return IsDrugKind(Kind(productCode));
+}
+
+bool IsDrugstoreKind(QChar kind) {
+    return kindInGroup(kind, Drugstore);
+}
+
+bool IsCarKind(QChar kind) {
+    return kindInGroup(kind, Car);
+}
+
+bool IsRepairKind(QChar kind) {
+    return kindInGroup(kind, Repair);
+}
+
+bool IsRepairProduct(const QString& productCode) {
+    return IsRepairKind(Kind(productCode));
+}
 
 QString DisplayName(const QString& productCode) {
-    static const QHash<QString, QString> names = {
-        {"kestrix", "药店管理系统"}, {"ombrant", "汽配管理系统"}, {"pavlune", "医药批发系统"},
-        {"quentor", "汽修管理系统"}, {"zentavo", "医药连锁系统"}, {"rilvek", "生产进销存"},
-        {"sorvane", "商业管理系统"}, {"tallix", "物流进销存"},
-    };
-    return names.value(productCode.toLower(), "进销存管理系统");
+    const Product* product = byCode(productCode);
+    return product ? QString::fromUtf8(product->displayName) : QStringLiteral("进销存管理系统");
 }
 
 QString BrandWord(const QString& dbKind) {
@@ -43,17 +100,13 @@ QString BrandWord(const QString& dbKind) {
 }
 
 std::optional<QColor> SplashColor(const QString& productCode) {
-    static const QHash<QString, QColor> colors = {
-        {"velmarox", QColor(255, 125, 125)}, {"zentavo", QColor(70, 140, 140)},
-        {"kestrix", QColor(0, 159, 0)},      {"pavlune", QColor(17, 136, 255)},
-        {"quentor", QColor(117, 117, 255)},  {"ombrant", QColor(255, 169, 83)},
-        {"sorvane", QColor(155, 155, 0)},    {"tallix", QColor(103, 78, 207)},
-        {"rilvek", QColor(255, 60, 157)},
-    };
-    const auto found = colors.constFind(productCode);
-    if (found == colors.constEnd())
+    // The splash still knows the colour of a product this program does not serve.
+    if (productCode == QLatin1String("velmarox"))
+        return QColor(255, 125, 125);
+    const Product* product = byCode(productCode);
+    if (!product)
         return std::nullopt;
-    return *found;
+    return QColor(product->splashColor);
 }
 
 } // namespace Products

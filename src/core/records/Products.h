@@ -4,19 +4,32 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // What the product code of the executable decides before anything is read
-// from the database: the display name, the splash's colour, the product kind
-// and the word the screens use for the goods.
+// from the database: the display name, the splash's colour, the product kind,
+// the word the screens use for the goods and the groups of products that share
+// tables, views and rules. Codes are compared without letter case.
 namespace Products {
 
 // The eight product codes, in the order of their kinds '1' to '8'.
 const QStringList& Codes();
-// The product kind of a code, case ignored: '1' to '8', or '0' for an unknown code.
+// The product kind of a code: '1' to '8', or '0' for an unknown code.
 QChar Kind(const QString& productCode);
-// The goods word of a code, case ignored; empty for an unknown code.
+// The goods word of a code; empty for an unknown code.
 QString GoodsWord(const QString& productCode);
-// The drug products: kinds '1', '3' and '5'.
+
+// The drug products (kestrix, pavlune, zentavo): the drug-trade quality
+// records and the clinic.
 bool IsDrugKind(QChar kind);
+bool IsDrugProduct(const QString& productCode);
+// The drugstore (kestrix): its clinic charges for services sold as goods.
+bool IsDrugstoreKind(QChar kind);
+// The car products (ombrant, quentor): parts shop and repair workshop.
+bool IsCarKind(QChar kind);
+// The repair workshop (quentor): repair orders and settlements.
+bool IsRepairKind(QChar kind);
+bool IsRepairProduct(const QString& productCode);
 
 // The product's display name, the application title before the settings are read.
 QString DisplayName(const QString& productCode);

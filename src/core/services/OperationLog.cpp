@@ -3,6 +3,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/ports/Progress.h"
+#include "core/sql/SqlBatch.h"
 #include "core/sql/SqlExec.h"
 #include "core/records/TrSetup.h"
 #include "platform/db/SqlText.h"
@@ -15,10 +16,6 @@ namespace TDBVar {
 
 namespace {
 
-// Firebird runs a log of many lines in blocks: one block holds at most 256
-// procedure references.
-constexpr int flushEvery = 50;
-
 QString logText(const QString& action, const QString& line) {
     return text::gbkLeft(action + " " + line + " 电脑" + TrSetup.ComputerName, 100);
 }
@@ -28,7 +25,7 @@ QString logText(const QString& action, const QString& line) {
 QString BuildLogRowSql(const QString& dateTime, const QString& operatorName, const QString& text) {
     if (IsFirebird())
         return " EXECUTE PROCEDURE P_SLOG(" + db::quote(dateTime) + "," + db::quote(operatorName) + "," +
-               db::quote(text) + ");";
+               db::quote(text) + ")";
     return " select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into "
            "sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID," +
            db::quote(dateTime) + "," + db::quote(operatorName) + "," + db::quote(text) + ")";
@@ -41,8 +38,7 @@ QString BuildSqlServerLogBatch(const QString& action, const QStringList& lines, 
     return batch;
 }
 
-void WriteOperationLog(const QString& action) {
-    const QStringList lines = TMVars::state().LogDetails;
+void WriteOperationLog(const QString& action, const QStringList& lines) {
     if (lines.isEmpty())
         return;
     ProgressRun progress;
@@ -52,17 +48,17 @@ void WriteOperationLog(const QString& action) {
         TMVars::ExecSQL(BuildSqlServerLogBatch(action, lines, dateTime));
         return;
     }
-    QString block;
+    TMVars::SqlBatch batch;
     for (int i = 0; i < lines.size(); ++i) {
-        if (i % flushEvery == 0) {
-            if (!TMVars::ExecSQL(block))
-                return;
-            block.clear();
-        }
-        block += BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, lines.at(i)));
+        if (!batch.add(BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, lines.at(i)))))
+            return;
         SetProgressPosition(int(std::nearbyint(i * 90.0 / lines.size())) + 10);
     }
-    TMVars::ExecSQL(block);
+    batch.flush();
+}
+
+void WriteOperationLog(const QString& action) {
+    WriteOperationLog(action, TMVars::state().LogDetails);
 }
 
 } // namespace TDBVar

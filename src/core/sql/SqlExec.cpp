@@ -117,14 +117,18 @@ QString QueryScalarText(const QString& sql) {
     return run(sql, result) ? text::trim(firstFieldText(result)) : QString();
 }
 
-void QueryRowToList(const QString& sql) {
-    QStringList& values = state().RowValues;
-    values.clear();
+QStringList QueryRow(const QString& sql) {
+    QStringList values;
     db::Dataset result;
     if (!run(sql, result) || result.recordCount() == 0)
-        return;
+        return values;
     for (int column = 0; column < result.fieldCount(); ++column)
         values << text::trim(result.text(column));
+    return values;
+}
+
+void QueryRowToList(const QString& sql) {
+    state().RowValues = QueryRow(sql);
 }
 
 void ReportSqlError(const QString& sql, const QString& errorText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Dataset;
@@ -31,7 +32,10 @@ bool OpenQuery(db::Dataset& query, const QString& sql);
 // The first field of the first row, trimmed; empty when there is none or on
 // any error (nothing shown).
 QString QueryScalarText(const QString& sql);
-// Fills RowValues with the first row's fields, trimmed; empty on error.
+// The first row's fields, trimmed; empty when there is none or on any error
+// (nothing shown).
+QStringList QueryRow(const QString& sql);
+// QueryRow into RowValues.
 void QueryRowToList(const QString& sql);
 // Shows the failure and re-creates "sql.txt" with the statement and the error.
 void ReportSqlError(const QString& sql, const QString& errorText);

@@ -76,7 +76,7 @@ void TDM_F::ACDMCreate(const QString& executablePath) {
     TDBVar::ReadSettingsFiles();
     if (ui::terminationRequested())
         return;
-    TrSetup.Version = QStringLiteral("v7.6.0");
+    TrSetup.Version = QStringLiteral("v" ZQ_VERSION);
     setTitles();
     TMVars::SetDataFileExtensions();
     TDBVar::FillSqlLang();

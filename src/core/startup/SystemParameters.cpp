@@ -24,8 +24,8 @@ void applyProductKind() {
 
 void loadExtParams(const ParaValues& rows) {
     for (const SysParaKey& key : SysParaKeys()) {
-        const bool loaded = key.source == ParaSource::SPaEx ||
-                            (key.source == ParaSource::SPaExKind4 && TSysPara.ProductKind == '4');
+        const bool loaded = key.source == ParaSource::SPaEx || (key.source == ParaSource::SPaExKind4 &&
+                                                                Products::IsRepairKind(TSysPara.ProductKind));
         const auto row = rows.constFind(QString::fromLatin1(key.name));
         if (loaded && row != rows.constEnd())
             TSysPara.*key.field = *row;
@@ -69,7 +69,7 @@ void applyExtParamRules() {
     defaultIfEmpty(p.PosCopys, "1");
     defaultIfEmpty(p.PosNullNums, "1");
     defaultIfEmpty(p.ComDivMode, "M");
-    if (p.ProductKind == '4')
+    if (Products::IsRepairKind(p.ProductKind))
         p.Store_Fix = "Y";
     defaultIfEmpty(p.PercentTax, "5");
     defaultIfEmpty(p.PercentPrize, "70");

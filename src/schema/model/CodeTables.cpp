@@ -40,7 +40,7 @@ QList<Table> goodsClassTables() {
          .installedOn = OnBoth,
          .chainCreates = OnNeither,
          .seedColumns = {"MaterialBigType_ID", "MaterialBigType_Name"},
-         .seeds = {{{"FW", QString::fromUtf8("服务")}, KestrixProduct}}},
+         .seeds = {{{"FW", QString::fromUtf8("服务")}, DrugstoreProduct}}},
         {.name = "cMidType",
          .columns = {{"MaterialBigType_ID", varchar(4), NotNull},
                      {"MidType_ID", varchar(4), NotNull},
@@ -67,7 +67,7 @@ QList<Table> goodsClassTables() {
          .installedOn = OnBoth,
          .chainCreates = OnNeither,
          .seedColumns = {"MaterialBigType_ID", "MidType_ID", "MaterialTinyType_ID", "MaterialTinyType_Name"},
-         .seeds = {{{"FW", "-", "00", QString::fromUtf8("处方费用")}, KestrixProduct}}},
+         .seeds = {{{"FW", "-", "00", QString::fromUtf8("处方费用")}, DrugstoreProduct}}},
         // The id takes the width goods rows store it in (Material_Unit).
         textCodeTable("MaterialUnit", 3, 12),
     };

@@ -87,7 +87,7 @@ QList<SeedRow> serviceItems() {
     for (const auto& [id, name, price, abbr] :
          {std::tuple{"FW000000", "挂号费", "2", "GHF"}, std::tuple{"FW000001", "中药费", "0", "ZYF"},
           std::tuple{"FW000002", "西药费", "0", "XYF"}}) {
-        rows.append({{id, QString::fromUtf8(name), "FW", "-", "00", price, abbr, "Y"}, KestrixProduct});
+        rows.append({{id, QString::fromUtf8(name), "FW", "-", "00", price, abbr, "Y"}, DrugstoreProduct});
     }
     return rows;
 }

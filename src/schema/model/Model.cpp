@@ -34,6 +34,15 @@ const FlatModel& model() {
 
 } // namespace
 
+ProductGate ProductGate::where(bool (*admits)(QChar productKind)) {
+    unsigned bits = 0;
+    for (char kind = '0'; kind <= '8'; ++kind) {
+        if (admits(QChar(kind)))
+            bits |= 1u << (kind - '0');
+    }
+    return ProductGate(bits);
+}
+
 bool ProductGate::admits(QChar productKind) const {
     const int digit = productKind.unicode() - '0';
     return digit >= 0 && digit <= 8 && (bits_ & (1u << digit));

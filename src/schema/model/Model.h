@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/records/Products.h"
+
 // The schema of both database kinds as data: every table with its columns,
 // key, seed rows and the database kinds and products it exists for. The
 // statement renderers turn it into SQL Server or Firebird text.
@@ -23,13 +25,8 @@ inline bool contains(DbKinds kinds, DbKind kind) {
 class ProductGate {
   public:
     constexpr explicit ProductGate(unsigned bits) : bits_(bits) {}
-    // The gate of the product kinds listed, e.g. "135".
-    static constexpr ProductGate of(const char* kinds) {
-        unsigned bits = 0;
-        for (const char* kind = kinds; *kind; ++kind)
-            bits |= 1u << (*kind - '0');
-        return ProductGate(bits);
-    }
+    // The gate of the product kinds a question of Products admits.
+    static ProductGate where(bool (*admits)(QChar productKind));
     static ProductGate only(QChar productKind) { return ProductGate(1u << (productKind.unicode() - '0')); }
     bool admits(QChar productKind) const;
 
@@ -38,9 +35,9 @@ class ProductGate {
 };
 
 inline constexpr ProductGate AllProducts{0x1FF};
-inline constexpr ProductGate DrugProducts = ProductGate::of("135"); // kestrix, pavlune, zentavo
-inline constexpr ProductGate RepairProduct = ProductGate::of("4");  // quentor
-inline constexpr ProductGate KestrixProduct = ProductGate::of("1");
+inline const ProductGate DrugProducts = ProductGate::where(Products::IsDrugKind);
+inline const ProductGate RepairProduct = ProductGate::where(Products::IsRepairKind);
+inline const ProductGate DrugstoreProduct = ProductGate::where(Products::IsDrugstoreKind);
 
 // A column type as SQL Server declares it; the Firebird type follows from it
 // (see firebirdTypeText).

@@ -1,5 +1,6 @@
 #include "schema/render/FirebirdBlocks.h"
 
+#include "core/records/Products.h"
 #include "platform/db/SqlText.h"
 #include "schema/render/Probes.h"
 #include "schema/render/SeedSql.h"
@@ -66,7 +67,7 @@ QStringList viewsOnWidenedColumns(QChar productKind) {
               << "V_GRECICN"
               << "V_GRECIWEST"
               << "V_GRECIFEE";
-    if (ProductGate::of("24").admits(productKind))
+    if (Products::IsCarKind(productKind))
         views << "V_BCARSUBFIX"
               << "V_bSettle"
               << "V_bSettleMemo";

@@ -1,5 +1,7 @@
 #include "schema/upgrade/ChainRegistry.h"
 
+#include "core/records/Products.h"
+
 namespace schema {
 
 namespace {
@@ -19,9 +21,9 @@ QList<ChainProcedure>& chainProcedures() {
 bool inGroup(ProductGroup group, const QString& productCode) {
     switch (group) {
     case ProductGroup::Clinic:
-        return QStringList{"pavlune", "kestrix", "zentavo"}.contains(productCode);
+        return Products::IsDrugProduct(productCode);
     case ProductGroup::Repair:
-        return productCode == "quentor";
+        return Products::IsRepairProduct(productCode);
     case ProductGroup::All:
         break;
     }

@@ -11,8 +11,8 @@
 // registered.
 namespace schema {
 
-// Which products get an object: every product, the clinic products
-// (pavlune, kestrix, zentavo) or the repair product (quentor).
+// Which products get an object: every product, the clinic group (the drug
+// products) or the repair group (the repair product).
 enum class ProductGroup { All, Clinic, Repair };
 bool inGroup(ProductGroup group, const QString& productCode);
 

@@ -1,6 +1,7 @@
 #include "schema/upgrade/OutMemoMigration.h"
 
 #include "core/records/MVarsState.h"
+#include "core/records/Products.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Progress.h"
 #include "core/records/SysPara.h"
@@ -33,7 +34,7 @@ class Migration {
         TDBVar::StepLoginProgress(1);
         if (!stageOne() || !stageTwo())
             return false;
-        if (up_.productCode != "quentor")
+        if (!Products::IsRepairProduct(up_.productCode))
             return true;
         return stageThree() && stageFour();
     }
@@ -216,7 +217,7 @@ bool Migration::pointsFill() {
 
 QList<Fill> Migration::stageOneRowFills() const {
     QList<Fill> fills;
-    if (up_.productCode == "quentor") {
+    if (Products::IsRepairProduct(up_.productCode)) {
         fills += {{"Car_Type"},
                   {"Car_No", true, false},
                   {"Car_KM", false, false},
@@ -226,7 +227,7 @@ QList<Fill> Migration::stageOneRowFills() const {
                   {"Settle_Date", false, false},
                   {"CurState"}};
     }
-    if (up_.isProduct({"pavlune", "kestrix", "zentavo"}) && hasNonEmpty("aIntegral", "MediFlow_Code"))
+    if (Products::IsDrugProduct(up_.productCode) && hasNonEmpty("aIntegral", "MediFlow_Code"))
         fills += Fill{"MediFlow_Code"};
     if (on(TSysPara.NeedAudit))
         fills += {{"Audit_Man"}, {"Audit_Date", true, false}, {"Audit_State"}};

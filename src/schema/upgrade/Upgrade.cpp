@@ -4,14 +4,6 @@
 
 namespace schema {
 
-bool Upgrade::isProduct(std::initializer_list<const char*> codes) const {
-    for (const char* code : codes) {
-        if (productCode == QLatin1String(code))
-            return true;
-    }
-    return false;
-}
-
 bool Upgrade::run(const Steps& steps) {
     if (runSteps(steps, runner))
         return true;

@@ -17,7 +17,6 @@ struct Upgrade {
     // version must not be written over that run.
     bool failed = false;
 
-    bool isProduct(std::initializer_list<const char*> codes) const;
     // Runs the steps; a failure marks the run.
     bool run(const Steps& steps);
     // Runs one statement; a failure marks the run.

@@ -49,6 +49,13 @@ struct Fresh {
     }
 };
 
+QStringList openFormNames() {
+    QStringList names;
+    for (const TMVars::OpenForm& form : TMVars::state().OpenForms)
+        names << form.name;
+    return names;
+}
+
 } // namespace
 
 TEST(Progress, MainBarStartsAgainAndLoginBarStaysAt99) {
@@ -164,7 +171,7 @@ TEST(ChildForm, RegistersShowsItsCaptionWhenActivatedAndLeavesOnClose) {
     TMVars::state().PendingCaption = QStringLiteral("其它");
     TMVars::RegisterChildForm(form);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("采购订单查询"));
-    EXPECT_EQ(TMVars::state().OpenFormNames, QStringList({"InDentQry_F"}));
+    EXPECT_EQ(openFormNames(), QStringList({"InDentQry_F"}));
     EXPECT_EQ(TMVars::FindChildForm("indentqry_f"), form);
 
     form->show();
@@ -178,7 +185,7 @@ TEST(ChildForm, RegistersShowsItsCaptionWhenActivatedAndLeavesOnClose) {
 
     main.progressShown = true;
     form->close();
-    EXPECT_TRUE(TMVars::state().OpenFormNames.isEmpty());
+    EXPECT_TRUE(TMVars::state().OpenForms.isEmpty());
     EXPECT_EQ(main.function, "");
     EXPECT_FALSE(main.progressShown);
     EXPECT_EQ(TMVars::FindChildForm("InDentQry_F"), nullptr);
@@ -189,10 +196,10 @@ TEST(ChildForm, RegistersShowsItsCaptionWhenActivatedAndLeavesOnClose) {
 TEST(ChildForm, OnlyTheSettingsWindowOpenNeedsNoWarning) {
     Fresh fresh;
     EXPECT_FALSE(TDBVar::WarnOtherChildFormsOpen());
-    TMVars::state().OpenFormNames = {"SysIni_F"};
+    TMVars::state().OpenForms = {{"SysIni_F", nullptr}};
     EXPECT_FALSE(TDBVar::WarnOtherChildFormsOpen());
-    TMVars::state().OpenFormNames = {"SysIni_F", "Stuff_F"};
+    TMVars::state().OpenForms = {{"SysIni_F", nullptr}, {"Stuff_F", nullptr}};
     TMVars::RemoveOpenFormName("stuff_f");
     TMVars::RemoveOpenFormName("missing");
-    EXPECT_EQ(TMVars::state().OpenFormNames, QStringList({"SysIni_F"}));
+    EXPECT_EQ(openFormNames(), QStringList({"SysIni_F"}));
 }

@@ -55,6 +55,13 @@ TEST_F(OperationLog, CutsTextsAtOneHundredBytesAndQuotesValues) {
     EXPECT_EQ(committedValue("select count(*) from sLog").toInt(), 1);
 }
 
+TEST_F(OperationLog, WritesTheLinesGivenAndLeavesTheSharedOnes) {
+    TMVars::state().LogDetails = {"shared"};
+    TDBVar::WriteOperationLog("改价", {"given"});
+    EXPECT_EQ(committedText("select Opr_Text from sLog"), QStringLiteral("改价 given 电脑till-1"));
+    EXPECT_EQ(TMVars::state().LogDetails, QStringList({"shared"}));
+}
+
 TEST_F(OperationLog, SqlServerBatchText) {
     TrSetup.DBKind = "SQL";
     EXPECT_EQ(TDBVar::BuildSqlServerLogBatch("删除", {"a", "b"}, "2006-01-20 09:08:07"),

@@ -91,6 +91,7 @@ TEST_F(ExecSQLTest, ReadingHelpersStaySilent) {
 
     TMVars::QueryRowToList("select ID, NAME from T");
     EXPECT_EQ(TMVars::state().RowValues, QStringList({"1", QStringLiteral("药品")}));
+    EXPECT_TRUE(TMVars::QueryRow("select ID, NAME from T where ID = 2").isEmpty());
     TMVars::QueryRowToList("select NOPE from T");
     EXPECT_TRUE(TMVars::state().RowValues.isEmpty());
     EXPECT_TRUE(messages.port.shown.isEmpty());

@@ -1,6 +1,7 @@
 #include "support/db/TemplateDatabases.h"
 
 #include "core/records/MVarsState.h"
+#include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "schema/upgrade/FirebirdFile.h"
@@ -16,6 +17,7 @@
 #include <QSqlError>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace testdb {
@@ -103,6 +105,11 @@ QString buildOne(const QString& path, const QString& product) {
     return error;
 }
 
+QString firstProduct(bool (*inGroup)(const QString& productCode)) {
+    const QStringList& codes = Products::Codes();
+    return *std::find_if(codes.begin(), codes.end(), inGroup);
+}
+
 QString build(const QString& folder) {
     for (Group group : allGroups) {
         const QString error = buildOne(folder + "/" + fileName(group), productOf(group));
@@ -117,13 +124,13 @@ QString build(const QString& folder) {
 QString productOf(Group group) {
     switch (group) {
     case Group::Drug:
-        return "kestrix";
+        return firstProduct(Products::IsDrugProduct);
     case Group::Repair:
-        return "quentor";
+        return firstProduct(Products::IsRepairProduct);
     case Group::General:
         break;
     }
-    return "sorvane";
+    return "sorvane"; // in no group
 }
 
 QString templatePath(Group group) {
