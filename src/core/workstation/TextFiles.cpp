@@ -32,7 +32,7 @@ bool writeBytes(const QString& fileName, QIODevice::OpenMode mode, const QByteAr
     QFile file(fileName);
     if (!file.open(mode))
         return false;
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace
