@@ -63,6 +63,24 @@ TEST(TextFiles, RichTextFileGivesItsTextOrReportsItsLoss) {
     EXPECT_EQ(messages.port.shown[0].text, "文件" + ws.path("gone.rtf") + "丢失！");
 }
 
+TEST(TextFiles, OnlyAFileThatStartsAsHtmlIsConverted) {
+    TempWorkstation ws;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"tag-like plain text", "values ('<b>', 'a  b')\nnext  line\n",
+         "values ('<b>', 'a  b')\nnext  line\n"},
+        {"a tag first but no html", "<b>x</b>  y\n", "<b>x</b>  y\n"},
+        {"html in capitals after blanks", " \n <HTML><body><p>药品  说明</p></body></HTML>\n", "药品 说明"},
+    };
+    for (const Case& c : cases) {
+        ws.write("text.txt", c.content);
+        EXPECT_EQ(TMVars::LoadRichTextFile(ws.path("text.txt")), c.expected) << c.name;
+    }
+}
+
 TEST(ColumnWidths, SavesAfterAskingAndLoadsOnlyUsefulWidths) {
     TempWorkstation ws;
     ScriptedMessagesScope messages;
