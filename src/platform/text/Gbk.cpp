@@ -32,8 +32,10 @@ QString gbkLeft(const QString& s, int maxBytes) {
 }
 
 QString decodeUtf8OrGbk(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QStringDecoder gb18030("GB18030");
+    // Stateless: a character cut off at the end of a line counts as invalid
+    // instead of waiting, unseen, for the next line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
     QString decoded;
     decoded.reserve(bytes.size());
     // Line by line, so that one stray byte costs its own line and not the
