@@ -4,7 +4,6 @@
 #include "app/TermSignal.h"
 #include "core/startup/DataModule.h"
 #include "core/records/MVarsState.h"
-#include "core/ports/Messages.h"
 #include "core/records/Products.h"
 #include "core/dialogs/QtMessagePort.h"
 #include "core/startup/StartBmp.h"
