@@ -4,16 +4,13 @@
 #include "app/TermSignal.h"
 #include "core/startup/DataModule.h"
 #include "core/records/MVarsState.h"
-#include "core/ports/Messages.h"
 #include "core/records/Products.h"
 #include "core/dialogs/QtMessagePort.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/StartupQueries.h"
 #include "core/startup/SystemParameters.h"
-#include "core/workstation/TextFiles.h"
-#include "core/records/TrSetup.h"
+#include "core/workstation/ErrorLog.h"
 #include "core/sql/ValueQueries.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/upgrade/FirebirdFile.h"
@@ -33,14 +30,6 @@ void prepareSession(TDM_F& dataModule) {
         return;
     TMVars::state().ServerDateText = TMVars::GetServerDateText();
     dataModule.EnsureDatabaseStructure();
-}
-
-// A failure during the start-up is shown once and kept in the workstation's
-// error log, instead of passing unnoticed.
-void reportStartupFailure(const QString& what) {
-    TMVars::AppendLineToFile({}, sys::clock().now().toString("yyyy-MM-dd HH:mm:ss ") + what,
-                             TrSetup.ProgramFolder + "error.log");
-    TMVars::ShowError(what);
 }
 
 } // namespace
@@ -72,7 +61,7 @@ int runProgram(int argc, char** argv) {
         if (!ui::terminationRequested())
             prepareSession(dataModule);
     } catch (const std::exception& e) {
-        reportStartupFailure(QString::fromUtf8(e.what()));
+        TMVars::ReportFailure(QString::fromUtf8(e.what()));
         ui::requestTermination();
     }
     splash.reset();

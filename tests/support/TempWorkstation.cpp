@@ -6,6 +6,7 @@
 #include "core/sql/SqlLang.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/Settings.h"
 #include "platform/ui/Application.h"
 
 #include <QDir>
@@ -23,6 +24,7 @@ TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgeten
     TSQLLang = TSQLLangRecord{};
     TSysPara = TSysParaRecord{};
     ui::clearTerminationRequest();
+    TDBVar::ForgetAParaFile();
     TrSetup.ProgramFolder = folder();
     TrSetup.ProductCode = productCode;
 }
@@ -32,11 +34,14 @@ TempWorkstation::~TempWorkstation() {
     TrSetup = TrSetupRecord{};
     TMVars::resetState();
     ui::clearTerminationRequest();
+    TDBVar::ForgetAParaFile();
 }
 
 QString TempWorkstation::folder() const { return temp_.path() + "/ws/"; }
 
 void TempWorkstation::write(const QString& name, const QByteArray& content) const {
+    // A test that rewrites a file stands for a new start, which reads it anew.
+    TDBVar::ForgetAParaFile();
     QFile file(path(name));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(content);

@@ -6,7 +6,8 @@
 
 // A fresh workstation folder for one test: TrSetup and the helper state start
 // empty, the program folder is a temporary folder, HOME points into it, and no
-// termination is pending. Everything is restored afterwards.
+// termination is pending. Everything is restored afterwards. Writing a file
+// makes the next settings access read APara.ini again.
 class TempWorkstation {
 public:
     explicit TempWorkstation(const QString& productCode = "kestrix");

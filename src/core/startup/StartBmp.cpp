@@ -2,6 +2,7 @@
 
 #include "core/records/Products.h"
 #include "core/startup/StartupQueries.h"
+#include "core/workstation/Settings.h"
 #include "core/records/TrSetup.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Workstation.h"
@@ -83,9 +84,9 @@ TStartBmp_F::TStartBmp_F(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Q
 
 void TStartBmp_F::FormCreate(const QString& programFolder, const QString& productCode) {
     const QString code = productCode.toLower();
-    sys::IniFile apara(programFolder + "APara.ini");
-    if (apara.exists() && apara.load())
-        ui::setApplicationTitle(Products::BrandWord(apara.value("Hold", "Hd5", "")) + ui::applicationTitle());
+    if (const sys::IniFile* apara = TDBVar::AParaFile(programFolder))
+        ui::setApplicationTitle(Products::BrandWord(apara->value("Hold", "Hd5", "")) +
+                                ui::applicationTitle());
 
     const QString startPicture = sys::resourcePath(programFolder, "start.jpg");
     const QList<QLabel*> labels = {lSysName, lWebSite, lCompany};

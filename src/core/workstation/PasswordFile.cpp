@@ -1,7 +1,8 @@
 #include "core/workstation/PasswordFile.h"
 
-#include "core/workstation/TextFiles.h"
+#include "core/ports/Messages.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/TextFiles.h"
 
 #include <QFile>
 
@@ -25,9 +26,15 @@ QString ReadPasswordFile(const QString& fileName) { return ScramblePassword(Read
 bool WritePasswordFile(const QString& password) {
     const QString fileName = TrSetup.ProgramFolder + "kes.dll";
     QFile::remove(fileName);
-    if (!WriteLineToFile(ScramblePassword(password), fileName))
-        return false;
-    return QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner);
+    // Owner-only from its creation: a later chmod would leave a moment (or,
+    // after a failed write, for good) in which others could read it.
+    QFile file(fileName);
+    const QByteArray bytes = ScramblePassword(password).toUtf8() + '\n';
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
+        file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    ShowError("写入文件" + fileName + "失败");
+    return false;
 }
 
 } // namespace TMVars

@@ -11,7 +11,8 @@ namespace TMVars {
 QString ScramblePassword(const QString& text);
 // The unscrambled first line of the file; empty when it is missing.
 QString ReadPasswordFile(const QString& fileName);
-// Replaces "kes.dll" with the scrambled password; false when it cannot be written.
+// Replaces "kes.dll" with the scrambled password, readable by its owner only
+// from its creation; a failure is shown and gives false.
 bool WritePasswordFile(const QString& password);
 
 } // namespace TMVars

@@ -2,6 +2,7 @@
 
 #include "core/records/DBVarState.h"
 #include "core/ports/Messages.h"
+#include "core/workstation/ErrorLog.h"
 #include "core/workstation/PasswordFile.h"
 #include "core/records/TrSetup.h"
 #include "platform/sys/IniFile.h"
@@ -10,6 +11,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace TDBVar {
 
@@ -20,6 +23,42 @@ const QString hold = QStringLiteral("Hold");
 bool loadExisting(sys::IniFile& ini) { return ini.exists() && ini.load(); }
 
 void reportMissingIni(const QString& path) { TMVars::ShowInfo("初始化文件" + path + "不存在"); }
+
+// APara.ini as read on its first use in a run. A start asks it for dozens of
+// values, and reading the file for each made a large file slow to start.
+struct HeldAPara {
+    QString path;
+    std::optional<sys::IniFile> file; // empty when missing or unreadable
+    bool missingReported = false;
+};
+
+HeldAPara& heldAPara() {
+    static HeldAPara held;
+    return held;
+}
+
+sys::IniFile* aparaFile(const QString& path) {
+    HeldAPara& held = heldAPara();
+    if (held.path != path) {
+        held = HeldAPara{path, std::nullopt, false};
+        sys::IniFile ini(path);
+        if (loadExisting(ini))
+            held.file = std::move(ini);
+    }
+    return held.file ? &*held.file : nullptr;
+}
+
+sys::IniFile* aparaFile() {
+    return aparaFile(AParaPath());
+}
+
+// Start-up and shut-down both find a missing file; the user hears it once.
+void reportMissingAPara() {
+    if (heldAPara().missingReported)
+        return;
+    heldAPara().missingReported = true;
+    reportMissingIni(AParaPath());
+}
 
 // The default backup folder: "1-zuq" in the user's home folder.
 QString defaultBackupFolder() { return QDir::homePath() + "/1-zuq"; }
@@ -64,27 +103,35 @@ void ReadAParaHoldValue(const QString& key, const QString& defaultValue, QString
 }
 
 void ReadAParaValue(const QString& section, const QString& key, const QString& defaultValue, QString& value) {
-    sys::IniFile ini(AParaPath());
-    if (loadExisting(ini))
-        value = ini.value(section, key, defaultValue);
+    if (const sys::IniFile* ini = aparaFile())
+        value = ini->value(section, key, defaultValue);
 }
 
-void WriteAParaHoldValue(const QString& key, const QString& value) { WriteAParaValue(hold, key, value); }
+bool WriteAParaHoldValue(const QString& key, const QString& value) {
+    return WriteAParaValue(hold, key, value);
+}
 
-void WriteAParaValue(const QString& section, const QString& key, const QString& value) {
-    sys::IniFile ini(AParaPath());
-    if (!loadExisting(ini))
-        return;
-    ini.setValue(section, key, value);
-    ini.save();
+bool WriteAParaValue(const QString& section, const QString& key, const QString& value) {
+    sys::IniFile* ini = aparaFile();
+    if (!ini)
+        return false;
+    ini->setValue(section, key, value);
+    return ini->save();
+}
+
+const sys::IniFile* AParaFile(const QString& programFolder) {
+    return aparaFile(programFolder + "APara.ini");
+}
+
+void ForgetAParaFile() {
+    heldAPara() = HeldAPara{};
 }
 
 void ReadSettingsFiles() {
-    sys::IniFile apara(AParaPath());
-    if (loadExisting(apara))
-        readWorkstationFile(apara);
+    if (const sys::IniFile* apara = aparaFile())
+        readWorkstationFile(*apara);
     else
-        reportMissingIni(AParaPath());
+        reportMissingAPara();
 
     const QString defaultServer = IsFirebird() ? QStringLiteral("127.0.0.1") : QStringLiteral("(local)");
 
@@ -126,18 +173,19 @@ bool WriteServerToConnectIni() {
 }
 
 void WriteAParaSettings() {
-    sys::IniFile ini(AParaPath());
-    if (!loadExisting(ini)) {
-        reportMissingIni(AParaPath());
+    sys::IniFile* ini = aparaFile();
+    if (!ini) {
+        reportMissingAPara();
         return;
     }
-    ini.setValue("Para", "ImeName", PreferredImeName);
-    ini.setValue(hold, "Hd1", state().CurComUnit_ID);
-    ini.setValue(hold, "Hd4", TrSetup.UserFolder);
-    ini.setValue(hold, "Hd6", TrSetup.BackPicture);
-    ini.setValue(hold, "BackBmpLink", TrSetup.HomePageLink);
-    ini.setValue(hold, "Hd7", TrSetup.AutoBakFolder);
-    ini.save();
+    ini->setValue("Para", "ImeName", PreferredImeName);
+    ini->setValue(hold, "Hd1", state().CurComUnit_ID);
+    ini->setValue(hold, "Hd4", TrSetup.UserFolder);
+    ini->setValue(hold, "Hd6", TrSetup.BackPicture);
+    ini->setValue(hold, "BackBmpLink", TrSetup.HomePageLink);
+    ini->setValue(hold, "Hd7", TrSetup.AutoBakFolder);
+    if (!ini->save())
+        TMVars::ReportFailure("写入文件" + AParaPath() + "失败");
 }
 
 } // namespace TDBVar

@@ -32,7 +32,7 @@ bool writeBytes(const QString& fileName, QIODevice::OpenMode mode, const QByteAr
     QFile file(fileName);
     if (!file.open(mode))
         return false;
-    return file.write(bytes) == bytes.size();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 } // namespace
@@ -74,7 +74,10 @@ QString LoadRichTextFile(const QString& fileName) {
         ShowInfo("文件" + fileName + "丢失！");
         return {};
     }
-    if (!Qt::mightBeRichText(content))
+    // Only a file that declares itself HTML is converted: a plain text whose
+    // first line merely looks tag-like (an exchange file's values) must come
+    // back as read, with its tags and blanks.
+    if (!QStringView(content).trimmed().startsWith(u"<html", Qt::CaseInsensitive))
         return content;
     QTextDocument document;
     document.setHtml(content);

@@ -17,8 +17,9 @@ bool WriteLineToFile(const QString& line, const QString& fileName);
 // Appends the line; a missing file is created first, with the header as its
 // first line when the header is not empty. An empty line does nothing.
 bool AppendLineToFile(const QString& header, const QString& line, const QString& fileName);
-// The text of a rich-text (HTML) or plain file; a missing file is reported
-// ("文件…丢失！") and gives an empty text.
+// The text of an HTML file (one that starts with "<html", in any case, after
+// blanks) or else the file as read; a missing file is reported ("文件…丢失！")
+// and gives an empty text.
 QString LoadRichTextFile(const QString& fileName);
 
 // The one-value file of a key: "<workstation folder><key>.emd".

@@ -47,7 +47,12 @@ bool IniFile::save() const {
     QByteArray bytes;
     for (const QString& line : lines_)
         bytes += line.toUtf8() + '\n';
-    file.write(bytes);
+    // A failed write or flush (a full disk) must keep the old file: committing
+    // would replace it with a truncated one.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 
@@ -94,7 +99,10 @@ QString IniFile::value(const QString& section, const QString& key, const QString
     return value(section, key).value_or(defaultValue);
 }
 
-void IniFile::setValue(const QString& section, const QString& key, const QString& value) {
+void IniFile::setValue(const QString& section, const QString& key, const QString& rawValue) {
+    // A line break in a value would start lines (even sections) of its own.
+    QString value = rawValue;
+    value.replace('\r', ' ').replace('\n', ' ');
     const Range range = sectionRange(section);
     const qsizetype i = keyLine(range, key);
     if (i >= 0) {

@@ -21,13 +21,15 @@ public:
 
     // Reads the file; false (and an empty content) when it cannot be read.
     bool load();
-    // Writes the content back; false when the file cannot be written.
+    // Writes the content back; false when the file cannot be written, and then
+    // the file on disk is left as it was.
     bool save() const;
 
     std::optional<QString> value(const QString& section, const QString& key) const;
     QString value(const QString& section, const QString& key, const QString& defaultValue) const;
     // Replaces the key's line in place, or adds the key at the end of its
-    // section, or adds the section at the end of the file.
+    // section, or adds the section at the end of the file. Line breaks in the
+    // value become blanks.
     void setValue(const QString& section, const QString& key, const QString& value);
 
 private:

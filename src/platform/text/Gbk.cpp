@@ -32,14 +32,35 @@ QString gbkLeft(const QString& s, int maxBytes) {
 }
 
 QString decodeUtf8OrGbk(const QByteArray& bytes) {
-    QByteArray body = bytes;
-    if (body.startsWith("\xEF\xBB\xBF"))
-        body.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString decoded = utf8.decode(body);
-    if (!utf8.hasError())
-        return decoded;
-    return fromGbk(body);
+    // Stateless: a character cut off at the end of a line counts as invalid
+    // instead of waiting, unseen, for the next line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringDecoder gb18030("GB18030", QStringDecoder::Flag::Stateless);
+    QString decoded;
+    decoded.reserve(bytes.size());
+    // Line by line, so that one stray byte costs its own line and not the
+    // whole file. The line break is left out of the decoding: a GBK decoder
+    // could take it as the trail of a broken character.
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < bytes.size()) {
+        const qsizetype lineBreak = bytes.indexOf('\n', start);
+        qsizetype end = lineBreak < 0 ? bytes.size() : lineBreak;
+        if (end > start && bytes.at(end - 1) == '\r')
+            --end;
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        utf8.resetState();
+        const QString text = utf8.decode(line);
+        if (utf8.hasError()) {
+            gb18030.resetState();
+            decoded += gb18030.decode(line);
+        } else {
+            decoded += text;
+        }
+        const qsizetype next = lineBreak < 0 ? bytes.size() : lineBreak + 1;
+        decoded += QLatin1StringView(bytes.constData() + end, next - end);
+        start = next;
+    }
+    return decoded;
 }
 
 QStringList decodeLines(const QByteArray& bytes) {

@@ -18,8 +18,8 @@ QString gbkLeft(const QString& s, int maxBytes);
 QByteArray toGbk(const QString& s);
 QString fromGbk(const QByteArray& bytes);
 
-// Decodes a file's bytes: UTF-8 when they are valid UTF-8 (a BOM is dropped),
-// GBK otherwise.
+// Decodes a file's bytes line by line: UTF-8 where a line is valid UTF-8,
+// GB18030 (a superset of GBK) where it is not; a BOM is dropped.
 QString decodeUtf8OrGbk(const QByteArray& bytes);
 
 // The lines of a text file's bytes (decoded as above; "\r\n" or "\n"

@@ -1,4 +1,6 @@
 #include "core/startup/DataModule.h"
+#include "core/startup/StartBmp.h"
+#include "core/startup/SystemParameters.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
@@ -12,7 +14,38 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace {
+
+// Counts the opens of one file of a folder as the kernel reports them.
+class OpenCounter {
+  public:
+    OpenCounter(const QString& folder, const QByteArray& name)
+        : fd_(inotify_init1(IN_NONBLOCK)), name_(name) {
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~OpenCounter() { close(fd_); }
+    int opens() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length;
+        while ((length = read(fd_, buffer, sizeof buffer)) > 0) {
+            for (const char* at = buffer; at < buffer + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && name_ == event->name)
+                    ++opens_;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return opens_;
+    }
+
+  private:
+    int fd_;
+    QByteArray name_;
+    int opens_ = 0;
+};
 
 // Records the connections asked for and answers as told.
 class RecordingConnector final : public TMVars::DatabaseConnector {
@@ -137,4 +170,20 @@ TEST_F(DataModule, ShutDownWritesTheWorkstationSettingsBack) {
     dataModule.DataModuleDestroy();
     EXPECT_TRUE(ws.read("APara.ini").contains("Hd1=1\n"));
     EXPECT_EQ(TMVars::state().SharedQuery, nullptr);
+}
+
+TEST_F(DataModule, OneStartAndShutDownReadTheWorkstationFileOnce) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n[LocalPara]\nIsApp_Title=Y\nAppTitle=康源大药房\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    OpenCounter counter(ws.folder(), "APara.ini");
+    TStartBmp_F splash;
+    splash.FormCreate(ws.folder(), "kestrix");
+    start();
+    TDBVar::ApplySystemParameters({}, nullptr);
+    TDBVar::LoadPosSettings();
+    dataModule.DataModuleDestroy();
+
+    EXPECT_EQ(counter.opens(), 1);
+    EXPECT_EQ(TSysPara.AppTitle, QStringLiteral("康源大药房"));
+    EXPECT_TRUE(ws.read("APara.ini").contains("Hd1=1\n"));
 }

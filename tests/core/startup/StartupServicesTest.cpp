@@ -51,6 +51,15 @@ TEST_F(StartupServices, SystemParametersLoadFromTheDatabase) {
     EXPECT_EQ(TSysPara.ViewTax, "Y") << "and the record keeps what it held";
 }
 
+TEST_F(StartupServices, SellerTitleIsKeptInTheTableWithItsDefault) {
+    TrSetup.ProductCode = "sorvane";
+    TDBVar::LoadSystemParameters();
+    EXPECT_EQ(TSysPara.SellerTitle, QStringLiteral("业务员"));
+    ASSERT_TRUE(TMVars::ExecSQL(TDBVar::BuildExtParamWriteSql("SellerTitle", "销售员")));
+    TDBVar::LoadSystemParameters();
+    EXPECT_EQ(TSysPara.SellerTitle, QStringLiteral("销售员"));
+}
+
 TEST_F(StartupServices, ParameterWriterPerKind) {
     EXPECT_TRUE(TMVars::ExecSQL(TDBVar::BuildExtParamWriteSql("PosTitle", "Tom's")));
     EXPECT_TRUE(TMVars::ExecSQL(TDBVar::BuildExtParamWriteSql("PosTitle", "Tom's 2")));

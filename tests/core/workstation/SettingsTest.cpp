@@ -8,9 +8,12 @@
 
 #include <QDir>
 
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,6 +132,36 @@ TEST_F(ReadSettingsFiles, MissingWorkstationFileIsReportedOnceAndStartUpGoesOn) 
     EXPECT_EQ(TrSetup.DBKind, "");
 }
 
+TEST_F(ReadSettingsFiles, MissingWorkstationFileIsNotReportedAgainAtShutDown) {
+    productIni("(local)");
+    messages.port.answer(ui::AnswerOk);
+    TDBVar::ReadSettingsFiles();
+    TDBVar::WriteAParaSettings();
+    EXPECT_EQ(messages.port.shown.size(), 1);
+    EXPECT_FALSE(QFile::exists(ws.path("APara.ini")));
+}
+
+TEST_F(ReadSettingsFiles, AFailedWriteAtShutDownIsShownAndLogged) {
+    FixedClock clock(QDateTime(QDate(2006, 1, 20), QTime(18, 5, 9)));
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    productIni("127.0.0.1");
+    TDBVar::ReadSettingsFiles();
+    // The file is read; a directory in its place makes writing it back fail.
+    ASSERT_TRUE(QFile::remove(ws.path("APara.ini")));
+    ASSERT_TRUE(QDir().mkdir(ws.path("APara.ini")));
+
+    messages.port.answer(ui::AnswerOk);
+    TDBVar::WriteAParaSettings();
+    const QString what = "写入文件" + ws.path("APara.ini") + "失败";
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "Error");
+    EXPECT_EQ(messages.port.shown[0].text, what);
+    EXPECT_EQ(QString::fromUtf8(ws.read("error.log")), "2006-01-20 18:05:09 " + what + "\n");
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(ws.path("error.log")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+}
+
 TEST_F(ReadSettingsFiles, MissingProductFileEndsTheProgramWithItsMessage) {
     ws.write("APara.ini", "[Hold]\nHd5=FB\n");
     messages.port.answer(ui::AnswerOk);
@@ -161,8 +194,8 @@ TEST(AParaAccessors, AreSilentWithoutTheFile) {
     TDBVar::ReadAParaHoldValue("Hd5", "dflt", value);
     TDBVar::ReadAParaValue("Pos", "PopCashPos", "Y", value);
     EXPECT_EQ(value, "kept");
-    TDBVar::WriteAParaHoldValue("Hd5", "FB");
-    TDBVar::WriteAParaValue("Prn", "OpenCashOnCS", "Y");
+    EXPECT_FALSE(TDBVar::WriteAParaHoldValue("Hd5", "FB"));
+    EXPECT_FALSE(TDBVar::WriteAParaValue("Prn", "OpenCashOnCS", "Y"));
     EXPECT_FALSE(QFile::exists(ws.path("APara.ini")));
 }
 
@@ -182,6 +215,19 @@ TEST(AParaAccessors, FindKeysInAnyCaseReadGbkAndWrite) {
     EXPECT_EQ(value, "Y");
     TDBVar::ReadAParaValue("LocalPara", "AppTitle", "", value);
     EXPECT_EQ(value, QStringLiteral("康源药房")) << "the GBK file is rewritten as UTF-8";
+}
+
+TEST(AParaAccessors, ReadTheFileOnceAndWriteThroughTheKeptCopy) {
+    TempWorkstation ws;
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    QString value;
+    TDBVar::ReadAParaHoldValue("Hd5", "", value);
+    QFile::remove(ws.path("APara.ini"));
+    TDBVar::ReadAParaHoldValue("Hd5", "", value);
+    EXPECT_EQ(value, "FB") << "the second read uses the kept file";
+
+    ASSERT_TRUE(TDBVar::WriteAParaHoldValue("Hd7", "/auto"));
+    EXPECT_EQ(ws.read("APara.ini"), "[Hold]\nHd5=FB\nHd7=/auto\n");
 }
 
 TEST(WriteServerToConnectIni, ReportsAMissingProductFile) {

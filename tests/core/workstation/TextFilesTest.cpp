@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(TextFiles, OneValueFilesRoundTrip) {
     TempWorkstation ws;
     const QString file = TMVars::EmdPath("PosTitle1");
@@ -63,6 +65,24 @@ TEST(TextFiles, RichTextFileGivesItsTextOrReportsItsLoss) {
     EXPECT_EQ(messages.port.shown[0].text, "文件" + ws.path("gone.rtf") + "丢失！");
 }
 
+TEST(TextFiles, OnlyAFileThatStartsAsHtmlIsConverted) {
+    TempWorkstation ws;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        QString expected;
+    } cases[] = {
+        {"tag-like plain text", "values ('<b>', 'a  b')\nnext  line\n",
+         "values ('<b>', 'a  b')\nnext  line\n"},
+        {"a tag first but no html", "<b>x</b>  y\n", "<b>x</b>  y\n"},
+        {"html in capitals after blanks", " \n <HTML><body><p>药品  说明</p></body></HTML>\n", "药品 说明"},
+    };
+    for (const Case& c : cases) {
+        ws.write("text.txt", c.content);
+        EXPECT_EQ(TMVars::LoadRichTextFile(ws.path("text.txt")), c.expected) << c.name;
+    }
+}
+
 TEST(ColumnWidths, SavesAfterAskingAndLoadsOnlyUsefulWidths) {
     TempWorkstation ws;
     ScriptedMessagesScope messages;
@@ -101,4 +121,23 @@ TEST(PasswordFile, ScramblingIsItsOwnInverseAndStaysOnOneLine) {
     EXPECT_NE(TMVars::ScramblePassword("secret"), "secret");
     EXPECT_EQ(QFile::permissions(ws.path("kes.dll")) & (QFile::ReadOther | QFile::ReadGroup), 0);
     EXPECT_EQ(TMVars::ReadPasswordFile(ws.path("none.dll")), "");
+}
+
+TEST(PasswordFile, IsOwnerOnlyFromItsCreationAndAFailureIsShown) {
+    TempWorkstation ws;
+    ScriptedMessagesScope messages;
+    const mode_t savedMask = umask(0);
+    const bool written = TMVars::WritePasswordFile("sa");
+    umask(savedMask);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(stat(QFile::encodeName(ws.path("kes.dll")).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600);
+
+    TrSetup.ProgramFolder = ws.path("no/such/");
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TMVars::WritePasswordFile("sa"));
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "Error");
+    EXPECT_EQ(messages.port.shown[0].text, "写入文件" + ws.path("no/such/kes.dll") + "失败");
 }

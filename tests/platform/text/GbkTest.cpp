@@ -37,6 +37,27 @@ TEST(Gbk, DecodesUtf8OrFallsBackToGbk) {
     EXPECT_EQ(text::decodeUtf8OrGbk(text::toGbk(sample)), sample);
 }
 
+TEST(Gbk, DecodesEachLineByItsOwnEncoding) {
+    const QByteArray title = QStringLiteral("AppTitle=康源药房").toUtf8();
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 with a Latin-1 byte on a comment", "; caf\xE9\n[LocalPara]\n" + title + "\n"},
+        {"the stray byte at the end of its line", "; \xE9\r\n[LocalPara]\r\n" + title + "\r\n"},
+        {"pure GBK", text::toGbk(QStringLiteral("; 注释\r\n[LocalPara]\r\nAppTitle=康源药房\r\n"))},
+        {"one GBK line in a UTF-8 file",
+         text::toGbk(QStringLiteral("; 注释\n")) + QStringLiteral("[LocalPara]\n").toUtf8() + title + "\n"},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines = text::decodeLines(c.bytes);
+        ASSERT_EQ(lines.size(), 3) << c.name;
+        EXPECT_EQ(lines[1], "[LocalPara]") << c.name;
+        EXPECT_EQ(lines[2], QStringLiteral("AppTitle=康源药房")) << c.name;
+    }
+    EXPECT_EQ(text::decodeLines(text::toGbk(QStringLiteral("; 注释\n")))[0], QStringLiteral("; 注释"));
+}
+
 TEST(Trim, RemovesOnlyCharactersUpToBlank) {
     struct Case {
         QString in, both, left, right;
