@@ -29,7 +29,7 @@ class LoginFormPort;
 // reader answers a user's request with reportNotInstalled() and a neutral
 // result, and skips the program's own call with logNotInstalled(). Members
 // whose comment names a default behave that way while empty instead. Pointers
-// are not owned. A new member is also listed in hookStates().
+// are not owned. A new hook is also listed in hookStates().
 struct Bindings {
     // The structure check after login and the upgrade menu command (schema).
     std::function<bool()> structureCheck;
@@ -60,20 +60,22 @@ struct Bindings {
     std::function<void(const QString& clientName)> recipeHistory;
     // The single-list choice and the history list (shell).
     TDBVar::ListWindows* listWindows = nullptr;
-    // The main window and the login form bind themselves while they exist.
+    // The main window and the login form bind themselves while they exist;
+    // until then what the helpers show on them is dropped without a word.
     TDBVar::MainWindowPort* mainWindow = nullptr;
     TDBVar::LoginFormPort* loginForm = nullptr;
     // The operator's rights (shell). Default: every check answers as for the
     // super administrator, the only operator before there is a login.
     std::function<bool(const QString& code)> rightCheck;
 
+    // The forms every subsystem registers, by name.
     FormRegistry forms;
 };
 
 Bindings& bindings();
 // Empties every member, the form registry included.
 void resetBindings();
-// Each member by name, true when bound; lets a test check that the program
+// Each hook by name, true when bound; lets a test check that the program
 // binds every hook of the subsystems it has.
 QMap<QString, bool> hookStates();
 
