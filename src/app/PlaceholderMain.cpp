@@ -2,10 +2,13 @@
 
 #include "core/controls/SMControls.h"
 #include "core/controls/SMFonts.h"
+#include "core/ports/Bindings.h"
 #include "platform/ui/Application.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -41,10 +44,14 @@ PlaceholderMain::PlaceholderMain(QWidget* parent) : QMainWindow(parent) {
         statusBar()->addWidget(panel);
         statusPanels_ << panel;
     }
-    TDBVar::setMainWindow(this);
+    childArea_ = new QMdiArea(this);
+    setCentralWidget(childArea_);
+    bindings().mainWindow = this;
 }
 
-PlaceholderMain::~PlaceholderMain() { TDBVar::setMainWindow(nullptr); }
+PlaceholderMain::~PlaceholderMain() {
+    bindings().mainWindow = nullptr;
+}
 
 QString PlaceholderMain::functionText() const { return pFunction->text(); }
 
@@ -66,3 +73,7 @@ void PlaceholderMain::setStatusPanel(int index, const QString& text) {
 void PlaceholderMain::repaintNow() { repaint(); }
 
 void PlaceholderMain::setRedrawLocked(bool locked) { setUpdatesEnabled(!locked); }
+
+void PlaceholderMain::showChild(QWidget* child) {
+    childArea_->addSubWindow(child)->show();
+}

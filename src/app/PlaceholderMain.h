@@ -5,11 +5,13 @@
 #include <QMainWindow>
 
 class QLabel;
+class QMdiArea;
 class TSMProgressBar;
 
-// The main window until the login and the real main window take over: an
-// empty frame titled with the application title, with the function caption,
-// the progress bar and the status bar the helpers write to.
+// The main window until the login and the real main window take over: a
+// frame titled with the application title, with the function caption, the
+// progress bar and the status bar the helpers write to, and an area for the
+// child windows.
 class PlaceholderMain : public QMainWindow, public TDBVar::MainWindowPort {
     Q_OBJECT
 public:
@@ -26,10 +28,12 @@ public:
     void setNavigatorCompanyName(const QString&) override {}
     void repaintNow() override;
     void setRedrawLocked(bool locked) override;
+    void showChild(QWidget* child) override;
 
 private:
     QLabel* pFunction;
     TSMProgressBar* SMProgressBar1;
     QLabel* lPercent;
     QList<QLabel*> statusPanels_;
+    QMdiArea* childArea_;
 };

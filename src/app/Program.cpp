@@ -2,6 +2,7 @@
 
 #include "app/PlaceholderMain.h"
 #include "app/TermSignal.h"
+#include "core/Register.h"
 #include "core/startup/DataModule.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Products.h"
@@ -13,8 +14,7 @@
 #include "core/sql/ValueQueries.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
-#include "schema/upgrade/FirebirdFile.h"
-#include "schema/upgrade/StructureCheck.h"
+#include "schema/Register.h"
 
 #include <QApplication>
 
@@ -34,13 +34,17 @@ void prepareSession(TDM_F& dataModule) {
 
 } // namespace
 
+void registerSubsystems() {
+    registerCore();
+    registerSchema();
+}
+
 int runProgram(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::setupApplication();
     QtMessagePort messagePort;
     ui::setMessages(&messagePort);
-    setDatabaseFileMaker(schema::createFirebirdFile);
-    schema::bindStructureCheck();
+    registerSubsystems();
 
     // The product follows the name the program was started by (a product
     // link), not the file the link points to.

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "core/ports/Bindings.h"
 #include "core/ports/MainWindowPort.h"
 
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 // A main window for tests: keeps what the helpers show and installs itself
 // as the main-window port while it lives.
 class FakeMainWindow final : public TDBVar::MainWindowPort {
 public:
-    FakeMainWindow() { TDBVar::setMainWindow(this); }
-    ~FakeMainWindow() override { TDBVar::setMainWindow(nullptr); }
+    FakeMainWindow() { bindings().mainWindow = this; }
+    ~FakeMainWindow() override { bindings().mainWindow = nullptr; }
 
     QString functionText() const override { return function; }
     void setFunctionText(const QString& text) override { function = text; }
@@ -24,6 +27,7 @@ public:
     void setNavigatorCompanyName(const QString& text) override { companyName = text; }
     void repaintNow() override { ++repaints; }
     void setRedrawLocked(bool locked) override { redrawLocked = locked; }
+    void showChild(QWidget* child) override { childArea.addSubWindow(child)->show(); }
 
     QString function;
     int progress = 0;
@@ -34,4 +38,5 @@ public:
     QString companyName;
     int repaints = 0;
     bool redrawLocked = false;
+    QMdiArea childArea;
 };

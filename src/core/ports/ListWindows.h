@@ -5,7 +5,7 @@
 
 // The two pick windows of the system: the single-list choice and the
 // searchable history list. They are built with the main window's subsystem,
-// which registers them here; each leaves the chosen line in crFields[0].
+// which binds them (bindings().listWindows); each leaves the chosen line in crFields[0].
 namespace TDBVar {
 
 class ListWindows {
@@ -18,9 +18,6 @@ public:
     virtual void showHistoryList(const QString& caption, const QStringList& items, const QString& fileName,
                                  int selectedIndex) = 0;
 };
-
-// Not owned; null until the windows are registered.
-void setListWindows(ListWindows* windows);
 
 // Shows the choice modally; the chosen entry comes back in crFields[0]
 // (emptied first). The preselection is not used. Does nothing while the

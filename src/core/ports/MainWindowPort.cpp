@@ -1,18 +1,15 @@
 #include "core/ports/MainWindowPort.h"
 
+#include "core/ports/Bindings.h"
+
 namespace TDBVar {
 
-namespace {
-MainWindowPort* main = nullptr;
-LoginFormPort* login = nullptr;
-} // namespace
+MainWindowPort* mainWindow() {
+    return bindings().mainWindow;
+}
 
-MainWindowPort* mainWindow() { return main; }
-
-void setMainWindow(MainWindowPort* port) { main = port; }
-
-LoginFormPort* loginForm() { return login; }
-
-void setLoginForm(LoginFormPort* port) { login = port; }
+LoginFormPort* loginForm() {
+    return bindings().loginForm;
+}
 
 } // namespace TDBVar

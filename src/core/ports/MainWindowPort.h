@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QWidget;
+
 // What the helpers may do to the main window and the login form without
 // knowing them: the main window (and a fake in tests) implements the first
 // port, the login form the second.
@@ -25,6 +27,8 @@ public:
     // Paints at once, inside the running handler.
     virtual void repaintNow() = 0;
     virtual void setRedrawLocked(bool locked) = 0;
+    // Shows a form as a child window of the main window, which takes it over.
+    virtual void showChild(QWidget* child) = 0;
 };
 
 class LoginFormPort {
@@ -40,10 +44,8 @@ public:
     virtual void repaintNow() = 0;
 };
 
-// The ports in use; null while the window does not exist. Not owned.
+// The ports in use (bindings()); null while the window does not exist.
 MainWindowPort* mainWindow();
-void setMainWindow(MainWindowPort* port);
 LoginFormPort* loginForm();
-void setLoginForm(LoginFormPort* port);
 
 } // namespace TDBVar

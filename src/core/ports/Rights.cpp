@@ -1,12 +1,10 @@
 #include "core/ports/Rights.h"
 
+#include "core/ports/Bindings.h"
+
 #include <QStringList>
 
 namespace TDBVar {
-
-namespace {
-RightCheck bound;
-} // namespace
 
 bool IsRestrictionCode(const QString& code) {
     static const QStringList codes = {"VT", "XF", "VI", "W8", "W9", "WB", "WM", "WO", "WN", "WK",
@@ -15,8 +13,9 @@ bool IsRestrictionCode(const QString& code) {
     return codes.contains(code);
 }
 
-bool CheckRight(const QString& code) { return bound ? bound(code) : !IsRestrictionCode(code); }
-
-void setRightCheck(RightCheck check) { bound = std::move(check); }
+bool CheckRight(const QString& code) {
+    const auto& check = bindings().rightCheck;
+    return check ? check(code) : !IsRestrictionCode(code);
+}
 
 } // namespace TDBVar

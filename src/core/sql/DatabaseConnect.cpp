@@ -1,7 +1,7 @@
 #include "core/sql/DatabaseConnect.h"
 
+#include "core/ports/Bindings.h"
 #include "core/sql/FirebirdSupport.h"
-#include "core/dialogs/InputPwd.h"
 #include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
 #include "core/workstation/PasswordFile.h"
@@ -37,7 +37,6 @@ class QtSqlConnector final : public DatabaseConnector {
 };
 
 QtSqlConnector realConnector;
-DatabaseConnector* installed = nullptr;
 
 bool connectSqlServer(const QString& dataSource, const QString& password, QString& error) {
     const QString text = db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
@@ -47,23 +46,6 @@ bool connectSqlServer(const QString& dataSource, const QString& password, QStrin
 bool connectSqlServer(const QString& dataSource, QString& error) {
     return connectSqlServer(dataSource, TrSetup.DBPassword, error);
 }
-
-// The administrator password prompt; the typed password is verified by a
-// connection attempt with it.
-SaPasswordPrompt dialogPrompt(const QString& dataSource) {
-    return [dataSource] {
-        TInputPwd_F prompt;
-        prompt.Mode = 'S';
-        prompt.CheckSaPassword = [&dataSource](const QString& password) {
-            QString error;
-            return connectSqlServer(dataSource, password, error);
-        };
-        prompt.showModal();
-        return prompt.ResultFlag;
-    };
-}
-
-SaPasswordPrompt installedPrompt;
 
 // The saved password, then the fallback, then an empty one; only the empty
 // one is saved, the fallback is never written to the password file.
@@ -80,9 +62,19 @@ bool connectWithRetries(const QString& dataSource, QString& error) {
     return true;
 }
 
+// The prompt verifies a typed password by a connection attempt with it; the
+// password is then in TrSetup.DBPassword and in "kes.dll".
 bool connectAfterPrompt(const QString& dataSource) {
-    const SaPasswordPrompt prompt = installedPrompt ? installedPrompt : dialogPrompt(dataSource);
-    if (!prompt())
+    const auto& prompt = bindings().saPasswordPrompt;
+    if (!prompt) {
+        logNotInstalled("saPasswordPrompt");
+        return false;
+    }
+    const auto check = [&dataSource](const QString& password) {
+        QString error;
+        return connectSqlServer(dataSource, password, error);
+    };
+    if (!prompt(check))
         return false;
     QString error;
     if (connectSqlServer(dataSource, error))
@@ -125,15 +117,8 @@ bool connectFirebirdDatabase(const QString& dataSource) {
 } // namespace
 
 DatabaseConnector& connector() {
-    return installed ? *installed : realConnector;
-}
-
-void setConnector(DatabaseConnector* replacement) {
-    installed = replacement;
-}
-
-void setSaPasswordPrompt(SaPasswordPrompt prompt) {
-    installedPrompt = std::move(prompt);
+    DatabaseConnector* bound = bindings().connector;
+    return bound ? *bound : realConnector;
 }
 
 bool IsLocalServer() {

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace db {
 struct FirebirdLocation;
 }
@@ -22,16 +20,8 @@ class DatabaseConnector {
     virtual bool connectFirebird(const db::FirebirdLocation& location, QString& error) = 0;
 };
 
+// The one bound (bindings().connector), else the real one.
 DatabaseConnector& connector();
-// Installs a connector (not owned); nullptr restores the real one.
-void setConnector(DatabaseConnector* replacement);
-
-// Asks for the SQL Server administrator password; true once a typed password
-// was verified (it is then in TrSetup.DBPassword and in "kes.dll"). The
-// program's prompt is the password dialog; tests install their own, and an
-// empty one restores the dialog.
-using SaPasswordPrompt = std::function<bool()>;
-void setSaPasswordPrompt(SaPasswordPrompt prompt);
 
 // True when TrSetup's server names this computer.
 bool IsLocalServer();

@@ -1,5 +1,6 @@
 #include "core/startup/DataModule.h"
 
+#include "core/ports/Bindings.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/sql/FirebirdSupport.h"
 #include "core/startup/HelperLifecycle.h"
@@ -20,9 +21,6 @@
 
 namespace {
 
-DatabaseFileMaker fileMaker;
-StructureUpgrade structureUpgrade;
-
 QString makeEmptyDatabase(const QString& path, const QString&) {
     const db::FirebirdLocation location = TMVars::FirebirdLocationOf(TrSetup.Database);
     return db::createFirebirdDatabase(path, location.user, location.password);
@@ -37,7 +35,8 @@ bool ensureEmbeddedDatabase() {
     if (QFileInfo::exists(path))
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const QString error = fileMaker ? fileMaker(path, TrSetup.ProductCode) : makeEmptyDatabase(path, {});
+    const auto& maker = bindings().databaseFileMaker;
+    const QString error = maker ? maker(path, TrSetup.ProductCode) : makeEmptyDatabase(path, {});
     if (error.isEmpty())
         return true;
     TMVars::ShowError("无法建立数据库 " + path + "\r\n" + error);
@@ -67,8 +66,6 @@ bool connect() {
 }
 
 } // namespace
-
-void setDatabaseFileMaker(DatabaseFileMaker maker) { fileMaker = std::move(maker); }
 
 void TDM_F::ACDMCreate(const QString& executablePath) {
     TMVars::Create(executablePath);
@@ -103,18 +100,16 @@ void TDM_F::DataModuleDestroy() {
 
 bool TDM_F::connected() const { return TMVars::state().Connection.isOpen(); }
 
-void setStructureUpgrade(StructureUpgrade upgrade) { structureUpgrade = std::move(upgrade); }
-
 bool TDM_F::EnsureDatabaseStructure() {
-    if (structureUpgrade.ensure)
-        return structureUpgrade.ensure();
-    qInfo("zuqsoft: structure check not installed, skipped");
+    if (const auto& check = bindings().structureCheck)
+        return check();
+    logNotInstalled("structureCheck");
     return true;
 }
 
 void TDM_F::UpgradeDatabaseStructure() {
-    if (structureUpgrade.upgrade)
-        structureUpgrade.upgrade();
+    if (const auto& upgrade = bindings().structureUpgrade)
+        upgrade();
     else
-        TMVars::ShowInfo(QStringLiteral("此功能尚未安装"));
+        reportNotInstalled();
 }

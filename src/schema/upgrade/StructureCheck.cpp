@@ -1,7 +1,6 @@
 #include "schema/upgrade/StructureCheck.h"
 
 #include "core/records/DBVarState.h"
-#include "core/startup/DataModule.h"
 #include "core/ports/Messages.h"
 #include "core/text/NumberText.h"
 #include "core/records/Products.h"
@@ -85,10 +84,6 @@ void upgradeDatabaseStructure() {
         TDBVar::StepProgress(20);
     if (!upgrade.failed)
         TMVars::ShowInfo("结构升级成功！");
-}
-
-void bindStructureCheck() {
-    setStructureUpgrade({ensureDatabaseStructure, upgradeDatabaseStructure});
 }
 
 } // namespace schema

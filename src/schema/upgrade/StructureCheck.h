@@ -1,8 +1,7 @@
 #pragma once
 
 // The structure check run after login and the menu's upgrade command, on the
-// program's shared connection. bindStructureCheck() hands both to the data
-// module at start-up.
+// program's shared connection; registerSchema() hands both to the data module.
 namespace schema {
 
 // The version rule: below the current version the chain runs, and the version
@@ -12,7 +11,5 @@ bool ensureDatabaseStructure();
 // Asks first, then runs the whole chain with the main window's progress; the
 // version is neither read nor written.
 void upgradeDatabaseStructure();
-
-void bindStructureCheck();
 
 } // namespace schema

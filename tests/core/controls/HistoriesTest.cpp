@@ -1,4 +1,5 @@
 #include "core/records/CodeResult.h"
+#include "core/ports/Bindings.h"
 #include "core/services/ConditionValues.h"
 #include "core/controls/EditHistory.h"
 #include "core/ports/ListWindows.h"
@@ -17,8 +18,8 @@ namespace {
 // (empty = cancelled).
 class ScriptedListWindows final : public TDBVar::ListWindows {
 public:
-    ScriptedListWindows() { TDBVar::setListWindows(this); }
-    ~ScriptedListWindows() override { TDBVar::setListWindows(nullptr); }
+    ScriptedListWindows() { bindings().listWindows = this; }
+    ~ScriptedListWindows() override { bindings().listWindows = nullptr; }
     bool listChoiceShowing() const override { return false; }
     void showListChoice(const QString& c, const QStringList& i) override { shown(c, i); }
     bool historyListShowing() const override { return false; }

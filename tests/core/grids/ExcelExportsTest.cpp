@@ -1,11 +1,11 @@
 #include "core/grids/GridExcelExport.h"
+#include "core/ports/Bindings.h"
 #include "core/grids/StringGridExport.h"
 #include "core/grids/TemplateExport.h"
 #include "core/records/DBVarState.h"
 #include "core/grids/GridTable.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
-#include "core/ports/Rights.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/StringGrid.h"
@@ -33,10 +33,7 @@ class ExcelExports : public testing::Test {
         TMVars::SetLoginDate(QDate(2024, 3, 5));
         TrSetup.UserFolder = ws.home();
     }
-    void TearDown() override {
-        TsOperator = {};
-        TDBVar::setRightCheck({});
-    }
+    void TearDown() override { TsOperator = {}; }
 
     QString file(const QString& name) const { return ws.home() + '/' + name; }
     office::Sheet read(const QString& path) const {
@@ -149,7 +146,7 @@ TEST_F(ExcelExports, QueryGridPrintFileIsWrittenWithoutCompletionMessage) {
 }
 
 TEST_F(ExcelExports, RefusedExportRightLeavesAnExistingFileUntouched) {
-    TDBVar::setRightCheck([](const QString& code) { return code == "XG"; }); // held: forbidden
+    bindings().rightCheck = [](const QString& code) { return code == "XG"; }; // held: forbidden
     const QString path = file("kept.xlsx");
     writeFile(path, "the user's own workbook");
     messages.port.answer(ui::AnswerOk);

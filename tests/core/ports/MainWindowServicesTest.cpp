@@ -1,4 +1,5 @@
 #include "core/dialogs/ChildForm.h"
+#include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/records/MVarsState.h"
@@ -22,8 +23,8 @@ namespace {
 
 class FakeLoginForm final : public TDBVar::LoginFormPort {
 public:
-    FakeLoginForm() { TDBVar::setLoginForm(this); }
-    ~FakeLoginForm() override { TDBVar::setLoginForm(nullptr); }
+    FakeLoginForm() { bindings().loginForm = this; }
+    ~FakeLoginForm() override { bindings().loginForm = nullptr; }
     bool isShown() const override { return true; }
     bool hintShown() const override { return !hint.isEmpty(); }
     int progressPosition() const override { return progress; }

@@ -1,4 +1,6 @@
 #include "core/sql/DatabaseConnect.h"
+#include "core/Register.h"
+#include "core/ports/Bindings.h"
 #include "core/dialogs/InputPwd.h"
 #include "core/controls/SMEdit.h"
 #include "core/records/MVarsState.h"
@@ -25,11 +27,7 @@ namespace {
 // Accepts only the password it was given and records each attempt's password.
 class FakeConnector final : public TMVars::DatabaseConnector {
   public:
-    FakeConnector() { TMVars::setConnector(this); }
-    ~FakeConnector() override {
-        TMVars::setConnector(nullptr);
-        TMVars::setSaPasswordPrompt({});
-    }
+    FakeConnector() { bindings().connector = this; }
 
     bool connectSqlServer(const QString& connectionString, QString& error) override {
         strings << connectionString;
@@ -94,25 +92,26 @@ TEST_F(ConnectTest, TriesSavedThenFallbackThenEmptyAndSavesOnlyTheEmptyOne) {
 TEST_F(ConnectTest, ARefusedAdministratorAsksForThePassword) {
     TrSetup.DBPassword = "old";
     int prompts = 0;
-    TMVars::setSaPasswordPrompt([&] {
+    bindings().saPasswordPrompt = [&](const auto&) {
         ++prompts;
         TrSetup.DBPassword = "typed";
         fake.accepted = "typed";
         TMVars::WritePasswordFile("typed");
         return true;
-    });
+    };
     EXPECT_TRUE(TMVars::ConnectDatabase("zuq"));
     EXPECT_EQ(prompts, 1);
     EXPECT_EQ(fake.tried, QStringList({"old", "tomwe", "", "typed"}));
     EXPECT_EQ(savedPassword(), "typed");
 
-    TMVars::setSaPasswordPrompt([] { return false; });
+    bindings().saPasswordPrompt = [](const auto&) { return false; };
     fake.accepted.reset();
     EXPECT_FALSE(TMVars::ConnectDatabase("zuq")) << "a cancelled prompt connects nothing";
     EXPECT_TRUE(messages.port.shown.isEmpty());
 }
 
 TEST_F(ConnectTest, ThePasswordDialogVerifiesTheTypedPasswordByConnecting) {
+    registerCore();
     TrSetup.DBPassword = "old";
     fake.accepted = "new'pw";
     QTimer::singleShot(0, [] {

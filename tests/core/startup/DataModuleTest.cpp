@@ -1,4 +1,5 @@
 #include "core/startup/DataModule.h"
+#include "core/ports/Bindings.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/SystemParameters.h"
 #include "core/sql/DatabaseConnect.h"
@@ -50,8 +51,7 @@ class OpenCounter {
 // Records the connections asked for and answers as told.
 class RecordingConnector final : public TMVars::DatabaseConnector {
   public:
-    RecordingConnector() { TMVars::setConnector(this); }
-    ~RecordingConnector() override { TMVars::setConnector(nullptr); }
+    RecordingConnector() { bindings().connector = this; }
     bool connectSqlServer(const QString& text, QString& error) override {
         attempts << "SQL " + text.section("SERVER={", 1).section('}', 0, 0);
         error = refusal;
@@ -72,14 +72,13 @@ class DataModule : public testing::Test {
     DataModule() : savedHome(qgetenv("ZUQSOFT_HOME")) {
         qputenv("ZUQSOFT_HOME", ws.folder().toLocal8Bit());
         ui::setApplicationTitle("药店管理系统");
-        setDatabaseFileMaker([this](const QString& path, const QString& product) {
+        bindings().databaseFileMaker = [this](const QString& path, const QString& product) {
             made << path + " " + product;
             return QString();
-        });
+        };
     }
     ~DataModule() override {
         qputenv("ZUQSOFT_HOME", savedHome);
-        setDatabaseFileMaker({});
         TMVars::resetState();
         ui::setApplicationTitle({});
     }

@@ -1,0 +1,44 @@
+#include "core/ports/Bindings.h"
+
+#include "core/ports/Messages.h"
+
+namespace {
+Bindings current;
+} // namespace
+
+Bindings& bindings() {
+    return current;
+}
+
+void resetBindings() {
+    current = Bindings();
+}
+
+QMap<QString, bool> hookStates() {
+    const Bindings& b = current;
+    return {
+        {"structureCheck", bool(b.structureCheck)},
+        {"structureUpgrade", bool(b.structureUpgrade)},
+        {"databaseFileMaker", bool(b.databaseFileMaker)},
+        {"connector", b.connector != nullptr},
+        {"saPasswordPrompt", bool(b.saPasswordPrompt)},
+        {"placeholderForm", bool(b.placeholderForm)},
+        {"dateChooser", bool(b.dateChooser)},
+        {"priceLabelChoice", bool(b.priceLabelChoice)},
+        {"clientPointsQuery", bool(b.clientPointsQuery)},
+        {"recipeRegister", bool(b.recipeRegister)},
+        {"recipeHistory", bool(b.recipeHistory)},
+        {"listWindows", b.listWindows != nullptr},
+        {"mainWindow", b.mainWindow != nullptr},
+        {"loginForm", b.loginForm != nullptr},
+        {"rightCheck", bool(b.rightCheck)},
+    };
+}
+
+void reportNotInstalled() {
+    TMVars::ShowInfo(QStringLiteral("此功能尚未安装"));
+}
+
+void logNotInstalled(const char* hook) {
+    qInfo("zuqsoft: %s not installed, skipped", hook);
+}

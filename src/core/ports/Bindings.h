@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/ports/FormRegistry.h"
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace ui {
+class Form;
+}
+namespace TMVars {
+class DatabaseConnector;
+}
+namespace TDBVar {
+struct RecipeRequest;
+class ListWindows;
+class MainWindowPort;
+class LoginFormPort;
+} // namespace TDBVar
+
+// Everything a later subsystem provides to earlier code. Each subsystem fills
+// its part in its Register.cpp; tests install their fakes here and every test
+// starts from the reset state. An empty member is a part not built yet: its
+// reader answers a user's request with reportNotInstalled() and a neutral
+// result, and skips the program's own call with logNotInstalled(). Members
+// whose comment names a default behave that way while empty instead. Pointers
+// are not owned. A new hook is also listed in hookStates().
+struct Bindings {
+    // The structure check after login and the upgrade menu command (schema).
+    std::function<bool()> structureCheck;
+    std::function<void()> structureUpgrade;
+    // Makes a missing embedded database file: an empty text on success, else
+    // why not (schema, which also builds the tables). Default: an empty
+    // database.
+    std::function<QString(const QString& path, const QString& productCode)> databaseFileMaker;
+    // Opens the shared connection; tests install a fake. Default: the real one
+    // over QtSql.
+    TMVars::DatabaseConnector* connector = nullptr;
+    // Asks for the SQL Server administrator password once the saved ones were
+    // refused; check tries a typed password by connecting with it. True once
+    // one was verified; it is then in TrSetup.DBPassword and in "kes.dll"
+    // (core: the password dialog).
+    std::function<bool(const std::function<bool(const QString& password)>& check)> saPasswordPrompt;
+    // The child window standing in for a form that nothing is registered
+    // under (core).
+    std::function<std::unique_ptr<ui::Form>(const QString& name)> placeholderForm;
+
+    // The date chooser: the date confirmed, or nothing when cancelled.
+    std::function<std::optional<QDate>(const QDate& start)> dateChooser;
+    std::function<void()> priceLabelChoice;
+    std::function<void(const QString& clientId)> clientPointsQuery;
+    // The prescription register; true when the record was saved.
+    std::function<bool(TDBVar::RecipeRequest& request)> recipeRegister;
+    // The medical-record history of a client, chosen into TCodeResult.
+    std::function<void(const QString& clientName)> recipeHistory;
+    // The single-list choice and the history list (shell).
+    TDBVar::ListWindows* listWindows = nullptr;
+    // The main window and the login form bind themselves while they exist;
+    // until then what the helpers show on them is dropped without a word.
+    TDBVar::MainWindowPort* mainWindow = nullptr;
+    TDBVar::LoginFormPort* loginForm = nullptr;
+    // The operator's rights (shell). Default: every check answers as for the
+    // super administrator, the only operator before there is a login.
+    std::function<bool(const QString& code)> rightCheck;
+
+    // The forms every subsystem registers, by name.
+    FormRegistry forms;
+};
+
+Bindings& bindings();
+// Empties every member, the form registry included.
+void resetBindings();
+// Each hook by name, true when bound; lets a test check that the program
+// binds every hook of the subsystems it has.
+QMap<QString, bool> hookStates();
+
+// The answer to a user's request for a part not built yet: one information box.
+void reportNotInstalled();
+// The program's own call of a part not built yet is skipped with one log line
+// naming the hook.
+void logNotInstalled(const char* hook);

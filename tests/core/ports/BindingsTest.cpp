@@ -1,0 +1,142 @@
+#include "core/ports/Bindings.h"
+#include "core/ports/ListWindows.h"
+#include "core/ports/Rights.h"
+#include "core/records/CodeResult.h"
+#include "core/records/TrSetup.h"
+#include "core/services/LaterServices.h"
+#include "core/sql/DatabaseConnect.h"
+#include "core/startup/DataModule.h"
+#include "platform/ui/Form.h"
+#include "support/ScriptedMessages.h"
+#include "support/TempWorkstation.h"
+
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Keeps the log lines written while it lives.
+class CapturedLog {
+  public:
+    CapturedLog() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines() << text; });
+    }
+    ~CapturedLog() { qInstallMessageHandler(previous_); }
+    static QStringList& lines() {
+        static QStringList kept;
+        return kept;
+    }
+
+  private:
+    QtMessageHandler previous_;
+};
+
+// Refuses the administrator whatever the password.
+class RefusingConnector final : public TMVars::DatabaseConnector {
+  public:
+    bool connectSqlServer(const QString&, QString& error) override {
+        error = "Login failed for user 'sa'.";
+        return false;
+    }
+    bool connectFirebird(const db::FirebirdLocation&, QString&) override { return false; }
+};
+
+} // namespace
+
+// The connector (the real one over QtSql), the database file maker (an empty
+// database) and the right check (the administrator's answers) have a default
+// while empty; those are shown by the tests of their readers.
+TEST(Bindings, AResetLeavesNoHookBoundAndNoFormRegistered) {
+    Bindings& b = bindings();
+    b.structureCheck = [] { return true; };
+    b.databaseFileMaker = [](const QString&, const QString&) { return QString(); };
+    b.rightCheck = [](const QString&) { return false; };
+    RefusingConnector connector;
+    b.connector = &connector;
+    b.forms.add({"TInMemo_F"}, [] { return std::make_unique<ui::Form>(); });
+
+    resetBindings();
+    const QMap<QString, bool> states = hookStates();
+    for (auto it = states.begin(); it != states.end(); ++it)
+        EXPECT_FALSE(it.value()) << it.key().toStdString();
+    EXPECT_EQ(bindings().forms.create("TInMemo_F"), nullptr);
+    EXPECT_TRUE(TDBVar::CheckRight("FA"));
+    EXPECT_FALSE(TDBVar::CheckRight("XG")) << "an unbound check answers as for the super administrator";
+}
+
+TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
+    struct Case {
+        const char* name;
+        std::function<bool()> neutral; // runs the request; true when its result is neutral
+    };
+    const Case cases[] = {
+        {"dateChooser", [] { return TDBVar::PickDate("2024-03-05").isEmpty(); }},
+        {"priceLabelChoice",
+         [] {
+             TDBVar::ShowPriceLabelChoice();
+             return true;
+         }},
+        {"clientPointsQuery",
+         [] {
+             TDBVar::ShowClientPointsQuery("C01");
+             return true;
+         }},
+        {"recipeRegister",
+         [] {
+             TDBVar::RecipeRequest request{'A', "XS001", "2024-03-05", {}, {"line"}};
+             return !TDBVar::EditRecipeRecord(request) && request.listNo.isEmpty();
+         }},
+        {"recipeHistory",
+         [] {
+             TDBVar::PickClientRecipeHistory("张三");
+             return TCodeResult.crFields[0].isEmpty();
+         }},
+        {"listWindows (choice)",
+         [] {
+             TDBVar::ShowListChoice("选择", {"a"}, "a");
+             return TCodeResult.crFields[0].isEmpty();
+         }},
+        {"listWindows (history)",
+         [] {
+             TDBVar::ShowHistoryList("历史", {"a"}, "h.txt", "a");
+             return TCodeResult.crFields[0].isEmpty();
+         }},
+        {"structureUpgrade",
+         [] {
+             TDM_F().UpgradeDatabaseStructure();
+             return true;
+         }},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessagesScope messages;
+        messages.port.answer(ui::AnswerOk);
+        TCodeResult.crFields[0] = "stale";
+        EXPECT_TRUE(c.neutral()) << c.name;
+        ASSERT_EQ(messages.port.shown.size(), 1) << c.name;
+        EXPECT_EQ(messages.port.shown[0].kind, "Info") << c.name;
+        EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装") << c.name;
+    }
+    TCodeResult.crFields[0].clear();
+}
+
+TEST(Bindings, AnUnboundHookTheProgramCallsIsSkippedWithOneLogLine) {
+    TempWorkstation ws;
+    ScriptedMessagesScope noBox;
+    {
+        CapturedLog log;
+        EXPECT_TRUE(TDM_F().EnsureDatabaseStructure()) << "start-up goes on";
+        EXPECT_EQ(log.lines(), QStringList{"zuqsoft: structureCheck not installed, skipped"});
+    }
+    RefusingConnector connector;
+    bindings().connector = &connector;
+    TrSetup.DBKind = "SQL";
+    TrSetup.Server = "db-host";
+    {
+        CapturedLog log;
+        EXPECT_FALSE(TMVars::ConnectDatabase("zuq")) << "no prompt, no connection";
+        EXPECT_EQ(log.lines(), QStringList{"zuqsoft: saPasswordPrompt not installed, skipped"});
+    }
+}
