@@ -48,7 +48,8 @@ TEST_F(FormRegistryTest, AnUnknownNameOpensThePlaceholderUnderThatName) {
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(childShown(0), form);
     EXPECT_EQ(form->objectName(), "TCheck_F");
-    EXPECT_EQ(TMVars::state().OpenFormNames, QStringList{"TCheck_F"});
+    ASSERT_EQ(TMVars::state().OpenForms.size(), 1);
+    EXPECT_EQ(TMVars::state().OpenForms[0].name, "TCheck_F");
     EXPECT_EQ(TMVars::FindChildForm("TCheck_F"), form);
 }
 
