@@ -4,8 +4,9 @@
 #include "core/controls/SMFonts.h"
 #include "core/ports/Bindings.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Layout.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,19 +25,19 @@ PlaceholderMain::PlaceholderMain(QWidget* parent) : QMainWindow(parent) {
     auto* bar = addToolBar(QStringLiteral("功能"));
     bar->setMovable(false);
     auto* strip = new QWidget(bar);
-    auto* stripLayout = new QHBoxLayout(strip);
-    stripLayout->setContentsMargins(4, 0, 4, 0);
-    pFunction = new QLabel(strip);
-    pFunction->setFont(SMFonts::song(12, true));
+    ui::placeInGrid(strip,
+                    {
+                        {"pFunction", ui::make<QLabel>(pFunction), {}, {0, 0}, SMFonts::song(12, true)},
+                        {"SMProgressBar1", ui::make<TSMProgressBar>(SMProgressBar1), {}, {0, 1, 200, 18}},
+                    });
+    ui::place(SMProgressBar1, {{"lPercent", ui::make<QLabel>(lPercent), {}, {0, 0, 200, 18}}});
+    // The toolbar's strip keeps the style's spacing and a little room at its ends.
+    QGridLayout* stripGrid = ui::gridOf(strip);
+    stripGrid->setContentsMargins(4, 0, 4, 0);
+    stripGrid->setSpacing(-1);
     pFunction->setMinimumWidth(200);
-    stripLayout->addWidget(pFunction);
-    SMProgressBar1 = new TSMProgressBar(strip);
-    SMProgressBar1->setFixedSize(200, 18);
-    lPercent = new QLabel(SMProgressBar1);
     lPercent->setAlignment(Qt::AlignCenter);
-    lPercent->setGeometry(0, 0, 200, 18);
     SMProgressBar1->hide();
-    stripLayout->addWidget(SMProgressBar1);
     bar->addWidget(strip);
 
     for (int i = 0; i < statusPanelCount; ++i) {

@@ -8,6 +8,7 @@
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
 
 TInputPwd_F::TInputPwd_F(QWidget* parent) : ui::Form(parent) {
@@ -15,20 +16,18 @@ TInputPwd_F::TInputPwd_F(QWidget* parent) : ui::Form(parent) {
     setWindowTitle(QStringLiteral("sa密码"));
     setFixedSize(319, 130);
 
-    lPrompt = new TSMLabel(QStringLiteral("请输入Sql Server的sa密码"), this);
-    lPrompt->setGeometry(40, 18, 240, 20);
-    EInPwd = new TSMEdit(this);
-    EInPwd->setObjectName("EInPwd");
+    ui::place(this,
+              {
+                  {"lPrompt", ui::make<TSMLabel>(lPrompt), "请输入Sql Server的sa密码", {40, 18, 240, 20}},
+                  {"EInPwd", ui::make<TSMEdit>(EInPwd), {}, {40, 44, 240, 23}},
+                  {"BtnInstall", ui::make<TSMBitBtn>(BtnInstall), "确定(&O)", {60, 86, 80, 27}},
+                  {"btn_Exit", ui::make<TSMBitBtn>(btn_Exit), "取消(&C)", {180, 86, 80, 27}},
+                  {"lPwd", ui::make<QLabel>(lPwd), {}, {}},
+              });
     EInPwd->setEchoMode(QLineEdit::Password);
-    EInPwd->setGeometry(40, 44, 240, 23);
-    BtnInstall = new TSMBitBtn(QStringLiteral("确定(&O)"), this);
-    BtnInstall->setGeometry(60, 86, 80, 27);
-    btn_Exit = new TSMBitBtn(QStringLiteral("取消(&C)"), this);
-    btn_Exit->setGeometry(180, 86, 80, 27);
     for (QPushButton* b : {BtnInstall, btn_Exit})
         b->setAutoDefault(false);
     setCancelButton(btn_Exit);
-    lPwd = new QLabel(this);
     lPwd->hide();
 
     EInPwd->OnKeyPress = [this](QChar& key) {

@@ -72,14 +72,14 @@ int QtMessagePort::messageBox(BoxKind kind, const QString& caption, const QStrin
 int QtMessagePort::threeButtonBox(const QString& caption, const QString& message, const QStringList& buttons) {
     TmyMsgBox_F box(QApplication::activeWindow());
     box.Prepare(caption, message, buttons.value(0), buttons.value(1), buttons.value(2));
-    box.exec();
+    box.showModal();
     return box.BoxResult;
 }
 
 int QtMessagePort::inputValue(const QString& prompt, QString& value, int maxLength, QChar kind) {
     TmyInputQuery_F box(QApplication::activeWindow());
     box.Prepare(prompt, value, maxLength, kind);
-    box.exec();
+    box.showModal();
     if (box.BoxResult == 1)
         value = box.eInput->text();
     return box.BoxResult;

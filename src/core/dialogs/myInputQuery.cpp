@@ -7,6 +7,7 @@
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/KeyChars.h"
+#include "platform/ui/Layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,33 +23,26 @@ bool isDecimal(const QString& text) {
 
 } // namespace
 
-TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : QDialog(parent) {
+TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : ui::Form(parent) {
+    setWindowFlags(Qt::Dialog);
     setObjectName("myInputQuery_F");
     setFont(SMFonts::songPixels(13));
     setFixedSize(389, 114);
 
-    pCaption = new QLabel(this);
-    pCaption->setObjectName("pCaption");
-    pCaption->setGeometry(0, 0, 389, 37);
+    const QFont textFont = SMFonts::songPixels(15);
+    const QFont buttonFont = SMFonts::songPixels(12);
+    ui::place(this,
+              {
+                  {"pCaption", ui::make<QLabel>(pCaption), {}, {0, 0, 389, 37}, textFont},
+                  {"eInput", ui::make<TSMEdit>(eInput), {}, {35, 40, 310, 23}, textFont},
+                  {"btnOK", ui::make<QPushButton>(btnOK), "确定&Y", {104, 80, 66, 25}, buttonFont},
+                  {"btnCancel", ui::make<QPushButton>(btnCancel), "取消&N", {216, 80, 66, 25}, buttonFont},
+              });
     pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    pCaption->setFont(SMFonts::songPixels(15));
-
-    eInput = new TSMEdit(this);
-    eInput->setObjectName("eInput");
-    eInput->setGeometry(35, 40, 310, 23);
-    eInput->setFont(SMFonts::songPixels(15));
     eInput->installEventFilter(this);
-
-    btnOK = new QPushButton(QStringLiteral("确定&Y"), this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setGeometry(104, 80, 66, 25);
-    btnOK->setFont(SMFonts::songPixels(12));
     btnOK->setAutoDefault(false);
-    btnCancel = new QPushButton(QStringLiteral("取消&N"), this);
-    btnCancel->setObjectName("btnCancel");
-    btnCancel->setGeometry(216, 80, 66, 25);
-    btnCancel->setFont(SMFonts::songPixels(12));
     btnCancel->setAutoDefault(false);
+    setCancelButton(btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TmyInputQuery_F::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TmyInputQuery_F::btnCancelClick);
 
@@ -81,7 +75,7 @@ bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
         eInputKeyPress(keyEvent);
         return keyEvent->isAccepted();
     }
-    return QDialog::eventFilter(watched, event);
+    return ui::Form::eventFilter(watched, event);
 }
 
 // Marks the event accepted when the key is consumed here (dropped or acted on).
@@ -111,14 +105,6 @@ bool TmyInputQuery_F::exceedsMaxLength(QChar key) const {
         candidate.remove(eInput->selectionStart(), eInput->selectedText().size());
     candidate.insert(eInput->hasSelectedText() ? eInput->selectionStart() : eInput->cursorPosition(), key);
     return text::gbkLength(candidate) > maxLength_;
-}
-
-void TmyInputQuery_F::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        btnCancel->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void TmyInputQuery_F::btnOKClick() {

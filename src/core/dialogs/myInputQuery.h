@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/Form.h"
 
 class QLabel;
 class TSMEdit;
 class QPushButton;
 
 // The one-line input box.
-class TmyInputQuery_F : public QDialog {
+class TmyInputQuery_F : public ui::Form {
     Q_OBJECT
 public:
     explicit TmyInputQuery_F(QWidget* parent = nullptr);
@@ -24,7 +24,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void eInputKeyPress(QKeyEvent* event);

@@ -1,6 +1,7 @@
 #include "core/dialogs/myMsgBox.h"
 
 #include "core/controls/SMFonts.h"
+#include "platform/ui/Layout.h"
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -9,14 +10,6 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, int left) {
-    auto* button = new QPushButton(parent);
-    button->setGeometry(left, 64, 75, 25);
-    button->setFont(SMFonts::songPixels(12));
-    button->setAutoDefault(true);
-    return button;
-}
-
 // The memo's text area: its width less the document margins on both sides.
 constexpr int memoWidth = 371;
 constexpr int memoHeight = 49;
@@ -24,17 +17,23 @@ constexpr int textMargin = 4;
 
 } // namespace
 
-TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : QDialog(parent) {
+TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : ui::Form(parent) {
+    setWindowFlags(Qt::Dialog);
     setObjectName("myMsgBox_F");
     setFont(SMFonts::songPixels(13));
     setFixedSize(389, 106);
 
-    eTitle = new QPlainTextEdit(this);
-    eTitle->setObjectName("eTitle");
-    eTitle->setGeometry(8, 8, memoWidth, memoHeight);
+    const QFont memoFont = SMFonts::songPixels(15);
+    const QFont buttonFont = SMFonts::songPixels(12);
+    ui::place(this,
+              {
+                  {"eTitle", ui::make<QPlainTextEdit>(eTitle), {}, {8, 8, memoWidth, memoHeight}, memoFont},
+                  {"Button1", ui::make<QPushButton>(Button1), {}, {56, 64, 75, 25}, buttonFont},
+                  {"Button2", ui::make<QPushButton>(Button2), {}, {160, 64, 75, 25}, buttonFont},
+                  {"Button3", ui::make<QPushButton>(Button3), {}, {264, 64, 75, 25}, buttonFont},
+              });
     eTitle->setReadOnly(true);
     eTitle->setFrameShape(QFrame::NoFrame);
-    eTitle->setFont(SMFonts::songPixels(15));
     eTitle->setBackgroundRole(QPalette::Midlight);
     eTitle->viewport()->setBackgroundRole(QPalette::Midlight);
     eTitle->document()->setDocumentMargin(textMargin);
@@ -42,12 +41,8 @@ TmyMsgBox_F::TmyMsgBox_F(QWidget* parent) : QDialog(parent) {
     eTitle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     eTitle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Button1 = makeButton(this, 56);
-    Button2 = makeButton(this, 160);
-    Button3 = makeButton(this, 264);
-    Button1->setObjectName("Button1");
-    Button2->setObjectName("Button2");
-    Button3->setObjectName("Button3");
+    // There is no cancel button: Escape does not close the box, the user must
+    // choose or close it deliberately.
     setTabOrder(Button3, Button2);
     setTabOrder(Button2, Button1);
     connect(Button1, &QPushButton::clicked, this, &TmyMsgBox_F::Button1Click);
@@ -92,13 +87,15 @@ int TmyMsgBox_F::shownLineCount() const {
     return lines;
 }
 
+// Enter presses the button that has the focus, also while the box is not yet
+// the active window and the key reaches the box itself.
 void TmyMsgBox_F::keyPressEvent(QKeyEvent* event) {
-    // Escape does not close the box: the user must choose, or close it deliberately.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && button) {
+        button->click();
         return;
     }
-    QDialog::keyPressEvent(event);
+    ui::Form::keyPressEvent(event);
 }
 
 void TmyMsgBox_F::Button1Click() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/ui/Form.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
 // The question box with three buttons of the caller's choice.
-class TmyMsgBox_F : public QDialog {
+class TmyMsgBox_F : public ui::Form {
     Q_OBJECT
 public:
     explicit TmyMsgBox_F(QWidget* parent = nullptr);

@@ -6,9 +6,9 @@
 #include "core/controls/SMControls.h"
 #include "platform/grid/CheckList.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 
 TSetColumn_F::TSetColumn_F(grid::DataGrid& grid, QWidget* parent) : ui::Form(parent), grid_(grid) {
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -16,31 +16,22 @@ TSetColumn_F::TSetColumn_F(grid::DataGrid& grid, QWidget* parent) : ui::Form(par
     setWindowTitle(QStringLiteral("栏目设置"));
     resize(335, 493);
 
-    Panel1 = new QWidget(this);
-    Panel1->setFixedWidth(113);
-    auto button = [this](const char* caption, int top) {
-        auto* b = new TSMBitBtn(QString::fromUtf8(caption), Panel1);
-        b->setGeometry(16, top, 80, 25);
-        b->setCursor(Qt::PointingHandCursor);
+    // Panel1's buttons come before the list in the tab order, as they are created.
+    ui::placeInGrid(this, {{"Panel1", ui::make<QWidget>(Panel1), {}, {0, 0, 113}}});
+    ui::place(Panel1, {
+                          {"btnOk", ui::make<TSMBitBtn>(btnOk), "确定(&0)", {16, 16, 80, 25}},
+                          {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消(&C)", {16, 52, 80, 25}},
+                          {"btnUp", ui::make<TSMBitBtn>(btnUp), "上移", {16, 112, 80, 25}},
+                          {"btnDown", ui::make<TSMBitBtn>(btnDown), "下移", {16, 148, 80, 25}},
+                          {"btnIni", ui::make<TSMBitBtn>(btnIni), "恢复默认", {16, 208, 80, 25}},
+                          {"btnSelectAll", ui::make<TSMBitBtn>(btnSelectAll), "全选", {16, 244, 80, 25}},
+                          {"btnSelectNone", ui::make<TSMBitBtn>(btnSelectNone), "全不选", {16, 280, 80, 25}},
+                      });
+    ui::placeInGrid(this, {{"TLCustomize", ui::make<grid::CheckList>(TLCustomize), {}, {0, 1}}});
+    for (QPushButton* b : {btnOk, btnCancel, btnUp, btnDown, btnIni, btnSelectAll, btnSelectNone})
         b->setAutoDefault(false);
-        return b;
-    };
-    btnOk = button("确定(&0)", 16);
-    btnCancel = button("取消(&C)", 52);
-    btnUp = button("上移", 112);
-    btnDown = button("下移", 148);
-    btnIni = button("恢复默认", 208);
-    btnSelectAll = button("全选", 244);
-    btnSelectNone = button("全不选", 280);
     setCancelButton(btnCancel);
-
-    TLCustomize = new grid::CheckList(this);
     TLCustomize->setTitles(QStringLiteral("列名"), 136, QStringLiteral("显示"), 67);
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(Panel1);
-    layout->addWidget(TLCustomize);
 
     connect(btnOk, &QPushButton::clicked, this, &TSetColumn_F::btnOkClick);
     connect(btnCancel, &QPushButton::clicked, this, [this] { setModalResult(ui::mrCancel); });

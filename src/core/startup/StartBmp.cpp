@@ -8,7 +8,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Fonts.h"
+#include "platform/ui/Layout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,13 +18,6 @@
 #include <cmath>
 
 namespace {
-
-QLabel* whiteLabel(QWidget* parent, const QString& text, int pixels) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(ui::pixelFont(QStringLiteral("楷体_GB2312"), pixels));
-    label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    return label;
-}
 
 void setPanelColor(QFrame* panel, const QColor& color) {
     QPalette palette = panel->palette();
@@ -44,39 +37,30 @@ int SplashCaptionLeft(int formWidth, int labelWidth, int captionBytes, int desig
 
 QColor TStartBmp_F::designColor() { return QColor(103, 78, 207); }
 
-TStartBmp_F::TStartBmp_F(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+TStartBmp_F::TStartBmp_F(QWidget* parent) : ui::Form(parent) {
+    setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setObjectName("StartBmp_F");
     setFixedSize(379, 221);
     setEnabled(false);
 
-    pBack = new QFrame(this);
-    pBack->setObjectName("pBack");
-    pBack->setGeometry(rect());
+    ui::place(this, {{"pBack", ui::make<QFrame>(pBack), {}, {0, 0, 379, 221}}});
+    const QFont nameFont = ui::pixelFont(QStringLiteral("楷体_GB2312"), 32);
+    const QFont lineFont = ui::pixelFont(QStringLiteral("楷体_GB2312"), 12);
+    ui::place(pBack, {
+                         {"Image1", ui::make<QLabel>(Image1), {}, {0, 0, 379, 221}},
+                         {"Image2", ui::make<QLabel>(Image2), {}, {327, 6, 46, 46}},
+                         {"lSysName", ui::make<QLabel>(lSysName), {}, {designNameLeft, 84}, nameFont},
+                         {"lWebSite", ui::make<QLabel>(lWebSite), "www.zuqsoft.example", {10, 176}, lineFont},
+                         {"lCompany", ui::make<QLabel>(lCompany), "ZuqSoft 软件工作室", {10, 196}, lineFont},
+                     });
     pBack->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pBack->setAutoFillBackground(true);
     setPanelColor(pBack, designColor());
-
-    Image1 = new QLabel(pBack);
-    Image1->setObjectName("Image1");
-    Image1->setGeometry(pBack->rect());
     Image1->setScaledContents(true);
-
-    Image2 = new QLabel(pBack);
-    Image2->setObjectName("Image2");
-    Image2->setGeometry(379 - 46 - 6, 6, 46, 46);
-
-    lSysName = whiteLabel(pBack, QString(), 32);
-    lSysName->setObjectName("lSysName");
-    lSysName->move(designNameLeft, 84);
-    lSysName->hide();
-    lWebSite = whiteLabel(pBack, QStringLiteral("www.zuqsoft.example"), 12);
-    lWebSite->setObjectName("lWebSite");
-    lWebSite->move(10, 176);
-    lWebSite->hide();
-    lCompany = whiteLabel(pBack, QStringLiteral("ZuqSoft 软件工作室"), 12);
-    lCompany->setObjectName("lCompany");
-    lCompany->move(10, 196);
-    lCompany->hide();
+    for (QLabel* label : {lSysName, lWebSite, lCompany}) {
+        label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        label->hide();
+    }
 
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - rect().center());

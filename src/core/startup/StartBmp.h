@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "platform/ui/Form.h"
 
 class QFrame;
 class QLabel;
 
 // The splash shown while the program connects.
-class TStartBmp_F : public QWidget {
+class TStartBmp_F : public ui::Form {
     Q_OBJECT
 public:
     explicit TStartBmp_F(QWidget* parent = nullptr);
