@@ -49,15 +49,16 @@ function(zq_library name)
     zq_moc(${name} ${sources})
 endfunction()
 
-# zq_tests(<name> [DATABASE] DEPS target...)
+# zq_tests(<name> [DATABASE] [DEPS target...])
 # Builds every .cpp of the calling test folder and its sub-folders into one
-# GoogleTest executable and registers each test case with CTest. DATABASE: the tests
+# GoogleTest executable with the test main (tests/support) and registers each test case
+# with CTest. DEPS: what the tests use, test support included. DATABASE: the tests
 # copy template databases, so they need the fixture that builds them.
 function(zq_tests name)
     cmake_parse_arguments(ARG "DATABASE" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
+    target_link_libraries(${name} PRIVATE zq_testmain ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_pch)
     zq_moc(${name} ${sources})
     set(fixture "")
