@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     grid.editing = true;
     grid.show();
     grid.activateWindow();
-    QTest::qWaitForWindowActive(&grid);
+    if (!QTest::qWaitForWindowActive(&grid))
+        return 1;
 
     QElapsedTimer timer;
     timer.start();
