@@ -1,5 +1,5 @@
 # Target helpers: one static library per source folder, one test executable per
-# test folder, all sharing one precompiled header built once.
+# test folder; libraries share one precompiled header, tests a second one.
 
 # Every target links the same Qt set so that its compile flags match the
 # precompiled header's.
@@ -10,6 +10,14 @@ target_link_libraries(zq_qt INTERFACE
 add_library(zq_pch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(zq_pch PUBLIC zq_qt)
 target_precompile_headers(zq_pch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h)
+
+# Test code shares one that adds GoogleTest: parsing it took about two thirds
+# of a test file's compile time. Not Qt6::Test: it defines QT_TESTCASE_BUILDDIR
+# differently in each test folder, and GCC refuses a header built with another
+# value.
+add_library(zq_testpch STATIC ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+target_link_libraries(zq_testpch PUBLIC zq_qt GTest::gtest)
+target_precompile_headers(zq_testpch PRIVATE ${CMAKE_CURRENT_LIST_DIR}/pch.h <gtest/gtest.h>)
 
 # zq_moc(<target> file...)
 # Runs moc on the listed headers that declare Q_OBJECT. Each header gets a
@@ -49,16 +57,17 @@ function(zq_library name)
     zq_moc(${name} ${sources})
 endfunction()
 
-# zq_tests(<name> [DATABASE] DEPS target...)
+# zq_tests(<name> [DATABASE] [DEPS target...])
 # Builds every .cpp of the calling test folder and its sub-folders into one
-# GoogleTest executable and registers each test case with CTest. DATABASE: the tests
+# GoogleTest executable with the test main (tests/support) and registers each test case
+# with CTest. DEPS: what the tests use, test support included. DATABASE: the tests
 # copy template databases, so they need the fixture that builds them.
 function(zq_tests name)
     cmake_parse_arguments(ARG "DATABASE" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE zq_testsupport ${ARG_DEPS})
-    target_precompile_headers(${name} REUSE_FROM zq_pch)
+    target_link_libraries(${name} PRIVATE zq_testmain ${ARG_DEPS})
+    target_precompile_headers(${name} REUSE_FROM zq_testpch)
     zq_moc(${name} ${sources})
     set(fixture "")
     if(ARG_DATABASE)

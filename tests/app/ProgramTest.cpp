@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,13 @@ QByteArray runUntilMainWindow(const QString& home) {
     program.setProcessEnvironment(programEnvironment(home));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
-    EXPECT_TRUE(program.waitForStarted(10000));
+    EXPECT_TRUE(program.waitForStarted(patientWaitMs));
     QByteArray output;
-    while (!output.contains("main window shown") && program.waitForReadyRead(20000))
+    while (!output.contains("main window shown") && program.waitForReadyRead(patientWaitMs))
         output += program.readAll();
     EXPECT_TRUE(output.contains("main window shown")) << output.toStdString();
     ::kill(pid_t(program.processId()), SIGTERM);
-    EXPECT_TRUE(program.waitForFinished(20000));
+    EXPECT_TRUE(program.waitForFinished(patientWaitMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
     return output + program.readAll();

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "support/QtPrinters.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(FormControls, ActivatingAndFocusing) {
     EntryForm f;
     f.form.show();
     f.form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.form, patientWaitMs));
     f.eRemark->hide();
     f.eRemark->setEnabled(false);
     TMVars::ActivateControl(f.eRemark, true, true);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "support/QtPrinters.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ struct Window {
         code->OnBtnClick = [this] { calls << "lookup"; };
         window.show();
         window.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window, patientWaitMs));
         start->setFocus();
     }
     void enterCode() { QTest::keyClick(start, Qt::Key_Tab); }

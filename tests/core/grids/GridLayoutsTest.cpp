@@ -8,6 +8,7 @@
 #include "platform/grid/DataGrid.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
+#include "support/Waits.h"
 
 #include <QApplication>
 #include <QFile>
@@ -156,7 +157,7 @@ TEST_F(GridLayoutsTest, TheSetUpWindowOffersTheUsersColumnsAndItsOkReordersHides
     auto setUp = [&](const std::function<void(TSetColumn_F&)>& steps) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, patientWaitMs));
         g->setFocus();
         bool ran = false;
         QTimer::singleShot(0, [&] {

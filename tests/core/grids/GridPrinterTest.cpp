@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ GridPrintout stockPrintout(int rows, int columns, int width) {
 QStringList pdfPages(const QString& pdf) {
     QProcess process;
     process.start("pdftotext", {"-layout", pdf, "-"});
-    if (!process.waitForFinished(20000) || process.exitCode() != 0)
+    if (!process.waitForFinished(patientWaitMs) || process.exitCode() != 0)
         return {};
     QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split('\f');
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty())

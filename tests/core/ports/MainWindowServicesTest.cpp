@@ -12,6 +12,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "support/FakeMainWindow.h"
 #include "support/ScriptedMessages.h"
+#include "support/Waits.h"
 
 #include <QTest>
 
@@ -177,7 +178,7 @@ TEST(ChildForm, RegistersShowsItsCaptionWhenActivatedAndLeavesOnClose) {
 
     form->show();
     form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form, patientWaitMs));
     EXPECT_EQ(main.function, QStringLiteral("采购订单查询"));
 
     scope.port.answer(ui::AnswerOk);

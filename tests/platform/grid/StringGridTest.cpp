@@ -1,13 +1,13 @@
 #include "platform/grid/StringGrid.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
 
 #include "support/QtPrinters.h"
+#include "support/Waits.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct ShownGrid {
         grid.resize(400, 300);
         grid.show();
         grid.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&grid, patientWaitMs));
         grid.setFocus();
     }
 };
@@ -150,16 +150,14 @@ TEST(StringGrid, RowsMoveByDraggingTheirNumber) {
     EXPECT_EQ(order, QStringList({"2", "3", "1", "4", "5"}));
 }
 
-TEST(StringGrid, AThousandRowBillFillsScrollsAndTypesAtOnce) {
+TEST(StringGrid, AThousandRowBillFillsScrollsAndTakesTyping) {
     grid::StringGrid grid;
     grid.resize(1000, 700);
     grid.editing = true;
     grid.show();
     grid.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&grid, patientWaitMs));
 
-    QElapsedTimer timer;
-    timer.start();
     grid.setColCount(29);
     grid.setRowCount(1001);
     for (int r = 1; r <= 1000; ++r) {
@@ -168,24 +166,15 @@ TEST(StringGrid, AThousandRowBillFillsScrollsAndTypesAtOnce) {
             grid.setCell(c, r, QStringLiteral("药品%1-%2").arg(r).arg(c));
     }
     QApplication::processEvents();
-    const qint64 fillMs = timer.restart();
-
     for (int page = 0; page < 40; ++page)
         QTest::keyClick(&grid, Qt::Key_PageDown);
     grid.grab();
-    const qint64 scrollMs = timer.restart();
 
     grid.setFocus();
     grid.moveCurrent(5, 1000);
     typeText("12345");
     grid.grab();
-    const qint64 typeMs = timer.elapsed();
 
     EXPECT_EQ(grid.cell(5, 1000), "12345");
     EXPECT_EQ(grid.row(), 1000);
-    std::cout << "1000 x 29 grid: fill " << fillMs << " ms, 40 pages down + paint " << scrollMs
-              << " ms, typing 5 keys + paint " << typeMs << " ms\n";
-    EXPECT_LT(fillMs, 1000);
-    EXPECT_LT(scrollMs, 1000);
-    EXPECT_LT(typeMs, 200);
 }

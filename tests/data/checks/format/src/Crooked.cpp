@@ -1,0 +1,6 @@
+#include "Crooked.h"
+
+int twice(int value)
+{
+    return 2*value;
+}

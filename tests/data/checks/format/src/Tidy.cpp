@@ -1,0 +1,5 @@
+#include "Tidy.h"
+
+int twice(int value) {
+    return 2 * value;
+}

@@ -1,0 +1,3 @@
+// The composition root may include every layer.
+#include "core/dialogs/Prompt.h"
+#include "pharmacy/Register.h"

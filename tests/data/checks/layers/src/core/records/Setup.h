@@ -1,0 +1,3 @@
+#pragma once
+// core reaching a later subsystem.
+#include "schema/model/Table.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A platform library reaching core.
+#include "core/records/Setup.h"

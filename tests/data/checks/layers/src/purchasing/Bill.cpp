@@ -1,0 +1,3 @@
+// Both siblings are below the next layer.
+#include "goods/Goods.h"
+#include "partners/Partner.h"
