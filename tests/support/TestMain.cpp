@@ -1,9 +1,9 @@
 // The main of every test executable: a QApplication (offscreen unless a
 // platform was chosen), ZQ_TEST_DATA naming the folder of test data files
 // unless it is set, message and file-dialog ports that fail on any
-// unexpected box or dialog, and every test starting with nothing bound.
+// unexpected box or dialog. (Tests of core and later also start with nothing
+// bound: see ResetBindings.cpp.)
 
-#include "core/ports/Bindings.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
@@ -13,16 +13,6 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Every test starts from the reset bindings: a fake a test installs goes with
-// the test.
-class ResetBindings final : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { resetBindings(); }
-};
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -36,6 +26,5 @@ int main(int argc, char** argv) {
     ScriptedFileDialogs strictDialogs;
     ui::setFileDialogs(&strictDialogs);
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new ResetBindings);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,2 @@
+// A sub-folder reaching its subsystem's top.
+#include "core/Register.h"
