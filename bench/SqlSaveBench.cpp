@@ -4,9 +4,9 @@
 // embedded Firebird database.
 
 #include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
-#include "core/records/TrSetup.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbClient.h"
 #include "platform/db/SqlText.h"

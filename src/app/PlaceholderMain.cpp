@@ -54,26 +54,42 @@ PlaceholderMain::~PlaceholderMain() {
     bindings().mainWindow = nullptr;
 }
 
-QString PlaceholderMain::functionText() const { return pFunction->text(); }
+QString PlaceholderMain::functionText() const {
+    return pFunction->text();
+}
 
-void PlaceholderMain::setFunctionText(const QString& text) { pFunction->setText(text); }
+void PlaceholderMain::setFunctionText(const QString& text) {
+    pFunction->setText(text);
+}
 
-int PlaceholderMain::progressPosition() const { return SMProgressBar1->value(); }
+int PlaceholderMain::progressPosition() const {
+    return SMProgressBar1->value();
+}
 
-void PlaceholderMain::setProgressPosition(int position) { SMProgressBar1->setValue(position); }
+void PlaceholderMain::setProgressPosition(int position) {
+    SMProgressBar1->setValue(position);
+}
 
-void PlaceholderMain::setProgressVisible(bool visible) { SMProgressBar1->setVisible(visible); }
+void PlaceholderMain::setProgressVisible(bool visible) {
+    SMProgressBar1->setVisible(visible);
+}
 
-void PlaceholderMain::setPercentText(const QString& text) { lPercent->setText(text); }
+void PlaceholderMain::setPercentText(const QString& text) {
+    lPercent->setText(text);
+}
 
 void PlaceholderMain::setStatusPanel(int index, const QString& text) {
     if (index >= 0 && index < statusPanels_.size())
         statusPanels_[index]->setText(text);
 }
 
-void PlaceholderMain::repaintNow() { repaint(); }
+void PlaceholderMain::repaintNow() {
+    repaint();
+}
 
-void PlaceholderMain::setRedrawLocked(bool locked) { setUpdatesEnabled(!locked); }
+void PlaceholderMain::setRedrawLocked(bool locked) {
+    setUpdatesEnabled(!locked);
+}
 
 void PlaceholderMain::showChild(QWidget* child) {
     childArea_->addSubWindow(child)->show();

@@ -14,7 +14,7 @@ class TSMProgressBar;
 // child windows.
 class PlaceholderMain : public QMainWindow, public TDBVar::MainWindowPort {
     Q_OBJECT
-public:
+  public:
     explicit PlaceholderMain(QWidget* parent = nullptr);
     ~PlaceholderMain() override;
 
@@ -30,7 +30,7 @@ public:
     void setRedrawLocked(bool locked) override;
     void showChild(QWidget* child) override;
 
-private:
+  private:
     QLabel* pFunction;
     TSMProgressBar* SMProgressBar1;
     QLabel* lPercent;

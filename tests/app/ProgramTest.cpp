@@ -72,5 +72,6 @@ TEST(Program, FirstStartMakesTheDatabaseAndEveryStartWritesSettingsBack) {
     const QDateTime made = QFileInfo(home + "Data/kestrix.fdb").birthTime();
     const QByteArray second = runUntilMainWindow(home);
     EXPECT_FALSE(second.contains("无法建立数据库")) << second.toStdString();
-    EXPECT_EQ(QFileInfo(home + "Data/kestrix.fdb").birthTime(), made) << "the second start opens the same file";
+    EXPECT_EQ(QFileInfo(home + "Data/kestrix.fdb").birthTime(), made)
+        << "the second start opens the same file";
 }

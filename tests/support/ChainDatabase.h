@@ -4,8 +4,8 @@
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
-#include "support/db/Catalogue.h"
 #include "schema/upgrade/QtSqlRunner.h"
+#include "support/db/Catalogue.h"
 
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"

@@ -10,7 +10,7 @@
 // A main window for tests: keeps what the helpers show and installs itself
 // as the main-window port while it lives.
 class FakeMainWindow final : public TDBVar::MainWindowPort {
-public:
+  public:
     FakeMainWindow() { bindings().mainWindow = this; }
     ~FakeMainWindow() override { bindings().mainWindow = nullptr; }
 

@@ -4,11 +4,11 @@
 
 // A clock that stands still at the given moment while it is installed.
 class FixedClock final : public sys::Clock {
-public:
+  public:
     explicit FixedClock(QDateTime at) : at_(std::move(at)) { sys::setClock(this); }
     ~FixedClock() override { sys::setClock(nullptr); }
     QDateTime now() const override { return at_; }
 
-private:
+  private:
     QDateTime at_;
 };

@@ -7,7 +7,7 @@
 // A shell for tests: records each request as one line and does nothing else
 // (copies are really made, so callers see their effect).
 class RecordingShell final : public sys::Shell {
-public:
+  public:
     RecordingShell() { sys::setShell(this); }
     ~RecordingShell() override { sys::setShell(nullptr); }
 

@@ -74,7 +74,9 @@ int ScriptedMessages::inputValue(const QString& prompt, QString& value, int, QCh
     return reply->first;
 }
 
-ScriptedMessagesScope::ScriptedMessagesScope() : previous_(&ui::messages()) { ui::setMessages(&port); }
+ScriptedMessagesScope::ScriptedMessagesScope() : previous_(&ui::messages()) {
+    ui::setMessages(&port);
+}
 
 ScriptedMessagesScope::~ScriptedMessagesScope() {
     ui::setMessages(previous_);

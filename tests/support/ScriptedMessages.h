@@ -9,9 +9,10 @@
 // A message port for tests: records every box and answers from a queue. A box
 // with no answer queued fails the test (and gets the box's safe answer).
 class ScriptedMessages final : public ui::MessagePort {
-public:
+  public:
     struct Shown {
-        QString kind; // "Error", "Info", "Warning", "Help", "YesNo", "WarningYesNo", "YesNoCancel", "Three", "Input"
+        QString kind; // "Error", "Info", "Warning", "Help", "YesNo", "WarningYesNo", "YesNoCancel", "Three",
+                      // "Input"
         QString caption;
         QString text;
     };
@@ -26,7 +27,7 @@ public:
     QList<Shown> shown;
     int pending() const { return int(replies_.size()); }
 
-private:
+  private:
     std::optional<std::pair<int, QString>> next(const Shown& box);
 
     QQueue<std::pair<int, QString>> replies_;
@@ -35,11 +36,11 @@ private:
 // Installs a fresh scripted port for one test and checks that every queued
 // answer was used.
 class ScriptedMessagesScope {
-public:
+  public:
     ScriptedMessagesScope();
     ~ScriptedMessagesScope();
     ScriptedMessages port;
 
-private:
+  private:
     ui::MessagePort* previous_;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/records/MVarsState.h"
-#include "core/sql/SqlLang.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDatabase.h"
 #include "support/TempWorkstation.h"

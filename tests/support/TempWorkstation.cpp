@@ -3,9 +3,9 @@
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/sql/SqlLang.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
 #include "core/workstation/Settings.h"
 #include "platform/ui/Application.h"
 
@@ -37,7 +37,9 @@ TempWorkstation::~TempWorkstation() {
     TDBVar::ForgetAParaFile();
 }
 
-QString TempWorkstation::folder() const { return temp_.path() + "/ws/"; }
+QString TempWorkstation::folder() const {
+    return temp_.path() + "/ws/";
+}
 
 void TempWorkstation::write(const QString& name, const QByteArray& content) const {
     // A test that rewrites a file stands for a new start, which reads it anew.

@@ -9,7 +9,7 @@
 // termination is pending. Everything is restored afterwards. Writing a file
 // makes the next settings access read APara.ini again.
 class TempWorkstation {
-public:
+  public:
     explicit TempWorkstation(const QString& productCode = "kestrix");
     ~TempWorkstation();
 
@@ -21,7 +21,7 @@ public:
     void write(const QString& name, const QByteArray& content) const;
     QByteArray read(const QString& name) const;
 
-private:
+  private:
     QTemporaryDir temp_;
     QByteArray savedHome_;
 };

@@ -24,9 +24,13 @@ TComboSMEdit::TComboSMEdit(QWidget* parent) : TCustomSMEdit(parent), button_(new
     placeButton();
 }
 
-bool TComboSMEdit::BtnVisible() const { return !button_->isHidden(); }
+bool TComboSMEdit::BtnVisible() const {
+    return !button_->isHidden();
+}
 
-void TComboSMEdit::setBtnVisible(bool visible) { button_->setVisible(visible); }
+void TComboSMEdit::setBtnVisible(bool visible) {
+    button_->setVisible(visible);
+}
 
 void TComboSMEdit::BtnClick() {
     setFocus(Qt::OtherFocusReason);
@@ -37,7 +41,9 @@ void TComboSMEdit::BtnClick() {
         setModified(true);
 }
 
-bool TComboSMEdit::showsFocusColour() const { return !isReadOnly() || BtnVisible(); }
+bool TComboSMEdit::showsFocusColour() const {
+    return !isReadOnly() || BtnVisible();
+}
 
 // The key still reaches the form's key-press handler afterwards, so Enter on an
 // empty code opens the lookup first and then moves on.
@@ -65,4 +71,6 @@ void TComboSMEdit::resizeEvent(QResizeEvent* event) {
 }
 
 // Inside the field's frame, at its right edge.
-void TComboSMEdit::placeButton() { button_->setGeometry(width() - buttonWidth - 2, 2, buttonWidth, height() - 4); }
+void TComboSMEdit::placeButton() {
+    button_->setGeometry(width() - buttonWidth - 2, 2, buttonWidth, height() - 4);
+}

@@ -9,7 +9,7 @@ class QToolButton;
 // switches all of them off.
 class TComboSMEdit : public TCustomSMEdit {
     Q_OBJECT
-public:
+  public:
     explicit TComboSMEdit(QWidget* parent = nullptr);
 
     bool BtnVisible() const;
@@ -25,13 +25,13 @@ public:
     // `Modified` is set only when the lookup changed the text.
     void BtnClick();
 
-protected:
+  protected:
     bool showsFocusColour() const override;
     void afterKeyDown(int key) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void placeButton();
 
     QToolButton* button_;

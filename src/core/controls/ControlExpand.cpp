@@ -14,7 +14,8 @@ void setTextColour(QWidget* label, const QColor& colour) {
 
 } // namespace
 
-void ToggleControlExpanded(QWidget* control, QWidget* label, int normalHeight, int expandedHeight, int normalTop) {
+void ToggleControlExpanded(QWidget* control, QWidget* label, int normalHeight, int expandedHeight,
+                           int normalTop) {
     if (control->height() == normalHeight) {
         control->setGeometry(control->x(), 0, control->width(), expandedHeight - 5);
         control->raise();

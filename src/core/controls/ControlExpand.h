@@ -8,6 +8,7 @@ namespace TDBVar {
 // height it grows to the expanded height - 5 at the top and comes to the
 // front, its label turning red; otherwise it returns to its normal height and
 // top, the label black.
-void ToggleControlExpanded(QWidget* control, QWidget* label, int normalHeight, int expandedHeight, int normalTop);
+void ToggleControlExpanded(QWidget* control, QWidget* label, int normalHeight, int expandedHeight,
+                           int normalTop);
 
 } // namespace TDBVar

@@ -1,7 +1,7 @@
 #include "core/controls/DateCompletion.h"
 
-#include "core/text/DateHelpers.h"
 #include "core/records/MVarsState.h"
+#include "core/text/DateHelpers.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "core/controls/EditHistory.h"
 
-#include "core/records/CodeResult.h"
 #include "core/ports/ListWindows.h"
+#include "core/records/CodeResult.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/sys/IniFile.h"
 #include "platform/text/Trim.h"
@@ -15,7 +15,9 @@ namespace {
 const QString pickCaption = QStringLiteral("请选择...");
 const QString keyedSection = QStringLiteral("ini");
 
-QString historyFile(const QLineEdit* edit) { return TMVars::EmdPath(edit->objectName().mid(1)); }
+QString historyFile(const QLineEdit* edit) {
+    return TMVars::EmdPath(edit->objectName().mid(1));
+}
 
 QStringList readPlainHistory(const QString& fileName) {
     QString content;

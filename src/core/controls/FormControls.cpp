@@ -37,8 +37,7 @@ bool isPartOfAControl(const QWidget* w, const QWidget* container) {
     return false;
 }
 
-template <typename Act>
-void forEachControl(QWidget* container, int tag, Act act) {
+template <typename Act> void forEachControl(QWidget* container, int tag, Act act) {
     if (!container)
         return;
     for (QWidget* w : container->findChildren<QWidget*>())
@@ -70,7 +69,9 @@ bool isSwitchedControl(const QWidget* w) {
            qobject_cast<const grid::StringGrid*>(w);
 }
 
-bool isCheck(const QWidget* w) { return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w); }
+bool isCheck(const QWidget* w) {
+    return qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w);
+}
 
 void uncheck(QWidget* w) {
     if (auto* box = qobject_cast<QAbstractButton*>(w)) {
@@ -119,7 +120,9 @@ void InitFormControls(QWidget* form) {
     }
 }
 
-void FocusNextControl(QWidget* control) { ui::focusNextControl(control); }
+void FocusNextControl(QWidget* control) {
+    ui::focusNextControl(control);
+}
 
 void DisableEditControls(QWidget* container, bool clear, int tag) {
     forEachControl(container, tag, [clear](QWidget* w) {
@@ -202,9 +205,13 @@ bool AnyCheckBoxChecked(QWidget* form, int tag) {
                        [tag](const QCheckBox* box) { return box->isChecked() && ui::tag(box) == tag; });
 }
 
-void CopyTextToClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void CopyTextToClipboard(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString PasteTextFromClipboard() { return QGuiApplication::clipboard()->text(); }
+QString PasteTextFromClipboard() {
+    return QGuiApplication::clipboard()->text();
+}
 
 void ExpandTopTreeNodes(QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)

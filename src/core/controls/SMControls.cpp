@@ -17,4 +17,6 @@ TSMProgressBar::TSMProgressBar(QWidget* parent) : QProgressBar(parent) {
     setTextVisible(false);
 }
 
-TSMPopupMenu::TSMPopupMenu(QWidget* parent) : QMenu(parent) { setSeparatorsCollapsible(false); }
+TSMPopupMenu::TSMPopupMenu(QWidget* parent) : QMenu(parent) {
+    setSeparatorsCollapsible(false);
+}

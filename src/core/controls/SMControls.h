@@ -11,13 +11,13 @@
 // A button with the hand cursor, 80 pixels wide.
 class TSMBitBtn : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit TSMBitBtn(const QString& caption = {}, QWidget* parent = nullptr);
 };
 
 class TSMLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TSMLabel(const QString& caption = {}, QWidget* parent = nullptr);
 };
 
@@ -25,13 +25,13 @@ public:
 // no text of its own.
 class TSMProgressBar : public QProgressBar {
     Q_OBJECT
-public:
+  public:
     explicit TSMProgressBar(QWidget* parent = nullptr);
 };
 
 // A popup menu that keeps its items as given: no separators dropped.
 class TSMPopupMenu : public QMenu {
     Q_OBJECT
-public:
+  public:
     explicit TSMPopupMenu(QWidget* parent = nullptr);
 };

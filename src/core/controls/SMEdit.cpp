@@ -16,7 +16,9 @@ TCustomSMEdit::TCustomSMEdit(QWidget* parent) : QLineEdit(parent) {
     resize(width(), 23);
 }
 
-QColor TCustomSMEdit::Color() const { return palette().color(QPalette::Base); }
+QColor TCustomSMEdit::Color() const {
+    return palette().color(QPalette::Base);
+}
 
 void TCustomSMEdit::setColor(const QColor& colour) {
     QPalette p = palette();

@@ -10,7 +10,7 @@
 // fixed order before the field types the key.
 class TCustomSMEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TCustomSMEdit(QWidget* parent = nullptr);
 
     // Select all text when the focus arrives.
@@ -30,7 +30,7 @@ public:
     std::function<void(int& key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     std::function<void(QChar& key)> OnKeyPress;
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,7 +40,7 @@ protected:
     // Runs after the form's key-down handler, before the key is typed.
     virtual void afterKeyDown(int) {}
 
-private:
+  private:
     QColor savedColour_;
     bool colourSaved_ = false;
 };
@@ -48,6 +48,6 @@ private:
 // The plain entry field.
 class TSMEdit : public TCustomSMEdit {
     Q_OBJECT
-public:
+  public:
     explicit TSMEdit(QWidget* parent = nullptr) : TCustomSMEdit(parent) {}
 };

@@ -4,8 +4,12 @@
 
 namespace SMFonts {
 
-QFont song(int points, bool bold) { return ui::pointFont(QStringLiteral("宋体"), points, bold); }
+QFont song(int points, bool bold) {
+    return ui::pointFont(QStringLiteral("宋体"), points, bold);
+}
 
-QFont songPixels(int pixels) { return ui::pixelFont(QStringLiteral("宋体"), pixels); }
+QFont songPixels(int pixels) {
+    return ui::pixelFont(QStringLiteral("宋体"), pixels);
+}
 
 } // namespace SMFonts

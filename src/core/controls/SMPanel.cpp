@@ -10,7 +10,9 @@
 namespace {
 
 // The width a value box needs for a value of this many bytes.
-int widthForBytes(int bytes) { return bytes > 2 ? qMax(60, bytes * 7 + 20) : 40; }
+int widthForBytes(int bytes) {
+    return bytes > 2 ? qMax(60, bytes * 7 + 20) : 40;
+}
 
 } // namespace
 
@@ -24,7 +26,9 @@ TSMPanel::TSMPanel(QWidget* parent) : QFrame(parent) {
     resize(width(), 23);
 }
 
-QString TSMPanel::Text() const { return text::trim(caption_); }
+QString TSMPanel::Text() const {
+    return text::trim(caption_);
+}
 
 void TSMPanel::setText(const QString& value) {
     const QString trimmed = text::trim(value);

@@ -6,7 +6,7 @@
 // and the box sizes itself to the text unless its `Tag` is set.
 class TSMPanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit TSMPanel(QWidget* parent = nullptr);
 
     // The shown text without the leading blank.
@@ -17,9 +17,9 @@ public:
     // Sets the caption as it stands (plain panels emptied by the form helpers).
     void setCaption(const QString& caption);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };

@@ -1,14 +1,15 @@
 #include "core/dialogs/ChildForm.h"
 
-#include "core/ports/FunctionCaption.h"
 #include "core/grids/GridLayouts.h"
-#include "core/records/MVarsState.h"
+#include "core/ports/FunctionCaption.h"
 #include "core/ports/Messages.h"
+#include "core/records/MVarsState.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QEvent>
 
-ChildForm::ChildForm(const QString& instanceName, QWidget* parent) : ui::Form(parent), instanceName_(instanceName) {
+ChildForm::ChildForm(const QString& instanceName, QWidget* parent)
+    : ui::Form(parent), instanceName_(instanceName) {
     setObjectName(instanceName);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(TMVars::state().PendingCaption);
@@ -29,7 +30,9 @@ void ChildForm::SaveGridLayouts() {
     }
 }
 
-void ChildForm::FormActivate() { TDBVar::SetFunctionCaption(windowTitle()); }
+void ChildForm::FormActivate() {
+    TDBVar::SetFunctionCaption(windowTitle());
+}
 
 bool ChildForm::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)

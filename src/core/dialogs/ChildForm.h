@@ -10,7 +10,7 @@
 // windows, clears the function panel and frees itself.
 class ChildForm : public ui::Form {
     Q_OBJECT
-public:
+  public:
     ChildForm(const QString& instanceName, QWidget* parent = nullptr);
 
     const QString& instanceName() const { return instanceName_; }
@@ -20,11 +20,11 @@ public:
     // The activation handler; the main window's child area calls it too.
     void FormActivate();
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void formClose() override;
 
-private:
+  private:
     void SaveGridLayouts();
 
     QString instanceName_;

@@ -1,12 +1,12 @@
 #include "core/dialogs/InputPwd.h"
 
 #include "core/controls/FormControls.h"
-#include "core/ports/Messages.h"
-#include "core/workstation/PasswordFile.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/ports/Messages.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/PasswordFile.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
@@ -77,9 +77,13 @@ void TInputPwd_F::checkDrawerPassword(const QString& typed) {
     close();
 }
 
-void TInputPwd_F::retype() { EInPwd->setFocus(); }
+void TInputPwd_F::retype() {
+    EInPwd->setFocus();
+}
 
-void TInputPwd_F::btn_ExitClick() { close(); }
+void TInputPwd_F::btn_ExitClick() {
+    close();
+}
 
 bool TInputPwd_F::closeQuery() {
     if (Mode != 'S' || ResultFlag)

@@ -13,7 +13,7 @@ class TSMLabel;
 // connection's retries are refused, or the cash-drawer password ('C').
 class TInputPwd_F : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TInputPwd_F(QWidget* parent = nullptr);
 
     TSMLabel* lPrompt;
@@ -32,11 +32,11 @@ public:
     void BtnInstallClick();
     void btn_ExitClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool closeQuery() override;
 
-private:
+  private:
     void checkSaPassword(const QString& typed);
     void checkDrawerPassword(const QString& typed);
     void retype();

@@ -69,7 +69,8 @@ int QtMessagePort::messageBox(BoxKind kind, const QString& caption, const QStrin
     return chosen < 0 ? specs.last().answer : specs.at(chosen).answer;
 }
 
-int QtMessagePort::threeButtonBox(const QString& caption, const QString& message, const QStringList& buttons) {
+int QtMessagePort::threeButtonBox(const QString& caption, const QString& message,
+                                  const QStringList& buttons) {
     TmyMsgBox_F box(QApplication::activeWindow());
     box.Prepare(caption, message, buttons.value(0), buttons.value(1), buttons.value(2));
     box.showModal();

@@ -1,9 +1,9 @@
 #include "core/dialogs/myInputQuery.h"
 
-#include "core/text/KeyFilters.h"
-#include "core/ports/Messages.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMFonts.h"
+#include "core/ports/Messages.h"
+#include "core/text/KeyFilters.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/KeyChars.h"

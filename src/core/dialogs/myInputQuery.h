@@ -9,7 +9,7 @@ class QPushButton;
 // The one-line input box.
 class TmyInputQuery_F : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TmyInputQuery_F(QWidget* parent = nullptr);
 
     // Prompt, starting value, byte limit (0 = none) and kind ('D' = decimal).
@@ -22,10 +22,10 @@ public:
     int BoxResult = 0;
     QChar InputKind;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void eInputKeyPress(QKeyEvent* event);
     bool exceedsMaxLength(QChar key) const;
     void btnOKClick();

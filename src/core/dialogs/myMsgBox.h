@@ -8,7 +8,7 @@ class QPushButton;
 // The question box with three buttons of the caller's choice.
 class TmyMsgBox_F : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TmyMsgBox_F(QWidget* parent = nullptr);
 
     // Fills caption, message and button captions and grows the box for long messages.
@@ -21,10 +21,10 @@ public:
     QPushButton* Button3;
     int BoxResult = 3;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void Button1Click();
     void Button2Click();
     void Button3Click();

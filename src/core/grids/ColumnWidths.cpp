@@ -8,12 +8,15 @@
 namespace TDBVar {
 
 namespace {
-QString AColPath() { return TrSetup.ProgramFolder + "ACol.ini"; }
+QString AColPath() {
+    return TrSetup.ProgramFolder + "ACol.ini";
+}
 } // namespace
 
 bool SaveColumnWidths(const QString& section, const QList<EntryColumn>& columns) {
-    if (TMVars::AskYesNo("确实要保存当前各列的宽度吗？\r\n下次启动本界面时，将以当前保存的列宽来显示各列的宽度。"
-                         "\r\n注：通过鼠标拖动两列的中间可改变列宽") != ui::AnswerYes)
+    if (TMVars::AskYesNo(
+            "确实要保存当前各列的宽度吗？\r\n下次启动本界面时，将以当前保存的列宽来显示各列的宽度。"
+            "\r\n注：通过鼠标拖动两列的中间可改变列宽") != ui::AnswerYes)
         return false;
     sys::IniFile ini(AColPath());
     if (ini.exists())

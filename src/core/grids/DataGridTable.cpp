@@ -11,7 +11,8 @@ GridTable TableOfDataGrid(const grid::DataGrid& grid) {
         if (!column.visible)
             continue;
         shown << i;
-        table.columns.append({column.caption, column.width, grid.footerVisible() ? grid.footerText(i) : QString()});
+        table.columns.append(
+            {column.caption, column.width, grid.footerVisible() ? grid.footerText(i) : QString()});
     }
     for (int row = 0; row < grid.rowCount(); ++row) {
         const int record = grid.recordAt(row);

@@ -2,10 +2,10 @@
 
 #include "core/grids/ExportFiles.h"
 #include "core/grids/GridTable.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
-#include "core/records/Operator.h"
 #include "core/ports/Rights.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
 #include "core/records/TrSetup.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/FileDialogPort.h"

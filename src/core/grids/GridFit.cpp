@@ -10,7 +10,9 @@ namespace TDBVar {
 
 namespace {
 
-int screenTarget() { return QGuiApplication::primaryScreen()->geometry().width() - 70; }
+int screenTarget() {
+    return QGuiApplication::primaryScreen()->geometry().width() - 70;
+}
 
 void fit(grid::StringGrid* grid, int target, bool sizeHidden) {
     QList<int> shown;
@@ -35,10 +37,16 @@ void fit(grid::StringGrid* grid, int target, bool sizeHidden) {
 
 } // namespace
 
-void FitStringGridColumns(grid::StringGrid* grid) { fit(grid, screenTarget(), false); }
+void FitStringGridColumns(grid::StringGrid* grid) {
+    fit(grid, screenTarget(), false);
+}
 
-void FitAllStringGridColumns(grid::StringGrid* grid) { fit(grid, screenTarget(), true); }
+void FitAllStringGridColumns(grid::StringGrid* grid) {
+    fit(grid, screenTarget(), true);
+}
 
-void FitStringGridColumnsToWidth(grid::StringGrid* grid, int width) { fit(grid, width, false); }
+void FitStringGridColumnsToWidth(grid::StringGrid* grid, int width) {
+    fit(grid, width, false);
+}
 
 } // namespace TDBVar

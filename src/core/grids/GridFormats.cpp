@@ -1,7 +1,7 @@
 #include "core/grids/GridFormats.h"
 
-#include "core/text/DisplayFormats.h"
 #include "core/records/MVarsState.h"
+#include "core/text/DisplayFormats.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 

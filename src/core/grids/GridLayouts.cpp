@@ -1,8 +1,8 @@
 #include "core/grids/GridLayouts.h"
 
 #include "core/records/MVarsState.h"
-#include "core/text/PinyinInitials.h"
 #include "core/records/TrSetup.h"
+#include "core/text/PinyinInitials.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DataGridLayout.h"
 #include "platform/sys/IniFile.h"

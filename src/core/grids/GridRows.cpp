@@ -29,14 +29,18 @@ void emptyRowsFrom(grid::StringGrid* grid, int firstRow) {
         emptyRow(grid, r);
 }
 
-int firstDataCol(const grid::StringGrid* grid) { return grid->colWidth(1) < 0 ? 2 : 1; }
+int firstDataCol(const grid::StringGrid* grid) {
+    return grid->colWidth(1) < 0 ? 2 : 1;
+}
 
 void focusAtFirstDataCol(grid::StringGrid* grid, int row) {
     grid->setFocus();
     grid->moveCurrent(firstDataCol(grid), row);
 }
 
-void goHome(grid::StringGrid* grid) { grid->moveCurrent(1, grid->fixedRows()); }
+void goHome(grid::StringGrid* grid) {
+    grid->moveCurrent(1, grid->fixedRows());
+}
 
 bool locateFrom(const QString& text, grid::StringGrid* grid, int col, int firstRow) {
     for (int r = firstRow; r < grid->rowCount(); ++r) {
@@ -52,11 +56,15 @@ void markCurrentRow(grid::StringGrid* grid) {
     grid->setCell(0, grid->row(), grid->cell(0, grid->row()) + currentMark);
 }
 
-int goodsCodeLength() { return TSysPara.FourDir == QLatin1String("Y") ? 10 : 8; }
+int goodsCodeLength() {
+    return TSysPara.FourDir == QLatin1String("Y") ? 10 : 8;
+}
 
 } // namespace
 
-void NumberGridRows(grid::StringGrid* grid) { NumberGridRowsFrom(grid, 1); }
+void NumberGridRows(grid::StringGrid* grid) {
+    NumberGridRowsFrom(grid, 1);
+}
 
 void NumberGridRowsFrom(grid::StringGrid* grid, int firstRow) {
     for (int r = firstRow; r < grid->rowCount(); ++r)
@@ -106,7 +114,9 @@ void InsertBlankRowAfter(grid::StringGrid* grid, int row) {
     emptyRow(grid, row + 1);
 }
 
-void ResetStringGrid(grid::StringGrid* grid) { ResetStringGridRows(grid, 16); }
+void ResetStringGrid(grid::StringGrid* grid) {
+    ResetStringGridRows(grid, 16);
+}
 
 void ResetStringGridRows(grid::StringGrid* grid, int rowCount) {
     emptyRowsFrom(grid, grid->fixedRows());

@@ -1,9 +1,9 @@
 #include "core/grids/SetColumn.h"
 
 #include "core/controls/FormControls.h"
+#include "core/controls/SMControls.h"
 #include "core/grids/GridColumns.h"
 #include "core/grids/GridLayouts.h"
-#include "core/controls/SMControls.h"
 #include "platform/grid/CheckList.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/Layout.h"

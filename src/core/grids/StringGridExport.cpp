@@ -1,11 +1,11 @@
 #include "core/grids/StringGridExport.h"
 
-#include "core/records/DBVarState.h"
 #include "core/grids/ExportFiles.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
-#include "core/records/Operator.h"
 #include "core/ports/Progress.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Gbk.h"
 

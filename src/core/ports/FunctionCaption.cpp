@@ -1,7 +1,7 @@
 #include "core/ports/FunctionCaption.h"
 
-#include "core/records/MVarsState.h"
 #include "core/ports/MainWindowPort.h"
+#include "core/records/MVarsState.h"
 
 namespace TDBVar {
 
@@ -12,7 +12,9 @@ QString shown(const QString& caption) {
     return text.remove(' ');
 }
 
-void hideProgressBar(MainWindowPort* port) { port->setProgressVisible(false); }
+void hideProgressBar(MainWindowPort* port) {
+    port->setProgressVisible(false);
+}
 
 } // namespace
 

@@ -9,7 +9,7 @@
 namespace TDBVar {
 
 class ListWindows {
-public:
+  public:
     virtual ~ListWindows() = default;
     virtual bool listChoiceShowing() const = 0;
     virtual void showListChoice(const QString& caption, const QStringList& items) = 0;

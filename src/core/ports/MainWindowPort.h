@@ -10,7 +10,7 @@ class QWidget;
 namespace TDBVar {
 
 class MainWindowPort {
-public:
+  public:
     virtual ~MainWindowPort() = default;
     // The function caption panel.
     virtual QString functionText() const = 0;
@@ -32,7 +32,7 @@ public:
 };
 
 class LoginFormPort {
-public:
+  public:
     virtual ~LoginFormPort() = default;
     virtual bool isShown() const = 0;
     virtual bool hintShown() const = 0;

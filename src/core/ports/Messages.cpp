@@ -6,15 +6,25 @@ namespace TMVars {
 
 using ui::BoxKind;
 
-void ShowError(const QString& text) { ui::messages().messageBox(BoxKind::Error, "出错", text); }
+void ShowError(const QString& text) {
+    ui::messages().messageBox(BoxKind::Error, "出错", text);
+}
 
-void ShowInfo(const QString& text) { ui::messages().messageBox(BoxKind::Info, "提示", text); }
+void ShowInfo(const QString& text) {
+    ui::messages().messageBox(BoxKind::Info, "提示", text);
+}
 
-void ShowWarning(const QString& text) { ui::messages().messageBox(BoxKind::Warning, "警告", text); }
+void ShowWarning(const QString& text) {
+    ui::messages().messageBox(BoxKind::Warning, "警告", text);
+}
 
-void ShowHelpText(const QString& text) { ui::messages().messageBox(BoxKind::Help, "帮助", text); }
+void ShowHelpText(const QString& text) {
+    ui::messages().messageBox(BoxKind::Help, "帮助", text);
+}
 
-int AskYesNo(const QString& text) { return ui::messages().messageBox(BoxKind::YesNo, "询问", text); }
+int AskYesNo(const QString& text) {
+    return ui::messages().messageBox(BoxKind::YesNo, "询问", text);
+}
 
 int AskWarningYesNo(const QString& text) {
     return ui::messages().messageBox(BoxKind::WarningYesNo, "警告", text);

@@ -1,7 +1,7 @@
 #include "core/ports/Progress.h"
 
-#include "core/records/DBVarState.h"
 #include "core/ports/MainWindowPort.h"
+#include "core/records/DBVarState.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace TDBVar {

@@ -15,7 +15,7 @@ void HideProgress();
 
 // Hides the main bar however the run it guards ends.
 class ProgressRun {
-public:
+  public:
     ProgressRun() = default;
     ~ProgressRun() { HideProgress(); }
     ProgressRun(const ProgressRun&) = delete;

@@ -7,9 +7,9 @@
 namespace TDBVar {
 
 bool IsRestrictionCode(const QString& code) {
-    static const QStringList codes = {"VT", "XF", "VI", "W8", "W9", "WB", "WM", "WO", "WN", "WK",
-                                      "WA", "WV", "XO", "X3", "X4", "XB", "XC", "XD", "XE", "XG",
-                                      "XU", "XV", "XW", "XX", "XY", "XZ", "Y0"};
+    static const QStringList codes = {"VT", "XF", "VI", "W8", "W9", "WB", "WM", "WO", "WN",
+                                      "WK", "WA", "WV", "XO", "X3", "X4", "XB", "XC", "XD",
+                                      "XE", "XG", "XU", "XV", "XW", "XX", "XY", "XZ", "Y0"};
     return codes.contains(code);
 }
 

@@ -1,7 +1,7 @@
 #include "core/ports/StatusBar.h"
 
-#include "core/records/DBVarState.h"
 #include "core/ports/MainWindowPort.h"
+#include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
@@ -29,7 +29,9 @@ void ShowInterfaceModeInStatusBar() {
     setPanel(5, TSysPara.SysModel == 1 ? QStringLiteral("简明型") : QStringLiteral("标准型"));
 }
 
-void ShowServerInStatusBar() { setPanel(6, TrSetup.Server + '-' + TrSetup.Database); }
+void ShowServerInStatusBar() {
+    setPanel(6, TrSetup.Server + '-' + TrSetup.Database);
+}
 
 void ShowCompanyNameOnNavigator() {
     auto* port = mainWindow();

@@ -6,8 +6,12 @@ namespace {
 State current;
 } // namespace
 
-State& state() { return current; }
+State& state() {
+    return current;
+}
 
-void resetState() { current = State{}; }
+void resetState() {
+    current = State{};
+}
 
 } // namespace TDBVar

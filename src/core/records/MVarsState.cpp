@@ -21,9 +21,13 @@ State& current() {
 
 } // namespace
 
-State& state() { return current(); }
+State& state() {
+    return current();
+}
 
-void resetState() { current() = fresh(); }
+void resetState() {
+    current() = fresh();
+}
 
 void SetLoginDate(const QDate& date) {
     current().LoginDate = date;

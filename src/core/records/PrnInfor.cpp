@@ -20,9 +20,9 @@ void SetDataFileExtensions() {
 
 void PaperSizeName(int paper, QString& name) {
     static const QStringList names = {
-        "Letter", "LetterSmall", "Tabloid", "Ledger", "Legal", "Statement", "Executive", "A3",     "A4",
-        "A4Small", "A5",         "B4",      "B5",     "Folio", "Quarto",    "qr10X14",   "qr11X17", "Note",
-        "Env9",   "Env10",       "Env11",   "Env12",  "Env14", "CSheet",    "DSheet",    "ESheet",  "Custom",
+        "Letter",  "LetterSmall", "Tabloid", "Ledger", "Legal", "Statement", "Executive", "A3",      "A4",
+        "A4Small", "A5",          "B4",      "B5",     "Folio", "Quarto",    "qr10X14",   "qr11X17", "Note",
+        "Env9",    "Env10",       "Env11",   "Env12",  "Env14", "CSheet",    "DSheet",    "ESheet",  "Custom",
     };
     if (paper >= 1 && paper <= names.size())
         name = names.at(paper - 1);

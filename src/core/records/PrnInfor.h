@@ -27,7 +27,12 @@ extern TPrnInforRecord TPrnInfor;
 
 // A paper of the report pages: the platform's paper codes.
 enum PaperSize {
-    PaperDefault = 0, PaperLetter = 1, PaperA3 = 8, PaperA4 = 9, PaperB5 = 13, PaperCustom = 27,
+    PaperDefault = 0,
+    PaperLetter = 1,
+    PaperA3 = 8,
+    PaperA4 = 9,
+    PaperB5 = 13,
+    PaperCustom = 27,
 };
 
 // A report page's paper after the user chose another one, and the factor the

@@ -17,7 +17,7 @@ struct TSysParaRecord {
     // and due-date columns.
     QChar ShowInInvoiceNo;
     QChar ShowPayDays;
-    QChar ProductKind; // '0'..'8'
+    QChar ProductKind;   // '0'..'8'
     quint8 SysModel = 0; // 0 standard interface, 1 concise interface
 };
 

@@ -5,7 +5,7 @@
 
 // What the program learns at start about its installation and its connection.
 struct TrSetupRecord {
-    QString DBKind;        // "FB" = Firebird, anything else = SQL Server
+    QString DBKind; // "FB" = Firebird, anything else = SQL Server
     QString Server;
     QString Database;
     QString LocalIP;
@@ -18,7 +18,7 @@ struct TrSetupRecord {
     QString DBPassword;
     QString ComputerName;
     QString ProductCode;
-    QString FailKind;      // "SVR", "DS" or empty
+    QString FailKind; // "SVR", "DS" or empty
     QString MainCaption;
     QString Version;
     QChar RemoteClient;
@@ -26,7 +26,7 @@ struct TrSetupRecord {
     QString AutoBakFolder;
     QString BackPicture;
     QString HomePageLink;
-    QChar FbEmbedded;      // 'Y' = the database file is opened by the embedded engine
+    QChar FbEmbedded; // 'Y' = the database file is opened by the embedded engine
 };
 
 extern TrSetupRecord TrSetup;
@@ -34,4 +34,6 @@ extern TrSetupRecord TrSetup;
 // The preferred input-method name, kept for the login form; Linux ignores it.
 extern QString PreferredImeName;
 
-inline bool IsFirebird() { return TrSetup.DBKind == QLatin1String("FB"); }
+inline bool IsFirebird() {
+    return TrSetup.DBKind == QLatin1String("FB");
+}

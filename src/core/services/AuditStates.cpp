@@ -1,11 +1,11 @@
 #include "core/services/AuditStates.h"
 
 #include "core/ports/FunctionCaption.h"
+#include "core/ports/Progress.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Products.h"
-#include "core/ports/Progress.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
 
 namespace TDBVar {
 
@@ -43,7 +43,8 @@ struct PanelEnd {
 void RefreshAuditStates(AuditPartners kind) {
     QString batch;
     if (TSysPara.SupplierMustAudit == "Y" && kind != AuditPartners::Clients)
-        batch += expiryUpdates("cSupplierCom", "Audit_SState", {"PermitEnd_Date", "LicenseEnd_Date", "ImPower_Date"});
+        batch += expiryUpdates("cSupplierCom", "Audit_SState",
+                               {"PermitEnd_Date", "LicenseEnd_Date", "ImPower_Date"});
     if (TSysPara.ClientMustAudit == "Y" && kind != AuditPartners::Suppliers)
         batch += expiryUpdates("aClient", "Audit_CState", {"PermitEnd_Date", "LicenseEnd_Date"});
     if (batch.isEmpty())

@@ -1,13 +1,13 @@
 #include "core/services/ClientServices.h"
 
+#include "core/ports/Messages.h"
+#include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/ports/Messages.h"
-#include "core/text/NumberText.h"
 #include "core/services/OperationLog.h"
-#include "core/ports/Rights.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "core/text/NumberText.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/MessagePort.h"
 
@@ -15,7 +15,9 @@ namespace TDBVar {
 
 namespace {
 
-QString unitFilter() { return " and ComUnit_ID=" + db::quote(state().CurComUnit_ID); }
+QString unitFilter() {
+    return " and ComUnit_ID=" + db::quote(state().CurComUnit_ID);
+}
 
 } // namespace
 
@@ -23,17 +25,21 @@ bool ClearClientPoints(const QString& clientId) {
     if (!CheckRight("XM") || TMVars::AskYesNo("确实要将当前客户的积分清零吗？") == ui::AnswerNo)
         return false;
     const QString client = db::quote(clientId);
-    const QString sum = TMVars::QueryScalarText("select sum(Balance_Integral) from aOutMemo where Client_ID2=" +
-                                                client + unitFilter() + " and RowNo=1 ");
+    const QString sum =
+        TMVars::QueryScalarText("select sum(Balance_Integral) from aOutMemo where Client_ID2=" + client +
+                                unitFilter() + " and RowNo=1 ");
     if (TMVars::TextToFloat(sum) == 0) {
         TMVars::ShowInfo("积分已为零");
         return false;
     }
-    const QString latest = TMVars::QueryScalarText("select " + TSQLLang.FirstRowsWord + " 1 Order_ID from aOutMemo where Client_ID2=" +
-                                                   client + unitFilter() + " order by Order_ID DESC ");
-    const bool cleared = TMVars::ExecSQL(" update aOutMemo set Balance_Integral=Balance_Integral-(" +
-                                         QString::number(TMVars::TextToFloat(sum), 'g', QLocale::FloatingPointShortest) + ") where Client_ID2=" +
-                                         client + " and Order_ID=" + db::quote(latest) + unitFilter() + " and RowNo=1 ");
+    const QString latest = TMVars::QueryScalarText("select " + TSQLLang.FirstRowsWord +
+                                                   " 1 Order_ID from aOutMemo where Client_ID2=" + client +
+                                                   unitFilter() + " order by Order_ID DESC ");
+    const bool cleared =
+        TMVars::ExecSQL(" update aOutMemo set Balance_Integral=Balance_Integral-(" +
+                        QString::number(TMVars::TextToFloat(sum), 'g', QLocale::FloatingPointShortest) +
+                        ") where Client_ID2=" + client + " and Order_ID=" + db::quote(latest) + unitFilter() +
+                        " and RowNo=1 ");
     if (!cleared) {
         TMVars::ShowWarning("积分清零失败");
         return false;
@@ -46,10 +52,12 @@ bool ClearClientPoints(const QString& clientId) {
 
 void EnsureWalkInClient() {
     const QString unit = db::quote(state().CurComUnit_ID);
-    if (TMVars::QueryScalarText(" select count(*) from aClient where Client_ID='gr001' and ComUnit_ID=" + unit + " ") != "0")
+    if (TMVars::QueryScalarText(
+            " select count(*) from aClient where Client_ID='gr001' and ComUnit_ID=" + unit + " ") != "0")
         return;
-    TMVars::ExecSQL("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,C_Abbr,Code_Status) values(" +
-                    unit + ",'gr001','普通个人客户','01','PTGRKH','使用')");
+    TMVars::ExecSQL(
+        "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,C_Abbr,Code_Status) values(" +
+        unit + ",'gr001','普通个人客户','01','PTGRKH','使用')");
 }
 
 } // namespace TDBVar

@@ -1,9 +1,9 @@
 #include "core/services/ConditionValues.h"
 
-#include "core/records/CodeResult.h"
 #include "core/ports/ListWindows.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
+#include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 
 #include <QHash>
@@ -52,12 +52,21 @@ const QHash<QString, PickerCall>& pickerCalls() {
         c["MateKind_Name"] = {"PickMateKind", none};
         c["MediKind_Name"] = {"PickMediKind", none};
         const std::pair<const char*, const char*> tables[] = {
-            {"ProductType_Name", "cProductType"}, {"MaterialTinyType_Name", "cMaterialTinyType"},
-            {"MaterialUnit_Name", "cMaterialUnit"}, {"ComUnit_Name", "cComUnit"},
-            {"SupplierCom_Name", "cSupplierCom"}, {"StorePos_Name", "aStorePos"}, {"Client_Name", "aClient"},
-            {"Enrollment_Name", "cEnrollment"}, {"EduDegree_Name", "cEduDegree"}, {"Metier_Name", "cMetier"},
-            {"FamilyStructrue_Name", "cFamilyStructrue"}, {"FamilyMInclude_Name", "cFamilyMInclude"},
-            {"Province_Name", "cProvince"}, {"City_Name", "cCity"}, {"ClientType_Name", "cClientType"},
+            {"ProductType_Name", "cProductType"},
+            {"MaterialTinyType_Name", "cMaterialTinyType"},
+            {"MaterialUnit_Name", "cMaterialUnit"},
+            {"ComUnit_Name", "cComUnit"},
+            {"SupplierCom_Name", "cSupplierCom"},
+            {"StorePos_Name", "aStorePos"},
+            {"Client_Name", "aClient"},
+            {"Enrollment_Name", "cEnrollment"},
+            {"EduDegree_Name", "cEduDegree"},
+            {"Metier_Name", "cMetier"},
+            {"FamilyStructrue_Name", "cFamilyStructrue"},
+            {"FamilyMInclude_Name", "cFamilyMInclude"},
+            {"Province_Name", "cProvince"},
+            {"City_Name", "cCity"},
+            {"ClientType_Name", "cClientType"},
         };
         for (const auto& [field, table] : tables)
             c[field] = {"PickCodeByTableName", {"%filter", table}};
@@ -92,19 +101,23 @@ void pickCodedWord(const QString& caption, const QStringList& words, const QStri
 
 } // namespace
 
-void RegisterPicker(const QString& name, Picker picker) { pickers().insert(name, std::move(picker)); }
+void RegisterPicker(const QString& name, Picker picker) {
+    pickers().insert(name, std::move(picker));
+}
 
-void ClearPickers() { pickers().clear(); }
+void ClearPickers() {
+    pickers().clear();
+}
 
 void PickValueForField(const QString& fieldName, const QString& filter) {
     if (fieldName == QLatin1String("Audit_State")) {
         PickAuditState();
     } else if (fieldName == QLatin1String("Use_Flag")) {
-        pickCodedWord(TSysPara.GoodsWord + QStringLiteral("号状态"), TMVars::state().StatusWords, {"Y", "S", "N"},
-                      QStringLiteral("作废"), QString());
+        pickCodedWord(TSysPara.GoodsWord + QStringLiteral("号状态"), TMVars::state().StatusWords,
+                      {"Y", "S", "N"}, QStringLiteral("作废"), QString());
     } else if (fieldName == QLatin1String("IsODC") || fieldName == QLatin1String("Is_ReVisit")) {
-        pickCodedWord(QStringLiteral("是 or 否"), TMVars::state().YesNoWords, {"Y", "N"}, QStringLiteral("是"),
-                      QStringLiteral("N"));
+        pickCodedWord(QStringLiteral("是 or 否"), TMVars::state().YesNoWords, {"Y", "N"},
+                      QStringLiteral("是"), QStringLiteral("N"));
     } else if (const auto call = pickerCalls().constFind(fieldName); call != pickerCalls().constEnd()) {
         runPicker(*call, filter);
     }

@@ -1,9 +1,9 @@
 #include "core/services/DueDateFilter.h"
 
-#include "core/text/DateHelpers.h"
-#include "core/text/LunarDates.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/text/DateHelpers.h"
+#include "core/text/LunarDates.h"
 
 #include <QStringList>
 
@@ -16,7 +16,9 @@ QString monthDayOfBirthDay() {
                         : QStringLiteral(" substring(convert(varchar(10),BirthDay,21),6,5) ");
 }
 
-QString monthDay(const QDate& date) { return date.toString(QStringLiteral("MM-dd")); }
+QString monthDay(const QDate& date) {
+    return date.toString(QStringLiteral("MM-dd"));
+}
 
 // Birthdays from the month and day of `from` to those of from + days; a range
 // across New Year is the end of one year or the start of the next.
@@ -50,10 +52,12 @@ void BuildDueDateFilter(const QString& fieldName, int days, QString& clause) {
     } else if (fieldName == "BirthDay2") {
         const std::optional<QDate> lunar = lunarNumbersAsDate(today);
         // Beyond the calendar's years no lunar birthday can be found.
-        clause = " and Birth_Cal='阴历' " + (lunar ? birthdayRange(*lunar, days) : QStringLiteral(" and 1=0 "));
+        clause =
+            " and Birth_Cal='阴历' " + (lunar ? birthdayRange(*lunar, days) : QStringLiteral(" and 1=0 "));
     } else if (fieldName == "Get_Days") {
         clause = " and DuePay_Date<='" + until + "' ";
-    } else if (fieldName == "LicenseEnd_Date" || fieldName == "PermitEnd_Date" || fieldName == "GSPEnd_Date") {
+    } else if (fieldName == "LicenseEnd_Date" || fieldName == "PermitEnd_Date" ||
+               fieldName == "GSPEnd_Date") {
         clause = " and " + fieldName + "<='" + until + "' ";
     } else {
         clause = " and " + fieldName + " between '" + TMVars::DateToText(today) + "' and '" + until + "' ";

@@ -1,8 +1,8 @@
 #include "core/services/GoodsGroupQuantities.h"
 
 #include "core/records/CodeResult.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
@@ -26,7 +26,8 @@ QHash<QString, QString> groupQuantities(const QString& groupName) {
 
 } // namespace
 
-void FillGoodsGroupQuantities(grid::StringGrid& grid, int goodsCol, int checkCol, int quantityCol, int rowCount) {
+void FillGoodsGroupQuantities(grid::StringGrid& grid, int goodsCol, int checkCol, int quantityCol,
+                              int rowCount) {
     const QString groupName = TCodeResult.crMateGroupName;
     if (TSysPara.BackMateNum != "Y" || groupName.trimmed().isEmpty())
         return;

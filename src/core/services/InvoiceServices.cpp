@@ -2,9 +2,9 @@
 
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
-#include "core/records/SysPara.h"
 #include "core/startup/SystemParameters.h"
 #include "core/text/TextHelpers.h"
 #include "platform/db/Dataset.h"
@@ -15,7 +15,8 @@ namespace TDBVar {
 QString GetBillInvoiceNumbers(const QString& billNo) {
     if (billNo.trimmed().isEmpty())
         return {};
-    const QString filter = "where OutBase_No=" + db::quote(billNo) + " and ComUnit_ID=" + db::quote(state().CurComUnit_ID);
+    const QString filter =
+        "where OutBase_No=" + db::quote(billNo) + " and ComUnit_ID=" + db::quote(state().CurComUnit_ID);
     QStringList numbers;
     db::Dataset query;
     if (TMVars::OpenQuery(query, "select Invoice_No from aOutMemo " + filter + " and Invoice_No<>'' ") &&
@@ -32,7 +33,8 @@ QString GetBillInvoiceNumbers(const QString& billNo) {
 }
 
 void AdvanceInvoiceListPrintNo() {
-    const QString stored = TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID = 'InvoiceListPrintNo'");
+    const QString stored =
+        TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID = 'InvoiceListPrintNo'");
     const QString next = stored.isEmpty() ? TMVars::state().LoginDate.toString("yyyy") + "000002"
                                           : TMVars::IncrementNumberPadded(stored, 10);
     TMVars::ExecSQL(BuildExtParamWriteSql("InvoiceListPrintNo", next));

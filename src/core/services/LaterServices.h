@@ -19,11 +19,11 @@ void ShowPriceLabelChoice();
 void ShowClientPointsQuery(const QString& clientId);
 
 struct RecipeRequest {
-    QChar mode;         // 'A' new, anything else modify
-    QString billNo;     // the outbound bill
+    QChar mode;     // 'A' new, anything else modify
+    QString billNo; // the outbound bill
     QString date;
-    QString listNo;     // in: the record to modify; out: the record's number
-    QStringList lines;  // the prescription lines of a new record
+    QString listNo;    // in: the record to modify; out: the record's number
+    QStringList lines; // the prescription lines of a new record
 };
 // The prescription register; true when the record was saved.
 bool EditRecipeRecord(RecipeRequest& request);

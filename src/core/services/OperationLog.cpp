@@ -1,11 +1,11 @@
 #include "core/services/OperationLog.h"
 
+#include "core/ports/Progress.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
-#include "core/ports/Progress.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlBatch.h"
 #include "core/sql/SqlExec.h"
-#include "core/records/TrSetup.h"
 #include "platform/db/SqlText.h"
 #include "platform/sys/Clock.h"
 #include "platform/text/Gbk.h"

@@ -1,11 +1,11 @@
 #include "core/sql/DatabaseConnect.h"
 
 #include "core/ports/Bindings.h"
-#include "core/sql/FirebirdSupport.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
-#include "core/workstation/PasswordFile.h"
+#include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/FirebirdSupport.h"
+#include "core/workstation/PasswordFile.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 
@@ -39,7 +39,8 @@ class QtSqlConnector final : public DatabaseConnector {
 QtSqlConnector realConnector;
 
 bool connectSqlServer(const QString& dataSource, const QString& password, QString& error) {
-    const QString text = db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
+    const QString text =
+        db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
     return connector().connectSqlServer(text, error);
 }
 

@@ -1,8 +1,8 @@
 #include "core/sql/SqlBatch.h"
 
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
-#include "core/records/TrSetup.h"
 
 namespace TMVars {
 

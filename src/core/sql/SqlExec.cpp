@@ -1,10 +1,10 @@
 #include "core/sql/SqlExec.h"
 
+#include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
-#include "core/ports/Messages.h"
-#include "core/sql/SqlWrap.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlWrap.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
 #include "platform/text/Trim.h"

@@ -1,7 +1,7 @@
 #include "core/sql/SqlScriptFile.h"
 
-#include "core/records/MVarsState.h"
 #include "core/ports/Progress.h"
+#include "core/records/MVarsState.h"
 #include "core/sql/SqlExec.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/Gbk.h"

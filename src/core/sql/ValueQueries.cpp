@@ -1,8 +1,8 @@
 #include "core/sql/ValueQueries.h"
 
 #include "core/records/DBVarState.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "platform/db/SqlText.h"
 
 namespace TMVars {

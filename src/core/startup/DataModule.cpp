@@ -1,16 +1,16 @@
 #include "core/startup/DataModule.h"
 
 #include "core/ports/Bindings.h"
-#include "core/sql/DatabaseConnect.h"
-#include "core/sql/FirebirdSupport.h"
-#include "core/startup/HelperLifecycle.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/Messages.h"
+#include "core/records/MVarsState.h"
 #include "core/records/PrnInfor.h"
-#include "core/workstation/Settings.h"
-#include "core/sql/SqlLang.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/DatabaseConnect.h"
+#include "core/sql/FirebirdSupport.h"
+#include "core/sql/SqlLang.h"
+#include "core/startup/HelperLifecycle.h"
+#include "core/workstation/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbClient.h"
@@ -98,7 +98,9 @@ void TDM_F::DataModuleDestroy() {
     TDBVar::Destroy();
 }
 
-bool TDM_F::connected() const { return TMVars::state().Connection.isOpen(); }
+bool TDM_F::connected() const {
+    return TMVars::state().Connection.isOpen();
+}
 
 bool TDM_F::EnsureDatabaseStructure() {
     if (const auto& check = bindings().structureCheck)

@@ -5,7 +5,7 @@
 // The data module: creates the shared helpers and the one database
 // connection at start and frees them at the end, in the order of creation.
 class TDM_F {
-public:
+  public:
     // Builds the helpers, reads the settings, chooses the dialect and opens
     // the connection (creating the embedded database file on first start). Any
     // step may ask the program to end; start-up then stops at once.

@@ -2,10 +2,10 @@
 
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/workstation/Settings.h"
-#include "core/startup/StartupQueries.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/startup/StartupQueries.h"
+#include "core/workstation/Settings.h"
 #include "platform/sys/Workstation.h"
 
 #include <QApplication>
@@ -53,8 +53,12 @@ void Destroy() {
 
 namespace TDBVar {
 
-void Create() { resetState(); }
+void Create() {
+    resetState();
+}
 
-void Destroy() { resetState(); }
+void Destroy() {
+    resetState();
+}
 
 } // namespace TDBVar

@@ -1,10 +1,10 @@
 #include "core/startup/ProgramVersion.h"
 
-#include "core/workstation/Folders.h"
 #include "core/ports/Messages.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/startup/SystemParameters.h"
-#include "core/records/TrSetup.h"
+#include "core/workstation/Folders.h"
 #include "platform/db/SqlText.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/Application.h"
@@ -18,7 +18,9 @@ QString storedParam(const QString& key) {
     return TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID=" + db::quote(key));
 }
 
-void storeParam(const QString& key, const QString& value) { TMVars::ExecSQL(BuildExtParamWriteSql(key, value)); }
+void storeParam(const QString& key, const QString& value) {
+    TMVars::ExecSQL(BuildExtParamWriteSql(key, value));
+}
 
 } // namespace
 
@@ -36,9 +38,9 @@ bool CheckProgramVersion() {
         return false;
     const QString computer = storedParam("Cur_VersionComputer");
     const QString time = storedParam("Cur_VersionTime");
-    const int answer = TMVars::AskYesNo("必须升级到 " + stored + " 或更高版本才能继续使用，升级吗？\r\n原因：计算机：" +
-                                        computer + " 于 " + time + " 将版本升级到了 " + stored + " ，不能再使用比 " +
-                                        stored + " 低的版本，否则会出现数据不一致");
+    const int answer = TMVars::AskYesNo(
+        "必须升级到 " + stored + " 或更高版本才能继续使用，升级吗？\r\n原因：计算机：" + computer + " 于 " +
+        time + " 将版本升级到了 " + stored + " ，不能再使用比 " + stored + " 低的版本，否则会出现数据不一致");
     if (answer == ui::AnswerYes)
         TMVars::OpenUpdatePage();
     ui::requestTermination();

@@ -1,9 +1,9 @@
 #include "core/startup/StartBmp.h"
 
 #include "core/records/Products.h"
+#include "core/records/TrSetup.h"
 #include "core/startup/StartupQueries.h"
 #include "core/workstation/Settings.h"
-#include "core/records/TrSetup.h"
 #include "platform/sys/IniFile.h"
 #include "platform/sys/Workstation.h"
 #include "platform/text/Gbk.h"
@@ -35,7 +35,9 @@ int SplashCaptionLeft(int formWidth, int labelWidth, int captionBytes, int desig
     return captionBytes < 18 ? centred - 6 : centred - 5;
 }
 
-QColor TStartBmp_F::designColor() { return QColor(103, 78, 207); }
+QColor TStartBmp_F::designColor() {
+    return QColor(103, 78, 207);
+}
 
 TStartBmp_F::TStartBmp_F(QWidget* parent) : ui::Form(parent) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
@@ -87,9 +89,9 @@ void TStartBmp_F::FormCreate(const QString& programFolder, const QString& produc
         if (!logo.isEmpty())
             Image2->setPixmap(QPixmap(logo).scaled(Image2->size(), Qt::KeepAspectRatio));
         setPanelColor(pBack, Products::SplashColor(code).value_or(designColor()));
-        lSysName->move(SplashCaptionLeft(width(), lSysName->width(), text::gbkLength(lSysName->text()),
-                                         designNameLeft),
-                       lSysName->y());
+        lSysName->move(
+            SplashCaptionLeft(width(), lSysName->width(), text::gbkLength(lSysName->text()), designNameLeft),
+            lSysName->y());
     }
     TrSetup.ComputerName = GetComputerNameText();
 }

@@ -8,7 +8,7 @@ class QLabel;
 // The splash shown while the program connects.
 class TStartBmp_F : public ui::Form {
     Q_OBJECT
-public:
+  public:
     explicit TStartBmp_F(QWidget* parent = nullptr);
 
     // Prepares the splash for the product; reads the database kind from the

@@ -1,7 +1,7 @@
 #include "core/startup/StartupQueries.h"
 
-#include "core/workstation/Folders.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/Folders.h"
 #include "platform/sys/SystemInfo.h"
 #include "platform/sys/Workstation.h"
 
@@ -9,7 +9,9 @@
 
 namespace TMVars {
 
-QString GetProductCode(const QString& executablePath) { return sys::productCodeFromPath(executablePath); }
+QString GetProductCode(const QString& executablePath) {
+    return sys::productCodeFromPath(executablePath);
+}
 
 QString GetParentFolder(const QString& folder) {
     QString text = folder;
@@ -19,7 +21,9 @@ QString GetParentFolder(const QString& folder) {
     return slash < 0 ? text : text.left(slash + 1);
 }
 
-QString GetLocalIPAddress() { return sys::firstIPv4Address(); }
+QString GetLocalIPAddress() {
+    return sys::firstIPv4Address();
+}
 
 void InitSetupRecord(const QString& executablePath) {
     TrSetup.WinFamily = 'N';
@@ -33,4 +37,6 @@ void InitSetupRecord(const QString& executablePath) {
 
 } // namespace TMVars
 
-QString GetComputerNameText() { return sys::hostName(); }
+QString GetComputerNameText() {
+    return sys::hostName();
+}

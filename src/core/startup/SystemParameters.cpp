@@ -1,13 +1,13 @@
 #include "core/startup/SystemParameters.h"
 
 #include "core/records/DBVarState.h"
-#include "core/text/DisplayFormats.h"
 #include "core/records/Products.h"
-#include "core/workstation/Settings.h"
 #include "core/records/SysPara.h"
-#include "core/workstation/TextFiles.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "core/text/DisplayFormats.h"
+#include "core/workstation/Settings.h"
+#include "core/workstation/TextFiles.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
@@ -20,7 +20,6 @@ void applyProductKind() {
     if (TSysPara.ProductKind != '0')
         TSysPara.GoodsWord = Products::GoodsWord(TrSetup.ProductCode);
 }
-
 
 void loadExtParams(const ParaValues& rows) {
     for (const SysParaKey& key : SysParaKeys()) {
@@ -178,7 +177,8 @@ QString BuildExtParamWriteSql(const QString& key, const QString& value) {
         return " EXECUTE PROCEDURE P_SPAEX(" + db::quote(key) + ", " + db::quote(value) + "); ";
     return " if (select count(*) from sPaEx where Para_ID = " + db::quote(key) + ") = 0 " +
            " insert into sPaEx(Para_ID,Para_Name) values(" + db::quote(key) + "," + db::quote(value) + ")" +
-           " else update sPaEx set Para_Name=" + db::quote(value) + " where Para_ID = " + db::quote(key) + " ";
+           " else update sPaEx set Para_Name=" + db::quote(value) + " where Para_ID = " + db::quote(key) +
+           " ";
 }
 
 void LoadPosSettings() {

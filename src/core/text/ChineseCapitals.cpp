@@ -12,9 +12,13 @@ const QString digitCapitals = QStringLiteral("零壹贰叁肆伍陆柒捌玖");
 const QString placeUnits = QStringLiteral("万仟佰拾亿仟佰拾万仟佰拾元");
 const QString zero = QStringLiteral("零");
 
-bool isSectionUnit(QChar unit) { return unit == u'元' || unit == u'万' || unit == u'亿'; }
+bool isSectionUnit(QChar unit) {
+    return unit == u'元' || unit == u'万' || unit == u'亿';
+}
 
-QChar lastOf(const QString& s) { return s.isEmpty() ? QChar() : s.back(); }
+QChar lastOf(const QString& s) {
+    return s.isEmpty() ? QChar() : s.back();
+}
 
 // The integer part: a zero is read once between non-zero digits and never
 // before a section unit; a section with no digits of its own loses its unit.

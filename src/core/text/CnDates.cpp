@@ -11,9 +11,13 @@ namespace {
 using tables::firstYear;
 using tables::lastYear;
 
-bool inTables(int year) { return year >= firstYear && year <= lastYear; }
+bool inTables(int year) {
+    return year >= firstYear && year <= lastYear;
+}
 
-bool bitSet(int year, int bit) { return (tables::monthSizes[year - firstYear] >> bit) & 1; }
+bool bitSet(int year, int bit) {
+    return (tables::monthSizes[year - firstYear] >> bit) & 1;
+}
 
 // Solar 1901-01-01 .. 1901-02-18 lie in the last two months of lunar 1900,
 // which the tables do not hold: 1901-01-01 is 1900-11-11.
@@ -83,7 +87,8 @@ QString GetLunarYearName(int year) {
 }
 
 QString GetLunarMonthName(int month, bool useZhengYue) {
-    static const QStringList names{"正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "十一", "十二"};
+    static const QStringList names{"正", "二", "三", "四", "五",   "六",
+                                   "七", "八", "九", "十", "十一", "十二"};
     if (month < 1 || month > 12)
         return {};
     const QString name = month == 1 && !useZhengYue ? QStringLiteral("一") : names.at(month - 1);
@@ -102,7 +107,9 @@ QString GetLunarDayName(int day) {
     return QString(prefixes.at((day - 1) / 10)) + digits.at((day - 1) % 10);
 }
 
-int DaysBetween(const QDate& base, const QDate& date) { return int(base.daysTo(date)); }
+int DaysBetween(const QDate& base, const QDate& date) {
+    return int(base.daysTo(date));
+}
 
 std::optional<LunarDate> DaysToLunarDate(int daysSince1901) {
     if (daysSince1901 < 0 || daysSince1901 > DaysBetween(firstSolarDate, lastSolarDate))

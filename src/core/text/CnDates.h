@@ -30,9 +30,9 @@ int GetLunarLeapMonth(int year);
 MonthDays GetLunarMonthDays(int year, int month);
 int GetLunarYearDays(int year);
 
-QString GetLunarYearName(int year);                       // 丙戌狗年
+QString GetLunarYearName(int year);                            // 丙戌狗年
 QString GetLunarMonthName(int month, bool useZhengYue = true); // 正月 (or 一月), 十二月
-QString GetLunarDayName(int day);                          // 初一, 二十, 廿九
+QString GetLunarDayName(int day);                              // 初一, 二十, 廿九
 
 int DaysBetween(const QDate& base, const QDate& date);
 // Empty for days before 1901-01-01 or after 2050-12-31.

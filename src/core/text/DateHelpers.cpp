@@ -35,15 +35,25 @@ int fullYear(const QString& part) {
 
 } // namespace
 
-QString DateToText(const QDate& date) { return date.toString(QStringLiteral("yyyy-MM-dd")); }
+QString DateToText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
 
-QString YearText(const QDate& date) { return date.toString(QStringLiteral("yyyy")); }
+QString YearText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy"));
+}
 
-QString MonthText(const QDate& date) { return date.toString(QStringLiteral("MM")); }
+QString MonthText(const QDate& date) {
+    return date.toString(QStringLiteral("MM"));
+}
 
-QString DayText(const QDate& date) { return date.toString(QStringLiteral("dd")); }
+QString DayText(const QDate& date) {
+    return date.toString(QStringLiteral("dd"));
+}
 
-QString CurrentHourText() { return QString::number(sys::clock().now().time().hour()); }
+QString CurrentHourText() {
+    return QString::number(sys::clock().now().time().hour());
+}
 
 QString WeekdayName(const QDate& date) {
     static const QStringList names{"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};

@@ -1,8 +1,8 @@
 #include "core/text/DisplayFormats.h"
 
 #include "core/records/MVarsState.h"
-#include "core/text/NumberText.h"
 #include "core/records/SysPara.h"
+#include "core/text/NumberText.h"
 #include "platform/text/NumberFormat.h"
 
 #include <QStringList>
@@ -17,9 +17,13 @@ QString format(const QString& pattern, double number, bool blankZero) {
     return text::formatFloat(pattern, number);
 }
 
-double numberOf(const QVariant& value) { return TextToFloat(value.toString()); }
+double numberOf(const QVariant& value) {
+    return TextToFloat(value.toString());
+}
 
-bool isOn(const QString& flag) { return flag == QLatin1String("Y"); }
+bool isOn(const QString& flag) {
+    return flag == QLatin1String("Y");
+}
 
 } // namespace
 
@@ -31,20 +35,26 @@ QString FormatQuantityKeepZero(const QVariant& value) {
     return format(state().QuantityFormat, numberOf(value), false);
 }
 
-QString FormatNumberBlankZero(const QVariant& value) { return format("0.##", numberOf(value), true); }
+QString FormatNumberBlankZero(const QVariant& value) {
+    return format("0.##", numberOf(value), true);
+}
 
 QString FormatAmountGrouped(const QVariant& value) {
     return format(state().AmountGroupedFormat, TextToFloat(VariantToNumberText(value)),
                   isOn(TSysPara.ZeroAmtToNull));
 }
 
-QString FormatAmountThousands(const QVariant& value) { return FormatAmountGrouped(value); }
+QString FormatAmountThousands(const QVariant& value) {
+    return FormatAmountGrouped(value);
+}
 
 QString FormatAmount(const QVariant& value) {
     return format(state().AmountFormat, numberOf(value), isOn(TSysPara.ZeroAmtToNull));
 }
 
-QString FormatSixDecimals(double number) { return format("######0.000000", number, true); }
+QString FormatSixDecimals(double number) {
+    return format("######0.000000", number, true);
+}
 
 bool IsMoneyCaption(const QString& caption) {
     static const QStringList words{"额", "价", "款", "费", "税", "债权", "债务", "收入", "支出"};

@@ -3,7 +3,9 @@
 namespace TMVars {
 
 namespace {
-bool isControlPassed(QChar key) { return key == QChar(8) || key == QChar(13); }
+bool isControlPassed(QChar key) {
+    return key == QChar(8) || key == QChar(13);
+}
 } // namespace
 
 bool RejectNumberKey(QChar key, const QString& currentText) {

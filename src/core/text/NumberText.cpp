@@ -27,7 +27,9 @@ bool isSignOrPointOnly(const QString& trimmed) {
 
 } // namespace
 
-double TextToFloat(const QString& text) { return parseNumber(text).value_or(0.0); }
+double TextToFloat(const QString& text) {
+    return parseNumber(text).value_or(0.0);
+}
 
 int TextToInt(const QString& text) {
     bool ok = false;
@@ -35,7 +37,9 @@ int TextToInt(const QString& text) {
     return ok ? value : 0;
 }
 
-QString VariantToNumberText(const QVariant& value) { return value.toString().remove(','); }
+QString VariantToNumberText(const QVariant& value) {
+    return value.toString().remove(',');
+}
 
 QString NormalizeNumberText(const QString& text) {
     const QString trimmed = text::trim(text);

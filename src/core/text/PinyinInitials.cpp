@@ -80,19 +80,28 @@ QString initials(const QString& text) {
         if (bytes.size() == 1)
             out += asciiInitial(bytes.at(0));
         else if (bytes.size() == 2)
-            out += twoByteInitial(static_cast<unsigned char>(bytes.at(0)), static_cast<unsigned char>(bytes.at(1)));
+            out += twoByteInitial(static_cast<unsigned char>(bytes.at(0)),
+                                  static_cast<unsigned char>(bytes.at(1)));
     }
     return out;
 }
 
 } // namespace
 
-QString MakeAbbreviationOfLength(const QString& text, int length) { return initials(text).left(length).toUpper(); }
+QString MakeAbbreviationOfLength(const QString& text, int length) {
+    return initials(text).left(length).toUpper();
+}
 
-QString MakeNameAbbreviation(const QString& text, int length) { return MakeAbbreviationOfLength(text, length); }
+QString MakeNameAbbreviation(const QString& text, int length) {
+    return MakeAbbreviationOfLength(text, length);
+}
 
-QString MakeAbbreviation(const QString& text) { return MakeAbbreviationOfLength(text, 8); }
+QString MakeAbbreviation(const QString& text) {
+    return MakeAbbreviationOfLength(text, 8);
+}
 
-QString MakeLongAbbreviation(const QString& text) { return MakeAbbreviationOfLength(text, 30); }
+QString MakeLongAbbreviation(const QString& text) {
+    return MakeAbbreviationOfLength(text, 30);
+}
 
 } // namespace TMVars

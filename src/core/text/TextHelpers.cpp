@@ -1,8 +1,8 @@
 #include "core/text/TextHelpers.h"
 
+#include "platform/db/SqlText.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
-#include "platform/db/SqlText.h"
 
 #include <QStringList>
 
@@ -20,7 +20,9 @@ qint64 integerOf(const QString& trimmed) {
     return value;
 }
 
-QString zeroPadded(qint64 value, int width) { return QString::number(value).rightJustified(width, '0'); }
+QString zeroPadded(qint64 value, int width) {
+    return QString::number(value).rightJustified(width, '0');
+}
 
 } // namespace
 
@@ -51,9 +53,13 @@ QString PadText(const QString& text, QChar alignment, int width) {
     return text + QString(blanks, ' ');
 }
 
-QString RemoveSpaces(const QString& text) { return RemoveChar(text, ' '); }
+QString RemoveSpaces(const QString& text) {
+    return RemoveChar(text, ' ');
+}
 
-QString RemoveChar(const QString& text, QChar character) { return QString(text).remove(character); }
+QString RemoveChar(const QString& text, QChar character) {
+    return QString(text).remove(character);
+}
 
 QString RemoveQuotesAndCommas(const QString& text) {
     QString out = text;

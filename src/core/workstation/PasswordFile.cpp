@@ -21,7 +21,9 @@ QString ScramblePassword(const QString& text) {
     return result;
 }
 
-QString ReadPasswordFile(const QString& fileName) { return ScramblePassword(ReadFirstLine(fileName)); }
+QString ReadPasswordFile(const QString& fileName) {
+    return ScramblePassword(ReadFirstLine(fileName));
+}
 
 bool WritePasswordFile(const QString& password) {
     const QString fileName = TrSetup.ProgramFolder + "kes.dll";

@@ -1,10 +1,10 @@
 #include "core/workstation/Settings.h"
 
-#include "core/records/DBVarState.h"
 #include "core/ports/Messages.h"
+#include "core/records/DBVarState.h"
+#include "core/records/TrSetup.h"
 #include "core/workstation/ErrorLog.h"
 #include "core/workstation/PasswordFile.h"
-#include "core/records/TrSetup.h"
 #include "platform/sys/IniFile.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Application.h"
@@ -20,9 +20,13 @@ namespace {
 
 const QString hold = QStringLiteral("Hold");
 
-bool loadExisting(sys::IniFile& ini) { return ini.exists() && ini.load(); }
+bool loadExisting(sys::IniFile& ini) {
+    return ini.exists() && ini.load();
+}
 
-void reportMissingIni(const QString& path) { TMVars::ShowInfo("初始化文件" + path + "不存在"); }
+void reportMissingIni(const QString& path) {
+    TMVars::ShowInfo("初始化文件" + path + "不存在");
+}
 
 // APara.ini as read on its first use in a run. A start asks it for dozens of
 // values, and reading the file for each made a large file slow to start.
@@ -61,7 +65,9 @@ void reportMissingAPara() {
 }
 
 // The default backup folder: "1-zuq" in the user's home folder.
-QString defaultBackupFolder() { return QDir::homePath() + "/1-zuq"; }
+QString defaultBackupFolder() {
+    return QDir::homePath() + "/1-zuq";
+}
 
 void readWorkstationFile(const sys::IniFile& ini) {
     PreferredImeName = ini.value("Para", "ImeName", "");
@@ -94,9 +100,13 @@ void reportMissingProductIni(const QString& path) {
 
 } // namespace
 
-QString AParaPath() { return TrSetup.ProgramFolder + "APara.ini"; }
+QString AParaPath() {
+    return TrSetup.ProgramFolder + "APara.ini";
+}
 
-QString ProductIniPath() { return TrSetup.ProgramFolder + TrSetup.ProductCode + ".ini"; }
+QString ProductIniPath() {
+    return TrSetup.ProgramFolder + TrSetup.ProductCode + ".ini";
+}
 
 void ReadAParaHoldValue(const QString& key, const QString& defaultValue, QString& value) {
     ReadAParaValue(hold, key, defaultValue, value);

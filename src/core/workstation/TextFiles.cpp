@@ -85,6 +85,8 @@ QString LoadRichTextFile(const QString& fileName) {
     return document.toPlainText().trimmed();
 }
 
-QString EmdPath(const QString& key) { return TrSetup.ProgramFolder + key + ".emd"; }
+QString EmdPath(const QString& key) {
+    return TrSetup.ProgramFolder + key + ".emd";
+}
 
 } // namespace TMVars

@@ -101,8 +101,13 @@ bool Dataset::open() {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField column = record.field(i);
-            fields_.append({column.name(), column.name(), column.metaType(),
-                            isFixedLength(connection_, column), std::max(column.precision(), 0), {}, 0});
+            fields_.append({column.name(),
+                            column.name(),
+                            column.metaType(),
+                            isFixedLength(connection_, column),
+                            std::max(column.precision(), 0),
+                            {},
+                            0});
         }
         const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
         while (rows_.size() != rowLimit && query.next()) {
@@ -115,7 +120,8 @@ bool Dataset::open() {
     // A fetch fails as well as the statement: a selectable block runs while
     // it is fetched. A statement on a closed connection fails without an error.
     if (!ran || query.lastError().isValid()) {
-        lastError_ = query.lastError().isValid() ? errorText(query.lastError()) : QStringLiteral("database not open");
+        lastError_ =
+            query.lastError().isValid() ? errorText(query.lastError()) : QStringLiteral("database not open");
         close();
         return false;
     }

@@ -158,7 +158,9 @@ void StringGrid::setTopRow(int row) {
     verticalScrollBar()->setValue(row - fixedRows_);
 }
 
-int StringGrid::fixedHeight() const { return fixedRows_ * (rowHeight_ + gridLine); }
+int StringGrid::fixedHeight() const {
+    return fixedRows_ * (rowHeight_ + gridLine);
+}
 
 int StringGrid::visibleDataRows() const {
     return qMax(1, (viewport()->height() - fixedHeight()) / (rowHeight_ + gridLine));
@@ -236,7 +238,9 @@ void StringGrid::drawCell(QPainter& painter, int col, int row, const QRect& rect
     painter.drawLine(rect.right() + 1, rect.top(), rect.right() + 1, rect.bottom() + 1);
     painter.drawLine(rect.left(), rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
     if (defaultDrawing) {
-        painter.fillRect(rect, state.fixed ? fixedColour : highlighted ? highlightColour : palette().base().color());
+        painter.fillRect(rect, state.fixed   ? fixedColour
+                               : highlighted ? highlightColour
+                                             : palette().base().color());
         painter.setPen(highlighted ? Qt::white : palette().text().color());
         painter.drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, cells_[row][col]);
     }
@@ -282,7 +286,9 @@ void StringGrid::resizeEvent(QResizeEvent* event) {
     placeEditor();
 }
 
-bool StringGrid::editorMode() const { return editorShown_; }
+bool StringGrid::editorMode() const {
+    return editorShown_;
+}
 
 void StringGrid::showEditor() {
     if (editing)
@@ -364,10 +370,12 @@ bool StringGrid::navigate(int key, Qt::KeyboardModifiers modifiers) {
     }
     case Qt::Key_Home:
     case Qt::Key_End: {
-        const int col = key == Qt::Key_Home ? nextVisibleCol(fixedCols_ - 1, 1) : nextVisibleCol(colCount_, -1);
+        const int col =
+            key == Qt::Key_Home ? nextVisibleCol(fixedCols_ - 1, 1) : nextVisibleCol(colCount_, -1);
         if (col >= 0)
-            moveCurrent(col, (modifiers & Qt::ControlModifier) ? (key == Qt::Key_Home ? fixedRows_ : rowCount() - 1)
-                                                                : row_);
+            moveCurrent(col, (modifiers & Qt::ControlModifier)
+                                 ? (key == Qt::Key_Home ? fixedRows_ : rowCount() - 1)
+                                 : row_);
         return true;
     }
     case Qt::Key_Tab:

@@ -25,7 +25,7 @@ struct CellState {
 // Painted by hand so that a thousand-row bill scrolls and types at once.
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
-public:
+  public:
     explicit StringGrid(QWidget* parent = nullptr);
 
     int colCount() const { return colCount_; }
@@ -61,12 +61,12 @@ public:
     QRect cellRect(int col, int row) const;
 
     // Options of the Windows grid the forms set.
-    bool editing = false;           // cells can be edited in place
-    bool alwaysShowEditor = false;  // the editor opens on every current cell
-    bool rowSelect = false;         // the whole current row is highlighted
-    bool tabs = false;              // Tab moves between cells instead of controls
-    bool rowMoving = false;         // rows can be dragged by their fixed cell
-    bool defaultDrawing = true;     // text is drawn before the drawing hook runs
+    bool editing = false;          // cells can be edited in place
+    bool alwaysShowEditor = false; // the editor opens on every current cell
+    bool rowSelect = false;        // the whole current row is highlighted
+    bool tabs = false;             // Tab moves between cells instead of controls
+    bool rowMoving = false;        // rows can be dragged by their fixed cell
+    bool defaultDrawing = true;    // text is drawn before the drawing hook runs
 
     bool editorMode() const;
     void showEditor();
@@ -87,10 +87,10 @@ public:
     std::function<void(int col, int row, const QString& text)> OnSetEditText;
     std::function<void(int from, int to)> OnRowMoved;
 
-signals:
+  signals:
     void currentChanged(int col, int row);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -103,7 +103,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
-private:
+  private:
     bool handleKeyPress(QKeyEvent* event, bool inEditor);
     void runKeyUp(QKeyEvent* event);
     bool navigate(int key, Qt::KeyboardModifiers modifiers);

@@ -5,7 +5,7 @@ namespace sys {
 namespace {
 
 class SystemClock final : public Clock {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
@@ -14,8 +14,12 @@ const Clock* current = &systemClock;
 
 } // namespace
 
-const Clock& clock() { return *current; }
+const Clock& clock() {
+    return *current;
+}
 
-void setClock(const Clock* replacement) { current = replacement ? replacement : &systemClock; }
+void setClock(const Clock* replacement) {
+    current = replacement ? replacement : &systemClock;
+}
 
 } // namespace sys

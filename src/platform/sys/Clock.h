@@ -7,7 +7,7 @@ namespace sys {
 
 // The time the program works with; tests install a fixed one.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
     QDate today() const { return now().date(); }

@@ -29,7 +29,9 @@ bool isComment(const QString& line) {
 
 IniFile::IniFile(QString path) : path_(std::move(path)) {}
 
-bool IniFile::exists() const { return QFileInfo(path_).isFile(); }
+bool IniFile::exists() const {
+    return QFileInfo(path_).isFile();
+}
 
 bool IniFile::load() {
     lines_.clear();

@@ -13,7 +13,7 @@ namespace sys {
 // read and UTF-8 is written. Values are taken verbatim apart from surrounding
 // blanks, so "," ";" and non-ASCII text survive a round trip (QSettings does not).
 class IniFile {
-public:
+  public:
     explicit IniFile(QString path);
 
     const QString& path() const { return path_; }
@@ -32,7 +32,7 @@ public:
     // value become blanks.
     void setValue(const QString& section, const QString& key, const QString& value);
 
-private:
+  private:
     struct Range {
         qsizetype header = -1; // line of "[Section]", -1 when the section is missing
         qsizetype end = 0;     // one past the section's last line

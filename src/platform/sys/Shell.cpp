@@ -11,7 +11,7 @@ namespace sys {
 namespace {
 
 class DesktopShell final : public Shell {
-public:
+  public:
     bool openUrl(const QString& target) override {
         const bool isLink = target.contains("://") || target.startsWith("mailto:", Qt::CaseInsensitive);
         return QDesktopServices::openUrl(isLink ? QUrl(target) : QUrl::fromLocalFile(target));
@@ -38,8 +38,12 @@ Shell* current = &desktopShell;
 
 } // namespace
 
-Shell& shell() { return *current; }
+Shell& shell() {
+    return *current;
+}
 
-void setShell(Shell* replacement) { current = replacement ? replacement : &desktopShell; }
+void setShell(Shell* replacement) {
+    current = replacement ? replacement : &desktopShell;
+}
 
 } // namespace sys

@@ -8,7 +8,7 @@ namespace sys {
 // What the program asks of the desktop: opening documents and links, starting
 // other programs, copying files. Tests install a recording stand-in.
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a web address, mail link or file with the desktop's default program.
     virtual bool openUrl(const QString& target) = 0;

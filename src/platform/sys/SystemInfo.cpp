@@ -9,7 +9,9 @@
 
 namespace sys {
 
-QString hostName() { return QSysInfo::machineHostName(); }
+QString hostName() {
+    return QSysInfo::machineHostName();
+}
 
 QString firstIPv4Address() {
     ifaddrs* list = nullptr;

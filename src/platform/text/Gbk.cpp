@@ -15,7 +15,9 @@ QString fromGbk(const QByteArray& bytes) {
     return decoder.decode(bytes);
 }
 
-int gbkLength(const QString& s) { return int(toGbk(s).size()); }
+int gbkLength(const QString& s) {
+    return int(toGbk(s).size());
+}
 
 QString gbkLeft(const QString& s, int maxBytes) {
     int used = 0;

@@ -3,7 +3,9 @@
 namespace text {
 
 namespace {
-bool isTrimmed(QChar c) { return c.unicode() <= 0x20; }
+bool isTrimmed(QChar c) {
+    return c.unicode() <= 0x20;
+}
 } // namespace
 
 QString trimLeft(const QString& s) {
@@ -20,6 +22,8 @@ QString trimRight(const QString& s) {
     return s.left(end);
 }
 
-QString trim(const QString& s) { return trimLeft(trimRight(s)); }
+QString trim(const QString& s) {
+    return trimLeft(trimRight(s));
+}
 
 } // namespace text

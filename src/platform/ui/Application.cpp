@@ -24,14 +24,24 @@ void setupApplication() {
     QLocale::setDefault(locale);
 }
 
-QString applicationTitle() { return title; }
+QString applicationTitle() {
+    return title;
+}
 
-void setApplicationTitle(const QString& newTitle) { title = newTitle; }
+void setApplicationTitle(const QString& newTitle) {
+    title = newTitle;
+}
 
-void requestTermination() { terminating = true; }
+void requestTermination() {
+    terminating = true;
+}
 
-bool terminationRequested() { return terminating; }
+bool terminationRequested() {
+    return terminating;
+}
 
-void clearTerminationRequest() { terminating = false; }
+void clearTerminationRequest() {
+    terminating = false;
+}
 
 } // namespace ui

@@ -7,8 +7,7 @@ namespace ui {
 namespace {
 
 bool takesTabFocus(const QWidget* w, const QWidget* window) {
-    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-           !w->focusProxy();
+    return (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) && !w->focusProxy();
 }
 
 } // namespace

@@ -14,7 +14,7 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // embedded in a panel of another form.
 class Form : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form(QWidget* parent = nullptr);
 
     // Shows the form as an application-modal window and returns its modal
@@ -30,11 +30,11 @@ public:
     // The button Escape presses (the dialog's cancel button); may be null.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
-signals:
+  signals:
     // The form has closed (the close query agreed).
     void closed();
 
-protected:
+  protected:
     // Asked before closing; false keeps the form open.
     virtual bool closeQuery() { return true; }
     // Runs once the form has agreed to close.
@@ -43,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     int modalResult_ = mrNone;
     bool modalRun_ = false;
     QAbstractButton* cancelButton_ = nullptr;

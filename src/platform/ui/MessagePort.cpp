@@ -14,6 +14,8 @@ MessagePort& messages() {
     return *current;
 }
 
-void setMessages(MessagePort* port) { current = port; }
+void setMessages(MessagePort* port) {
+    current = port;
+}
 
 } // namespace ui

@@ -13,12 +13,13 @@ enum class BoxKind { Error, Info, Warning, Help, YesNo, WarningYesNo, YesNoCance
 enum BoxAnswer { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
 
 class MessagePort {
-public:
+  public:
     virtual ~MessagePort() = default;
     // A box with fixed buttons for its kind; returns a BoxAnswer.
     virtual int messageBox(BoxKind kind, const QString& caption, const QString& text) = 0;
     // Three buttons with the caller's captions; 1, 2 or 3 (3 also when closed).
-    virtual int threeButtonBox(const QString& caption, const QString& message, const QStringList& buttons) = 0;
+    virtual int threeButtonBox(const QString& caption, const QString& message,
+                               const QStringList& buttons) = 0;
     // A one-line input; 1 accepted (value replaced), 2 cancelled, 0 closed.
     virtual int inputValue(const QString& prompt, QString& value, int maxLength, QChar kind) = 0;
 };

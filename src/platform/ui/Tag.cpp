@@ -9,8 +9,12 @@ namespace {
 constexpr const char* tagProperty = "Tag";
 } // namespace
 
-int tag(const QObject* object) { return object ? object->property(tagProperty).toInt() : 0; }
+int tag(const QObject* object) {
+    return object ? object->property(tagProperty).toInt() : 0;
+}
 
-void setTag(QObject* object, int value) { object->setProperty(tagProperty, value); }
+void setTag(QObject* object, int value) {
+    object->setProperty(tagProperty, value);
+}
 
 } // namespace ui

@@ -23,6 +23,8 @@ void restoreCursor() {
     shown = false;
 }
 
-bool waitCursorShown() { return shown; }
+bool waitCursorShown() {
+    return shown;
+}
 
 } // namespace ui

@@ -1,7 +1,7 @@
 #include "schema/render/SeedSql.h"
 
-#include "schema/render/Probes.h"
 #include "platform/db/SqlText.h"
+#include "schema/render/Probes.h"
 
 namespace schema {
 

@@ -1,8 +1,8 @@
 #include "schema/upgrade/CoreRunner.h"
 
 #include "core/records/MVarsState.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "platform/db/FbStatement.h"
 
 namespace schema {

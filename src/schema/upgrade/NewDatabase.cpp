@@ -1,13 +1,13 @@
 #include "schema/upgrade/NewDatabase.h"
 
 #include "core/records/Products.h"
-#include "schema/upgrade/FirebirdTableStep.h"
 #include "schema/render/InstalledProcedures.h"
 #include "schema/render/ModelChanges.h"
 #include "schema/render/SeedSql.h"
-#include "schema/upgrade/SqlServerSteps.h"
 #include "schema/render/TableSql.h"
 #include "schema/render/ViewSql.h"
+#include "schema/upgrade/FirebirdTableStep.h"
+#include "schema/upgrade/SqlServerSteps.h"
 
 namespace schema {
 

@@ -1,9 +1,9 @@
 #include "schema/upgrade/OutMemoMigration.h"
 
-#include "core/records/MVarsState.h"
-#include "core/records/Products.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Progress.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "platform/db/SqlText.h"
 #include "schema/render/Probes.h"

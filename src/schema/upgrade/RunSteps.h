@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schema/upgrade/StatementRunner.h"
 #include "schema/model/Step.h"
+#include "schema/upgrade/StatementRunner.h"
 
 namespace schema {
 

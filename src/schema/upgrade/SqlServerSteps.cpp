@@ -3,10 +3,10 @@
 #include "core/ports/Progress.h"
 #include "platform/db/SqlText.h"
 #include "schema/render/ModelChanges.h"
-#include "schema/upgrade/OutMemoMigration.h"
 #include "schema/render/Probes.h"
 #include "schema/render/SeedSql.h"
 #include "schema/render/TableSql.h"
+#include "schema/upgrade/OutMemoMigration.h"
 
 namespace schema {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "schema/model/Model.h"
-#include "schema/upgrade/StatementRunner.h"
 #include "schema/model/Step.h"
+#include "schema/upgrade/StatementRunner.h"
 
 namespace schema {
 

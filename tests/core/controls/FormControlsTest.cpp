@@ -1,5 +1,5 @@
-#include "core/controls/ComboSMEdit.h"
 #include "core/controls/FormControls.h"
+#include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
 #include "core/records/TrSetup.h"
@@ -42,8 +42,7 @@ struct EntryForm {
         eSearch->setText("s");
         ui::setTag(eSearch, 1);
     }
-    template <typename W>
-    W* add(const char* name) {
+    template <typename W> W* add(const char* name) {
         auto* w = new W(&form);
         w->setObjectName(name);
         if (!form.layout())

@@ -1,10 +1,10 @@
-#include "core/records/CodeResult.h"
-#include "core/ports/Bindings.h"
-#include "core/services/ConditionValues.h"
 #include "core/controls/EditHistory.h"
-#include "core/ports/ListWindows.h"
 #include "core/controls/SMEdit.h"
+#include "core/ports/Bindings.h"
+#include "core/ports/ListWindows.h"
+#include "core/records/CodeResult.h"
 #include "core/records/SysPara.h"
+#include "core/services/ConditionValues.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
 
@@ -17,7 +17,7 @@ namespace {
 // Pick windows that record what they were shown and choose the planned entry
 // (empty = cancelled).
 class ScriptedListWindows final : public TDBVar::ListWindows {
-public:
+  public:
     ScriptedListWindows() { bindings().listWindows = this; }
     ~ScriptedListWindows() override { bindings().listWindows = nullptr; }
     bool listChoiceShowing() const override { return false; }
@@ -38,7 +38,9 @@ public:
     int selectedIndex = -1;
 };
 
-QStringList lines(const QByteArray& content) { return QString::fromUtf8(content).split('\n', Qt::SkipEmptyParts); }
+QStringList lines(const QByteArray& content) {
+    return QString::fromUtf8(content).split('\n', Qt::SkipEmptyParts);
+}
 
 } // namespace
 

@@ -1,8 +1,8 @@
-#include "core/ports/Messages.h"
-#include "core/dialogs/QtMessagePort.h"
 #include "core/controls/SMEdit.h"
+#include "core/dialogs/QtMessagePort.h"
 #include "core/dialogs/myInputQuery.h"
 #include "core/dialogs/myMsgBox.h"
+#include "core/ports/Messages.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -69,7 +69,7 @@ void inspectThenPressEnter(SeenBox& seen) {
 }
 
 class RealBoxes : public testing::Test {
-protected:
+  protected:
     RealBoxes() : previous(&ui::messages()) { ui::setMessages(&real); }
     ~RealBoxes() override { ui::setMessages(previous); }
     QtMessagePort real;
@@ -88,16 +88,67 @@ TEST_F(RealBoxes, EachKindHasItsCaptionButtonsAndSafeDefault) {
         QString defaultButton;
         int enterAnswer;
     } cases[] = {
-        {"ShowError", [] { TMVars::ShowError("e"); return 1; }, "出错", QMessageBox::Critical, {"确定"}, "确定", 1},
-        {"ShowInfo", [] { TMVars::ShowInfo("i"); return 1; }, "提示", QMessageBox::Information, {"确定"}, "确定", 1},
-        {"ShowWarning", [] { TMVars::ShowWarning("w"); return 1; }, "警告", QMessageBox::Warning, {"确定"}, "确定", 1},
-        {"ShowHelpText", [] { TMVars::ShowHelpText("h"); return 1; }, "帮助", QMessageBox::NoIcon, {"确定"}, "确定", 1},
-        {"AskYesNo", [] { return TMVars::AskYesNo("q"); }, "询问", QMessageBox::Question, {"是(&Y)", "否(&N)"},
-         "否(&N)", 7},
-        {"AskWarningYesNo", [] { return TMVars::AskWarningYesNo("q"); }, "警告", QMessageBox::Warning,
-         {"是(&Y)", "否(&N)"}, "否(&N)", 7},
-        {"AskYesNoCancel", [] { return TMVars::AskYesNoCancel("q"); }, "询问", QMessageBox::Question,
-         {"是(&Y)", "否(&N)", "取消"}, "取消", 2},
+        {"ShowError",
+         [] {
+             TMVars::ShowError("e");
+             return 1;
+         },
+         "出错",
+         QMessageBox::Critical,
+         {"确定"},
+         "确定",
+         1},
+        {"ShowInfo",
+         [] {
+             TMVars::ShowInfo("i");
+             return 1;
+         },
+         "提示",
+         QMessageBox::Information,
+         {"确定"},
+         "确定",
+         1},
+        {"ShowWarning",
+         [] {
+             TMVars::ShowWarning("w");
+             return 1;
+         },
+         "警告",
+         QMessageBox::Warning,
+         {"确定"},
+         "确定",
+         1},
+        {"ShowHelpText",
+         [] {
+             TMVars::ShowHelpText("h");
+             return 1;
+         },
+         "帮助",
+         QMessageBox::NoIcon,
+         {"确定"},
+         "确定",
+         1},
+        {"AskYesNo",
+         [] { return TMVars::AskYesNo("q"); },
+         "询问",
+         QMessageBox::Question,
+         {"是(&Y)", "否(&N)"},
+         "否(&N)",
+         7},
+        {"AskWarningYesNo",
+         [] { return TMVars::AskWarningYesNo("q"); },
+         "警告",
+         QMessageBox::Warning,
+         {"是(&Y)", "否(&N)"},
+         "否(&N)",
+         7},
+        {"AskYesNoCancel",
+         [] { return TMVars::AskYesNoCancel("q"); },
+         "询问",
+         QMessageBox::Question,
+         {"是(&Y)", "否(&N)", "取消"},
+         "取消",
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

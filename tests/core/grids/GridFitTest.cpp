@@ -1,5 +1,5 @@
-#include "core/controls/ControlExpand.h"
 #include "core/grids/GridFit.h"
+#include "core/controls/ControlExpand.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QLabel>

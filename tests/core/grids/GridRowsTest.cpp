@@ -50,8 +50,12 @@ TEST(GridRows, DeleteAndInsertKeepRowsNumbered) {
         {"insert before row 2", {"A", "B", "C"}, 2, TMVars::InsertGridRowBefore, {"A", "", "B", "C"}, 2},
         {"insert after row 2", {"A", "B", "C"}, 2, TMVars::InsertGridRowAfter, {"A", "B", "", "C"}, 3},
         {"insert after the last row", {"A", "B"}, 2, TMVars::InsertGridRowAfter, {"A", "B", ""}, 3},
-        {"blank row after row 1", {"A", "B"}, 2, [](grid::StringGrid* g) { TMVars::InsertBlankRowAfter(g, 1); },
-         {"A", "", "B"}, 2},
+        {"blank row after row 1",
+         {"A", "B"},
+         2,
+         [](grid::StringGrid* g) { TMVars::InsertBlankRowAfter(g, 1); },
+         {"A", "", "B"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,10 +1,10 @@
 #include "core/grids/QueryGridCommands.h"
-#include "support/SqlFixture.h"
-#include "core/text/DisplayFormats.h"
 #include "core/grids/GridFormats.h"
 #include "core/records/SysPara.h"
+#include "core/text/DisplayFormats.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
+#include "support/SqlFixture.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,12 +1,12 @@
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
-#include "core/records/DBVarState.h"
 #include "core/ports/FunctionCaption.h"
-#include "core/records/MVarsState.h"
 #include "core/ports/MainWindowPort.h"
-#include "core/records/Operator.h"
 #include "core/ports/Progress.h"
 #include "core/ports/StatusBar.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "platform/ui/WaitCursor.h"
@@ -23,7 +23,7 @@
 namespace {
 
 class FakeLoginForm final : public TDBVar::LoginFormPort {
-public:
+  public:
     FakeLoginForm() { bindings().loginForm = this; }
     ~FakeLoginForm() override { bindings().loginForm = nullptr; }
     bool isShown() const override { return true; }
@@ -65,7 +65,8 @@ TEST(Progress, MainBarStartsAgainAndLoginBarStaysAt99) {
     FakeMainWindow main;
     struct Step {
         int from, delta, main, login;
-    } steps[] = {{0, 10, 10, 10}, {87, 10, 97, 97}, {88, 10, 98, 99}, {95, 10, 2, 99}, {99, 1, 2, 99}, {97, 1, 98, 99}};
+    } steps[] = {{0, 10, 10, 10}, {87, 10, 97, 97}, {88, 10, 98, 99},
+                 {95, 10, 2, 99}, {99, 1, 2, 99},   {97, 1, 98, 99}};
     FakeLoginForm login;
     TDBVar::state().LoginUpgrading = true;
     for (const Step& s : steps) {

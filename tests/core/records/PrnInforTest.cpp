@@ -35,8 +35,8 @@ TEST(PrnInfor, PaperConversionTable) {
         int paper;
         PaperConversion expected;
     } cases[] = {
-        {"A4", PaperA3, {PaperA4, 210, 297}},     {"A4", PaperA4, {PaperA4, 1, 1}},
-        {"A4", PaperB5, {PaperA4, 257, 220}},     {"A3", PaperA4, {PaperA3, 297, 210}},
+        {"A4", PaperA3, {PaperA4, 210, 297}},      {"A4", PaperA4, {PaperA4, 1, 1}},
+        {"A4", PaperB5, {PaperA4, 257, 220}},      {"A3", PaperA4, {PaperA3, 297, 210}},
         {"C22", PaperB5, {PaperCustom, 257, 220}}, {"B5", PaperA3, {PaperB5, 156, 257}},
         {"B5", PaperLetter, {PaperLetter, 1, 1}},  {"X", PaperA4, {PaperA4, 1, 1}},
     };

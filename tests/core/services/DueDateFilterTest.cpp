@@ -17,7 +17,7 @@ namespace {
 
 // A working date and a database kind for one test, restored afterwards.
 class DueDateFilterTest : public testing::Test {
-protected:
+  protected:
     void TearDown() override {
         TrSetup.DBKind.clear();
         TMVars::resetState();
@@ -45,10 +45,14 @@ TEST_F(DueDateFilterTest, BuildsTheClauseOfEachField) {
         int days;
         QString clause;
     } cases[] = {
-        {"MS", t, "BirthDay1", 7, " and Birth_Cal<>'阴历'  and " + sqlMonthDay + " between '03-19' and '03-26' "},
-        {"FB", t, "BirthDay1", 7, " and Birth_Cal<>'阴历'  and " + fbMonthDay + " between '03-19' and '03-26' "},
-        {"FB", t, "BirthDay2", 7, " and Birth_Cal='阴历'  and " + fbMonthDay + " between '02-20' and '02-27' "},
-        {"MS", t, "BirthDay2", 7, " and Birth_Cal='阴历'  and " + sqlMonthDay + " between '02-20' and '02-27' "},
+        {"MS", t, "BirthDay1", 7,
+         " and Birth_Cal<>'阴历'  and " + sqlMonthDay + " between '03-19' and '03-26' "},
+        {"FB", t, "BirthDay1", 7,
+         " and Birth_Cal<>'阴历'  and " + fbMonthDay + " between '03-19' and '03-26' "},
+        {"FB", t, "BirthDay2", 7,
+         " and Birth_Cal='阴历'  and " + fbMonthDay + " between '02-20' and '02-27' "},
+        {"MS", t, "BirthDay2", 7,
+         " and Birth_Cal='阴历'  and " + sqlMonthDay + " between '02-20' and '02-27' "},
         {"MS", t, "Get_Days", 10, " and DuePay_Date<='2006-03-29' "},
         {"FB", t, "LicenseEnd_Date", 30, " and LicenseEnd_Date<='2006-04-18' "},
         {"MS", t, "PermitEnd_Date", 0, " and PermitEnd_Date<='2006-03-19' "},
@@ -77,11 +81,14 @@ TEST_F(DueDateFilterTest, FindsBirthdaysOnEmbeddedFirebird) {
         database.setPassword("masterkey");
         ASSERT_TRUE(database.open()) << database.lastError().text().toStdString();
         QSqlQuery query(database);
-        ASSERT_TRUE(query.exec("create table aClient (Client_ID varchar(10), BirthDay date, Birth_Cal varchar(10))"));
+        ASSERT_TRUE(
+            query.exec("create table aClient (Client_ID varchar(10), BirthDay date, Birth_Cal varchar(10))"));
         const char* rows[][3] = {
-            {"dec30", "1980-12-30", "阳历"}, {"jan03", "1975-01-03", "阳历"}, {"dec27", "1985-12-27", "阳历"},
-            {"jan05", "1990-01-05", "阳历"}, {"lunar", "1970-12-30", "阴历"}, {"mar19", "1966-03-19", "阳历"},
-            {"lun220", "1960-02-20", "阴历"}, {"lun228", "1961-02-28", "阴历"}, {"lun301", "1962-03-01", "阴历"},
+            {"dec30", "1980-12-30", "阳历"},  {"jan03", "1975-01-03", "阳历"},
+            {"dec27", "1985-12-27", "阳历"},  {"jan05", "1990-01-05", "阳历"},
+            {"lunar", "1970-12-30", "阴历"},  {"mar19", "1966-03-19", "阳历"},
+            {"lun220", "1960-02-20", "阴历"}, {"lun228", "1961-02-28", "阴历"},
+            {"lun301", "1962-03-01", "阴历"},
         };
         for (const auto& row : rows)
             ASSERT_TRUE(query.exec(QString("insert into aClient values ('%1', '%2', '%3')")
@@ -90,8 +97,8 @@ TEST_F(DueDateFilterTest, FindsBirthdaysOnEmbeddedFirebird) {
 
         const auto found = [&](const QDate& today, const char* field, int days) {
             QStringList ids;
-            const QString sql = "select Client_ID from aClient where 1=1 " + filter("FB", today, field, days) +
-                                " order by Client_ID";
+            const QString sql = "select Client_ID from aClient where 1=1 " +
+                                filter("FB", today, field, days) + " order by Client_ID";
             EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << sql.toStdString();
             while (query.next())
                 ids << query.value(0).toString();

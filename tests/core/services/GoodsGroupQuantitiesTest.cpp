@@ -1,5 +1,5 @@
-#include "core/records/CodeResult.h"
 #include "core/services/GoodsGroupQuantities.h"
+#include "core/records/CodeResult.h"
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
 #include "support/SqlFixture.h"
@@ -14,13 +14,15 @@ namespace {
 class GoodsGroupQuantities : public SqlFixture {
   protected:
     GoodsGroupQuantities() {
-        database.exec("create view V_aMateGroup (MateGroup_Name, Material_ID, Mate_Num) as "
-                      "select cast('感冒组' as varchar(20)), cast('M1' as varchar(15)), cast(3 as double precision) "
-                      "from RDB$DATABASE union all "
-                      "select 'Tom''s', 'M2', 2.5 from RDB$DATABASE");
+        database.exec(
+            "create view V_aMateGroup (MateGroup_Name, Material_ID, Mate_Num) as "
+            "select cast('感冒组' as varchar(20)), cast('M1' as varchar(15)), cast(3 as double precision) "
+            "from RDB$DATABASE union all "
+            "select 'Tom''s', 'M2', 2.5 from RDB$DATABASE");
         grid.setColCount(4);
         grid.setRowCount(6);
-        const char* rows[][3] = {{"M1", "药", "1"}, {"M2", "药", "1"}, {"M1", "", "1"}, {"M9", "药", "1"}, {"M1", "药", "1"}};
+        const char* rows[][3] = {
+            {"M1", "药", "1"}, {"M2", "药", "1"}, {"M1", "", "1"}, {"M9", "药", "1"}, {"M1", "药", "1"}};
         for (int r = 0; r < 5; ++r)
             for (int c = 0; c < 3; ++c)
                 grid.setCell(c + 1, r + 1, rows[r][c]);

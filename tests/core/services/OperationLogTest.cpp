@@ -1,8 +1,8 @@
 #include "core/services/OperationLog.h"
-#include "support/ServicesFixture.h"
 #include "core/records/MVarsState.h"
 #include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
+#include "support/ServicesFixture.h"
 
 #include "support/QtPrinters.h"
 

@@ -1,8 +1,8 @@
 #include "core/sql/FirebirdSupport.h"
-#include "support/SqlFixture.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlScriptFile.h"
 #include "core/sql/ValueQueries.h"
+#include "support/SqlFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "support/SqlFixture.h"
 #include "core/sql/SqlExec.h"
 #include "platform/db/Connection.h"
+#include "support/SqlFixture.h"
 
 #include <QSqlQuery>
 #include <QThread>

@@ -1,9 +1,9 @@
 #include "core/sql/SqlExec.h"
-#include "support/SqlFixture.h"
 #include "core/records/CodeResult.h"
 #include "core/sql/SqlBatch.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
+#include "support/SqlFixture.h"
 
 #include <QFile>
 

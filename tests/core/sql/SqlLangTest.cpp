@@ -1,8 +1,8 @@
 #include "core/sql/SqlLang.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlBatch.h"
 #include "core/sql/SqlWrap.h"
-#include "core/records/TrSetup.h"
 #include "support/TempWorkstation.h"
 
 #include "support/QtPrinters.h"

@@ -1,11 +1,11 @@
 #include "core/startup/DataModule.h"
 #include "core/ports/Bindings.h"
-#include "core/startup/StartBmp.h"
-#include "core/startup/SystemParameters.h"
-#include "core/sql/DatabaseConnect.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/DatabaseConnect.h"
+#include "core/startup/StartBmp.h"
+#include "core/startup/SystemParameters.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedMessages.h"
@@ -139,7 +139,8 @@ TEST_F(DataModule, NoSharedQueriesWithoutAConnection) {
     start();
     EXPECT_EQ(TMVars::state().SharedQuery, nullptr);
     EXPECT_EQ(TrSetup.FailKind, "SVR");
-    EXPECT_EQ(ui::applicationTitle(), QStringLiteral("药店管理系统 v7.6.0")) << "start-up stopped at the connect";
+    EXPECT_EQ(ui::applicationTitle(), QStringLiteral("药店管理系统 v7.6.0"))
+        << "start-up stopped at the connect";
 }
 
 TEST_F(DataModule, ATerminationRequestStopsStartUpAtOnce) {

@@ -1,5 +1,5 @@
-#include "core/startup/StartBmp.h"
 #include "core/records/TrSetup.h"
+#include "core/startup/StartBmp.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
 #include "support/TempWorkstation.h"
@@ -14,10 +14,12 @@
 
 namespace {
 
-QColor panelColor(const TStartBmp_F& splash) { return splash.pBack->palette().color(QPalette::Window); }
+QColor panelColor(const TStartBmp_F& splash) {
+    return splash.pBack->palette().color(QPalette::Window);
+}
 
 class Splash : public testing::Test {
-protected:
+  protected:
     Splash() { ui::setApplicationTitle("药店管理系统"); }
     ~Splash() override { ui::setApplicationTitle(QString()); }
     TempWorkstation ws;
@@ -47,8 +49,10 @@ TEST_F(Splash, ColourFollowsTheProductCode) {
         const char* code;
         QColor color;
     } cases[] = {
-        {"kestrix", QColor(0, 159, 0)},   {"Zentavo", QColor(70, 140, 140)},
-        {"rilvek", QColor(255, 60, 157)}, {"unknown", TStartBmp_F::designColor()},
+        {"kestrix", QColor(0, 159, 0)},
+        {"Zentavo", QColor(70, 140, 140)},
+        {"rilvek", QColor(255, 60, 157)},
+        {"unknown", TStartBmp_F::designColor()},
     };
     for (const Case& c : cases) {
         TStartBmp_F splash;

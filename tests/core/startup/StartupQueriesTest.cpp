@@ -1,7 +1,7 @@
-#include "core/workstation/Folders.h"
-#include "core/text/KeyFilters.h"
 #include "core/startup/StartupQueries.h"
 #include "core/records/TrSetup.h"
+#include "core/text/KeyFilters.h"
+#include "core/workstation/Folders.h"
 #include "support/RecordingShell.h"
 #include "support/TempWorkstation.h"
 
@@ -63,12 +63,13 @@ TEST(KeyFilters, NumberKeysPassDigitsOneDotBackspaceAndEnter) {
         bool rejectUnsigned;
         bool rejectSigned;
     } cases[] = {
-        {'7', "", false, false},   {'.', "12", false, false}, {'.', "1.2", true, true},
-        {'-', "", true, false},    {'-', "-1", true, true},   {QChar(8), "1.", false, false},
-        {QChar(13), "", false, false}, {'a', "", true, true}, {' ', "", true, true},
+        {'7', "", false, false},       {'.', "12", false, false}, {'.', "1.2", true, true},
+        {'-', "", true, false},        {'-', "-1", true, true},   {QChar(8), "1.", false, false},
+        {QChar(13), "", false, false}, {'a', "", true, true},     {' ', "", true, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TMVars::RejectNumberKey(c.key, c.text), c.rejectUnsigned) << int(c.key.unicode()) << c.text;
-        EXPECT_EQ(TMVars::RejectSignedNumberKey(c.key, c.text), c.rejectSigned) << int(c.key.unicode()) << c.text;
+        EXPECT_EQ(TMVars::RejectSignedNumberKey(c.key, c.text), c.rejectSigned)
+            << int(c.key.unicode()) << c.text;
     }
 }

@@ -1,7 +1,7 @@
+#include "core/startup/SystemParameters.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/startup/SystemParameters.h"
 #include "core/records/TrSetup.h"
 #include "support/QtPrinters.h"
 #include "support/TempWorkstation.h"
@@ -11,7 +11,7 @@
 namespace {
 
 class SystemParameters : public testing::Test {
-protected:
+  protected:
     SystemParameters() { TSysPara = TSysParaRecord{}; }
     ~SystemParameters() override { TSysPara = TSysParaRecord{}; }
 
@@ -21,7 +21,8 @@ protected:
         TDBVar::ApplySystemParameters(rows, sPara);
     }
 
-    static inline const TDBVar::ParaValues oneRow = {{"PF1", " 商品 "}, {"PF4", "Y"}, {"PF6", "N"}, {"PF10", "Y "}};
+    static inline const TDBVar::ParaValues oneRow = {
+        {"PF1", " 商品 "}, {"PF4", "Y"}, {"PF6", "N"}, {"PF10", "Y "}};
     TempWorkstation ws;
 };
 
@@ -35,11 +36,23 @@ TEST_F(SystemParameters, RulesOverStoredValues) {
         const char* key;
         const char* expected;
     } cases[] = {
-        {"scanning own numbers forces scanning", {{"SelfNoOnScan", "Y"}, {"ScanBar", "N"}}, "sorvane", "ScanBar", "Y"},
+        {"scanning own numbers forces scanning",
+         {{"SelfNoOnScan", "Y"}, {"ScanBar", "N"}},
+         "sorvane",
+         "ScanBar",
+         "Y"},
         {"scan bar kept otherwise", {{"ScanBar", "N"}}, "sorvane", "ScanBar", "N"},
-        {"card discount off without the switch", {{"ProfitRidCard", "N"}, {"CardAgio", "0.9"}}, "sorvane", "CardAgio", "0"},
+        {"card discount off without the switch",
+         {{"ProfitRidCard", "N"}, {"CardAgio", "0.9"}},
+         "sorvane",
+         "CardAgio",
+         "0"},
         {"card discount default with the switch", {{"ProfitRidCard", "Y"}}, "sorvane", "CardAgio", "1"},
-        {"card discount stored with the switch", {{"ProfitRidCard", "Y"}, {"CardAgio", "0.9"}}, "sorvane", "CardAgio", "0.9"},
+        {"card discount stored with the switch",
+         {{"ProfitRidCard", "Y"}, {"CardAgio", "0.9"}},
+         "sorvane",
+         "CardAgio",
+         "0.9"},
         {"invoice rate default", {{"ProfitRidInvoice", "Y"}}, "sorvane", "InvoiceRate", "5.5"},
         {"invoice rate off", {{"InvoiceRate", "6"}}, "sorvane", "InvoiceRate", "0"},
         {"own numbers need their switch", {{"PrnSelfDefNo", "Y"}}, "sorvane", "PrnSelfDefNo", "N"},
@@ -50,9 +63,21 @@ TEST_F(SystemParameters, RulesOverStoredValues) {
         {"repair keeps its store fix", {{"Store_Fix", "N"}}, "quentor", "Store_Fix", "Y"},
         {"repair-only keys load for repair", {{"BigFixNo", "Y"}}, "quentor", "BigFixNo", "Y"},
         {"repair-only keys skipped elsewhere", {{"BigFixNo", "Y"}}, "ombrant", "BigFixNo", ""},
-        {"arithmetic B forbids negative stock", {{"OutArith", "B"}, {"PermitOut", "Y"}}, "sorvane", "PermitOut", "N"},
-        {"arithmetic B drops the warning", {{"OutArith", "B"}, {"HideOutStockWarn", "Y"}}, "sorvane", "HideOutStockWarn", "N"},
-        {"concise interface drops client format", {{"SysModel", "1"}, {"PactFmtClient", "Y"}}, "sorvane", "PactFmtClient", "N"},
+        {"arithmetic B forbids negative stock",
+         {{"OutArith", "B"}, {"PermitOut", "Y"}},
+         "sorvane",
+         "PermitOut",
+         "N"},
+        {"arithmetic B drops the warning",
+         {{"OutArith", "B"}, {"HideOutStockWarn", "Y"}},
+         "sorvane",
+         "HideOutStockWarn",
+         "N"},
+        {"concise interface drops client format",
+         {{"SysModel", "1"}, {"PactFmtClient", "Y"}},
+         "sorvane",
+         "PactFmtClient",
+         "N"},
         {"division mode trimmed", {{"ComDivMode", " K "}}, "sorvane", "ComDivMode", "K"},
         {"division mode default", {}, "sorvane", "ComDivMode", "M"},
         {"plate prefix default", {}, "sorvane", "CarNoPre", "京"},

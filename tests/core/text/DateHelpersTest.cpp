@@ -1,5 +1,5 @@
-#include "core/controls/DateCompletion.h"
 #include "core/text/DateHelpers.h"
+#include "core/controls/DateCompletion.h"
 #include "core/records/MVarsState.h"
 #include "support/FixedClock.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 // Working date 2006-01-20, restored to a fresh start afterwards.
 class WorkingDate : public testing::Test {
-protected:
+  protected:
     void SetUp() override { TMVars::SetLoginDate(QDate(2006, 1, 20)); }
     void TearDown() override { TMVars::resetState(); }
 };

@@ -52,7 +52,8 @@ TEST(LunarCalendar, NamesAndCaptionsOfDays) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TMVars::LunarDateText(c.date), c.text) << c.date.toString().toStdString();
-        EXPECT_EQ(TMVars::LunarDateCaption(c.date), QString::fromUtf8(c.caption)) << c.date.toString().toStdString();
+        EXPECT_EQ(TMVars::LunarDateCaption(c.date), QString::fromUtf8(c.caption))
+            << c.date.toString().toStdString();
     }
     EXPECT_EQ(CnDates::GetLunarMonthName(1, false), "一月");
     EXPECT_EQ(CnDates::GetLunarMonthName(11), "十一月");

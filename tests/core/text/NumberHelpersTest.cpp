@@ -1,8 +1,8 @@
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
 #include "core/text/ChineseCapitals.h"
 #include "core/text/DisplayFormats.h"
-#include "core/records/MVarsState.h"
 #include "core/text/NumberText.h"
-#include "core/records/SysPara.h"
 #include "platform/ui/Abort.h"
 #include "support/ScriptedMessages.h"
 
@@ -16,7 +16,7 @@ namespace {
 
 // Display formats and switches back to a fresh start around each test.
 class DisplayFormatsTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { reset(); }
     void TearDown() override { reset(); }
     static void reset() {
@@ -60,7 +60,8 @@ TEST(ChineseCapitals, ReadsAmountsToTheCent) {
         {10000000000000.0, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TMVars::AmountInChineseCapitals(c.amount), QString::fromUtf8(c.text)) << c.amount.toString().toStdString();
+        EXPECT_EQ(TMVars::AmountInChineseCapitals(c.amount), QString::fromUtf8(c.text))
+            << c.amount.toString().toStdString();
 }
 
 TEST(NumberText, LenientConversionsGiveZeroForWhatIsNoNumber) {
@@ -69,7 +70,7 @@ TEST(NumberText, LenientConversionsGiveZeroForWhatIsNoNumber) {
         double number;
         int integer;
     } cases[] = {
-        {" 12.5 ", 12.5, 0}, {"42", 42, 42}, {"", 0, 0},     {"-", 0, 0},
+        {" 12.5 ", 12.5, 0}, {"42", 42, 42}, {"", 0, 0},      {"-", 0, 0},
         {".", 0, 0},         {"12a", 0, 0},  {"1,200", 0, 0}, {"inf", 0, 0},
     };
     for (const Case& c : cases) {
@@ -155,7 +156,8 @@ TEST_F(DisplayFormatsTest, ZeroSwitchesBlankOnlyExactZero) {
         EXPECT_EQ(TMVars::FormatAmount(c.value), c.amount) << c.value.toString().toStdString();
         EXPECT_EQ(TMVars::FormatAmountThousands(c.value), c.grouped) << c.value.toString().toStdString();
         EXPECT_EQ(TMVars::FormatQuantity(c.value), c.quantity) << c.value.toString().toStdString();
-        EXPECT_EQ(TMVars::FormatQuantityKeepZero(c.value), c.quantityKept) << c.value.toString().toStdString();
+        EXPECT_EQ(TMVars::FormatQuantityKeepZero(c.value), c.quantityKept)
+            << c.value.toString().toStdString();
     }
     EXPECT_EQ(TMVars::FormatNumberBlankZero(0), "");
     EXPECT_EQ(TMVars::FormatNumberBlankZero(3.456), "3.46");

@@ -28,16 +28,15 @@ TEST(TextHelpers, PadsByGbkBytes) {
         int width;
         const char* padded;
     } cases[] = {
-        {"ab", 'C', 7, "  ab"},  // 5 blanks: 2 in front
+        {"ab", 'C', 7, "  ab"},   // 5 blanks: 2 in front
         {"ab", 'C', 9, "    ab"}, // 7 blanks: 4 in front
-        {"ab", 'C', 5, "  ab"},  // 3 blanks: 2 in front
-        {"ab", 'R', 5, "   ab"},
-        {"ab", 'L', 5, "ab   "},
-        {"药品", 'R', 6, "  药品"},
-        {"药品", 'L', 3, "药品"},
+        {"ab", 'C', 5, "  ab"},   // 3 blanks: 2 in front
+        {"ab", 'R', 5, "   ab"},    {"ab", 'L', 5, "ab   "},
+        {"药品", 'R', 6, "  药品"}, {"药品", 'L', 3, "药品"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TMVars::PadText(QString::fromUtf8(c.text), c.alignment, c.width), QString::fromUtf8(c.padded))
+        EXPECT_EQ(TMVars::PadText(QString::fromUtf8(c.text), c.alignment, c.width),
+                  QString::fromUtf8(c.padded))
             << c.text << c.alignment << c.width;
 }
 

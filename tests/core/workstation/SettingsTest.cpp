@@ -1,5 +1,5 @@
-#include "core/records/DBVarState.h"
 #include "core/workstation/Settings.h"
+#include "core/records/DBVarState.h"
 #include "core/records/TrSetup.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Application.h"
@@ -18,7 +18,7 @@
 namespace {
 
 class ReadSettingsFiles : public testing::Test {
-protected:
+  protected:
     void productIni(const QByteArray& server, const QByteArray& database = "kestrix") {
         ws.write("kestrix.ini", "[Connect]\nDS=" + server + "\nDN=" + database + "\n");
     }
@@ -170,8 +170,8 @@ TEST_F(ReadSettingsFiles, MissingProductFileEndsTheProgramWithItsMessage) {
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "Info");
     EXPECT_EQ(messages.port.shown[0].text, "配置文件" + ws.path("kestrix.ini") +
-                                                "不存在，请检查程序运行位置是否正确？\r\n正确位置应该在 " +
-                                                ws.folder() + "下\r\n如不正确，请将kestrix复制到正确位置下");
+                                               "不存在，请检查程序运行位置是否正确？\r\n正确位置应该在 " +
+                                               ws.folder() + "下\r\n如不正确，请将kestrix复制到正确位置下");
     EXPECT_TRUE(ui::terminationRequested());
     EXPECT_EQ(TrSetup.Server, "");
 }
@@ -201,7 +201,8 @@ TEST(AParaAccessors, AreSilentWithoutTheFile) {
 
 TEST(AParaAccessors, FindKeysInAnyCaseReadGbkAndWrite) {
     TempWorkstation ws;
-    ws.write("APara.ini", text::toGbk(QStringLiteral("[HOLD]\nsoftskinstyle=1\n[LocalPara]\nAppTitle=康源药房\n")));
+    ws.write("APara.ini",
+             text::toGbk(QStringLiteral("[HOLD]\nsoftskinstyle=1\n[LocalPara]\nAppTitle=康源药房\n")));
     QString value;
     TDBVar::ReadAParaHoldValue("SoftSkinStyle", "0", value);
     EXPECT_EQ(value, "1");

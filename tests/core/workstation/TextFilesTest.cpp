@@ -1,7 +1,7 @@
-#include "core/grids/ColumnWidths.h"
-#include "core/workstation/PasswordFile.h"
 #include "core/workstation/TextFiles.h"
+#include "core/grids/ColumnWidths.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/PasswordFile.h"
 #include "platform/text/Gbk.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
@@ -87,7 +87,8 @@ TEST(ColumnWidths, SavesAfterAskingAndLoadsOnlyUsefulWidths) {
     TempWorkstation ws;
     ScriptedMessagesScope messages;
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
-    ASSERT_TRUE(TDBVar::SaveColumnWidths("In", {{"Bar_No", 90}, {"Name", 0}, {"Num", -1}, {"UnitPrice", 75}}));
+    ASSERT_TRUE(
+        TDBVar::SaveColumnWidths("In", {{"Bar_No", 90}, {"Name", 0}, {"Num", -1}, {"UnitPrice", 75}}));
     ASSERT_EQ(messages.port.shown.size(), 2);
     EXPECT_EQ(messages.port.shown[0].kind, "YesNo");
     EXPECT_TRUE(messages.port.shown[0].text.startsWith(QStringLiteral("确实要保存当前各列的宽度吗？\r\n")));
@@ -113,7 +114,8 @@ TEST(ColumnWidths, NoMeansNothingIsWritten) {
 
 TEST(PasswordFile, ScramblingIsItsOwnInverseAndStaysOnOneLine) {
     TempWorkstation ws;
-    for (const QString& password : {QString(), QString("sa"), QString("P@ss word!~"), QStringLiteral("密码1")}) {
+    for (const QString& password :
+         {QString(), QString("sa"), QString("P@ss word!~"), QStringLiteral("密码1")}) {
         EXPECT_EQ(TMVars::ScramblePassword(TMVars::ScramblePassword(password)), password);
         ASSERT_TRUE(TMVars::WritePasswordFile(password));
         EXPECT_EQ(TMVars::ReadPasswordFile(ws.path("kes.dll")), password);

@@ -28,7 +28,9 @@ struct ShownGrid {
     }
 };
 
-QWidget* focused() { return QApplication::focusWidget(); }
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
 
 // Types each character into whichever widget has the focus, as the keyboard
 // does (also characters QTest has no key for).

@@ -58,7 +58,7 @@ class FileSizeLimit {
 };
 
 class IniFileTest : public testing::Test {
-protected:
+  protected:
     QString path() const { return dir.path() + "/APara.ini"; }
     void write(const QByteArray& bytes) const {
         QFile f(path());
@@ -99,8 +99,9 @@ TEST_F(IniFileTest, WritesInPlaceKeepingOrderAndComments) {
     ini.setValue("Hold", "Hd7", "a,b;c");      // added at the end of its section
     ini.setValue("Prn", "OpenCashOnCS", "名"); // new section at the end
     ASSERT_TRUE(ini.save());
-    EXPECT_EQ(QString::fromUtf8(read()), QStringLiteral("; workstation\n[Hold]\nHd1=3\nHd4=/backup\nHd7=a,b;c\n\n"
-                                                        "[Pos]\nPopCashPos=Y\n[Prn]\nOpenCashOnCS=名\n"));
+    EXPECT_EQ(QString::fromUtf8(read()),
+              QStringLiteral("; workstation\n[Hold]\nHd1=3\nHd4=/backup\nHd7=a,b;c\n\n"
+                             "[Pos]\nPopCashPos=Y\n[Prn]\nOpenCashOnCS=名\n"));
     sys::IniFile again(path());
     ASSERT_TRUE(again.load());
     EXPECT_EQ(again.value("Hold", "Hd7", ""), "a,b;c");

@@ -18,12 +18,8 @@ TEST(Gbk, CutsOnCharacterBoundaries) {
         int bytes;
         const char* expected;
     } cases[] = {
-        {"药品名称", 4, "药品"},
-        {"药品名称", 5, "药品"}, // never half a character
-        {"A药品", 2, "A"},
-        {"A药品", 3, "A药"},
-        {"abc", 10, "abc"},
-        {"药", 1, ""},
+        {"药品名称", 4, "药品"}, {"药品名称", 5, "药品"}, // never half a character
+        {"A药品", 2, "A"},       {"A药品", 3, "A药"},     {"abc", 10, "abc"}, {"药", 1, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(text::gbkLeft(QString::fromUtf8(c.text), c.bytes), QString::fromUtf8(c.expected))

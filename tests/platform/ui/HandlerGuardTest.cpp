@@ -1,5 +1,5 @@
-#include "platform/ui/Abort.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Abort.h"
 #include "support/ScriptedMessages.h"
 
 #include "support/QtPrinters.h"

@@ -1,11 +1,11 @@
 // The renderers' Firebird statements run on the embedded engine, on a copy of
 // a template database with a small table of its own.
 
-#include "support/db/Catalogue.h"
 #include "schema/render/Probes.h"
+#include "schema/render/TableSql.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/RunSteps.h"
-#include "schema/render/TableSql.h"
+#include "support/db/Catalogue.h"
 
 #include "support/QtPrinters.h"
 #include "support/db/TestDatabase.h"

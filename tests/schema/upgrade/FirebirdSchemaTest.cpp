@@ -2,11 +2,11 @@
 // against the model, the seed rows per product, and a second run.
 
 #include "core/records/Products.h"
-#include "support/db/Catalogue.h"
 #include "schema/model/Model.h"
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/RunSteps.h"
+#include "support/db/Catalogue.h"
 
 #include "support/QtPrinters.h"
 #include "support/db/TestDatabase.h"

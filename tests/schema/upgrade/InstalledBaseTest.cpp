@@ -2,12 +2,12 @@
 // views and seed rows, and nothing changed by a second creation attempt.
 
 #include "core/records/Products.h"
-#include "support/db/Catalogue.h"
 #include "schema/model/Model.h"
-#include "schema/upgrade/NewDatabase.h"
 #include "schema/render/Probes.h"
+#include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/RunSteps.h"
+#include "support/db/Catalogue.h"
 
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
