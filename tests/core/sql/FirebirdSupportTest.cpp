@@ -34,10 +34,18 @@ TEST(FirebirdAlias, AddsItsLineOnceAndWarnsOfAMissingFile) {
         QString::fromUtf8(ws.read("aliases.conf")).endsWith("gone = " + ws.path("Data/gone.fdb") + "\n"));
 }
 
-using DatabaseFileTest = SqlFixture;
+class DatabaseFileTest : public SqlFixture {
+  protected:
+    // A restored copy counts as complete only with its structure version.
+    void withVersionRow() {
+        database.exec("create table sPaEx (Para_ID varchar(20), Para_Name varchar(40))");
+        database.exec("insert into sPaEx values ('DBStruct_ID', '341')");
+    }
+};
 
 TEST_F(DatabaseFileTest, BackupWhileConnectedAndRestoreUndoLaterChanges) {
     TrSetup.FbEmbedded = 'Y';
+    withVersionRow();
     EXPECT_TRUE(TMVars::ExecSQL("insert into T values (1, 'before')"));
     const QString backup = ws.path("copy.fbk");
     ASSERT_TRUE(TMVars::BackupDatabaseFile(database.file(), backup));
