@@ -74,6 +74,7 @@ class DataModule : public testing::Test {
         ui::setApplicationTitle("药店管理系统");
         bindings().databaseFileMaker = [this](const QString& path, const QString& product) {
             made << path + " " + product;
+            QFile(path).open(QIODevice::WriteOnly);
             return QString();
         };
     }
@@ -101,7 +102,9 @@ TEST_F(DataModule, StartsInOrderAndMakesTheEmbeddedDatabaseOnFirstStart) {
 
     EXPECT_EQ(TrSetup.ProductCode, "kestrix") << "the helpers come before the settings";
     EXPECT_EQ(TrSetup.Version, "v7.6.0");
-    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb") + " kestrix"}));
+    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb.building") + " kestrix"})) << "made under a temporary name";
+    EXPECT_TRUE(QFile::exists(ws.path("Data/zuq.fdb")));
+    EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
     EXPECT_EQ(connector.attempts, QStringList({"FB " + ws.path("Data/zuq.fdb")}));
     EXPECT_NE(TMVars::state().SharedQuery, nullptr);
     EXPECT_NE(TMVars::state().SharedQuery2, nullptr);
