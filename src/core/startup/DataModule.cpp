@@ -54,8 +54,8 @@ bool refuseStart(const QString& text) {
 
 bool confirmNewDatabase(const QString& path) {
     const QString name = TrSetup.Database.toLower();
-    const QString loss = "严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" + name +
-                         "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！";
+    const QString loss = "严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" +
+                         name + "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！";
     TMVars::LogFailure(loss);
     if (TMVars::AskWarningYesNo(loss + "\r\n\r\n要建立一个新的空数据库吗？") == 6)
         return true;
@@ -105,8 +105,9 @@ bool ensureEmbeddedDatabase() {
     if (!IsFirebird() || TrSetup.FbEmbedded == 'N')
         return true;
     if (!validDatabaseName(TrSetup.Database))
-        return refuseStart("数据库名称“" + TrSetup.Database + "”无效：不能为空，也不能含有路径！请检查配置文件 " +
-                           TDBVar::ProductIniPath() + " 中的 DN。");
+        return refuseStart("数据库名称“" + TrSetup.Database +
+                           "”无效：不能为空，也不能含有路径！请检查配置文件 " + TDBVar::ProductIniPath() +
+                           " 中的 DN。");
     const QString path = TMVars::FirebirdLocationOf(TrSetup.Database).database;
     const QString building = path + ".building";
     QFile::remove(building);

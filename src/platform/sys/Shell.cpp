@@ -33,8 +33,8 @@ public:
         // disk, a read error) leaves it as it was.
         const QString partial = destination + ".copying";
         QFile::remove(partial);
-        if (QFile::copy(source, partial) &&
-            std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(destination).constData()) == 0)
+        if (QFile::copy(source, partial) && std::rename(QFile::encodeName(partial).constData(),
+                                                        QFile::encodeName(destination).constData()) == 0)
             return true;
         QFile::remove(partial);
         return false;

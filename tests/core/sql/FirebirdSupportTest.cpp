@@ -154,7 +154,8 @@ TEST_F(DatabaseFileTest, ABadBackupNeitherReplacesTheDatabaseNorPassesForARestor
             << c.name << ": the reason follows";
         EXPECT_TRUE(TMVars::state().Connection.isOpen()) << c.name;
         EXPECT_EQ(TMVars::QueryScalarText("select count(*) from T"), "200") << c.name;
-        EXPECT_EQ(QFileInfo(database.file()).dir().entryList({"*.fdb*"}), QStringList({"test.fdb"})) << c.name;
+        EXPECT_EQ(QFileInfo(database.file()).dir().entryList({"*.fdb*"}), QStringList({"test.fdb"}))
+            << c.name;
     }
 }
 

@@ -106,7 +106,8 @@ TEST_F(DataModule, StartsInOrderAndMakesTheEmbeddedDatabaseOnFirstStart) {
 
     EXPECT_EQ(TrSetup.ProductCode, "kestrix") << "the helpers come before the settings";
     EXPECT_EQ(TrSetup.Version, "v7.6.0");
-    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb.building") + " kestrix"})) << "made under a temporary name";
+    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb.building") + " kestrix"}))
+        << "made under a temporary name";
     EXPECT_TRUE(QFile::exists(ws.path("Data/zuq.fdb")));
     EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
     EXPECT_EQ(connector.attempts, QStringList({"FB " + ws.path("Data/zuq.fdb")}));
@@ -232,7 +233,8 @@ TEST_F(DataModule, ALostDatabaseIsReplacedOnlyWhenTheUserSaysSo) {
     start();
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "WarningYesNo");
-    EXPECT_TRUE(messages.port.shown[0].text.startsWith("严重错误：数据库文件 " + ws.path("Data/zuq.fdb") + " 丢失！"));
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("严重错误：数据库文件 " + ws.path("Data/zuq.fdb") +
+                                                       " 丢失！"));
     EXPECT_TRUE(ui::terminationRequested());
     EXPECT_EQ(made.size(), 1);
     EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb")));
