@@ -18,6 +18,8 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace {
 
 // What the login will do once it exists: the server's date, and the
@@ -40,6 +42,11 @@ void registerSubsystems() {
 }
 
 int runProgram(int argc, char** argv) {
+    // A window program reads no console. The database engine prompts on
+    // standard input when a backup ends early; it must read an end of file
+    // there, not wait for a terminal nobody watches.
+    if (!std::freopen("/dev/null", "r", stdin))
+        qWarning("zuqsoft: standard input stays open");
     QApplication app(argc, argv);
     ui::setupApplication();
     QtMessagePort messagePort;

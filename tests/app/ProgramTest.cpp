@@ -1,10 +1,18 @@
 // Starts the real program as a product would be started, offscreen, and
 // checks that it reaches its main window and shuts down cleanly.
 
+#include "core/records/MVarsState.h"
+#include "core/startup/DataModule.h"
+#include "platform/ui/Application.h"
+#include "support/ScriptedMessages.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
@@ -13,6 +21,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,4 +86,102 @@ TEST(Program, FirstStartMakesTheDatabaseAndEveryStartWritesSettingsBack) {
     EXPECT_FALSE(second.contains("无法建立数据库")) << second.toStdString();
     EXPECT_EQ(QFileInfo(home + "Data/kestrix.fdb").birthTime(), made)
         << "the second start opens the same file";
+}
+
+namespace {
+
+// Waits until the file is created in the folder (the folder must exist).
+bool waitForCreation(const QString& folder, const QByteArray& name) {
+    const int fd = inotify_init1(IN_NONBLOCK);
+    inotify_add_watch(fd, QFile::encodeName(folder).constData(), IN_CREATE);
+    bool seen = false;
+    pollfd watch{fd, POLLIN, 0};
+    while (!seen && poll(&watch, 1, 120000) > 0) {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t length = read(fd, buffer, sizeof buffer);
+        for (const char* at = buffer; length > 0 && at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            seen = seen || (event->len > 0 && name == event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    close(fd);
+    return seen;
+}
+
+QString structureVersion(const QString& file) {
+    QString version;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QIBASE", "program-test");
+        database.setDatabaseName(file);
+        database.setUserName("SYSDBA");
+        database.setPassword("masterkey");
+        if (database.open()) {
+            QSqlQuery query(database);
+            if (query.exec("select Para_Name from sPaEx where Para_ID='DBStruct_ID'") && query.next())
+                version = query.value(0).toString().trimmed();
+        }
+    }
+    QSqlDatabase::removeDatabase("program-test");
+    return version;
+}
+
+} // namespace
+
+TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) {
+    QTemporaryDir temp;
+    const QString home = temp.path() + '/';
+    writeFile(home + "APara.ini", "[Hold]\nHd5=FB\n");
+    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
+    ASSERT_TRUE(QDir().mkpath(home + "Data"));
+
+    QProcess program;
+    program.setProcessEnvironment(programEnvironment(home));
+    program.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const bool building = waitForCreation(home + "Data", "kestrix.fdb.building");
+    const QString input =
+        QFileInfo("/proc/" + QString::number(program.processId()) + "/fd/0").symLinkTarget();
+    ::kill(pid_t(program.processId()), SIGKILL);
+    program.waitForFinished(20000);
+    ASSERT_TRUE(building) << "the new database is built under a temporary name";
+    EXPECT_EQ(input, "/dev/null") << "the engine's console prompts must find no open input";
+    EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb"));
+
+    runUntilMainWindow(home);
+    EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "341");
+}
+
+TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {
+    QTemporaryDir temp;
+    const QString home = temp.path() + '/';
+    writeFile(home + "APara.ini", "[Hold]\nHd5=FB\n");
+    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
+    QProcess first;
+    first.setProcessEnvironment(programEnvironment(home));
+    first.setProcessChannelMode(QProcess::MergedChannels);
+    first.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
+    QByteArray output;
+    while (!output.contains("main window shown") && first.waitForReadyRead(120000))
+        output += first.readAll();
+    ASSERT_TRUE(output.contains("main window shown")) << output.toStdString();
+
+    const QByteArray savedHome = qgetenv("ZUQSOFT_HOME");
+    qputenv("ZUQSOFT_HOME", home.toLocal8Bit());
+    {
+        ScriptedMessagesScope messages;
+        messages.port.answer(ui::AnswerOk);
+        TDM_F second;
+        second.ACDMCreate(QStringLiteral(ZQ_BIN_DIR) + "/kestrix");
+        EXPECT_TRUE(ui::terminationRequested());
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text, QStringLiteral("数据库正在被本机的另一个程序使用！"));
+        EXPECT_TRUE(readFile(home + "error.log").contains("数据库正在被本机的另一个程序使用！"));
+        TMVars::resetState();
+        ui::clearTerminationRequest();
+    }
+    qputenv("ZUQSOFT_HOME", savedHome);
+    ::kill(pid_t(first.processId()), SIGTERM);
+    EXPECT_TRUE(first.waitForFinished(20000));
 }

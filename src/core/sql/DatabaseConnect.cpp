@@ -5,6 +5,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/FirebirdSupport.h"
+#include "core/workstation/ErrorLog.h"
 #include "core/workstation/PasswordFile.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
@@ -81,18 +82,22 @@ bool connectAfterPrompt(const QString& dataSource) {
     if (connectSqlServer(dataSource, error))
         return true;
     TrSetup.FailKind = "DS";
-    ShowError(error);
+    ReportFailure(error);
     return false;
 }
 
 void reportSqlServerFailure(const QString& error) {
     TrSetup.FailKind = "DS";
     if (IsLocalServer()) {
-        ShowWarning("数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + error);
+        const QString text = "数据库服务器已破坏（建议重新安装，然后恢复数据库）！?" + error;
+        LogFailure(text);
+        ShowWarning(text);
         return;
     }
-    ShowWarning("服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" +
-                error);
+    const QString text =
+        "服务器没有启动或者局域网中断！?请保证在服务器上正常运行本软件，同时连通局域网后再试！?" + error;
+    LogFailure(text);
+    ShowWarning(text);
     ui::requestTermination();
 }
 
@@ -111,7 +116,14 @@ bool connectFirebirdDatabase(const QString& dataSource) {
     if (connector().connectFirebird(FirebirdLocationOf(dataSource), error))
         return true;
     TrSetup.FailKind = "SVR";
-    ShowError(error);
+    // The embedded engine of another process holds the file: no retry helps,
+    // and the program without its database is of no use.
+    if (TrSetup.FbEmbedded != 'N' && error.contains("already opened with engine instance")) {
+        ReportFailure("数据库正在被本机的另一个程序使用！");
+        ui::requestTermination();
+        return false;
+    }
+    ReportFailure(error);
     return false;
 }
 

@@ -4,15 +4,22 @@
 #include "core/ports/Progress.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/workstation/ErrorLog.h"
 #include "core/workstation/Folders.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/FbClient.h"
 #include "platform/db/FbServices.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+#include <cstdio>
 
 namespace TMVars {
 
@@ -34,8 +41,89 @@ db::FbServiceLogin serviceLogin() {
 }
 
 bool reportMissingPackage(const QString& what, const QString& package) {
-    ShowError(what + "未安装，请安装软件包 " + package + "！");
+    ReportFailure(what + "未安装，请安装软件包 " + package + "！");
     return false;
+}
+
+// The path an alias line of the workstation gives the database, matched by
+// name as the engine matches aliases; empty when there is none.
+QString aliasPathOf(const QString& database) {
+    QString text;
+    if (!ReadTextFile(aliasFile(), text))
+        return {};
+    for (const QString& line : text.split('\n')) {
+        if (!line.trimmed().startsWith('#') &&
+            line.section('=', 0, 0).trimmed().compare(database, Qt::CaseInsensitive) == 0)
+            return line.section('=', 1).trimmed();
+    }
+    return {};
+}
+
+// A service run can take minutes: each line of its output moves the bar and
+// lets the window repaint and answer.
+void keepWindowAlive(const QString&) {
+    TDBVar::StepProgress(1);
+    QCoreApplication::processEvents();
+}
+
+// A restore that stops early (a backup cut short) still ends without an
+// error and leaves a database that is shut down: only a database that is
+// online and has its structure version is a complete copy.
+QString checkRestoredCopy(const QString& path) {
+    const QString name = "restore-check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString error;
+    {
+        QSqlDatabase copy = db::firebirdConnection(
+            name, {embedded() ? QString() : TrSetup.Server, path, FirebirdUser, FirebirdPassword});
+        if (!copy.open()) {
+            error = db::errorText(copy.lastError());
+        } else {
+            QSqlQuery query(copy);
+            const bool online = query.exec("select MON$SHUTDOWN_MODE from MON$DATABASE") && query.next() &&
+                                query.value(0).toInt() == 0;
+            const bool versioned = query.exec("select Para_Name from sPaEx where Para_ID='DBStruct_ID'") &&
+                                   query.next() && query.value(0).toString().trimmed().toInt() > 0;
+            if (!online || !versioned)
+                error = "备份文件不完整，或者不是本软件数据库的备份！";
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
+
+// Puts the checked copy in the database's place; the old file is kept until
+// the copy is there, and put back when it cannot be.
+bool replaceWithCopy(const QString& copy, const QString& target) {
+    const QString old = target + ".old";
+    QFile::remove(old);
+    if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(old).constData()) != 0)
+        return false;
+    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
+        std::rename(QFile::encodeName(old).constData(), QFile::encodeName(target).constData());
+        return false;
+    }
+    QFile::remove(old);
+    return true;
+}
+
+QString restoreIntoPlace(const QString& source, const QString& target) {
+    const QString copy = target + ".restoring";
+    QFile::remove(copy);
+    QString error = db::restoreFirebirdDatabase(serviceLogin(), source, copy, keepWindowAlive);
+    if (error.isEmpty())
+        error = checkRestoredCopy(copy);
+    if (error.isEmpty()) {
+        // A database with connections cannot be replaced.
+        QSqlDatabase& connection = state().Connection;
+        const bool wasOpen = connection.isOpen();
+        connection.close();
+        if (!replaceWithCopy(copy, target))
+            error = "无法替换数据库文件 " + target;
+        if (wasOpen)
+            connection.open();
+    }
+    QFile::remove(copy);
+    return error;
 }
 
 } // namespace
@@ -43,7 +131,7 @@ bool reportMissingPackage(const QString& what, const QString& package) {
 db::FirebirdLocation FirebirdLocationOf(const QString& database) {
     if (!embedded())
         return {TrSetup.Server, database, FirebirdUser, FirebirdPassword};
-    QString path = ReadFirebirdAliasPath();
+    QString path = aliasPathOf(database);
     if (path.isEmpty())
         path = TrSetup.ProgramFolder + "Data/" + database + ".fdb";
     return {{}, path, FirebirdUser, FirebirdPassword};
@@ -96,17 +184,30 @@ bool StopFirebirdService() {
 }
 
 bool BackupDatabaseFile(const QString& source, const QString& target) {
-    const QString aliasPath = ReadFirebirdAliasPath();
-    const QString database = QFileInfo::exists(aliasPath) ? aliasPath : source;
+    const QString configured = FirebirdLocationOf(TrSetup.Database).database;
+    const QString database = embedded() && QFileInfo::exists(configured) ? configured : source;
     if (!QFileInfo::exists(database)) {
-        ShowWarning("数据库源路径不存在，请检查当前软件执行位置是否正确？实际路径：" + aliasPath);
+        ShowWarning("数据库源路径不存在，请检查当前软件执行位置是否正确？实际路径：" + database);
         return false;
     }
+    TDBVar::ProgressRun progress;
     TDBVar::StepProgress(5);
-    const bool done = db::backupFirebirdDatabase(serviceLogin(), database, target).isEmpty();
-    TDBVar::StepProgress(15);
-    TDBVar::HideProgress();
-    return done;
+    // A backup holds every row, the operators' passwords too: it is made
+    // private before the engine writes into it.
+    QFile file(target);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly, QFile::ReadOwner | QFile::WriteOwner))
+        error = file.errorString();
+    else if (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        error = file.errorString();
+    file.close();
+    if (error.isEmpty())
+        error = db::backupFirebirdDatabase(serviceLogin(), database, target, keepWindowAlive);
+    if (error.isEmpty())
+        return true;
+    QFile::remove(target);
+    ShowError("备份数据库失败！\r\n" + error);
+    return false;
 }
 
 bool RestoreDatabaseFile(const QString& source, const QString& target) {
@@ -114,17 +215,13 @@ bool RestoreDatabaseFile(const QString& source, const QString& target) {
         ShowWarning("数据库目标路径不存在，请检查当前软件执行位置是否正确？");
         return false;
     }
-    // A database with connections cannot be replaced.
-    QSqlDatabase& connection = state().Connection;
-    const bool wasOpen = connection.isOpen();
-    connection.close();
+    TDBVar::ProgressRun progress;
     TDBVar::StepProgress(5);
-    const bool restored = db::restoreFirebirdDatabase(serviceLogin(), source, target).isEmpty();
-    TDBVar::StepProgress(15);
-    TDBVar::HideProgress();
-    if (wasOpen)
-        connection.open();
-    return restored;
+    const QString error = restoreIntoPlace(source, target);
+    if (error.isEmpty())
+        return true;
+    ShowError("恢复数据库失败，数据库保持原样！\r\n" + error);
+    return false;
 }
 
 bool ShellFileOperation(const QString& source, const QString& target, FileOperation operation) {

@@ -17,8 +17,9 @@ extern const QString FirebirdUser;
 extern const QString FirebirdPassword;
 
 // Where the shared connection finds the database: with [Hold] FbEmbedded "Y"
-// the file of the alias file (else Data/<name>.fdb in the workstation folder),
-// opened by the embedded engine; with "N" the alias on the Firebird server.
+// the path the alias file gives the name (else Data/<name>.fdb in the
+// workstation folder), opened by the embedded engine; with "N" the alias on
+// the Firebird server.
 db::FirebirdLocation FirebirdLocationOf(const QString& database);
 
 // No ODBC is involved: true.
@@ -29,16 +30,22 @@ bool CopyFirebirdClientFiles();
 // Adds "<name> = <path>" of the database to the alias file of the
 // workstation folder unless it is there; a missing database file is reported.
 void RegisterFirebirdAlias();
-// The path after "=" on the first alias line that holds the product code.
+// The path after "=" on the first alias line that holds the product code, as
+// the installation's alias line is shown; the database itself is found by
+// name (FirebirdLocationOf).
 QString ReadFirebirdAliasPath();
 // The service is the system administrator's: true, nothing done.
 bool StartFirebirdService();
 bool StopFirebirdService();
-// Backs the database up into the target (gbak format) through the services
-// API; the alias file's path, when it exists, takes the source's place.
+// Backs the database up into the target (gbak format, readable by its owner
+// only) through the services API; the embedded database of the settings, when
+// it exists, takes the source's place. A failure is shown with the engine's
+// reason.
 bool BackupDatabaseFile(const QString& source, const QString& target);
-// Restores the backup over the existing target database; the shared
-// connection is closed for it and opened again.
+// Restores the backup into a new file beside the existing target, checks that
+// the copy is complete, and only then puts it in the target's place (the
+// shared connection is closed for the swap and opened again). A failure is
+// shown with its reason and leaves the target as it was.
 bool RestoreDatabaseFile(const QString& source, const QString& target);
 
 enum class FileOperation { Copy, Move };

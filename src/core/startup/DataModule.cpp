@@ -10,6 +10,7 @@
 #include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlLang.h"
 #include "core/startup/HelperLifecycle.h"
+#include "core/workstation/ErrorLog.h"
 #include "core/workstation/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -17,7 +18,10 @@
 #include "platform/ui/Application.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace {
 
@@ -26,21 +30,97 @@ QString makeEmptyDatabase(const QString& path, const QString&) {
     return db::createFirebirdDatabase(path, location.user, location.password);
 }
 
-// On first start the embedded database named by the settings does not exist
-// yet: it is made here, so the structure check finds a database to build on.
+// Set in APara.ini once this workstation has made or opened its database:
+// from then on a missing file is a loss, not a first start.
+const QString databaseKnownKey = QStringLiteral("FbDatabaseKnown");
+
+bool databaseKnown() {
+    QString known = "N";
+    TDBVar::ReadAParaHoldValue(databaseKnownKey, "N", known);
+    return known == "Y";
+}
+
+// The name becomes a file name in Data/: an empty one or a path would make
+// "Data/.fdb" or a file outside the workstation folder.
+bool validDatabaseName(const QString& name) {
+    return !name.trimmed().isEmpty() && !name.contains('/') && !name.contains('\\') && !name.contains("..");
+}
+
+bool refuseStart(const QString& text) {
+    TMVars::ReportFailure(text);
+    ui::requestTermination();
+    return false;
+}
+
+bool confirmNewDatabase(const QString& path) {
+    const QString name = TrSetup.Database.toLower();
+    const QString loss = "严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" +
+                         name + "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！";
+    TMVars::LogFailure(loss);
+    if (TMVars::AskWarningYesNo(loss + "\r\n\r\n要建立一个新的空数据库吗？") == 6)
+        return true;
+    ui::requestTermination();
+    return false;
+}
+
+// The structure check runs on the new file before it gets its name, so a
+// start that dies on the way leaves only a temporary file behind.
+bool bringToCurrentStructure(const QString& building) {
+    const auto& check = bindings().structureCheck;
+    if (!check)
+        return true;
+    db::FirebirdLocation location = TMVars::FirebirdLocationOf(TrSetup.Database);
+    location.database = building;
+    QString error;
+    if (!TMVars::connector().connectFirebird(location, error))
+        return refuseStart("无法打开新建的数据库 " + building + "\r\n" + error);
+    const bool current = check();
+    TMVars::state().Connection.close();
+    return current || refuseStart("新建的数据库 " + building + " 结构升级失败！");
+}
+
+bool makeDatabase(const QString& path, const QString& building) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto& maker = bindings().databaseFileMaker;
+    const QString error = maker ? maker(building, TrSetup.ProductCode) : makeEmptyDatabase(building, {});
+    if (!error.isEmpty()) {
+        QFile::remove(building);
+        TMVars::ReportFailure("无法建立数据库 " + path + "\r\n" + error);
+        return false;
+    }
+    if (!bringToCurrentStructure(building)) {
+        QFile::remove(building);
+        return false;
+    }
+    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) == 0)
+        return true;
+    QFile::remove(building);
+    return refuseStart("无法建立数据库 " + path);
+}
+
+// On a workstation's first start the embedded database named by the settings
+// does not exist yet: it is made here, complete, under a temporary name that
+// it leaves only once it is whole.
 bool ensureEmbeddedDatabase() {
     if (!IsFirebird() || TrSetup.FbEmbedded == 'N')
         return true;
+    if (!validDatabaseName(TrSetup.Database))
+        return refuseStart("数据库名称“" + TrSetup.Database +
+                           "”无效：不能为空，也不能含有路径！请检查配置文件 " + TDBVar::ProductIniPath() +
+                           " 中的 DN。");
     const QString path = TMVars::FirebirdLocationOf(TrSetup.Database).database;
+    const QString building = path + ".building";
+    QFile::remove(building);
     if (QFileInfo::exists(path))
         return true;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    const auto& maker = bindings().databaseFileMaker;
-    const QString error = maker ? maker(path, TrSetup.ProductCode) : makeEmptyDatabase(path, {});
-    if (error.isEmpty())
-        return true;
-    TMVars::ShowError("无法建立数据库 " + path + "\r\n" + error);
-    return false;
+    if (databaseKnown() && !confirmNewDatabase(path))
+        return false;
+    return makeDatabase(path, building);
+}
+
+void rememberDatabase() {
+    if (IsFirebird() && TrSetup.FbEmbedded != 'N' && !databaseKnown())
+        TDBVar::WriteAParaHoldValue(databaseKnownKey, "Y");
 }
 
 void setTitles() {
@@ -60,6 +140,7 @@ bool connect() {
         return true;
     if (!ensureEmbeddedDatabase() || !TMVars::ConnectDatabase(TrSetup.Database))
         return false;
+    rememberDatabase();
     TMVars::state().SharedQuery = std::make_shared<db::Dataset>(TMVars::state().Connection);
     TMVars::state().SharedQuery2 = std::make_shared<db::Dataset>(TMVars::state().Connection);
     return true;

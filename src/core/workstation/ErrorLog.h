@@ -8,5 +8,8 @@ namespace TMVars {
 // in the workstation folder (readable by its owner only), so that a failure
 // at start-up or shut-down does not pass unnoticed.
 void ReportFailure(const QString& what);
+// Only the line in "error.log", for a failure whose box is a warning or a
+// question of its own.
+void LogFailure(const QString& what);
 
 } // namespace TMVars

@@ -93,9 +93,11 @@ void readWorkstationFile(const sys::IniFile& ini) {
 }
 
 void reportMissingProductIni(const QString& path) {
-    TMVars::ShowInfo("配置文件" + path + "不存在，请检查程序运行位置是否正确？\r\n" + "正确位置应该在 " +
-                     TrSetup.ProgramFolder + "下\r\n" + "如不正确，请将" + TrSetup.ProductCode +
-                     "复制到正确位置下");
+    const QString text = "配置文件" + path + "不存在，请检查程序运行位置是否正确？\r\n" + "正确位置应该在 " +
+                         TrSetup.ProgramFolder + "下\r\n" + "如不正确，请将" + TrSetup.ProductCode +
+                         "复制到正确位置下";
+    TMVars::LogFailure(text);
+    TMVars::ShowInfo(text);
 }
 
 } // namespace

@@ -67,15 +67,15 @@ class ServiceManager {
 
     // Starts the action and waits for its end; the engine reports a failed
     // action through the status of the query that reads its last output.
-    QString run(const ParameterBlock& action) {
+    QString run(const ParameterBlock& action, const ServiceOutput& onLine) {
         ISC_STATUS_ARRAY status = {};
         if (isc_service_start(status, &handle_, nullptr, action.size(), action.data()))
             return fb::statusText(status);
-        return waitForEnd();
+        return waitForEnd(onLine);
     }
 
   private:
-    QString waitForEnd() {
+    QString waitForEnd(const ServiceOutput& onLine) {
         const char request[] = {isc_info_svc_line};
         char result[4096];
         for (;;) {
@@ -83,39 +83,43 @@ class ServiceManager {
             if (isc_service_query(status, &handle_, nullptr, 0, nullptr, sizeof request, request,
                                   sizeof result, result))
                 return fb::statusText(status);
-            if (result[0] != isc_info_svc_line || isc_vax_integer(result + 1, 2) == 0)
+            const int length = result[0] == isc_info_svc_line ? isc_vax_integer(result + 1, 2) : 0;
+            if (length == 0)
                 return {};
+            const QString line = QString::fromUtf8(result + 3, length);
+            if (onLine)
+                onLine(line);
         }
     }
 
     isc_svc_handle handle_ = 0;
 };
 
-QString runAction(const FbServiceLogin& login, const ParameterBlock& action) {
+QString runAction(const FbServiceLogin& login, const ParameterBlock& action, const ServiceOutput& onLine) {
     ServiceManager manager;
     const QString error = manager.attach(login);
-    return error.isEmpty() ? manager.run(action) : error;
+    return error.isEmpty() ? manager.run(action, onLine) : error;
 }
 
 } // namespace
 
 QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
-                               const QString& backupFile) {
+                               const QString& backupFile, const ServiceOutput& onLine) {
     ParameterBlock action{isc_action_svc_backup};
     action.addText(isc_spb_dbname, database);
     action.addText(isc_spb_bkp_file, backupFile);
     action.addFlag(isc_spb_verbose);
-    return runAction(login, action);
+    return runAction(login, action, onLine);
 }
 
 QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
-                                const QString& database) {
+                                const QString& database, const ServiceOutput& onLine) {
     ParameterBlock action{isc_action_svc_restore};
     action.addText(isc_spb_bkp_file, backupFile);
     action.addText(isc_spb_dbname, database);
-    action.addNumber(isc_spb_options, isc_spb_res_replace);
+    action.addNumber(isc_spb_options, isc_spb_res_create);
     action.addFlag(isc_spb_verbose);
-    return runAction(login, action);
+    return runAction(login, action, onLine);
 }
 
 } // namespace db

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Backup and restore through the Firebird services API. Unlike a copy of the
 // database file, a backup is consistent while connections are open, and the
 // engine that holds an embedded database open can still make one.
@@ -13,15 +15,18 @@ struct FbServiceLogin {
     QString password;
 };
 
+// Receives each line of the engine's verbose output while an action runs.
+using ServiceOutput = std::function<void(const QString& line)>;
+
 // Writes a backup (gbak format) of the database into the file. Returns an
 // empty text on success, else the engine's message.
 QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
-                               const QString& backupFile);
+                               const QString& backupFile, const ServiceOutput& onLine = {});
 
 // Restores the backup file into the database, replacing an existing one (which
 // must have no connections). Returns an empty text on success, else the
 // engine's message.
 QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
-                                const QString& database);
+                                const QString& database, const ServiceOutput& onLine = {});
 
 } // namespace db

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace sys {
 
 namespace {
@@ -27,9 +29,15 @@ class DesktopShell final : public Shell {
             destination = target + '/' + QFileInfo(source).fileName();
         if (!QFileInfo(source).isFile())
             return false;
-        if (QFileInfo::exists(destination) && !QFile::remove(destination))
-            return false;
-        return QFile::copy(source, destination);
+        // The target is replaced only by a complete copy: a failed copy (a full
+        // disk, a read error) leaves it as it was.
+        const QString partial = destination + ".copying";
+        QFile::remove(partial);
+        if (QFile::copy(source, partial) && std::rename(QFile::encodeName(partial).constData(),
+                                                        QFile::encodeName(destination).constData()) == 0)
+            return true;
+        QFile::remove(partial);
+        return false;
     }
 };
 

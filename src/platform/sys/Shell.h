@@ -14,8 +14,8 @@ class Shell {
     virtual bool openUrl(const QString& target) = 0;
     // Starts a program detached from this one.
     virtual bool startDetached(const QString& program, const QStringList& arguments) = 0;
-    // Copies a file, replacing an existing target; a target folder receives the
-    // file under its own name.
+    // Copies a file, replacing an existing target once the copy is complete; a
+    // target folder receives the file under its own name.
     virtual bool copyFile(const QString& source, const QString& target) = 0;
 };
 

@@ -2,11 +2,17 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlScriptFile.h"
 #include "core/sql/ValueQueries.h"
+#include "platform/db/Connection.h"
 #include "support/SqlFixture.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+
+#include <cstdio>
+
+#include <sys/stat.h>
 
 #include "support/FakeMainWindow.h"
 #include "support/QtPrinters.h"
@@ -34,10 +40,18 @@ TEST(FirebirdAlias, AddsItsLineOnceAndWarnsOfAMissingFile) {
         QString::fromUtf8(ws.read("aliases.conf")).endsWith("gone = " + ws.path("Data/gone.fdb") + "\n"));
 }
 
-using DatabaseFileTest = SqlFixture;
+class DatabaseFileTest : public SqlFixture {
+  protected:
+    // A restored copy counts as complete only with its structure version.
+    void withVersionRow() {
+        database.exec("create table sPaEx (Para_ID varchar(20), Para_Name varchar(40))");
+        database.exec("insert into sPaEx values ('DBStruct_ID', '341')");
+    }
+};
 
 TEST_F(DatabaseFileTest, BackupWhileConnectedAndRestoreUndoLaterChanges) {
     TrSetup.FbEmbedded = 'Y';
+    withVersionRow();
     EXPECT_TRUE(TMVars::ExecSQL("insert into T values (1, 'before')"));
     const QString backup = ws.path("copy.fbk");
     ASSERT_TRUE(TMVars::BackupDatabaseFile(database.file(), backup));
@@ -97,3 +111,85 @@ TEST_F(ValueQueriesTest, ScriptFileRunsLineByLineAndStopsAtTheFirstFailure) {
 }
 
 } // namespace
+
+namespace {
+
+// The program reads no console (main redirects it); the engine's prompt for
+// the rest of a cut backup must find an end of file, as there.
+void readNoConsole() {
+    ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(DatabaseFileTest, ABadBackupNeitherReplacesTheDatabaseNorPassesForARestore) {
+    readNoConsole();
+    TrSetup.FbEmbedded = 'Y';
+    withVersionRow();
+    for (int id = 1; id <= 200; ++id)
+        database.exec(QString("insert into T values (%1, 'row %1')").arg(id));
+    const QString backup = ws.path("good.fbk");
+    ASSERT_TRUE(TMVars::BackupDatabaseFile(database.file(), backup));
+    const QByteArray whole = fileBytes(backup);
+    struct Case {
+        const char* name;
+        QByteArray content;
+    } cases[] = {
+        {"not a backup", "这不是备份文件"},
+        {"cut in half", whole.left(whole.size() / 2)},
+    };
+    for (const Case& c : cases) {
+        ws.write("bad.fbk", c.content);
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+        EXPECT_FALSE(TMVars::RestoreDatabaseFile(ws.path("bad.fbk"), database.file())) << c.name;
+        ASSERT_EQ(messages.port.shown.size(), 1) << c.name;
+        EXPECT_TRUE(messages.port.shown[0].text.startsWith("恢复数据库失败，数据库保持原样！\r\n")) << c.name;
+        EXPECT_GT(messages.port.shown[0].text.size(), QString("恢复数据库失败，数据库保持原样！\r\n").size())
+            << c.name << ": the reason follows";
+        EXPECT_TRUE(TMVars::state().Connection.isOpen()) << c.name;
+        EXPECT_EQ(TMVars::QueryScalarText("select count(*) from T"), "200") << c.name;
+        EXPECT_EQ(QFileInfo(database.file()).dir().entryList({"*.fdb*"}), QStringList({"test.fdb"}))
+            << c.name;
+    }
+}
+
+TEST_F(DatabaseFileTest, BackupIsPrivateAndAFailureSaysWhy) {
+    TrSetup.FbEmbedded = 'Y';
+    const QString backup = ws.path("private.fbk");
+    ASSERT_TRUE(TMVars::BackupDatabaseFile(database.file(), backup));
+    struct stat status {};
+    ASSERT_EQ(stat(QFile::encodeName(backup).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TMVars::BackupDatabaseFile(database.file(), ws.path("missing/folder.fbk")));
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "Error");
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("备份数据库失败！\r\n"));
+}
+
+TEST_F(DatabaseFileTest, TheDatabaseIsTheOneItsNameIsAliasedTo) {
+    TrSetup.FbEmbedded = 'Y';
+    TrSetup.ProductCode = "kestrix";
+    TrSetup.Database = "Kestrix";
+    withVersionRow();
+    database.exec("insert into T values (1, 'right one')");
+    // In the default workstation folder every path holds the product code.
+    QDir().mkpath(ws.path("kestrix/Data"));
+    ws.write("kestrix/Data/zentavo.fdb", "another product's database");
+    ws.write("aliases.conf", "# aliases\nzentavo = " + ws.path("kestrix/Data/zentavo.fdb").toUtf8() +
+                                 "\nkestrix = " + database.file().toUtf8() + "\n");
+    EXPECT_EQ(TMVars::FirebirdLocationOf("Kestrix").database, database.file());
+    EXPECT_EQ(TMVars::FirebirdLocationOf("zentavo").database, ws.path("kestrix/Data/zentavo.fdb"));
+
+    ASSERT_TRUE(TMVars::BackupDatabaseFile(ws.path("Data/kestrix.fdb"), ws.path("k.fbk")));
+    database.exec("delete from T");
+    ASSERT_TRUE(TMVars::RestoreDatabaseFile(ws.path("k.fbk"), database.file()));
+    EXPECT_EQ(TMVars::QueryScalarText("select NAME from T"), "right one");
+}

@@ -6,12 +6,16 @@
 #include "core/sql/DatabaseConnect.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/SystemParameters.h"
+#include "core/workstation/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
 
 #include "support/QtPrinters.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,7 @@ class DataModule : public testing::Test {
         ui::setApplicationTitle("药店管理系统");
         bindings().databaseFileMaker = [this](const QString& path, const QString& product) {
             made << path + " " + product;
+            QFile(path).open(QIODevice::WriteOnly);
             return QString();
         };
     }
@@ -101,7 +106,10 @@ TEST_F(DataModule, StartsInOrderAndMakesTheEmbeddedDatabaseOnFirstStart) {
 
     EXPECT_EQ(TrSetup.ProductCode, "kestrix") << "the helpers come before the settings";
     EXPECT_EQ(TrSetup.Version, "v7.6.0");
-    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb") + " kestrix"}));
+    EXPECT_EQ(made, QStringList({ws.path("Data/zuq.fdb.building") + " kestrix"}))
+        << "made under a temporary name";
+    EXPECT_TRUE(QFile::exists(ws.path("Data/zuq.fdb")));
+    EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
     EXPECT_EQ(connector.attempts, QStringList({"FB " + ws.path("Data/zuq.fdb")}));
     EXPECT_NE(TMVars::state().SharedQuery, nullptr);
     EXPECT_NE(TMVars::state().SharedQuery2, nullptr);
@@ -186,4 +194,57 @@ TEST_F(DataModule, OneStartAndShutDownReadTheWorkstationFileOnce) {
     EXPECT_EQ(counter.opens(), 1);
     EXPECT_EQ(TSysPara.AppTitle, QStringLiteral("康源大药房"));
     EXPECT_TRUE(ws.read("APara.ini").contains("Hd1=1\n"));
+}
+
+TEST_F(DataModule, ADatabaseNameThatIsNoFileNameIsRefusedAndLogged) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    for (const char* name : {"", "../outside", "sub/zuq"}) {
+        ui::clearTerminationRequest();
+        messages.port.shown.clear();
+        ws.write("kestrix.ini", QByteArray("[Connect]\nDS=127.0.0.1\nDN=") + name + "\n");
+        messages.port.answer(ui::AnswerOk);
+        start();
+        EXPECT_TRUE(ui::terminationRequested()) << name;
+        ASSERT_EQ(messages.port.shown.size(), 1) << name;
+        EXPECT_TRUE(messages.port.shown[0].text.contains("无效")) << name;
+        EXPECT_TRUE(QString::fromUtf8(ws.read("error.log")).contains(messages.port.shown[0].text)) << name;
+    }
+    EXPECT_TRUE(made.isEmpty());
+    EXPECT_TRUE(connector.attempts.isEmpty());
+    EXPECT_EQ(QFile::permissions(ws.path("error.log")) & (QFile::ReadGroup | QFile::ReadOther), 0);
+}
+
+TEST_F(DataModule, ALostDatabaseIsReplacedOnlyWhenTheUserSaysSo) {
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    start();
+    ASSERT_EQ(made.size(), 1) << "the first start makes it without a word";
+    dataModule.DataModuleDestroy();
+
+    ws.write("Data/zuq.fdb.building", "left by a start that died");
+    TDBVar::ForgetAParaFile();
+    start();
+    EXPECT_EQ(made.size(), 1) << "an existing database is opened";
+    EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
+    dataModule.DataModuleDestroy();
+
+    ASSERT_TRUE(QDir(ws.path("Data")).removeRecursively());
+    TDBVar::ForgetAParaFile();
+    messages.port.answer(ui::AnswerNo);
+    start();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "WarningYesNo");
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("严重错误：数据库文件 " + ws.path("Data/zuq.fdb") +
+                                                       " 丢失！"));
+    EXPECT_TRUE(ui::terminationRequested());
+    EXPECT_EQ(made.size(), 1);
+    EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb")));
+    EXPECT_TRUE(QString::fromUtf8(ws.read("error.log")).contains("丢失"));
+
+    ui::clearTerminationRequest();
+    messages.port.answer(ui::AnswerYes);
+    start();
+    EXPECT_FALSE(ui::terminationRequested());
+    EXPECT_EQ(made.size(), 2);
+    EXPECT_TRUE(QFile::exists(ws.path("Data/zuq.fdb")));
 }

@@ -7,6 +7,10 @@
 
 #include <QDir>
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +58,25 @@ TEST(Folders, ShellRequestsGoThroughTheShellPort) {
     ASSERT_EQ(shell.requests.size(), 3);
     EXPECT_EQ(shell.requests[1], "open http://example.invalid/");
     EXPECT_TRUE(shell.requests[2].startsWith("open mailto:"));
+}
+
+TEST(Folders, AFailedCopyKeepsTheOldTarget) {
+    TempWorkstation ws;
+    ws.write("b.txt", "old");
+    ws.write("big.txt", QByteArray(64 * 1024, 'x'));
+    // A file size limit fails the copy's writes as a full disk would.
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool copied = TMVars::CopyFiles(ws.path("big.txt"), ws.path("b.txt"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(ws.read("b.txt"), "old");
+    EXPECT_EQ(QDir(ws.folder()).entryList({"b.txt*"}), QStringList({"b.txt"}));
 }
 
 TEST(KeyFilters, NumberKeysPassDigitsOneDotBackspaceAndEnter) {
