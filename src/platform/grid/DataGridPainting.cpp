@@ -1,5 +1,6 @@
 // How a DataGrid draws itself: group panel, bands, titles, rows, footer.
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/GridColours.h"
 
 #include "platform/db/Dataset.h"
 #include "platform/ui/HandlerGuard.h"
@@ -12,8 +13,6 @@ namespace grid {
 
 namespace {
 
-const QColor fixedColour(240, 240, 240);
-const QColor lineColour(192, 192, 192);
 const QColor panelColour(128, 128, 128);
 const QColor groupRowColour(228, 228, 228);
 const QColor focusColour(0, 120, 215);

@@ -1,4 +1,5 @@
 #include "platform/grid/StringGrid.h"
+#include "platform/grid/GridColours.h"
 
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/KeyChars.h"
@@ -13,8 +14,6 @@ namespace grid {
 namespace {
 
 constexpr int gridLine = 1;
-const QColor fixedColour(240, 240, 240);
-const QColor lineColour(192, 192, 192);
 const QColor highlightColour(0, 120, 215);
 
 bool isNavigationKey(int key) {

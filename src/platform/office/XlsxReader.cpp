@@ -74,7 +74,7 @@ class Document {
     pugi::xml_document doc_;
 };
 
-struct Workbook {
+struct XlsxWorkbook {
     QString sheetMember;
     bool date1904 = false;
     QStringList strings;
@@ -90,7 +90,7 @@ QString relationshipId(const pugi::xml_node& sheet) {
     return {};
 }
 
-bool findFirstSheet(const ZipArchive& zip, Workbook& book) {
+bool findFirstSheet(const ZipArchive& zip, XlsxWorkbook& book) {
     Document workbook;
     Document relations;
     if (!workbook.load(zip, "xl/workbook.xml") || !relations.load(zip, "xl/_rels/workbook.xml.rels"))
@@ -107,13 +107,13 @@ bool findFirstSheet(const ZipArchive& zip, Workbook& book) {
     return !book.sheetMember.isEmpty();
 }
 
-void readSharedStrings(const ZipArchive& zip, Workbook& book) {
+void readSharedStrings(const ZipArchive& zip, XlsxWorkbook& book) {
     Document shared;
     if (shared.load(zip, "xl/sharedStrings.xml"))
         eachChild(shared.root(), "si", [&](const pugi::xml_node& item) { book.strings << stringItem(item); });
 }
 
-void readDateStyles(const ZipArchive& zip, Workbook& book) {
+void readDateStyles(const ZipArchive& zip, XlsxWorkbook& book) {
     Document styles;
     if (!styles.load(zip, "xl/styles.xml"))
         return;
@@ -143,7 +143,7 @@ bool parseReference(const char* reference, int& row, int& col) {
     return true;
 }
 
-QString cellText(const pugi::xml_node& cell, const Workbook& book) {
+QString cellText(const pugi::xml_node& cell, const XlsxWorkbook& book) {
     const QString type = utf8(cell.attribute("t").value());
     const pugi::xml_node value = child(cell, "v");
     if (type == "inlineStr")
@@ -162,7 +162,7 @@ QString cellText(const pugi::xml_node& cell, const Workbook& book) {
                                     : dateSerialText(number, book.date1904, parts);
 }
 
-bool readCells(const ZipArchive& zip, const Workbook& book, Sheet& sheet) {
+bool readCells(const ZipArchive& zip, const XlsxWorkbook& book, Sheet& sheet) {
     Document worksheet;
     if (!worksheet.load(zip, book.sheetMember))
         return false;
@@ -184,7 +184,7 @@ bool readCells(const ZipArchive& zip, const Workbook& book, Sheet& sheet) {
 
 std::optional<Sheet> readXlsx(const QString& fileName, QString* error) {
     const ZipArchive zip(fileName);
-    Workbook book;
+    XlsxWorkbook book;
     if (zip.isOpen() && findFirstSheet(zip, book)) {
         readSharedStrings(zip, book);
         readDateStyles(zip, book);

@@ -10,16 +10,16 @@ class SystemClock final : public Clock {
 };
 
 const SystemClock systemClock;
-const Clock* current = &systemClock;
+const Clock* currentClock = &systemClock;
 
 } // namespace
 
 const Clock& clock() {
-    return *current;
+    return *currentClock;
 }
 
 void setClock(const Clock* replacement) {
-    current = replacement ? replacement : &systemClock;
+    currentClock = replacement ? replacement : &systemClock;
 }
 
 } // namespace sys

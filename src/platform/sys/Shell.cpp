@@ -42,16 +42,16 @@ class DesktopShell final : public Shell {
 };
 
 DesktopShell desktopShell;
-Shell* current = &desktopShell;
+Shell* currentShell = &desktopShell;
 
 } // namespace
 
 Shell& shell() {
-    return *current;
+    return *currentShell;
 }
 
 void setShell(Shell* replacement) {
-    current = replacement ? replacement : &desktopShell;
+    currentShell = replacement ? replacement : &desktopShell;
 }
 
 } // namespace sys

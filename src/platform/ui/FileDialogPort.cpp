@@ -23,16 +23,16 @@ class QtFileDialogs final : public FileDialogPort {
 };
 
 QtFileDialogs qtFileDialogs;
-FileDialogPort* current = &qtFileDialogs;
+FileDialogPort* currentFileDialogs = &qtFileDialogs;
 
 } // namespace
 
 FileDialogPort& fileDialogs() {
-    return *current;
+    return *currentFileDialogs;
 }
 
 void setFileDialogs(FileDialogPort* port) {
-    current = port ? port : &qtFileDialogs;
+    currentFileDialogs = port ? port : &qtFileDialogs;
 }
 
 } // namespace ui

@@ -5,17 +5,17 @@
 namespace ui {
 
 namespace {
-MessagePort* current = nullptr;
+MessagePort* currentMessages = nullptr;
 } // namespace
 
 MessagePort& messages() {
-    if (!current)
+    if (!currentMessages)
         qFatal("no message port installed");
-    return *current;
+    return *currentMessages;
 }
 
 void setMessages(MessagePort* port) {
-    current = port;
+    currentMessages = port;
 }
 
 } // namespace ui
