@@ -16,13 +16,22 @@ QString terminatedBody(const QString& sql) {
 
 bool HasStatementSeparator(const QString& sql) {
     QChar quote;
-    for (const QChar c : sql) {
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
         if (!quote.isNull()) {
             // A doubled quote closes and reopens: the state comes out right.
             if (c == quote)
                 quote = QChar();
         } else if (c == '\'' || c == '"') {
             quote = c;
+        } else if (c == '-' && next == '-') {
+            // A comment may hold an apostrophe or a ";": neither counts.
+            const qsizetype end = sql.indexOf('\n', i);
+            i = end < 0 ? sql.size() : end;
+        } else if (c == '/' && next == '*') {
+            const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? sql.size() : end + 1;
         } else if (c == ';') {
             return true;
         }

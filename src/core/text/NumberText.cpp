@@ -59,7 +59,8 @@ void CheckNumberLimit(const QString& text) {
     const std::optional<double> value = parseNumber(plain);
     if (!value)
         throw std::invalid_argument(("'" + text + "' 不是有效的数字").toStdString());
-    if (*value > 9999999999999.0) {
+    // The database's columns hold 13 digits before the point, whatever the sign.
+    if (std::abs(*value) > 9999999999999.0) {
         ShowError("数字越界，数字不能大于9999999999999");
         throw ui::Abort();
     }

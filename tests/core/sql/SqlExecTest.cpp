@@ -39,6 +39,12 @@ TEST_F(ExecSQLTest, QuotedValuesWithApostrophesAndSemicolonsRoundTrip) {
     EXPECT_TRUE(TMVars::ExecSQL(""));
 }
 
+TEST_F(ExecSQLTest, ABatchWithAnApostropheInACommentRunsAsOne) {
+    EXPECT_TRUE(
+        TMVars::ExecSQL("-- the clerk's note\ninsert into T values (1, 'a'); insert into T values (2, 'b')"));
+    EXPECT_EQ(committedRows(), 2);
+}
+
 TEST_F(ExecSQLTest, ReturningNoHandsBackTheNumberOfACommittedSave) {
     TCodeResult.crNewNo = "old";
     EXPECT_TRUE(

@@ -39,6 +39,17 @@ TEST(SqlWrap, FirebirdWrapsOnlyForASeparatorOutsideLiteralsAndEndsTheBodyWithOne
          "EXECUTE BLOCK AS begin insert into T values (1); insert into T values (2); SUSPEND; end"},
         {" insert into T values ('x;y'); ",
          "EXECUTE BLOCK AS begin insert into T values ('x;y'); SUSPEND; end"},
+        // Comments: an apostrophe in one opens no literal, a ";" in one separates nothing.
+        {"insert into T values (1); -- it's the first\ninsert into T values (2)",
+         "EXECUTE BLOCK AS begin insert into T values (1); -- it's the first\ninsert into T values (2); "
+         "SUSPEND; "
+         "end"},
+        {"/* don't */ insert into T values (1); insert into T values (2)",
+         "EXECUTE BLOCK AS begin /* don't */ insert into T values (1); insert into T values (2); SUSPEND; "
+         "end"},
+        {"update T set N='x' -- a;b", "update T set N='x' -- a;b"},
+        {"update T set N='x' /* a;b */", "update T set N='x' /* a;b */"},
+        {"update T set N='--;' where C='/*'", "update T set N='--;' where C='/*'"},
     };
     for (const auto& [sql, text] : cases)
         EXPECT_EQ(TMVars::ExecSQLText(sql), text);

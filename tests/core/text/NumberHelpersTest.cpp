@@ -96,16 +96,20 @@ TEST(NumberText, NormalizeKeepsNumbersAndWarnsAboutTheRest) {
     EXPECT_EQ(scope.port.shown[0].text, "录入错误： 12a 不是有效的数字格式，该值将以0进行保存");
 }
 
-TEST(NumberText, LimitAcceptsThirteenNinesAndAbortsAbove) {
-    for (const char* accepted : {"9999999999999", "9,999,999,999,999", "", "-", ".", "-99999999999999"})
+TEST(NumberText, LimitBoundsThirteenDigitsOfEitherSign) {
+    for (const char* accepted :
+         {"9999999999999", "-9999999999999", "9,999,999,999,999", "", "-", ".", "-0.5"})
         EXPECT_NO_THROW(TMVars::CheckNumberLimit(accepted)) << accepted;
 
-    ScriptedMessagesScope scope;
-    scope.port.answer(ui::AnswerOk);
-    EXPECT_THROW(TMVars::CheckNumberLimit("10000000000000"), ui::Abort);
-    ASSERT_EQ(scope.port.shown.size(), 1);
-    EXPECT_EQ(scope.port.shown[0].kind, "Error");
-    EXPECT_EQ(scope.port.shown[0].text, "数字越界，数字不能大于9999999999999");
+    for (const char* refused :
+         {"10000000000000", "-10000000000000", "-99999999999999", "-1e15", "-1E308", "1E308"}) {
+        ScriptedMessagesScope scope;
+        scope.port.answer(ui::AnswerOk);
+        EXPECT_THROW(TMVars::CheckNumberLimit(refused), ui::Abort) << refused;
+        ASSERT_EQ(scope.port.shown.size(), 1) << refused;
+        EXPECT_EQ(scope.port.shown[0].kind, "Error");
+        EXPECT_EQ(scope.port.shown[0].text, "数字越界，数字不能大于9999999999999");
+    }
     EXPECT_THROW(TMVars::CheckNumberLimit("12a"), std::invalid_argument);
 }
 
