@@ -80,7 +80,8 @@ QDate TextToDate(const QString& text) {
 }
 
 QString QuoteDateForSql(const QString& text) {
-    const QString date = text::trim(text).isEmpty() ? text : DateToText(TextToDate(text));
+    const QString plain = QString(text).remove(QChar(0));
+    const QString date = text::trim(plain).isEmpty() ? plain : DateToText(TextToDate(plain));
     return "' " + date + "' ";
 }
 

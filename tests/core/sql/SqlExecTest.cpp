@@ -1,6 +1,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/records/CodeResult.h"
 #include "core/sql/SqlBatch.h"
+#include "core/text/DateHelpers.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "support/SqlFixture.h"
@@ -37,6 +38,17 @@ TEST_F(ExecSQLTest, QuotedValuesWithApostrophesAndSemicolonsRoundTrip) {
     EXPECT_EQ(database.committedValue("select NAME from T where ID = 2").toString(), value);
     EXPECT_EQ(database.committedValue("select NAME from T where ID = 1").toString(), value + "!");
     EXPECT_TRUE(TMVars::ExecSQL(""));
+}
+
+TEST_F(ExecSQLTest, ANulCharacterInAValueDoesNotCutTheStatement) {
+    const QString value = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+    EXPECT_TRUE(TMVars::ExecSQL("insert into T values (1, " + db::quote(value) +
+                                "); insert into T values (2, " + db::quote(value) + ")"));
+    EXPECT_TRUE(TMVars::ExecSQLReturningNo("insert into T values (3, " + db::quote(value) +
+                                           "); select max(ID) from T into RltNo;"));
+    EXPECT_EQ(TCodeResult.crNewNo, "3");
+    EXPECT_EQ(database.committedValue("select count(*) from T where NAME = 'ab'").toInt(), 3);
+    EXPECT_EQ(TMVars::QuoteDateForSql(QStringLiteral("2006-1-2") + QChar(0)), "' 2006-01-02' ");
 }
 
 TEST_F(ExecSQLTest, ABatchWithAnApostropheInACommentRunsAsOne) {
