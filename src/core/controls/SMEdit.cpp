@@ -31,7 +31,11 @@ void TCustomSMEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (OnEnter)
         ui::guarded(OnEnter);
-    setText(text::trim(text()));
+    // Setting the same text again would clear the modified flag and the undo
+    // history, which the forms read after a re-entry.
+    const QString trimmed = text::trim(text());
+    if (trimmed != text())
+        setText(trimmed);
     if (AutoSelect)
         selectAll();
     if (showsFocusColour()) {

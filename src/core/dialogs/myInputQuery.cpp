@@ -40,8 +40,10 @@ TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : ui::Form(parent) {
               });
     pCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     eInput->installEventFilter(this);
-    btnOK->setAutoDefault(false);
-    btnCancel->setAutoDefault(false);
+    // Outside a dialog class "auto default" only means that Enter on the
+    // focused button presses it, as Space does.
+    btnOK->setAutoDefault(true);
+    btnCancel->setAutoDefault(true);
     setCancelButton(btnCancel);
     connect(btnOK, &QPushButton::clicked, this, &TmyInputQuery_F::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TmyInputQuery_F::btnCancelClick);

@@ -81,6 +81,17 @@ TEST(SMEdit, EntryTrimsTheTextAndSelectsOnlyWithAutoSelect) {
     EXPECT_EQ(w.code->selectedText(), "B02");
 }
 
+TEST(SMEdit, ReEntryKeepsTheModifiedFlagAndTheUndoHistory) {
+    Window w;
+    w.enterCode();
+    QTest::keyClicks(w.code, "A01");
+    ASSERT_TRUE(w.code->isModified());
+    w.start->setFocus();
+    w.enterCode();
+    EXPECT_TRUE(w.code->isModified());
+    EXPECT_TRUE(w.code->isUndoAvailable());
+}
+
 TEST(ComboSMEdit, KeysOpenTheLookupOnceEach) {
     struct Case {
         const char* name;

@@ -251,6 +251,18 @@ TEST(InputBox, DecimalKindFiltersKeysAndRefusesBlanks) {
     EXPECT_EQ(box.BoxResult, 1);
 }
 
+TEST(InputBox, EnterOnAFocusedButtonPressesIt) {
+    const std::pair<QPushButton * TmyInputQuery_F::*, int> buttons[] = {{&TmyInputQuery_F::btnOK, 1},
+                                                                        {&TmyInputQuery_F::btnCancel, 2}};
+    for (const auto& [button, result] : buttons) {
+        TmyInputQuery_F box;
+        box.Prepare("p", "12", 0, 'S');
+        box.show();
+        QTest::keyClick(box.*button, Qt::Key_Return);
+        EXPECT_EQ(box.BoxResult, result);
+    }
+}
+
 TEST(InputBox, OpensWithTheCaretAfterTheValue) {
     TmyInputQuery_F box;
     box.Prepare("p", "123.45", 0, 'D');
