@@ -24,4 +24,13 @@ bool RejectSignedNumberKey(QChar key, const QString& currentText) {
     return RejectNumberKey(key, currentText);
 }
 
+const QString& DateKeys() {
+    static const QString keys = QChar(8) + (QChar(13) + QStringLiteral("0123456789Ss"));
+    return keys;
+}
+
+bool RejectDateKey(QChar key) {
+    return !DateKeys().contains(key);
+}
+
 } // namespace TMVars

@@ -79,6 +79,15 @@ TEST(Folders, AFailedCopyKeepsTheOldTarget) {
     EXPECT_EQ(QDir(ws.folder()).entryList({"b.txt*"}), QStringList({"b.txt"}));
 }
 
+TEST(KeyFilters, DateKeysPassDigitsSBackspaceAndEnterOnly) {
+    const std::pair<QChar, bool> cases[] = {
+        {'0', false}, {'9', false}, {'S', false}, {'s', false}, {QChar(8), false}, {QChar(13), false},
+        {'-', true},  {'.', true},  {'/', true},  {'a', true},  {' ', true},       {QChar(0x0663), true},
+    };
+    for (const auto& [key, rejected] : cases)
+        EXPECT_EQ(TMVars::RejectDateKey(key), rejected) << int(key.unicode());
+}
+
 TEST(KeyFilters, NumberKeysPassDigitsOneDotBackspaceAndEnter) {
     struct Case {
         QChar key;
