@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FbClient.h"
 #include "platform/db/FbServices.h"
+#include "platform/sys/Files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,8 +19,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-
-#include <cstdio>
 
 namespace TMVars {
 
@@ -96,10 +95,10 @@ QString checkRestoredCopy(const QString& path) {
 bool replaceWithCopy(const QString& copy, const QString& target) {
     const QString old = target + ".old";
     QFile::remove(old);
-    if (std::rename(QFile::encodeName(target).constData(), QFile::encodeName(old).constData()) != 0)
+    if (!sys::renameOver(target, old))
         return false;
-    if (std::rename(QFile::encodeName(copy).constData(), QFile::encodeName(target).constData()) != 0) {
-        std::rename(QFile::encodeName(old).constData(), QFile::encodeName(target).constData());
+    if (!sys::renameOver(copy, target)) {
+        sys::renameOver(old, target);
         return false;
     }
     QFile::remove(old);
@@ -149,12 +148,16 @@ bool CopyFirebirdClientFiles() {
     return true;
 }
 
+QString LostDatabaseText(const QString& path) {
+    return "严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" +
+           TrSetup.Database.toLower() + "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！";
+}
+
 void RegisterFirebirdAlias() {
     const QString name = TrSetup.Database.toLower();
     const QString path = TrSetup.ProgramFolder + "Data/" + name + ".fdb";
     if (!QFileInfo::exists(path))
-        ShowWarning("严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" + name +
-                    "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！");
+        ShowWarning(LostDatabaseText(path));
     const QString line = name + " = " + path;
     QString text;
     if (!ReadTextFile(aliasFile(), text))

@@ -30,6 +30,8 @@ bool CopyFirebirdClientFiles();
 // Adds "<name> = <path>" of the database to the alias file of the
 // workstation folder unless it is there; a missing database file is reported.
 void RegisterFirebirdAlias();
+// The warning about a database file that is gone, with where to put a backup.
+QString LostDatabaseText(const QString& path);
 // The path after "=" on the first alias line that holds the product code, as
 // the installation's alias line is shown; the database itself is found by
 // name (FirebirdLocationOf).

@@ -7,10 +7,9 @@
 #include "core/sql/SqlWrap.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
+#include "platform/sys/Files.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/WaitCursor.h"
-
-#include <QFile>
 
 namespace TMVars {
 
@@ -141,11 +140,7 @@ void ReportSqlError(const QString& sql, const QString& errorText) {
 }
 
 void WriteSqlTxt(const QString& text) {
-    const QString fileName = TrSetup.ProgramFolder + "sql.txt";
-    QFile::remove(fileName);
-    QFile file(fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-        file.write(text.toUtf8());
+    sys::writePrivateFile(TrSetup.ProgramFolder + "sql.txt", text.toUtf8());
 }
 
 } // namespace TMVars

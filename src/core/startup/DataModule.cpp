@@ -15,13 +15,13 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbClient.h"
+#include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/MessagePort.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <cstdio>
 
 namespace {
 
@@ -53,11 +53,9 @@ bool refuseStart(const QString& text) {
 }
 
 bool confirmNewDatabase(const QString& path) {
-    const QString name = TrSetup.Database.toLower();
-    const QString loss = "严重错误：数据库文件 " + path + " 丢失！\r\n 提示：将最新备份的数据库文件名改为" +
-                         name + "，扩展名改为fdb，复制到" + TrSetup.ProgramFolder + "Data下再试！";
+    const QString loss = TMVars::LostDatabaseText(path);
     TMVars::LogFailure(loss);
-    if (TMVars::AskWarningYesNo(loss + "\r\n\r\n要建立一个新的空数据库吗？") == 6)
+    if (TMVars::AskWarningYesNo(loss + "\r\n\r\n要建立一个新的空数据库吗？") == ui::AnswerYes)
         return true;
     ui::requestTermination();
     return false;
@@ -92,7 +90,7 @@ bool makeDatabase(const QString& path, const QString& building) {
         QFile::remove(building);
         return false;
     }
-    if (std::rename(QFile::encodeName(building).constData(), QFile::encodeName(path).constData()) == 0)
+    if (sys::renameOver(building, path))
         return true;
     QFile::remove(building);
     return refuseStart("无法建立数据库 " + path);

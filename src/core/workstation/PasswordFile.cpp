@@ -3,8 +3,7 @@
 #include "core/ports/Messages.h"
 #include "core/records/TrSetup.h"
 #include "core/workstation/TextFiles.h"
-
-#include <QFile>
+#include "platform/sys/Files.h"
 
 namespace TMVars {
 
@@ -27,13 +26,7 @@ QString ReadPasswordFile(const QString& fileName) {
 
 bool WritePasswordFile(const QString& password) {
     const QString fileName = TrSetup.ProgramFolder + "kes.dll";
-    QFile::remove(fileName);
-    // Owner-only from its creation: a later chmod would leave a moment (or,
-    // after a failed write, for good) in which others could read it.
-    QFile file(fileName);
-    const QByteArray bytes = ScramblePassword(password).toUtf8() + '\n';
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner) &&
-        file.write(bytes) == bytes.size() && file.flush())
+    if (sys::writePrivateFile(fileName, ScramblePassword(password).toUtf8() + '\n'))
         return true;
     ShowError("写入文件" + fileName + "失败");
     return false;

@@ -1,12 +1,12 @@
 #include "platform/sys/Shell.h"
 
+#include "platform/sys/Files.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
-
-#include <cstdio>
 
 namespace sys {
 
@@ -33,8 +33,7 @@ class DesktopShell final : public Shell {
         // disk, a read error) leaves it as it was.
         const QString partial = destination + ".copying";
         QFile::remove(partial);
-        if (QFile::copy(source, partial) && std::rename(QFile::encodeName(partial).constData(),
-                                                        QFile::encodeName(destination).constData()) == 0)
+        if (QFile::copy(source, partial) && renameOver(partial, destination))
             return true;
         QFile::remove(partial);
         return false;

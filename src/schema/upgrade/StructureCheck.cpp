@@ -8,6 +8,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/startup/SystemParameters.h"
 #include "core/text/NumberText.h"
+#include "platform/ui/MessagePort.h"
 #include "platform/ui/WaitCursor.h"
 #include "schema/upgrade/CoreRunner.h"
 #include "schema/upgrade/UpgradeChain.h"
@@ -66,7 +67,7 @@ bool ensureDatabaseStructure() {
 }
 
 void upgradeDatabaseStructure() {
-    if (TMVars::AskWarningYesNo("确实要升级数据库结构吗？") != 6)
+    if (TMVars::AskWarningYesNo("确实要升级数据库结构吗？") != ui::AnswerYes)
         return;
     TDBVar::ProgressRun progress;
     CoreRunner runner;
