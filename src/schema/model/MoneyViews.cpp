@@ -1,0 +1,9 @@
+#include "schema/model/ViewModel.h"
+
+namespace schema {
+
+QList<ViewDescription> moneyViews() {
+    return {};
+}
+
+} // namespace schema

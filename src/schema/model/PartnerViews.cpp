@@ -1,0 +1,9 @@
+#include "schema/model/ViewModel.h"
+
+namespace schema {
+
+QList<ViewDescription> partnerViews() {
+    return {};
+}
+
+} // namespace schema

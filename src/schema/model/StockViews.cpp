@@ -1,0 +1,9 @@
+#include "schema/model/ViewModel.h"
+
+namespace schema {
+
+QList<ViewDescription> stockViews() {
+    return {};
+}
+
+} // namespace schema
