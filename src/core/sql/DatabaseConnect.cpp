@@ -39,10 +39,29 @@ class QtSqlConnector final : public DatabaseConnector {
 
 QtSqlConnector realConnector;
 
+db::SqlServerLogin loginWith(const QString& dataSource, const QString& password) {
+    return {TrSetup.Server, dataSource, TrSetup.DBUser, password};
+}
+
+// The message for the first value the driver cannot be given as it stands,
+// else empty. The password is not quoted: the message goes to the error log.
+QString unsendableValue(const db::SqlServerLogin& login) {
+    const std::pair<QString, QString> values[] = {
+        {login.server, "服务器名称“" + login.server + "”"},
+        {login.database, "数据库名称“" + login.database + "”"},
+        {login.user, "用户名“" + login.user + "”"},
+        {login.password, "密码"},
+    };
+    for (const auto& [value, what] : values)
+        if (!db::braceQuotable(value))
+            return what + "无效：不能含有“};”，也不能以“}”结尾！";
+    return {};
+}
+
 bool connectSqlServer(const QString& dataSource, const QString& password, QString& error) {
-    const QString text =
-        db::sqlServerConnectionString({TrSetup.Server, dataSource, TrSetup.DBUser, password});
-    return connector().connectSqlServer(text, error);
+    const db::SqlServerLogin login = loginWith(dataSource, password);
+    error = unsendableValue(login);
+    return error.isEmpty() && connector().connectSqlServer(db::sqlServerConnectionString(login), error);
 }
 
 bool connectSqlServer(const QString& dataSource, QString& error) {
@@ -102,7 +121,14 @@ void reportSqlServerFailure(const QString& error) {
 }
 
 bool connectSqlServerDatabase(const QString& dataSource) {
-    QString error;
+    // Told as it is, before anything is sent: the retries and the warning
+    // about the server would hide a setting that only the user can correct.
+    QString error = unsendableValue(loginWith(dataSource, TrSetup.DBPassword));
+    if (!error.isEmpty()) {
+        TrSetup.FailKind = "DS";
+        ReportFailure(error);
+        return false;
+    }
     if (connectWithRetries(dataSource, error))
         return true;
     if (error.toLower().contains(" user 'sa'"))

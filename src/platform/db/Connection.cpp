@@ -22,9 +22,11 @@ QSqlDatabase freshConnection(const QString& driver, const QString& name) {
 } // namespace
 
 QString braceQuoted(const QString& value) {
-    QString text = value;
-    text.replace('}', QLatin1String("}}"));
-    return '{' + text + '}';
+    return '{' + value + '}';
+}
+
+bool braceQuotable(const QString& value) {
+    return !value.contains(QLatin1String("};")) && !value.endsWith('}');
 }
 
 QString sqlServerConnectionString(const SqlServerLogin& login) {

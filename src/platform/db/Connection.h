@@ -24,10 +24,15 @@ struct SqlServerLogin {
     QString password;
 };
 
-// "{" + value + "}" with every "}" doubled: the ODBC way to pass a value that
-// may hold ";", "=", quotes or braces.
+// "{" + value + "}", the value as it stands: FreeTDS reads a braced value up
+// to the first "}" that a ";" follows and does not undo doubled braces.
 QString braceQuoted(const QString& value);
-// A DSN-less connection string for SQL Server through FreeTDS.
+// False for a value braceQuoted cannot carry to FreeTDS unchanged: "};" inside
+// would end it early and let the rest pass as further keywords, and a "}" at
+// its end reads as an escaped brace to anything that follows the ODBC rule.
+bool braceQuotable(const QString& value);
+// A DSN-less connection string for SQL Server through FreeTDS; every value
+// must be braceQuotable.
 QString sqlServerConnectionString(const SqlServerLogin& login);
 
 // Makes the named QtSql connection (created when missing, closed when open)

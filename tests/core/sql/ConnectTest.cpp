@@ -31,7 +31,7 @@ class FakeConnector final : public TMVars::DatabaseConnector {
 
     bool connectSqlServer(const QString& connectionString, QString& error) override {
         strings << connectionString;
-        const QString password = connectionString.section("PWD={", 1).chopped(2).replace("}}", "}");
+        const QString password = connectionString.section("PWD={", 1).chopped(2);
         tried << password;
         if (accepted && password == *accepted)
             return true;
@@ -70,13 +70,13 @@ TEST_F(ConnectTest, TriesSavedThenFallbackThenEmptyAndSavesOnlyTheEmptyOne) {
         bool fileWritten;
     };
     const Case cases[] = {
-        {"saved", "s'e;c}", {"s'e;c}"}, "s'e;c}", false},
-        {"fallback", "tomwe", {"s'e;c}", "tomwe"}, "tomwe", false},
-        {"empty", "", {"s'e;c}", "tomwe", ""}, "", true},
+        {"saved", "s'e}c;", {"s'e}c;"}, "s'e}c;", false},
+        {"fallback", "tomwe", {"s'e}c;", "tomwe"}, "tomwe", false},
+        {"empty", "", {"s'e}c;", "tomwe", ""}, "", true},
     };
     for (const Case& c : cases) {
         QFile::remove(ws.path("kes.dll"));
-        TrSetup.DBPassword = "s'e;c}";
+        TrSetup.DBPassword = "s'e}c;";
         fake.tried.clear();
         fake.accepted = c.accepted;
         EXPECT_TRUE(TMVars::ConnectDatabase("zuq")) << c.name;
@@ -85,7 +85,7 @@ TEST_F(ConnectTest, TriesSavedThenFallbackThenEmptyAndSavesOnlyTheEmptyOne) {
         EXPECT_EQ(QFile::exists(ws.path("kes.dll")), c.fileWritten) << c.name;
     }
     EXPECT_EQ(fake.strings.first(),
-              "DRIVER={FreeTDS};SERVER={db-host};DATABASE={zuq};UID={sa};PWD={s'e;c}}};");
+              "DRIVER={FreeTDS};SERVER={db-host};DATABASE={zuq};UID={sa};PWD={s'e}c;};");
     EXPECT_EQ(TrSetup.FailKind, "");
 }
 
@@ -108,6 +108,16 @@ TEST_F(ConnectTest, ARefusedAdministratorAsksForThePassword) {
     fake.accepted.reset();
     EXPECT_FALSE(TMVars::ConnectDatabase("zuq")) << "a cancelled prompt connects nothing";
     EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
+TEST_F(ConnectTest, ATypedPasswordTheDriverWouldMisreadIsNeverTried) {
+    TrSetup.DBPassword = "old";
+    bindings().saPasswordPrompt = [](const auto& check) {
+        EXPECT_FALSE(check("x};DATABASE={master"));
+        return false;
+    };
+    EXPECT_FALSE(TMVars::ConnectDatabase("zuq"));
+    EXPECT_EQ(fake.tried, QStringList({"old", "tomwe", ""}));
 }
 
 TEST_F(ConnectTest, ThePasswordDialogVerifiesTheTypedPasswordByConnecting) {

@@ -12,5 +12,5 @@ TEST(SqlText, QuoteDoublesEveryApostrophe) {
 
 TEST(Connection, SqlServerStringBraceQuotesEveryValue) {
     const QString text = db::sqlServerConnectionString({"host\\SQL", "zuq;db", "sa", "p'w;d}x{"});
-    EXPECT_EQ(text, "DRIVER={FreeTDS};SERVER={host\\SQL};DATABASE={zuq;db};UID={sa};PWD={p'w;d}}x{};");
+    EXPECT_EQ(text, "DRIVER={FreeTDS};SERVER={host\\SQL};DATABASE={zuq;db};UID={sa};PWD={p'w;d}x{};");
 }
