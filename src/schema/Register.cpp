@@ -1,14 +1,60 @@
 #include "schema/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "schema/render/ViewText.h"
+#include "schema/upgrade/ChainRegistry.h"
 #include "schema/upgrade/FirebirdFile.h"
 #include "schema/upgrade/StructureCheck.h"
 
-// The views and procedures of the upgrade chain (schema/upgrade/ChainRegistry)
-// belong to the subsystems that own their tables; each registers its own.
+namespace {
+
+using schema::ProductGroup;
+using schema::ViewStep;
+
+void registerViews(ViewStep step, ProductGroup products, const QStringList& names) {
+    const schema::DbKind kind =
+        step == ViewStep::SqlServer ? schema::DbKind::SqlServer : schema::DbKind::Firebird;
+    for (const QString& name : names) {
+        const schema::ViewDescription& view = schema::viewDescription(name);
+        schema::registerView({name, step, products, view.columns, schema::viewSelect(view, kind)});
+    }
+}
+
+// SQL Server creates every view in one list, after one batch drops them all.
+void registerSqlServerViews() {
+    registerViews(ViewStep::SqlServer, ProductGroup::All,
+                  {"V_aCardInAmt",  "V_aMateFlow",    "V_aClientVisit", "V_aMateSel",          "V_aMaterial",
+                   "V_rResortDays", "V_aMateRemain",  "V_aMateGroup",   "V_aClient",           "V_rSalePrize",
+                   "V_aCheck",      "V_cSupplierCom", "V_aShouldGet",   "V_aSupplierPay",      "V_HaveNum",
+                   "V_HaveSupply",  "V_HaveNumMemo",  "V_HaveNumInRec", "V_r_ShouldGet",       "V_rJXCMemo",
+                   "V_aComeAmt",    "V_aGoAmt",       "V_aStorePos",    "V_cMaterialTinyType", "V_cMidType",
+                   "V_aRemainNum",  "V_cComUnit"});
+}
+
+// Firebird brings V_aStorePos with its installed base.
+void registerFirebirdViews() {
+    registerViews(ViewStep::FbStock, ProductGroup::All,
+                  {"V_aMateFlow", "V_HaveNum", "V_HaveSupply", "V_HaveNumMemo", "V_HaveNumInRec"});
+    registerViews(ViewStep::FbExtra, ProductGroup::All,
+                  {"V_aCardInAmt", "V_aClientVisit", "V_aMateSel", "V_rResortDays", "V_cMaterialTinyType",
+                   "V_cMidType"});
+    registerViews(ViewStep::FbMain, ProductGroup::All,
+                  {"V_aMaterial", "V_aShouldGet", "V_aMateRemain", "V_aCheck", "V_aClient", "V_aComeAmt",
+                   "V_aGoAmt", "V_aMateGroup", "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",
+                   "V_cSupplierCom", "V_rJXCMemo", "V_rSalePrize", "V_r_ShouldGet"});
+}
+
+} // namespace
+
+void registerSchemaViews() {
+    registerSqlServerViews();
+    registerFirebirdViews();
+}
+
 void registerSchema() {
     Bindings& b = bindings();
     b.structureCheck = schema::ensureDatabaseStructure;
     b.structureUpgrade = schema::upgradeDatabaseStructure;
     b.databaseFileMaker = schema::createFirebirdFile;
+    registerSchemaViews();
 }

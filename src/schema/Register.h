@@ -1,5 +1,10 @@
 #pragma once
 
 // Binds the schema's part of bindings(): the structure check, the upgrade
-// command and the maker of a new embedded database.
+// command and the maker of a new embedded database; and registers the views
+// of the upgrade chain (registerSchemaViews).
 void registerSchema();
+
+// Registers the described views for the chain's view steps, in the order
+// each step creates them. Registering again changes nothing.
+void registerSchemaViews();

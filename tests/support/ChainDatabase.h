@@ -4,6 +4,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "schema/Register.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "support/db/Catalogue.h"
 
@@ -15,7 +16,8 @@
 
 // A copy of a product group's new database as the program's shared
 // connection, for running the structure check on it, with a message port
-// that expects every box.
+// that expects every box. The chain's views are registered as the program
+// registers them.
 class ChainDatabase {
   public:
     explicit ChainDatabase(testdb::Group group = testdb::Group::General)
@@ -26,6 +28,7 @@ class ChainDatabase {
         TrSetup.ProductCode = testdb::productOf(group);
         TMVars::state().Connection = database.connection();
         TMVars::state().FbScriptReady = true;
+        registerSchemaViews();
     }
     ~ChainDatabase() {
         TMVars::state().Connection = QSqlDatabase();
@@ -38,6 +41,16 @@ class ChainDatabase {
         schema::QtSqlRunner runner(database.connection());
         EXPECT_TRUE(runner.exec(sql)) << runner.lastError().toStdString();
     }
+    // An older database's views read only what it had: the views reading a
+    // table go before one of its columns or the table itself.
+    void dropColumn(const QString& table, const QString& column) {
+        dropViewsReading(table);
+        exec("alter table " + table + " drop " + column);
+    }
+    void dropTable(const QString& table) {
+        dropViewsReading(table);
+        exec("drop table " + table);
+    }
     QString scalar(const QString& sql) { return schema::QtSqlRunner(database.connection()).scalarText(sql); }
     QString version() { return scalar("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"); }
     void setVersion(const QString& text) {
@@ -45,6 +58,16 @@ class ChainDatabase {
     }
     schema::CatalogueSnapshot catalogue() { return schema::readCatalogue(database.connection()); }
 
+  private:
+    void dropViewsReading(const QString& table) {
+        const QString query = "select first 1 trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES where "
+                              "RDB$DEPENDENT_TYPE = 1 and RDB$DEPENDED_ON_NAME = '" +
+                              table.toUpper() + "'";
+        for (QString view = scalar(query); !view.isEmpty(); view = scalar(query))
+            exec("drop view " + view);
+    }
+
+  public:
     TempWorkstation workstation;
     TestDatabase database;
     ScriptedMessagesScope messages;

@@ -3,6 +3,7 @@
 // base and what follows it in two subfolders, for reading and for the golden
 // files of the SQL Server text.
 
+#include "schema/Register.h"
 #include "schema/upgrade/Dump.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         err << "usage: schema-dump <mssql|fb> <product code> <folder>\n";
         return 2;
     }
+    registerSchemaViews();
     const schema::DbKind kind = args[1] == "fb" ? schema::DbKind::Firebird : schema::DbKind::SqlServer;
     const QString error = schema::dumpNewDatabase(kind, args[2], args[3]);
     if (!error.isEmpty()) {

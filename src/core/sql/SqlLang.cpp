@@ -6,15 +6,25 @@
 
 TSQLLangRecord TSQLLang;
 
+TSQLLangRecord SqlLangOf(SqlDialect dialect) {
+    if (dialect == SqlDialect::Firebird)
+        return {";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ",
+                "(", ")",          "TIMESTAMP",           " trim "};
+    return {"", "", " exec ", " top ", " getdate() ", " truncate table ", "", "", "datetime", " ltrim "};
+}
+
+namespace {
+
+SqlDialect currentDialect() {
+    return IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
+}
+
+} // namespace
+
 namespace TDBVar {
 
 void FillSqlLang() {
-    if (IsFirebird())
-        TSQLLang = {";", "1900-01-01", " EXECUTE PROCEDURE ", " FIRST ", " CURRENT_DATE ", " delete from ",
-                    "(", ")",          "TIMESTAMP",           " trim "};
-    else
-        TSQLLang = {"", "", " exec ",   " top ",  " getdate() ", " truncate table ",
-                    "", "", "datetime", " ltrim "};
+    TSQLLang = SqlLangOf(currentDialect());
 }
 
 QString BuildSubstringArgs(const QString& expression, int start, int length) {
@@ -24,7 +34,11 @@ QString BuildSubstringArgs(const QString& expression, int start, int length) {
 }
 
 QString BuildCastExpr(const QString& expression, const QString& type) {
-    if (IsFirebird())
+    return BuildCastExpr(currentDialect(), expression, type);
+}
+
+QString BuildCastExpr(SqlDialect dialect, const QString& expression, const QString& type) {
+    if (dialect == SqlDialect::Firebird)
         return " CAST(" + expression + " as " + type + ") ";
     return " convert(" + type + "," + expression + ") ";
 }
@@ -41,7 +55,11 @@ QString BuildDateTextExpr(int length, const QString& expression) {
 }
 
 QString BuildDatePartExpr(const QString& part, const QString& expression) {
-    if (!IsFirebird())
+    return BuildDatePartExpr(currentDialect(), part, expression);
+}
+
+QString BuildDatePartExpr(SqlDialect dialect, const QString& part, const QString& expression) {
+    if (dialect == SqlDialect::SqlServer)
         return " datepart(" + part + "," + expression + ") ";
     QString word = part;
     if (part == "yyyy")

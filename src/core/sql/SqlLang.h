@@ -19,6 +19,11 @@ struct TSQLLangRecord {
 
 extern TSQLLangRecord TSQLLang;
 
+// The fragments of a kind other than the current one are wanted where both
+// dialects' texts are written at once (the schema's view texts).
+enum class SqlDialect { SqlServer, Firebird };
+TSQLLangRecord SqlLangOf(SqlDialect dialect);
+
 namespace TDBVar {
 
 // Fills TSQLLang for the current database kind; every field is assigned, so
@@ -28,11 +33,13 @@ void FillSqlLang();
 // Fragments for the current database kind.
 QString BuildSubstringArgs(const QString& expression, int start, int length);
 QString BuildCastExpr(const QString& expression, const QString& type);
+QString BuildCastExpr(SqlDialect dialect, const QString& expression, const QString& type);
 // The expression as a number with the quantity decimals of the parameters.
 QString CastToQuantityNumeric(const QString& expression);
 QString BuildDateTextExpr(int length, const QString& expression);
 // Parts "yyyy", "mm"/"m", "dd"/"d" are translated for Firebird; others pass.
 QString BuildDatePartExpr(const QString& part, const QString& expression);
+QString BuildDatePartExpr(SqlDialect dialect, const QString& part, const QString& expression);
 QString GetLengthFunction();
 
 } // namespace TDBVar

@@ -104,11 +104,12 @@ struct Table {
     bool existsOn(DbKind kind) const { return contains(DbKinds(installedOn | chainCreates), kind); }
 };
 
-// A view of the installed base: the same select in both dialects.
+// A view of the installed base: the same select in both dialects. Without
+// a select it is the described view of that name (schema/model/ViewModel.h).
 struct View {
     QString name;
-    QStringList columns;
-    QString select;
+    QStringList columns = {};
+    QString select = {};
     DbKinds installedOn = OnBoth; // elsewhere the chain's view step makes it
 };
 

@@ -264,12 +264,10 @@ Table cardInAmt() {
 } // namespace
 
 // The store picker reads this view on both kinds; the chain's view step makes
-// it on SQL Server only, so a Firebird database brings it with its base.
+// it on SQL Server only, so a Firebird database brings it with its base, as
+// described with the chain's views.
 View storePosView() {
-    return {.name = "V_aStorePos",
-            .columns = {"StorePos_ID", "StorePos_Name", "StorePos_Abbr", "ComUnit_ID"},
-            .select = "select StorePos_ID, StorePos_Name, StorePos_Abbr, ComUnit_ID from aStorePos",
-            .installedOn = OnFirebird};
+    return {.name = "V_aStorePos", .installedOn = OnFirebird};
 }
 
 Family organisationTables() {

@@ -1,10 +1,23 @@
 #include "schema/render/ViewSql.h"
 
 #include "schema/render/Probes.h"
+#include "schema/render/ViewText.h"
 
 namespace schema {
 
-Steps createView(const View& view, DbKind kind) {
+namespace {
+
+View described(const View& view, DbKind kind) {
+    if (!view.select.isEmpty())
+        return view;
+    const ViewDescription& description = viewDescription(view.name);
+    return {view.name, description.columns, viewSelect(description, kind), view.installedOn};
+}
+
+} // namespace
+
+Steps createView(const View& installed, DbKind kind) {
+    const View view = described(installed, kind);
     if (kind == DbKind::SqlServer) {
         return {
             {view.name, probe::sqlServerViewExists(view.name) + "\n  drop view [dbo].[" + view.name + "]"},

@@ -8,10 +8,10 @@ namespace schema {
 
 namespace {
 
-QList<ChainView> viewsOf(const Upgrade& upgrade, ViewStep step) {
+QList<ChainView> viewsOf(const QString& productCode, ViewStep step) {
     QList<ChainView> result;
     for (const ChainView& view : registeredViews()) {
-        if (view.step == step && inGroup(view.products, upgrade.productCode))
+        if (view.step == step && inGroup(view.products, productCode))
             result << view;
     }
     return result;
@@ -67,26 +67,33 @@ QString sqlServerDrop(const QString& name, const char* property, const char* kin
 
 } // namespace
 
-bool createMsViews(Upgrade& upgrade) {
-    const QList<ChainView> views = viewsOf(upgrade, ViewStep::SqlServer);
+Steps sqlServerViewBatches(const QString& productCode) {
+    const QList<ChainView> views = viewsOf(productCode, ViewStep::SqlServer);
     if (views.isEmpty())
-        return true;
+        return {};
     QStringList drops;
     for (const ChainView& view : views)
         drops << sqlServerDrop(view.name, "IsView", "view");
-    if (!runScript(upgrade, drops.join('\n'), false))
-        return false;
-    for (const ChainView& view : views) {
-        if (!runScript(upgrade, "create view dbo." + view.name + " as " + view.select, false))
+    Steps batches{{"views-dropped", drops.join('\n')}};
+    for (const ChainView& view : views)
+        batches.append({view.name, "create view dbo." + view.name + " as\n" + view.select});
+    return batches;
+}
+
+bool createMsViews(Upgrade& upgrade) {
+    const Steps batches = sqlServerViewBatches(upgrade.productCode);
+    for (qsizetype i = 0; i < batches.size(); ++i) {
+        if (!runScript(upgrade, batches[i].sql, false))
             return false;
-        TDBVar::StepLoginProgress(1);
+        if (i > 0)
+            TDBVar::StepLoginProgress(1);
     }
     return true;
 }
 
 bool createFbViews(Upgrade& upgrade) {
     for (ViewStep step : {ViewStep::FbStock, ViewStep::FbExtra, ViewStep::FbMain}) {
-        for (const ChainView& view : viewsOf(upgrade, step)) {
+        for (const ChainView& view : viewsOf(upgrade.productCode, step)) {
             if (!createFbView(upgrade, view))
                 return false;
         }

@@ -10,6 +10,8 @@ namespace schema {
 // SQL Server: one batch drops every view that exists, then each view is
 // created by a batch of its own.
 bool createMsViews(Upgrade& upgrade);
+// The batches of that step for the product, in order (none without views).
+Steps sqlServerViewBatches(const QString& productCode);
 // Firebird: the stock views, the further views, then the main ones; each
 // dropped when it exists and created again.
 bool createFbViews(Upgrade& upgrade);

@@ -31,7 +31,14 @@ bool inGroup(ProductGroup group, const QString& productCode) {
 }
 
 void registerView(const ChainView& view) {
-    chainViews().append(view);
+    QList<ChainView>& views = chainViews();
+    for (ChainView& each : views) {
+        if (each.name == view.name && each.step == view.step) {
+            each = view;
+            return;
+        }
+    }
+    views.append(view);
 }
 
 void registerProcedure(const ChainProcedure& procedure) {

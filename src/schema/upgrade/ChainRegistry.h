@@ -45,6 +45,7 @@ struct ChainProcedure {
     QString script;
 };
 
+// A view registered again for the same step replaces the earlier entry.
 void registerView(const ChainView& view);
 void registerProcedure(const ChainProcedure& procedure);
 const QList<ChainView>& registeredViews();

@@ -1,5 +1,6 @@
 #include "schema/upgrade/Dump.h"
 
+#include "schema/upgrade/ChainObjectSteps.h"
 #include "schema/upgrade/NewDatabase.h"
 
 #include <QDir>
@@ -56,7 +57,11 @@ QString dumpNewDatabase(DbKind kind, const QString& productCode, const QString& 
     const QString error = dumpSteps(installedBaseSteps(kind, productCode), kind, folder + "/installed-base");
     if (!error.isEmpty())
         return error;
-    return dumpSteps(afterInstalledBaseSteps(kind, productCode), kind, folder + "/after-installed-base");
+    const QString after =
+        dumpSteps(afterInstalledBaseSteps(kind, productCode), kind, folder + "/after-installed-base");
+    if (!after.isEmpty() || kind != DbKind::SqlServer)
+        return after;
+    return dumpSteps(sqlServerViewBatches(productCode), kind, folder + "/views");
 }
 
 } // namespace schema

@@ -1,7 +1,8 @@
-// The SQL Server text of a new database, its installed base and what follows
-// it, equals the committed golden files (the target update-schema-golden
+// The SQL Server text of a new database, its installed base, what follows it
+// and the chain's views, equals the committed golden files (the target update-schema-golden
 // rewrites them; reviewers read the diff).
 
+#include "schema/Register.h"
 #include "schema/upgrade/Dump.h"
 
 #include "support/QtPrinters.h"
@@ -21,12 +22,13 @@ QString readText(const QString& path) {
 } // namespace
 
 TEST(GoldenText, SqlServerTextOfEachProductGroupEqualsTheGoldenFiles) {
+    registerSchemaViews();
     const QString golden = qEnvironmentVariable("ZQ_TEST_DATA") + "/schema/mssql/";
     for (const char* product : {"sorvane", "kestrix", "quentor"}) {
         SCOPED_TRACE(product);
         QTemporaryDir temp;
         ASSERT_EQ(schema::dumpNewDatabase(schema::DbKind::SqlServer, product, temp.path()), QString());
-        for (const char* part : {"/installed-base/", "/after-installed-base/"}) {
+        for (const char* part : {"/installed-base/", "/after-installed-base/", "/views/"}) {
             const QString written = temp.path() + part;
             const QString expected = golden + product + part;
             const QStringList names = QDir(written).entryList(QDir::Files, QDir::Name);

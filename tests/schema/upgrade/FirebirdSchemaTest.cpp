@@ -2,7 +2,9 @@
 // against the model, the seed rows per product, and a second run.
 
 #include "core/records/Products.h"
+#include "schema/Register.h"
 #include "schema/model/Model.h"
+#include "schema/upgrade/ChainRegistry.h"
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/RunSteps.h"
@@ -103,9 +105,25 @@ QString scalar(const TestDatabase& database, const QString& sql) {
     return QtSqlRunner(database.connection()).scalarText(sql);
 }
 
+// The installed base's views and those the chain's view step makes.
+QStringList viewNamesOf(const QString& product) {
+    QStringList names;
+    for (const View& view : views()) {
+        if (contains(view.installedOn, DbKind::Firebird))
+            names << view.name.toUpper();
+    }
+    for (const ChainView& view : registeredViews()) {
+        if (view.step != ViewStep::SqlServer && inGroup(view.products, product))
+            names << view.name.toUpper();
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
 
 TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactlyTheModel) {
+    registerSchemaViews();
     for (Group group : allGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         TestDatabase database(group);
@@ -121,7 +139,7 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         EXPECT_EQ(snapshot.tables.keys(), expectedNames);
         EXPECT_EQ(snapshot.indexes.keys(), modelIndexNames(modelTables));
         expectIndexesAsModel(snapshot);
-        EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_ASTOREPOS", "V_CCITY", "V_SOPERATOR"}));
+        EXPECT_EQ(snapshot.viewSourceHashes.keys(), viewNamesOf(testdb::productOf(group)));
         EXPECT_EQ(snapshot.procedureSourceHashes.keys(), QStringList({"P_SLOG", "P_SPAEX"}));
         EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "341");
     }

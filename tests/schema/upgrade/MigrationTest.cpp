@@ -20,7 +20,7 @@ namespace {
 // `pointsRows` points rows in all.
 void olderBills(ChainDatabase& db, int pointsRows) {
     for (const char* marker : {"isToMemo", "isFromIn", "isToSettle", "isFromClient"})
-        db.exec(QString("alter table aIntegral drop ") + marker);
+        db.dropColumn("aIntegral", marker);
     db.exec("insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售')");
     db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card) "
             "values('01','C001','张三','01','K1')");

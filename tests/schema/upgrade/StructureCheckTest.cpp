@@ -50,7 +50,7 @@ TEST(StructureCheck, VersionRuleRunsTheChainBelow341AndWritesIt) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         ChainDatabase db;
         // A column the chain adds shows whether it ran.
-        db.exec("alter table aMaterial drop Pattern_Same");
+        db.dropColumn("aMaterial", "Pattern_Same");
         if (c.stored)
             db.setVersion(c.stored);
         else
@@ -101,7 +101,7 @@ TEST(StructureCheck, MenuCommandOnACurrentDatabaseChangesNothing) {
 
 TEST(StructureCheck, MenuCommandAnsweredNoDoesNothing) {
     ChainDatabase db;
-    db.exec("alter table aMaterial drop Pattern_Same");
+    db.dropColumn("aMaterial", "Pattern_Same");
     db.messages.port.answer(ui::AnswerNo);
     upgradeDatabaseStructure();
     EXPECT_FALSE(columnExists(db, "aMaterial", "Pattern_Same"));
@@ -111,13 +111,13 @@ TEST(StructureCheck, MenuCommandAnsweredNoDoesNothing) {
 // data repairs fill, the version below the current one.
 void makeOlderShape(ChainDatabase& db) {
     for (const char* table : {"skLog", "aCardInAmt"})
-        db.exec(QString("drop table ") + table);
+        db.dropTable(table);
     const std::pair<const char*, const char*> dropped[] = {
         {"aOutMemo", "OutInWare_No"}, {"aMaterial", "SellerLow_Price"}, {"aCheck", "Batch_No"},
         {"aClient", "Card_Status"},   {"aClient", "Birth_Cal"},         {"cSupplierCom", "Code_Status"},
         {"aAuditor", "Back_Num"},     {"r_ShouldGet", "Get_ComID"},     {"aOutMemo", "InvoiceFee"}};
     for (const auto& [table, column] : dropped)
-        db.exec(QString("alter table %1 drop %2").arg(table, column));
+        db.dropColumn(table, column);
     db.exec("insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(12,'储值卡刷卡')");
     db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name) values('01','C001','张三')");
     db.exec(
@@ -166,7 +166,7 @@ TEST(StructureCheck, KeyRebuildMakesTheBillNumberPartOfTheKey) {
     db.exec("alter table aOutMemo drop constraint PK_aOutMemo_1");
     db.exec("alter table aOutMemo alter OutBase_No drop not null");
     db.exec("alter table aOutMemo add constraint PK_aOutMemo_1 primary key (ComUnit_ID, Order_ID)");
-    db.exec("alter table aOutMemo drop OutInWare_No");
+    db.dropColumn("aOutMemo", "OutInWare_No");
     db.exec("insert into aOutMemo(ComUnit_ID,Order_ID,RowNo) values('01',1,1)");
     db.setVersion("340");
     ASSERT_TRUE(ensureDatabaseStructure());
@@ -180,8 +180,8 @@ TEST(StructureCheck, KeyRebuildMakesTheBillNumberPartOfTheKey) {
 
 TEST(StructureCheck, ColumnProbeNamesItsTable) {
     ChainDatabase db;
-    db.exec("alter table aOutMemo drop OutInWare_No");
-    db.exec("alter table aCheck drop Batch_No");
+    db.dropColumn("aOutMemo", "OutInWare_No");
+    db.dropColumn("aCheck", "Batch_No");
     db.exec("alter table aAuditor add OutInWare_No varchar(15)"); // the same name elsewhere
     db.setVersion("340");
     ASSERT_TRUE(ensureDatabaseStructure());
@@ -215,7 +215,7 @@ TEST(StructureCheck, FailureKeepsTheVersionAndLeavesLaterStepsUnrunUntilFixed) {
 TEST(StructureCheck, OtherWorkstationsOnAServerStopTheUpgradeWithAMessage) {
     ChainDatabase db;
     TrSetup.FbEmbedded = 'N';
-    db.exec("alter table aMaterial drop Pattern_Same");
+    db.dropColumn("aMaterial", "Pattern_Same");
     db.setVersion("340");
     QSqlDatabase other = QSqlDatabase::cloneDatabase(db.database.connection(), "other-workstation");
     ASSERT_TRUE(other.open());

@@ -4,6 +4,7 @@
 #include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "schema/Register.h"
 #include "schema/upgrade/FirebirdFile.h"
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
@@ -111,6 +112,7 @@ QString firstProduct(bool (*inGroup)(const QString& productCode)) {
 }
 
 QString build(const QString& folder) {
+    registerSchemaViews();
     for (Group group : allGroups) {
         const QString error = buildOne(folder + "/" + fileName(group), productOf(group));
         if (!error.isEmpty())

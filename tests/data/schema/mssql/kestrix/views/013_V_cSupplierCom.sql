@@ -1,0 +1,51 @@
+create view dbo.V_cSupplierCom as
+select
+  cSupplierCom.ComUnit_ID,
+  cSupplierCom.SupplierCom_ID,
+  cSupplierCom.Supplier_Level,
+  cSupplierCom.SupplierCom_Name,
+  cSupplierCom.S_Abbr,
+  cSupplierCom.csPay_EndDays,
+  cSupplierCom.linkMan_Name,
+  cSupplierCom.Tel,
+  cSupplierCom.Mobile,
+  cSupplierCom.Post_Addr,
+  cSupplierCom.PostNo,
+  cSupplierCom.E_Mail,
+  cSupplierCom.SupplyType_ID,
+  cSupplierCom.Province_ID,
+  cSupplierCom.SupplySelf_ID,
+  cSupplierCom.Fax,
+  cSupplierCom.Chair_Man,
+  cSupplierCom.Provider_Bank,
+  cSupplierCom.Bank_AccNo,
+  cSupplierCom.Audit_SState,
+  cSupplierCom.GSPEnd_Date,
+  cSupplierCom.PermitEnd_Date,
+  cSupplierCom.LicenseEnd_Date,
+  cSupplierCom.Fax_No,
+  cSupplierCom.WebAddr,
+  cSupplierCom.Reg_Amt,
+  cSupplierCom.License_No,
+  cSupplierCom.Deal_Item,
+  cSupplierCom.Permit_No,
+  cSupplierCom.GSP_No,
+  case when cSupplierCom.StartCo_Date = '' then null else cSupplierCom.StartCo_Date end as StartCo_Date,
+  case when cSupplierCom.Input_Date = '' then null else cSupplierCom.Input_Date end as Input_Date,
+  cSupplierCom.Input_Man,
+  cSupplierCom.Remark,
+  cSupplierCom.S_Seller,
+  cSupplierCom.ShouldPay_Amt,
+  cProvince.Province_Name,
+  cSupplyType.SupplyType_Name,
+  cComUnit.ComUnit_Name,
+  cClientType.ClientType_Name,
+  cSupplierCom.Code_Status,
+  cSupplierCom.ImPower_Man,
+  cSupplierCom.ImPower_Date
+from cSupplierCom
+  left join cComUnit on cComUnit.ComUnit_ID = cSupplierCom.ComUnit_ID
+  left join cProvince on cProvince.Province_ID = cSupplierCom.Province_ID
+  left join cSupplyType on cSupplyType.SupplyType_ID = cSupplierCom.SupplyType_ID
+  left join cClientType on cClientType.ClientType_ID = cSupplierCom.Supplier_Level
+GO
