@@ -1,3 +1,4 @@
+#include "core/grids/DataGridTable.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridTable.h"
 #include "core/grids/StringGridExport.h"
@@ -8,12 +9,15 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "support/FixedClock.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDatabase.h"
 #include "support/TempWorkstation.h"
 #include "support/XlsxLook.h"
 
@@ -134,6 +138,32 @@ TEST_F(ExcelExports, QueryGridPutsHeaderRowsFooterAndTailInPlace) {
     EXPECT_EQ(plain.text(3, 2), "本月");
     EXPECT_EQ(plain.text(7, 2), "") << "no footer row without footers";
     EXPECT_EQ(plain.text(8, 2), "共2条   表格结束");
+}
+
+TEST_F(ExcelExports, GroupedQueryGridWritesTheRecordsOfClosedGroupsToo) {
+    TempDatabase database;
+    database.exec("create table G (NAME varchar(20), KIND varchar(10))");
+    database.exec("insert into G values ('a1', 'A')");
+    database.exec("insert into G values ('b1', 'B')");
+    database.exec("insert into G values ('a2', 'A')");
+    db::Dataset records(database.connection());
+    records.setSql("select NAME, KIND from G order by NAME");
+    ASSERT_TRUE(records.open());
+    grid::DataGrid grid;
+    grid.setObjectName("dxDBGrid1");
+    grid.setDataset(&records);
+    grid.groupBy(grid.column(grid.columnOfField("KIND")).name);
+    grid.setGroupExpanded(0, false);
+    ASSERT_EQ(grid.rowCount(), 3) << "two headings and the open group's one record";
+
+    const QString path = file("grouped.xlsx");
+    messages.port.answer(ui::AnswerOk);
+    ASSERT_TRUE(TMVars::ExportGridToExcel(TableOfDataGrid(grid), path, "查询", "", "", ""));
+    const office::Sheet sheet = read(path);
+    QStringList written;
+    for (int row = 5; row <= 9; ++row)
+        written << sheet.text(row, 1);
+    EXPECT_EQ(written, QStringList({grid.groupText(0), "a1", "a2", grid.groupText(1), "b1"}));
 }
 
 TEST_F(ExcelExports, QueryGridPrintFileIsWrittenWithoutCompletionMessage) {
