@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -372,4 +374,51 @@ TEST_F(ExcelExports, StockInTemplateHasTheGoodsWordInItsFirstHeader) {
     dialogs.port.choose("");
     EXPECT_FALSE(TMVars::ExportStockInTemplate("入库单模板"));
     EXPECT_EQ(shell.requests.size(), 1);
+}
+
+TEST_F(ExcelExports, ATextLongerThanACellHoldsIsCutAndTheMessageSaysSo) {
+    RecordingShell shell;
+    const QString longText = QString(40000, QChar(0x4E00));
+    const QString kept = longText.left(32767);
+    const QString note = "1个单元格的内容超过32767个字符，已截断为32767个字符。";
+    const QString path = file("long.xlsx");
+    GridTable table = goodsTable(1, false);
+    table.rows[0][0] = longText;
+    grid::StringGrid report;
+    fillGrid(report, 4, 2);
+    report.setCell(1, 1, longText);
+    const QString printFile = TMVars::GridPrintFileName();
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        QString written;
+        bool asksForFile;
+        int row, col;
+        QString message;
+    } cases[] = {
+        {"query grid", [&] { return TMVars::ExportGridToExcel(table, path, "查询", "", "", ""); }, path,
+         false, 5, 1, "Excel文件保存完毕！\r\n" + note},
+        {"print file", [&] { return TMVars::ExportGridToExcel(table, printFile, "查询", "", "", ""); },
+         printFile, false, 5, 1, note},
+        {"plain data grid", [&] { return TMVars::ExportDBGridToExcel(table, "客户清单", "", "", ""); }, path,
+         true, 5, 1, "文件保存完毕！\r\n" + note},
+        {"string-grid report",
+         [&] { return TMVars::ExportStringGridToExcel(report, "r", "报表", "", "", ""); }, path, true, 5, 1,
+         path + "保存成功！\r\n" + note},
+        {"batch template", [&] { return TMVars::ExportBatchGridToExcel(report, "r"); }, path, true, 2, 1,
+         note},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(c.written);
+        if (c.asksForFile)
+            dialogs.port.choose(c.written);
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(read(c.written).text(c.row, c.col), kept);
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text, c.message);
+    }
+    QFile::remove(TMVars::GridPrintFileName());
 }
