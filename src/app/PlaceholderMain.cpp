@@ -66,8 +66,12 @@ int PlaceholderMain::progressPosition() const {
     return SMProgressBar1->value();
 }
 
+// A progress bar paints itself at once on every visible change, which costs
+// as much as the rest of a per-row loop; repaintNow decides when it is painted.
 void PlaceholderMain::setProgressPosition(int position) {
+    SMProgressBar1->setUpdatesEnabled(false);
     SMProgressBar1->setValue(position);
+    SMProgressBar1->setUpdatesEnabled(true);
 }
 
 void PlaceholderMain::setProgressVisible(bool visible) {

@@ -14,16 +14,15 @@ GridTable TableOfDataGrid(const grid::DataGrid& grid) {
         table.columns.append(
             {column.caption, column.width, grid.footerVisible() ? grid.footerText(i) : QString()});
     }
-    for (int row = 0; row < grid.rowCount(); ++row) {
-        const int record = grid.recordAt(row);
+    for (const grid::DataGridRows::Row& row : grid.everyRow()) {
         QStringList cells;
-        if (record < 0) {
-            cells << grid.groupText(row);
+        if (row.record < 0) {
+            cells << grid.groupHeading(row.group);
             while (cells.size() < shown.size())
                 cells << QString();
         } else {
             for (int column : shown)
-                cells << grid.cellText(record, column);
+                cells << grid.cellText(row.record, column);
         }
         table.rows.append(cells);
     }

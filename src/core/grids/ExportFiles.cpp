@@ -8,6 +8,7 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -33,6 +34,18 @@ bool SaveWorkbook(office::XlsxWriter& writer, const QString& fileName) {
         return true;
     ShowError("文件保存失败：" + fileName + "\r\n" + reason);
     return false;
+}
+
+void ShowSaved(const QString& message, int cutCells) {
+    QStringList lines;
+    if (!message.isEmpty())
+        lines << message;
+    if (cutCells > 0)
+        lines << QStringLiteral("%1个单元格的内容超过%2个字符，已截断为%2个字符。")
+                     .arg(cutCells)
+                     .arg(office::XlsxWriter::cellTextLimit);
+    if (!lines.isEmpty())
+        ShowInfo(lines.join("\r\n"));
 }
 
 office::CellStyle SongStyle(double size, bool bold) {

@@ -16,6 +16,10 @@ QString AskExportFileName(const QString& defaultFileName);
 
 // Saves the workbook; a failure is reported to the user and gives false.
 bool SaveWorkbook(office::XlsxWriter& writer, const QString& fileName);
+// Tells that a workbook was saved: the message, then a line on the cell texts
+// cut to what a cell holds. An empty message shows only that line, and
+// nothing when no text was cut.
+void ShowSaved(const QString& message, int cutCells);
 
 // "宋体", the font of every written cell, in the given size (0: the default)
 // and weight.

@@ -72,6 +72,7 @@ bool ExportGridToExcel(const GridTable& grid, const QString& fileName, const QSt
         return false;
     }
     bool saved = false;
+    int cut = 0;
     {
         BusyCursor busy;
         const int n = int(grid.rows.size());
@@ -94,9 +95,13 @@ bool ExportGridToExcel(const GridTable& grid, const QString& fileName, const QSt
         }
         writer.write(n + 6, 2, orDefault(tailText, "表格结束："), SongStyle());
         saved = SaveWorkbook(writer, fileName);
+        cut = writer.cutCells();
     }
-    if (saved && QFileInfo(fileName).absoluteFilePath() != QFileInfo(GridPrintFileName()).absoluteFilePath())
-        ShowInfo("Excel文件保存完毕！");
+    // The print command's own workbook says nothing unless a text was cut.
+    const bool printFile =
+        QFileInfo(fileName).absoluteFilePath() == QFileInfo(GridPrintFileName()).absoluteFilePath();
+    if (saved)
+        ShowSaved(printFile ? QString() : QStringLiteral("Excel文件保存完毕！"), cut);
     return saved;
 }
 
@@ -112,6 +117,7 @@ bool ExportDBGridToExcel(const GridTable& grid, const QString& title, const QStr
     if (fileName.isEmpty())
         return false;
     bool saved = false;
+    int cut = 0;
     {
         BusyCursor busy;
         office::XlsxWriter writer(fileName);
@@ -126,9 +132,10 @@ bool ExportDBGridToExcel(const GridTable& grid, const QString& title, const QStr
         writeTable(writer, grid, header, BoxedStyle());
         writer.write(int(grid.rows.size()) + 6, 2, orDefault(tailText, "表格结束："), SongStyle());
         saved = SaveWorkbook(writer, fileName);
+        cut = writer.cutCells();
     }
     if (saved)
-        ShowInfo("文件保存完毕！");
+        ShowSaved(QStringLiteral("文件保存完毕！"), cut);
     return saved;
 }
 

@@ -1,7 +1,6 @@
 #include "core/grids/StringGridExport.h"
 
 #include "core/grids/ExportFiles.h"
-#include "core/ports/Messages.h"
 #include "core/ports/Progress.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -50,6 +49,7 @@ bool ExportStringGridToExcel(const grid::StringGrid& grid, const QString& defaul
                            ? "制表人：" + TsOperator.Operator_Name + "  制表日期：" + state().LoginDateText
                            : operatorLine;
     bool saved = false;
+    int cut = 0;
     {
         BusyCursor busy;
         office::XlsxWriter writer(fileName);
@@ -62,10 +62,11 @@ bool ExportStringGridToExcel(const grid::StringGrid& grid, const QString& defaul
         writeGridRows(writer, grid);
         writer.write(grid.rowCount() + 4, 2, op, SongStyle());
         saved = SaveWorkbook(writer, fileName);
+        cut = writer.cutCells();
         TDBVar::HideProgress();
     }
     if (saved)
-        ShowInfo(fileName + "保存成功！");
+        ShowSaved(fileName + "保存成功！", cut);
     return saved;
 }
 

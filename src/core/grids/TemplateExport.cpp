@@ -21,8 +21,10 @@ office::CellStyle titleStyle() {
 // program as soon as they are written.
 bool saveAndOpen(office::XlsxWriter& writer, const QString& fileName) {
     const bool saved = SaveWorkbook(writer, fileName);
-    if (saved)
+    if (saved) {
+        ShowSaved({}, writer.cutCells());
         sys::shell().openUrl(fileName);
+    }
     TDBVar::HideProgress();
     return saved;
 }

@@ -2,18 +2,32 @@
 
 #include "core/ports/MainWindowPort.h"
 #include "core/records/DBVarState.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/WaitCursor.h"
 
 namespace TDBVar {
 
 namespace {
 
+// Painting the whole main window takes milliseconds, so a loop that steps the
+// bar once per row would spend most of its time painting. The window is
+// painted at most this often; the bar and its text take every step, so the
+// next paint shows the latest position.
+constexpr qint64 repaintIntervalMs = 100;
+// When the window was last painted in this run; -1 before the first step.
+qint64 lastRepaintMs = -1;
+
 void showAt(MainWindowPort* port, int position) {
     ui::showWaitCursor();
     port->setProgressVisible(true);
     port->setProgressPosition(position);
     port->setPercentText(QString::number(position) + '%');
-    port->repaintNow();
+    const qint64 now = sys::clock().msecsSinceEpoch();
+    // A clock set back counts as due, or the bar would freeze until it caught up.
+    if (lastRepaintMs < 0 || now - lastRepaintMs >= repaintIntervalMs || now < lastRepaintMs) {
+        port->repaintNow();
+        lastRepaintMs = now;
+    }
 }
 
 LoginFormPort* upgradingLoginForm() {
@@ -38,6 +52,7 @@ void SetProgressPosition(int position) {
 }
 
 void HideProgress() {
+    lastRepaintMs = -1;
     if (auto* port = mainWindow()) {
         port->setProgressVisible(false);
         port->setProgressPosition(0);

@@ -7,7 +7,8 @@
 namespace TDBVar {
 
 // Advances the main bar by delta, starting again at 2 when it would pass 98,
-// with the hourglass cursor.
+// with the hourglass cursor. The main window is painted at once on the first
+// step of a run and then at most every 100 ms of the clock.
 void StepProgress(int delta);
 void SetProgressPosition(int position);
 // Ends every progress run: the bar hidden and back at 0, the normal cursor.

@@ -175,8 +175,11 @@ QString DataGrid::cellText(int record, int column) const {
 }
 
 QString DataGrid::groupText(int row) const {
-    const int index = rows_.at(row).group;
-    if (index < 0 || !dataset_)
+    return groupHeading(rows_.at(row).group);
+}
+
+QString DataGrid::groupHeading(int index) const {
+    if (index < 0 || index >= rows_.groupCount() || !dataset_)
         return {};
     const DataGridRows::Group& group = rows_.group(index);
     const int column = columnOfField(dataset_->field(group.field).name);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace db {
 class Dataset;
@@ -24,10 +25,11 @@ namespace grid {
 // title click. Painted by hand and never copies the data, so a result of a
 // hundred thousand rows opens, groups and scrolls at once.
 //
-// Reading the grid as the user sees it (what a writer of the rows needs):
-// columns 0 .. columnCount() - 1 in order, skipping those not visible; rows
-// 0 .. rowCount() - 1, each a record (cellText) or, while grouped, a group
-// heading (groupText); footerText per column while the footer is shown.
+// Reading the grid as the user sees it: columns 0 .. columnCount() - 1 in
+// order, skipping those not visible; rows 0 .. rowCount() - 1, each a record
+// (cellText) or, while grouped, a group heading (groupText); footerText per
+// column while the footer is shown. A writer of the whole result reads
+// everyRow() instead, so that closed groups are not left out.
 class DataGrid : public QAbstractScrollArea {
     Q_OBJECT
   public:
@@ -90,6 +92,10 @@ class DataGrid : public QAbstractScrollArea {
     QString cellText(int record, int column) const;
     // The heading of a group row: "caption : value", then its summaries.
     QString groupText(int row) const;
+    // Every row with all groups open, those of closed groups included: what
+    // a writer of the whole result needs. A heading's text is groupHeading().
+    std::vector<DataGridRows::Row> everyRow() const { return rows_.everyRow(); }
+    QString groupHeading(int group) const;
 
     // The focused cell; -1 when there is none.
     int focusedRow() const { return focusedRow_; }

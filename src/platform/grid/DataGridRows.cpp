@@ -119,21 +119,31 @@ void DataGridRows::buildGroups(const QList<int>& groupFields, const QList<int>& 
     }
 }
 
-void DataGridRows::buildShownRows() {
-    shown_.clear();
+// A closed group hides its records and inner groups unless every row is asked for.
+std::vector<DataGridRows::Row> DataGridRows::collectRows(bool closedToo) const {
+    std::vector<Row> rows;
     int hiddenUntil = 0;
     size_t next = 0;
     for (int position = 0; position < int(order_.size()); ++position) {
         for (; next < groups_.size() && groups_[next].first == position; ++next) {
             if (position < hiddenUntil)
                 continue;
-            shown_.push_back({-1, int(next)});
-            if (!groups_[next].expanded)
+            rows.push_back({-1, int(next)});
+            if (!closedToo && !groups_[next].expanded)
                 hiddenUntil = position + groups_[next].count;
         }
         if (position >= hiddenUntil)
-            shown_.push_back({order_[position], -1});
+            rows.push_back({order_[position], -1});
     }
+    return rows;
+}
+
+void DataGridRows::buildShownRows() {
+    shown_ = collectRows(false);
+}
+
+std::vector<DataGridRows::Row> DataGridRows::everyRow() const {
+    return collectRows(true);
 }
 
 int DataGridRows::count() const {

@@ -45,6 +45,8 @@ class DataGridRows {
 
     int count() const;
     Row at(int row) const;
+    // Every row with all groups open, closed ones included.
+    std::vector<Row> everyRow() const;
     int groupCount() const { return int(groups_.size()); }
     const Group& group(int index) const { return groups_[index]; }
     void setExpanded(int group, bool expanded);
@@ -57,6 +59,7 @@ class DataGridRows {
   private:
     void buildGroups(const QList<int>& groupFields, const QList<int>& summaryFields);
     void buildShownRows();
+    std::vector<Row> collectRows(bool closedToo) const;
 
     const db::Dataset* data_ = nullptr;
     std::vector<int> order_;    // records in sorted order

@@ -69,6 +69,17 @@ uint8_t vertical(VAlign align) {
     return LXW_ALIGN_VERTICAL_BOTTOM;
 }
 
+// Cut on a character boundary: half of a surrogate pair is no character.
+QString fittedText(const QString& text, int& cutCount) {
+    if (text.size() <= XlsxWriter::cellTextLimit)
+        return text;
+    ++cutCount;
+    qsizetype kept = XlsxWriter::cellTextLimit;
+    if (text.at(kept - 1).isHighSurrogate())
+        --kept;
+    return text.left(kept);
+}
+
 QByteArray nativePath(const QString& path) {
     return QFile::encodeName(QDir::toNativeSeparators(path));
 }
@@ -88,8 +99,11 @@ struct XlsxWriter::Impl {
     lxw_worksheet* sheet = nullptr;
     // A workbook holds few distinct looks; a short list is the fastest lookup.
     std::vector<Format> formats;
+    int cutCells = 0;
+    QString writeError; // the first cell that could not be written
 
     lxw_format* format(const CellStyle& style, const QByteArray& numberFormat);
+    void check(lxw_error result, int row, int col);
     bool finish(QString* error);
 };
 
@@ -117,13 +131,20 @@ lxw_format* XlsxWriter::Impl::format(const CellStyle& style, const QByteArray& n
     return made;
 }
 
+void XlsxWriter::Impl::check(lxw_error result, int row, int col) {
+    if (result != LXW_NO_ERROR && writeError.isEmpty())
+        writeError = QStringLiteral("第%1行第%2列：%3").arg(row).arg(col).arg(lxw_strerror(result));
+}
+
 bool XlsxWriter::Impl::finish(QString* error) {
     const lxw_error closed = workbook_close(book);
     book = nullptr;
-    QString reason;
+    // A workbook that lacks a cell is not renamed over the target.
+    QString reason = writeError;
     if (closed != LXW_NO_ERROR)
         reason = QString::fromUtf8(lxw_strerror(closed));
-    else if (std::rename(nativePath(partial).constData(), nativePath(target).constData()) != 0)
+    else if (reason.isEmpty() &&
+             std::rename(nativePath(partial).constData(), nativePath(target).constData()) != 0)
         reason = QString::fromLocal8Bit(std::strerror(errno));
     if (reason.isEmpty())
         return true;
@@ -148,16 +169,25 @@ XlsxWriter::~XlsxWriter() {
 
 void XlsxWriter::write(int row, int col, const QString& text, const CellStyle& style) {
     if (const auto number = shownNumber(text)) {
-        worksheet_write_number(d->sheet, row - 1, col - 1, number->value, d->format(style, number->format));
+        d->check(worksheet_write_number(d->sheet, row - 1, col - 1, number->value,
+                                        d->format(style, number->format)),
+                 row, col);
         return;
     }
-    worksheet_write_string(d->sheet, row - 1, col - 1, text.toUtf8().constData(), d->format(style, {}));
+    d->check(worksheet_write_string(d->sheet, row - 1, col - 1,
+                                    fittedText(text, d->cutCells).toUtf8().constData(), d->format(style, {})),
+             row, col);
 }
 
 void XlsxWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text,
                        const CellStyle& style) {
-    worksheet_merge_range(d->sheet, firstRow - 1, firstCol - 1, lastRow - 1, lastCol - 1,
-                          text.toUtf8().constData(), d->format(style, {}));
+    d->check(worksheet_merge_range(d->sheet, firstRow - 1, firstCol - 1, lastRow - 1, lastCol - 1,
+                                   fittedText(text, d->cutCells).toUtf8().constData(), d->format(style, {})),
+             firstRow, firstCol);
+}
+
+int XlsxWriter::cutCells() const {
+    return d->cutCells;
 }
 
 void XlsxWriter::setColumnWidth(int col, double width) {

@@ -33,6 +33,10 @@ class XlsxWriter {
     XlsxWriter(const XlsxWriter&) = delete;
     XlsxWriter& operator=(const XlsxWriter&) = delete;
 
+    // A cell holds at most this many characters (UTF-16 units); a longer
+    // text is cut to it and counted in cutCells().
+    static constexpr int cellTextLimit = 32767;
+
     // A text that reads as a plain decimal number ("12", "-0.50", "1,234.5")
     // is stored as that number, shown with the same decimals, the way a
     // spreadsheet takes a typed number; anything else (codes with leading
@@ -42,13 +46,16 @@ class XlsxWriter {
     // Merges the range and puts the text into it.
     void merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text,
                const CellStyle& style = {});
+    // How many texts were cut to cellTextLimit so far.
+    int cutCells() const;
     // Widths in characters of the default font.
     void setColumnWidth(int col, double width);
     void setColumnWidths(int firstCol, int lastCol, double width);
     void setRowHeight(int row, double points);
 
-    // Writes the file; false with the reason when it could not be written.
-    // The writer is spent afterwards.
+    // Writes the file; false with the reason when it could not be written or
+    // a cell could not be put into it (a place outside the sheet). The writer
+    // is spent afterwards.
     bool save(QString* error = nullptr);
 
   private:

@@ -10,6 +10,9 @@ class Clock {
   public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
+    // The same moment in milliseconds since 1970 (UTC), for timing steps of
+    // a loop: the system's clock reads it without the local time zone.
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
     QDate today() const { return now().date(); }
 };
 

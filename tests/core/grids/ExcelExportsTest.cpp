@@ -1,3 +1,4 @@
+#include "core/grids/DataGridTable.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridTable.h"
 #include "core/grids/StringGridExport.h"
@@ -8,17 +9,22 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "support/FixedClock.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDatabase.h"
 #include "support/TempWorkstation.h"
 #include "support/XlsxLook.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <functional>
 
 #include "support/QtPrinters.h"
 
@@ -134,6 +140,32 @@ TEST_F(ExcelExports, QueryGridPutsHeaderRowsFooterAndTailInPlace) {
     EXPECT_EQ(plain.text(3, 2), "本月");
     EXPECT_EQ(plain.text(7, 2), "") << "no footer row without footers";
     EXPECT_EQ(plain.text(8, 2), "共2条   表格结束");
+}
+
+TEST_F(ExcelExports, GroupedQueryGridWritesTheRecordsOfClosedGroupsToo) {
+    TempDatabase database;
+    database.exec("create table G (NAME varchar(20), KIND varchar(10))");
+    database.exec("insert into G values ('a1', 'A')");
+    database.exec("insert into G values ('b1', 'B')");
+    database.exec("insert into G values ('a2', 'A')");
+    db::Dataset records(database.connection());
+    records.setSql("select NAME, KIND from G order by NAME");
+    ASSERT_TRUE(records.open());
+    grid::DataGrid grid;
+    grid.setObjectName("dxDBGrid1");
+    grid.setDataset(&records);
+    grid.groupBy(grid.column(grid.columnOfField("KIND")).name);
+    grid.setGroupExpanded(0, false);
+    ASSERT_EQ(grid.rowCount(), 3) << "two headings and the open group's one record";
+
+    const QString path = file("grouped.xlsx");
+    messages.port.answer(ui::AnswerOk);
+    ASSERT_TRUE(TMVars::ExportGridToExcel(TableOfDataGrid(grid), path, "查询", "", "", ""));
+    const office::Sheet sheet = read(path);
+    QStringList written;
+    for (int row = 5; row <= 9; ++row)
+        written << sheet.text(row, 1);
+    EXPECT_EQ(written, QStringList({grid.groupText(0), "a1", "a2", grid.groupText(1), "b1"}));
 }
 
 TEST_F(ExcelExports, QueryGridPrintFileIsWrittenWithoutCompletionMessage) {
@@ -342,4 +374,51 @@ TEST_F(ExcelExports, StockInTemplateHasTheGoodsWordInItsFirstHeader) {
     dialogs.port.choose("");
     EXPECT_FALSE(TMVars::ExportStockInTemplate("入库单模板"));
     EXPECT_EQ(shell.requests.size(), 1);
+}
+
+TEST_F(ExcelExports, ATextLongerThanACellHoldsIsCutAndTheMessageSaysSo) {
+    RecordingShell shell;
+    const QString longText = QString(40000, QChar(0x4E00));
+    const QString kept = longText.left(32767);
+    const QString note = "1个单元格的内容超过32767个字符，已截断为32767个字符。";
+    const QString path = file("long.xlsx");
+    GridTable table = goodsTable(1, false);
+    table.rows[0][0] = longText;
+    grid::StringGrid report;
+    fillGrid(report, 4, 2);
+    report.setCell(1, 1, longText);
+    const QString printFile = TMVars::GridPrintFileName();
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        QString written;
+        bool asksForFile;
+        int row, col;
+        QString message;
+    } cases[] = {
+        {"query grid", [&] { return TMVars::ExportGridToExcel(table, path, "查询", "", "", ""); }, path,
+         false, 5, 1, "Excel文件保存完毕！\r\n" + note},
+        {"print file", [&] { return TMVars::ExportGridToExcel(table, printFile, "查询", "", "", ""); },
+         printFile, false, 5, 1, note},
+        {"plain data grid", [&] { return TMVars::ExportDBGridToExcel(table, "客户清单", "", "", ""); }, path,
+         true, 5, 1, "文件保存完毕！\r\n" + note},
+        {"string-grid report",
+         [&] { return TMVars::ExportStringGridToExcel(report, "r", "报表", "", "", ""); }, path, true, 5, 1,
+         path + "保存成功！\r\n" + note},
+        {"batch template", [&] { return TMVars::ExportBatchGridToExcel(report, "r"); }, path, true, 2, 1,
+         note},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(c.written);
+        if (c.asksForFile)
+            dialogs.port.choose(c.written);
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+        ASSERT_TRUE(c.run());
+        EXPECT_EQ(read(c.written).text(c.row, c.col), kept);
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text, c.message);
+    }
+    QFile::remove(TMVars::GridPrintFileName());
 }

@@ -9,6 +9,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "platform/sys/Clock.h"
 #include "platform/ui/WaitCursor.h"
 #include "support/FakeMainWindow.h"
 #include "support/ScriptedMessages.h"
@@ -98,6 +99,48 @@ TEST(Progress, MainBarStartsAgainAndLoginBarStaysAt99) {
     EXPECT_FALSE(main.progressShown);
     EXPECT_EQ(main.progress, 0);
     EXPECT_FALSE(ui::waitCursorShown());
+}
+
+namespace {
+
+// A clock the test moves by hand.
+class ManualClock final : public sys::Clock {
+  public:
+    ManualClock() { sys::setClock(this); }
+    ~ManualClock() override { sys::setClock(nullptr); }
+    QDateTime now() const override { return at; }
+    QDateTime at{QDate(2024, 3, 5), QTime(9, 0)};
+};
+
+} // namespace
+
+TEST(Progress, MainWindowIsPaintedAtMostEvery100MsWhileTheBarTakesEveryStep) {
+    Fresh fresh;
+    FakeMainWindow main;
+    ManualClock clock;
+    const struct {
+        int msPerStep, steps, repaints;
+    } runs[] = {{0, 20000, 1}, {1, 20000, 200}, {99, 3, 2}, {150, 10, 10}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.msPerStep);
+        main.repaints = 0;
+        main.progressHistory.clear();
+        for (int i = 0; i < run.steps; ++i) {
+            TDBVar::StepProgress(1);
+            clock.at = clock.at.addMSecs(run.msPerStep);
+        }
+        EXPECT_EQ(main.repaints, run.repaints);
+        EXPECT_EQ(main.progressHistory.size(), run.steps) << "no step is left off the bar";
+        EXPECT_EQ(main.percent, QString::number(main.progress) + '%') << "the text shows the last step";
+        TDBVar::HideProgress();
+    }
+
+    main.repaints = 0;
+    TDBVar::StepProgress(1);
+    TDBVar::StepProgress(1);
+    clock.at = clock.at.addSecs(-3600);
+    TDBVar::StepProgress(1);
+    EXPECT_EQ(main.repaints, 2) << "a clock set back does not hold the paint off";
 }
 
 TEST(FunctionCaption, ShownWithoutBlanksAndClearedOnlyWhileStillShown) {

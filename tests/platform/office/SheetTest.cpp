@@ -198,6 +198,52 @@ TEST(XlsxWriter, WritesStylesWidthsHeightsAndMergedCells) {
     EXPECT_EQ(office::readFirstSheet(path)->text(1, 1), QStringLiteral("标题"));
 }
 
+TEST(XlsxWriter, CutsTextsToWhatACellHoldsAndCountsThem) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.xlsx");
+    const int limit = office::XlsxWriter::cellTextLimit;
+    const QString pairAcrossTheLimit = QString(limit - 1, 'z') + QString::fromUcs4(U"\U0001F600") + "tail";
+    const struct {
+        const char* name;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"at the limit", QString(limit, 'x'), QString(limit, 'x')},
+        {"one over", QString(limit + 1, 'y'), QString(limit, 'y')},
+        {"forty thousand", QString(40000, QChar(0x4E00)), QString(limit, QChar(0x4E00))},
+        {"a surrogate pair across the limit", pairAcrossTheLimit, QString(limit - 1, 'z')},
+    };
+    office::XlsxWriter writer(path);
+    int row = 0;
+    for (const auto& c : cases)
+        writer.write(++row, 1, c.text);
+    const int mergedRow = ++row;
+    writer.merge(mergedRow, 1, mergedRow, 3, QString(40000, 'm'));
+    EXPECT_EQ(writer.cutCells(), 4);
+    QString error;
+    ASSERT_TRUE(writer.save(&error)) << error.toStdString();
+
+    const auto sheet = office::readFirstSheet(path);
+    ASSERT_TRUE(sheet);
+    row = 0;
+    for (const auto& c : cases)
+        EXPECT_EQ(sheet->text(++row, 1), c.kept) << c.name;
+    EXPECT_EQ(sheet->text(++row, 1), QString(limit, 'm')) << "a merged range";
+}
+
+TEST(XlsxWriter, ACellOutsideTheSheetFailsTheSave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tall.xlsx");
+    office::XlsxWriter writer(path);
+    writer.write(1, 1, "first");
+    writer.write(1048577, 1, "one row past the last");
+    QString error;
+    EXPECT_FALSE(writer.save(&error));
+    EXPECT_TRUE(error.startsWith("第1048577行第1列：")) << error.toStdString();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty())
+        << "no file, no partial file";
+}
+
 TEST(XlsxWriter, AFailedSaveLeavesTheOldFileAndNoPartialFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("old.xlsx");
