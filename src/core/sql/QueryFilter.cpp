@@ -141,7 +141,8 @@ struct SelectList {
         static const QRegularExpression start(
             R"(^\s*select\s+((?:(?:first|skip|top)\s+(?:\d+|\(\s*\))\s+|(?:distinct|all)\s+)*))",
             QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression limits(R"(first|skip|top)", QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression limits(R"(first|skip|top)",
+                                               QRegularExpression::CaseInsensitiveOption);
         static const QRegularExpression from(R"(\sfrom\s)", QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch select = start.match(top);
         const qsizetype end = top.indexOf(from, select.capturedEnd());

@@ -78,7 +78,8 @@ TEST(QueryFilter, PutsTheConditionBeforeTheTailsInAnyLetterCase) {
 // The wrapped summaries as exact text: SQL Server gets the same (it cannot
 // run here); Firebird runs them in the grid commands' tests.
 TEST(QueryFilter, ASummaryIsNarrowedAsDerivedTableQKeepingItsOrderByPosition) {
-    const QString grouped = "select t.K, sum(t.V) as S, count(*) N from T t group by t.K order by t.K desc, S";
+    const QString grouped =
+        "select t.K, sum(t.V) as S, count(*) N from T t group by t.K order by t.K desc, S";
     const QString hidden = TMVars::HideRecordSql(grouped, {{"K", "A"}, {"S", 5}, {"N", 2}});
     EXPECT_EQ(hidden, "select * from (select t.K, sum(t.V) as S, count(*) N from T t group by t.K) Q where "
                       "not((K = 'A' and K is not null) and (S = '5' and S is not null) and (N = '2' and N "
@@ -94,8 +95,8 @@ TEST(QueryFilter, ASummaryIsNarrowedAsDerivedTableQKeepingItsOrderByPosition) {
          "select K, sum(V) \"Total\" from T group by K, L order by sum(V) DESC nulls last, L, \"Total\", k",
          {"K", "A"},
          '=',
-         "select * from (select K, sum(V) \"Total\" from T group by K, L) Q where (K = 'A' and K is not null) "
-         "order by 2 DESC nulls last, 2, 1"},
+         "select * from (select K, sum(V) \"Total\" from T group by K, L) Q where "
+         "(K = 'A' and K is not null) order by 2 DESC nulls last, 2, 1"},
         {"no order by",
          "select K, count(*) as N from T group by K",
          {"N", QVariant()},
@@ -105,8 +106,8 @@ TEST(QueryFilter, ASummaryIsNarrowedAsDerivedTableQKeepingItsOrderByPosition) {
          "select first 2 K, sum(V) S from T group by K order by 2 desc",
          {"S", 1.5},
          '~',
-         "select * from (select first 2 K, sum(V) S from T group by K order by 2 desc) Q where (S <> '1.5' or "
-         "S is null) order by 2 desc"},
+         "select * from (select first 2 K, sum(V) S from T group by K order by 2 desc) Q where "
+         "(S <> '1.5' or S is null) order by 2 desc"},
         {"a value that adds no condition leaves it as it is",
          "select K, max(M) M from T group by K order by K",
          {"M", QByteArray("x")},
