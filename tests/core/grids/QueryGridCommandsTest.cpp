@@ -146,13 +146,24 @@ TEST_F(QueryGridCommandsTest, SortingReopensTheQueryBothWaysOrTellsWhyNot) {
             values << view->cellText(view->recordAt(row), 1);
         return values;
     };
+    auto shownSort = [&] {
+        return view->sortColumn() + (view->sortOrder() == Qt::AscendingOrder ? " up" : " down");
+    };
     focus("1", "AMT");
     TMVars::SortQueryByDBGridColumn(*view, query, "DESC");
     EXPECT_EQ(amounts(), QStringList({"1,234.50", "1,234.50", "1,234.50", "20.13"}));
     EXPECT_EQ(query.sql(), "select ID, AMT, NAME as \"名 称\" from GOODS  order by AMT DESC");
     EXPECT_EQ(view->focusedColumn(), 1) << "the column stays selected";
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT down");
     TMVars::SortQueryByDBGridColumn(*view, query, "ASC");
     EXPECT_EQ(amounts().first(), "20.13");
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT up");
+
+    // Filtering drops the query's order: the grid keeps the rows as the title says.
+    focus("2", "ID");
+    TMVars::FilterQueryByFocusedCell(*view, query, '~');
+    EXPECT_EQ(amounts(), QStringList({"20.13", "1,234.50", "1,234.50"}));
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT up");
 
     messages.port.answer(ui::AnswerOk);
     view->setFocusedColumn(2);
@@ -162,6 +173,7 @@ TEST_F(QueryGridCommandsTest, SortingReopensTheQueryBothWaysOrTellsWhyNot) {
     EXPECT_EQ(messages.port.shown[0].text, QStringLiteral("该字段当前无法排序！"));
     EXPECT_FALSE(query.isOpen());
     EXPECT_EQ(view->rowCount(), 0);
+    EXPECT_EQ(view->sortColumn(), "") << "no title shows a sort";
 }
 
 TEST_F(QueryGridCommandsTest, FootersAndGroupSumsTakeTheMoneyAndQuantityFormats) {
