@@ -46,6 +46,13 @@ bool reopen(db::Dataset& query, const QString& sql, const std::function<bool()>&
     return opened;
 }
 
+// Narrowing drops a plain query's own order, so the grid takes over the
+// sorting its titles show.
+void keepShownSort(grid::DataGrid& grid) {
+    if (grid.sortedByDataset() && !grid.sortColumn().isEmpty())
+        grid.sortBy(grid.sortColumn(), grid.sortOrder());
+}
+
 } // namespace
 
 void HideFocusedRecord(db::Dataset& query, grid::DataGrid& grid) {
@@ -58,8 +65,10 @@ void HideFocusedRecord(db::Dataset& query, grid::DataGrid& grid) {
     for (int field = 0; field < used; ++field)
         cells.append({query.field(field).name, query.valueAt(record, field)});
     const QString sql = HideRecordSql(query.sql(), cells);
-    if (reopen(query, sql, [&] { return OpenQuery(query, sql); }))
+    if (reopen(query, sql, [&] { return OpenQuery(query, sql); })) {
+        keepShownSort(grid);
         grid.refresh();
+    }
 }
 
 void FilterQueryByFocusedCell(grid::DataGrid& grid, db::Dataset& query, QChar mode) {
@@ -69,6 +78,7 @@ void FilterQueryByFocusedCell(grid::DataGrid& grid, db::Dataset& query, QChar mo
         return;
     const FilterCell cell{query.field(field).name, query.valueAt(record, field)};
     const bool opened = reopen(query, FilterSqlByCell(query.sql(), cell, mode), [&] { return query.open(); });
+    keepShownSort(grid);
     grid.refresh();
     if (!opened)
         throw std::runtime_error(query.lastError().toStdString());
@@ -79,10 +89,15 @@ void SortQueryByDBGridColumn(grid::DataGrid& grid, db::Dataset& query, const QSt
     const int field = focusedField(grid, query);
     if (field < 0)
         return;
-    if (!reopen(query, SortSql(query.sql(), query.field(field).name, direction),
-                [&] { return query.open(); }))
+    const bool opened =
+        reopen(query, SortSql(query.sql(), query.field(field).name, direction), [&] { return query.open(); });
+    if (!opened)
         ui::messages().messageBox(ui::BoxKind::Info, QStringLiteral("提示！"),
                                   QStringLiteral("该字段当前无法排序！"));
+    // The database sorted the rows: the grid only shows it on the title.
+    const bool descending = direction.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    grid.showSortedBy(opened ? grid.column(column).name : QString(),
+                      descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     grid.refresh();
     grid.setFocusedColumn(column);
 }

@@ -23,7 +23,8 @@ void HideFocusedRecord(db::Dataset& query, grid::DataGrid& grid);
 // std::runtime_error with the database's message when the query fails.
 void FilterQueryByFocusedCell(grid::DataGrid& grid, db::Dataset& query, QChar mode);
 // Title-click sorting of the pickers' plain grids: direction "ASC" or "DESC".
-// A query that cannot be sorted so is left closed and the user is told.
+// The column's title shows the direction, through later re-openings too. A
+// query that cannot be sorted so is left closed and the user is told.
 void SortQueryByDBGridColumn(grid::DataGrid& grid, db::Dataset& query, const QString& direction);
 
 } // namespace TMVars

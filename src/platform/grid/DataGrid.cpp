@@ -167,6 +167,14 @@ void DataGrid::setGroupExpanded(int row, bool expanded) {
 void DataGrid::sortBy(const QString& columnName, Qt::SortOrder order) {
     sortColumn_ = columnName;
     sortOrder_ = order;
+    sortedByDataset_ = false;
+    arrange();
+}
+
+void DataGrid::showSortedBy(const QString& columnName, Qt::SortOrder order) {
+    sortColumn_ = columnName;
+    sortOrder_ = order;
+    sortedByDataset_ = true;
     arrange();
 }
 
@@ -244,7 +252,8 @@ void DataGrid::arrange() {
     QList<int> summaryFields;
     for (const GroupSummaryItem& item : groupSummary_)
         summaryFields << (dataset_ ? dataset_->fieldIndex(item.fieldName) : -1);
-    rows_.arrange(groupFields, fieldOf(columnIndex(sortColumn_)), sortOrder_, summaryFields);
+    const int sortField = sortedByDataset_ ? -1 : fieldOf(columnIndex(sortColumn_));
+    rows_.arrange(groupFields, sortField, sortOrder_, summaryFields);
     if (focusedRow_ >= 0)
         focusedRow_ = qMax(0, focused >= 0 ? rows_.rowOfRecord(focused) : 0);
     if (focusedRow_ >= rowCount())

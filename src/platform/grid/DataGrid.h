@@ -82,8 +82,13 @@ class DataGrid : public QAbstractScrollArea {
 
     // Sorting by one column; an empty name sorts by nothing.
     void sortBy(const QString& columnName, Qt::SortOrder order);
+    // Shows the column's title as sorted while the rows keep the dataset's
+    // order: for a dataset the database has sorted so. Kept by refresh().
+    void showSortedBy(const QString& columnName, Qt::SortOrder order);
+    // The sorting the titles show, by the grid or by the dataset.
     const QString& sortColumn() const { return sortColumn_; }
     Qt::SortOrder sortOrder() const { return sortOrder_; }
+    bool sortedByDataset() const { return sortedByDataset_; }
 
     // Shown rows and what they hold.
     int rowCount() const { return rows_.count(); }
@@ -185,6 +190,7 @@ class DataGrid : public QAbstractScrollArea {
     QStringList groupColumns_;
     QString sortColumn_;
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
+    bool sortedByDataset_ = false;
     DataGridRows rows_;
     QHash<QString, double> footerSums_; // by field name
     bool groupPanelVisible_ = false;

@@ -98,6 +98,46 @@ TEST_F(QueryGridCommandsTest, FilteringKeepsOrDropsExactlyTheRowsHoldingTheFocus
     }
 }
 
+// Three totals: A (2 rows, 2469), B (2 rows, 1254.625), C (1 row, 5). The
+// aliases are base columns' names too, so a condition on them among the
+// base rows would run and narrow the wrong rows.
+TEST_F(QueryGridCommandsTest, HidingAndFilteringASummaryQueryActOnItsRowsAndKeepItsOrder) {
+    database.exec("insert into GOODS values (5, '板蓝根', 1, 5, null, 'C')");
+    const QString summary = "select g.KIND, sum(g.AMT) as AMT, count(*) as QTY from GOODS g "
+                            "group by g.KIND order by g.KIND desc";
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < view->rowCount(); ++row)
+            rows << view->cellText(view->recordAt(row), 0) + " " + view->cellText(view->recordAt(row), 1) +
+                        " " + view->cellText(view->recordAt(row), 2);
+        return rows;
+    };
+    open(summary);
+    focus("A", "AMT");
+    TMVars::HideFocusedRecord(query, *view);
+    EXPECT_EQ(shown(), QStringList({"C 5.00 1", "B 1,254.63 2"}));
+    focus("C", "KIND");
+    TMVars::HideFocusedRecord(query, *view);
+    EXPECT_EQ(shown(), QStringList({"B 1,254.63 2"})) << "each use narrows further";
+
+    struct Case {
+        const char* key;
+        const char* field;
+        QChar mode;
+        QStringList rows;
+    } cases[] = {
+        {"A", "QTY", '=', {"B 1,254.63 2", "A 2,469.00 2"}},
+        {"A", "QTY", '~', {"C 5.00 1"}},
+        {"B", "AMT", '~', {"C 5.00 1", "A 2,469.00 2"}},
+    };
+    for (const Case& c : cases) {
+        open(summary);
+        focus(c.key, c.field);
+        TMVars::FilterQueryByFocusedCell(*view, query, c.mode);
+        EXPECT_EQ(shown(), c.rows) << c.field << " " << c.mode.toLatin1();
+    }
+}
+
 TEST_F(QueryGridCommandsTest, SortingReopensTheQueryBothWaysOrTellsWhyNot) {
     open("select ID, AMT, NAME as \"名 称\" from GOODS Order By ID");
     auto amounts = [&] {
@@ -106,13 +146,24 @@ TEST_F(QueryGridCommandsTest, SortingReopensTheQueryBothWaysOrTellsWhyNot) {
             values << view->cellText(view->recordAt(row), 1);
         return values;
     };
+    auto shownSort = [&] {
+        return view->sortColumn() + (view->sortOrder() == Qt::AscendingOrder ? " up" : " down");
+    };
     focus("1", "AMT");
     TMVars::SortQueryByDBGridColumn(*view, query, "DESC");
     EXPECT_EQ(amounts(), QStringList({"1,234.50", "1,234.50", "1,234.50", "20.13"}));
     EXPECT_EQ(query.sql(), "select ID, AMT, NAME as \"名 称\" from GOODS  order by AMT DESC");
     EXPECT_EQ(view->focusedColumn(), 1) << "the column stays selected";
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT down");
     TMVars::SortQueryByDBGridColumn(*view, query, "ASC");
     EXPECT_EQ(amounts().first(), "20.13");
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT up");
+
+    // Filtering drops the query's order: the grid keeps the rows as the title says.
+    focus("2", "ID");
+    TMVars::FilterQueryByFocusedCell(*view, query, '~');
+    EXPECT_EQ(amounts(), QStringList({"20.13", "1,234.50", "1,234.50"}));
+    EXPECT_EQ(shownSort(), "dxDBGrid1AMT up");
 
     messages.port.answer(ui::AnswerOk);
     view->setFocusedColumn(2);
@@ -122,6 +173,7 @@ TEST_F(QueryGridCommandsTest, SortingReopensTheQueryBothWaysOrTellsWhyNot) {
     EXPECT_EQ(messages.port.shown[0].text, QStringLiteral("该字段当前无法排序！"));
     EXPECT_FALSE(query.isOpen());
     EXPECT_EQ(view->rowCount(), 0);
+    EXPECT_EQ(view->sortColumn(), "") << "no title shows a sort";
 }
 
 TEST_F(QueryGridCommandsTest, FootersAndGroupSumsTakeTheMoneyAndQuantityFormats) {

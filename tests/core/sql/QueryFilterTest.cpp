@@ -33,11 +33,23 @@ TEST(QueryFilter, PutsTheConditionBeforeTheTailsInAnyLetterCase) {
          {"Amt", 1234.5},
          '=',
          "select * from V WHERE 1=1 and (Amt = '1234.5' and Amt is not null) "},
-        {"group by tail kept with its blank, capitals",
+        {"a summary query, capitals, is wrapped and ordered by position",
          "select A,sum(B) from V GROUP BY A Order By A",
          {"A", "x"},
          '=',
-         "select A,sum(B) from V  where 1=1  and (A = 'x' and A is not null)  GROUP BY A Order By A"},
+         "select * from (select A,sum(B) from V GROUP BY A) Q where (A = 'x' and A is not null) order by 1"},
+        {"group by in a subquery, a literal or a comment is not the query's",
+         "select * from V where A in (select A from W group by A) and N <> ' group by ' -- group by A\n"
+         "/* order by A */ order by A",
+         {"A", "x"},
+         '~',
+         "select * from V where A in (select A from W group by A) and N <> ' group by ' -- group by A\n"
+         "/* order by A */  and (A <> 'x' or A is null) "},
+        {"a where in a subquery only: the query gets its own",
+         "select * from (select * from V where A > 0) T order by A",
+         {"A", 1},
+         '=',
+         "select * from (select * from V where A > 0) T  where 1=1  and (A = '1' and A is not null) "},
         {"group by at the start sets nothing aside",
          "group by A",
          {"A", "x"},
@@ -58,6 +70,49 @@ TEST(QueryFilter, PutsTheConditionBeforeTheTailsInAnyLetterCase) {
          {"M", QByteArray("x")},
          '=',
          "select * from V where 1=1 "},
+    };
+    for (const FilterCase& c : cases)
+        EXPECT_EQ(TMVars::FilterSqlByCell(c.sql, c.cell, c.mode), c.result) << c.name;
+}
+
+// The wrapped summaries as exact text: SQL Server gets the same (it cannot
+// run here); Firebird runs them in the grid commands' tests.
+TEST(QueryFilter, ASummaryIsNarrowedAsDerivedTableQKeepingItsOrderByPosition) {
+    const QString grouped =
+        "select t.K, sum(t.V) as S, count(*) N from T t group by t.K order by t.K desc, S";
+    const QString hidden = TMVars::HideRecordSql(grouped, {{"K", "A"}, {"S", 5}, {"N", 2}});
+    EXPECT_EQ(hidden, "select * from (select t.K, sum(t.V) as S, count(*) N from T t group by t.K) Q where "
+                      "not((K = 'A' and K is not null) and (S = '5' and S is not null) and (N = '2' and N "
+                      "is not null)) order by 1 desc, 2");
+    EXPECT_EQ(TMVars::FilterSqlByCell(hidden, {"N", 3}, '~'),
+              "select * from (select t.K, sum(t.V) as S, count(*) N from T t group by t.K) Q where "
+              "not((K = 'A' and K is not null) and (S = '5' and S is not null) and (N = '2' and N "
+              "is not null)) and (N <> '3' or N is null) order by 1 desc, 2")
+        << "narrowed again inside Q, keeping the order";
+
+    const FilterCase cases[] = {
+        {"order keys by aggregate, alias and column name; one not shown is left out",
+         "select K, sum(V) \"Total\" from T group by K, L order by sum(V) DESC nulls last, L, \"Total\", k",
+         {"K", "A"},
+         '=',
+         "select * from (select K, sum(V) \"Total\" from T group by K, L) Q where "
+         "(K = 'A' and K is not null) order by 2 DESC nulls last, 2, 1"},
+        {"no order by",
+         "select K, count(*) as N from T group by K",
+         {"N", QVariant()},
+         '~',
+         "select * from (select K, count(*) as N from T group by K) Q where N is not null"},
+        {"first rows kept by their own order, which stays inside too",
+         "select first 2 K, sum(V) S from T group by K order by 2 desc",
+         {"S", 1.5},
+         '~',
+         "select * from (select first 2 K, sum(V) S from T group by K order by 2 desc) Q where "
+         "(S <> '1.5' or S is null) order by 2 desc"},
+        {"a value that adds no condition leaves it as it is",
+         "select K, max(M) M from T group by K order by K",
+         {"M", QByteArray("x")},
+         '=',
+         "select K, max(M) M from T group by K order by K"},
     };
     for (const FilterCase& c : cases)
         EXPECT_EQ(TMVars::FilterSqlByCell(c.sql, c.cell, c.mode), c.result) << c.name;

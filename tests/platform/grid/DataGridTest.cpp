@@ -63,6 +63,26 @@ TEST_F(DataGridTest, SortsGroupsAndSumsWithoutTouchingTheDataset) {
     EXPECT_EQ(rows.textAt(0, 0), "甲") << "the dataset keeps its order";
 }
 
+// The database puts the null quantity first when descending; the grid's own
+// descending sort puts it last, so the rows tell who sorted them.
+TEST_F(DataGridTest, ASortByTheDatabaseShowsOnTheTitleKeepingTheDatasetsOrderThroughARefresh) {
+    grid.sortBy("dxDBGrid1NAME", Qt::AscendingOrder);
+    rows.setSql("select * from G order by QTY desc nulls first");
+    ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
+    grid.showSortedBy("dxDBGrid1QTY", Qt::DescendingOrder);
+    grid.refresh();
+    EXPECT_EQ(names(), QStringList({"丁", "丙", "乙", "甲"}));
+    EXPECT_EQ(grid.sortColumn(), "dxDBGrid1QTY");
+    EXPECT_EQ(grid.sortOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(grid.sortedByDataset());
+
+    grid.resize(500, 300);
+    grid.show();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.titleRect(2).center());
+    EXPECT_EQ(names(), QStringList({"丁", "甲", "乙", "丙"})) << "a click of its own sorts in the grid";
+    EXPECT_FALSE(grid.sortedByDataset());
+}
+
 TEST_F(DataGridTest, FooterCountsRecordsAndSumsNumbersInItsFormat) {
     grid.column(2).footerKind = grid::SummaryKind::Count;
     grid.column(3).footerKind = grid::SummaryKind::Sum;
