@@ -123,7 +123,7 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         expectIndexesAsModel(snapshot);
         EXPECT_EQ(snapshot.viewSourceHashes.keys(), QStringList({"V_ASTOREPOS", "V_CCITY", "V_SOPERATOR"}));
         EXPECT_EQ(snapshot.procedureSourceHashes.keys(), QStringList({"P_SLOG", "P_SPAEX"}));
-        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "341");
+        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "342");
     }
 }
 
