@@ -8,8 +8,9 @@ namespace schema {
 // chain first runs, which the program calls but the chain never creates:
 // each created when missing.
 Steps installedFirebirdProcedureSteps();
-// Those whose text parameter is narrower than the column it is written to,
-// altered to the current text; to follow the widening of that column.
+// Those of them that an older database holds with a text parameter narrower
+// than now (P_SLOG's operator name), altered to the current text; they run
+// after the columns they write are widened.
 Steps installedFirebirdProcedureWideningSteps();
 
 } // namespace schema
