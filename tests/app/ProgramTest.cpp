@@ -150,7 +150,7 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
 
     runUntilMainWindow(home);
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
-    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "341");
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
 }
 
 TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {

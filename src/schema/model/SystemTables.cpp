@@ -18,11 +18,14 @@ QList<SeedRow> goodsWordRows() {
     return rows;
 }
 
+// skLog takes the sLog rows a remote warehouse exports, so both keep one
+// layout. The operator name is as wide as sOperator's: older databases held
+// 12 characters, and a longer name lost its log row.
 QList<Column> logColumns() {
     return {
         {"LogID", Int, NotNull},
         {"Opr_Date", DateTime, NotNull},
-        {"Operator_Name", varchar(12), NotNull},
+        {"Operator_Name", varchar(16), NotNull, Change::Widened},
         {"Opr_Text", varchar(100), NotNull},
     };
 }

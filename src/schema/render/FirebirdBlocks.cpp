@@ -2,6 +2,7 @@
 
 #include "core/records/Products.h"
 #include "platform/db/SqlText.h"
+#include "schema/render/InstalledProcedures.h"
 #include "schema/render/Probes.h"
 #include "schema/render/SeedSql.h"
 #include "schema/render/TableSql.h"
@@ -154,7 +155,7 @@ Steps wideningSteps(QChar productKind) {
     sellerLow.append(addModelColumn("aMaterial", "SellerLow_Price"));
     steps += onlyWhen(columnMissing("aMaterial", "SellerLow_Price"), When::CountIsZero, sellerLow);
     // A database past that block may still hold a column narrower than now.
-    steps += widenedColumnSteps(DbKind::Firebird, productKind);
+    steps += widenedColumnSteps(DbKind::Firebird, productKind) + installedFirebirdProcedureWideningSteps();
     steps += onlyWhen(
         columnMissing("aCheck", "Batch_No"), When::CountIsZero,
         {always("aMaterial", "update aMaterial set mtInput_Date=" + today + " where mtInput_Date is NULL"),

@@ -23,8 +23,9 @@ QString outInWareFillSql();
 // columns and the keys of tables that exist.
 Steps keyAndClassSteps(QChar productKind);
 // The objects in the way of wider columns dropped first (the view and
-// procedure steps make them again), the widenings, and the blocks of
-// SellerLow_Price and aCheck.Batch_No.
+// procedure steps make them again), the widenings with the installed
+// procedures that write a widened column, and the blocks of SellerLow_Price
+// and aCheck.Batch_No.
 Steps wideningSteps(QChar productKind);
 // Fills of columns older rows left empty; "today" is the server's date.
 Steps repairSteps();

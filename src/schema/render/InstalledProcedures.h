@@ -8,5 +8,9 @@ namespace schema {
 // chain first runs, which the program calls but the chain never creates:
 // each created when missing.
 Steps installedFirebirdProcedureSteps();
+// Those of them that an older database holds with a text parameter narrower
+// than now (P_SLOG's operator name), altered to the current text; they run
+// after the columns they write are widened.
+Steps installedFirebirdProcedureWideningSteps();
 
 } // namespace schema

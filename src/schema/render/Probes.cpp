@@ -79,6 +79,14 @@ QString firebirdProcedureCount(const QString& procedure) {
            upperQuoted(procedure);
 }
 
+QString firebirdNarrowerParameterCount(const QString& procedure, const QString& parameter, int width) {
+    const QString fields = "select count(*) from RDB$PROCEDURE_PARAMETERS p join RDB$FIELDS f "
+                           "on f.RDB$FIELD_NAME = p.RDB$FIELD_SOURCE";
+    return fields + " where p.RDB$PROCEDURE_NAME =" + upperQuoted(procedure) +
+           " and p.RDB$PARAMETER_NAME =" + upperQuoted(parameter) + " and f.RDB$CHARACTER_LENGTH < " +
+           QString::number(width);
+}
+
 QString firebirdRowCount(const QString& table, const QString& condition) {
     return "select count(*) from " + table + (condition.isEmpty() ? "" : " where " + condition);
 }

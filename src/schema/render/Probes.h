@@ -25,6 +25,8 @@ QString firebirdNarrowerColumnCount(const QString& table, const QString& column,
 QString firebirdKeyCount(const QString& keyName);
 QString firebirdIndexCount(const QString& index);
 QString firebirdProcedureCount(const QString& procedure);
+// Counts the parameter when it exists with fewer than width characters.
+QString firebirdNarrowerParameterCount(const QString& procedure, const QString& parameter, int width);
 // Views are relations: the same count as for tables.
 inline QString firebirdViewCount(const QString& view) {
     return firebirdTableCount(view);

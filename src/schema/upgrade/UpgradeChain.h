@@ -6,8 +6,9 @@
 
 namespace schema {
 
-// The current structure version of this program.
-inline constexpr int currentStructureVersion = 341;
+// The current structure version of this program. 342 widened the operator
+// name of the operation logs, so a database of 341 runs the chain once more.
+inline constexpr int currentStructureVersion = 342;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

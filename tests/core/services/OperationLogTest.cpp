@@ -1,5 +1,6 @@
 #include "core/services/OperationLog.h"
 #include "core/records/MVarsState.h"
+#include "platform/db/SqlText.h"
 #include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
 #include "support/ServicesFixture.h"
@@ -7,6 +8,8 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -53,6 +56,33 @@ TEST_F(OperationLog, CutsTextsAtOneHundredBytesAndQuotesValues) {
     TMVars::state().LogDetails.clear();
     TDBVar::WriteOperationLog("nothing");
     EXPECT_EQ(committedValue("select count(*) from sLog").toInt(), 1);
+}
+
+// Operator names as long as sOperator holds them; the database is UTF-8, so
+// the column counts characters, whatever bytes each takes.
+TEST_F(OperationLog, WritesTheLongestNameTheOperatorTableAdmits) {
+    struct Case {
+        const char* name;
+        QString operatorName;
+    };
+    const Case cases[] = {
+        {"16 Latin letters", "ABCDEFGHIJKLMNOP"},
+        {"16 Chinese characters", QStringLiteral("超级管理员超级管理员店长店长店长")},
+        {"16 characters of four UTF-8 bytes",
+         QString::fromUcs4(std::u32string(16, U'\U00020000').c_str(), 16)},
+    };
+    int logID = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.operatorName.toUcs4().size(), 16);
+        ++logID;
+        database.exec("insert into sOperator(Operator_ID,Operator_Name) values('L" + QString::number(logID) +
+                      "'," + db::quote(c.operatorName) + ")");
+        TsOperator.Operator_Name = c.operatorName;
+        TDBVar::WriteOperationLog("登录", {"ok"});
+        EXPECT_EQ(committedText("select Operator_Name from sLog where LogID = " + QString::number(logID)),
+                  c.operatorName);
+    }
 }
 
 TEST_F(OperationLog, WritesTheLinesGivenAndLeavesTheSharedOnes) {

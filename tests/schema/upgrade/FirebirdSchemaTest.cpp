@@ -141,7 +141,7 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         expectIndexesAsModel(snapshot);
         EXPECT_EQ(snapshot.viewSourceHashes.keys(), viewNamesOf(testdb::productOf(group)));
         EXPECT_EQ(snapshot.procedureSourceHashes.keys(), QStringList({"P_SLOG", "P_SPAEX"}));
-        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "341");
+        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "342");
     }
 }
 

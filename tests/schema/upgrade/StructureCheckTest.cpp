@@ -4,6 +4,9 @@
 
 #include "support/ChainDatabase.h"
 
+#include "core/records/Operator.h"
+#include "core/services/OperationLog.h"
+#include "core/sql/SqlLang.h"
 #include "schema/upgrade/StructureCheck.h"
 
 #include "support/QtPrinters.h"
@@ -39,13 +42,13 @@ bool columnExists(ChainDatabase& db, const QString& table, const QString& column
 
 } // namespace
 
-TEST(StructureCheck, VersionRuleRunsTheChainBelow341AndWritesIt) {
+TEST(StructureCheck, VersionRuleRunsTheChainBelow342AndWritesIt) {
     struct Case {
         const char* stored; // nullptr: no row
         bool runs;
     };
-    const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true},
-                          {"340", true},   {"341", false}, {"400", false}};
+    const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true}, {"340", true},
+                          {"341", true},   {"342", false}, {"400", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         ChainDatabase db;
@@ -57,17 +60,17 @@ TEST(StructureCheck, VersionRuleRunsTheChainBelow341AndWritesIt) {
             db.exec("delete from sPaEx where Para_ID='DBStruct_ID'");
         EXPECT_TRUE(ensureDatabaseStructure());
         EXPECT_EQ(columnExists(db, "aMaterial", "Pattern_Same"), c.runs);
-        EXPECT_EQ(db.version(), c.runs ? QString("341") : QString(c.stored ? c.stored : ""));
+        EXPECT_EQ(db.version(), c.runs ? QString("342") : QString(c.stored ? c.stored : ""));
         EXPECT_TRUE(db.messages.port.shown.isEmpty()) << "no login flag, no warning";
     }
 }
 
 TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
-    for (const char* stored : {"340", "341"}) {
+    for (const char* stored : {"341", "342"}) {
         ChainDatabase db;
         db.setVersion(stored);
         TDBVar::state().LoginUpgrading = true;
-        if (QString(stored) == "340")
+        if (QString(stored) == "341")
             db.messages.port.answer(ui::AnswerOk);
         EXPECT_TRUE(ensureDatabaseStructure());
         const QStringList texts = [&] {
@@ -76,7 +79,7 @@ TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
                 list << box.kind + ": " + box.text;
             return list;
         }();
-        EXPECT_EQ(texts, QString(stored) == "340" ? QStringList{"Warning: " + loginWarning} : QStringList{})
+        EXPECT_EQ(texts, QString(stored) == "341" ? QStringList{"Warning: " + loginWarning} : QStringList{})
             << stored;
     }
 }
@@ -154,10 +157,58 @@ TEST(StructureCheck, OlderShapesComeHomeWithTheirDataRepaired) {
         ChainDatabase db(group);
         makeOlderShape(db);
         ASSERT_TRUE(ensureDatabaseStructure());
-        EXPECT_EQ(db.version(), "341");
+        EXPECT_EQ(db.version(), "342");
         EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
         for (const Fill& fill : fills)
             EXPECT_EQ(db.scalar(fill.sql), QString::fromUtf8(fill.expected)) << fill.sql;
+    }
+}
+
+// The operation log of the releases before 342: operator names of at most
+// 12 characters in sLog, skLog and P_SLOG.
+const char* const olderLogProcedure =
+    "create procedure P_SLOG (OPR_DATE varchar(30), OPERATOR_NAME varchar(12), OPR_TEXT varchar(100)) "
+    "as declare variable NEW_ID integer; "
+    "begin "
+    "  select coalesce(max(LogID), 0) + 1 from sLog into :NEW_ID; "
+    "  insert into sLog (LogID, Opr_Date, Operator_Name, Opr_Text) "
+    "  values (:NEW_ID, cast(:OPR_DATE as timestamp), :OPERATOR_NAME, :OPR_TEXT); "
+    "end";
+
+TEST(StructureCheck, OlderLogsTakeTheLongestOperatorName) {
+    const QString longestName = QStringLiteral("超级管理员超级管理员店长店长店长");
+    const CatalogueSnapshot current = structureOnly(ChainDatabase().catalogue());
+    // A run cut short after the widening of the columns leaves the procedure.
+    for (const bool columnsNarrow : {true, false}) {
+        SCOPED_TRACE(columnsNarrow ? "columns and procedure narrow" : "procedure narrow");
+        ChainDatabase db;
+        db.exec("drop procedure P_SLOG");
+        const QStringList narrowTables = columnsNarrow ? QStringList{"sLog", "skLog"} : QStringList{};
+        for (const QString& table : narrowTables) {
+            db.exec("drop table " + table);
+            db.exec(
+                "create table " + table +
+                " (LogID integer not null, Opr_Date timestamp not null, Operator_Name varchar(12) not null, "
+                "Opr_Text varchar(100) not null, constraint PK_" +
+                table + "_1 primary key (LogID))");
+        }
+        db.exec(olderLogProcedure);
+        db.exec("insert into sLog values (1, '2006-01-20 09:08:07', '店长', 'older')");
+        db.setVersion("341");
+
+        ASSERT_TRUE(ensureDatabaseStructure());
+        EXPECT_EQ(db.version(), "342");
+        EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
+
+        TDBVar::FillSqlLang();
+        TMVars::state().ServerDateText = "2006-01-21";
+        TsOperator.Operator_Name = longestName;
+        TDBVar::WriteOperationLog("登录", {"ok"});
+        TsOperator = TsOperatorRecord{};
+        TMVars::state().ServerDateText.clear();
+        EXPECT_TRUE(db.messages.port.shown.isEmpty());
+        EXPECT_EQ(db.scalar("select Operator_Name from sLog where LogID = 2"), longestName);
+        EXPECT_EQ(db.scalar("select Opr_Text from sLog where LogID = 1"), "older");
     }
 }
 
@@ -208,7 +259,7 @@ TEST(StructureCheck, FailureKeepsTheVersionAndLeavesLaterStepsUnrunUntilFixed) {
 
     db.exec("delete from aOutMemo where RowNo=2");
     EXPECT_TRUE(ensureDatabaseStructure());
-    EXPECT_EQ(db.version(), "341");
+    EXPECT_EQ(db.version(), "342");
     EXPECT_EQ(db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME='IDX_AOUTMEMO2'"), "1");
 }
 
@@ -230,5 +281,5 @@ TEST(StructureCheck, OtherWorkstationsOnAServerStopTheUpgradeWithAMessage) {
     QSqlDatabase::removeDatabase("other-workstation");
 
     EXPECT_TRUE(ensureDatabaseStructure()) << "alone again";
-    EXPECT_EQ(db.version(), "341");
+    EXPECT_EQ(db.version(), "342");
 }

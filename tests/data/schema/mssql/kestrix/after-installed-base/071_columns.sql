@@ -562,6 +562,10 @@ if (select count(*) from syscolumns where name = 'SupplierCom_ID' and id = objec
   alter table [dbo].[r_SupplierPay] add [SupplierCom_ID] varchar(12) null
 if (select count(*) from syscolumns where name = 'dAna_ID' and id = object_id(N'[dbo].[dAnalysis]')) = 0
   alter table [dbo].[dAnalysis] add [dAna_ID] int null
+if (select count(*) from syscolumns where name = 'Operator_Name' and id = object_id(N'[dbo].[sLog]') and length < 16) <> 0
+  alter table [dbo].[sLog] alter column [Operator_Name] varchar(16) not null
+if (select count(*) from syscolumns where name = 'Operator_Name' and id = object_id(N'[dbo].[skLog]') and length < 16) <> 0
+  alter table [dbo].[skLog] alter column [Operator_Name] varchar(16) not null
 if (select count(*) from syscolumns where name = 'Permit_No' and id = object_id(N'[dbo].[aClient]') and length < 30) <> 0
   alter table [dbo].[aClient] alter column [Permit_No] varchar(30) null
 if (select count(*) from syscolumns where name = 'Permit_No' and id = object_id(N'[dbo].[cSupplierCom]') and length < 30) <> 0

@@ -3,7 +3,7 @@ begin
   create table [dbo].[skLog] (
     [LogID] int not null,
     [Opr_Date] datetime not null,
-    [Operator_Name] varchar(12) not null,
+    [Operator_Name] varchar(16) not null,
     [Opr_Text] varchar(100) not null
   )
   alter table [dbo].[skLog] add constraint [PK_skLog] primary key clustered ([LogID])
