@@ -7,6 +7,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Tag.h"
 
 #include <QAbstractItemView>
@@ -138,6 +139,8 @@ void DisableEditControls(QWidget* container, bool clear, int tag) {
             emptyText(w);
         else if (auto* panel = qobject_cast<TSMPanel*>(w))
             panel->setText(QString());
+        else if (auto* plain = qobject_cast<ui::Panel*>(w))
+            plain->setCaption(QString());
     });
 }
 

@@ -20,8 +20,8 @@ void InitFormControls(QWidget* form);
 void FocusNextControl(QWidget* control);
 
 // Browse mode: disables the entry controls with the tag and unchecks their
-// check boxes and radio buttons; with clear also empties their texts and value
-// boxes.
+// check boxes and radio buttons; with clear also empties their texts, value
+// boxes and plain panels (labels keep their captions).
 void DisableEditControls(QWidget* container, bool clear, int tag);
 // Edit mode: enables the entry controls with the tag; with clear also empties
 // the texts of edits and combo boxes.

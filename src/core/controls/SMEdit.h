@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 
 #include <functional>
 
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+
 // The entry field of every form: the field under the focus turns yellow, its
 // text is trimmed when the focus arrives, and the form's key handlers run in a
-// fixed order before the field types the key.
+// fixed order before the field types the key. Typed, pasted and input-method
+// text enters through one rule: letters take `CharCase`, `RejectChar` drops
+// characters, and what passes `MaxLength` is cut off.
 class TCustomSMEdit : public QLineEdit {
     Q_OBJECT
   public:
@@ -17,6 +22,13 @@ class TCustomSMEdit : public QLineEdit {
     bool AutoSelect = false;
     // The input-method name; "0" asks for the workstation's preferred one.
     QString ImeName;
+    // The most GBK bytes the user can bring the text to (0 = no limit); text
+    // set by the program is not cut.
+    int MaxLength = 0;
+    TEditCharCase CharCase = ecNormal;
+    // Drops an entering character, given the text it would join (the number
+    // filter of the input box).
+    std::function<bool(QChar c, const QString& text)> RejectChar;
 
     QColor Color() const;
     void setColor(const QColor& colour);
@@ -34,6 +46,9 @@ class TCustomSMEdit : public QLineEdit {
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
     // Whether the field shows the focus colour.
     virtual bool showsFocusColour() const { return !isReadOnly(); }
@@ -41,6 +56,10 @@ class TCustomSMEdit : public QLineEdit {
     virtual void afterKeyDown(int) {}
 
   private:
+    // The part of the text that may enter in place of the selection.
+    QString admitted(const QString& incoming) const;
+    void pasteFrom(QClipboard::Mode mode);
+
     QColor savedColour_;
     bool colourSaved_ = false;
 };

@@ -14,7 +14,7 @@ class TSMPanel : public QFrame {
     void setText(const QString& value);
     // The caption as shown (" " + value).
     QString caption() const { return caption_; }
-    // Sets the caption as it stands (plain panels emptied by the form helpers).
+    // Sets the caption as it stands.
     void setCaption(const QString& caption);
 
   protected:

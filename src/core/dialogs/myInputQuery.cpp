@@ -4,7 +4,6 @@
 #include "core/controls/SMFonts.h"
 #include "core/ports/Messages.h"
 #include "core/text/KeyFilters.h"
-#include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/KeyChars.h"
 #include "platform/ui/Layout.h"
@@ -55,7 +54,8 @@ TmyInputQuery_F::TmyInputQuery_F(QWidget* parent) : ui::Form(parent) {
 void TmyInputQuery_F::Prepare(const QString& prompt, const QString& value, int maxLength, QChar kind) {
     setWindowTitle(QStringLiteral("数据输入框"));
     InputKind = kind;
-    maxLength_ = maxLength;
+    eInput->MaxLength = maxLength;
+    eInput->RejectChar = kind == 'D' ? TMVars::RejectNumberKey : nullptr;
     pCaption->setText(' ' + prompt);
     eInput->setText(value);
     eInput->setFocus();
@@ -80,33 +80,13 @@ bool TmyInputQuery_F::eventFilter(QObject* watched, QEvent* event) {
     return ui::Form::eventFilter(watched, event);
 }
 
-// Marks the event accepted when the key is consumed here (dropped or acted on).
+// Marks the event accepted when the key is consumed here (acted on).
 void TmyInputQuery_F::eInputKeyPress(QKeyEvent* event) {
     event->ignore();
-    const QChar key = ui::typedCharacter(event);
-    if (key.isNull())
-        return;
-    if (InputKind == 'D' && TMVars::RejectNumberKey(key, eInput->text())) {
-        event->accept();
-        return;
-    }
-    if (key == QChar(13)) {
+    if (ui::typedCharacter(event) == QChar(13)) {
         event->accept();
         btnOK->click();
-        return;
     }
-    if (key != QChar(8) && exceedsMaxLength(key))
-        event->accept();
-}
-
-bool TmyInputQuery_F::exceedsMaxLength(QChar key) const {
-    if (maxLength_ <= 0)
-        return false;
-    QString candidate = eInput->text();
-    if (eInput->hasSelectedText())
-        candidate.remove(eInput->selectionStart(), eInput->selectedText().size());
-    candidate.insert(eInput->hasSelectedText() ? eInput->selectionStart() : eInput->cursorPosition(), key);
-    return text::gbkLength(candidate) > maxLength_;
 }
 
 void TmyInputQuery_F::btnOKClick() {

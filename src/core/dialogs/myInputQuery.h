@@ -27,10 +27,8 @@ class TmyInputQuery_F : public ui::Form {
 
   private:
     void eInputKeyPress(QKeyEvent* event);
-    bool exceedsMaxLength(QChar key) const;
     void btnOKClick();
     void btnCancelClick();
 
-    int maxLength_ = 0;
     bool caretAtEndPending_ = false;
 };

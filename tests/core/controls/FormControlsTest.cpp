@@ -4,12 +4,14 @@
 #include "core/controls/SMPanel.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Tag.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -82,6 +84,25 @@ TEST(FormControls, BrowseAndEditModesActOnOneTagGroup) {
     EXPECT_FALSE(f.eSearch->isEnabled());
     EXPECT_EQ(f.eSearch->text(), "s");
     EXPECT_TRUE(f.eRemark->isEnabled());
+}
+
+TEST(FormControls, BrowseModeEmptiesPlainPanelsOfTheTagButNoLabels) {
+    EntryForm f;
+    auto* pTotal = f.add<ui::Panel>("pTotal");
+    pTotal->setCaption("12.50");
+    auto* pTitle = f.add<ui::Panel>("pTitle");
+    pTitle->setCaption(QStringLiteral("合计"));
+    ui::setTag(pTitle, 1);
+    auto* lTotal = f.add<QLabel>("lTotal");
+    lTotal->setText(QStringLiteral("合计"));
+
+    TMVars::EnableEditControls(&f.form, true, 0);
+    EXPECT_EQ(pTotal->caption(), "12.50") << "edit mode leaves panels alone";
+
+    TMVars::DisableEditControls(&f.form, true, 0);
+    EXPECT_EQ(pTotal->caption(), "");
+    EXPECT_EQ(pTitle->caption(), QStringLiteral("合计"));
+    EXPECT_EQ(lTotal->text(), QStringLiteral("合计"));
 }
 
 TEST(FormControls, SetUpGivesLookupButtonsTheirArrowAndEditsTheirInputMethod) {

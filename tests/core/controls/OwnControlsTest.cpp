@@ -3,7 +3,12 @@
 #include "core/controls/SMPanel.h"
 #include "platform/ui/Tag.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QMenu>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -39,7 +44,114 @@ struct Window {
     void enterCode() { QTest::keyClick(start, Qt::Key_Tab); }
 };
 
+enum class Way { Typed, PastedByKey, PastedByMenu, InputMethod };
+
+// Brings text into the field as a user does: key by key (also characters
+// with no key code), by Ctrl+V as the platform sends it (its text is the
+// control character), by the context menu, or as an input method's commit.
+void bringIn(TCustomSMEdit* field, Way way, const QString& text) {
+    if (way == Way::PastedByKey || way == Way::PastedByMenu)
+        QGuiApplication::clipboard()->setText(text);
+    switch (way) {
+    case Way::Typed:
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+        }
+        break;
+    case Way::PastedByKey: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+        QApplication::sendEvent(field, &press);
+        break;
+    }
+    case Way::PastedByMenu: {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, {2, 2}, field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QString pasteKey = '\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+        const auto actions = menu->actions();
+        const auto paste = std::find_if(actions.begin(), actions.end(),
+                                        [&](const QAction* a) { return a->text().endsWith(pasteKey); });
+        ASSERT_NE(paste, actions.end());
+        (*paste)->trigger();
+        menu->close();
+        break;
+    }
+    case Way::InputMethod: {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(field, &event);
+        break;
+    }
+    }
+}
+
 } // namespace
+
+TEST(SMEdit, EnteringTextKeepsToTheByteLimitAndTheLetterCase) {
+    const QString hundred(100, 'x');
+    struct Case {
+        const char* name;
+        int maxLength;
+        TEditCharCase charCase;
+        QString start;
+        Way way;
+        QString incoming;
+        QString expected;
+    } cases[] = {
+        {"ASCII typed over the limit", 5, ecNormal, "", Way::Typed, "abcdefg", "abcde"},
+        {"ASCII pasted over the limit", 5, ecNormal, "", Way::PastedByKey, "abcdefg", "abcde"},
+        {"Chinese typed over the limit", 5, ecNormal, "", Way::Typed, "药品名称", "药品"},
+        {"Chinese pasted over the limit", 6, ecNormal, "ab", Way::PastedByKey, "药品名称", "ab药品"},
+        {"typed exactly to the limit", 6, ecNormal, "", Way::Typed, "药品ab", "药品ab"},
+        {"pasted exactly to the limit", 6, ecNormal, "a", Way::PastedByKey, "药品b", "a药品b"},
+        {"a Chinese key across the limit is dropped, a later letter fits", 5, ecNormal, "abc", Way::Typed,
+         "d药e", "abcde"},
+        {"a paste stops before a Chinese character across the limit", 5, ecNormal, "abc", Way::PastedByKey,
+         "d药e", "abcd"},
+        {"a full field takes nothing", 4, ecNormal, "药品", Way::PastedByKey, "a", "药品"},
+        {"0 is no limit", 0, ecNormal, "", Way::PastedByKey, hundred, hundred},
+        {"upper case typed", 0, ecUpperCase, "", Way::Typed, "ab1c", "AB1C"},
+        {"upper case pasted", 0, ecUpperCase, "", Way::PastedByKey, "Ab药c", "AB药C"},
+        {"lower case typed", 0, ecLowerCase, "", Way::Typed, "AbC", "abc"},
+        {"lower case pasted", 0, ecLowerCase, "", Way::PastedByKey, "AbC药", "abc药"},
+        {"normal case keeps letters", 0, ecNormal, "", Way::PastedByKey, "AbC", "AbC"},
+        {"pasted through the context menu", 5, ecUpperCase, "", Way::PastedByMenu, "abcdefg", "ABCDE"},
+        {"committed by an input method", 5, ecNormal, "", Way::InputMethod, "药品名", "药品"},
+    };
+    for (const Case& c : cases)
+        for (const bool lookup : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (lookup ? ", lookup field" : ", plain field"));
+            QWidget window;
+            TCustomSMEdit* field =
+                lookup ? static_cast<TCustomSMEdit*>(new TComboSMEdit(&window)) : new TSMEdit(&window);
+            window.show();
+            field->MaxLength = c.maxLength;
+            field->CharCase = c.charCase;
+            field->setText(c.start);
+            bringIn(field, c.way, c.incoming);
+            EXPECT_EQ(field->text(), c.expected);
+            EXPECT_EQ(field->isModified(), c.expected != c.start);
+        }
+}
+
+TEST(SMEdit, ASelectionGivesBackItsBytesAndTheProgramsTextIsNotCut) {
+    TSMEdit field;
+    field.MaxLength = 4;
+    field.setText(QStringLiteral("药品名称"));
+    EXPECT_EQ(field.text(), QStringLiteral("药品名称"));
+
+    field.setText("abcd");
+    field.setSelection(1, 2);
+    bringIn(&field, Way::PastedByKey, QStringLiteral("药品"));
+    EXPECT_EQ(field.text(), QStringLiteral("a药d"));
+
+    field.setSelection(0, 1);
+    bringIn(&field, Way::Typed, QStringLiteral("品"));
+    EXPECT_EQ(field.text(), QStringLiteral("a药d")) << "one byte freed is no room for two";
+    EXPECT_EQ(field.selectedText(), "a");
+}
 
 TEST(SMEdit, FocusTurnsEditableAndLookupFieldsYellowAndExitRestores) {
     struct Case {

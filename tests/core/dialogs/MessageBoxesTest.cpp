@@ -6,6 +6,7 @@
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -43,6 +44,12 @@ void typeText(QWidget* widget, const QString& text) {
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Ctrl+V as the platform sends it: its text is the control character.
+void pressPasteKey(QWidget* widget) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
+    QApplication::sendEvent(widget, &press);
 }
 
 struct SeenBox {
@@ -280,6 +287,30 @@ TEST(InputBox, ByteLimitCountsChineseAsTwo) {
     EXPECT_EQ(box.eInput->text(), QStringLiteral("药品"));
     typeText(box.eInput, "ab");
     EXPECT_EQ(box.eInput->text(), QStringLiteral("药品a"));
+}
+
+TEST(InputBox, PasteKeepsToTheByteLimitAndTheNumberFilter) {
+    struct Case {
+        const char* name;
+        int maxLength;
+        QChar kind;
+        QString pasted;
+        QString expected;
+    } cases[] = {
+        {"15 digits into the 9-byte amount box", 9, 'D', "123456789012345", "123456789"},
+        {"letters into the number box", 9, 'D', "abc", ""},
+        {"a number among letters and a second point", 9, 'D', "1a2.3.4-", "12.34"},
+        {"Chinese into a 5-byte text box", 5, 'S', QStringLiteral("药品名"), QStringLiteral("药品")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TmyInputQuery_F box;
+        box.Prepare("p", "", c.maxLength, c.kind);
+        box.show();
+        QGuiApplication::clipboard()->setText(c.pasted);
+        pressPasteKey(box.eInput);
+        EXPECT_EQ(box.eInput->text(), c.expected);
+    }
 }
 
 TEST(InputBox, ResultsAndValueThroughThePort) {

@@ -1,4 +1,5 @@
 #include "platform/ui/Layout.h"
+#include "platform/ui/Panel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,6 +29,7 @@ struct Sample : QWidget {
     QLineEdit* eName;
     QAbstractButton* btnOK;
     QPushButton* btnMore;
+    ui::Panel* pTotal;
 
     Sample() {
         ui::place(this,
@@ -36,6 +38,7 @@ struct Sample : QWidget {
                       {"eName", ui::make<QLineEdit>(eName), {}, {50, 8, 120, 23}},
                       {"btnOK", ui::make<CaptionFirstButton>(btnOK), "确定(&O)", {30, 40, 75, 25}},
                       {"btnMore", ui::make<CaptionFirstButton>(btnMore), "更多", {110, 40}},
+                      {"pTotal", ui::make<ui::Panel>(pTotal), "合计", {8, 70, 100, 23}},
                   });
     }
 };
@@ -54,6 +57,7 @@ TEST(Layout, EveryRowBecomesANamedPlacedCaptionedWidget) {
         {"eName", form.eName, {50, 8, 120, 23}, ""},
         {"btnOK", form.btnOK, {30, 40, 75, 25}, "确定(&O)"},
         {"btnMore", form.btnMore, {110, 40, 80, 21}, "更多"}, // a place without size keeps the widget's own
+        {"pTotal", form.pTotal, {8, 70, 100, 23}, "合计"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,6 +69,7 @@ TEST(Layout, EveryRowBecomesANamedPlacedCaptionedWidget) {
         EXPECT_EQ(widget->property("text").toString(), c.caption);
     }
     EXPECT_NE(dynamic_cast<CaptionFirstButton*>(form.btnOK), nullptr);
+    EXPECT_EQ(form.pTotal->caption(), QStringLiteral("合计")) << "a panel's caption is its text";
     EXPECT_EQ(form.lName->font().family(), QStringLiteral("宋体"));
     EXPECT_EQ(form.lName->font().pixelSize(), 15);
     EXPECT_EQ(form.eName->font(), form.font()) << "no font in the row: the form's";
