@@ -61,11 +61,19 @@ QString quoted(const QString& text) {
     return "'" + QString(text).replace("'", "''") + "'";
 }
 
-QString wordsCase(const Words& words, const QString& base) {
+// Firebird types a text literal as CHAR of its length, so the words of one
+// column would come padded to the longest; cast they keep their own length.
+QString wordText(const QString& word, SqlDialect dialect) {
+    if (dialect == SqlDialect::SqlServer)
+        return quoted(word);
+    return "cast(" + quoted(word) + " as varchar(" + QString::number(qMax<qsizetype>(word.size(), 1)) + "))";
+}
+
+QString wordsCase(const Words& words, const QString& base, SqlDialect dialect) {
     QString text = "case " + qualified(words.source, base);
     for (const Word& word : words.words)
-        text += " when " + quoted(word.letter) + " then " + quoted(word.word);
-    return text + " else " + quoted(words.otherwise) + " end";
+        text += " when " + quoted(word.letter) + " then " + wordText(word.word, dialect);
+    return text + " else " + wordText(words.otherwise, dialect) + " end";
 }
 
 QString computedText(const Computed& computed, const QString& base, SqlDialect dialect) {
@@ -128,7 +136,7 @@ ColumnText columnText(const ViewDescription& view, const QString& column, SqlDia
         return {computedText(*computed, view.base, dialect), true};
     QString value = sourceOf(view, column);
     if (const Words* words = find(view.words, column))
-        value = wordsCase(*words, view.base);
+        value = wordsCase(*words, view.base, dialect);
     if (view.emptyDatesAsNull.contains(column)) {
         value = "case when " + value + " = " + quoted(SqlLangOf(dialect).EmptyDate) + " then null else " +
                 value + " end";

@@ -1,0 +1,312 @@
+// The chain's views on the embedded engine: what each delivers against its
+// description, a second run of the view step, what the computed columns show
+// on small fixtures, and which product gets which views.
+
+#include "support/ChainDatabase.h"
+
+#include "schema/model/ViewModel.h"
+#include "schema/render/ViewText.h"
+#include "schema/upgrade/ChainObjectSteps.h"
+
+#include "support/QtPrinters.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+
+using namespace schema;
+using testdb::Group;
+
+namespace {
+
+constexpr Group productGroups[] = {Group::General, Group::Drug, Group::Repair};
+
+QStringList upperNames(QStringList names) {
+    for (QString& name : names)
+        name = name.toUpper();
+    return names;
+}
+
+QStringList catalogueColumns(ChainDatabase& db, const QString& view) {
+    QSqlQuery query(db.database.connection());
+    query.exec("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = '" +
+               view.toUpper() + "' order by RDB$FIELD_POSITION");
+    QStringList names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+// Every row of the query, its values joined by "|", null as "null".
+QStringList rows(ChainDatabase& db, const QString& sql) {
+    QSqlQuery query(db.database.connection());
+    if (!query.exec(sql))
+        return {"error: " + query.lastError().text()};
+    QStringList result;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < query.record().count(); ++i)
+            values << (query.isNull(i) ? QStringLiteral("null") : query.value(i).toString());
+        result << values.join('|');
+    }
+    return result;
+}
+
+// The names the items of a select list deliver: the word after "as", else
+// the column a "table.Column" item names.
+QStringList deliveredNames(const QString& select) {
+    const qsizetype start = select.indexOf("select\n") + 7;
+    const QString list = select.mid(start, select.indexOf("\nfrom ") - start);
+    QStringList names;
+    int depth = 0;
+    bool quoted = false;
+    QString item;
+    auto finish = [&] {
+        const qsizetype as = item.lastIndexOf(" as ");
+        names << (as >= 0 ? item.mid(as + 4) : item.mid(item.lastIndexOf('.') + 1)).trimmed();
+        item.clear();
+    };
+    for (QChar c : list) {
+        if (c == '\'')
+            quoted = !quoted;
+        else if (!quoted && c == '(')
+            ++depth;
+        else if (!quoted && c == ')')
+            --depth;
+        if (!quoted && depth == 0 && c == ',')
+            finish();
+        else
+            item += c;
+    }
+    finish();
+    return names;
+}
+
+} // namespace
+
+TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
+    for (const ViewDescription& view : viewDescriptions()) {
+        SCOPED_TRACE(view.name.toStdString());
+        EXPECT_EQ(deliveredNames(viewSelect(view, DbKind::SqlServer)), view.columns);
+        EXPECT_EQ(deliveredNames(viewSelect(view, DbKind::Firebird)), view.columns);
+    }
+}
+
+TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
+    for (Group group : productGroups) {
+        SCOPED_TRACE(testdb::productOf(group).toStdString());
+        ChainDatabase db(group);
+        QStringList names{"V_aStorePos"}; // from the installed base
+        for (const ChainView& view : registeredViews()) {
+            if (view.step != ViewStep::SqlServer && inGroup(view.products, testdb::productOf(group)))
+                names << view.name;
+        }
+        EXPECT_EQ(names.size(), 27);
+        for (const QString& name : names)
+            EXPECT_EQ(catalogueColumns(db, name), upperNames(viewDescription(name).columns))
+                << name.toStdString();
+    }
+}
+
+TEST(ChainViews, ViewStepRunsTwiceAndLeavesTheSameViews) {
+    ChainDatabase db;
+    const QMap<QString, QString> before = db.catalogue().viewSourceHashes;
+    QtSqlRunner runner(db.database.connection());
+    Upgrade upgrade{runner, DbKind::Firebird, "sorvane", Products::Kind("sorvane")};
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_TRUE(createFbViews(upgrade)) << runner.lastError().toStdString();
+        EXPECT_EQ(db.catalogue().viewSourceHashes, before);
+    }
+}
+
+// No procedure may read a view: Firebird refuses to drop a view a procedure
+// depends on, so the next run of the view step would fail.
+TEST(ChainViews, NoProcedureReadsAView) {
+    for (Group group : productGroups) {
+        SCOPED_TRACE(testdb::productOf(group).toStdString());
+        ChainDatabase db(group);
+        EXPECT_EQ(
+            rows(db, "select trim(d.RDB$DEPENDENT_NAME) || ' reads ' || trim(d.RDB$DEPENDED_ON_NAME) "
+                     "from RDB$DEPENDENCIES d join RDB$RELATIONS r on r.RDB$RELATION_NAME = "
+                     "d.RDB$DEPENDED_ON_NAME where d.RDB$DEPENDENT_TYPE = 5 and r.RDB$VIEW_BLR is not null"),
+            QStringList());
+    }
+}
+
+TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
+    ChainDatabase db;
+    const char* fixture[] = {
+        "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')",
+        "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('02','分店')",
+        "insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'一号库')",
+        "insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('02',1,'分店库')",
+        "insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name) values('1','盒')",
+        "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Material_Unit,"
+        "Retail_Price,Job_Price,Use_Flag,IsODC) values('P1','甲','-','2006-01-20','是','1',10,12,'Y','Y')",
+        "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Material_Unit,"
+        "Use_Flag,IsODC) values('P2','乙','-','2006-01-20','否','9','S','N')",
+        "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Use_Flag) "
+        "values('P3','丙','-','2006-01-20',null,'N')",
+        // P1's quantities cancel: 0.1 + 0.2 - 0.3 is not exactly 0 in doubles.
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State,Create_Date) values('01',1,'RK1','P1',1,5,'B1',0.1,0,'V','1900-01-01')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State,Create_Date) values('01',2,'RK2','P1',1,6,'B1',0.2,0,'V','2026-03-05')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State) values('01',3,'RK3','P1',1,7,'B1',0,0.3,'V')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State) values('01',4,'RK4','P2',1,2,'B2',3,1,'U')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State) values('01',5,'RK5','P2',1,2,'B2',1,0,'D')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State) values('01',6,'RK6','P2',1,2,'B2',1,0,'X')",
+    };
+    for (const char* statement : fixture)
+        db.exec(QString::fromUtf8(statement));
+
+    struct Case {
+        const char* what;
+        QStringList setup;
+        const char* query;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"stock that cancels has no value",
+         {},
+         "select Remain_Amt, PreSell_Amt, PreProfit_Amt, PreJob_Amt, JobProfit_Amt from V_HaveNum "
+         "where Material_ID='P1'",
+         {"0|0|0|0|0"}},
+        {"the same by lot",
+         {},
+         "select Remain_Amt, PreSell_Amt, JobProfit_Amt from V_HaveNumMemo where Material_ID='P1'",
+         {"0|0|0"}},
+        {"stock that remains keeps its value",
+         {},
+         "select Audit_State, Remain_Num, Remain_Amt from V_HaveNum where Material_ID='P2' order by "
+         "Audit_State",
+         {"不通过|2|4", "不需审|1|2", "未审核|1|2"}},
+        {"audit states as words, an empty date as null",
+         {},
+         "select InWare_No, Audit_State, Create_Date from V_HaveNumInRec where InWare_No in ('RK1','RK2') "
+         "order by InWare_No",
+         {"RK1|通过|null", "RK2|通过|2026-03-05T00:00:00.000"}},
+        {"goods words; goods without a unit row",
+         {},
+         "select Material_ID, IsAgentSale, Use_Flag, IsODC, MaterialUnit_Name from V_aMaterial order by "
+         "Material_ID",
+         {"P1|是|使用|是|盒", "P2|否|禁用|否|null", "P3|否|作废|否|null"}},
+        {"a store of the same code in another unit is not picked up",
+         {},
+         "select distinct StorePos_Name from V_aMateRemain where Material_ID='P2'",
+         {"一号库"}},
+        {"money in as words",
+         {"insert into aComeAmt(ComUnit_ID,ComeNo,Client_ID,Come_Amt,Come_Type) values('01',1,'C1',5,'A')",
+          "insert into aComeAmt(ComUnit_ID,ComeNo,Client_ID,Come_Amt,Come_Type) values('01',2,'C1',5,'B')",
+          "insert into aComeAmt(ComUnit_ID,ComeNo,Client_ID,Come_Amt,Come_Type) values('01',3,'C1',5,'X')",
+          "insert into aGoAmt(ComUnit_ID,GoNo,SupplierCom_ID,Go_Amt,Go_Type) values('01',1,'S1',5,'A')",
+          "insert into aGoAmt(ComUnit_ID,GoNo,SupplierCom_ID,Go_Amt,Go_Type) values('01',2,'S1',5,'B')",
+          "insert into aGoAmt(ComUnit_ID,GoNo,SupplierCom_ID,Go_Amt,Go_Type) values('01',3,'S1',5,null)"},
+         "select Come_Type from V_aComeAmt order by ComeNo",
+         {"经营收入", "预收款", ""}},
+        {"money out as words", {}, "select Go_Type from V_aGoAmt order by GoNo", {"经营支出", "预付款", ""}},
+        {"stock movements: the letter and its word",
+         {"insert into rJXCMemo(ListNo,Material_ID,BillType_Name) values(1,'P1','I')",
+          "insert into rJXCMemo(ListNo,Material_ID,BillType_Name) values(2,'P1','O')"},
+         "select BillType_ID, BillType_Name from V_rJXCMemo order by ListNo",
+         {"I|入库", "O|出库"}},
+        {"receivables: odd amount of earning type 4 only",
+         {"insert into aShouldGet(ComUnit_ID,GetOrder_ID,Get_ComName,EarnType_ID,sGet_Amt,sReal_Amt,Rid_Amt) "
+          "values('01',1,'C1',4,100,80,5)",
+          "insert into aShouldGet(ComUnit_ID,GetOrder_ID,Get_ComName,EarnType_ID,sGet_Amt,sReal_Amt,Rid_Amt) "
+          "values('01',2,'C1',3,100,80,5)"},
+         "select GetOrder_ID, Odd_Amt, Remain_Amt from V_aShouldGet order by GetOrder_ID",
+         {"1|75|25", "2|0|25"}},
+        {"payables: odd amount of pay type 5 only",
+         {"insert into aSupplierPay(ComUnit_ID,ListNo,Supplier_Com,PayType_ID,sPay_Amt,pReal_Amt,Rid_Amt2) "
+          "values('01',1,'S1',5,100,60,10)",
+          "insert into aSupplierPay(ComUnit_ID,ListNo,Supplier_Com,PayType_ID,sPay_Amt,pReal_Amt,Rid_Amt2) "
+          "values('01',2,'S1',1,100,60,10)"},
+         "select ListNo, Odd_Amt, Remain_Amt from V_aSupplierPay order by ListNo",
+         {"1|50|50", "2|0|50"}},
+        {"goods flow: year and month texts",
+         {"insert into aMateFlow(ComUnit_ID,List_No,Material_ID,Flow_Date,Flow_Num,Flow_Fee) "
+          "values('01',1,'P1','2026-03-09',2,1.5)",
+          "insert into aMateFlow(ComUnit_ID,List_No,Material_ID,Flow_Date,Flow_Num,Flow_Fee) "
+          "values('01',2,'P1','2026-11-30',1,1)"},
+         "select Flow_Year, Flow_Month, Flow_Amt from V_aMateFlow order by List_No",
+         {"2026|3|3", "2026|11|1"}},
+        {"a top-up of a card no client of the unit holds",
+         {"insert into "
+          "aClient(ComUnit_ID,Client_ID,Client_Name,Leaguer_Card,Code_Status,Card_Status,CardAdd_Amt,"
+          "CardRemain_Amt,Birth_Cal) values('02','C9','别店客户','K9','使用','Y',0,0,'阳历')",
+          "insert into aCardInAmt(ListNo,ComUnit_ID,Leaguer_Card,ThisAdd_Amt,Input_Date,Input_Man) "
+          "values(1,'01','K9',100,'2026-01-01','张')"},
+         "select Leaguer_Card, Client_Name from V_aCardInAmt",
+         {"K9|null"}},
+        {"the client of the same code in the unit, not another unit's",
+         {"insert into aClient(ComUnit_ID,Client_ID,Client_Name,Code_Status,Card_Status,CardAdd_Amt,"
+          "CardRemain_Amt,Birth_Cal) values('01','C9','本店客户','使用','Y',0,0,'阳历')"},
+         "select Client_Name from V_aShouldGet where GetOrder_ID = 1 union all "
+         "select Client_Name from V_aComeAmt where ComeNo = 1",
+         {"null", "null"}},
+        {"supplier level named from the client types",
+         {"insert into cClientType(ClientType_ID,ClientType_Name) values('02','批发')",
+          "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,Supplier_Level) "
+          "values('01','S1','供应商','02')"},
+         "select SupplierCom_Name, ClientType_Name from V_cSupplierCom",
+         {"供应商|批发"}},
+        {"daily receivables: the day from its text",
+         {"insert into r_ShouldGet(Get_ComName,sShouldGet_Amt,sGet_Amt,sSurplusGet_Amt) "
+          "values('2026-03-09',9,4,2)"},
+         "select MoneyDay, Get_Amt, Pay_Amt, Remain_Amt, BussCount from V_r_ShouldGet",
+         {"2026-03-09T00:00:00.000|9|4|5|2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& statement : c.setup)
+            db.exec(statement);
+        EXPECT_EQ(rows(db, QString::fromUtf8(c.query)), c.expected);
+    }
+}
+
+// Which views a product's SQL Server step drops and creates, with one
+// stand-in view per product group.
+TEST(ChainViews, ProductDecidesWhichViewGroupsAreDroppedAndCreated) {
+    struct Case {
+        const char* product;
+        bool clinic;
+        bool repair;
+    };
+    const Case cases[] = {{"kestrix", true, false},  {"ombrant", false, false}, {"pavlune", true, false},
+                          {"quentor", false, true},  {"zentavo", true, false},  {"rilvek", false, false},
+                          {"sorvane", false, false}, {"tallix", false, false},  {"nosuch", false, false}};
+    clearChainRegistry();
+    registerView({"V_EVERY", ViewStep::SqlServer, ProductGroup::All, {}, "select 1 as A"});
+    registerView({"V_CLINIC", ViewStep::SqlServer, ProductGroup::Clinic, {}, "select 1 as A"});
+    registerView({"V_REPAIR", ViewStep::SqlServer, ProductGroup::Repair, {}, "select 1 as A"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.product);
+        const Steps batches = sqlServerViewBatches(c.product);
+        QStringList created;
+        for (const Step& batch : batches.mid(1))
+            created << batch.object;
+        QStringList expected{"V_EVERY"};
+        if (c.clinic)
+            expected << "V_CLINIC";
+        if (c.repair)
+            expected << "V_REPAIR";
+        EXPECT_EQ(created, expected);
+        for (const char* name : {"V_EVERY", "V_CLINIC", "V_REPAIR"})
+            EXPECT_EQ(batches[0].sql.contains(QString("[dbo].[%1]").arg(name)), expected.contains(name))
+                << name;
+    }
+    clearChainRegistry();
+}
