@@ -24,10 +24,12 @@ ViewDescription goodsRemainView() {
                     "StorePos_ID",       "StorePos_Name", "Color_Name",       "Audit_State",
                     "Remain_Num",        "Factory_Code",  "Pack_Num",         "MidPack_Num",
                     "mFix_Per"},
+        // The goods code is the entry's own, so a lookup of one goods item reads
+        // the entries by their goods index.
         .fromJoined = {{"aMaterial",
-                        {"Material_ID", "Material_Name", "M_Abbr", "Gen_Name", "Gen_Abbr", "Material_Pattern",
-                         "Create_Addr", "Cost_Price", "Retail_Price", "Job_Price", "Lowest_Amt", "Bar_No",
-                         "SelfDef_No", "Use_Flag", "Factory_Code", "Pack_Num", "MidPack_Num", "mFix_Per"}},
+                        {"Material_Name", "M_Abbr", "Gen_Name", "Gen_Abbr", "Material_Pattern", "Create_Addr",
+                         "Cost_Price", "Retail_Price", "Job_Price", "Lowest_Amt", "Bar_No", "SelfDef_No",
+                         "Use_Flag", "Factory_Code", "Pack_Num", "MidPack_Num", "mFix_Per"}},
                        {"cMaterialUnit", {"MaterialUnit_Name"}},
                        {"aStorePos", {"StorePos_Name"}},
                        {"cColor", {"Color_Name"}}},
@@ -73,17 +75,25 @@ QString whenInStock(const QString& sum) {
     return "case when abs(sum(In_Num - Out_Num)) < 0.000001 then 0 else " + sum + " end";
 }
 
+// The sums read the entries' own columns only, so the view can sum the
+// entries before it joins the goods (schema/render/ViewText): a goods price
+// is the same on every entry of a group, so it multiplies the group's sum.
+// A profit leaves out the entries without a cost, as a sum of
+// (price - cost) x quantity over the entries does.
 QList<Computed> stockSums() {
+    const QString remain = "sum(In_Num - Out_Num)";
+    const QString costedRemain = "sum(case when Unit_Price is null then null else In_Num - Out_Num end)";
+    const QString remainCost = "sum((In_Num - Out_Num) * Unit_Price)";
     return {{"In_Num", "sum(In_Num)"},
-            {"Remain_Num", "sum(In_Num - Out_Num)"},
+            {"Remain_Num", remain},
             {"Out_Num", "sum(Out_Num)"},
-            {"Remain_Amt", whenInStock("sum((In_Num - Out_Num) * Unit_Price)")},
+            {"Remain_Amt", whenInStock(remainCost)},
             {"In_Amt", "sum(Unit_Price * In_Num)"},
             {"InTax_Amt", "sum(UnitPrice_Tax * In_Num)"},
-            {"PreSell_Amt", whenInStock("sum(aMaterial.Retail_Price * (In_Num - Out_Num))")},
-            {"PreProfit_Amt", whenInStock("sum((aMaterial.Retail_Price - Unit_Price) * (In_Num - Out_Num))")},
-            {"PreJob_Amt", whenInStock("sum(aMaterial.Job_Price * (In_Num - Out_Num))")},
-            {"JobProfit_Amt", whenInStock("sum((aMaterial.Job_Price - Unit_Price) * (In_Num - Out_Num))")}};
+            {"PreSell_Amt", whenInStock("aMaterial.Retail_Price * " + remain)},
+            {"PreProfit_Amt", whenInStock("aMaterial.Retail_Price * " + costedRemain + " - " + remainCost)},
+            {"PreJob_Amt", whenInStock("aMaterial.Job_Price * " + remain)},
+            {"JobProfit_Amt", whenInStock("aMaterial.Job_Price * " + costedRemain + " - " + remainCost)}};
 }
 
 ViewDescription stockOnHandView() {

@@ -2,7 +2,10 @@
 
 #include "core/sql/SqlLang.h"
 
+#include <QRegularExpression>
 #include <QSet>
+
+#include <algorithm>
 
 namespace schema {
 
@@ -155,24 +158,109 @@ QString joinText(const ViewJoin& join, const QString& base) {
     return "  left join " + join.table + " on " + conditions.join(" and ");
 }
 
+// Every "sum(...)" of a text, in order of appearance.
+QStringList sumsIn(const QString& text) {
+    QStringList sums;
+    for (qsizetype start = text.indexOf("sum("); start >= 0; start = text.indexOf("sum(", start + 1)) {
+        int depth = 0;
+        for (qsizetype i = start + 3; i < text.size(); ++i) {
+            depth += text[i] == '(' ? 1 : text[i] == ')' ? -1 : 0;
+            if (depth == 0) {
+                sums << text.mid(start, i - start + 1);
+                break;
+            }
+        }
+    }
+    return sums;
+}
+
+// The base table's columns a text reads, in order of appearance.
+QStringList baseColumnsIn(const QString& text, const QString& base) {
+    static const QRegularExpression totals("^Total\\d+$");
+    QStringList columns;
+    const QRegularExpression reference("\\b" + base + "\\.(\\w+)");
+    for (const QRegularExpressionMatch& match : reference.globalMatch(text)) {
+        const QString column = match.captured(1);
+        if (!columns.contains(column) && !totals.match(column).hasMatch())
+            columns << column;
+    }
+    return columns;
+}
+
+struct SelectParts {
+    QStringList shown;
+    QStringList groups;
+    QStringList joins;
+};
+
+QString selectText(const SelectParts& parts, const QString& from) {
+    QString select = "select\n" + parts.shown.join(",\n") + "\nfrom " + from;
+    for (const QString& join : parts.joins)
+        select += "\n" + join;
+    if (!parts.groups.isEmpty())
+        select += "\ngroup by\n" + parts.groups.join(",\n");
+    return select;
+}
+
+// A grouped view first sums the base table's rows by every base column the
+// rest of its select reads, then joins the names to those partial sums: one
+// join per partial sum instead of one per row. The sums of its formulas read
+// base columns only, so each becomes a partial sum under the base table's
+// name. When a join reads a base column the view does not group by (the
+// supplier of V_HaveSupply), the partial sums are summed again by the view's
+// groups; otherwise each partial sum is a row of the view already (the joins
+// are on the joined tables' keys), and a second grouping would only sort
+// every name again.
+QString groupedSelect(SelectParts outer, const QString& base) {
+    QStringList sums;
+    QString outside;
+    for (const QString& shown : outer.shown) {
+        QString rest = shown;
+        for (const QString& sum : sumsIn(shown)) {
+            if (!sums.contains(sum))
+                sums << sum;
+            rest.remove(sum);
+        }
+        outside += rest + '\n';
+    }
+    const QStringList keys = baseColumnsIn(outside + outer.joins.join('\n') + outer.groups.join('\n'), base);
+    const bool regroup = std::any_of(keys.begin(), keys.end(), [&](const QString& key) {
+        return !outer.groups.contains("  " + base + "." + key);
+    });
+    for (QString& shown : outer.shown) {
+        for (qsizetype i = 0; i < sums.size(); ++i) {
+            const QString total = QString("%1.Total%2").arg(base).arg(i + 1);
+            shown.replace(sums[i], regroup ? "sum(" + total + ")" : total);
+        }
+    }
+    if (!regroup)
+        outer.groups.clear();
+    SelectParts inner;
+    for (const QString& key : keys)
+        inner.shown << "    " + base + "." + key;
+    for (qsizetype i = 0; i < sums.size(); ++i)
+        inner.shown << QString("    %1 as Total%2").arg(sums[i]).arg(i + 1);
+    for (const QString& key : keys)
+        inner.groups << "    " + base + "." + key;
+    QString partial = selectText(inner, base);
+    partial.replace("\ngroup by\n", "\n  group by\n").replace("\nfrom ", "\n  from ");
+    return selectText(outer, "(" + partial + ") " + base);
+}
+
 } // namespace
 
 QString viewSelect(const ViewDescription& view, DbKind kind) {
     const SqlDialect dialect = dialectOf(kind);
-    QStringList shown;
-    QStringList groups;
+    SelectParts parts;
     for (const QString& column : view.columns) {
         const ColumnText text = columnText(view, column, dialect);
-        shown << "  " + (namesItself(text.value, column) ? text.value : text.value + " as " + column);
+        parts.shown << "  " + (namesItself(text.value, column) ? text.value : text.value + " as " + column);
         if (view.grouped && !text.computed)
-            groups << "  " + sourceOf(view, column);
+            parts.groups << "  " + sourceOf(view, column);
     }
-    QString select = "select\n" + shown.join(",\n") + "\nfrom " + view.base;
     for (const ViewJoin& join : view.joins)
-        select += "\n" + joinText(join, view.base);
-    if (!groups.isEmpty())
-        select += "\ngroup by\n" + groups.join(",\n");
-    return select;
+        parts.joins << joinText(join, view.base);
+    return view.grouped ? groupedSelect(parts, view.base) : selectText(parts, view.base);
 }
 
 } // namespace schema

@@ -77,6 +77,24 @@ QMap<QString, int> sourceCounts(const ViewDescription& view) {
     return counts;
 }
 
+// A grouped view joins names to partial sums, one row each: every join must
+// find at most one row, so it matches the whole key of the joined table.
+void expectKeyJoins(const ViewDescription& view) {
+    for (const ViewJoin& join : view.joins) {
+        QStringList matched;
+        for (const JoinOn& on : join.on)
+            matched << on.column;
+        if (join.sameUnit)
+            matched << "ComUnit_ID";
+        const Table* joined = tableNamed(join.table);
+        ASSERT_NE(joined, nullptr);
+        ASSERT_FALSE(joined->key.isEmpty()) << join.table.toStdString();
+        for (const QString& keyColumn : joined->key)
+            EXPECT_TRUE(matched.contains(keyColumn))
+                << join.table.toStdString() << " by " << keyColumn.toStdString();
+    }
+}
+
 } // namespace
 
 TEST(ViewDescriptions, NameModelTablesAndColumnsAndSourceEachColumnOnce) {
@@ -87,6 +105,8 @@ TEST(ViewDescriptions, NameModelTablesAndColumnsAndSourceEachColumnOnce) {
         viewNames.insert(view.name.toUpper());
         ASSERT_NE(tableNamed(view.base), nullptr);
         expectSoundJoins(view);
+        if (view.grouped)
+            expectKeyJoins(view);
 
         const QMap<QString, int> counts = sourceCounts(view);
         QSet<QString> columns;

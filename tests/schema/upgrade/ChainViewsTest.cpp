@@ -146,7 +146,7 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
         "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Material_Unit,"
         "Retail_Price,Job_Price,Use_Flag,IsODC) values('P1','甲','-','2006-01-20','是','1',10,12,'Y','Y')",
         "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Material_Unit,"
-        "Use_Flag,IsODC) values('P2','乙','-','2006-01-20','否','9','S','N')",
+        "Use_Flag,IsODC,Retail_Price,Job_Price) values('P2','乙','-','2006-01-20','否','9','S','N',4,5)",
         "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,IsAgentSale,Use_Flag) "
         "values('P3','丙','-','2006-01-20',null,'N')",
         // P1's quantities cancel: 0.1 + 0.2 - 0.3 is not exactly 0 in doubles.
@@ -168,6 +168,19 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
         "insert into "
         "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
         "Out_Num,Audit_State) values('01',6,'RK6','P2',1,2,'B2',1,0,'X')",
+        // An entry without a cost counts in the stock, not in the profit.
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State) values('01',7,'RK7','P2',1,null,'B2',1,0,'X')",
+        // Two suppliers of one name make one row of the supplier view.
+        "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S7','同名')",
+        "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S8','同名')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State,Supplier_Com) values('01',8,'RK8','P3',1,1,'B3',2,0,'V','S7')",
+        "insert into "
+        "aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,Unit_Price,Batch_No,In_Num,"
+        "Out_Num,Audit_State,Supplier_Com) values('01',9,'RK9','P3',1,1,'B3',3,0,'V','S8')",
     };
     for (const char* statement : fixture)
         db.exec(QString::fromUtf8(statement));
@@ -190,9 +203,13 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
          {"0|0|0"}},
         {"stock that remains keeps its value",
          {},
-         "select Audit_State, Remain_Num, Remain_Amt from V_HaveNum where Material_ID='P2' order by "
-         "Audit_State",
-         {"不通过|2|4", "不需审|1|2", "未审核|1|2"}},
+         "select Audit_State, Remain_Num, Remain_Amt, PreSell_Amt, PreProfit_Amt, PreJob_Amt, JobProfit_Amt "
+         "from V_HaveNum where Material_ID='P2' order by Audit_State",
+         {"不通过|2|4|8|4|10|6", "不需审|1|2|4|2|5|3", "未审核|2|2|8|2|10|3"}},
+        {"suppliers of one name in one row",
+         {},
+         "select SupplierCom_Name, In_Num, Remain_Amt from V_HaveSupply where Material_ID='P3'",
+         {"同名|5|5"}},
         {"audit states as words, an empty date as null",
          {},
          "select InWare_No, Audit_State, Create_Date from V_HaveNumInRec where InWare_No in ('RK1','RK2') "
@@ -261,7 +278,7 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
          {"insert into cClientType(ClientType_ID,ClientType_Name) values('02','批发')",
           "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,Supplier_Level) "
           "values('01','S1','供应商','02')"},
-         "select SupplierCom_Name, ClientType_Name from V_cSupplierCom",
+         "select SupplierCom_Name, ClientType_Name from V_cSupplierCom where SupplierCom_ID = 'S1'",
          {"供应商|批发"}},
         {"daily receivables: the day from its text",
          {"insert into r_ShouldGet(Get_ComName,sShouldGet_Amt,sGet_Amt,sSurplusGet_Amt) "

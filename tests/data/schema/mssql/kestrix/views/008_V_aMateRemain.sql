@@ -1,7 +1,7 @@
 create view dbo.V_aMateRemain as
 select
   aAuditor.ComUnit_ID,
-  aMaterial.Material_ID,
+  aAuditor.Material_ID,
   aMaterial.Material_Name,
   aMaterial.M_Abbr,
   aMaterial.Gen_Name,
