@@ -4,6 +4,7 @@
 #include <QTime>
 
 #include <cstring>
+#include <limits>
 
 namespace db {
 
@@ -45,13 +46,17 @@ DatasetColumn::DatasetColumn(QMetaType type) : type_(type) {
 
 // A null cell of the column's type is the type's default value marked null,
 // so a flag restores it. A null QString inside a valid cell is not an empty
-// text, which is all the buffer could give back.
+// text, which is all the buffer could give back. The buffer's offsets are 32
+// bits, ample for a grid, but a column past them keeps QVariants.
 bool DatasetColumn::fits(const QVariant& cell, bool null) const {
     if (storage_ == Storage::Variants)
         return true;
     if (cell.metaType() != type_)
         return false;
-    return storage_ == Storage::Bytes || null || !textOf(cell).isNull();
+    if (storage_ == Storage::Bytes || null)
+        return true;
+    const QString& text = textOf(cell);
+    return !text.isNull() && text_.size() + text.size() <= std::numeric_limits<quint32>::max();
 }
 
 void DatasetColumn::append(QVariant cell) {
@@ -69,7 +74,7 @@ void DatasetColumn::append(QVariant cell) {
     case Storage::Text:
         if (!null)
             text_.append(textOf(cell));
-        ends_.append(text_.size());
+        ends_.append(quint32(text_.size()));
         break;
     case Storage::Variants:
         variants_.append(std::move(cell));

@@ -35,7 +35,7 @@ class DatasetColumn {
     std::vector<bool> nulls_; // Bytes and Text: one per row
     QList<quint64> bytes_;    // Bytes: the value's bytes, zero for a null
     QString text_;            // Text: every row's text, one after the other
-    QList<qsizetype> ends_;   // Text: where each row's text ends in text_
+    QList<quint32> ends_;     // Text: where each row's text ends in text_
     QList<QVariant> variants_;
 };
 
