@@ -13,6 +13,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 namespace db {
 
@@ -27,21 +28,29 @@ bool isFixedLength(const QSqlDatabase& connection, const QSqlField& field) {
     return code == 1 || code == -8;
 }
 
-// The driver hands a NUMERIC over as a double computed from its scaled
-// integer, a little off (1.2345000000000002); the nearest double to the
-// decimal value prints as the decimal.
-QVariant exactDecimal(const QVariant& cell, int scale) {
-    const double factor = std::pow(10.0, scale);
-    return std::round(cell.toDouble() * factor) / factor;
+// How a column's cells are copied, decided once per open from its field
+// rather than asked of every cell.
+struct CellCopy {
+    bool trim = false; // CHAR(n): the padding is dropped
+    // 10^scale of a NUMERIC or DECIMAL; 0 when the column is not rounded.
+    // The driver hands a NUMERIC over as a double computed from its scaled
+    // integer, a little off (1.2345000000000002); the nearest double to the
+    // decimal value prints as the decimal.
+    double factor = 0;
+};
+
+CellCopy cellCopyOf(const Field& field) {
+    return {field.fixedLength, field.scale > 0 ? std::pow(10.0, field.scale) : 0.0};
 }
 
-QVariant copiedValue(const QVariant& cell, const Field& field) {
+QVariant copiedValue(QVariant cell, const CellCopy& copy) {
     if (cell.isNull())
         return cell;
-    if (field.fixedLength)
+    if (copy.trim)
         return text::trimRight(cell.toString());
-    if (field.scale > 0 && cell.typeId() == QMetaType::Double)
-        return exactDecimal(cell, field.scale);
+    // A driver may hand a decimal over as text; that is kept as it came.
+    if (copy.factor > 0 && cell.typeId() == QMetaType::Double)
+        return std::round(cell.toDouble() * copy.factor) / copy.factor;
     return cell;
 }
 
@@ -109,12 +118,16 @@ bool Dataset::open() {
                             {},
                             0});
         }
-        const qsizetype rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
-        while (rows_.size() != rowLimit && query.next()) {
-            QVariantList row;
+        std::vector<CellCopy> copies;
+        for (const Field& field : std::as_const(fields_)) {
+            copies.push_back(cellCopyOf(field));
+            columns_.emplace_back(field.type);
+        }
+        const int rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
+        while (rowCount_ != rowLimit && query.next()) {
             for (int i = 0; i < fields_.size(); ++i)
-                row.append(copiedValue(query.value(i), fields_[i]));
-            rows_.append(row);
+                columns_[i].append(copiedValue(query.value(i), copies[i]));
+            ++rowCount_;
         }
     }
     // A fetch fails as well as the statement: a selectable block runs while
@@ -131,7 +144,8 @@ bool Dataset::open() {
 
 void Dataset::close() {
     fields_.clear();
-    rows_.clear();
+    columns_.clear();
+    rowCount_ = 0;
     current_ = 0;
     open_ = false;
 }
@@ -170,7 +184,7 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
     if (column < 0)
         return false;
     const QString wanted = displayText(value);
-    for (int row = 0; row < rows_.size(); ++row) {
+    for (int row = 0; row < rowCount_; ++row) {
         if (displayText(valueAt(row, column)).compare(wanted, Qt::CaseInsensitive) == 0) {
             current_ = row;
             return true;
@@ -180,9 +194,9 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
 }
 
 QVariant Dataset::valueAt(int row, int column) const {
-    if (row < 0 || row >= rows_.size() || column < 0 || column >= fields_.size())
+    if (row < 0 || row >= rowCount_ || column < 0 || column >= fields_.size())
         return {};
-    return rows_[row][column];
+    return columns_[column].at(row);
 }
 
 QString Dataset::textAt(int row, int column) const {

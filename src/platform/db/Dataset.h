@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/db/DatasetColumn.h"
+
 #include <QList>
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 // The result of one statement, held in memory. Opening copies every row and
 // releases the statement at once: an open QSqlQuery keeps a Firebird
@@ -48,12 +52,12 @@ class Dataset {
     void setDisplayFormat(int column, const QString& format);
     void setFieldTag(int column, int tag);
 
-    int recordCount() const { return int(rows_.size()); }
+    int recordCount() const { return rowCount_; }
     // The current row, 0-based; recordCount() past the last.
     int recNo() const { return current_; }
     void first() { current_ = 0; }
     void next();
-    bool eof() const { return current_ >= rows_.size(); }
+    bool eof() const { return current_ >= rowCount_; }
     // Moves to the first row whose field equals the value (texts compared
     // without case); false and no move when none does.
     bool locate(const QString& name, const QVariant& value);
@@ -75,7 +79,8 @@ class Dataset {
     QString sql_;
     QString lastError_;
     QList<Field> fields_;
-    QList<QVariantList> rows_;
+    std::vector<DatasetColumn> columns_;
+    int rowCount_ = 0;
     int current_ = 0;
     bool open_ = false;
 };
