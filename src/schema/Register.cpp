@@ -16,7 +16,8 @@ void registerViews(ViewStep step, ProductGroup products, const QStringList& name
         step == ViewStep::SqlServer ? schema::DbKind::SqlServer : schema::DbKind::Firebird;
     for (const QString& name : names) {
         const schema::ViewDescription& view = schema::viewDescription(name);
-        schema::registerView({name, step, products, view.columns, schema::viewSelect(view, kind)});
+        schema::registerView(
+            {name, step, products, schema::viewColumns(view, kind), schema::viewSelect(view, kind)});
     }
 }
 

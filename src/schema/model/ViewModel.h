@@ -94,10 +94,15 @@ struct ViewDescription {
     QList<OtherName> otherNames = {};
     QList<Words> words = {};
     QStringList emptyDatesAsNull = {};
+    // Shown as null when empty on SQL Server only; Firebird passes them as
+    // they are.
+    QStringList emptyDatesAsNullOnSqlServer = {};
     QList<Computed> computed = {};
     // One row per group of the columns that are not computed; the computed
     // columns are then sums.
     bool grouped = false;
+    QString where = {}; // a formula the rows must meet; empty: every row
+    bool distinct = false;
 };
 
 // The view families, each in its own file.

@@ -14,15 +14,6 @@ QString sqlServerColumn(const Column& column, bool notNull, Identity identity = 
            (notNull ? " not null" : " null");
 }
 
-// Names that are words of Firebird's own SQL (STATEMENT, as in EXECUTE
-// STATEMENT) are written quoted in upper case: the catalogue holds the same
-// name as for an unquoted one, and an engine that reserves the word still
-// accepts it.
-QString firebirdName(const QString& name) {
-    static const QStringList keywords{"STATEMENT"};
-    return keywords.contains(name.toUpper()) ? '"' + name.toUpper() + '"' : name;
-}
-
 QString firebirdColumn(const Column& column, bool notNull) {
     return firebirdName(column.name) + " " + firebirdTypeText(column.type) + (notNull ? " not null" : "");
 }
@@ -67,6 +58,11 @@ Step addFirebirdKey(const Table& table) {
             "alter table " + table.name + " add constraint " + keyName + " primary key (" +
                 table.key.join(", ") + ")",
             probe::firebirdKeyCount(keyName), Step::When::CountIsZero};
+}
+
+QString firebirdName(const QString& name) {
+    static const QStringList keywords{"STATEMENT"};
+    return keywords.contains(name.toUpper()) ? '"' + name.toUpper() + '"' : name;
 }
 
 Steps createTable(const Table& table, DbKind kind) {

@@ -13,6 +13,12 @@ namespace schema {
 // the two still gets its key on the next run.
 Steps createTable(const Table& table, DbKind kind);
 
+// Names that are words of Firebird's own SQL (STATEMENT, as in EXECUTE
+// STATEMENT) are written quoted in upper case: the catalogue holds the same
+// name as for an unquoted one, and an engine that reserves the word still
+// accepts it. Other names come back as they are.
+QString firebirdName(const QString& name);
+
 // Adds the column when the table lacks it. The column always accepts nulls
 // here: the table may already hold rows.
 Step addColumn(const Table& table, const Column& column, DbKind kind);

@@ -11,7 +11,7 @@ View described(const View& view, DbKind kind) {
     if (!view.select.isEmpty())
         return view;
     const ViewDescription& description = viewDescription(view.name);
-    return {view.name, description.columns, viewSelect(description, kind), view.installedOn};
+    return {view.name, viewColumns(description, kind), viewSelect(description, kind), view.installedOn};
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "schema/render/ViewText.h"
 
 #include "core/sql/SqlLang.h"
+#include "schema/render/TableSql.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 namespace schema {
 
@@ -13,6 +15,10 @@ namespace {
 
 SqlDialect dialectOf(DbKind kind) {
     return kind == DbKind::Firebird ? SqlDialect::Firebird : SqlDialect::SqlServer;
+}
+
+QString nameIn(SqlDialect dialect, const QString& name) {
+    return dialect == SqlDialect::Firebird ? firebirdName(name) : name;
 }
 
 bool isNameStart(QChar c) {
@@ -32,7 +38,7 @@ bool isSqlWord(const QString& word) {
 
 // Puts the base table in front of every bare column name of a formula, so a
 // name that a joined table also holds is never ambiguous.
-QString qualified(const QString& formula, const QString& base) {
+QString qualified(const QString& formula, const QString& base, SqlDialect dialect) {
     QString result;
     qsizetype i = 0;
     while (i < formula.size()) {
@@ -50,7 +56,12 @@ QString qualified(const QString& formula, const QString& base) {
             const bool qualifiedAlready =
                 (i > 0 && formula[i - 1] == '.') || (end < formula.size() && formula[end] == '.');
             const bool function = end < formula.size() && formula[end] == '(';
-            result += qualifiedAlready || function || isSqlWord(name) ? name : base + "." + name;
+            if (function || isSqlWord(name))
+                result += name;
+            else if (i > 0 && formula[i - 1] == '.')
+                result += nameIn(dialect, name);
+            else
+                result += qualifiedAlready ? name : base + "." + nameIn(dialect, name);
             i = end;
         } else {
             result += c;
@@ -73,14 +84,14 @@ QString wordText(const QString& word, SqlDialect dialect) {
 }
 
 QString wordsCase(const Words& words, const QString& base, SqlDialect dialect) {
-    QString text = "case " + qualified(words.source, base);
+    QString text = "case " + qualified(words.source, base, dialect);
     for (const Word& word : words.words)
         text += " when " + quoted(word.letter) + " then " + wordText(word.word, dialect);
     return text + " else " + wordText(words.otherwise, dialect) + " end";
 }
 
 QString computedText(const Computed& computed, const QString& base, SqlDialect dialect) {
-    const QString column = qualified(computed.text, base);
+    const QString column = qualified(computed.text, base, dialect);
     switch (computed.kind) {
     case Computed::Kind::YearText:
         return TDBVar::BuildCastExpr(dialect, TDBVar::BuildDatePartExpr(dialect, "yyyy", column),
@@ -99,20 +110,20 @@ QString computedText(const Computed& computed, const QString& base, SqlDialect d
 
 // Where a column's value comes from, before it is shown as words or as a
 // null date: what a grouped view groups by.
-QString sourceOf(const ViewDescription& view, const QString& column) {
+QString sourceOf(const ViewDescription& view, const QString& column, SqlDialect dialect) {
     for (const OtherName& other : view.otherNames) {
         if (other.column == column)
-            return qualified(other.source, view.base);
+            return qualified(other.source, view.base, dialect);
     }
     for (const Words& words : view.words) {
         if (words.column == column)
-            return qualified(words.source, view.base);
+            return qualified(words.source, view.base, dialect);
     }
     for (const FromJoined& from : view.fromJoined) {
         if (from.columns.contains(column))
-            return from.table + "." + column;
+            return from.table + "." + nameIn(dialect, column);
     }
-    return view.base + "." + column;
+    return view.base + "." + nameIn(dialect, column);
 }
 
 // A plain "table.Column" of the same name needs no "as".
@@ -137,21 +148,24 @@ struct ColumnText {
 ColumnText columnText(const ViewDescription& view, const QString& column, SqlDialect dialect) {
     if (const Computed* computed = find(view.computed, column))
         return {computedText(*computed, view.base, dialect), true};
-    QString value = sourceOf(view, column);
+    QString value = sourceOf(view, column, dialect);
     if (const Words* words = find(view.words, column))
         value = wordsCase(*words, view.base, dialect);
-    if (view.emptyDatesAsNull.contains(column)) {
+    const bool emptyAsNull =
+        view.emptyDatesAsNull.contains(column) ||
+        (dialect == SqlDialect::SqlServer && view.emptyDatesAsNullOnSqlServer.contains(column));
+    if (emptyAsNull) {
         value = "case when " + value + " = " + quoted(SqlLangOf(dialect).EmptyDate) + " then null else " +
                 value + " end";
     }
     return {value};
 }
 
-QString joinText(const ViewJoin& join, const QString& base) {
+QString joinText(const ViewJoin& join, const QString& base, SqlDialect dialect) {
     QStringList conditions;
     for (const JoinOn& on : join.on) {
         const QString value = on.value.isEmpty() ? on.column : on.value;
-        conditions << join.table + "." + on.column + " = " + qualified(value, base);
+        conditions << join.table + "." + nameIn(dialect, on.column) + " = " + qualified(value, base, dialect);
     }
     if (join.sameUnit)
         conditions << join.table + ".ComUnit_ID = " + base + ".ComUnit_ID";
@@ -191,12 +205,17 @@ struct SelectParts {
     QStringList shown;
     QStringList groups;
     QStringList joins;
+    QString where = {};
+    bool distinct = false;
 };
 
 QString selectText(const SelectParts& parts, const QString& from) {
-    QString select = "select\n" + parts.shown.join(",\n") + "\nfrom " + from;
+    QString select = QString(parts.distinct ? "select distinct\n" : "select\n") + parts.shown.join(",\n") +
+                     "\nfrom " + from;
     for (const QString& join : parts.joins)
         select += "\n" + join;
+    if (!parts.where.isEmpty())
+        select += "\nwhere " + parts.where;
     if (!parts.groups.isEmpty())
         select += "\ngroup by\n" + parts.groups.join(",\n");
     return select;
@@ -236,6 +255,7 @@ QString groupedSelect(SelectParts outer, const QString& base) {
     if (!regroup)
         outer.groups.clear();
     SelectParts inner;
+    inner.where = std::exchange(outer.where, {});
     for (const QString& key : keys)
         inner.shown << "    " + base + "." + key;
     for (qsizetype i = 0; i < sums.size(); ++i)
@@ -254,13 +274,24 @@ QString viewSelect(const ViewDescription& view, DbKind kind) {
     SelectParts parts;
     for (const QString& column : view.columns) {
         const ColumnText text = columnText(view, column, dialect);
-        parts.shown << "  " + (namesItself(text.value, column) ? text.value : text.value + " as " + column);
+        const QString name = nameIn(dialect, column);
+        parts.shown << "  " + (namesItself(text.value, name) ? text.value : text.value + " as " + name);
         if (view.grouped && !text.computed)
-            parts.groups << "  " + sourceOf(view, column);
+            parts.groups << "  " + sourceOf(view, column, dialect);
     }
     for (const ViewJoin& join : view.joins)
-        parts.joins << joinText(join, view.base);
+        parts.joins << joinText(join, view.base, dialect);
+    if (!view.where.isEmpty())
+        parts.where = qualified(view.where, view.base, dialect);
+    parts.distinct = view.distinct;
     return view.grouped ? groupedSelect(parts, view.base) : selectText(parts, view.base);
+}
+
+QStringList viewColumns(const ViewDescription& view, DbKind kind) {
+    QStringList names;
+    for (const QString& column : view.columns)
+        names << nameIn(dialectOf(kind), column);
+    return names;
 }
 
 } // namespace schema

@@ -9,5 +9,8 @@
 namespace schema {
 
 QString viewSelect(const ViewDescription& view, DbKind kind);
+// The delivered names as the dialect writes them (Firebird quotes its own
+// words, see firebirdName).
+QStringList viewColumns(const ViewDescription& view, DbKind kind);
 
 } // namespace schema

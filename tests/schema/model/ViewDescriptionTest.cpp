@@ -121,7 +121,7 @@ TEST(ViewDescriptions, NameModelTablesAndColumnsAndSourceEachColumnOnce) {
         }
         for (const QString& column : counts.keys())
             EXPECT_TRUE(view.columns.contains(column)) << column.toStdString() << " is not delivered";
-        for (const QString& column : view.emptyDatesAsNull)
+        for (const QString& column : view.emptyDatesAsNull + view.emptyDatesAsNullOnSqlServer)
             EXPECT_TRUE(view.columns.contains(column)) << column.toStdString() << " is not delivered";
     }
 }

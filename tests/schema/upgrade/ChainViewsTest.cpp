@@ -89,7 +89,7 @@ TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
     for (const ViewDescription& view : viewDescriptions()) {
         SCOPED_TRACE(view.name.toStdString());
         EXPECT_EQ(deliveredNames(viewSelect(view, DbKind::SqlServer)), view.columns);
-        EXPECT_EQ(deliveredNames(viewSelect(view, DbKind::Firebird)), view.columns);
+        EXPECT_EQ(deliveredNames(viewSelect(view, DbKind::Firebird)), viewColumns(view, DbKind::Firebird));
     }
 }
 
