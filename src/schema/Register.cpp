@@ -30,6 +30,11 @@ void registerSqlServerViews() {
                    "V_HaveSupply",  "V_HaveNumMemo",  "V_HaveNumInRec", "V_r_ShouldGet",       "V_rJXCMemo",
                    "V_aComeAmt",    "V_aGoAmt",       "V_aStorePos",    "V_cMaterialTinyType", "V_cMidType",
                    "V_aRemainNum",  "V_cComUnit"});
+    registerViews(ViewStep::SqlServer, ProductGroup::Repair,
+                  {"V_bCarFix", "V_bCarSubFix", "V_bSettle", "V_bSettleMemo", "V_bCarPre"});
+    registerViews(ViewStep::SqlServer, ProductGroup::Clinic,
+                  {"V_gReciCn", "V_gReciWest", "V_gReciFee", "V_gRecHis", "V_gRecipe", "V_gStoreRec",
+                   "V_gNotQuaMedi", "V_gEquipment", "V_gTrainRec", "V_gMediCare"});
 }
 
 // Firebird brings V_aStorePos with its installed base.
@@ -43,6 +48,11 @@ void registerFirebirdViews() {
                   {"V_aMaterial", "V_aShouldGet", "V_aMateRemain", "V_aCheck", "V_aClient", "V_aComeAmt",
                    "V_aGoAmt", "V_aMateGroup", "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",
                    "V_cSupplierCom", "V_rJXCMemo", "V_rSalePrize", "V_r_ShouldGet"});
+    registerViews(ViewStep::FbMain, ProductGroup::Clinic,
+                  {"V_gReciCn", "V_gReciWest", "V_gReciFee", "V_gRecHis", "V_gRecipe", "V_gEquipment",
+                   "V_gMediCare", "V_gNotQuaMedi", "V_gStoreRec", "V_gTrainRec"});
+    registerViews(ViewStep::FbMain, ProductGroup::Repair,
+                  {"V_bCarFix", "V_bCarPre", "V_bCarSubFix", "V_bSettle", "V_bSettleMemo"});
 }
 
 } // namespace

@@ -110,6 +110,8 @@ QList<ViewDescription> goodsViews();
 QList<ViewDescription> stockViews();
 QList<ViewDescription> partnerViews();
 QList<ViewDescription> moneyViews();
+QList<ViewDescription> clinicViews();
+QList<ViewDescription> repairViews();
 
 // Every described view; the program fails loudly on a name it does not hold.
 const QList<ViewDescription>& viewDescriptions();

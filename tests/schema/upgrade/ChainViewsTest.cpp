@@ -94,6 +94,8 @@ TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
 }
 
 TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
+    // The drug products add the ten clinic and GSP views, the repair product its five.
+    const QMap<Group, int> viewCounts{{Group::General, 27}, {Group::Drug, 37}, {Group::Repair, 32}};
     for (Group group : productGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         ChainDatabase db(group);
@@ -102,7 +104,7 @@ TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
             if (view.step != ViewStep::SqlServer && inGroup(view.products, testdb::productOf(group)))
                 names << view.name;
         }
-        EXPECT_EQ(names.size(), 27);
+        EXPECT_EQ(names.size(), viewCounts[group]);
         for (const QString& name : names)
             EXPECT_EQ(catalogueColumns(db, name), upperNames(viewDescription(name).columns))
                 << name.toStdString();

@@ -25,4 +25,9 @@ if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cMateria
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cMidType]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_cMidType]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_aRemainNum]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_aRemainNum]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cComUnit]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_cComUnit]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bCarFix]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bCarFix]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bCarSubFix]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bCarSubFix]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bSettle]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bSettle]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bSettleMemo]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bSettleMemo]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bCarPre]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bCarPre]
 GO

@@ -1,0 +1,48 @@
+create view dbo.V_bCarFix as
+select
+  bCarFix.ComUnit_ID,
+  cComUnit.ComUnit_Name,
+  bCarFix.Fix_ID,
+  bCarFix.Fix_No,
+  bCarFix.Car_Type,
+  bCarFix.Client_IDF,
+  bCarFix.SendCar_Man,
+  bCarFix.CarCom_Name,
+  bCarFix.CarCom_Abbr,
+  bCarFix.GetCar_Man,
+  bCarFix.ClientType_ID,
+  cClientType.ClientType_Name,
+  bCarFix.Car_No,
+  bCarFix.Tel,
+  bCarFix.Mobile,
+  bCarFix.Post_Addr,
+  bCarFix.Car_Color,
+  bCarFix.Fix_Item,
+  cFixMode.FixMode_Name,
+  bCarFix.FixMode_ID,
+  bCarFix.Recept_Man,
+  bCarFix.Check_Man,
+  bCarFix.Car_KM,
+  bCarFix.Send_Man,
+  bCarFix.Work_Man,
+  bCarFix.IsAdded,
+  bCarFix.Engine_No,
+  bCarFix.VIN_No,
+  bCarFix.Live_Oil,
+  bCarFix.InnerFace,
+  bCarFix.FollowSlave,
+  bCarFix.FixYear_No,
+  bCarFix.IsCareWarn,
+  case when bCarFix.GetCar_Date = '' then null else bCarFix.GetCar_Date end as GetCar_Date,
+  case when bCarFix.UpCar_Date = '' then null else bCarFix.UpCar_Date end as UpCar_Date,
+  case when bCarFix.Input_Date = '' then null else bCarFix.Input_Date end as Input_Date,
+  case when bCarFix.GoCar_Date = '' then null else bCarFix.GoCar_Date end as GoCar_Date,
+  case when bCarFix.Return_Date = '' then null else bCarFix.Return_Date end as Return_Date,
+  case bCarFix.CurState when 'S' then '已结算' when 'O' then '已领料' else '报修' end as CurState,
+  bCarFix.Input_Man,
+  bCarFix.Remark
+from bCarFix
+  left join cComUnit on cComUnit.ComUnit_ID = bCarFix.ComUnit_ID
+  left join cFixMode on cFixMode.FixMode_ID = bCarFix.FixMode_ID
+  left join cClientType on cClientType.ClientType_ID = bCarFix.ClientType_ID
+GO

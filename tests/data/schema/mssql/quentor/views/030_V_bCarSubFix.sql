@@ -1,0 +1,55 @@
+create view dbo.V_bCarSubFix as
+select
+  bCarSubFix.ComUnit_ID,
+  bCarSubFix.Fix_ID,
+  bCarSubFix.RowNo,
+  bCarSubFix.Material_ID,
+  bCarSubFix.Work_Item,
+  bCarSubFix.Fix_Man,
+  bCarSubFix.Work_Fee,
+  bCarSubFix.Remark,
+  aMaterial.Material_Name,
+  bCarFix.Fix_No,
+  bCarFix.Client_IDF,
+  bCarFix.SendCar_Man,
+  bCarFix.CarCom_Name,
+  bCarFix.GetCar_Man,
+  bCarFix.Car_Type,
+  bCarFix.Car_No,
+  bCarFix.Tel,
+  bCarFix.Mobile,
+  bCarFix.Car_Color,
+  bCarFix.Recept_Man,
+  bCarSubFix.IsConSign,
+  bCarFix.Check_Man,
+  bCarFix.Car_KM,
+  bCarFix.Send_Man,
+  bCarFix.Work_Man,
+  bCarFix.CarCom_Abbr,
+  cFixMode.FixMode_Name,
+  bCarFix.Engine_No,
+  bCarFix.VIN_No,
+  bCarFix.Live_Oil,
+  bCarFix.FixYear_No,
+  bCarFix.IsCareWarn,
+  case when bCarFix.GetCar_Date = '' then null else bCarFix.GetCar_Date end as GetCar_Date,
+  case when bCarFix.UpCar_Date = '' then null else bCarFix.UpCar_Date end as UpCar_Date,
+  case when bCarFix.Input_Date = '' then null else bCarFix.Input_Date end as Input_Date,
+  case when bCarFix.GoCar_Date = '' then null else bCarFix.GoCar_Date end as GoCar_Date,
+  case when bCarFix.Return_Date = '' then null else bCarFix.Return_Date end as Return_Date,
+  case bCarFix.CurState when 'S' then '已结算' when 'O' then '已领料' else '报修' end as CurState,
+  bCarFix.InnerFace,
+  cClientType.ClientType_Name,
+  bCarFix.Input_Man,
+  bCarFix.Post_Addr,
+  cClientType.ClientType_ID,
+  cFixMode.FixMode_ID,
+  bCarFix.FollowSlave,
+  bCarSubFix.KeepFix_Period
+from bCarSubFix
+  left join aMaterial on aMaterial.Material_ID = bCarSubFix.Material_ID
+  left join bCarFix on bCarFix.Fix_ID = bCarSubFix.Fix_ID and bCarFix.ComUnit_ID = bCarSubFix.ComUnit_ID
+  left join cComUnit on cComUnit.ComUnit_ID = bCarSubFix.ComUnit_ID
+  left join cFixMode on cFixMode.FixMode_ID = bCarFix.FixMode_ID
+  left join cClientType on cClientType.ClientType_ID = bCarFix.ClientType_ID
+GO
