@@ -296,6 +296,94 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
     }
 }
 
+// The clinic and GSP views on a drug product's new database, the repair views
+// on the repair product's.
+TEST(ChainViews, ClinicAndRepairViewsOnSmallFixtures) {
+    struct Case {
+        Group group;
+        const char* what;
+        QStringList setup;
+        const char* query;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {Group::Drug,
+         "herbal lines: the record of the same unit, the amount of the dose",
+         {"insert into gRecHis(ComUnit_ID,RecMedi_No,Client_Name,Recipe_No,wRecipe_No,Fee_No) "
+          "values('01','M1','张三','C1','W1','F1')",
+          "insert into gReciCn(ComUnit_ID,List_No,Recipe_No,Do_Num,Unit_Price) values('01',1,'C1',2,3.5)",
+          "insert into gReciCn(ComUnit_ID,List_No,Recipe_No,Do_Num,Unit_Price) values('02',1,'C1',2,3.5)"},
+         "select ComUnit_ID, RecMedi_No, Client_Name, Do_Amt from V_gReciCn order by ComUnit_ID",
+         {"01|M1|张三|7", "02|null|null|7"}},
+        {Group::Drug,
+         "western lines: by their own number, the amount of the total quantity",
+         {"insert into gReciWest(ComUnit_ID,List_No,wRecipe_No,Do_Num,Sum_Num,Unit_Price) "
+          "values('01',1,'W1',1,6,2)",
+          "insert into gReciWest(ComUnit_ID,List_No,wRecipe_No,Do_Num,Sum_Num,Unit_Price) "
+          "values('02',1,'W1',1,6,2)",
+          "insert into gReciWest(ComUnit_ID,List_No,wRecipe_No,Do_Num,Sum_Num,Unit_Price) "
+          "values('01',2,'C1',1,6,2)"},
+         "select ComUnit_ID, wRecipe_No, RecMedi_No, Do_Amt from V_gReciWest order by ComUnit_ID, List_No",
+         {"01|W1|M1|12", "01|C1|null|12", "02|W1|null|12"}},
+        {Group::Drug,
+         "fee lines: by the fee number",
+         {"insert into gReciFee(ComUnit_ID,List_No,Fee_No,Fee_Amt) values('01',1,'F1',5)",
+          "insert into gReciFee(ComUnit_ID,List_No,Fee_No,Fee_Amt) values('02',1,'F1',5)",
+          "insert into gReciFee(ComUnit_ID,List_No,Fee_No,Fee_Amt) values('01',2,'W1',5)"},
+         "select ComUnit_ID, Fee_No, Client_Name from V_gReciFee order by ComUnit_ID, List_No",
+         {"01|F1|张三", "01|W1|null", "02|F1|null"}},
+        {Group::Repair,
+         "repair states as words",
+         {"insert into bCarFix(ComUnit_ID,Fix_ID,CurState) values('01',1,'S')",
+          "insert into bCarFix(ComUnit_ID,Fix_ID,CurState) values('01',2,'O')",
+          "insert into bCarFix(ComUnit_ID,Fix_ID,CurState) values('01',3,'X')",
+          "insert into bCarFix(ComUnit_ID,Fix_ID,CurState) values('01',4,null)"},
+         "select Fix_ID, CurState from V_bCarFix order by Fix_ID",
+         {"1|已结算", "2|已领料", "3|报修", "4|报修"}},
+        {Group::Repair,
+         "repair items: the order of the same unit, its state, mode and empty date",
+         {"insert into cFixMode(FixMode_ID,FixMode_Name) values(99,'保养')",
+          "update bCarFix set Fix_No='WX1', FixMode_ID=99, GetCar_Date='1900-01-01' where Fix_ID=1",
+          "insert into bCarSubFix(ComUnit_ID,Fix_ID,RowNo) values('01',1,1)",
+          "insert into bCarSubFix(ComUnit_ID,Fix_ID,RowNo) values('02',1,1)"},
+         "select ComUnit_ID, Fix_No, CurState, FixMode_ID, FixMode_Name, GetCar_Date from V_bCarSubFix "
+         "order by ComUnit_ID",
+         {"01|WX1|已结算|99|保养|null", "02|null|报修|null|null|null"}},
+        {Group::Repair,
+         "settlement lines: commission to the cent and amount",
+         {"insert into bSettle(ComUnit_ID,Settle_No,RowNo,Settle_Num,UnitPrice,Fix_Per,Settle_Date,"
+          "OShould_Amt,OReal_Amt) values('01','JS1',1,2,10.5,5,'2026-03-09',21,15)",
+          "insert into bSettle(ComUnit_ID,Settle_No,RowNo,Settle_Num,UnitPrice,Fix_Per) "
+          "values('01','JS1',2,1,10.01,3)"},
+         "select Settle_No, Fix_Prize, Settle_Amt from V_bSettle order by RowNo",
+         {"JS1|1.05|21", "JS1|0.3|10.01"}},
+        {Group::Repair,
+         "settlement as an outbound bill: number and date under its names, what is owed",
+         {},
+         "select OutBase_No, PerOut_Date, Settle_Date, Fix_Prize, Settle_Amt, Owe_Amt from V_bSettleMemo "
+         "where RowNo = 1",
+         {"JS1|2026-03-09T00:00:00.000|2026-03-09T00:00:00.000|1.05|21|6"}},
+        {Group::Repair,
+         "vehicle order: the statement column by its quoted name",
+         {"insert into bCarPre(ComUnit_ID,CarPre_No,\"STATEMENT\",Pick_Date) "
+          "values('01','YD1','同意','1900-01-01')"},
+         "select CarPre_No, \"STATEMENT\", Pick_Date from V_bCarPre",
+         {"YD1|同意|null"}},
+    };
+    for (Group group : {Group::Drug, Group::Repair}) {
+        SCOPED_TRACE(testdb::productOf(group).toStdString());
+        ChainDatabase db(group);
+        for (const Case& c : cases) {
+            if (c.group != group)
+                continue;
+            SCOPED_TRACE(c.what);
+            for (const QString& statement : c.setup)
+                db.exec(statement);
+            EXPECT_EQ(rows(db, QString::fromUtf8(c.query)), c.expected);
+        }
+    }
+}
+
 // Which views a product's SQL Server step drops and creates, with one
 // stand-in view per product group.
 TEST(ChainViews, ProductDecidesWhichViewGroupsAreDroppedAndCreated) {
