@@ -81,6 +81,7 @@ ViewDescription carSubFixView() {
                          "IsCareWarn",  "InnerFace",  "Input_Man",   "Post_Addr",   "FollowSlave"}},
                        {"cFixMode", {"FixMode_Name", "FixMode_ID"}},
                        {"cClientType", {"ClientType_Name", "ClientType_ID"}},
+                       // The dates are the order's as well, shown as null when empty.
                        {"bCarFix", {"GetCar_Date", "UpCar_Date", "Input_Date", "GoCar_Date", "Return_Date"}}},
         .words = {repairStateWords("bCarFix.CurState")},
         .emptyDatesAsNull = {"GetCar_Date", "UpCar_Date", "Input_Date", "GoCar_Date", "Return_Date"}};
