@@ -51,7 +51,8 @@ Computed dateOf(const QString& column, const QString& textColumn) {
 }
 
 const QList<ViewDescription>& viewDescriptions() {
-    static const QList<ViewDescription> all = goodsViews() + stockViews() + partnerViews() + moneyViews();
+    static const QList<ViewDescription> all =
+        goodsViews() + stockViews() + partnerViews() + moneyViews() + billViews();
     return all;
 }
 

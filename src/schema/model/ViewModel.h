@@ -110,6 +110,7 @@ QList<ViewDescription> goodsViews();
 QList<ViewDescription> stockViews();
 QList<ViewDescription> partnerViews();
 QList<ViewDescription> moneyViews();
+QList<ViewDescription> billViews();
 
 // Every described view; the program fails loudly on a name it does not hold.
 const QList<ViewDescription>& viewDescriptions();

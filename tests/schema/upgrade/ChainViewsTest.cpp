@@ -102,7 +102,7 @@ TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
             if (view.step != ViewStep::SqlServer && inGroup(view.products, testdb::productOf(group)))
                 names << view.name;
         }
-        EXPECT_EQ(names.size(), 27);
+        EXPECT_EQ(names.size(), 38);
         for (const QString& name : names)
             EXPECT_EQ(catalogueColumns(db, name), upperNames(viewDescription(name).columns))
                 << name.toStdString();
