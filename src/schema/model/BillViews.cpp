@@ -347,6 +347,8 @@ ViewDescription outboundView() {
                           "else PerOut_Num * (Out_UnitPrice - Unit_Price) - CardFee - InvoiceFee end"},
                          {"DuePay_Date", "PerOut_Date + Get_Days"},
                          {"Owe_Amt", "OShould_Amt - OReal_Amt"}},
+            // The query windows have always had its rows distinct; SQL Server
+            // allows that only while no column read is of a text type.
             .distinct = true};
 }
 
@@ -401,7 +403,7 @@ QList<ViewJoin> purchaseJoins() {
             goodsUnitJoin(), storeOfLineUnit(),   supplierOfLineUnit(), goodsColourJoin()};
 }
 
-QList<Computed> purchaseSums() {
+QList<Computed> purchaseAmounts() {
     return {{"In_Amt", "(Unit_Price * In_Num)"},
             {"InTax_Amt", "(UnitPrice_Tax * In_Num)"},
             {"Odd_Num", "(In_Num - InI_Num)"},
@@ -473,7 +475,7 @@ ViewDescription purchaseOrderView() {
                        "未入库"},
                       goodsAgentSaleWords()},
             .emptyDatesAsNull = {"Input_Date", "InDent_Date"},
-            .computed = purchaseSums()};
+            .computed = purchaseAmounts()};
 }
 
 ViewDescription supplierReceiptView() {
@@ -536,7 +538,7 @@ ViewDescription supplierReceiptView() {
                        {"cColor", {"Color_Name"}}},
         .words = {{"Receipt_State", "Receipt_State", stockInStateWords(), "未入库"}, goodsAgentSaleWords()},
         .emptyDatesAsNull = {"Input_Date", "Receipt_Date"},
-        .computed = purchaseSums()};
+        .computed = purchaseAmounts()};
 }
 
 // Quotations, contracts and reservations name their goods and client alike.
