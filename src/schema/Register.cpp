@@ -23,13 +23,16 @@ void registerViews(ViewStep step, ProductGroup products, const QStringList& name
 
 // SQL Server creates every view in one list, after one batch drops them all.
 void registerSqlServerViews() {
-    registerViews(ViewStep::SqlServer, ProductGroup::All,
-                  {"V_aCardInAmt",  "V_aMateFlow",    "V_aClientVisit", "V_aMateSel",          "V_aMaterial",
-                   "V_rResortDays", "V_aMateRemain",  "V_aMateGroup",   "V_aClient",           "V_rSalePrize",
-                   "V_aCheck",      "V_cSupplierCom", "V_aShouldGet",   "V_aSupplierPay",      "V_HaveNum",
-                   "V_HaveSupply",  "V_HaveNumMemo",  "V_HaveNumInRec", "V_r_ShouldGet",       "V_rJXCMemo",
-                   "V_aComeAmt",    "V_aGoAmt",       "V_aStorePos",    "V_cMaterialTinyType", "V_cMidType",
-                   "V_aRemainNum",  "V_cComUnit"});
+    registerViews(
+        ViewStep::SqlServer, ProductGroup::All,
+        {"V_aCardInAmt",   "V_aMateFlow",   "V_aOtherAmtMode", "V_aClientVisit", "V_aMateSel",
+         "V_aSaleInvoice", "V_aBuyInvoice", "V_aMaterial",     "V_rResortDays",  "V_aMateRemain",
+         "V_aMateGroup",   "V_aAuditor",    "V_aOutMemo",      "V_aIntegral",    "V_aClient",
+         "V_rSalePrize",   "V_aCheck",      "V_cSupplierCom",  "V_aShouldGet",   "V_aSupplierPay",
+         "V_aPact",        "V_aHold",       "V_HaveNum",       "V_HaveSupply",   "V_HaveNumMemo",
+         "V_HaveNumInRec", "V_r_ShouldGet", "V_rJXCMemo",      "V_aComeAmt",     "V_aGoAmt",
+         "V_aIndent",      "V_aReceipt",    "V_aOutPrice",     "V_aStorePos",    "V_cMaterialTinyType",
+         "V_cMidType",     "V_aRemainNum",  "V_cComUnit"});
     registerViews(ViewStep::SqlServer, ProductGroup::Repair,
                   {"V_bCarFix", "V_bCarSubFix", "V_bSettle", "V_bSettleMemo", "V_bCarPre"});
     registerViews(ViewStep::SqlServer, ProductGroup::Clinic,
@@ -42,12 +45,14 @@ void registerFirebirdViews() {
     registerViews(ViewStep::FbStock, ProductGroup::All,
                   {"V_aMateFlow", "V_HaveNum", "V_HaveSupply", "V_HaveNumMemo", "V_HaveNumInRec"});
     registerViews(ViewStep::FbExtra, ProductGroup::All,
-                  {"V_aCardInAmt", "V_aClientVisit", "V_aMateSel", "V_rResortDays", "V_cMaterialTinyType",
-                   "V_cMidType"});
+                  {"V_aOtherAmtMode", "V_aCardInAmt", "V_aClientVisit", "V_aMateSel", "V_aSaleInvoice",
+                   "V_aBuyInvoice", "V_rResortDays", "V_cMaterialTinyType", "V_cMidType"});
     registerViews(ViewStep::FbMain, ProductGroup::All,
-                  {"V_aMaterial", "V_aShouldGet", "V_aMateRemain", "V_aCheck", "V_aClient", "V_aComeAmt",
-                   "V_aGoAmt", "V_aMateGroup", "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",
-                   "V_cSupplierCom", "V_rJXCMemo", "V_rSalePrize", "V_r_ShouldGet"});
+                  {"V_aMaterial", "V_aOutMemo",   "V_aAuditor",     "V_aShouldGet", "V_aMateRemain",
+                   "V_aCheck",    "V_aClient",    "V_aComeAmt",     "V_aGoAmt",     "V_aHold",
+                   "V_aIndent",   "V_aIntegral",  "V_aMateGroup",   "V_aOutPrice",  "V_aPact",
+                   "V_aReceipt",  "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",   "V_cSupplierCom",
+                   "V_rJXCMemo",  "V_rSalePrize", "V_r_ShouldGet"});
     registerViews(ViewStep::FbMain, ProductGroup::Clinic,
                   {"V_gReciCn", "V_gReciWest", "V_gReciFee", "V_gRecHis", "V_gRecipe", "V_gEquipment",
                    "V_gMediCare", "V_gNotQuaMedi", "V_gStoreRec", "V_gTrainRec"});

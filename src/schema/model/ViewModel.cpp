@@ -51,8 +51,8 @@ Computed dateOf(const QString& column, const QString& textColumn) {
 }
 
 const QList<ViewDescription>& viewDescriptions() {
-    static const QList<ViewDescription> all =
-        goodsViews() + stockViews() + partnerViews() + moneyViews() + clinicViews() + repairViews();
+    static const QList<ViewDescription> all = goodsViews() + stockViews() + partnerViews() + moneyViews() +
+                                              billViews() + clinicViews() + repairViews();
     return all;
 }
 

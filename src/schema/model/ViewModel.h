@@ -110,6 +110,7 @@ QList<ViewDescription> goodsViews();
 QList<ViewDescription> stockViews();
 QList<ViewDescription> partnerViews();
 QList<ViewDescription> moneyViews();
+QList<ViewDescription> billViews();
 QList<ViewDescription> clinicViews();
 QList<ViewDescription> repairViews();
 

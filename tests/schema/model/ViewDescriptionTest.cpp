@@ -6,6 +6,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -95,6 +96,47 @@ void expectKeyJoins(const ViewDescription& view) {
     }
 }
 
+// The model columns one delivered column reads: its joined table's column,
+// or the columns its other name, words or formula name. Words of a formula
+// that name no model column (SQL words, numbers) are left out.
+QList<const Column*> columnsRead(const ViewDescription& view, const QString& column) {
+    QString reference = column;
+    for (const FromJoined& from : view.fromJoined) {
+        if (from.columns.contains(column))
+            reference = from.table + "." + column;
+    }
+    for (const OtherName& other : view.otherNames) {
+        if (other.column == column)
+            reference = other.source;
+    }
+    for (const Words& words : view.words) {
+        if (words.column == column)
+            reference = words.source;
+    }
+    for (const Computed& computed : view.computed) {
+        if (computed.column == column)
+            reference = computed.text;
+    }
+    static const QRegularExpression name("([A-Za-z_]\\w*)(?:\\.(\\w+))?");
+    QList<const Column*> read;
+    for (const QRegularExpressionMatch& match : name.globalMatch(reference)) {
+        const bool joined = match.hasCaptured(2);
+        const Table* table = tableNamed(joined ? match.captured(1) : view.base);
+        const Column* found = table ? table->column(match.captured(joined ? 2 : 1)) : nullptr;
+        if (found)
+            read << found;
+    }
+    return read;
+}
+
+// SQL Server refuses DISTINCT over text, ntext and image columns; a blob is
+// no better on Firebird, and both dialects must deliver the same rows.
+bool comparable(const Column& column) {
+    const QString sqlServer = sqlServerTypeText(column.type).toLower();
+    return !QStringList{"text", "ntext", "image"}.contains(sqlServer) && !sqlServer.contains("max") &&
+           !firebirdTypeText(column.type).contains("blob", Qt::CaseInsensitive);
+}
+
 } // namespace
 
 TEST(ViewDescriptions, NameModelTablesAndColumnsAndSourceEachColumnOnce) {
@@ -124,4 +166,22 @@ TEST(ViewDescriptions, NameModelTablesAndColumnsAndSourceEachColumnOnce) {
         for (const QString& column : view.emptyDatesAsNull + view.emptyDatesAsNullOnSqlServer)
             EXPECT_TRUE(view.columns.contains(column)) << column.toStdString() << " is not delivered";
     }
+}
+
+TEST(ViewDescriptions, DistinctViewsReadOnlyColumnsBothDialectsCompare) {
+    int distinctViews = 0;
+    for (const ViewDescription& view : viewDescriptions()) {
+        if (!view.distinct)
+            continue;
+        SCOPED_TRACE(view.name.toStdString());
+        ++distinctViews;
+        for (const QString& column : view.columns) {
+            const QList<const Column*> read = columnsRead(view, column);
+            EXPECT_FALSE(read.isEmpty()) << column.toStdString() << " reads no model column";
+            for (const Column* source : read)
+                EXPECT_TRUE(comparable(*source))
+                    << column.toStdString() << " reads " << source->name.toStdString();
+        }
+    }
+    EXPECT_GT(distinctViews, 0);
 }

@@ -83,6 +83,14 @@ QStringList deliveredNames(const QString& select) {
     return names;
 }
 
+// One row per state letter, numbered from 1 in order; an empty letter is null.
+QStringList linesInStates(const QString& insert, const QStringList& letters) {
+    QStringList statements;
+    for (qsizetype i = 0; i < letters.size(); ++i)
+        statements << insert.arg(i + 1).arg(letters[i].isEmpty() ? QString("null") : "'" + letters[i] + "'");
+    return statements;
+}
+
 } // namespace
 
 TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
@@ -95,7 +103,7 @@ TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
 
 TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
     // The drug products add the ten clinic and GSP views, the repair product its five.
-    const QMap<Group, int> viewCounts{{Group::General, 27}, {Group::Drug, 37}, {Group::Repair, 32}};
+    const QMap<Group, int> viewCounts{{Group::General, 38}, {Group::Drug, 48}, {Group::Repair, 43}};
     for (Group group : productGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         ChainDatabase db(group);
@@ -381,6 +389,135 @@ TEST(ChainViews, ClinicAndRepairViewsOnSmallFixtures) {
                 db.exec(statement);
             EXPECT_EQ(rows(db, QString::fromUtf8(c.query)), c.expected);
         }
+    }
+}
+
+TEST(ChainViews, BillViewsOnSmallFixtures) {
+    ChainDatabase db;
+    const char* fixture[] = {
+        "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,Cost_Price,"
+        "Retail_Price) values('P1','甲','-','2006-01-20','Y',2,10)",
+        "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name) values('01','S1','供应商甲')",
+        "insert into aClient(ComUnit_ID,Client_ID,Client_Name,Code_Status,Card_Status,CardAdd_Amt,"
+        "CardRemain_Amt,Birth_Cal) values('01','C1','本店客户','使用','Y',0,0,'阳历')",
+        "insert into aClient(ComUnit_ID,Client_ID,Client_Name,Code_Status,Card_Status,CardAdd_Amt,"
+        "CardRemain_Amt,Birth_Cal) values('02','C1','别店客户','使用','Y',0,0,'阳历')",
+        // Bill XS1: its first line's stock entry carries no cost, its second a cost of 3.
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,Client_ID2,PerOut_Num,"
+        "Out_UnitPrice,Retail_Price,Unit_Price,CardFee,InvoiceFee,OShould_Amt,OReal_Amt,PerOut_Date,Get_Days)"
+        " "
+        "values('01',1,'XS1',1,'P1','C1',2,5,6,0,1,0.5,10,4,'2026-03-30',5)",
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,Client_ID2,PerOut_Num,"
+        "Out_UnitPrice,Retail_Price,Unit_Price,CardFee,InvoiceFee) "
+        "values('01',2,'XS1',2,'P1','C1',2,5,6,3,1,0.5)",
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo) values('01',3,'XS2',1)",
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo) values('01',4,'XS2',2)",
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo) values('01',5,'XS2',3)",
+    };
+    for (const char* statement : fixture)
+        db.exec(QString::fromUtf8(statement));
+
+    struct Case {
+        const char* what;
+        QStringList setup;
+        const char* query;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"an outbound line without a stock cost is valued at the goods' cost",
+         {},
+         "select Order_ID, In_Amt, Profit_Amt from V_aOutMemo where OutBase_No = 'XS1' order by Order_ID",
+         {"1|4|4.5", "2|6|2.5"}},
+        {"outbound amounts and the day payment is due",
+         {},
+         "select Sell_Amt, FitPrice, CurOut_Amt, Owe_Amt, DuePay_Date from V_aOutMemo where Order_ID = 1",
+         {"12|2|10|6|2026-04-04T00:00:00.000"}},
+        {"points: one row per bill, its first line",
+         {},
+         "select OutBase_No, Order_ID from V_aIntegral order by OutBase_No",
+         {"XS1|1", "XS2|3"}},
+        {"outbound states as words",
+         {"insert into "
+          "aOutMemo(ComUnit_ID,Order_ID,OutBase_No,CurState,Traffic_ToAmt,IS_InVoice,InvoiceState) "
+          "values('01',6,'XS3','S','Y','Y','A')",
+          "insert into "
+          "aOutMemo(ComUnit_ID,Order_ID,OutBase_No,CurState,Traffic_ToAmt,IS_InVoice,InvoiceState) "
+          "values('01',7,'XS3','L','N',null,'B')",
+          "insert into "
+          "aOutMemo(ComUnit_ID,Order_ID,OutBase_No,CurState,Traffic_ToAmt,IS_InVoice,InvoiceState) "
+          "values('01',8,'XS3',null,null,'N','X')"},
+         "select CurState, Traffic_ToAmt, IS_InVoice, InvoiceState from V_aOutMemo where OutBase_No = 'XS3' "
+         "order by Order_ID",
+         {"已结算|是|是|全部开票", "零售|||部分开票", "领料|||未开票"}},
+        {"purchase order states; 'R' is a returned receipt",
+         linesInStates("insert into aIndent(ComUnit_ID,List_No,Indent_State) values('01',%1,%2)",
+                       {"R", "L", "E", "G", ""}),
+         "select Indent_State from V_aIndent order by List_No",
+         {"已回执", "超额入库", "全部入库", "部分入库", "未入库"}},
+        {"receipt states; 'R' is no receipt state",
+         linesInStates("insert into aReceipt(ComUnit_ID,List_No,Receipt_State) values('01',%1,%2)",
+                       {"L", "E", "G", "R"}),
+         "select Receipt_State from V_aReceipt order by List_No",
+         {"超额入库", "全部入库", "部分入库", "未入库"}},
+        {"contract states; 'C' is no contract state",
+         linesInStates("insert into aPact(ComUnit_ID,List_No,Pact_No,Pact_State) values('01',%1,'HT1',%2)",
+                       {"L", "E", "G", "C"}),
+         "select Pact_State from V_aPact order by List_No",
+         {"超额出库", "全部出库", "部分出库", "未出库"}},
+        {"reservation states; 'C' has lapsed",
+         linesInStates("insert into aHold(ComUnit_ID,List_No,Hold_No,Hold_State) values('01',%1,'YD1',%2)",
+                       {"L", "E", "G", "C", ""}),
+         "select Hold_State from V_aHold order by List_No",
+         {"超额出库", "全部出库", "部分出库", "失效", "未出库"}},
+        {"quotation states",
+         linesInStates("insert into aOutPrice(ComUnit_ID,List_No,Price_State) values('01',%1,%2)",
+                       {"E", "L"}),
+         "select Price_State from V_aOutPrice order by List_No",
+         {"已出库", "未出库"}},
+        {"purchase order amounts",
+         {"update aIndent set In_Num = 10, InI_Num = 4, Tax_Rate = 0.25, Should_Amt = 100 where List_No = 1"},
+         "select Odd_Num, ShouldTax_Amt from V_aIndent where List_No = 1",
+         {"6|125"}},
+        {"receipt amounts",
+         {"update aReceipt set In_Num = 10, InI_Num = 7, Tax_Rate = 0.5, Should_Amt = 20 where List_No = 1"},
+         "select Odd_Num, ShouldTax_Amt from V_aReceipt where List_No = 1",
+         {"3|30"}},
+        {"contract amounts",
+         {"update aPact set Pact_Num = 5, Deliver_Num = 2, Retail_Price = 8, UnitPrice = 6 where List_No = "
+          "1"},
+         "select FitPrice, CurOut_Amt, Odd_Num, Sell_Amt from V_aPact where List_No = 1",
+         {"2|30|3|40"}},
+        {"reservation amounts",
+         {"update aHold set Hold_Num = 4, OutH_Num = 1, Retail_Price = 8, UnitPrice = 7 where List_No = 1"},
+         "select FitPrice, CurOut_Amt, Sell_Amt, Odd_Num from V_aHold where List_No = 1",
+         {"1|28|32|3"}},
+        {"quotation amounts",
+         {"update aOutPrice set Price_Num = 3, Retail_Price = 8, UnitPrice = 5 where List_No = 1"},
+         "select FitPrice, CurOut_Amt, Sell_Amt from V_aOutPrice where List_No = 1",
+         {"3|15|24"}},
+        {"stock-in lines: words, owed amount; Firebird passes an empty input date",
+         {"insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,InvoiceState,Should_Amt,Real_Amt,"
+          "Input_Date,Create_Date,Supplier_Com,Unit_Price,In_Num) "
+          "values('01',1,'RK1','P1','A',10,4,'1900-01-01','1900-01-01','S1',3,4)",
+          "insert into aAuditor(ComUnit_ID,List_No,InWare_No,InvoiceState) values('01',2,'RK2','B')",
+          "insert into aAuditor(ComUnit_ID,List_No,InWare_No,InvoiceState) values('01',3,'RK3',null)"},
+         "select InvoiceState, Owe_Amt, Input_Date, Create_Date from V_aAuditor order by List_No",
+         {"全部开票|6|1900-01-01T00:00:00.000|null", "部分开票|null|null|null", "未开票|null|null|null"}},
+        {"a sales invoice line: amounts, state and client through its outbound line",
+         {"insert into aSaleInvoice(ComUnit_ID,Order_ID,RowNo,OutBase_No,InVoice_Num) "
+          "values('01',1,1,'XS1',1.5)"},
+         "select InvoiceState, Back_Amt, CurOut_Amt, Client_ID, Client_Name from V_aSaleInvoice",
+         {"未开票|7.5|10|C1|本店客户"}},
+        {"a purchase invoice line: amounts, state and supplier through its stock-in line",
+         {"insert into aBuyInvoice(ComUnit_ID,List_No,RowNo,InWare_No,InVoice_Num) values('01',1,1,'RK1',2)"},
+         "select InvoiceState, Back_Amt, In_Amt, SupplierCom_ID, SupplierCom_Name from V_aBuyInvoice",
+         {"全部开票|6|12|S1|供应商甲"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& statement : c.setup)
+            db.exec(statement);
+        EXPECT_EQ(rows(db, QString::fromUtf8(c.query)), c.expected);
     }
 }
 
