@@ -12,9 +12,11 @@ begin
   select OutBase_Fmt from cComUnit where ComUnit_ID = :COMUNIT_ID with lock into :FMT;
   select STEM, WIDTH from U_NOSTEM(:FMT, 'YYMM00001', :PEROUT_DATE) into :STEM, :WIDTH;
   -- Only counters of the stem's width in digits count: a number left by a
-  -- format change or an import never breaks the sequence.
+  -- format change or an import never breaks the sequence. The unit is not
+  -- looked up by the key ("|| ''"): that reads every line of the unit, while
+  -- the number's descending index finds the largest at once.
   select first 1 OutBase_No from aOutMemo
-  where ComUnit_ID = :COMUNIT_ID and OutBase_No starting with :STEM
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No starting with :STEM
     and char_length(OutBase_No) = char_length(:STEM) + :WIDTH
     and substring(OutBase_No from char_length(:STEM) + 1) similar to '[0-9]+'
   order by OutBase_No desc
