@@ -1,6 +1,7 @@
 #include "schema/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "schema/render/ProcedureText.h"
 #include "schema/render/ViewText.h"
 #include "schema/upgrade/ChainRegistry.h"
 #include "schema/upgrade/FirebirdFile.h"
@@ -60,7 +61,36 @@ void registerFirebirdViews() {
                   {"V_bCarFix", "V_bCarPre", "V_bCarSubFix", "V_bSettle", "V_bSettleMemo"});
 }
 
+void registerSqlServerProcedure(const QString& name) {
+    schema::registerProcedure({name,
+                               schema::ProcedureStep::SqlServer,
+                               ProductGroup::All,
+                               {},
+                               schema::procedureText(schema::DbKind::SqlServer, name)});
+}
+
+void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, ProductGroup products,
+                               const QList<schema::Dependent>& dropFirst = {}) {
+    schema::registerProcedure(
+        {name, step, products, dropFirst,
+         schema::firebirdScript(schema::procedureText(schema::DbKind::Firebird, name))});
+}
+
 } // namespace
+
+void registerSchemaProcedures() {
+    using schema::ProcedureStep;
+    registerSqlServerProcedure("P_GetMaxNo_In");
+    registerSqlServerProcedure("P_GetMaxNo_Out");
+    registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
+                              {{"P_GMEDICARE"}});
+    registerFirebirdProcedure("P_GETMAXNO_YEARFIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
+                              {{"P_BCARFIX"}});
+    registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
+                              {{"P_BCARFIX"}});
+    registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
+}
 
 void registerSchemaViews() {
     registerSqlServerViews();
@@ -73,4 +103,5 @@ void registerSchema() {
     b.structureUpgrade = schema::upgradeDatabaseStructure;
     b.databaseFileMaker = schema::createFirebirdFile;
     registerSchemaViews();
+    registerSchemaProcedures();
 }

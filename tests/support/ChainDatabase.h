@@ -16,7 +16,7 @@
 
 // A copy of a product group's new database as the program's shared
 // connection, for running the structure check on it, with a message port
-// that expects every box. The chain's views are registered as the program
+// that expects every box. The chain's views and procedures are registered as the program
 // registers them.
 class ChainDatabase {
   public:
@@ -29,6 +29,7 @@ class ChainDatabase {
         TMVars::state().Connection = database.connection();
         TMVars::state().FbScriptReady = true;
         registerSchemaViews();
+        registerSchemaProcedures();
     }
     ~ChainDatabase() {
         TMVars::state().Connection = QSqlDatabase();

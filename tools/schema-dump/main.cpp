@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     registerSchemaViews();
+    registerSchemaProcedures();
     const schema::DbKind kind = args[1] == "fb" ? schema::DbKind::Firebird : schema::DbKind::SqlServer;
     const QString error = schema::dumpNewDatabase(kind, args[2], args[3]);
     if (!error.isEmpty()) {

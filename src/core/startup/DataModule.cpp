@@ -72,6 +72,9 @@ bool bringToCurrentStructure(const QString& building) {
     QString error;
     if (!TMVars::connector().connectFirebird(location, error))
         return refuseStart("无法打开新建的数据库 " + building + "\r\n" + error);
+    // The client library has just made the file, so the script runner can
+    // create the chain's procedures (start-up confirms it only later).
+    TMVars::state().FbScriptReady = true;
     const bool current = check();
     TMVars::state().Connection.close();
     return current || refuseStart("新建的数据库 " + building + " 结构升级失败！");

@@ -118,6 +118,9 @@ struct Index {
     QString table;
     QString column;
     DbKinds on = OnBoth;
+    // Firebird walks a descending index from the top: the largest bill number
+    // of a stem is found without reading the stem's other numbers.
+    bool descending = false;
 };
 
 // Every table, index and view of the model in creation order.

@@ -274,11 +274,14 @@ Table hold() {
             .chainCreates = OnSqlServer};
 }
 
-// Sales look lines up by goods, by date and, for repair orders, by order number.
+// Sales look lines up by goods, by date and, for repair orders, by order
+// number; the numbering looks up the largest bill number (the key holds it
+// only third).
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
-            {"IDX_AOUTMEMO_FIXNO", "aOutMemo", "Fix_No", OnFirebird}};
+            {"IDX_AOUTMEMO_FIXNO", "aOutMemo", "Fix_No", OnFirebird},
+            {"IDX_AOUTMEMO_NO", "aOutMemo", "OutBase_No", OnFirebird, true}};
 }
 
 } // namespace

@@ -176,10 +176,12 @@ Table mateFlow() {
             .chainCreates = OnBoth};
 }
 
-// Stock queries look entries up by goods and, on Firebird, by date.
+// Stock queries look entries up by goods and, on Firebird, by date; the
+// numbering looks up the largest bill number (the key holds it only third).
 QList<Index> stockIndexes() {
     return {{"IDX_AAUDITOR1", "aAuditor", "Material_ID"},
-            {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird}};
+            {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird},
+            {"IDX_AAUDITOR_NO", "aAuditor", "InWare_No", OnFirebird, true}};
 }
 
 } // namespace

@@ -2,48 +2,58 @@
 
 #include "schema/model/Model.h"
 #include "schema/render/Probes.h"
+#include "schema/render/ProcedureText.h"
 
 namespace schema {
 
 namespace {
 
-// One sPaEx row per key: the parameter writer and the version write.
-const char* const spaex = R"(procedure P_SPAEX (PARA_ID varchar(20), PARA_NAME varchar(20))
-as
-begin
-  if (exists(select 1 from sPaEx where Para_ID = :PARA_ID)) then
-    update sPaEx set Para_Name = :PARA_NAME where Para_ID = :PARA_ID;
-  else
-    insert into sPaEx (Para_ID, Para_Name) values (:PARA_ID, :PARA_NAME);
-end)";
+// In dependency order: Firebird refuses a procedure that calls a missing one.
+const QStringList installedProcedures{"U_REPLICATE",
+                                      "U_CharIndex",
+                                      "U_NOSTEM",
+                                      "U_NEXTNO",
+                                      "P_GetMaxNo_Out",
+                                      "P_GetMaxNo_In",
+                                      "P_GETMAXNO_INDENT",
+                                      "P_GetMaxNo_Receipt",
+                                      "P_GetMaxNo_Price",
+                                      "P_GetMaxNo_Pact",
+                                      "P_GetMaxNo_PactClient",
+                                      "P_GetMaxNo_Hold",
+                                      "P_GETMAXNO_Chk",
+                                      "P_GETMAXNO_CLIENT",
+                                      "P_GetMaxNo_Supply",
+                                      "P_GetMaxNo_SelfSupply",
+                                      "P_GETMAXNO_Client_InvoiceNo",
+                                      "P_SPAEX",
+                                      "P_SLOG",
+                                      "P_NEWCOLOR",
+                                      "P_NewMaterialUnit"};
 
-// One operation-log row, numbered after the largest so far. The date text is
-// "yyyy-mm-dd hh:mm:ss"; the operator name is as wide as sLog's column.
-const char* const slog = R"(procedure P_SLOG (OPR_DATE varchar(30), OPERATOR_NAME varchar(16),
-  OPR_TEXT varchar(100))
-as
-declare variable NEW_ID integer;
-begin
-  select coalesce(max(LogID), 0) + 1 from sLog into :NEW_ID;
-  insert into sLog (LogID, Opr_Date, Operator_Name, Opr_Text)
-  values (:NEW_ID, cast(:OPR_DATE as timestamp), :OPERATOR_NAME, :OPR_TEXT);
-end)";
-
-// The texts leave out the verb: a procedure is created, or altered in place.
-Step createWhenMissing(const QString& name, const char* procedure) {
-    return {name, "create " + QString::fromUtf8(procedure), probe::firebirdProcedureCount(name),
+Step createWhenMissing(const QString& name) {
+    return {name, procedureText(DbKind::Firebird, name), probe::firebirdProcedureCount(name),
             Step::When::CountIsZero};
 }
 
 } // namespace
 
+const QStringList& installedFirebirdProcedures() {
+    return installedProcedures;
+}
+
 Steps installedFirebirdProcedureSteps() {
-    return {createWhenMissing("P_SPAEX", spaex), createWhenMissing("P_SLOG", slog)};
+    Steps steps{{refusalException, createRefusalException(), probe::firebirdExceptionCount(refusalException),
+                 Step::When::CountIsZero}};
+    for (const QString& name : installedProcedures)
+        steps.append(createWhenMissing(name));
+    return steps;
 }
 
 Steps installedFirebirdProcedureWideningSteps() {
     const int width = table("sLog").column("Operator_Name")->type.width;
-    return {{"P_SLOG", "alter " + QString::fromUtf8(slog),
+    const QString create = procedureText(DbKind::Firebird, "P_SLOG");
+    return {{"P_SLOG", "alter" + create.mid(QStringLiteral("create").size()),
              probe::firebirdNarrowerParameterCount("P_SLOG", "OPERATOR_NAME", width),
              Step::When::CountAboveZero}};
 }

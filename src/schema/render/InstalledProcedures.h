@@ -2,12 +2,16 @@
 
 #include "schema/model/Step.h"
 
+#include <QStringList>
+
 namespace schema {
 
 // The procedures a Firebird database of this system holds before the upgrade
 // chain first runs, which the program calls but the chain never creates:
 // each created when missing.
 Steps installedFirebirdProcedureSteps();
+// Their names, in creation order.
+const QStringList& installedFirebirdProcedures();
 // Those of them that an older database holds with a text parameter narrower
 // than now (P_SLOG's operator name), altered to the current text; they run
 // after the columns they write are widened.

@@ -79,6 +79,10 @@ QString firebirdProcedureCount(const QString& procedure) {
            upperQuoted(procedure);
 }
 
+QString firebirdExceptionCount(const QString& exception) {
+    return "select count(*) from RDB$EXCEPTIONS where RDB$EXCEPTION_NAME=" + upperQuoted(exception);
+}
+
 QString firebirdNarrowerParameterCount(const QString& procedure, const QString& parameter, int width) {
     const QString fields = "select count(*) from RDB$PROCEDURE_PARAMETERS p join RDB$FIELDS f "
                            "on f.RDB$FIELD_NAME = p.RDB$FIELD_SOURCE";

@@ -25,6 +25,7 @@ QString firebirdNarrowerColumnCount(const QString& table, const QString& column,
 QString firebirdKeyCount(const QString& keyName);
 QString firebirdIndexCount(const QString& index);
 QString firebirdProcedureCount(const QString& procedure);
+QString firebirdExceptionCount(const QString& exception);
 // Counts the parameter when it exists with fewer than width characters.
 QString firebirdNarrowerParameterCount(const QString& procedure, const QString& parameter, int width);
 // Views are relations: the same count as for tables.

@@ -98,7 +98,9 @@ Step createIndex(const Index& index, DbKind kind) {
         return {index.table, probe::sqlServerIndexMissing(index.name) + "\n  create index [" + index.name +
                                  "] on [dbo].[" + index.table + "] ([" + index.column + "])"};
     }
-    return {index.table, "create index " + index.name + " on " + index.table + " (" + index.column + ")",
+    return {index.table,
+            QString(index.descending ? "create descending index " : "create index ") + index.name + " on " +
+                index.table + " (" + index.column + ")",
             probe::firebirdIndexCount(index.name), Step::When::CountIsZero};
 }
 

@@ -3,6 +3,7 @@
 #include "core/ports/Progress.h"
 #include "platform/db/SqlText.h"
 #include "schema/render/Probes.h"
+#include "schema/render/ProcedureText.h"
 
 namespace schema {
 
@@ -17,11 +18,10 @@ QList<ChainView> viewsOf(const QString& productCode, ViewStep step) {
     return result;
 }
 
-QList<ChainProcedure> proceduresOf(const Upgrade& upgrade, ProcedureStep step, ProductGroup products) {
+QList<ChainProcedure> proceduresOf(const QString& productCode, ProcedureStep step, ProductGroup products) {
     QList<ChainProcedure> result;
     for (const ChainProcedure& procedure : registeredProcedures()) {
-        if (procedure.step == step && procedure.products == products &&
-            inGroup(products, upgrade.productCode))
+        if (procedure.step == step && procedure.products == products && inGroup(products, productCode))
             result << procedure;
     }
     return result;
@@ -101,23 +101,35 @@ bool createFbViews(Upgrade& upgrade) {
     return true;
 }
 
-bool createMsProcedures(Upgrade& upgrade) {
+Steps sqlServerProcedureBatches(const QString& productCode) {
+    Steps batches;
     for (ProductGroup group : {ProductGroup::All, ProductGroup::Clinic, ProductGroup::Repair}) {
-        const QList<ChainProcedure> procedures = proceduresOf(upgrade, ProcedureStep::SqlServer, group);
+        const QList<ChainProcedure> procedures = proceduresOf(productCode, ProcedureStep::SqlServer, group);
         if (procedures.isEmpty())
             continue;
         QStringList drops;
         for (const ChainProcedure& procedure : procedures)
             drops << sqlServerDrop(procedure.name, "IsProcedure", "procedure");
-        if (!runScript(upgrade, drops.join('\n'), false))
+        batches.append({"procedures-dropped", drops.join('\n')});
+        for (const ChainProcedure& procedure : procedures)
+            batches.append({procedure.name, procedure.script});
+    }
+    return batches;
+}
+
+bool createMsProcedures(Upgrade& upgrade) {
+    for (const Step& batch : sqlServerProcedureBatches(upgrade.productCode)) {
+        if (!runScript(upgrade, batch.sql, false))
             return false;
-        for (const ChainProcedure& procedure : procedures) {
-            if (!runScript(upgrade, procedure.script, false))
-                return false;
+        if (batch.object != "procedures-dropped")
             TDBVar::StepLoginProgress(1);
-        }
     }
     return true;
+}
+
+bool createFbRefusal(Upgrade& upgrade) {
+    return exists(upgrade, probe::firebirdExceptionCount(refusalException)) ||
+           upgrade.exec(createRefusalException());
 }
 
 // In registration order: a procedure must exist before one that calls it is

@@ -17,6 +17,11 @@ Steps sqlServerViewBatches(const QString& productCode);
 bool createFbViews(Upgrade& upgrade);
 // SQL Server: per product group one batch of drops, then each creation.
 bool createMsProcedures(Upgrade& upgrade);
+// The batches of that step for the product, in order.
+Steps sqlServerProcedureBatches(const QString& productCode);
+// Firebird: the exception every procedure raises when it refuses, created
+// when missing; it must exist before any procedure that names it.
+bool createFbRefusal(Upgrade& upgrade);
 // Firebird: one of the four procedure steps; each procedure is dropped when
 // it exists (its callers first) and created by its script.
 bool createFbProcedures(Upgrade& upgrade, ProcedureStep step);

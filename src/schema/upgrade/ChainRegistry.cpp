@@ -42,7 +42,14 @@ void registerView(const ChainView& view) {
 }
 
 void registerProcedure(const ChainProcedure& procedure) {
-    chainProcedures().append(procedure);
+    QList<ChainProcedure>& procedures = chainProcedures();
+    for (ChainProcedure& each : procedures) {
+        if (each.name == procedure.name && each.step == procedure.step) {
+            each = procedure;
+            return;
+        }
+    }
+    procedures.append(procedure);
 }
 
 const QList<ChainView>& registeredViews() {

@@ -41,11 +41,13 @@ struct ChainProcedure {
     ProcedureStep step;
     ProductGroup products = ProductGroup::All;
     QList<Dependent> dropFirst = {};
-    // Firebird: a script with SET TERM; SQL Server: the CREATE PROCEDURE batch.
+    // Firebird: a script with SET TERM; SQL Server: the CREATE PROCEDURE batch
+    // (both from the procedure's file, schema/render/ProcedureText.h).
     QString script;
 };
 
-// A view registered again for the same step replaces the earlier entry.
+// A view or procedure registered again for the same step replaces the
+// earlier entry.
 void registerView(const ChainView& view);
 void registerProcedure(const ChainProcedure& procedure);
 const QList<ChainView>& registeredViews();

@@ -23,7 +23,12 @@ QString CoreRunner::scalarText(const QString& sql) {
     return TMVars::QueryScalarText(sql);
 }
 
+// The script runner answers success when it cannot run at all (no client
+// library); a procedure step must not take that for a creation, or the version
+// would be written over missing procedures.
 bool CoreRunner::runScript(const QString& script) {
+    if (IsFirebird() && !TMVars::state().FbScriptReady)
+        return false;
     return TMVars::RunIBScript(script);
 }
 

@@ -61,7 +61,10 @@ QString dumpNewDatabase(DbKind kind, const QString& productCode, const QString& 
         dumpSteps(afterInstalledBaseSteps(kind, productCode), kind, folder + "/after-installed-base");
     if (!after.isEmpty() || kind != DbKind::SqlServer)
         return after;
-    return dumpSteps(sqlServerViewBatches(productCode), kind, folder + "/views");
+    const QString views = dumpSteps(sqlServerViewBatches(productCode), kind, folder + "/views");
+    if (!views.isEmpty())
+        return views;
+    return dumpSteps(sqlServerProcedureBatches(productCode), kind, folder + "/procedures");
 }
 
 } // namespace schema

@@ -21,8 +21,9 @@ QList<QList<ChainStep>> chainStages(DbKind kind) {
     }
     return {{upgradeFirebirdTables},
             {createFbViews},
-            {fbProcedures(ProcedureStep::FbProcedures), fbProcedures(ProcedureStep::FbAuditor),
-             fbProcedures(ProcedureStep::FbOutMemoSupport), fbProcedures(ProcedureStep::FbOutMemo)}};
+            {createFbRefusal, fbProcedures(ProcedureStep::FbProcedures),
+             fbProcedures(ProcedureStep::FbAuditor), fbProcedures(ProcedureStep::FbOutMemoSupport),
+             fbProcedures(ProcedureStep::FbOutMemo)}};
 }
 
 bool runChain(Upgrade& upgrade) {

@@ -3,6 +3,7 @@
 
 #include "TsqlLint.h"
 
+#include "schema/Register.h"
 #include "schema/upgrade/Dump.h"
 
 #include "support/QtPrinters.h"
@@ -136,6 +137,8 @@ TEST(TsqlLint, EachRuleCatchesItsFaultAndPassesTheSoundVariant) {
 TEST(TsqlLint, EverySqlServerBatchOfANewDatabasePasses) {
     const QRegularExpression goLine("^\\s*GO\\s*$", QRegularExpression::MultilineOption |
                                                         QRegularExpression::CaseInsensitiveOption);
+    registerSchemaViews();
+    registerSchemaProcedures();
     for (const char* product : {"sorvane", "kestrix", "quentor"}) {
         SCOPED_TRACE(product);
         QTemporaryDir temp;

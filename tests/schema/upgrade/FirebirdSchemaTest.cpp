@@ -4,6 +4,7 @@
 #include "core/records/Products.h"
 #include "schema/Register.h"
 #include "schema/model/Model.h"
+#include "schema/render/InstalledProcedures.h"
 #include "schema/upgrade/ChainRegistry.h"
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
@@ -124,6 +125,7 @@ QStringList viewNamesOf(const QString& product) {
 
 TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactlyTheModel) {
     registerSchemaViews();
+    registerSchemaProcedures();
     for (Group group : allGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         TestDatabase database(group);
@@ -140,7 +142,18 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         EXPECT_EQ(snapshot.indexes.keys(), modelIndexNames(modelTables));
         expectIndexesAsModel(snapshot);
         EXPECT_EQ(snapshot.viewSourceHashes.keys(), viewNamesOf(testdb::productOf(group)));
-        EXPECT_EQ(snapshot.procedureSourceHashes.keys(), QStringList({"P_SLOG", "P_SPAEX"}));
+        QStringList procedures;
+        for (const QString& name : installedFirebirdProcedures())
+            procedures << name.toUpper();
+        for (const ChainProcedure& procedure : registeredProcedures()) {
+            if (procedure.step != ProcedureStep::SqlServer &&
+                inGroup(procedure.products, testdb::productOf(group)))
+                procedures << procedure.name.toUpper();
+        }
+        procedures.sort();
+        EXPECT_EQ(snapshot.procedureSourceHashes.keys(), procedures);
+        EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_FIX"), group == Group::Repair);
+        EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_MEDICARE"), group == Group::Drug);
         EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "342");
     }
 }

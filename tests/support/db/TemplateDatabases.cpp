@@ -113,6 +113,7 @@ QString firstProduct(bool (*inGroup)(const QString& productCode)) {
 
 QString build(const QString& folder) {
     registerSchemaViews();
+    registerSchemaProcedures();
     for (Group group : allGroups) {
         const QString error = buildOne(folder + "/" + fileName(group), productOf(group));
         if (!error.isEmpty())

@@ -1,0 +1,26 @@
+create procedure P_GetMaxNo_Out (COMUNIT_ID varchar(15), PEROUT_DATE varchar(10))
+returns (NEWNO varchar(15))
+as
+declare variable FMT varchar(15);
+declare variable STEM varchar(25);
+declare variable WIDTH integer;
+declare variable LAST_NO varchar(15);
+begin
+  -- The unit's row stays locked to the end of the save: a second save
+  -- numbering in the unit waits for this one and then fails with the
+  -- conflict instead of repeating the number.
+  select OutBase_Fmt from cComUnit where ComUnit_ID = :COMUNIT_ID with lock into :FMT;
+  select STEM, WIDTH from U_NOSTEM(:FMT, 'YYMM00001', :PEROUT_DATE) into :STEM, :WIDTH;
+  -- Only counters of the stem's width in digits count: a number left by a
+  -- format change or an import never breaks the sequence. The unit is not
+  -- looked up by the key ("|| ''"): that reads every line of the unit, while
+  -- the number's descending index finds the largest at once.
+  select first 1 OutBase_No from aOutMemo
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No starting with :STEM
+    and char_length(OutBase_No) = char_length(:STEM) + :WIDTH
+    and substring(OutBase_No from char_length(:STEM) + 1) similar to '[0-9]+'
+  order by OutBase_No desc
+  into :LAST_NO;
+  select NEWNO from U_NEXTNO(:STEM, :LAST_NO, :WIDTH) into :NEWNO;
+  suspend;
+end
