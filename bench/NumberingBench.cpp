@@ -65,7 +65,12 @@ std::pair<double, QString> timed(QSqlDatabase& connection, const QString& sql) {
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+        return 1;
+    }
     TestDatabase database;
     if (!database.error().isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(database.error()));
