@@ -42,14 +42,15 @@ class ChainDatabase {
         schema::QtSqlRunner runner(database.connection());
         EXPECT_TRUE(runner.exec(sql)) << runner.lastError().toStdString();
     }
-    // An older database's views read only what it had: the views reading a
-    // table go before one of its columns or the table itself.
+    // An older database's views read only what it had, and its procedures
+    // only the columns it had: those go before a column or the table itself.
     void dropColumn(const QString& table, const QString& column) {
-        dropViewsReading(table);
+        dropReaders(table, 5, "procedure", " and RDB$FIELD_NAME = '" + column.toUpper() + "'");
+        dropReaders(table, 1, "view");
         exec("alter table " + table + " drop " + column);
     }
     void dropTable(const QString& table) {
-        dropViewsReading(table);
+        dropReaders(table, 1, "view");
         exec("drop table " + table);
     }
     QString scalar(const QString& sql) { return schema::QtSqlRunner(database.connection()).scalarText(sql); }
@@ -60,12 +61,13 @@ class ChainDatabase {
     schema::CatalogueSnapshot catalogue() { return schema::readCatalogue(database.connection()); }
 
   private:
-    void dropViewsReading(const QString& table) {
+    void dropReaders(const QString& table, int type, const char* kind, const QString& restriction = {}) {
         const QString query = "select first 1 trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES where "
-                              "RDB$DEPENDENT_TYPE = 1 and RDB$DEPENDED_ON_NAME = '" +
-                              table.toUpper() + "'";
-        for (QString view = scalar(query); !view.isEmpty(); view = scalar(query))
-            exec("drop view " + view);
+                              "RDB$DEPENDENT_TYPE = " +
+                              QString::number(type) + " and RDB$DEPENDED_ON_NAME = '" + table.toUpper() +
+                              "'" + restriction;
+        for (QString reader = scalar(query); !reader.isEmpty(); reader = scalar(query))
+            exec(QString("drop ") + kind + " " + reader);
     }
 
   public:
