@@ -80,8 +80,10 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
+    registerSqlServerProcedure("P_Back_Num_U");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
+    registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
                               {{"P_GMEDICARE"}});

@@ -34,7 +34,7 @@ bool procedureStepsRun(Upgrade& upgrade) {
 // The parameter names of a CREATE PROCEDURE header in order, upper case, the
 // Firebird result columns last as SQL Server's output parameters are.
 QStringList headerParameters(const QString& text) {
-    static const QRegularExpression firebird(R"(\((.*?)\)\s*returns\s*\((.*?)\)\s*as\b)",
+    static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
                                              QRegularExpression::CaseInsensitiveOption |
                                                  QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
@@ -119,5 +119,5 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 2);
+    EXPECT_EQ(compared, 3);
 }
