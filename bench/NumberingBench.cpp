@@ -3,11 +3,11 @@
 // lines), on an embedded database: the best of 20 calls, each in a
 // transaction of its own as a save's would be.
 
+#include "ViewBench.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -17,14 +17,7 @@ namespace {
 
 constexpr int lines = 1000000;
 
-bool run(QSqlDatabase& connection, const QString& sql) {
-    QSqlQuery query(connection);
-    if (!query.exec(sql)) {
-        std::fprintf(stderr, "%s\n%s\n", qPrintable(sql), qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
-}
+using viewbench::run;
 
 bool fill(QSqlDatabase& connection) {
     return run(connection, "insert into cComUnit(ComUnit_ID,OutBase_Fmt,InWare_Fmt) "

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-// What the view benchmarks share: statements on a copy of a template database
+// What the database benchmarks share: statements on a copy of a template database
 // filled with two units, five stores each and a goods catalogue, timed reads
 // of every value, and the reads the engine reports for the connection.
 namespace viewbench {

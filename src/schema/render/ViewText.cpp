@@ -1,6 +1,7 @@
 #include "schema/render/ViewText.h"
 
 #include "core/sql/SqlLang.h"
+#include "platform/db/SqlText.h"
 #include "schema/render/TableSql.h"
 
 #include <QRegularExpression>
@@ -53,15 +54,13 @@ QString qualified(const QString& formula, const QString& base, SqlDialect dialec
             while (end < formula.size() && isNamePart(formula[end]))
                 ++end;
             const QString name = formula.mid(i, end - i);
-            const bool qualifiedAlready =
-                (i > 0 && formula[i - 1] == '.') || (end < formula.size() && formula[end] == '.');
+            const bool afterDot = i > 0 && formula[i - 1] == '.';
+            const bool tableName = end < formula.size() && formula[end] == '.';
             const bool function = end < formula.size() && formula[end] == '(';
-            if (function || isSqlWord(name))
+            if (function || tableName || isSqlWord(name))
                 result += name;
-            else if (i > 0 && formula[i - 1] == '.')
-                result += nameIn(dialect, name);
             else
-                result += qualifiedAlready ? name : base + "." + nameIn(dialect, name);
+                result += afterDot ? nameIn(dialect, name) : base + "." + nameIn(dialect, name);
             i = end;
         } else {
             result += c;
@@ -71,22 +70,19 @@ QString qualified(const QString& formula, const QString& base, SqlDialect dialec
     return result;
 }
 
-QString quoted(const QString& text) {
-    return "'" + QString(text).replace("'", "''") + "'";
-}
-
 // Firebird types a text literal as CHAR of its length, so the words of one
 // column would come padded to the longest; cast they keep their own length.
 QString wordText(const QString& word, SqlDialect dialect) {
     if (dialect == SqlDialect::SqlServer)
-        return quoted(word);
-    return "cast(" + quoted(word) + " as varchar(" + QString::number(qMax<qsizetype>(word.size(), 1)) + "))";
+        return db::quote(word);
+    return "cast(" + db::quote(word) + " as varchar(" + QString::number(qMax<qsizetype>(word.size(), 1)) +
+           "))";
 }
 
 QString wordsCase(const Words& words, const QString& base, SqlDialect dialect) {
     QString text = "case " + qualified(words.source, base, dialect);
     for (const Word& word : words.words)
-        text += " when " + quoted(word.letter) + " then " + wordText(word.word, dialect);
+        text += " when " + db::quote(word.letter) + " then " + wordText(word.word, dialect);
     return text + " else " + wordText(words.otherwise, dialect) + " end";
 }
 
@@ -155,7 +151,7 @@ ColumnText columnText(const ViewDescription& view, const QString& column, SqlDia
         view.emptyDatesAsNull.contains(column) ||
         (dialect == SqlDialect::SqlServer && view.emptyDatesAsNullOnSqlServer.contains(column));
     if (emptyAsNull) {
-        value = "case when " + value + " = " + quoted(SqlLangOf(dialect).EmptyDate) + " then null else " +
+        value = "case when " + value + " = " + db::quote(SqlLangOf(dialect).EmptyDate) + " then null else " +
                 value + " end";
     }
     return {value};
