@@ -38,8 +38,18 @@ class ExcelExports : public testing::Test {
         TsOperator.Operator_Name = QStringLiteral("张三");
         TMVars::SetLoginDate(QDate(2024, 3, 5));
         TrSetup.UserFolder = ws.home();
+        // The print file lies in the temporary folder under a fixed name:
+        // each test gets a folder of its own, as tests run side by side.
+        savedTemp_ = qgetenv("TMPDIR");
+        qputenv("TMPDIR", ws.home().toLocal8Bit());
     }
-    void TearDown() override { TsOperator = {}; }
+    void TearDown() override {
+        TsOperator = {};
+        if (savedTemp_.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", savedTemp_);
+    }
 
     QString file(const QString& name) const { return ws.home() + '/' + name; }
     office::Sheet read(const QString& path) const {
@@ -56,6 +66,7 @@ class ExcelExports : public testing::Test {
     }
 
     TempWorkstation ws;
+    QByteArray savedTemp_;
     ScriptedMessagesScope messages;
     ScriptedFileDialogsScope dialogs;
     FixedClock clock{QDateTime(QDate(2024, 3, 5), QTime(14, 30, 5))};
