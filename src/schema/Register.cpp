@@ -83,6 +83,7 @@ void registerSchemaProcedures() {
     registerSqlServerProcedure("P_Back_Num_U");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
+    registerFirebirdProcedure("P_UPDATEPAPERNOSTATE", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,

@@ -29,7 +29,11 @@ const QStringList installedProcedures{"U_REPLICATE",
                                       "P_SPAEX",
                                       "P_SLOG",
                                       "P_NEWCOLOR",
-                                      "P_NewMaterialUnit"};
+                                      "P_NewMaterialUnit",
+                                      "P_AINDENT_STATE",
+                                      "P_aReceipt_STATE",
+                                      "P_aPact_STATE",
+                                      "P_aHold_STATE"};
 
 Step createWhenMissing(const QString& name) {
     return {name, procedureText(DbKind::Firebird, name), probe::firebirdProcedureCount(name),

@@ -1,0 +1,78 @@
+create procedure P_UPDATEPAPERNOSTATE (PAPER_TYPE integer, FACTION char(1), COMUNIT_ID varchar(15),
+  PAPER_NO varchar(15), RNUM double precision, STOREPOS_ID integer, MATERIAL_ID varchar(15),
+  MASTER_NO varchar(15))
+as
+declare variable OLD_NUM double precision;
+declare variable CHANGE double precision;
+declare variable FULFILLED double precision;
+begin
+  -- A modified line replaces what this bill itself carried of the goods on
+  -- the document; the document's other bills keep their share. The callers
+  -- run before the bill's rows are rewritten, so those rows still hold it.
+  CHANGE = 0;
+  if (FACTION in ('A', 'V')) then
+    CHANGE = RNUM;
+  else if (FACTION = 'E') then
+  begin
+    if (PAPER_TYPE = 1) then
+      select sum(In_Num) from aAuditor
+      where ComUnit_ID = :COMUNIT_ID and InWare_No = :MASTER_NO and Indent_No = :PAPER_NO
+        and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
+      into :OLD_NUM;
+    else if (PAPER_TYPE = 2) then
+      select sum(In_Num) from aAuditor
+      where ComUnit_ID = :COMUNIT_ID and InWare_No = :MASTER_NO and Receipt_No = :PAPER_NO
+        and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
+      into :OLD_NUM;
+    else if (PAPER_TYPE = 3) then
+      select sum(PerOut_Num) from aOutMemo
+      where ComUnit_ID = :COMUNIT_ID and OutBase_No = :MASTER_NO and Pact_No = :PAPER_NO
+        and Material_ID = :MATERIAL_ID
+      into :OLD_NUM;
+    else if (PAPER_TYPE = 4) then
+      select sum(PerOut_Num) from aOutMemo
+      where ComUnit_ID = :COMUNIT_ID and OutBase_No = :MASTER_NO and Hold_No = :PAPER_NO
+        and Material_ID = :MATERIAL_ID
+      into :OLD_NUM;
+    CHANGE = RNUM - coalesce(OLD_NUM, 0);
+  end
+
+  if (PAPER_TYPE = 1) then
+  begin
+    update aIndent set InI_Num = InI_Num + :CHANGE
+    where ComUnit_ID = :COMUNIT_ID and InDent_No = :PAPER_NO and Material_ID = :MATERIAL_ID
+      and StorePos_ID = :STOREPOS_ID;
+    execute procedure P_AINDENT_STATE('I', :COMUNIT_ID, :PAPER_NO, 0);
+    select sum(InI_Num) from aIndent where ComUnit_ID = :COMUNIT_ID and InDent_No = :PAPER_NO into :FULFILLED;
+    if (FULFILLED = 0) then
+      update aAuditor set Indent_No = '' where ComUnit_ID = :COMUNIT_ID and InWare_No = :MASTER_NO;
+  end
+  else if (PAPER_TYPE = 2) then
+  begin
+    update aReceipt set InI_Num = InI_Num + :CHANGE
+    where ComUnit_ID = :COMUNIT_ID and Receipt_No = :PAPER_NO and Material_ID = :MATERIAL_ID
+      and StorePos_ID = :STOREPOS_ID;
+    execute procedure P_aReceipt_STATE('I', :COMUNIT_ID, :PAPER_NO, 0);
+    select sum(InI_Num) from aReceipt where ComUnit_ID = :COMUNIT_ID and Receipt_No = :PAPER_NO into :FULFILLED;
+    if (FULFILLED = 0) then
+      update aAuditor set Receipt_No = '' where ComUnit_ID = :COMUNIT_ID and InWare_No = :MASTER_NO;
+  end
+  else if (PAPER_TYPE = 3) then
+  begin
+    update aPact set Deliver_Num = Deliver_Num + :CHANGE
+    where ComUnit_ID = :COMUNIT_ID and Pact_No = :PAPER_NO and Material_ID = :MATERIAL_ID;
+    execute procedure P_aPact_STATE('I', :COMUNIT_ID, :PAPER_NO, 0);
+    select sum(Deliver_Num) from aPact where ComUnit_ID = :COMUNIT_ID and Pact_No = :PAPER_NO into :FULFILLED;
+    if (FULFILLED = 0) then
+      update aOutMemo set Pact_No = '' where ComUnit_ID = :COMUNIT_ID and OutBase_No = :MASTER_NO;
+  end
+  else if (PAPER_TYPE = 4) then
+  begin
+    update aHold set OutH_Num = OutH_Num + :CHANGE
+    where ComUnit_ID = :COMUNIT_ID and Hold_No = :PAPER_NO and Material_ID = :MATERIAL_ID;
+    execute procedure P_aHold_STATE('I', :COMUNIT_ID, :PAPER_NO, 0);
+    select sum(OutH_Num) from aHold where ComUnit_ID = :COMUNIT_ID and Hold_No = :PAPER_NO into :FULFILLED;
+    if (FULFILLED = 0) then
+      update aOutMemo set Hold_No = '' where ComUnit_ID = :COMUNIT_ID and OutBase_No = :MASTER_NO;
+  end
+end
