@@ -33,7 +33,16 @@ const QStringList installedProcedures{"U_REPLICATE",
                                       "P_AINDENT_STATE",
                                       "P_aReceipt_STATE",
                                       "P_aPact_STATE",
-                                      "P_aHold_STATE"};
+                                      "P_aHold_STATE",
+                                      "P_AINDENT",
+                                      "P_aReceipt",
+                                      "P_aOutPrice",
+                                      "P_aPact",
+                                      "P_aHold",
+                                      "P_ACOMEAMT",
+                                      "P_aGoAmt",
+                                      "P_aSupplierPay",
+                                      "P_ASTUFF"};
 
 Step createWhenMissing(const QString& name) {
     return {name, procedureText(DbKind::Firebird, name), probe::firebirdProcedureCount(name),

@@ -84,7 +84,10 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
-    // The installed base's procedures name it: they go first.
+    // The installed base's procedures name it: they go first, the save
+    // procedures before the numbering procedures they call.
+    for (const char* name : {"P_AINDENT", "P_ARECEIPT", "P_AOUTPRICE", "P_APACT", "P_AHOLD"})
+        db.exec(QString("drop procedure ") + name);
     for (const char* name :
          {"P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO", "P_GETMAXNO_SELFSUPPLY",
           "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK", "P_GETMAXNO_HOLD",
