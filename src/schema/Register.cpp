@@ -81,6 +81,7 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aAuditor_I");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
@@ -91,6 +92,8 @@ void registerSchemaProcedures() {
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
+    registerFirebirdProcedure("P_aAuditor_I", ProcedureStep::FbAuditor, ProductGroup::All,
+                              {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
 }
 
