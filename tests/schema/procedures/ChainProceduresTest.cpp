@@ -42,11 +42,13 @@ QStringList headerParameters(const QString& text, bool withResults = true) {
     static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
+    // SQL Server first: the Firebird pattern would also match a SQL Server
+    // header whose first and last parameters have a bracketed type.
     QString list;
-    if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + (withResults ? "," + m.captured(2) : QString());
-    else
-        list = sqlServer.match(text).captured(1);
+    if (const QRegularExpressionMatch m = sqlServer.match(text); m.hasMatch())
+        list = m.captured(1);
+    else if (const QRegularExpressionMatch fb = firebird.match(text); fb.hasMatch())
+        list = fb.captured(1) + (withResults ? "," + fb.captured(2) : QString());
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
@@ -130,5 +132,5 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
                   sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 4);
+    EXPECT_EQ(compared, 5);
 }
