@@ -81,8 +81,10 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aAuditor_I");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
+    registerSqlServerProcedure("P_aAuditor_D");
     registerFirebirdProcedure("P_UPDATEPAPERNOSTATE", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
@@ -92,7 +94,12 @@ void registerSchemaProcedures() {
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
+    registerFirebirdProcedure("P_aAuditor_D", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aAuditor_I", ProcedureStep::FbAuditor, ProductGroup::All,
+                              {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});
+    registerFirebirdProcedure("P_AAUDITOR_SUM", ProcedureStep::FbAuditor, ProductGroup::All);
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
+    registerFirebirdProcedure("P_UPDATE_SUB_IN", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
 }
 
 void registerSchemaViews() {

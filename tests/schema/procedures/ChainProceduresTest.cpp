@@ -20,6 +20,19 @@ using testdb::Group;
 
 namespace {
 
+void dropEveryProcedure(ChainDatabase& db) {
+    QtSqlRunner runner(db.database.connection());
+    const QString names =
+        "select list(trim(RDB$PROCEDURE_NAME), ' ') from RDB$PROCEDURES where RDB$SYSTEM_FLAG = 0";
+    for (QString left = db.scalar(names); !left.isEmpty();) {
+        for (const QString& name : left.split(' '))
+            runner.exec("drop procedure " + name); // a called one fails until its callers are gone
+        const QString next = db.scalar(names);
+        ASSERT_NE(next, left) << "no procedure could be dropped: " << left.toStdString();
+        left = next;
+    }
+}
+
 bool procedureStepsRun(Upgrade& upgrade) {
     if (!createFbRefusal(upgrade))
         return false;
@@ -32,25 +45,34 @@ bool procedureStepsRun(Upgrade& upgrade) {
 }
 
 // The parameter names of a CREATE PROCEDURE header in order, upper case, the
-// Firebird result columns last as SQL Server's output parameters are.
-QStringList headerParameters(const QString& text) {
+// Firebird result columns last as SQL Server's output parameters are. A
+// SQL Server procedure without output parameters hands its value back as a
+// result set: its Firebird result columns are left out.
+QStringList headerParameters(const QString& text, bool withResults = true) {
     static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
                                              QRegularExpression::CaseInsensitiveOption |
                                                  QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
+    // SQL Server first: the Firebird pattern would also match a SQL Server
+    // header whose first and last parameters have a bracketed type.
     QString list;
-    if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + "," + m.captured(2);
-    else
-        list = sqlServer.match(text).captured(1);
+    if (const QRegularExpressionMatch m = sqlServer.match(text); m.hasMatch())
+        list = m.captured(1);
+    else if (const QRegularExpressionMatch fb = firebird.match(text); fb.hasMatch())
+        list = fb.captured(1) + (withResults ? "," + fb.captured(2) : QString());
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
     for (QRegularExpressionMatchIterator it = name.globalMatch(list); it.hasNext();)
         names << it.next().captured(1).toUpper();
     return names;
+}
+
+bool handsBackThroughParameters(const QString& sqlServerText) {
+    static const QRegularExpression headerEnd(R"(\bAS\b)");
+    return sqlServerText.left(sqlServerText.indexOf(headerEnd)).contains(" output");
 }
 
 } // namespace
@@ -84,15 +106,19 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
-    // The installed base's procedures name it: they go first, the save
-    // procedures before the numbering procedures they call.
-    for (const char* name : {"P_AINDENT", "P_ARECEIPT", "P_AOUTPRICE", "P_APACT", "P_AHOLD"})
-        db.exec(QString("drop procedure ") + name);
+    // Every procedure may name it: drop them all, each caller before the
+    // procedures it calls (Firebird refuses the other way round).
+    dropEveryProcedure(db);
+=======
+    // The installed base's procedures name it: they go first, after the
+    // chain's procedures that call them.
+>>>>>>> stockin
     for (const char* name :
-         {"P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO", "P_GETMAXNO_SELFSUPPLY",
-          "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK", "P_GETMAXNO_HOLD",
-          "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE", "P_GETMAXNO_RECEIPT",
-          "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT", "U_NEXTNO"})
+         {"P_AAUDITOR_I", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
+          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
+          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
+          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
+          "U_NEXTNO"})
         db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
@@ -119,8 +145,10 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         SCOPED_TRACE(procedure.name.toStdString());
         const QStringList sqlServer = headerParameters(procedure.script);
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
+        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name),
+                                   handsBackThroughParameters(procedure.script)),
+                  sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, 5);
 }
