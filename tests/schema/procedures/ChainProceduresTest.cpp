@@ -109,17 +109,6 @@ TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     // Every procedure may name it: drop them all, each caller before the
     // procedures it calls (Firebird refuses the other way round).
     dropEveryProcedure(db);
-=======
-    // The installed base's procedures name it: they go first, after the
-    // chain's procedures that call them.
->>>>>>> stockin
-    for (const char* name :
-         {"P_AAUDITOR_I", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
-          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
-          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
-          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
-          "U_NEXTNO"})
-        db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "sorvane", Products::Kind("sorvane")};

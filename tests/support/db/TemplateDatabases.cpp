@@ -37,14 +37,19 @@ QString rootFolder() {
     return configured.isEmpty() ? QStringLiteral(ZQ_TEST_DATABASES_DIR) : configured;
 }
 
-// The schema's sources and the statements they make for every group: a change
-// to either gives new templates.
+// The schema's sources, the procedure and view texts compiled into this
+// program and the statements they make for every group: a change to any gives
+// new templates. The compiled-in texts count apart from the sources so that a
+// run of a program built before the sources changed cannot file its old
+// databases under the new sources' key.
 QString schemaKey() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     QStringList files;
-    QDirIterator it(ZQ_SCHEMA_SOURCE_DIR, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << it.next();
+    for (const QString& root : {QStringLiteral(ZQ_SCHEMA_SOURCE_DIR), QStringLiteral(":/schema")}) {
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+    }
     files.sort();
     for (const QString& path : files) {
         QFile file(path);
