@@ -81,10 +81,16 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aClient");
+    registerSqlServerProcedure("P_aShouldGet");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aClient", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_gRecHis", {"pavlune", "kestrix", "zentavo"}}});
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aShouldGet", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_bSettle", {"quentor", "ombrant"}}, {"P_BCARPRE", {"quentor", "ombrant"}}});
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
                               {{"P_GMEDICARE"}});
     registerFirebirdProcedure("P_GETMAXNO_YEARFIX", ProcedureStep::FbProcedures, ProductGroup::Repair,

@@ -40,11 +40,13 @@ QStringList headerParameters(const QString& text) {
     static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
+    // SQL Server first: its parameters have no parentheses around them, so
+    // the Firebird pattern could start inside a type such as char(1).
     QString list;
-    if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + "," + m.captured(2);
-    else
-        list = sqlServer.match(text).captured(1);
+    if (const QRegularExpressionMatch m = sqlServer.match(text); m.hasMatch())
+        list = m.captured(1);
+    else if (const QRegularExpressionMatch f = firebird.match(text); f.hasMatch())
+        list = f.captured(1) + "," + f.captured(2);
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
@@ -84,12 +86,14 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
-    // The installed base's procedures name it: they go first.
+    // The installed base's procedures name it: they go first, after the
+    // procedures that call them.
     for (const char* name :
-         {"P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO", "P_GETMAXNO_SELFSUPPLY",
-          "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK", "P_GETMAXNO_HOLD",
-          "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE", "P_GETMAXNO_RECEIPT",
-          "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT", "U_NEXTNO"})
+         {"P_ACLIENT", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
+          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
+          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
+          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
+          "U_NEXTNO"})
         db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
@@ -108,6 +112,9 @@ TEST(ChainProcedures, AScriptRunnerThatCannotRunFailsTheUpgradeAndKeepsTheVersio
 }
 
 TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
+    // SQL Server's P_aClient hands the new code back through its CLIENT_ID,
+    // which it takes as an output parameter: Firebird's CUR_NO has no twin.
+    const QMap<QString, QString> resultInAParameter{{"P_aClient", "CUR_NO"}};
     registerSchemaProcedures();
     int compared = 0;
     for (const ChainProcedure& procedure : registeredProcedures()) {
@@ -116,8 +123,12 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         SCOPED_TRACE(procedure.name.toStdString());
         const QStringList sqlServer = headerParameters(procedure.script);
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
+        QStringList firebird = headerParameters(procedureText(DbKind::Firebird, procedure.name));
+        if (resultInAParameter.contains(procedure.name)) {
+            EXPECT_EQ(firebird.takeLast(), resultInAParameter[procedure.name]);
+        }
+        EXPECT_EQ(firebird, sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, 5);
 }
