@@ -88,12 +88,27 @@ TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
     // The installed base's procedures name it: they go first, after the
     // procedures that call them.
-    for (const char* name :
-         {"P_ACLIENT", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
-          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
-          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
-          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
-          "U_NEXTNO"})
+    for (const char* name : {"P_ACLIENT",
+                             "P_CSUPPLIERCOM",
+                             "P_ACHECK",
+                             "P_ACARDINAMT",
+                             "P_GETMAXNO_CARD",
+                             "P_NEWMATERIAL_MINI",
+                             "P_GETMAXNO_CLIENT_INVOICENO",
+                             "P_GETMAXNO_SELFSUPPLY",
+                             "P_GETMAXNO_SUPPLY",
+                             "P_GETMAXNO_CLIENT",
+                             "P_GETMAXNO_CHK",
+                             "P_GETMAXNO_HOLD",
+                             "P_GETMAXNO_PACTCLIENT",
+                             "P_GETMAXNO_PACT",
+                             "P_GETMAXNO_PRICE",
+                             "P_GETMAXNO_RECEIPT",
+                             "P_GETMAXNO_INDENT",
+                             "P_GETMAXNO_IN",
+                             "P_GETMAXNO_OUT",
+                             "P_NEWMATERIALUNIT",
+                             "U_NEXTNO"})
         db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
@@ -130,5 +145,5 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         EXPECT_EQ(firebird, sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 5);
+    EXPECT_EQ(compared, 8);
 }
