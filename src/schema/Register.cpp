@@ -80,14 +80,28 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
+    registerSqlServerProcedure("P_aCardInAmt");
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aMateFlow");
+    registerSqlServerProcedure("P_aClientVisit");
+    registerSqlServerProcedure("P_aClient");
+    registerSqlServerProcedure("P_aShouldGet");
     registerSqlServerProcedure("P_aAuditor_I");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerSqlServerProcedure("P_aAuditor_D");
     registerFirebirdProcedure("P_UPDATEPAPERNOSTATE", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aClient", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_gRecHis", {"pavlune", "kestrix", "zentavo"}}});
+    registerFirebirdProcedure("P_CSUPPLIERCOM", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_ACHECK", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aMateFlow", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_AMATEGROUP", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aClientVisit", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aShouldGet", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_bSettle", {"quentor", "ombrant"}}, {"P_BCARPRE", {"quentor", "ombrant"}}});
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
                               {{"P_GMEDICARE"}});
     registerFirebirdProcedure("P_GETMAXNO_YEARFIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
@@ -99,6 +113,8 @@ void registerSchemaProcedures() {
                               {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});
     registerFirebirdProcedure("P_AAUDITOR_SUM", ProcedureStep::FbAuditor, ProductGroup::All);
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
+    registerFirebirdProcedure("P_RSALEPRIZE", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
+    registerFirebirdProcedure("P_aCardInAmt", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_UPDATE_SUB_IN", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
 }
 

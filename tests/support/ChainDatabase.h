@@ -50,6 +50,7 @@ class ChainDatabase {
         exec("alter table " + table + " drop " + column);
     }
     void dropTable(const QString& table) {
+        dropReaders(table, 5, "procedure");
         dropReaders(table, 1, "view");
         exec("drop table " + table);
     }

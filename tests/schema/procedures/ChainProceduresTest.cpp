@@ -11,6 +11,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -45,9 +46,7 @@ bool procedureStepsRun(Upgrade& upgrade) {
 }
 
 // The parameter names of a CREATE PROCEDURE header in order, upper case, the
-// Firebird result columns last as SQL Server's output parameters are. A
-// SQL Server procedure without output parameters hands its value back as a
-// result set: its Firebird result columns are left out.
+// Firebird result columns last when withResults.
 QStringList headerParameters(const QString& text, bool withResults = true) {
     static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
                                              QRegularExpression::CaseInsensitiveOption |
@@ -68,11 +67,6 @@ QStringList headerParameters(const QString& text, bool withResults = true) {
     for (QRegularExpressionMatchIterator it = name.globalMatch(list); it.hasNext();)
         names << it.next().captured(1).toUpper();
     return names;
-}
-
-bool handsBackThroughParameters(const QString& sqlServerText) {
-    static const QRegularExpression headerEnd(R"(\bAS\b)");
-    return sqlServerText.left(sqlServerText.indexOf(headerEnd)).contains(" output");
 }
 
 } // namespace
@@ -126,6 +120,9 @@ TEST(ChainProcedures, AScriptRunnerThatCannotRunFailsTheUpgradeAndKeepsTheVersio
 }
 
 TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
+    // SQL Server's P_aClient hands the new code back through its CLIENT_ID,
+    // which it takes as an output parameter: Firebird's CUR_NO has no twin.
+    const QMap<QString, QString> resultInAParameter{{"P_aClient", "CUR_NO"}};
     registerSchemaProcedures();
     int compared = 0;
     for (const ChainProcedure& procedure : registeredProcedures()) {
@@ -134,10 +131,14 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         SCOPED_TRACE(procedure.name.toStdString());
         const QStringList sqlServer = headerParameters(procedure.script);
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name),
-                                   handsBackThroughParameters(procedure.script)),
-                  sqlServer);
+        // SQL Server hands a value back through output parameters of its own,
+        // named as the Firebird result columns, or else as a result set or
+        // through an input parameter marked output (P_aClient's code).
+        const QString firebird = procedureText(DbKind::Firebird, procedure.name);
+        const QStringList inputs = headerParameters(firebird, false);
+        EXPECT_EQ(sqlServer, sqlServer.size() > inputs.size() ? headerParameters(firebird) : inputs);
         ++compared;
     }
-    EXPECT_EQ(compared, 5);
+    // Every SQL Server procedure has its Firebird twin, and each is registered.
+    EXPECT_EQ(compared, QDir(":/schema/sql/ms/proc").entryList(QDir::Files).size());
 }
