@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
 #include <optional>
 
 namespace {
@@ -18,7 +19,7 @@ namespace {
 // Old plain passwords are at most 12 bytes, so none can start with the marker.
 const QString hashMarker = QStringLiteral("$pbkdf2-sha256$");
 constexpr int hashIterations = 100000;
-constexpr int saltBytes = 16;
+constexpr int saltWords = 4;
 constexpr int keyBytes = 32;
 
 QByteArray derivedKey(const QString& password, const QByteArray& salt, int iterations) {
@@ -78,8 +79,9 @@ namespace shell {
 QString HashPassword(const QString& password) {
     if (password.isEmpty())
         return {};
-    QByteArray salt(saltBytes, Qt::Uninitialized);
-    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()), saltBytes / 4);
+    std::array<quint32, saltWords> words;
+    QRandomGenerator::system()->fillRange(words.data(), saltWords);
+    const QByteArray salt(reinterpret_cast<const char*>(words.data()), sizeof words);
     return hashMarker + QString::number(hashIterations) + '$' + QString::fromLatin1(salt.toBase64()) + '$' +
            QString::fromLatin1(derivedKey(password, salt, hashIterations).toBase64());
 }

@@ -2,6 +2,8 @@
 
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "platform/ui/Application.h"
 #include "shell/Register.h"
@@ -359,4 +361,25 @@ TEST_F(LoginTest, TheDefaultUnitIsTheOwnUnitThenTheLowestId) {
     TDBVar::state().CurComUnit_ID = "03";
     TDBVar::SelectDefaultCurrentUnit();
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "03");
+}
+
+TEST_F(LoginTest, TheOperatorLookupFillsTheNumberAndRunsTheEnterPath) {
+    Tlog_F form;
+    form.show();
+    messages.port.answer(ui::AnswerOk);
+    form.eOperator_ID->BtnClick();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+    EXPECT_FALSE(form.btnOK->isEnabled());
+
+    bindings().operatorPicker = [](const QString&) {
+        TCodeResult.crFields[0] = "001";
+        TCodeResult.crFields[1] = "张三";
+    };
+    form.eOperator_ID->BtnClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.eOperator_ID->text(), "001");
+    EXPECT_EQ(form.eOperator_Name->Text(), "张三");
+    EXPECT_TRUE(form.btnOK->isEnabled());
+    EXPECT_EQ(form.focusWidget(), form.ePassWord);
 }
