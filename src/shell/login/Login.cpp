@@ -46,7 +46,6 @@
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
-#include <QToolButton>
 
 namespace {
 
