@@ -4,9 +4,7 @@
 #include "app/TermSignal.h"
 #include "core/Register.h"
 #include "core/dialogs/QtMessagePort.h"
-#include "core/records/MVarsState.h"
 #include "core/records/Products.h"
-#include "core/sql/ValueQueries.h"
 #include "core/startup/DataModule.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/StartupQueries.h"
@@ -15,30 +13,17 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
+#include "shell/Register.h"
+#include "shell/login/LoginForm.h"
 
 #include <QApplication>
 
 #include <cstdio>
 
-namespace {
-
-// What the login will do once it exists: the server's date, and the
-// structure check, which loads the system parameters and brings an older
-// database (a new one holds the installed base only) up to the current
-// structure. The login's upgrade flag stays off: there is no login form to
-// show the progress in.
-void prepareSession(TDM_F& dataModule) {
-    if (!dataModule.connected())
-        return;
-    TMVars::state().ServerDateText = TMVars::GetServerDateText();
-    dataModule.EnsureDatabaseStructure();
-}
-
-} // namespace
-
 void registerSubsystems() {
     registerCore();
     registerSchema();
+    registerShell();
 }
 
 int runProgram(int argc, char** argv) {
@@ -69,8 +54,6 @@ int runProgram(int argc, char** argv) {
     int exitCode = 1;
     try {
         dataModule.ACDMCreate(executable);
-        if (!ui::terminationRequested())
-            prepareSession(dataModule);
     } catch (const std::exception& e) {
         TMVars::ReportFailure(QString::fromUtf8(e.what()));
         ui::requestTermination();
@@ -78,11 +61,21 @@ int runProgram(int argc, char** argv) {
     splash.reset();
 
     if (!ui::terminationRequested()) {
-        PlaceholderMain mainWindow;
-        mainWindow.show();
+        // The login makes the main window; closing the login without a
+        // login ends the program.
+        std::unique_ptr<PlaceholderMain> mainWindow;
+        shell::setMainWindowMaker([&mainWindow] {
+            mainWindow = std::make_unique<PlaceholderMain>();
+            return mainWindow.get();
+        });
         quitOnTerminationSignals();
-        qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow.windowTitle()));
-        exitCode = QApplication::exec();
+        qInfo("zuqsoft: login form shown: %s", qUtf8Printable(ui::applicationTitle()));
+        exitCode = 0;
+        if (shell::runLogin(shell::LoginUse::First) && mainWindow && !ui::terminationRequested()) {
+            qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow->windowTitle()));
+            exitCode = QApplication::exec();
+        }
+        shell::setMainWindowMaker({});
     }
     dataModule.DataModuleDestroy();
     return exitCode;

@@ -32,6 +32,10 @@ QMap<QString, bool> hookStates() {
         {"mainWindow", b.mainWindow != nullptr},
         {"loginForm", b.loginForm != nullptr},
         {"rightCheck", bool(b.rightCheck)},
+        {"operatorPicker", bool(b.operatorPicker)},
+        {"companyUnitPicker", bool(b.companyUnitPicker)},
+        {"overdueHoldsExpiry", bool(b.overdueHoldsExpiry)},
+        {"companyNumberFormats", bool(b.companyNumberFormats)},
     };
 }
 

@@ -1,0 +1,8 @@
+#include "shell/Register.h"
+
+#include "core/ports/Bindings.h"
+#include "shell/rights/Rights.h"
+
+void registerShell() {
+    bindings().rightCheck = shell::checkOperatorRight;
+}
