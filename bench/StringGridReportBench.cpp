@@ -36,6 +36,7 @@ class FixedFile final : public ui::FileDialogPort {
   public:
     explicit FixedFile(QString path) : path_(std::move(path)) {}
     QString saveFileName(const ui::SaveFileRequest&) override { return path_; }
+    QString openFileName(const ui::OpenFileRequest&) override { return {}; }
 
   private:
     QString path_;

@@ -19,8 +19,12 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "dateChooser",   "priceLabelChoice", "clientPointsQuery", "recipeRegister",
-    "recipeHistory", "listWindows",      "loginForm",         "rightCheck",
+    "dateChooser",       "priceLabelChoice",
+    "clientPointsQuery", "recipeRegister",
+    "recipeHistory",     "listWindows",
+    "loginForm",         "rightCheck",
+    "pickCompanyUnit",   "loadCompanyNumberFormats",
+    "backupDatabase",    "shrinkTransactionLog",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

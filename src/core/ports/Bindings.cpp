@@ -32,6 +32,10 @@ QMap<QString, bool> hookStates() {
         {"mainWindow", b.mainWindow != nullptr},
         {"loginForm", b.loginForm != nullptr},
         {"rightCheck", bool(b.rightCheck)},
+        {"pickCompanyUnit", bool(b.pickCompanyUnit)},
+        {"loadCompanyNumberFormats", bool(b.loadCompanyNumberFormats)},
+        {"backupDatabase", bool(b.backupDatabase)},
+        {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
     };
 }
 

@@ -67,6 +67,17 @@ struct Bindings {
     // The operator's rights (shell). Default: every check answers as for the
     // super administrator, the only operator before there is a login.
     std::function<bool(const QString& code)> rightCheck;
+    // The company-unit picker (search text, extra condition): the unit chosen
+    // in TCodeResult, crFields[0] empty when cancelled (codes).
+    std::function<void(const QString& text, const QString& condition)> pickCompanyUnit;
+    // Reads the current unit's name and bill-number formats (documents).
+    std::function<void()> loadCompanyNumberFormats;
+    // The database backup into a file (the shared connection's database);
+    // silent for the automatic backup, else with its messages. True when the
+    // backup was written (maint).
+    std::function<bool(const QString& file, bool silent)> backupDatabase;
+    // Shrinks the SQL Server transaction log (maint).
+    std::function<void()> shrinkTransactionLog;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;
