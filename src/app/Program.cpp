@@ -1,11 +1,11 @@
 #include "app/Program.h"
 
-#include "app/PlaceholderMain.h"
 #include "app/TermSignal.h"
 #include "core/Register.h"
 #include "core/dialogs/QtMessagePort.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Products.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/ValueQueries.h"
 #include "core/startup/DataModule.h"
 #include "core/startup/StartBmp.h"
@@ -15,6 +15,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
+#include "shell/Main/Main.h"
 #include "shell/Register.h"
 
 #include <QApplication>
@@ -80,7 +81,10 @@ int runProgram(int argc, char** argv) {
     splash.reset();
 
     if (!ui::terminationRequested()) {
-        PlaceholderMain mainWindow;
+        // The login composes the caption; until it has, the application title.
+        if (TrSetup.MainCaption.isEmpty())
+            TrSetup.MainCaption = ui::applicationTitle();
+        TMain_F mainWindow;
         mainWindow.show();
         quitOnTerminationSignals();
         qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow.windowTitle()));

@@ -1,11 +1,11 @@
 // The composition: after the program's registration every hook of the
 // subsystems that exist is bound.
 
-#include "app/PlaceholderMain.h"
 #include "app/Program.h"
 #include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
 #include "platform/ui/Form.h"
+#include "shell/Main/Main.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,7 +33,7 @@ const QStringList byDefault = {"connector"};
 
 TEST(Registration, BindsEveryHookButTheLaterOnes) {
     registerSubsystems();
-    PlaceholderMain main;
+    TMain_F main;
     const QMap<QString, bool> states = hookStates();
     for (const QString& name : later + byDefault)
         EXPECT_TRUE(states.contains(name)) << "no hook " << name.toStdString();
@@ -45,7 +45,7 @@ TEST(Registration, BindsEveryHookButTheLaterOnes) {
 
 TEST(Registration, AFormNotBuiltYetOpensAsAPlaceholderInTheMainWindow) {
     registerSubsystems();
-    PlaceholderMain main;
+    TMain_F main;
     ui::Form* form = bindings().forms.open("TCheck_F");
     ASSERT_NE(form, nullptr);
     const QList<QMdiSubWindow*> children = main.findChild<QMdiArea*>()->subWindowList();
