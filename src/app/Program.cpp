@@ -3,10 +3,8 @@
 #include "app/TermSignal.h"
 #include "core/Register.h"
 #include "core/dialogs/QtMessagePort.h"
-#include "core/records/MVarsState.h"
 #include "core/records/Products.h"
 #include "core/records/TrSetup.h"
-#include "core/sql/ValueQueries.h"
 #include "core/startup/DataModule.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/StartupQueries.h"
@@ -17,26 +15,11 @@
 #include "schema/Register.h"
 #include "shell/Main/Main.h"
 #include "shell/Register.h"
+#include "shell/login/LoginForm.h"
 
 #include <QApplication>
 
 #include <cstdio>
-
-namespace {
-
-// What the login will do once it exists: the server's date, and the
-// structure check, which loads the system parameters and brings an older
-// database (a new one holds the installed base only) up to the current
-// structure. The login's upgrade flag stays off: there is no login form to
-// show the progress in.
-void prepareSession(TDM_F& dataModule) {
-    if (!dataModule.connected())
-        return;
-    TMVars::state().ServerDateText = TMVars::GetServerDateText();
-    dataModule.EnsureDatabaseStructure();
-}
-
-} // namespace
 
 void registerSubsystems() {
     registerCore();
@@ -72,8 +55,6 @@ int runProgram(int argc, char** argv) {
     int exitCode = 1;
     try {
         dataModule.ACDMCreate(executable);
-        if (!ui::terminationRequested())
-            prepareSession(dataModule);
     } catch (const std::exception& e) {
         TMVars::ReportFailure(QString::fromUtf8(e.what()));
         ui::requestTermination();
@@ -81,14 +62,24 @@ int runProgram(int argc, char** argv) {
     splash.reset();
 
     if (!ui::terminationRequested()) {
-        // The login composes the caption; until it has, the application title.
-        if (TrSetup.MainCaption.isEmpty())
-            TrSetup.MainCaption = ui::applicationTitle();
-        TMain_F mainWindow;
-        mainWindow.show();
+        // The login makes the main window; closing the login without a
+        // login ends the program. The login does not compose the window's
+        // caption: it is the application title.
+        std::unique_ptr<TMain_F> mainWindow;
+        shell::setMainWindowMaker([&mainWindow] {
+            if (TrSetup.MainCaption.isEmpty())
+                TrSetup.MainCaption = ui::applicationTitle();
+            mainWindow = std::make_unique<TMain_F>();
+            return mainWindow.get();
+        });
         quitOnTerminationSignals();
-        qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow.windowTitle()));
-        exitCode = QApplication::exec();
+        qInfo("zuqsoft: login form shown: %s", qUtf8Printable(ui::applicationTitle()));
+        exitCode = 0;
+        if (shell::runLogin(shell::LoginUse::First) && mainWindow && !ui::terminationRequested()) {
+            qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow->windowTitle()));
+            exitCode = QApplication::exec();
+        }
+        shell::setMainWindowMaker({});
     }
     dataModule.DataModuleDestroy();
     return exitCode;

@@ -1,3 +1,8 @@
 #include "shell/Register.h"
 
-void registerShell() {}
+#include "core/ports/Bindings.h"
+#include "shell/rights/Rights.h"
+
+void registerShell() {
+    bindings().rightCheck = shell::checkOperatorRight;
+}

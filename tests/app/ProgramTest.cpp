@@ -1,5 +1,5 @@
 // Starts the real program as a product would be started, offscreen, and
-// checks that it reaches its main window and shuts down cleanly.
+// checks that it reaches its login form and shuts down cleanly.
 
 #include "core/records/MVarsState.h"
 #include "core/startup/DataModule.h"
@@ -49,18 +49,18 @@ QProcessEnvironment programEnvironment(const QString& home) {
 
 } // namespace
 
-// Starts the program, waits for its main window, asks it to quit; the
+// Starts the program, waits for its login form, asks it to quit; the
 // program's output.
-QByteArray runUntilMainWindow(const QString& home) {
+QByteArray runUntilLogin(const QString& home) {
     QProcess program;
     program.setProcessEnvironment(programEnvironment(home));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
     EXPECT_TRUE(program.waitForStarted(patientWaitMs));
     QByteArray output;
-    while (!output.contains("main window shown") && program.waitForReadyRead(patientWaitMs))
+    while (!output.contains("login form shown") && program.waitForReadyRead(patientWaitMs))
         output += program.readAll();
-    EXPECT_TRUE(output.contains("main window shown")) << output.toStdString();
+    EXPECT_TRUE(output.contains("login form shown")) << output.toStdString();
     ::kill(pid_t(program.processId()), SIGTERM);
     EXPECT_TRUE(program.waitForFinished(patientWaitMs));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
@@ -74,7 +74,7 @@ TEST(Program, FirstStartMakesTheDatabaseAndEveryStartWritesSettingsBack) {
     writeFile(home + "APara.ini", "[Hold]\nHd1=  \nHd5=FB\n");
     writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
 
-    const QByteArray first = runUntilMainWindow(home);
+    const QByteArray first = runUntilLogin(home);
     EXPECT_TRUE(QFile::exists(home + "Data/kestrix.fdb"));
     EXPECT_TRUE(first.contains("v7.6.0 F ")) << first.toStdString();
     const QByteArray apara = readFile(home + "APara.ini");
@@ -82,7 +82,7 @@ TEST(Program, FirstStartMakesTheDatabaseAndEveryStartWritesSettingsBack) {
     EXPECT_TRUE(readFile(home + "kestrix.ini").contains("DS=127.0.0.1\n"));
 
     const QDateTime made = QFileInfo(home + "Data/kestrix.fdb").birthTime();
-    const QByteArray second = runUntilMainWindow(home);
+    const QByteArray second = runUntilLogin(home);
     EXPECT_FALSE(second.contains("无法建立数据库")) << second.toStdString();
     EXPECT_EQ(QFileInfo(home + "Data/kestrix.fdb").birthTime(), made)
         << "the second start opens the same file";
@@ -148,7 +148,7 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
     EXPECT_EQ(input, "/dev/null") << "the engine's console prompts must find no open input";
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb"));
 
-    runUntilMainWindow(home);
+    runUntilLogin(home);
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
     EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
 }
@@ -163,9 +163,9 @@ TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {
     first.setProcessChannelMode(QProcess::MergedChannels);
     first.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
     QByteArray output;
-    while (!output.contains("main window shown") && first.waitForReadyRead(120000))
+    while (!output.contains("login form shown") && first.waitForReadyRead(120000))
         output += first.readAll();
-    ASSERT_TRUE(output.contains("main window shown")) << output.toStdString();
+    ASSERT_TRUE(output.contains("login form shown")) << output.toStdString();
 
     const QByteArray savedHome = qgetenv("ZUQSOFT_HOME");
     qputenv("ZUQSOFT_HOME", home.toLocal8Bit());

@@ -32,8 +32,10 @@ QMap<QString, bool> hookStates() {
         {"mainWindow", b.mainWindow != nullptr},
         {"loginForm", b.loginForm != nullptr},
         {"rightCheck", bool(b.rightCheck)},
-        {"pickCompanyUnit", bool(b.pickCompanyUnit)},
-        {"loadCompanyNumberFormats", bool(b.loadCompanyNumberFormats)},
+        {"operatorPicker", bool(b.operatorPicker)},
+        {"companyUnitPicker", bool(b.companyUnitPicker)},
+        {"overdueHoldsExpiry", bool(b.overdueHoldsExpiry)},
+        {"companyNumberFormats", bool(b.companyNumberFormats)},
         {"backupDatabase", bool(b.backupDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
     };

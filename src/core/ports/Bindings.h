@@ -67,11 +67,15 @@ struct Bindings {
     // The operator's rights (shell). Default: every check answers as for the
     // super administrator, the only operator before there is a login.
     std::function<bool(const QString& code)> rightCheck;
-    // The company-unit picker (search text, extra condition): the unit chosen
-    // in TCodeResult, crFields[0] empty when cancelled (codes).
-    std::function<void(const QString& text, const QString& condition)> pickCompanyUnit;
-    // Reads the current unit's name and bill-number formats (documents).
-    std::function<void()> loadCompanyNumberFormats;
+    // The operator and company-unit pickers: the chosen row into TCodeResult
+    // (crFields[0] empty when cancelled). The unit picker's condition is SQL
+    // appended to its filter.
+    std::function<void(const QString& searchText)> operatorPicker;
+    std::function<void(const QString& searchText, const QString& condition)> companyUnitPicker;
+    // Closes the reservations whose holding time has run out (documents).
+    std::function<void()> overdueHoldsExpiry;
+    // Reads the current unit's name and bill-number formats (codes).
+    std::function<void()> companyNumberFormats;
     // The database backup into a file (the shared connection's database);
     // silent for the automatic backup, else with its messages. True when the
     // backup was written (maint).

@@ -17,6 +17,9 @@ struct State {
     // Set by the login while it checks and upgrades the schema; the login
     // progress methods do nothing while it is clear.
     bool LoginUpgrading = false;
+    // The batch number new stock lines start with: the work date as
+    // "YYYYMMDD" when batch numbers are shown.
+    QString DefaultBatch_No;
 };
 
 State& state();

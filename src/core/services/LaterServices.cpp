@@ -50,4 +50,34 @@ void PickClientRecipeHistory(const QString& clientName) {
         reportNotInstalled();
 }
 
+void PickOperator(const QString& searchText) {
+    TCodeResult.crFields[0].clear();
+    if (const auto& pick = bindings().operatorPicker)
+        pick(searchText);
+    else
+        reportNotInstalled();
+}
+
+void PickCompanyUnit(const QString& searchText, const QString& condition) {
+    TCodeResult.crFields[0].clear();
+    if (const auto& pick = bindings().companyUnitPicker)
+        pick(searchText, condition);
+    else
+        reportNotInstalled();
+}
+
+void ExpireOverdueHolds() {
+    if (const auto& expire = bindings().overdueHoldsExpiry)
+        expire();
+    else
+        logNotInstalled("overdueHoldsExpiry");
+}
+
+void LoadCompanyNumberFormats() {
+    if (const auto& load = bindings().companyNumberFormats)
+        load();
+    else
+        logNotInstalled("companyNumberFormats");
+}
+
 } // namespace TDBVar

@@ -31,4 +31,12 @@ bool EditRecipeRecord(RecipeRequest& request);
 // The medical-record history of a client, chosen into TCodeResult.
 void PickClientRecipeHistory(const QString& clientName);
 
+// The operator list and the company-unit list, chosen into TCodeResult
+// (crFields[0] empty when cancelled); started by a user.
+void PickOperator(const QString& searchText);
+void PickCompanyUnit(const QString& searchText, const QString& condition);
+// The program's own calls: skipped with a log line until bound.
+void ExpireOverdueHolds();
+void LoadCompanyNumberFormats();
+
 } // namespace TDBVar

@@ -22,7 +22,7 @@ class TDM_F {
     // The schema's structure check (bindings()): the version rule and, when
     // the database is older, the upgrade chain. True when the structure is
     // current.
-    bool EnsureDatabaseStructure();
+    static bool EnsureDatabaseStructure();
     // The menu command: the whole chain on demand, after a question.
     void UpgradeDatabaseStructure();
 };

@@ -15,6 +15,7 @@
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/services/AuditStates.h"
+#include "core/services/LaterServices.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlExec.h"
@@ -138,6 +139,13 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
     MdiArea_ = new QMdiArea(body);
     MdiArea_->setObjectName("MdiArea");
     MdiArea_->setBackground(QColor(105, 105, 105));
+    // The login recolours the window's client area, the area of the child
+    // windows (changeEvent); the bars keep the desktop's colour.
+    for (QWidget* bar : {body, static_cast<QWidget*>(statusBar())}) {
+        QPalette own = bar->palette();
+        own.setColor(QPalette::Window, own.color(QPalette::Window));
+        bar->setPalette(own);
+    }
     column->addWidget(pButtons);
     column->addWidget(SMProgressBar1);
     column->addWidget(MdiArea_, 1);
@@ -250,10 +258,7 @@ bool TMain_F::CheckCurrentUnit(const QAction* item) {
 
 void TMain_F::eCurComUnit_IDChange(const QString& text) {
     TDBVar::state().CurComUnit_ID = text;
-    if (const auto& load = bindings().loadCompanyNumberFormats)
-        load();
-    else
-        logNotInstalled("loadCompanyNumberFormats");
+    TDBVar::LoadCompanyNumberFormats();
     eCurComUnit_Name->setText(TDBVar::state().CurComUnit_Name);
 }
 
@@ -265,13 +270,7 @@ void TMain_F::eCurComUnit_NameChange(const QString& text) {
 void TMain_F::eCurComUnit_IDBtnClick() {
     if (TDBVar::WarnOtherChildFormsOpen())
         return;
-    const auto& pick = bindings().pickCompanyUnit;
-    if (!pick) {
-        reportNotInstalled();
-        return;
-    }
-    TCodeResult.crFields[0].clear();
-    pick(QString(), QString());
+    TDBVar::PickCompanyUnit(QString(), QString());
     if (!TCodeResult.crFields[0].isEmpty())
         eCurComUnit_ID->setText(TCodeResult.crFields[0]);
 }
@@ -288,6 +287,12 @@ bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain_F::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && MdiArea_->background().texture().isNull())
+        MdiArea_->setBackground(palette().color(QPalette::Window));
 }
 
 void TMain_F::showBackground(const QString& file, const QSize& size) {

@@ -96,6 +96,7 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
     QToolButton* btnChangeCasher;
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

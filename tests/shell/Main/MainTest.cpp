@@ -100,12 +100,12 @@ TEST_F(MainWindowTest, TheUnitPickerWaitsUntilOnlyTheSettingsWindowIsOpen) {
     for (const Case& c : cases) {
         TDBVar::state().CurComUnit_ID = "01";
         int picks = 0;
-        bindings().pickCompanyUnit = [&](const QString& text, const QString& condition) {
+        bindings().companyUnitPicker = [&](const QString& text, const QString& condition) {
             EXPECT_EQ(text + condition, "");
             ++picks;
             TCodeResult.crFields[0] = "02";
         };
-        bindings().loadCompanyNumberFormats = [] {
+        bindings().companyNumberFormats = [] {
             TDBVar::state().CurComUnit_Name = TDBVar::state().CurComUnit_ID == "02" ? "二店" : "总店";
         };
         TMain_F main;
@@ -269,6 +269,14 @@ TEST_F(MainWindowTest, TheBackgroundFitsTheWindowNowAndTheScreenAtTheNextStart) 
     shell::RunMenuCommand(next, "NCancelBack");
     EXPECT_TRUE(next.childArea()->background().texture().isNull());
     EXPECT_EQ(TrSetup.BackPicture, "");
+
+    // The login's colour of the client area reaches the child-window area only.
+    const QColor bar = next.pButtons->palette().color(QPalette::Window);
+    QPalette firebird = next.palette();
+    firebird.setColor(QPalette::Window, QColor(94, 94, 94));
+    next.setPalette(firebird);
+    EXPECT_EQ(next.childArea()->background().color(), QColor(94, 94, 94));
+    EXPECT_EQ(next.pButtons->palette().color(QPalette::Window), bar);
 }
 
 TEST_F(MainWindowTest, HomePageHelpAndUserFolderGoThroughTheShell) {
