@@ -143,6 +143,23 @@ TEST_F(CloseSequenceTest, YesBacksUpUnlessTheOperatorMayNot) {
     EXPECT_EQ(backup, std::make_pair(ws.path("backups/mine.datf"), false));
 }
 
+TEST_F(CloseSequenceTest, SqlServerShrinksItsLogAndTheAuditQuestionComesFirst) {
+    int shrinks = 0;
+    bindings().shrinkTransactionLog = [&] { ++shrinks; };
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(shrinks, 0) << "Firebird has no log to shrink";
+
+    TrSetup.DBKind = "MS";
+    TSysPara.SupplierMustAudit = "Y";
+    TSysPara.NotHintBakDB = "";
+    messages.port.answer(ui::AnswerNo).answer(ui::AnswerNo);
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(shrinks, 1);
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("刷新供应商及客户的审核状态吗？"));
+    EXPECT_TRUE(messages.port.shown[1].text.startsWith("备份数据库吗？"));
+}
+
 TEST_F(CloseSequenceTest, AChildWindowThatRefusesKeepsEverythingOpen) {
     TSysPara.NotHintBakDB = "";
     openChild(new ChildForm("SysIni_F"));
