@@ -4,12 +4,12 @@
 // ratio shows what the progress display costs; both are measured in the same
 // run, so they share the machine's load. Aim: a ratio of at most 1.2.
 
-#include "app/PlaceholderMain.h"
 #include "core/grids/StringGridExport.h"
 #include "core/ports/Bindings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/MessagePort.h"
+#include "shell/Main/Main.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -36,6 +36,7 @@ class FixedFile final : public ui::FileDialogPort {
   public:
     explicit FixedFile(QString path) : path_(std::move(path)) {}
     QString saveFileName(const ui::SaveFileRequest&) override { return path_; }
+    QString openFileName(const ui::OpenFileRequest&) override { return {}; }
 
   private:
     QString path_;
@@ -88,7 +89,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < 3; ++round) {
         {
             // The report as it is open in the program: a grid in a child window.
-            PlaceholderMain main;
+            TMain_F main;
             auto* report = new grid::StringGrid;
             fillReport(*report);
             main.showChild(report);

@@ -1,10 +1,10 @@
 #include "app/Program.h"
 
-#include "app/PlaceholderMain.h"
 #include "app/TermSignal.h"
 #include "core/Register.h"
 #include "core/dialogs/QtMessagePort.h"
 #include "core/records/Products.h"
+#include "core/records/TrSetup.h"
 #include "core/startup/DataModule.h"
 #include "core/startup/StartBmp.h"
 #include "core/startup/StartupQueries.h"
@@ -13,6 +13,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
+#include "shell/Main/Main.h"
 #include "shell/Register.h"
 #include "shell/login/LoginForm.h"
 
@@ -62,10 +63,13 @@ int runProgram(int argc, char** argv) {
 
     if (!ui::terminationRequested()) {
         // The login makes the main window; closing the login without a
-        // login ends the program.
-        std::unique_ptr<PlaceholderMain> mainWindow;
+        // login ends the program. The login does not compose the window's
+        // caption: it is the application title.
+        std::unique_ptr<TMain_F> mainWindow;
         shell::setMainWindowMaker([&mainWindow] {
-            mainWindow = std::make_unique<PlaceholderMain>();
+            if (TrSetup.MainCaption.isEmpty())
+                TrSetup.MainCaption = ui::applicationTitle();
+            mainWindow = std::make_unique<TMain_F>();
             return mainWindow.get();
         });
         quitOnTerminationSignals();

@@ -25,8 +25,9 @@ void quitOnTerminationSignals() {
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
-        // Ends every running event loop, the modal login's too; quit() ends
-        // only the application's own loop.
+        // Ends every running event loop, the modal login's too, without the
+        // main window's close questions nobody is there to answer (quit()
+        // would ask them and ends only the application's own loop).
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};

@@ -1,5 +1,5 @@
 #pragma once
 
-// Lets SIGTERM and SIGINT close the program the normal way (the settings are
-// written back), as if the user had closed the main window.
+// Lets SIGTERM and SIGINT end the program the normal way (the settings are
+// written back), without the questions of closing the main window.
 void quitOnTerminationSignals();

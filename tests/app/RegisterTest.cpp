@@ -1,11 +1,11 @@
 // The composition: after the program's registration every hook of the
 // subsystems that exist is bound.
 
-#include "app/PlaceholderMain.h"
 #include "app/Program.h"
 #include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
 #include "platform/ui/Form.h"
+#include "shell/Main/Main.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,10 +19,19 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "dateChooser",        "priceLabelChoice",     "clientPointsQuery",
-    "recipeRegister",     "recipeHistory",        "listWindows",
-    "loginForm",          "operatorPicker",       "companyUnitPicker",
-    "overdueHoldsExpiry", "companyNumberFormats",
+    "dateChooser",
+    "priceLabelChoice",
+    "clientPointsQuery",
+    "recipeRegister",
+    "recipeHistory",
+    "listWindows",
+    "loginForm",
+    "operatorPicker",
+    "companyUnitPicker",
+    "overdueHoldsExpiry",
+    "companyNumberFormats",
+    "backupDatabase",
+    "shrinkTransactionLog",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -31,7 +40,7 @@ const QStringList byDefault = {"connector"};
 
 TEST(Registration, BindsEveryHookButTheLaterOnes) {
     registerSubsystems();
-    PlaceholderMain main;
+    TMain_F main;
     const QMap<QString, bool> states = hookStates();
     for (const QString& name : later + byDefault)
         EXPECT_TRUE(states.contains(name)) << "no hook " << name.toStdString();
@@ -43,7 +52,7 @@ TEST(Registration, BindsEveryHookButTheLaterOnes) {
 
 TEST(Registration, AFormNotBuiltYetOpensAsAPlaceholderInTheMainWindow) {
     registerSubsystems();
-    PlaceholderMain main;
+    TMain_F main;
     ui::Form* form = bindings().forms.open("TCheck_F");
     ASSERT_NE(form, nullptr);
     const QList<QMdiSubWindow*> children = main.findChild<QMdiArea*>()->subWindowList();

@@ -16,6 +16,15 @@ QString ScriptedFileDialogs::saveFileName(const ui::SaveFileRequest& request) {
     return answers_.dequeue();
 }
 
+QString ScriptedFileDialogs::openFileName(const ui::OpenFileRequest& request) {
+    openAsked << request;
+    if (answers_.isEmpty()) {
+        ADD_FAILURE() << "unexpected open dialog in " << request.folder.toStdString();
+        return {};
+    }
+    return answers_.dequeue();
+}
+
 ScriptedFileDialogsScope::ScriptedFileDialogsScope() : previous_(&ui::fileDialogs()) {
     ui::setFileDialogs(&port);
 }

@@ -6,16 +6,18 @@
 #include <QQueue>
 #include <QString>
 
-// A file-dialog port for tests: records every request and answers from a
-// queue. A dialog with no answer queued fails the test and counts as cancelled.
+// A file-dialog port for tests: records every request and answers save and
+// open dialogs from one queue. A dialog with no answer queued fails the test and counts as cancelled.
 class ScriptedFileDialogs final : public ui::FileDialogPort {
   public:
     // Queues the path the next dialog returns (empty: cancelled).
     ScriptedFileDialogs& choose(const QString& path);
 
     QString saveFileName(const ui::SaveFileRequest& request) override;
+    QString openFileName(const ui::OpenFileRequest& request) override;
 
     QList<ui::SaveFileRequest> asked;
+    QList<ui::OpenFileRequest> openAsked;
     int pending() const { return int(answers_.size()); }
 
   private:

@@ -36,6 +36,8 @@ QMap<QString, bool> hookStates() {
         {"companyUnitPicker", bool(b.companyUnitPicker)},
         {"overdueHoldsExpiry", bool(b.overdueHoldsExpiry)},
         {"companyNumberFormats", bool(b.companyNumberFormats)},
+        {"backupDatabase", bool(b.backupDatabase)},
+        {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
     };
 }
 

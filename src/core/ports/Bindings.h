@@ -76,6 +76,12 @@ struct Bindings {
     std::function<void()> overdueHoldsExpiry;
     // Reads the current unit's name and bill-number formats (codes).
     std::function<void()> companyNumberFormats;
+    // The database backup into a file (the shared connection's database);
+    // silent for the automatic backup, else with its messages. True when the
+    // backup was written (maint).
+    std::function<bool(const QString& file, bool silent)> backupDatabase;
+    // Shrinks the SQL Server transaction log (maint).
+    std::function<void()> shrinkTransactionLog;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

@@ -20,6 +20,11 @@ class QtFileDialogs final : public FileDialogPort {
             return {};
         return dialog.selectedFiles().constFirst();
     }
+
+    QString openFileName(const OpenFileRequest& request) override {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), request.folder,
+                                            request.filter);
+    }
 };
 
 QtFileDialogs qtFileDialogs;

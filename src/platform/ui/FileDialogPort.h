@@ -15,11 +15,18 @@ struct SaveFileRequest {
     bool confirmOverwrite = false;
 };
 
+struct OpenFileRequest {
+    QString folder; // where the dialog starts
+    QString filter; // Qt filter text, e.g. "图片文件(*.jpg);;(*.bmp)"
+};
+
 class FileDialogPort {
   public:
     virtual ~FileDialogPort() = default;
     // The chosen file's full path; empty when cancelled.
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
+    // The chosen existing file's full path; empty when cancelled.
+    virtual QString openFileName(const OpenFileRequest& request) = 0;
 };
 
 // The port in use: Qt's file dialogs unless another was installed.

@@ -27,6 +27,10 @@ class Form : public QWidget {
     // refuses; then the result is reset to mrNone.
     void setModalResult(int result);
 
+    // Asks the close query without closing: a frame asks all its windows
+    // before it closes any.
+    bool canClose() { return closeQuery(); }
+
     // The button Escape presses (the dialog's cancel button); may be null.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
