@@ -15,6 +15,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
+#include "shell/Register.h"
 
 #include <QApplication>
 
@@ -39,6 +40,7 @@ void prepareSession(TDM_F& dataModule) {
 void registerSubsystems() {
     registerCore();
     registerSchema();
+    registerShell();
 }
 
 int runProgram(int argc, char** argv) {

@@ -1,0 +1,3 @@
+#include "shell/Register.h"
+
+void registerShell() {}
