@@ -1,3 +1,7 @@
 #include "shell/Register.h"
 
-void registerShell() {}
+#include "shell/Menu/MainMenu.h"
+
+void registerShell() {
+    registerMenu();
+}

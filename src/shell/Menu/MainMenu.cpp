@@ -1,0 +1,261 @@
+#include "shell/Menu/MainMenu.h"
+
+#include "core/controls/FormControls.h"
+#include "core/dialogs/ChildForm.h"
+#include "core/ports/Bindings.h"
+#include "core/ports/FunctionCaption.h"
+#include "core/ports/MainWindowPort.h"
+#include "core/ports/Messages.h"
+#include "core/ports/Rights.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/HandlerGuard.h"
+#include "shell/Menu/MenuPlaceholder.h"
+#include "shell/Menu/MenuTable.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+namespace {
+
+// The bar the commands read their captions from; the visibility rule may
+// have changed them (the goods word).
+QPointer<QMenuBar> menuBarInUse;
+
+QString menuItemCaption(const QString& item) {
+    if (menuBarInUse) {
+        if (auto* action = menuBarInUse->findChild<QAction*>(item))
+            return action->text();
+    }
+    const MenuCommand* row = findMenuCommand(item);
+    return row ? QString::fromUtf8(row->caption) : QString();
+}
+
+// The unit guard: the unit-information item opens without a current unit,
+// every other one needs it.
+bool checkMenuUnit(const QString& item) {
+    if (!TDBVar::state().CurComUnit_ID.isEmpty() || item == QLatin1String("NAA0")) {
+        TMVars::state().PendingCaption = menuItemCaption(item).trimmed();
+        return true;
+    }
+    TMVars::ShowInfo(QStringLiteral("请先选择单位信息！"));
+    if (menuBarInUse) {
+        if (auto* edit = menuBarInUse->window()->findChild<QWidget*>(QStringLiteral("eCurComUnit_ID"))) {
+            edit->setVisible(true);
+            edit->setEnabled(true);
+            edit->setFocus();
+        }
+    }
+    return false;
+}
+
+bool applyOneMenuPreset(QWidget* form, const MenuPreset& preset) {
+    const QString target = QString::fromUtf8(preset.target);
+    const QString value =
+        QString::fromUtf8(preset.value).replace(QLatin1String("{goods}"), TSysPara.GoodsWord);
+    QObject* child = target.isEmpty() ? nullptr : form->findChild<QObject*>(target);
+    switch (preset.kind) {
+    case MenuPreset::Property:
+        return form->metaObject()->indexOfProperty(preset.target) >= 0 &&
+               form->setProperty(preset.target, value);
+    case MenuPreset::Hide:
+    case MenuPreset::Show:
+        return child && child->setProperty("visible", preset.kind == MenuPreset::Show);
+    case MenuPreset::Text:
+        return child && child->setProperty("text", value);
+    case MenuPreset::Hint:
+        return child && child->setProperty("toolTip", value);
+    case MenuPreset::ReadOnly:
+        return child && child->setProperty("readOnly", true);
+    case MenuPreset::Focus:
+        if (auto* control = qobject_cast<QWidget*>(child)) {
+            control->setFocus();
+            return true;
+        }
+        return false;
+    case MenuPreset::Click:
+        if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            button->click();
+            return true;
+        }
+        return false;
+    case MenuPreset::Call:
+        return QMetaObject::invokeMethod(form, preset.target);
+    case MenuPreset::CallFalse:
+        return QMetaObject::invokeMethod(form, preset.target, Q_ARG(bool, false));
+    case MenuPreset::LoadGrids:
+        if (auto* childForm = qobject_cast<ChildForm*>(form)) {
+            QList<int> numbers;
+            for (const QString& number : value.split(QLatin1Char(',')))
+                numbers << number.toInt();
+            childForm->LoadGridLayouts(numbers);
+            return true;
+        }
+        return false;
+    case MenuPreset::InitControls:
+        TMVars::InitFormControls(form);
+        return true;
+    }
+    return false;
+}
+
+// Painting stays suspended while the window is built and resumes however the
+// building ends.
+struct MenuRedrawLock {
+    MenuRedrawLock() { TDBVar::LockMainFormRedraw(); }
+    ~MenuRedrawLock() { TDBVar::UnlockMainFormRedraw(); }
+    MenuRedrawLock(const MenuRedrawLock&) = delete;
+    MenuRedrawLock& operator=(const MenuRedrawLock&) = delete;
+};
+
+void showMenuWindowMaximized(QWidget* window) {
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    (frame ? static_cast<QWidget*>(frame) : window)->showMaximized();
+}
+
+// The opening steps: a window already open comes back maximised and starts
+// nothing new; otherwise the form is built with the row's kind already set,
+// preset, shown as a child window and listed under its instance name.
+bool openMenuForm(const MenuCommand& row) {
+    const QString instance = QString::fromUtf8(row.instance);
+    QWidget* window = TMVars::FindChildForm(instance);
+    TDBVar::MainWindowPort* main = TDBVar::mainWindow();
+    if (!window && !main) {
+        qWarning("zuqsoft: no main window to open %s in", row.instance);
+        return false;
+    }
+    MenuRedrawLock lock;
+    if (!window) {
+        if (!row.outKind.isNull())
+            TDBVar::openKinds().OutKind = row.outKind;
+        if (!row.inKind.isNull())
+            TDBVar::openKinds().InKind = row.inKind;
+        std::unique_ptr<ui::Form> form = bindings().forms.create(instance);
+        if (form) {
+            QList<MenuPreset> steps;
+            if (!row.outKind.isNull())
+                steps << MenuPreset{MenuPreset::Call, "SetOutGrid"};
+            applyMenuPresets(form.get(), steps + row.presets);
+        } else if (bindings().placeholderForm) {
+            form = bindings().placeholderForm(instance);
+        }
+        if (!form) {
+            reportNotInstalled();
+            return false;
+        }
+        window = form.get();
+        main->showChild(form.release());
+        auto* child = qobject_cast<ChildForm*>(window);
+        if (child && !TMVars::FindChildForm(instance))
+            TMVars::RegisterChildForm(child);
+    }
+    showMenuWindowMaximized(window);
+    return true;
+}
+
+// A modal form of another subsystem, registered under its class name.
+bool showMenuModal(const MenuCommand& row) {
+    std::unique_ptr<ui::Form> form = bindings().forms.create(QString::fromUtf8(row.formClass));
+    if (!form) {
+        reportNotInstalled();
+        return false;
+    }
+    if (*row.pendingCaption)
+        form->setWindowTitle(QString::fromUtf8(row.pendingCaption));
+    form->showModal();
+    return true;
+}
+
+} // namespace
+
+namespace TDBVar {
+
+OpenKinds& openKinds() {
+    static OpenKinds kinds;
+    return kinds;
+}
+
+} // namespace TDBVar
+
+QStringList applyMenuPresets(QWidget* form, const QList<MenuPreset>& presets) {
+    QStringList unresolved;
+    for (const MenuPreset& preset : presets) {
+        if (applyOneMenuPreset(form, preset))
+            continue;
+        const QString target = QString::fromUtf8(preset.target);
+        unresolved << target;
+        qWarning("zuqsoft: preset %s not resolved on %s", qUtf8Printable(target),
+                 qUtf8Printable(form->objectName()));
+    }
+    return unresolved;
+}
+
+void buildMainMenu(QMenuBar* bar) {
+    menuBarInUse = bar;
+    QHash<QString, QMenu*> menus;
+    for (const MenuCommand& row : mainMenuCommands()) {
+        const QString item = QString::fromUtf8(row.item);
+        const QString caption = QString::fromUtf8(row.caption);
+        QMenu* parent = menus.value(QString::fromUtf8(row.parent));
+        if (row.action == MenuAction::Submenu) {
+            QMenu* menu = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+            menu->setObjectName(item);
+            menu->menuAction()->setObjectName(item);
+            menus.insert(item, menu);
+        } else if (row.action == MenuAction::Separator) {
+            parent->addSeparator()->setObjectName(item);
+        } else {
+            QAction* action = parent->addAction(caption);
+            action->setObjectName(item);
+            QObject::connect(action, &QAction::triggered, action,
+                             [item] { ui::guarded([&item] { runMenuItem(item); }); });
+        }
+    }
+    // The unit submenu waits for the visibility rule; the console appears on
+    // request and minimising all does nothing.
+    for (const char* hidden : {"NAA0", "NQryAnalyZer", "N32"})
+        bar->findChild<QAction*>(QLatin1String(hidden))->setVisible(false);
+}
+
+bool runMenuItem(const QString& item) {
+    const MenuCommand* row = findMenuCommand(item);
+    if (!row) {
+        qWarning("zuqsoft: no menu item %s", qUtf8Printable(item));
+        return false;
+    }
+    if (row->action == MenuAction::Submenu || row->action == MenuAction::Separator)
+        return false;
+    if (*row->right && !row->rightInRoutine && !TDBVar::CheckRight(QString::fromUtf8(row->right)))
+        return false;
+    const QString unit = QString::fromUtf8(row->unit);
+    if (!unit.isEmpty()) {
+        if (!checkMenuUnit(unit == QLatin1String("self") ? item : unit))
+            return false;
+    } else if (*row->pendingCaption) {
+        TMVars::state().PendingCaption = QString::fromUtf8(row->pendingCaption);
+    }
+    switch (row->action) {
+    case MenuAction::Open:
+        return openMenuForm(*row);
+    case MenuAction::Modal:
+        return showMenuModal(*row);
+    default:
+        reportNotInstalled();
+        return false;
+    }
+}
+
+void registerMenu() {
+    bindings().placeholderForm = [](const QString& name) -> std::unique_ptr<ui::Form> {
+        auto form = std::make_unique<MenuPlaceholder_F>(name);
+        TMVars::RegisterChildForm(form.get());
+        return form;
+    };
+}
