@@ -10,6 +10,9 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
 #include "shell/Menu/MenuPlaceholder.h"
@@ -17,11 +20,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
@@ -160,6 +165,88 @@ bool openMenuForm(const MenuCommand& row) {
     return true;
 }
 
+// Selling needs stock unless negative stock is allowed; service rows ("FW")
+// are no stock.
+bool checkMenuStock() {
+    if (TSysPara.PermitOut == QLatin1String("Y"))
+        return true;
+    const QString sql = QStringLiteral("select count(*) from aAuditor where substring(") +
+                        TDBVar::BuildSubstringArgs(QStringLiteral("Material_ID"), 1, 2) +
+                        QStringLiteral(")<>'FW' ");
+    if (TMVars::QueryScalarText(sql) != QLatin1String("0"))
+        return true;
+    QString text = QStringLiteral("对不起，没有库存，不能出库！\r\n建议：先设置期初库存或者先入库");
+    if (TSysPara.OutArith != QLatin1String("B"))
+        text += QStringLiteral("或者在参数设置里将\"允许负库存\"设为√状态");
+    TMVars::ShowInfo(text);
+    return false;
+}
+
+// Opening stock is explained until the unit has its first opening-stock row.
+void explainOpeningStock() {
+    const QString sql = QStringLiteral(" select count(*) from aAuditor where ComUnit_ID=") +
+                        db::quote(TDBVar::state().CurComUnit_ID) +
+                        QStringLiteral(" and Supplier_Com='qch001' ");
+    if (TMVars::QueryScalarText(sql) != QLatin1String("0"))
+        return;
+    const QString& goods = TSysPara.GoodsWord;
+    TMVars::ShowInfo(QStringLiteral("期初库存：指使用本软件前所有") + goods +
+                     QStringLiteral("的原始库存！\r\n提示：所有") + goods +
+                     QStringLiteral("的期初库存只需设置一次，以后的库存通过入库来增加！"));
+}
+
+// The steps some commands take after the right check and before the unit
+// check; false ends the command.
+bool runMenuPrelude(const QString& item) {
+    if (item == QLatin1String("NBD") || item == QLatin1String("NPosOut"))
+        return checkMenuStock();
+    if (item == QLatin1String("NED"))
+        explainOpeningStock();
+    if (item == QLatin1String("NIA"))
+        TMVars::ShowInfo(
+            QStringLiteral("期初建帐：指使用本软件前所有的应收款和应付款！\r\n提示：期初建帐只需设"
+                           "置一次，以后的账款通过收入模块和支出模块来管理！"));
+    return true;
+}
+
+// The member, log and remote-log queries: an open one is left as it is;
+// a new one gets its designed width, the child area's less two pixels, or the
+// whole area on an 800-pixel screen.
+bool openMenuChildWithoutSteps(const MenuCommand& row) {
+    const QString instance = QString::fromUtf8(row.instance);
+    if (TMVars::FindChildForm(instance))
+        return true;
+    TDBVar::MainWindowPort* main = TDBVar::mainWindow();
+    if (!main) {
+        qWarning("zuqsoft: no main window to open %s in", row.instance);
+        return false;
+    }
+    MenuRedrawLock lock;
+    std::unique_ptr<ui::Form> form = bindings().forms.create(instance);
+    if (!form && bindings().placeholderForm)
+        form = bindings().placeholderForm(instance);
+    if (!form) {
+        reportNotInstalled();
+        return false;
+    }
+    QWidget* window = form.get();
+    main->showChild(form.release());
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QWidget* outer = frame ? static_cast<QWidget*>(frame) : window;
+    if (QGuiApplication::primaryScreen()->size().width() == 800)
+        outer->showMaximized();
+    else if (outer->parentWidget())
+        outer->resize(outer->parentWidget()->width() - 2, outer->height());
+    auto* child = qobject_cast<ChildForm*>(window);
+    if (child) {
+        child->LoadGridLayouts({1});
+        TMVars::InitFormControls(child);
+        if (!TMVars::FindChildForm(instance))
+            TMVars::RegisterChildForm(child);
+    }
+    return true;
+}
+
 // A modal form of another subsystem, registered under its class name.
 bool showMenuModal(const MenuCommand& row) {
     std::unique_ptr<ui::Form> form = bindings().forms.create(QString::fromUtf8(row.formClass));
@@ -234,6 +321,8 @@ bool runMenuItem(const QString& item) {
         return false;
     if (*row->right && !row->rightInRoutine && !TDBVar::CheckRight(QString::fromUtf8(row->right)))
         return false;
+    if (!runMenuPrelude(item))
+        return false;
     const QString unit = QString::fromUtf8(row->unit);
     if (!unit.isEmpty()) {
         if (!checkMenuUnit(unit == QLatin1String("self") ? item : unit))
@@ -246,6 +335,8 @@ bool runMenuItem(const QString& item) {
         return openMenuForm(*row);
     case MenuAction::Modal:
         return showMenuModal(*row);
+    case MenuAction::Plain:
+        return openMenuChildWithoutSteps(*row);
     default:
         reportNotInstalled();
         return false;

@@ -32,6 +32,7 @@ enum class MenuAction {
     Submenu,   // holds the rows whose parent it is
     Separator, // a named separator line
     Open,      // the opening steps: the form under its instance name
+    Plain,     // a child window without the opening steps, opened once
     Modal,     // a modal form of another subsystem, freed afterwards
     Opener,    // a child-window opener of the shell
     Service,   // a routine of the shell or of another subsystem

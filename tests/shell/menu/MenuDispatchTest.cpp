@@ -140,6 +140,8 @@ TEST_F(MenuFixture, EveryOpeningRowOpensItsWindowOrAPlaceholderUnderItsInstanceN
             continue;
         SCOPED_TRACE(row.item);
         closeAll();
+        if (QString(row.item) == "NIA")
+            messages.port.answer(ui::AnswerOk);
         ASSERT_TRUE(runMenuItem(row.item));
         ChildForm* form = TMVars::FindChildForm(row.instance);
         ASSERT_NE(form, nullptr);
@@ -195,4 +197,19 @@ TEST_F(MenuFixture, EveryItemIsAnActionNamedAfterItThatRunsIt) {
     bar.findChild<QAction*>("NBD")->trigger();
     EXPECT_EQ(rightsAsked, QStringList{"BD"});
     EXPECT_NE(TMVars::FindChildForm("OutMemoNew_F"), nullptr);
+}
+
+TEST_F(MenuFixture, AQueryWindowWithoutTheOpeningStepsIsLeftAsItIsWhenOpenedAgain) {
+    ASSERT_TRUE(runMenuItem("NVQ"));
+    ChildForm* form = TMVars::FindChildForm("sLogQry_F");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->windowTitle(), "日志查询");
+    EXPECT_TRUE(frameOf(form)->isMaximized()) << "the offscreen screen is 800 pixels wide";
+    frameOf(form)->showNormal();
+
+    ASSERT_TRUE(runMenuItem("NVQ"));
+
+    EXPECT_EQ(rightsAsked, (QStringList{"VQ", "VQ"}));
+    EXPECT_FALSE(frameOf(form)->isMaximized());
+    EXPECT_EQ(TMVars::state().OpenForms.size(), 1);
 }
