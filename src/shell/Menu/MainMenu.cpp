@@ -10,8 +10,10 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "core/startup/DataModule.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
@@ -125,6 +127,17 @@ void showMenuWindowMaximized(QWidget* window) {
     (frame ? static_cast<QWidget*>(frame) : window)->showMaximized();
 }
 
+// The unit-information window edits the current unit: it modifies the first
+// one entered and starts the first one otherwise; without a current unit
+// there is nothing to modify.
+QList<MenuPreset> unitInformationPresets() {
+    if (TDBVar::state().CurComUnit_ID.isEmpty())
+        return {{MenuPreset::Hide, "btnModify"}};
+    const bool anyUnit =
+        TMVars::QueryScalarText(QStringLiteral("select count(*) from cComUnit")) != QLatin1String("0");
+    return {{MenuPreset::Hide, "btnAdd"}, {MenuPreset::Click, anyUnit ? "btnModify" : "btnAdd"}};
+}
+
 // The opening steps: a window already open comes back maximised and starts
 // nothing new; otherwise the form is built with the row's kind already set,
 // preset, shown as a child window and listed under its instance name.
@@ -147,7 +160,10 @@ bool openMenuForm(const MenuCommand& row) {
             QList<MenuPreset> steps;
             if (!row.outKind.isNull())
                 steps << MenuPreset{MenuPreset::Call, "SetOutGrid"};
-            applyMenuPresets(form.get(), steps + row.presets);
+            steps += row.presets;
+            if (row.instance == QLatin1String("cComUnitInB_F"))
+                steps += unitInformationPresets();
+            applyMenuPresets(form.get(), steps);
         } else if (bindings().placeholderForm) {
             form = bindings().placeholderForm(instance);
         }
@@ -202,6 +218,8 @@ bool runMenuPrelude(const QString& item) {
         return checkMenuStock();
     if (item == QLatin1String("NED"))
         explainOpeningStock();
+    if (item == QLatin1String("NZTao"))
+        return !TDBVar::WarnOtherChildFormsOpen();
     if (item == QLatin1String("NIA"))
         TMVars::ShowInfo(
             QStringLiteral("期初建帐：指使用本软件前所有的应收款和应付款！\r\n提示：期初建帐只需设"
@@ -258,6 +276,20 @@ bool showMenuModal(const MenuCommand& row) {
         form->setWindowTitle(QString::fromUtf8(row.pendingCaption));
     form->showModal();
     return true;
+}
+
+// The routines of other parts that the menu calls as they are.
+bool runMenuService(const QString& item) {
+    if (item == QLatin1String("NClientScoreQry")) {
+        TDBVar::ShowClientPointsQuery(QString());
+        return true;
+    }
+    if (item == QLatin1String("NDBStruct")) {
+        TDM_F().UpgradeDatabaseStructure();
+        return true;
+    }
+    reportNotInstalled();
+    return false;
 }
 
 } // namespace
@@ -337,6 +369,8 @@ bool runMenuItem(const QString& item) {
         return showMenuModal(*row);
     case MenuAction::Plain:
         return openMenuChildWithoutSteps(*row);
+    case MenuAction::Service:
+        return runMenuService(item);
     default:
         reportNotInstalled();
         return false;

@@ -65,7 +65,7 @@ QList<MenuCommand> buildMenuCommands() {
         menuRun("NAB", "NA", "参数设置", "AB", true, A::Special, 3),
         withPending(withUnit(menuOpen("NAC", "NA", "代码维护", "AC", "TCodeParent_F", "CodeParent_F", 4), ""),
                     "代码维护"),
-        menuRun("NZTao", "NA", "帐套管理", "VX", false, A::Special, 2, "TZTao_F"),
+        withPending(menuRun("NZTao", "NA", "帐套管理", "VX", false, A::Modal, 2, "TZTao_F"), "帐套管理"),
         menuOpen("NEE", "NA", "员工管理", "EE", "TStuff_F", "Stuff_F", 4, {menuStartNew}),
         menuSep("N6", "NA"),
         menuSub("NWarnAll", "NA", "预警"),
@@ -259,7 +259,8 @@ QList<MenuCommand> buildMenuCommands() {
         menuOpen(
             "NV9", "NGSP", "GSP记录表", "V9", "TBeginRpt_F", "BeginRptB_F", 15,
             {{P::Property, "RptMode", "B"}, {P::Call, "BuildReportTree"}, {P::Call, "ShowReportConditions"}}),
-        menuRun("NGA", "NGSP", "药品GSP规范报表", "V9", false, A::Modal, 17, "TGSPRpt_F"),
+        withPending(menuRun("NGA", "NGSP", "药品GSP规范报表", "V9", false, A::Modal, 17, "TGSPRpt_F"),
+                    "药品GSP规范报表"),
         menuOpen("NMediCare", "NGSP", "药品养护", "WP", "TMediCare_F", "MediCare_F", 17),
         menuOpen(
             "N10", "NGSP", "库房温湿度记录", "V9", "TgStoreRec_F", "gStoreRec_F", 17,
@@ -272,7 +273,8 @@ QList<MenuCommand> buildMenuCommands() {
         menuRun("MPassWord", "NSys", "修改密码", "", false, A::Modal, 3, "TSetPassword_F"),
         menuRun("NBak", "NSys", "数据库备份", "XU", true, A::Special, 2),
         menuSub("N46", "NSys", "软件系列转换"),
-        menuRun("NOutToOther", "N46", "数据导出到其他系列", "", false, A::Modal, 2, "TselZwvt_F"),
+        withPending(menuRun("NOutToOther", "N46", "数据导出到其他系列", "", false, A::Modal, 2, "TselZwvt_F"),
+                    "数据导出到其他系列"),
         menuRun("NInFromOther", "N46", "从其他系列导入数据", "", false, A::Special, 2),
         menuSub("NOutData", "NSys", "数据导出"),
         menuRun("NEA", "NOutData", "数据上传到总部", "EA", false, A::Special, 2, "TExportData_F"),

@@ -41,3 +41,22 @@ class FakeBillForm final : public ChildForm {
     const TDBVar::OpenKinds kindsAtCreation;
     QStringList calls;
 };
+
+// The unit-information window: its level and which of its buttons the menu
+// hid or clicked.
+class FakeUnitForm final : public ChildForm {
+    Q_OBJECT
+    Q_PROPERTY(QString UnitLevel MEMBER UnitLevel)
+  public:
+    explicit FakeUnitForm(const QString& instanceName) : ChildForm(instanceName) {
+        for (const char* name : {"btnAdd", "btnModify", "btnDelete"}) {
+            auto* button = new QPushButton(this);
+            button->setObjectName(name);
+            connect(button, &QPushButton::clicked, this, [this, name] { clicked << name; });
+        }
+    }
+    bool hidden(const char* name) const { return findChild<QPushButton*>(name)->isHidden(); }
+
+    QString UnitLevel;
+    QStringList clicked;
+};

@@ -213,3 +213,14 @@ TEST_F(MenuFixture, AQueryWindowWithoutTheOpeningStepsIsLeftAsItIsWhenOpenedAgai
     EXPECT_FALSE(frameOf(form)->isMaximized());
     EXPECT_EQ(TMVars::state().OpenForms.size(), 1);
 }
+
+TEST_F(MenuFixture, AccountSetsWaitUntilEveryOtherChildWindowIsClosed) {
+    ASSERT_TRUE(runMenuItem("NBC"));
+    messages.port.answer(ui::AnswerOk);
+
+    EXPECT_FALSE(runMenuItem("NZTao"));
+
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "请先关闭其它所有子窗体，然后再执行此功能！");
+    EXPECT_EQ(rightsAsked, (QStringList{"BC", "VX"}));
+}

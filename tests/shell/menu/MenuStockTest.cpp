@@ -88,3 +88,47 @@ TEST_F(MenuStockFixture, OpeningStockIsExplainedUntilTheUnitHasAnOpeningRow) {
     ASSERT_TRUE(runMenuItem("NED"));
     EXPECT_TRUE(messages.port.shown.isEmpty());
 }
+
+TEST_F(MenuStockFixture, UnitInformationModifiesTheFirstUnitOrStartsIt) {
+    database.exec("create table cComUnit (ComUnit_ID varchar(10))");
+    QPointer<FakeUnitForm> form;
+    bindings().forms.add({"cComUnitInB_F"}, [&form] {
+        auto created = std::make_unique<FakeUnitForm>("cComUnitInB_F");
+        form = created.get();
+        return created;
+    });
+    struct Case {
+        const char* name;
+        const char* unit;
+        bool unitRow;
+        QStringList hidden;
+        QStringList clicked;
+    };
+    const Case cases[] = {
+        {"no current unit", "", false, {"btnDelete", "btnModify"}, {}},
+        {"a current unit and no unit entered", "01", false, {"btnDelete", "btnAdd"}, {"btnAdd"}},
+        {"a current unit and a unit entered", "01", true, {"btnDelete", "btnAdd"}, {"btnModify"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAll();
+        TDBVar::state().CurComUnit_ID = c.unit;
+        if (c.unitRow)
+            database.exec("insert into cComUnit values ('01')");
+
+        ASSERT_TRUE(runMenuItem("NAA"));
+
+        ASSERT_FALSE(form.isNull());
+        EXPECT_EQ(form->UnitLevel, "00");
+        QStringList hidden;
+        for (const char* name : {"btnAdd", "btnModify", "btnDelete"}) {
+            if (form->hidden(name))
+                hidden << name;
+        }
+        hidden.sort();
+        QStringList expected = c.hidden;
+        expected.sort();
+        EXPECT_EQ(hidden, expected);
+        EXPECT_EQ(form->clicked, c.clicked);
+    }
+}
