@@ -211,6 +211,23 @@ void explainOpeningStock() {
                      QStringLiteral("的期初库存只需设置一次，以后的库存通过入库来增加！"));
 }
 
+// Stock-in numbers received from the head office must not collide with the
+// branch's own: without a number prefix of its own the unit form is offered
+// instead of the import.
+bool checkStockInPrefix() {
+    const QString format =
+        TMVars::QueryScalarText(QStringLiteral("select InWare_Fmt from cComUnit where ComUnit_ID=") +
+                                db::quote(TDBVar::state().CurComUnit_ID) + QStringLiteral(" "));
+    const qsizetype end = format.indexOf(QLatin1Char(';'));
+    if (end > 0)
+        return true;
+    if (TMVars::AskYesNo(
+            QStringLiteral("为了避免与总部的入库单号重复，请您先设置入库单号前缀\r\n提示：在单位信息中"
+                           "设置，不能与总部的入库单号前缀重复，设置吗？")) == 6)
+        runMenuItem(QStringLiteral("NAA"));
+    return false;
+}
+
 // The steps some commands take after the right check and before the unit
 // check; false ends the command.
 bool runMenuPrelude(const QString& item) {
@@ -350,6 +367,8 @@ bool runMenuItem(const QString& item) {
         return false;
     }
     if (row->action == MenuAction::Submenu || row->action == MenuAction::Separator)
+        return false;
+    if (item == QLatin1String("NEG") && !checkStockInPrefix())
         return false;
     if (*row->right && !row->rightInRoutine && !TDBVar::CheckRight(QString::fromUtf8(row->right)))
         return false;

@@ -132,3 +132,38 @@ TEST_F(MenuStockFixture, UnitInformationModifiesTheFirstUnitOrStartsIt) {
         EXPECT_EQ(form->clicked, c.clicked);
     }
 }
+
+TEST_F(MenuStockFixture, ReceivingHeadOfficeDataNeedsAStockInPrefixFirst) {
+    database.exec("create table cComUnit (ComUnit_ID varchar(10), InWare_Fmt varchar(30))");
+    const QString ask = "为了避免与总部的入库单号重复，请您先设置入库单号前缀\r\n"
+                        "提示：在单位信息中设置，不能与总部的入库单号前缀重复，设置吗？";
+    struct Case {
+        const char* name;
+        const char* format;
+        int answer; // to the question; 0: none asked
+        QStringList rights;
+        const char* opened; // the unit form when offered and taken
+    };
+    const Case cases[] = {
+        {"no prefix, unit form taken", "YYMMDD001", ui::AnswerYes, {"AA"}, "cComUnitInB_F"},
+        {"no prefix, declined", "YYMMDD001", ui::AnswerNo, {}, ""},
+        {"empty prefix", ";YYMMDD001", ui::AnswerNo, {}, ""},
+        {"with a prefix the import is reached", "RK;YYMMDD001", 0, {"EG"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        closeAll();
+        database.exec("delete from cComUnit");
+        database.exec(QString("insert into cComUnit values ('01', '%1')").arg(c.format));
+        messages.port.shown.clear();
+        rightsAsked.clear();
+        messages.port.answer(c.answer ? c.answer : int(ui::AnswerOk));
+
+        EXPECT_FALSE(runMenuItem("NEG"));
+
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text, c.answer ? ask : QString("此功能尚未安装"));
+        EXPECT_EQ(rightsAsked, c.rights);
+        EXPECT_EQ(TMVars::state().OpenForms.size(), *c.opened ? 1 : 0);
+    }
+}
