@@ -3,7 +3,9 @@
 #include "shell/Menu/MenuTable.h"
 #include "shell/menu/MenuFixture.h"
 
+#include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace {
 
@@ -204,13 +206,21 @@ TEST_F(MenuFixture, AQueryWindowWithoutTheOpeningStepsIsLeftAsItIsWhenOpenedAgai
     ChildForm* form = TMVars::FindChildForm("sLogQry_F");
     ASSERT_NE(form, nullptr);
     EXPECT_EQ(form->windowTitle(), "日志查询");
-    EXPECT_TRUE(frameOf(form)->isMaximized()) << "the offscreen screen is 800 pixels wide";
-    frameOf(form)->showNormal();
+    QMdiSubWindow* frame = frameOf(form);
+    if (QGuiApplication::primaryScreen()->size().width() == 800) {
+        EXPECT_TRUE(frame->isMaximized());
+        frame->showNormal();
+    } else {
+        EXPECT_FALSE(frame->isMaximized());
+        EXPECT_EQ(frame->width(), frame->parentWidget()->width() - 2);
+    }
+    const QRect placed = frame->geometry();
 
     ASSERT_TRUE(runMenuItem("NVQ"));
 
     EXPECT_EQ(rightsAsked, (QStringList{"VQ", "VQ"}));
-    EXPECT_FALSE(frameOf(form)->isMaximized());
+    EXPECT_FALSE(frame->isMaximized());
+    EXPECT_EQ(frame->geometry(), placed);
     EXPECT_EQ(TMVars::state().OpenForms.size(), 1);
 }
 
