@@ -28,6 +28,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 
 namespace {
@@ -295,6 +298,19 @@ bool showMenuModal(const MenuCommand& row) {
     return true;
 }
 
+// The printer set-up of the platform; without a printer there is nothing to
+// set up.
+bool showMenuPrinterSetup() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        TMVars::ShowInfo(QStringLiteral("请先安装好打印机的驱动程序"));
+        return false;
+    }
+    QPrinter printer;
+    QPrintDialog dialog(&printer, menuBarInUse ? menuBarInUse->window() : nullptr);
+    dialog.exec();
+    return true;
+}
+
 // The routines of other parts that the menu calls as they are.
 bool runMenuService(const QString& item) {
     if (item == QLatin1String("NClientScoreQry")) {
@@ -390,6 +406,11 @@ bool runMenuItem(const QString& item) {
         return openMenuChildWithoutSteps(*row);
     case MenuAction::Service:
         return runMenuService(item);
+    case MenuAction::Special:
+        if (item == QLatin1String("NPrinterSetup"))
+            return showMenuPrinterSetup();
+        reportNotInstalled();
+        return false;
     default:
         reportNotInstalled();
         return false;

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QScreen>
 
 namespace {
@@ -233,4 +234,15 @@ TEST_F(MenuFixture, AccountSetsWaitUntilEveryOtherChildWindowIsClosed) {
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "请先关闭其它所有子窗体，然后再执行此功能！");
     EXPECT_EQ(rightsAsked, (QStringList{"BC", "VX"}));
+}
+
+TEST_F(MenuFixture, PrinterSetUpWithoutAPrinterAsksForTheDriver) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    messages.port.answer(ui::AnswerOk);
+
+    EXPECT_FALSE(runMenuItem("NPrinterSetup"));
+
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "请先安装好打印机的驱动程序");
 }
