@@ -1,8 +1,10 @@
 #include "shell/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "shell/Menu/MainMenu.h"
 #include "shell/rights/Rights.h"
 
 void registerShell() {
     bindings().rightCheck = shell::checkOperatorRight;
+    registerMenu();
 }

@@ -168,6 +168,6 @@ TEST(SysParaKeys, EveryKeyIsUniqueAndFound) {
         seen.insert(key.name);
         EXPECT_EQ(SysParaField(key.name), &(TSysPara.*key.field));
     }
-    EXPECT_EQ(seen.size(), 269);
+    EXPECT_EQ(seen.size(), 270);
     EXPECT_EQ(SysParaField("NoSuchKey"), nullptr);
 }
