@@ -29,6 +29,7 @@
 #include "platform/ui/MessagePort.h"
 #include "shell/Main/MenuCommands.h"
 #include "shell/Main/Restart.h"
+#include "shell/Menu/MainMenu.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -169,6 +170,9 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
     connect(eCurComUnit_Name, &QLineEdit::textChanged, this,
             [this](const QString& text) { ui::guarded([&] { eCurComUnit_NameChange(text); }); });
 
+    buildMainMenu(menuBar());
+    setMainWindowCommands([this](const QString& item) { return shell::RunMainWindowCommand(*this, item); });
+
     resize(904, 542 + 30 + statusBar()->sizeHint().height());
     if (QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -179,6 +183,7 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
 TMain_F::~TMain_F() {
     if (bindings().mainWindow == this)
         bindings().mainWindow = nullptr;
+    setMainWindowCommands({});
 }
 
 void TMain_F::FormCreate() {

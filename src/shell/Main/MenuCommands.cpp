@@ -2,6 +2,7 @@
 
 #include "shell/About/About.h"
 #include "shell/Main/Main.h"
+#include "shell/Menu/MainMenu.h"
 #include "shell/UserHelp/UserHelp.h"
 
 #include <QHash>
@@ -38,11 +39,15 @@ const QHash<QString, MainCommand>& mainCommands() {
 
 } // namespace
 
-void RunMenuCommand(TMain_F& main, const QString& itemName) {
-    if (const MainCommand command = mainCommands().value(itemName))
+void RunMenuCommand(TMain_F&, const QString& itemName) {
+    runMenuItem(itemName);
+}
+
+bool RunMainWindowCommand(TMain_F& main, const QString& itemName) {
+    const MainCommand command = mainCommands().value(itemName);
+    if (command)
         command(main);
-    else
-        qInfo("zuqsoft: menu command %s not installed", qUtf8Printable(itemName));
+    return command != nullptr;
 }
 
 } // namespace shell

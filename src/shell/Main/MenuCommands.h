@@ -6,8 +6,10 @@ class TMain_F;
 
 namespace shell {
 
-// Runs the command of a main-menu item by the item's name, as the menu and
-// the button bar do; a name without a command is logged.
+// Runs the command of a main-menu item by the item's name, as the menu does:
+// the button bar's way in.
 void RunMenuCommand(TMain_F& main, const QString& itemName);
+// The main window's own part of the menu; false for any other item.
+bool RunMainWindowCommand(TMain_F& main, const QString& itemName);
 
 } // namespace shell

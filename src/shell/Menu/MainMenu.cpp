@@ -38,6 +38,7 @@ namespace {
 // The bar the commands read their captions from; the visibility rule may
 // have changed them (the goods word).
 QPointer<QMenuBar> menuBarInUse;
+std::function<bool(const QString& item)> mainWindowCommands;
 
 QString menuItemCaption(const QString& item) {
     if (menuBarInUse) {
@@ -349,6 +350,14 @@ QStringList applyMenuPresets(QWidget* form, const QList<MenuPreset>& presets) {
     return unresolved;
 }
 
+QMenuBar* mainMenuBar() {
+    return menuBarInUse;
+}
+
+void setMainWindowCommands(std::function<bool(const QString& item)> run) {
+    mainWindowCommands = std::move(run);
+}
+
 void buildMainMenu(QMenuBar* bar) {
     menuBarInUse = bar;
     QHash<QString, QMenu*> menus;
@@ -397,6 +406,8 @@ bool runMenuItem(const QString& item) {
     } else if (*row->pendingCaption) {
         TMVars::state().PendingCaption = QString::fromUtf8(row->pendingCaption);
     }
+    if (mainWindowCommands && mainWindowCommands(item))
+        return true;
     switch (row->action) {
     case MenuAction::Open:
         return openMenuForm(*row);

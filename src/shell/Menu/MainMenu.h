@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QMenuBar;
 class QWidget;
 struct MenuPreset;
@@ -27,6 +29,14 @@ bool runMenuItem(const QString& item);
 // Shows, hides, checks and captions the menu items for the product kind, the
 // system parameters and the operator; may run again after any change.
 void applyMenuVisibility(QMenuBar* bar);
+
+// The menu bar buildMainMenu last built, or null once it is gone.
+QMenuBar* mainMenuBar();
+
+// The main window's own commands (closing, arranging, skins, help, About):
+// the window binds them while it exists; true when it ran the item. They run
+// after the item's right and unit checks, as the menu's own actions do.
+void setMainWindowCommands(std::function<bool(const QString& item)> run);
 
 // Applies presets in order to a newly created form; returns the targets that
 // did not resolve on it (each also logged).

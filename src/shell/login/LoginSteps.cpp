@@ -1,11 +1,13 @@
 #include "shell/login/LoginSteps.h"
 
 #include "core/ports/Bindings.h"
+#include "shell/Menu/MainMenu.h"
 
 namespace TDBVar {
 
 void ApplyMainMenuVisibility() {
-    logNotInstalled("mainMenuVisibility");
+    if (QMenuBar* bar = mainMenuBar())
+        applyMenuVisibility(bar);
 }
 
 } // namespace TDBVar
@@ -17,7 +19,7 @@ void ForcePasswordChange() {
 }
 
 void RunUnitCommand() {
-    logNotInstalled("NAA");
+    runMenuItem("NAA");
 }
 
 void OpenNavigationPage() {

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the login hands on to windows that later work builds: the menu
-// visibility, the forced password change, the company-unit entry, the
-// navigation page and the start-up warnings. Until the window each opens
+// What the login hands on to the menu and to windows that later work builds:
+// the menu visibility, the forced password change, the company-unit entry,
+// the navigation page and the start-up warnings. Until the window each opens
 // exists, it is skipped with a log line.
 namespace TDBVar {
 

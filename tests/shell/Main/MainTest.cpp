@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -315,7 +316,8 @@ TEST_F(MainWindowTest, WindowCommandsArrangeTheChildWindows) {
     shell::RunMenuCommand(main, "NVertical");
     EXPECT_EQ(windows[0]->geometry(), QRect(0, 0, areaWidth / 2, main.childArea()->viewport()->height()));
     EXPECT_EQ(windows[1]->x(), areaWidth / 2);
-    shell::RunMenuCommand(main, "NCascade");
+    // The menu's own item reaches the window's command.
+    main.menuBar()->findChild<QAction*>("NCascade")->trigger();
     EXPECT_LT(windows[0]->width(), areaWidth);
     EXPECT_NE(windows[0]->pos(), windows[1]->pos());
 }

@@ -3,9 +3,11 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
 #include "shell/Register.h"
 #include "shell/login/CurrentUnit.h"
 #include "shell/login/LoginForm.h"
@@ -227,6 +229,11 @@ TEST_F(LoginTest, ANewerProgramOnTheDatabaseEndsTheLogin) {
 TEST_F(LoginTest, WithoutACompanyUnitTheUnitCommandRunsAndTheLaterStepsStillFollow) {
     database.exec("delete from cComUnit");
     database.exec("update sOperator set Pwd='" + shell::HashPassword("x") + "' where Operator_ID='ADMIN'");
+    int unitForms = 0;
+    bindings().forms.add({"cComUnitInB_F"}, [&unitForms] {
+        ++unitForms;
+        return std::make_unique<ui::Form>();
+    });
     Tlog_F form;
     form.show();
     form.eOperator_ID->setText("ADMIN");
@@ -236,7 +243,7 @@ TEST_F(LoginTest, WithoutACompanyUnitTheUnitCommandRunsAndTheLaterStepsStillFoll
     EXPECT_TRUE(form.LoggedIn);
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "请先新建单位信息！");
-    EXPECT_TRUE(LoginLog::has("NAA"));
+    EXPECT_EQ(unitForms, 1); // the unit command's form
     EXPECT_FALSE(LoginLog::has("passwordChange"));
     EXPECT_TRUE(LoginLog::has("navigationPage") && LoginLog::has("startupWarnings"));
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "");
