@@ -83,6 +83,7 @@ void registerSchemaProcedures() {
     registerSqlServerProcedure("P_Back_Num_U");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
+    registerSqlServerProcedure("P_aOutMemo_D");
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
@@ -92,6 +93,8 @@ void registerSchemaProcedures() {
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
+    registerFirebirdProcedure("P_aOutMemo_D", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_SUM", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
 }
 
 void registerSchemaViews() {

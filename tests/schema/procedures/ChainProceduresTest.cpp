@@ -119,5 +119,5 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, 4);
 }
