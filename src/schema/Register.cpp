@@ -81,6 +81,7 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aAuditor_I");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerSqlServerProcedure("P_aOutMemo_D");
@@ -92,6 +93,8 @@ void registerSchemaProcedures() {
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
+    registerFirebirdProcedure("P_aAuditor_I", ProcedureStep::FbAuditor, ProductGroup::All,
+                              {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
     registerFirebirdProcedure("P_aOutMemo_D", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_AOUTMEMO_SUM", ProcedureStep::FbOutMemoSupport, ProductGroup::All);

@@ -32,8 +32,10 @@ bool procedureStepsRun(Upgrade& upgrade) {
 }
 
 // The parameter names of a CREATE PROCEDURE header in order, upper case, the
-// Firebird result columns last as SQL Server's output parameters are.
-QStringList headerParameters(const QString& text) {
+// Firebird result columns last as SQL Server's output parameters are. A
+// SQL Server procedure without output parameters hands its value back as a
+// result set: its Firebird result columns are left out.
+QStringList headerParameters(const QString& text, bool withResults = true) {
     static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
                                              QRegularExpression::CaseInsensitiveOption |
                                                  QRegularExpression::DotMatchesEverythingOption);
@@ -42,7 +44,7 @@ QStringList headerParameters(const QString& text) {
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
     QString list;
     if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + "," + m.captured(2);
+        list = m.captured(1) + (withResults ? "," + m.captured(2) : QString());
     else
         list = sqlServer.match(text).captured(1);
     // Types such as numeric(15, 2) hold commas of their own.
@@ -51,6 +53,11 @@ QStringList headerParameters(const QString& text) {
     for (QRegularExpressionMatchIterator it = name.globalMatch(list); it.hasNext();)
         names << it.next().captured(1).toUpper();
     return names;
+}
+
+bool handsBackThroughParameters(const QString& sqlServerText) {
+    static const QRegularExpression headerEnd(R"(\bAS\b)");
+    return sqlServerText.left(sqlServerText.indexOf(headerEnd)).contains(" output");
 }
 
 } // namespace
@@ -84,12 +91,14 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
-    // The installed base's procedures name it: they go first.
+    // The installed base's procedures name it: they go first, after the
+    // chain's procedures that call them.
     for (const char* name :
-         {"P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO", "P_GETMAXNO_SELFSUPPLY",
-          "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK", "P_GETMAXNO_HOLD",
-          "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE", "P_GETMAXNO_RECEIPT",
-          "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT", "U_NEXTNO"})
+         {"P_AAUDITOR_I", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
+          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
+          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
+          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
+          "U_NEXTNO"})
         db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
@@ -116,7 +125,9 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         SCOPED_TRACE(procedure.name.toStdString());
         const QStringList sqlServer = headerParameters(procedure.script);
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
+        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name),
+                                   handsBackThroughParameters(procedure.script)),
+                  sqlServer);
         ++compared;
     }
     EXPECT_EQ(compared, 4);
