@@ -98,6 +98,8 @@ void registerSchemaProcedures() {
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
     registerFirebirdProcedure("P_aOutMemo_D", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_AOUTMEMO_SUM", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_I", ProcedureStep::FbOutMemo, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_E", ProcedureStep::FbOutMemo, ProductGroup::All);
 }
 
 void registerSchemaViews() {

@@ -42,11 +42,13 @@ QStringList headerParameters(const QString& text, bool withResults = true) {
     static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
                                               QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
+    // SQL Server first: a header whose last type has a length, as in
+    // "varchar(15)\nAS", also looks like a Firebird parameter list.
     QString list;
-    if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + (withResults ? "," + m.captured(2) : QString());
-    else
-        list = sqlServer.match(text).captured(1);
+    if (const QRegularExpressionMatch m = sqlServer.match(text); m.hasMatch())
+        list = m.captured(1);
+    else if (const QRegularExpressionMatch f = firebird.match(text); f.hasMatch())
+        list = f.captured(1) + (withResults ? "," + f.captured(2) : QString());
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
@@ -93,6 +95,8 @@ TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
     // The installed base's procedures name it: they go first, after the
     // chain's procedures that call them.
+    for (const char* name : {"P_AOUTMEMO_I", "P_AOUTMEMO_E"})
+        db.exec(QString("drop procedure ") + name);
     for (const char* name :
          {"P_AAUDITOR_I", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
           "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
@@ -130,5 +134,5 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
                   sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 4);
+    EXPECT_EQ(compared, 5);
 }

@@ -26,6 +26,9 @@ declare variable CITY_NAME varchar(40);
 declare variable RECEIVABLES integer;
 declare variable FIRST_GET integer;
 begin
+  -- The unit is never looked up by the key ("ComUnit_ID || ''"): its first
+  -- column matches every row of the unit, which the engine would read in full
+  -- beside the bill number index that finds the few rows wanted.
   ACC_DEF = coalesce((select Para_Name from sPaEx where Para_ID = 'AccDefAmt'), '');
   select c.Client_Name, c.Leaguer_Card, c.Client_Property, c.Post_Addr, c.IDcard, c.Sex, c.Tel, c.Mobile,
     c.linkMan_Name, (select City_Name from cCity where City_ID = c.City_ID)
@@ -50,13 +53,13 @@ begin
     Client_Prize = 0, Individual_Integral = 0, Product_AddCent = 0, Enlist_AddCent = 0, Halve_Enjoyment = 0,
     Other_AddCent = 0, Integral_Consume = 0, Balance_Integral = 0, Traffic_Fee = 0, OShould_Amt = 0,
     OReal_Amt = 0, CardFee = 0, InvoiceFee = 0
-  where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO;
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO;
   update aOutMemo set Client_Prize = :CLIENT_PRIZE, Individual_Integral = :INDIVIDUAL_INTEGRAL,
     Product_AddCent = :PRODUCT_ADDCENT, Enlist_AddCent = :ENLIST_ADDCENT, Halve_Enjoyment = :HALVE_ENJOYMENT,
     Other_AddCent = :OTHER_ADDCENT, Integral_Consume = :INTEGRAL_CONSUME, Balance_Integral = :BALANCE_INTEGRAL,
     Traffic_Fee = :TRAFFIC_FEE, OShould_Amt = :OSHOULD_AMT,
     OReal_Amt = iif(:ACC_DEF = 'Y', OReal_Amt, :OREAL_AMT)
-  where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1;
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1;
 
   -- Several receivables of a bill collapse onto the first one; what finance
   -- entered stays when actual amounts are theirs to enter.

@@ -24,16 +24,19 @@ declare variable INTEGRAL_CONSUME double precision;
 declare variable BALANCE_INTEGRAL double precision;
 declare variable TRAFFIC_FEE double precision;
 begin
+  -- The unit is never looked up by the key ("ComUnit_ID || ''"): its first
+  -- column matches every row of the unit, which the engine would read in full
+  -- beside the bill number index that finds the few rows wanted.
   NEED_AUDIT = coalesce((select Para_Name from sPaEx where Para_ID = 'NeedAudit'), '');
   ACC_DEF = coalesce((select Para_Name from sPaEx where Para_ID = 'AccDefAmt'), '');
   select first 1 Fix_No from aOutMemo
-  where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and coalesce(Fix_No, '') <> ''
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and coalesce(Fix_No, '') <> ''
   into :FIX_NO;
   -- Row 1 carries the bill's own values; a card payment goes back to the card.
   select AmtMode_ID, Client_ID2, OReal_Amt, Client_Prize, Individual_Integral, Product_AddCent,
     Enlist_AddCent, Halve_Enjoyment, Other_AddCent, Integral_Consume, Balance_Integral, Traffic_Fee
   from aOutMemo
-  where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1
+  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1
   into :AMTMODE_ID, :CLIENT_ID2, :OREAL_AMT, :CLIENT_PRIZE, :INDIVIDUAL_INTEGRAL, :PRODUCT_ADDCENT,
     :ENLIST_ADDCENT, :HALVE_ENJOYMENT, :OTHER_ADDCENT, :INTEGRAL_CONSUME, :BALANCE_INTEGRAL, :TRAFFIC_FEE;
 
@@ -42,7 +45,7 @@ begin
   for select OutList_No, OutInWare_No, coalesce(PerOut_Num, 0), Audit_State, RowNo,
         coalesce(PerOut_Num, 0) * coalesce(Out_UnitPrice, 0)
       from aOutMemo
-      where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and (:FTYPE <> 'L' or Order_ID = :ORDER_ID)
+      where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and (:FTYPE <> 'L' or Order_ID = :ORDER_ID)
       into :LOT_LIST, :LOT_INWARE, :QTY, :ROW_STATE, :ROW_NO, :AMT
   do
     if (NEED_AUDIT <> 'Y' or ROW_STATE = 'V') then
@@ -57,19 +60,19 @@ begin
     -- The row that becomes 1 takes over what only row 1 holds, so the bill
     -- keeps its paid amount, points and fees.
     if (ROW_NO = 1 and not exists(select 1 from aOutMemo
-                                  where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1)) then
+                                  where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1)) then
       update aOutMemo set RowNo = 1, OReal_Amt = :OREAL_AMT, Client_Prize = :CLIENT_PRIZE,
         Individual_Integral = :INDIVIDUAL_INTEGRAL, Product_AddCent = :PRODUCT_ADDCENT,
         Enlist_AddCent = :ENLIST_ADDCENT, Halve_Enjoyment = :HALVE_ENJOYMENT, Other_AddCent = :OTHER_ADDCENT,
         Integral_Consume = :INTEGRAL_CONSUME, Balance_Integral = :BALANCE_INTEGRAL, Traffic_Fee = :TRAFFIC_FEE
-      where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO
-        and RowNo = (select min(RowNo) from aOutMemo where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO);
+      where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO
+        and RowNo = (select min(RowNo) from aOutMemo where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO);
     TOTAL = (select sum(coalesce(PerOut_Num, 0) * coalesce(Out_UnitPrice, 0)) from aOutMemo
-             where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO);
+             where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO);
     if (TOTAL is not null) then
     begin
       update aOutMemo set OShould_Amt = :TOTAL, OReal_Amt = maxvalue(coalesce(OReal_Amt, 0) - :AMT, 0)
-      where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1;
+      where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1;
       update aShouldGet set sGet_Amt = :TOTAL, sReal_Amt = maxvalue(coalesce(sReal_Amt, 0) - :AMT, 0)
       where ComUnit_ID = :COMUNIT_ID and OutListNo = :OUTBASE_NO;
     end
@@ -79,13 +82,13 @@ begin
     if (AMTMODE_ID = -1) then
       update aClient set CardRemain_Amt = coalesce(CardRemain_Amt, 0) + coalesce(:OREAL_AMT, 0)
       where ComUnit_ID = :COMUNIT_ID and Client_ID = :CLIENT_ID2;
-    delete from aOutMemo where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO;
+    delete from aOutMemo where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO;
   end
 
   -- A bill without rows keeps no receivable and no repair order in
   -- settlement. Repair orders exist only in the repair product's database,
   -- hence the statement built at run time.
-  if (not exists(select 1 from aOutMemo where ComUnit_ID = :COMUNIT_ID and OutBase_No = :OUTBASE_NO)) then
+  if (not exists(select 1 from aOutMemo where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO)) then
   begin
     delete from aShouldGet where ComUnit_ID = :COMUNIT_ID and OutListNo = :OUTBASE_NO;
     if (BUSKIND = '4' and FIX_NO is not null) then
