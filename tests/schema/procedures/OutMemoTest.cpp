@@ -494,3 +494,13 @@ TEST(OutMemoAllocation, AZeroEntryThatCannotBeReadBackFailsTheLine) {
     EXPECT_FALSE(line.exec(newOutLine("4", "B", "B0").replace("'B0'", "null")) && line.next());
     EXPECT_TRUE(line.lastError().text().contains("零库存")) << line.lastError().text().toStdString();
 }
+
+// The save's first line comes without a bill number and hands back the new
+// one.
+TEST(OutMemoAllocation, TheFirstLineOfANewBillNumbersIt) {
+    ChainDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    db.exec(outLotRow(lotB));
+    EXPECT_EQ(db.scalar(newOutLine("3").replace("'CK1'", "''")), "XS080305001");
+    EXPECT_EQ(db.scalar("select OutBase_No || ' ' || OutList_No from aOutMemo"), "XS080305001 2");
+}
