@@ -51,7 +51,7 @@ begin
   HAS_NEXT = row_count;
   if (HAS_NEXT = 0) then
   begin
-    -- L(last): the newest entry whatever its stock and audit state. When the
+    -- No open entry: the newest entry whatever its stock and audit state. When the
     -- goods item never came into the store, a zero stock entry is made and
     -- read back, then only among passed entries when stock-ins need auditing.
     ATTEMPT = 1;
