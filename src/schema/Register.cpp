@@ -90,6 +90,7 @@ void registerSchemaProcedures() {
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerSqlServerProcedure("P_aAuditor_D");
+    registerSqlServerProcedure("P_aOutMemo_D");
     registerFirebirdProcedure("P_UPDATEPAPERNOSTATE", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_aClient", ProcedureStep::FbProcedures, ProductGroup::All,
@@ -113,9 +114,13 @@ void registerSchemaProcedures() {
                               {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});
     registerFirebirdProcedure("P_AAUDITOR_SUM", ProcedureStep::FbAuditor, ProductGroup::All);
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
+    registerFirebirdProcedure("P_aOutMemo_D", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_SUM", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_RSALEPRIZE", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_aCardInAmt", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
     registerFirebirdProcedure("P_UPDATE_SUB_IN", ProcedureStep::FbOutMemoSupport, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_I", ProcedureStep::FbOutMemo, ProductGroup::All);
+    registerFirebirdProcedure("P_AOUTMEMO_E", ProcedureStep::FbOutMemo, ProductGroup::All);
 }
 
 void registerSchemaViews() {

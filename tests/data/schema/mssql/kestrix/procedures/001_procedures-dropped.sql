@@ -8,4 +8,5 @@ if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[P_aAuditor
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[P_GetMaxNo_In]') and OBJECTPROPERTY(id, N'IsProcedure') = 1) drop procedure [dbo].[P_GetMaxNo_In]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[P_GetMaxNo_Out]') and OBJECTPROPERTY(id, N'IsProcedure') = 1) drop procedure [dbo].[P_GetMaxNo_Out]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[P_aAuditor_D]') and OBJECTPROPERTY(id, N'IsProcedure') = 1) drop procedure [dbo].[P_aAuditor_D]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[P_aOutMemo_D]') and OBJECTPROPERTY(id, N'IsProcedure') = 1) drop procedure [dbo].[P_aOutMemo_D]
 GO
