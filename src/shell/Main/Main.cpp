@@ -154,7 +154,14 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
     for (int i = 0; i < int(std::size(mainStatusWidths)); ++i) {
         auto* panel = new QLabel(statusBar());
         panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        panel->setFixedWidth(mainStatusWidths[i]);
+        // The two panels that are empty most of the time give way when the
+        // window is narrower than all seven, so the others never overlap.
+        if (i == 4 || i == 6) {
+            panel->setMaximumWidth(mainStatusWidths[i]);
+            panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        } else {
+            panel->setFixedWidth(mainStatusWidths[i]);
+        }
         panel->setAlignment(Qt::AlignCenter);
         panel->installEventFilter(this);
         statusBar()->addWidget(panel);

@@ -80,6 +80,16 @@ TEST_F(MainWindowTest, StatusPanelsShowWorkstationModeOperatorAndServer) {
         console->setObjectName("NQryAnalyZer");
         console->setVisible(false);
         main.show();
+        // Narrower than the seven panels, the window still shows them side by
+        // side: the busy ones keep their widths.
+        for (int i = 0; i + 1 < 7; ++i) {
+            const QRect left =
+                main.statusBar()->findChild<QLabel*>(QString("StatusPanel%1").arg(i))->geometry();
+            const QRect right =
+                main.statusBar()->findChild<QLabel*>(QString("StatusPanel%1").arg(i + 1))->geometry();
+            EXPECT_LT(left.right(), right.left()) << c.name << " panel " << i;
+        }
+        EXPECT_EQ(main.statusBar()->findChild<QLabel*>("StatusPanel1")->width(), 252);
         QTest::mouseDClick(static_cast<QWidget*>(main.statusBar()->findChild<QLabel*>("StatusPanel4")),
                            Qt::LeftButton);
         EXPECT_EQ(main.statusPanel(6), "db1-kestrix") << c.name;
