@@ -31,26 +31,32 @@ bool procedureStepsRun(Upgrade& upgrade) {
     return true;
 }
 
-// The parameter names of a CREATE PROCEDURE header in order, upper case, the
-// Firebird result columns last as SQL Server's output parameters are.
-QStringList headerParameters(const QString& text) {
-    static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
-                                              QRegularExpression::DotMatchesEverythingOption);
+QStringList parameterNames(QString list) {
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
-    QString list;
-    if (const QRegularExpressionMatch m = firebird.match(text); m.hasMatch())
-        list = m.captured(1) + "," + m.captured(2);
-    else
-        list = sqlServer.match(text).captured(1);
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
     for (QRegularExpressionMatchIterator it = name.globalMatch(list); it.hasNext();)
         names << it.next().captured(1).toUpper();
     return names;
+}
+
+// The parameter names of a CREATE PROCEDURE header in order, upper case.
+// SQL Server hands a value back either in output parameters, last in its
+// header as Firebird's result columns are, or as a result set: the Firebird
+// result columns count only in the first case.
+QString sqlServerHeader(const QString& text) {
+    static const QRegularExpression header(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    return header.match(text).captured(1);
+}
+
+QStringList firebirdParameters(const QString& text, bool withResults) {
+    static const QRegularExpression header(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = header.match(text);
+    return parameterNames(withResults ? m.captured(1) + "," + m.captured(2) : m.captured(1));
 }
 
 } // namespace
@@ -73,13 +79,18 @@ TEST(ChainProcedures, StepsRunTwiceOnEachProductGroupAndEndWithTrue) {
 // they do not.
 TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
     ChainDatabase db(Group::Repair);
+    const QString inputs = "select count(*) from RDB$PROCEDURE_PARAMETERS where RDB$PROCEDURE_NAME = "
+                           "'P_BCARFIX' and RDB$PARAMETER_TYPE = 0";
+    db.exec("drop procedure P_BCARFIX");
     db.exec("create procedure P_BCARFIX returns (NEWNO varchar(15)) as begin "
             "select NEWNO from P_GETMAXNO_FIX('01', '2008-03-05', '') into :NEWNO; suspend; end");
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "quentor", Products::Kind("quentor")};
     EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
-    EXPECT_EQ(db.scalar("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'P_BCARFIX'"), "0");
+    EXPECT_EQ(db.scalar(inputs), "39");
+    db.exec("drop procedure P_BCARFIX");
     EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
+    EXPECT_EQ(db.scalar(inputs), "39");
 }
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
@@ -114,10 +125,13 @@ TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
         if (procedure.step != ProcedureStep::SqlServer)
             continue;
         SCOPED_TRACE(procedure.name.toStdString());
-        const QStringList sqlServer = headerParameters(procedure.script);
+        const QString header = sqlServerHeader(procedure.script);
+        const QStringList sqlServer = parameterNames(header);
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(headerParameters(procedureText(DbKind::Firebird, procedure.name)), sqlServer);
+        EXPECT_EQ(
+            firebirdParameters(procedureText(DbKind::Firebird, procedure.name), header.contains(" output")),
+            sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 3);
+    EXPECT_EQ(compared, 13);
 }
