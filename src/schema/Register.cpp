@@ -81,6 +81,8 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
     registerSqlServerProcedure("P_Back_Num_U");
+    registerSqlServerProcedure("P_aClient");
+    registerSqlServerProcedure("P_aShouldGet");
     registerSqlServerProcedure("P_GetMaxNo_In");
     registerSqlServerProcedure("P_GetMaxNo_Out");
     for (const char* name :
@@ -89,8 +91,13 @@ void registerSchemaProcedures() {
     for (const char* name : {"P_bCarSubFix", "P_bSettle", "P_bSettle_D", "P_bCarPre"})
         registerSqlServerProcedure(name, ProductGroup::Repair);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
+    registerFirebirdProcedure("P_aClient", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_gRecHis", {"pavlune", "kestrix", "zentavo"}}});
     registerFirebirdProcedure("P_GETMAXNO_CARD", ProcedureStep::FbProcedures, ProductGroup::All);
-    for (const char* name : {"P_gReciFee", "P_gReciCn", "P_gReciWest", "P_gRecModal", "P_gRecipe"})
+    registerFirebirdProcedure("P_aShouldGet", ProcedureStep::FbProcedures, ProductGroup::All,
+                              {{"P_bSettle", {"quentor", "ombrant"}}, {"P_BCARPRE", {"quentor", "ombrant"}}});
+    for (const char* name :
+         {"P_gRecHis", "P_gReciFee", "P_gReciCn", "P_gReciWest", "P_gRecModal", "P_gRecipe"})
         registerFirebirdProcedure(name, ProcedureStep::FbProcedures, ProductGroup::Clinic);
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
                               {{"P_GMEDICARE"}});
@@ -99,7 +106,7 @@ void registerSchemaProcedures() {
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
-    for (const char* name : {"P_BCARFIX", "P_bCarSubFix", "P_bSettle_D"})
+    for (const char* name : {"P_BCARFIX", "P_bCarPre", "P_bCarSubFix", "P_bSettle", "P_bSettle_D"})
         registerFirebirdProcedure(name, ProcedureStep::FbProcedures, ProductGroup::Repair);
     registerFirebirdProcedure("P_NEWMATERIAL_MINI", ProcedureStep::FbAuditor, ProductGroup::All);
 }

@@ -31,6 +31,7 @@ bool procedureStepsRun(Upgrade& upgrade) {
     return true;
 }
 
+// The parameter names of a CREATE PROCEDURE header in order, upper case.
 QStringList parameterNames(QString list) {
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
     // Types such as numeric(15, 2) hold commas of their own.
@@ -41,10 +42,6 @@ QStringList parameterNames(QString list) {
     return names;
 }
 
-// The parameter names of a CREATE PROCEDURE header in order, upper case.
-// SQL Server hands a value back either in output parameters, last in its
-// header as Firebird's result columns are, or as a result set: the Firebird
-// result columns count only in the first case.
 QString sqlServerHeader(const QString& text) {
     static const QRegularExpression header(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
                                            QRegularExpression::DotMatchesEverythingOption);
@@ -95,12 +92,14 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     ChainDatabase db;
-    // The installed base's procedures name it: they go first.
+    // The installed base's procedures name it: they go first, after the
+    // procedures that call them.
     for (const char* name :
-         {"P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO", "P_GETMAXNO_SELFSUPPLY",
-          "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK", "P_GETMAXNO_HOLD",
-          "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE", "P_GETMAXNO_RECEIPT",
-          "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT", "U_NEXTNO"})
+         {"P_ACLIENT", "P_GETMAXNO_CARD", "P_NEWMATERIAL_MINI", "P_GETMAXNO_CLIENT_INVOICENO",
+          "P_GETMAXNO_SELFSUPPLY", "P_GETMAXNO_SUPPLY", "P_GETMAXNO_CLIENT", "P_GETMAXNO_CHK",
+          "P_GETMAXNO_HOLD", "P_GETMAXNO_PACTCLIENT", "P_GETMAXNO_PACT", "P_GETMAXNO_PRICE",
+          "P_GETMAXNO_RECEIPT", "P_GETMAXNO_INDENT", "P_GETMAXNO_IN", "P_GETMAXNO_OUT", "P_NEWMATERIALUNIT",
+          "U_NEXTNO"})
         db.exec(QString("drop procedure ") + name);
     db.exec("drop exception E_REFUSED");
     QtSqlRunner runner(db.database.connection());
@@ -119,19 +118,22 @@ TEST(ChainProcedures, AScriptRunnerThatCannotRunFailsTheUpgradeAndKeepsTheVersio
 }
 
 TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
+    // SQL Server hands a value back in output parameters after its inputs, as
+    // Firebird's result columns stand, or as a result set or through an input
+    // it also writes (P_aClient's CLIENT_ID): Firebird's result columns have
+    // twins only in the first case.
     registerSchemaProcedures();
     int compared = 0;
     for (const ChainProcedure& procedure : registeredProcedures()) {
         if (procedure.step != ProcedureStep::SqlServer)
             continue;
         SCOPED_TRACE(procedure.name.toStdString());
-        const QString header = sqlServerHeader(procedure.script);
-        const QStringList sqlServer = parameterNames(header);
+        const QStringList sqlServer = parameterNames(sqlServerHeader(procedure.script));
         EXPECT_FALSE(sqlServer.isEmpty());
-        EXPECT_EQ(
-            firebirdParameters(procedureText(DbKind::Firebird, procedure.name), header.contains(" output")),
-            sqlServer);
+        const QString text = procedureText(DbKind::Firebird, procedure.name);
+        const QStringList inputs = firebirdParameters(text, false);
+        EXPECT_EQ(sqlServer.size() > inputs.size() ? firebirdParameters(text, true) : inputs, sqlServer);
         ++compared;
     }
-    EXPECT_EQ(compared, 13);
+    EXPECT_EQ(compared, 15);
 }

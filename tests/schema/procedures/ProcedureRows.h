@@ -20,5 +20,8 @@ inline QString rowsOf(const QSqlDatabase& connection, const QString& sql) {
             columns << query.value(i).toString().trimmed();
         rows << columns.join('/');
     }
+    // A selectable procedure fails on the fetch, not on the execution.
+    if (query.lastError().isValid())
+        return "error: " + query.lastError().text();
     return rows.join(' ');
 }

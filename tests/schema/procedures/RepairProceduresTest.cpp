@@ -193,3 +193,87 @@ TEST(RepairProcedures, DeletingSettlementLinesKeepsTheBillAndReceivableInStep) {
         EXPECT_EQ(rowsOf(connection, "select count(*) from bSettle where ComUnit_ID = 'U2'"), "1");
     }
 }
+
+namespace {
+
+QString carPreCall(const QString& action, const QString& number, const QString& date, const QString& client,
+                   int amount) {
+    return QString("select CUR_NO from P_bCarPre('%1', 'U1', '%2', '%3', '%4', '买方', 'MF', 1000, 1, %5, "
+                   "'轿车', "
+                   "'新', '代办', 500, %5, '123', 'ID', '2008-04-01', '地址', '内容', '声明', '买方签', "
+                   "'2008-03-05', '公司', '2008-03-05', '录入', '2008-03-05')")
+        .arg(action, number, date, client)
+        .arg(amount);
+}
+
+} // namespace
+
+TEST(RepairProcedures, APreOrderIsNumberedByMonthAndCarriesItsReceivable) {
+    ChainDatabase db(Group::Repair);
+    const QSqlDatabase connection = db.database.connection();
+    db.exec("insert into bCarPre (ComUnit_ID, CarPre_No) values ('U1', '0802-007')");
+    db.exec("insert into bCarPre (ComUnit_ID, CarPre_No) values ('U2', '0803-009')");
+    const QString receivables =
+        "select OutListNo, Get_ComName, cast(sGet_Date as date), sGet_Amt, sReal_Amt, "
+        "GetRemark, EarnType_ID, RidMark, ComeNo, Input_Man from aShouldGet "
+        "where ComUnit_ID = 'U1' order by OutListNo";
+    EXPECT_EQ(rowsOf(connection, carPreCall("A", "", "2008-03-05", "C1", 150000)), "0803-001");
+    EXPECT_EQ(rowsOf(connection, carPreCall("A", "", "2008-03-20", "C3", 90000)), "0803-002");
+    EXPECT_EQ(rowsOf(connection, receivables), "0803-001/C1/2008-03-05/150000/150000/车辆订购/1/N/-1/录入 "
+                                               "0803-002/C3/2008-03-20/90000/90000/车辆订购/1/N/-1/录入");
+
+    EXPECT_EQ(rowsOf(connection, carPreCall("E", "0803-001", "2008-03-06", "C2", 160000)), "0803-001");
+    EXPECT_EQ(rowsOf(connection, "select All_Amt, \"STATEMENT\" from bCarPre where CarPre_No = '0803-001'"),
+              "160000/声明");
+    EXPECT_EQ(rowsOf(connection, receivables), "0803-001/C2/2008-03-06/160000/160000/车辆订购/1/N/-1/录入 "
+                                               "0803-002/C3/2008-03-20/90000/90000/车辆订购/1/N/-1/录入");
+
+    EXPECT_EQ(rowsOf(connection, carPreCall("D", "0803-001", "2008-03-06", "C2", 160000)), "0803-001");
+    EXPECT_EQ(rowsOf(connection, "select CarPre_No from bCarPre where ComUnit_ID = 'U1' order by CarPre_No"),
+              "0802-007 0803-002");
+    EXPECT_EQ(rowsOf(connection, "select OutListNo from aShouldGet where ComUnit_ID = 'U1'"), "0803-002");
+}
+
+namespace {
+
+QString settleCall(const QString& action, int orderId, double number, double price) {
+    return QString("execute procedure P_bSettle('%1', 'U1', 'XS1', -1, 'M1', %3, %4, '备注', '录入员', "
+                   "'2008-03-05', 5, %2, 12, 1, 1, '修理工', 10, 'C1', 1, '签字', '', '检验', '收银', 'WX1', "
+                   "'轿车', '粤A1', 1000, '修理工', '2008-03-05', 1, 0, 0)")
+        .arg(action)
+        .arg(orderId)
+        .arg(number)
+        .arg(price);
+}
+
+} // namespace
+
+// Both rows settle the same goods item: the outbound line tells them apart.
+TEST(RepairProcedures, SettlementRowsTakeTheClientAndTheBillsAmounts) {
+    ChainDatabase db(Group::Repair);
+    const QSqlDatabase connection = db.database.connection();
+    db.exec("insert into cClientType (ClientType_ID, ClientType_Name) values ('Z8', '公司客户')");
+    db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Leaguer_Card, ClientType_ID) "
+            "values ('U1', 'C1', '李四', 'VIP9', 'Z8')");
+    db.exec(
+        "insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, OShould_Amt, OReal_Amt) "
+        "values ('U1', 11, 'XS1', 1, 'M1', 200, 150)");
+    db.exec(
+        "insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, OShould_Amt, OReal_Amt) "
+        "values ('U1', 12, 'XS1', 2, 'M1', 0, 0)");
+    db.exec(settleCall("A", 11, 2, 10));
+    db.exec(settleCall("A", 12, 3, 30));
+    const QString rows = "select RowNo, Order_ID, Settle_Num, UnitPrice, Client_Name, Leaguer_Card, "
+                         "ClientType_Name, OShould_Amt, OReal_Amt from bSettle order by RowNo";
+    EXPECT_EQ(rowsOf(connection, rows),
+              "1/11/2/10/李四/VIP9/公司客户/200/150 2/12/3/30/李四/VIP9/公司客户/0/0");
+    // Made with the first row; the bill's own save keeps it in step after.
+    const QString receivable = "select Get_ComName, sGet_Amt, sReal_Amt, OutListNo, EarnType_ID, RidMark, "
+                               "ComeNo, Input_Man, Cs_Seller from aShouldGet";
+    EXPECT_EQ(rowsOf(connection, receivable), "C1/20/20/XS1/1/N/-1/录入员/录入员");
+
+    db.exec(settleCall("E", 12, 5, 40));
+    EXPECT_EQ(rowsOf(connection, rows),
+              "1/11/2/10/李四/VIP9/公司客户/200/150 2/12/5/40/李四/VIP9/公司客户/0/0");
+    EXPECT_EQ(rowsOf(connection, receivable), "C1/20/20/XS1/1/N/-1/录入员/录入员");
+}

@@ -10,6 +10,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 

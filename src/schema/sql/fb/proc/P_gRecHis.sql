@@ -21,12 +21,13 @@ begin
   where Client_Name = :CLIENT_NAME and Sex = :SEX
   order by iif(ComUnit_ID = :COMUNIT_ID, 0, 1), ComUnit_ID, Client_ID
   into :CLIENT_ID;
+  -- The balance mode is a number column behind a text parameter: none is null.
   if (CLIENT_ID is null) then
     select CUR_NO from P_ACLIENT('A', :COMUNIT_ID, '01', '', :CLIENT_NAME, :TEL, '', :POST_ADDR, '', '',
       :POSTNO, '', :SEX, '1900-01-01', :IDCARD, :LEAGUER_CARD, '', '1900-01-01', '1900-01-01', :EDUDEGREE_ID,
       :METIER_ID, '', '', '', '', :SEE_DATE, :DOCTOR_NAME, substring(:CLIENT_ABBR from 1 for 10),
       substring(:DOCTOR_NAME from 1 for 10), '', '', '', 0, '', '', '', '', :SEE_DATE, 1, 0, 0, '', 0, '', '',
-      '', '', '', '', '', '', '', :CERTIFITYPE_ID, '1900-01-01', '1900-01-01', '', '1900-01-01', '阳历', '', '',
+      '', null, '', '', '', '', '', :CERTIFITYPE_ID, '1900-01-01', '1900-01-01', '', '1900-01-01', '阳历', '', '',
       '', '', '', '')
     into :CLIENT_ID;
   if (FACTION = 'A') then

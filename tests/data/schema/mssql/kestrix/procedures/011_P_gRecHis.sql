@@ -66,11 +66,12 @@ begin tran
 select top 1 @Client_ID = Client_ID from aClient
 where Client_Name = @Client_Name and Sex = @Sex
 order by case when ComUnit_ID = @ComUnit_ID then 0 else 1 end, ComUnit_ID, Client_ID
+-- The balance mode is a number column behind a text parameter: none is null.
 if @Client_ID is null
   exec P_aClient 'A', @ComUnit_ID, '01', @Client_ID output, @Client_Name, @Tel, '', @Post_Addr, '', '',
     @PostNo, '', @Sex, '', @IDcard, @Leaguer_Card, '', '', '', @EduDegree_ID, @Metier_ID, '', '', '', '',
     @See_Date, @Doctor_Name, @Client_Abbr, @Doctor_Name, '', '', '', 0, '', '', '', '', @See_Date, 1, 0, 0, '',
-    0, '', '', '', '', '', '', '', '', '', @CertifiType_ID, '', '', '', '', '阳历', '', '', '', '', '', ''
+    0, '', '', '', null, '', '', '', '', '', @CertifiType_ID, '', '', '', '', '阳历', '', '', '', '', '', ''
 if @FAction = 'A'
   insert into gRecHis (ComUnit_ID, RecMedi_No, See_Date, See_Time, IsFirst, Client_Name, Client_Abbr, Sex,
     Age, Folk_Name, Wed_State, Metier_ID, EduDegree_ID, Work_Unit, Tel, Post_Addr, PostNo, CertifiType_ID,
