@@ -16,12 +16,12 @@ namespace {
 // A medical record of the patient; the other values are the form's.
 QString recHisCall(const QString& action, const QString& recordNo, const QString& patient, const QString& sex,
                    const QString& inputMan = "录入员", const QString& age = "30") {
-    return QString("select RLTNO from P_gRecHis('%1', 'U1', '%2', '2008-03-05', '2008-03-05 10:00', '初诊', "
-                   "'%3', '张三拼音缩写超过十个字符', '%4', '%6', '汉', '已婚', 'M1', 'E1', '单位', '123', "
-                   "'地址', "
-                   "'510000', 2, 'ID1', '主诉', '现病史', '既往史', '药物史', '个人史', '婚育史', '月经史', "
-                   "'家族史', '体检', '辅检', '治疗', '王医生', '%5', '2008-03-05 11:00', 'VIP1', '初诊断', "
-                   "'医嘱', '西诊断', '西医嘱', '')")
+    return QString("select RLTNO from P_gRecHis('%1', 'U1', '%2', '2008-03-05', '2008-03-05 10:00', "
+                   "'初诊', '%3', '张三拼音缩写超过十个字符', '%4', '%6', '汉', '已婚', 'M1', 'E1', "
+                   "'单位', '123', '地址', '510000', 2, 'ID1', '主诉', '现病史', '既往史', "
+                   "'药物史', '个人史', '婚育史', '月经史', '家族史', '体检', '辅检', '治疗', "
+                   "'王医生', '%5', '2008-03-05 11:00', 'VIP1', '初诊断', '医嘱', '西诊断', "
+                   "'西医嘱', '')")
         .arg(action, recordNo, patient, sex, inputMan, age);
 }
 
@@ -87,11 +87,9 @@ TEST(ClinicProcedures, ARecordFindsItsPatientInAnyUnitOrCreatesOne) {
             db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Sex) values (" + client + ")");
         const QSqlDatabase connection = db.database.connection();
         EXPECT_EQ(rowsOf(connection, recHisCall("A", "", "张三", "男")), "20080305001");
-        EXPECT_EQ(
-            rowsOf(
-                connection,
-                "select (select Client_ID from gRecHis), count(*) from aClient where Client_Name = '张三'"),
-            c.expected);
+        const QString patient = "select (select Client_ID from gRecHis), count(*) from aClient "
+                                "where Client_Name = '张三'";
+        EXPECT_EQ(rowsOf(connection, patient), c.expected);
     }
 }
 

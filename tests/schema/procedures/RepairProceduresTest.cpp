@@ -35,6 +35,7 @@ struct CarFixCase {
 };
 
 const QString fixUnit = "insert into cComUnit (ComUnit_ID, Fix_Fmt) values ('U1', 'WX;YYMMDD001')";
+const QString fixRow = "insert into bCarFix (ComUnit_ID, Fix_ID, Fix_No, FixYear_No) values ";
 
 const CarFixCase carFixCases[] = {
     {"a new number from the unit's form and a yearly number",
@@ -45,11 +46,8 @@ const CarFixCase carFixCases[] = {
      "WX080305001",
      "1/WX080305001/08-000001"},
     {"numbers and key go on from the unit's orders",
-     {fixUnit,
-      "insert into bCarFix (ComUnit_ID, Fix_ID, Fix_No, FixYear_No) values ('U1', 4, 'WX080305001', "
-      "'08-000003')",
-      "insert into bCarFix (ComUnit_ID, Fix_ID, Fix_No, FixYear_No) values ('U2', 9, 'WX080305007', "
-      "'08-000008')"},
+     {fixUnit, fixRow + "('U1', 4, 'WX080305001', '08-000003')",
+      fixRow + "('U2', 9, 'WX080305007', '08-000008')"},
      "",
      "01",
      "",
@@ -80,11 +78,10 @@ TEST(RepairProcedures, RepairOrdersAreNumberedThroughTheNumberingProcedures) {
         for (const QString& sql : c.fixture)
             db.exec(sql);
         EXPECT_EQ(rowsOf(db.database.connection(), carFixCall(c.fixNo, c.clientType, c.yearNo)), c.number);
-        EXPECT_EQ(
-            rowsOf(db.database.connection(),
-                   "select Fix_ID, Fix_No, FixYear_No from bCarFix where ComUnit_ID = 'U1' and Fix_No = '" +
-                       c.number + "'"),
-            c.stored);
+        const QString stored = "select Fix_ID, Fix_No, FixYear_No from bCarFix where ComUnit_ID = 'U1' and "
+                               "Fix_No = '" +
+                               c.number + "'";
+        EXPECT_EQ(rowsOf(db.database.connection(), stored), c.stored);
     }
 }
 
