@@ -121,6 +121,73 @@ TEST(ClinicProcedures, AnEditKeepsTheEntryAndTheDerivedNumbers) {
 
 namespace {
 
+struct LineCase {
+    const char* table;
+    QString add;    // a line added in U1, beside U1's line 3 and U2's line 8
+    QString edit;   // the same line changed
+    QString result; // the number handed back, empty when none
+    QString select;
+    QString expected; // the edited line
+};
+
+const LineCase lineCases[] = {
+    {"gReciFee", "select RLTNO from P_gReciFee('A', 'U1', 0, 'FY1', 1, 'M1', 12.5, '诊费')",
+     "select RLTNO from P_gReciFee('E', 'U1', 4, 'FY1', 2, 'M2', 20, '改')", "FY1",
+     "select List_No, Fee_No, RowNo, Material_ID, Fee_Amt, Remark from gReciFee where List_No = 4",
+     "4/FY1/2/M2/20/改"},
+    {"gReciCn", "select RLTNO from P_gReciCn('A', 'U1', 0, 'ZC1', 1, 'M1', 3, '煎服', '', 2.5, 7)",
+     "select RLTNO from P_gReciCn('E', 'U1', 4, 'ZC1', 2, 'M2', 5, '冲服', '改', 3, 5)", "ZC1",
+     "select List_No, Recipe_No, RowNo, Material_ID, Do_Num, Usage, Remark, Unit_Price, Ji_Num from gReciCn "
+     "where List_No = 4",
+     "4/ZC1/2/M2/5/冲服/改/3/5"},
+    {"gReciWest",
+     "select RLTNO from P_gReciWest('A', 'U1', 0, 'XC1', 1, 'M1', '0.5', 10, '口服', 2, '', '片')",
+     "select RLTNO from P_gReciWest('E', 'U1', 4, 'XC1', 2, 'M2', '1.5', 20, '饭后', 3, '改', '粒')", "XC1",
+     "select List_No, wRecipe_No, RowNo, Material_ID, Do_Num, Sum_Num, Usage, Unit_Price, Remark, DoNum_Unit "
+     "from gReciWest where List_No = 4",
+     "4/XC1/2/M2/1.5/20/饭后/3/改/粒"},
+    {"gRecModal",
+     "execute procedure P_gRecModal('A', 'U1', 0, '内科', '感冒', '1', '2', '3', '4', '5', '6', '7', '8', "
+     "'9', "
+     "'10', '11')",
+     "execute procedure P_gRecModal('E', 'U1', 4, '外科', '外伤', '1', '2', '3', '4', '5', '6', '7', '8', "
+     "'9', "
+     "'10', '改')",
+     "", "select List_No, Obj_Type, Modal_Name, Main_Info, Cure_View from gRecModal where List_No = 4",
+     "4/外科/外伤/1/改"},
+};
+
+} // namespace
+
+TEST(ClinicProcedures, LinesAndTemplatesAreNumberedPerUnitAndEditedInPlace) {
+    for (const LineCase& c : lineCases) {
+        SCOPED_TRACE(c.table);
+        ChainDatabase db(Group::Drug);
+        const QSqlDatabase connection = db.database.connection();
+        for (const char* key : {"'U1', 3", "'U2', 8"})
+            db.exec(QString("insert into %1 (ComUnit_ID, List_No) values (%2)").arg(c.table, key));
+        for (const QString& call : {c.add, c.edit}) {
+            // A procedure without a result is executed, not selected from.
+            if (c.result.isEmpty())
+                db.exec(call);
+            else
+                EXPECT_EQ(rowsOf(connection, call), c.result);
+        }
+        EXPECT_EQ(rowsOf(connection, c.select), c.expected);
+    }
+}
+
+TEST(ClinicProcedures, AWesternDoseThatIsNoNumberFailsTheSave) {
+    ChainDatabase db(Group::Drug);
+    EXPECT_TRUE(
+        rowsOf(db.database.connection(),
+               "select RLTNO from P_gReciWest('A', 'U1', 0, 'XC1', 1, 'M1', '半片', 10, '', 2, '', '')")
+            .startsWith("error: "));
+    EXPECT_EQ(rowsOf(db.database.connection(), "select count(*) from gReciWest"), "0");
+}
+
+namespace {
+
 QString recipeCall(const QString& action, const QString& unit, int listNo, const QString& sickName,
                    const QString& outBaseNo) {
     return QString(
