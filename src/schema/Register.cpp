@@ -61,10 +61,10 @@ void registerFirebirdViews() {
                   {"V_bCarFix", "V_bCarPre", "V_bCarSubFix", "V_bSettle", "V_bSettleMemo"});
 }
 
-void registerSqlServerProcedure(const QString& name) {
+void registerSqlServerProcedure(const QString& name, ProductGroup products = ProductGroup::All) {
     schema::registerProcedure({name,
                                schema::ProcedureStep::SqlServer,
-                               ProductGroup::All,
+                               products,
                                {},
                                schema::procedureText(schema::DbKind::SqlServer, name)});
 }
@@ -91,6 +91,11 @@ void registerSchemaProcedures() {
     registerSqlServerProcedure("P_GetMaxNo_Out");
     registerSqlServerProcedure("P_aAuditor_D");
     registerSqlServerProcedure("P_aOutMemo_D");
+    for (const char* name :
+         {"P_gReciFee", "P_gReciCn", "P_gReciWest", "P_gRecHis", "P_gRecModal", "P_gRecipe"})
+        registerSqlServerProcedure(name, ProductGroup::Clinic);
+    for (const char* name : {"P_bCarSubFix", "P_bSettle", "P_bSettle_D", "P_bCarPre"})
+        registerSqlServerProcedure(name, ProductGroup::Repair);
     registerFirebirdProcedure("P_UPDATEPAPERNOSTATE", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_Back_Num_U", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_aClient", ProcedureStep::FbProcedures, ProductGroup::All,
@@ -103,12 +108,18 @@ void registerSchemaProcedures() {
     registerFirebirdProcedure("P_aClientVisit", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_aShouldGet", ProcedureStep::FbProcedures, ProductGroup::All,
                               {{"P_bSettle", {"quentor", "ombrant"}}, {"P_BCARPRE", {"quentor", "ombrant"}}});
+    for (const char* name :
+         {"P_gRecHis", "P_gReciFee", "P_gReciCn", "P_gReciWest", "P_gRecModal", "P_gRecipe"})
+        registerFirebirdProcedure(name, ProcedureStep::FbProcedures, ProductGroup::Clinic);
     registerFirebirdProcedure("P_GETMAXNO_MEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic,
                               {{"P_GMEDICARE"}});
+    registerFirebirdProcedure("P_GMEDICARE", ProcedureStep::FbProcedures, ProductGroup::Clinic);
     registerFirebirdProcedure("P_GETMAXNO_YEARFIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
     registerFirebirdProcedure("P_GETMAXNO_FIX", ProcedureStep::FbProcedures, ProductGroup::Repair,
                               {{"P_BCARFIX"}});
+    for (const char* name : {"P_BCARFIX", "P_bCarPre", "P_bCarSubFix", "P_bSettle", "P_bSettle_D"})
+        registerFirebirdProcedure(name, ProcedureStep::FbProcedures, ProductGroup::Repair);
     registerFirebirdProcedure("P_aAuditor_D", ProcedureStep::FbProcedures, ProductGroup::All);
     registerFirebirdProcedure("P_aAuditor_I", ProcedureStep::FbAuditor, ProductGroup::All,
                               {{"P_AOUTMEMO_I"}, {"P_AOUTMEMO_E"}});

@@ -62,13 +62,26 @@ class ChainDatabase {
     schema::CatalogueSnapshot catalogue() { return schema::readCatalogue(database.connection()); }
 
   private:
+    // A reader that cannot be dropped fails the test rather than loop.
     void dropReaders(const QString& table, int type, const char* kind, const QString& restriction = {}) {
         const QString query = "select first 1 trim(RDB$DEPENDENT_NAME) from RDB$DEPENDENCIES where "
                               "RDB$DEPENDENT_TYPE = " +
                               QString::number(type) + " and RDB$DEPENDED_ON_NAME = '" + table.toUpper() +
                               "'" + restriction;
-        for (QString reader = scalar(query); !reader.isEmpty(); reader = scalar(query))
-            exec(QString("drop ") + kind + " " + reader);
+        QString previous;
+        for (QString reader = scalar(query); !reader.isEmpty() && reader != previous;
+             reader = scalar(query)) {
+            if (type == 5)
+                dropProcedureWithCallers(reader);
+            else
+                exec(QString("drop ") + kind + " " + reader);
+            previous = reader;
+        }
+    }
+    // An older database had no procedure that calls one it lacked either.
+    void dropProcedureWithCallers(const QString& name) {
+        dropReaders(name, 5, "procedure", " and RDB$DEPENDED_ON_TYPE = 5");
+        exec("drop procedure " + name);
     }
 
   public:

@@ -45,28 +45,29 @@ bool procedureStepsRun(Upgrade& upgrade) {
     return true;
 }
 
-// The parameter names of a CREATE PROCEDURE header in order, upper case, the
-// Firebird result columns last when withResults.
-QStringList headerParameters(const QString& text, bool withResults = true) {
-    static const QRegularExpression firebird(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
-                                             QRegularExpression::CaseInsensitiveOption |
-                                                 QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression sqlServer(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
-                                              QRegularExpression::DotMatchesEverythingOption);
+// The parameter names of a CREATE PROCEDURE header in order, upper case.
+QStringList parameterNames(QString list) {
     static const QRegularExpression name(R"((?:^|,)\s*@?(\w+))");
-    // SQL Server first: the Firebird pattern would also match a SQL Server
-    // header whose first and last parameters have a bracketed type.
-    QString list;
-    if (const QRegularExpressionMatch m = sqlServer.match(text); m.hasMatch())
-        list = m.captured(1);
-    else if (const QRegularExpressionMatch fb = firebird.match(text); fb.hasMatch())
-        list = fb.captured(1) + (withResults ? "," + fb.captured(2) : QString());
     // Types such as numeric(15, 2) hold commas of their own.
     list.remove(QRegularExpression(R"(\([^()]*\))"));
     QStringList names;
     for (QRegularExpressionMatchIterator it = name.globalMatch(list); it.hasNext();)
         names << it.next().captured(1).toUpper();
     return names;
+}
+
+QString sqlServerHeader(const QString& text) {
+    static const QRegularExpression header(R"(CREATE PROCEDURE dbo\.\w+(.*?)\bAS\b)",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    return header.match(text).captured(1);
+}
+
+QStringList firebirdParameters(const QString& text, bool withResults) {
+    static const QRegularExpression header(R"(\((.*?)\)\s*(?:returns\s*\((.*?)\)\s*)?as\b)",
+                                           QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = header.match(text);
+    return parameterNames(withResults ? m.captured(1) + "," + m.captured(2) : m.captured(1));
 }
 
 } // namespace
@@ -89,13 +90,18 @@ TEST(ChainProcedures, StepsRunTwiceOnEachProductGroupAndEndWithTrue) {
 // they do not.
 TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
     ChainDatabase db(Group::Repair);
+    const QString inputs = "select count(*) from RDB$PROCEDURE_PARAMETERS where RDB$PROCEDURE_NAME = "
+                           "'P_BCARFIX' and RDB$PARAMETER_TYPE = 0";
+    db.exec("drop procedure P_BCARFIX");
     db.exec("create procedure P_BCARFIX returns (NEWNO varchar(15)) as begin "
             "select NEWNO from P_GETMAXNO_FIX('01', '2008-03-05', '') into :NEWNO; suspend; end");
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "quentor", Products::Kind("quentor")};
     EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
-    EXPECT_EQ(db.scalar("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = 'P_BCARFIX'"), "0");
+    EXPECT_EQ(db.scalar(inputs), "39");
+    db.exec("drop procedure P_BCARFIX");
     EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
+    EXPECT_EQ(db.scalar(inputs), "39");
 }
 
 TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
@@ -120,23 +126,21 @@ TEST(ChainProcedures, AScriptRunnerThatCannotRunFailsTheUpgradeAndKeepsTheVersio
 }
 
 TEST(ChainProcedures, ParametersAreTheSameInBothDialects) {
-    // SQL Server's P_aClient hands the new code back through its CLIENT_ID,
-    // which it takes as an output parameter: Firebird's CUR_NO has no twin.
-    const QMap<QString, QString> resultInAParameter{{"P_aClient", "CUR_NO"}};
+    // SQL Server hands a value back in output parameters after its inputs, as
+    // Firebird's result columns stand, or as a result set or through an input
+    // it also writes (P_aClient's CLIENT_ID): Firebird's result columns have
+    // twins only in the first case.
     registerSchemaProcedures();
     int compared = 0;
     for (const ChainProcedure& procedure : registeredProcedures()) {
         if (procedure.step != ProcedureStep::SqlServer)
             continue;
         SCOPED_TRACE(procedure.name.toStdString());
-        const QStringList sqlServer = headerParameters(procedure.script);
+        const QStringList sqlServer = parameterNames(sqlServerHeader(procedure.script));
         EXPECT_FALSE(sqlServer.isEmpty());
-        // SQL Server hands a value back through output parameters of its own,
-        // named as the Firebird result columns, or else as a result set or
-        // through an input parameter marked output (P_aClient's code).
-        const QString firebird = procedureText(DbKind::Firebird, procedure.name);
-        const QStringList inputs = headerParameters(firebird, false);
-        EXPECT_EQ(sqlServer, sqlServer.size() > inputs.size() ? headerParameters(firebird) : inputs);
+        const QString text = procedureText(DbKind::Firebird, procedure.name);
+        const QStringList inputs = firebirdParameters(text, false);
+        EXPECT_EQ(sqlServer.size() > inputs.size() ? firebirdParameters(text, true) : inputs, sqlServer);
         ++compared;
     }
     // Every SQL Server procedure has its Firebird twin, and each is registered.

@@ -319,30 +319,35 @@ TEST(RecordProcedures, AVisitEditKeepsItsEntryAndTouchesOnlyItsRow) {
 
 // Firebird refuses to drop a procedure another one calls: the callers of the
 // client and receivable procedures go first, for the products that have
-// them, and come back only with their own group.
+// them, and come back only with their own group (the clinic group of
+// kestrix brings its record procedure back; ombrant has no repair group).
 TEST(ClientMoneyChain, CallersAreDroppedFirstForTheirProducts) {
     struct Product {
         const char* code;
         Group group;
         QStringList callers;
+        // A stand-in caller made for the test; empty where the product's
+        // template already holds the real one.
         QString calls;
+        const char* countAfter;
     };
     const Product products[] = {
         {"ombrant",
          Group::General,
          {"P_bSettle", "P_BCARPRE"},
          "execute procedure P_ASHOULDGET('A', 'U1', 0, 'C1', '', '1900-01-01', 0, '', 1, 0, '', '', "
-         "'1900-01-01', '', 0, 'N', -1, '')"},
-        {"kestrix",
-         Group::Drug,
-         {"P_gRecHis"},
-         clientCall({{"ACTIONCMD", "A"}, {"COMUNIT_ID", "U1"}}) + " into :R"},
+         "'1900-01-01', '', 0, 'N', -1, '')",
+         "0"},
+        {"kestrix", Group::Drug, {"P_gRecHis"}, "", "1"},
     };
     for (const Product& p : products) {
         SCOPED_TRACE(p.code);
         ChainDatabase db(p.group);
-        for (const QString& caller : p.callers)
-            db.exec("create procedure " + caller + " as declare R varchar(12); begin " + p.calls + "; end");
+        for (const QString& caller : p.callers) {
+            if (!p.calls.isEmpty())
+                db.exec("create procedure " + caller + " as declare R varchar(12); begin " + p.calls +
+                        "; end");
+        }
         schema::QtSqlRunner runner(db.database.connection());
         schema::Upgrade upgrade{runner, schema::DbKind::Firebird, p.code, Products::Kind(p.code)};
         EXPECT_TRUE(schema::createFbProcedures(upgrade, schema::ProcedureStep::FbProcedures))
@@ -350,7 +355,7 @@ TEST(ClientMoneyChain, CallersAreDroppedFirstForTheirProducts) {
         for (const QString& caller : p.callers)
             EXPECT_EQ(db.scalar("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME = '" +
                                 caller.toUpper() + "'"),
-                      "0")
+                      p.countAfter)
                 << caller.toStdString();
     }
 }
