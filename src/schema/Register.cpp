@@ -80,6 +80,11 @@ void registerFirebirdProcedure(const QString& name, schema::ProcedureStep step, 
 
 void registerSchemaProcedures() {
     using schema::ProcedureStep;
+    schema::registerSqlServerDropOrder(
+        {"P_aClientVisit", "P_aAuditor_D", "P_aOutMemo_D", "P_GetMaxNo_Out", "P_GetMaxNo_In", "P_aAuditor_I",
+         "P_aShouldGet",   "P_aClient",    "P_aMateFlow",  "P_Back_Num_U",   "P_aCardInAmt",  "P_gRecipe",
+         "P_gRecModal",    "P_gRecHis",    "P_gReciCn",    "P_gReciWest",    "P_gReciFee",    "P_bCarPre",
+         "P_bSettle",      "P_bCarSubFix", "P_bSettle_D"});
     registerSqlServerProcedure("P_aCardInAmt");
     registerSqlServerProcedure("P_Back_Num_U");
     registerSqlServerProcedure("P_aMateFlow");

@@ -5,6 +5,8 @@
 #include "schema/render/Probes.h"
 #include "schema/render/ProcedureText.h"
 
+#include <algorithm>
+
 namespace schema {
 
 namespace {
@@ -107,8 +109,16 @@ Steps sqlServerProcedureBatches(const QString& productCode) {
         const QList<ChainProcedure> procedures = proceduresOf(productCode, ProcedureStep::SqlServer, group);
         if (procedures.isEmpty())
             continue;
+        QList<ChainProcedure> dropped = procedures;
+        const auto rank = [](const ChainProcedure& p) {
+            const qsizetype at = sqlServerDropOrder().indexOf(p.name);
+            return at < 0 ? sqlServerDropOrder().size() : at;
+        };
+        std::stable_sort(
+            dropped.begin(), dropped.end(),
+            [&rank](const ChainProcedure& a, const ChainProcedure& b) { return rank(a) < rank(b); });
         QStringList drops;
-        for (const ChainProcedure& procedure : procedures)
+        for (const ChainProcedure& procedure : dropped)
             drops << sqlServerDrop(procedure.name, "IsProcedure", "procedure");
         batches.append({"procedures-dropped", drops.join('\n')});
         for (const ChainProcedure& procedure : procedures)

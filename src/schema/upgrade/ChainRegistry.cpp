@@ -16,6 +16,11 @@ QList<ChainProcedure>& chainProcedures() {
     return list;
 }
 
+QStringList& dropOrder() {
+    static QStringList list;
+    return list;
+}
+
 } // namespace
 
 bool inGroup(ProductGroup group, const QString& productCode) {
@@ -52,6 +57,14 @@ void registerProcedure(const ChainProcedure& procedure) {
     procedures.append(procedure);
 }
 
+void registerSqlServerDropOrder(const QStringList& names) {
+    dropOrder() = names;
+}
+
+const QStringList& sqlServerDropOrder() {
+    return dropOrder();
+}
+
 const QList<ChainView>& registeredViews() {
     return chainViews();
 }
@@ -63,6 +76,7 @@ const QList<ChainProcedure>& registeredProcedures() {
 void clearChainRegistry() {
     chainViews().clear();
     chainProcedures().clear();
+    dropOrder().clear();
 }
 
 } // namespace schema

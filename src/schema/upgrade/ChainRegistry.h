@@ -50,6 +50,11 @@ struct ChainProcedure {
 // earlier entry.
 void registerView(const ChainView& view);
 void registerProcedure(const ChainProcedure& procedure);
+// The order in which SQL Server's drop batches name the procedures, which is
+// not their creation order; a procedure not listed comes after the listed
+// ones of its group, in creation order.
+void registerSqlServerDropOrder(const QStringList& names);
+const QStringList& sqlServerDropOrder();
 const QList<ChainView>& registeredViews();
 const QList<ChainProcedure>& registeredProcedures();
 // Tests start from an empty registry.
