@@ -4,6 +4,8 @@
 
 #include "support/ChainDatabase.h"
 
+#include "schema/procedures/ProcedureSteps.h"
+
 #include "schema/render/ProcedureText.h"
 #include "schema/upgrade/ChainObjectSteps.h"
 #include "schema/upgrade/StructureCheck.h"
@@ -32,17 +34,6 @@ void dropEveryProcedure(ChainDatabase& db) {
         ASSERT_NE(next, left) << "no procedure could be dropped: " << left.toStdString();
         left = next;
     }
-}
-
-bool procedureStepsRun(Upgrade& upgrade) {
-    if (!createFbRefusal(upgrade))
-        return false;
-    for (ProcedureStep step : {ProcedureStep::FbProcedures, ProcedureStep::FbAuditor,
-                               ProcedureStep::FbOutMemoSupport, ProcedureStep::FbOutMemo}) {
-        if (!createFbProcedures(upgrade, step))
-            return false;
-    }
-    return true;
 }
 
 // The parameter names of a CREATE PROCEDURE header in order, upper case.
@@ -80,7 +71,7 @@ TEST(ChainProcedures, StepsRunTwiceOnEachProductGroupAndEndWithTrue) {
         Upgrade upgrade{runner, DbKind::Firebird, testdb::productOf(group),
                         Products::Kind(testdb::productOf(group))};
         for (int run = 1; run <= 2; ++run)
-            EXPECT_TRUE(procedureStepsRun(upgrade)) << run << runner.lastError().toStdString();
+            EXPECT_TRUE(runFirebirdProcedureSteps(upgrade)) << run << runner.lastError().toStdString();
         EXPECT_FALSE(upgrade.failed);
         EXPECT_EQ(db.scalar("select NEWNO from P_GETMAXNO_CARD('01', '')"), "000001");
     }
@@ -97,10 +88,10 @@ TEST(ChainProcedures, ACallerIsDroppedFirstAndAMissingOneIsSkipped) {
             "select NEWNO from P_GETMAXNO_FIX('01', '2008-03-05', '') into :NEWNO; suspend; end");
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "quentor", Products::Kind("quentor")};
-    EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
+    EXPECT_TRUE(runFirebirdProcedureSteps(upgrade)) << runner.lastError().toStdString();
     EXPECT_EQ(db.scalar(inputs), "39");
     db.exec("drop procedure P_BCARFIX");
-    EXPECT_TRUE(procedureStepsRun(upgrade)) << runner.lastError().toStdString();
+    EXPECT_TRUE(runFirebirdProcedureSteps(upgrade)) << runner.lastError().toStdString();
     EXPECT_EQ(db.scalar(inputs), "39");
 }
 

@@ -3,6 +3,8 @@
 
 #include "support/ChainDatabase.h"
 
+#include "schema/procedures/ProcedureSteps.h"
+
 #include "schema/upgrade/ChainObjectSteps.h"
 
 #include "support/QtPrinters.h"
@@ -34,17 +36,6 @@ QString countOf(ChainDatabase& db, const QString& names) {
     return db.scalar("select count(*) from RDB$PROCEDURES where RDB$PROCEDURE_NAME in (" + names + ")");
 }
 
-bool gatedStepsRun(Upgrade& upgrade) {
-    if (!createFbRefusal(upgrade))
-        return false;
-    for (ProcedureStep step : {ProcedureStep::FbProcedures, ProcedureStep::FbAuditor,
-                               ProcedureStep::FbOutMemoSupport, ProcedureStep::FbOutMemo}) {
-        if (!createFbProcedures(upgrade, step))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 TEST(ProcedureGates, EachGroupIsInstalledForItsProductsOnly) {
@@ -69,7 +60,7 @@ TEST(ProcedureGates, ThePartsProductLosesTheRepairCallersOfTheReceivableProcedur
     db.exec("create procedure P_BCARPRE as begin " + call + "; end");
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "ombrant", Products::Kind("ombrant")};
-    EXPECT_TRUE(gatedStepsRun(upgrade)) << runner.lastError().toStdString();
+    EXPECT_TRUE(runFirebirdProcedureSteps(upgrade)) << runner.lastError().toStdString();
     EXPECT_EQ(countOf(db, repairProcedures), "0");
     EXPECT_EQ(countOf(db, "'P_ASHOULDGET'"), "1");
 }
