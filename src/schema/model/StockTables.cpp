@@ -177,11 +177,13 @@ Table mateFlow() {
 }
 
 // Stock queries look entries up by goods and, on Firebird, by date; the
-// numbering looks up the largest bill number (the key holds it only third).
+// numbering looks up the largest bill number (the key holds it only third),
+// and every new stock entry the largest List_No of its unit.
 QList<Index> stockIndexes() {
     return {{"IDX_AAUDITOR1", "aAuditor", "Material_ID"},
             {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird},
-            {"IDX_AAUDITOR_NO", "aAuditor", "InWare_No", OnFirebird, true}};
+            {"IDX_AAUDITOR_NO", "aAuditor", "InWare_No", OnFirebird, true},
+            {"IDX_AAUDITOR_LIST", "aAuditor", "List_No", OnFirebird, true}};
 }
 
 } // namespace

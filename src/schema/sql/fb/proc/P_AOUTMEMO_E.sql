@@ -144,7 +144,8 @@ begin
         -- follow on, and the unit's rows are not read again for each.
         if (ORDER_ID is null) then
         begin
-          ORDER_ID = coalesce((select max(Order_ID) from aOutMemo where ComUnit_ID = :COMUNIT_ID), 0);
+          -- The unit kept off the key, the descending index finds the largest at once.
+          ORDER_ID = coalesce((select max(Order_ID) from aOutMemo where ComUnit_ID || '' = :COMUNIT_ID), 0);
           ROW_NO = coalesce((select max(RowNo) from aOutMemo
                              where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :CUR_NO), 0);
         end

@@ -18,7 +18,8 @@ begin
   CUR_NO = coalesce(INWARE_NO, '');
   if (CUR_NO = '') then
     select NEWNO from P_GetMaxNo_In(:COMUNIT_ID, :IN_DATE) into :CUR_NO;
-  select coalesce(max(List_No), 0) + 1 from aAuditor where ComUnit_ID = :COMUNIT_ID into :LIST_NO;
+  -- The unit kept off the key, the descending index finds the largest at once.
+  select coalesce(max(List_No), 0) + 1 from aAuditor where ComUnit_ID || '' = :COMUNIT_ID into :LIST_NO;
   select coalesce(max(aOrder_ID), 0) + 1 from aAuditor
   where ComUnit_ID = :COMUNIT_ID and InWare_No = :CUR_NO
   into :ORDER_ID;
