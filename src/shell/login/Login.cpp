@@ -23,12 +23,14 @@
 #include "core/startup/ProgramVersion.h"
 #include "core/text/DateHelpers.h"
 #include "core/text/LunarDates.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Shell.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
+#include "shell/Main/Main.h"
 #include "shell/login/CurrentUnit.h"
 #include "shell/login/LoginForm.h"
 #include "shell/login/LoginSql.h"
@@ -44,7 +46,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -206,21 +207,51 @@ void Tlog_F::offerConnectionTools() {
 
 void Tlog_F::PrepareLockScreen() {
     lockScreen_ = true;
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     eOperator_ID->setText(TsOperator.Operator_ID);
+    eOperator_ID->setEnabled(false);
     eOperator_ID->hide();
     eOperator_Name->setText(TsOperator.Operator_Name);
-    eOperator_Name->setFrameShadow(QFrame::Plain);
+    eOperator_Name->setFrameShape(QFrame::NoFrame);
+    eOperator_Name->setFont(QFont(QStringLiteral("黑体"), 12));
     lLogDate->hide();
     eLogDate->hide();
+    btnSetServer->hide();
     btnCancel->hide();
     setCancelButton(nullptr);
     btnOK->setText(QStringLiteral("解锁&O"));
     btnOK->setEnabled(true);
     lHint->setText(QStringLiteral("屏幕已锁定，解锁请输入") + TsOperator.Operator_Name +
                    QStringLiteral("密码"));
+    QPalette clockPalette = lDBErr->palette();
+    clockPalette.setColor(QPalette::WindowText, QColor(0, 128, 0));
+    lDBErr->setPalette(clockPalette);
+    lDBErr->setFont(QFont(QStringLiteral("Tahoma"), 72, QFont::Bold));
     Timer1Timer();
     lDBErr->show();
+    if (const auto* main = qobject_cast<const TMain_F*>(parentWidget()))
+        placeLockScreen(main->lockScreenPlace());
     Timer1->start();
+}
+
+// The picture and the clock hang from the anchors; the operator's rows follow
+// the picture, so the whole group moves with the screen's size.
+void Tlog_F::placeLockScreen(const shell::LockScreenPlace& place) {
+    setFixedSize(place.form.size());
+    move(place.form.topLeft());
+    if (place.maximised)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    const int h = place.horizontalAnchor;
+    const int a = place.verticalAnchor;
+    Image1->move(h - Image1->width() - 80, a - Image1->height() - 20);
+    const QPoint picture = Image1->pos();
+    lDBErr->move(h - lDBErr->width() - 100, picture.y() + 100);
+    lOperator_ID->move(picture.x() + 60, picture.y());
+    eOperator_Name->move(lOperator_ID->x() + lOperator_ID->width() + 5, lOperator_ID->y() - 5);
+    lPassWord->move(lOperator_ID->x(), lOperator_ID->y() + 28);
+    ePassWord->move(eOperator_Name->x(), eOperator_Name->y() + 28);
+    btnOK->move(eOperator_Name->x() + 20, ePassWord->y() + 30);
+    lHint->move(picture.x(), picture.y() - 30);
 }
 
 void Tlog_F::eOperator_IDChange(const QString& text) {
@@ -434,7 +465,9 @@ void Tlog_F::btnReSetupClick() {
 }
 
 void Tlog_F::Timer1Timer() {
-    lDBErr->setText(QTime::currentTime().toString("HH:mm:ss"));
+    lDBErr->setText(sys::clock().now().toString("HH:mm:ss"));
+    // The digits differ in width: the label grows to its text, from its left.
+    lDBErr->adjustSize();
 }
 
 bool Tlog_F::isShown() const {

@@ -14,6 +14,10 @@ class TSMEdit;
 class TSMPanel;
 class TSMProgressBar;
 
+namespace shell {
+struct LockScreenPlace;
+}
+
 // The login form: the first window of a session, and again for a change of
 // operator and as the lock screen (ReLogMode).
 class Tlog_F : public ui::Form, public TDBVar::LoginFormPort {
@@ -84,6 +88,7 @@ class Tlog_F : public ui::Form, public TDBVar::LoginFormPort {
     bool checkVersionAndStructure();
     bool loadSession(const QString& operatorId);
     void afterLogin(bool emptyPassword);
+    void placeLockScreen(const shell::LockScreenPlace& place);
 
     bool structureChecked_ = false;
     bool lockScreen_ = false;

@@ -6,22 +6,27 @@
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
+#include "core/records/SysPara.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
+#include "shell/Main/Main.h"
 #include "shell/Register.h"
 #include "shell/login/CurrentUnit.h"
 #include "shell/login/LoginForm.h"
 #include "shell/rights/Passwords.h"
 
 #include "support/FakeMainWindow.h"
+#include "support/FixedClock.h"
 #include "support/RecordingShell.h"
 #include "support/ServicesFixture.h"
 
+#include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -288,6 +293,95 @@ TEST_F(LoginTest, TheLockScreenOpensOnlyToTheOperatorsPassword) {
     form.btnOKClick();
     EXPECT_TRUE(form.LoggedIn);
     EXPECT_FALSE(form.isVisible());
+}
+
+// The lock screen over a real main window: the form takes its place and
+// anchors from the window, its clock ticks, and only the locked operator's
+// password closes it.
+TEST_F(LoginTest, TheLockScreenLiesOverTheMainWindowOrTheScreenWithItsClock) {
+    struct Case {
+        const char* lockAllScreen;
+        bool maximised;
+        int anchorRise;
+        const char* captionLeft;
+    };
+    const Case cases[] = {
+        {"N", false, 80, ""},
+        {"Y", true, 0, "出库"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lockAllScreen);
+        TSysPara.LockAllScreen = c.lockAllScreen;
+        TsOperator.Operator_ID = "001";
+        TsOperator.Operator_Name = "张三";
+        TMain_F window;
+        window.show();
+        window.setFunctionText("出库");
+        QString captionAtLock;
+        window.RunLogin = [&](shell::LoginUse, QWidget*) {
+            captionAtLock = window.functionText();
+            return true;
+        };
+        window.NLockScreenClick();
+        EXPECT_EQ(captionAtLock, c.captionLeft);
+
+        const QSize screen = window.screen()->size();
+        const int h = (screen.width() + 1) / 2;
+        const int a = (screen.height() + 1) / 2 - c.anchorRise;
+        FixedClock locked(QDateTime(QDate(2006, 1, 20), QTime(9, 5, 7)));
+        Tlog_F form(&window);
+        form.ReLogMode = true;
+        form.PrepareLockScreen();
+        form.show();
+        EXPECT_TRUE(form.windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_EQ(form.geometry(), c.maximised ? QRect(QPoint(0, 0), screen) : window.lockScreenPlace().form);
+        EXPECT_EQ(form.isMaximized(), c.maximised);
+
+        const QPoint picture(h - form.Image1->width() - 80, a - form.Image1->height() - 20);
+        EXPECT_EQ(form.Image1->pos(), picture);
+        EXPECT_EQ(form.lDBErr->pos(), QPoint(h - form.lDBErr->width() - 100, picture.y() + 100));
+        const QPoint operatorLabel = picture + QPoint(60, 0);
+        EXPECT_EQ(form.lOperator_ID->pos(), operatorLabel);
+        const QPoint name(operatorLabel.x() + form.lOperator_ID->width() + 5, operatorLabel.y() - 5);
+        EXPECT_EQ(form.eOperator_Name->pos(), name);
+        EXPECT_EQ(form.lPassWord->pos(), operatorLabel + QPoint(0, 28));
+        EXPECT_EQ(form.ePassWord->pos(), name + QPoint(0, 28));
+        EXPECT_EQ(form.btnOK->pos(), name + QPoint(20, 58));
+        EXPECT_EQ(form.lHint->pos(), picture - QPoint(0, 30));
+
+        EXPECT_EQ(form.lHint->text(), "屏幕已锁定，解锁请输入张三密码");
+        EXPECT_EQ(form.eOperator_Name->Text(), "张三");
+        EXPECT_EQ(form.eOperator_Name->frameShape(), QFrame::NoFrame);
+        EXPECT_FALSE(form.eOperator_ID->isVisible() || form.eOperator_ID->isEnabled());
+        EXPECT_FALSE(form.btnCancel->isVisible() || form.btnSetServer->isVisible() ||
+                     form.lLogDate->isVisible() || form.eLogDate->isVisible());
+        EXPECT_EQ(form.lDBErr->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        EXPECT_EQ(form.lDBErr->font().pointSize(), 72);
+        EXPECT_TRUE(form.lDBErr->font().bold());
+        EXPECT_EQ(form.lDBErr->text(), "09:05:07");
+        EXPECT_TRUE(form.Timer1->isActive());
+        {
+            FixedClock later(QDateTime(QDate(2006, 1, 20), QTime(9, 5, 8)));
+            form.Timer1Timer();
+        }
+        EXPECT_EQ(form.lDBErr->text(), "09:05:08");
+
+        messages.port.answer(ui::AnswerOk);
+        form.ePassWord->setText("wrong");
+        form.btnOK->click();
+        EXPECT_TRUE(form.isVisible());
+        ASSERT_FALSE(messages.port.shown.isEmpty());
+        EXPECT_EQ(messages.port.shown.last().text, wrongPassword);
+        EXPECT_EQ(form.ErrCount, 0);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        EXPECT_TRUE(form.isVisible());
+
+        form.ePassWord->setText("right");
+        form.btnOK->click();
+        EXPECT_TRUE(form.LoggedIn);
+        EXPECT_FALSE(form.isVisible());
+    }
+    TSysPara.LockAllScreen.clear();
 }
 
 TEST_F(LoginTest, WithoutAConnectionOnlyTheToolsThatBringOneAreOffered) {
