@@ -203,7 +203,7 @@ TEST_F(OpenersTest, OnlyANormalStateCallingChildIsMovedToTheCorner) {
         EXPECT_EQ(frame->windowState() & ~Qt::WindowActive, c.state);
         if (c.moved) {
             EXPECT_EQ(frame->pos(), QPoint(0, 0));
-        } else if (c.state == Qt::WindowNoState) {
+        } else {
             EXPECT_EQ(frame->pos(), before);
         }
     }
