@@ -19,6 +19,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "shell/Menu/MenuPlaceholder.h"
 #include "shell/Menu/MenuTable.h"
+#include "shell/Menu/Openers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -415,6 +416,8 @@ bool runMenuItem(const QString& item) {
         return showMenuModal(*row);
     case MenuAction::Plain:
         return openMenuChildWithoutSteps(*row);
+    case MenuAction::Opener:
+        return runMenuOpener(item);
     case MenuAction::Service:
         return runMenuService(item);
     case MenuAction::Special:
