@@ -40,6 +40,22 @@ TEST(FirebirdAlias, AddsItsLineOnceAndWarnsOfAMissingFile) {
         QString::fromUtf8(ws.read("aliases.conf")).endsWith("gone = " + ws.path("Data/gone.fdb") + "\n"));
 }
 
+// With no QtSql driver to be found, the repair's check names the Debian
+// package that brings the Firebird driver instead of failing silently.
+TEST(FirebirdInstallation, AMissingDriverNamesItsPackage) {
+    TempWorkstation ws;
+    ScriptedMessagesScope messages;
+    const QStringList plugins = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({ws.path("no-plugins")});
+    messages.port.answer(ui::AnswerOk);
+    const bool installed = TMVars::CopyFirebirdClientFiles();
+    QCoreApplication::setLibraryPaths(plugins);
+    EXPECT_FALSE(installed);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("请安装软件包 libqt6sql6-ibase"))
+        << messages.port.shown[0].text.toStdString();
+}
+
 class DatabaseFileTest : public SqlFixture {
   protected:
     // A restored copy counts as complete only with its structure version.
