@@ -17,6 +17,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
+#include "shell/Menu/MenuDialogs.h"
 #include "shell/Menu/MenuPlaceholder.h"
 #include "shell/Menu/MenuTable.h"
 #include "shell/Menu/Openers.h"
@@ -25,6 +26,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QHash>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,15 @@ namespace {
 // have changed them (the goods word).
 QPointer<QMenuBar> menuBarInUse;
 std::function<bool(const QString& item)> mainWindowCommands;
+
+// A status panel of the window that holds the menu bar; empty without one.
+QString mainStatusText(int panel) {
+    if (!menuBarInUse)
+        return {};
+    const auto* label =
+        menuBarInUse->window()->findChild<QLabel*>(QStringLiteral("StatusPanel%1").arg(panel));
+    return label ? label->text() : QString();
+}
 
 QString menuItemCaption(const QString& item) {
     if (menuBarInUse) {
@@ -423,6 +434,10 @@ bool runMenuItem(const QString& item) {
     case MenuAction::Special:
         if (item == QLatin1String("NPrinterSetup"))
             return showMenuPrinterSetup();
+        if (item == QLatin1String("NChangeCasher"))
+            return runCashierShiftChange(menuItemCaption(item), mainStatusText(1));
+        if (item == QLatin1String("NQryAnalyZer"))
+            return runSqlConsole();
         reportNotInstalled();
         return false;
     default:

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Two menu commands that show dialogs of later subsystems by their class
+// names (FormRegistry) and act on what the dialog reports back through a
+// property of its own.
+
+// "收银员交班": the cashier's dialog shows the main window's date text in its
+// first status panel (a QLabel "StatusPanel0", as the main window's panels
+// are named) and sets its property ShiftChanged once a shift was handed over;
+// the next cashier then logs in (NReLog). False when nothing was handed over.
+bool runCashierShiftChange(const QString& caption, const QString& dateText);
+
+// "查询分析器": the password prompt in console mode (PwdMode 2, hint "input
+// password!"), then the SQL console only when the prompt set PwdOK.
+bool runSqlConsole();
