@@ -493,22 +493,40 @@ bool TMain_F::AskBackupOnClose() {
         return false;
     if (answer != ui::AnswerYes)
         return true;
+    BackupThroughDialog(
+        shell::BackupFileName(TDBVar::state().CurComUnit_Name, sys::clock().today(), TPrnInfor.BackupExt));
+    return true;
+}
+
+// The backup an operator asks for: refused under the restriction XU, else the
+// save dialog in the user folder proposing suggestedName, then the backup
+// service with its messages.
+void TMain_F::BackupThroughDialog(const QString& suggestedName) {
     if (TDBVar::CheckRight("XU")) {
         TMVars::ShowInfo(QStringLiteral("没有备份权限，请与超级管理员联系！"));
-        return true;
+        return;
     }
     const QString ext = TPrnInfor.BackupExt;
     ui::SaveFileRequest request;
     request.folder = TrSetup.UserFolder;
-    request.fileName = shell::BackupFileName(TDBVar::state().CurComUnit_Name, sys::clock().today(), ext);
+    request.fileName = suggestedName;
     request.filter = shell::BackupFileFilter(ext);
     request.defaultSuffix = ext;
     const QString file = ui::fileDialogs().saveFileName(request);
     if (file.isEmpty())
-        return true;
+        return;
     if (const auto& backup = bindings().backupDatabase)
         backup(file, false);
     else
         reportNotInstalled();
-    return true;
+}
+
+// The menu's and the bar's backup: only on the database server.
+void TMain_F::NBakClick() {
+    if (!TMVars::IsLocalServer()) {
+        TMVars::ShowWarning(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行备份！"));
+        return;
+    }
+    BackupThroughDialog(shell::MenuBackupFileName(TDBVar::state().CurComUnit_Name, sys::clock().today(),
+                                                  TPrnInfor.BackupExt, TSysPara.Bak31Day == "Y"));
 }

@@ -69,6 +69,7 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
     void NLinkHomeClick();
     void NShortHelpClick();
     void N21Click();
+    void NBakClick();
     void eCurComUnit_IDBtnClick();
     void StatusBar1DblClick();
 
@@ -102,6 +103,7 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
 
   private:
     void FormCreate();
+    void BackupThroughDialog(const QString& suggestedName);
     bool FormCloseQuery();
     bool closeChildWindows();
     void eCurComUnit_IDChange(const QString& text);

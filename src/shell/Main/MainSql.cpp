@@ -28,6 +28,11 @@ QString BackupFileName(const QString& unitName, const QDate& day, const QString&
     return unitName + '(' + day.toString("yyyy-MM-dd") + ")备份." + ext;
 }
 
+QString MenuBackupFileName(const QString& unitName, const QDate& day, const QString& ext,
+                           bool rotateOverMonth) {
+    return unitName + day.toString(rotateOverMonth ? "dd" : "yyyy-MM-dd") + "备份." + ext;
+}
+
 QString BackupFileFilter(const QString& ext) {
     return ext + "文件(*." + ext + ')';
 }

@@ -31,6 +31,10 @@ QString BackupQuestionText(const LastBackups& last, bool autoBackup);
 
 // The name the backup dialog proposes: "<unit>(YYYY-MM-DD)备份.<ext>".
 QString BackupFileName(const QString& unitName, const QDate& day, const QString& ext);
+// The name the backup command proposes: "<unit>YYYY-MM-DD备份.<ext>", or
+// "<unit>DD备份.<ext>" when backups rotate over the days of a month.
+QString MenuBackupFileName(const QString& unitName, const QDate& day, const QString& ext,
+                           bool rotateOverMonth);
 // The dialog's filter for backups with that extension.
 QString BackupFileFilter(const QString& ext);
 

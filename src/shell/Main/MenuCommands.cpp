@@ -31,6 +31,7 @@ const QHash<QString, MainCommand>& mainCommands() {
         {"NLinkHome", [](TMain_F& m) { m.NLinkHomeClick(); }},
         {"NShortHelp", [](TMain_F& m) { m.NShortHelpClick(); }},
         {"N21", [](TMain_F& m) { m.N21Click(); }},
+        {"NBak", [](TMain_F& m) { m.NBakClick(); }},
         {"NHelp", [](TMain_F&) { OpenUserHelp("操作手册"); }},
         {"NAbout", [](TMain_F& m) { ShowAbout(&m); }},
     };

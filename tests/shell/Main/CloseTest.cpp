@@ -1,4 +1,5 @@
 #include "shell/Main/Main.h"
+#include "shell/Main/MenuCommands.h"
 
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
@@ -141,6 +142,38 @@ TEST_F(CloseSequenceTest, YesBacksUpUnlessTheOperatorMayNot) {
     EXPECT_EQ(dialogs.port.asked[0].folder, ws.path("backups"));
     EXPECT_EQ(dialogs.port.asked[0].fileName, "总店(2006-01-20)备份.datf");
     EXPECT_EQ(backup, std::make_pair(ws.path("backups/mine.datf"), false));
+}
+
+// The backup command of the menu and the bar: on the server only, with a
+// dated name or, when backups rotate over a month, the day of the month.
+TEST_F(CloseSequenceTest, TheBackupCommandRunsOnTheServerWithItsOwnFileName) {
+    QStringList backups;
+    bindings().backupDatabase = [&](const QString& file, bool) {
+        backups << file;
+        return true;
+    };
+    struct Case {
+        const char* rotate;
+        const char* proposed;
+    };
+    for (const Case& c : {Case{"", "总店2006-01-20备份.datf"}, Case{"Y", "总店20备份.datf"}}) {
+        SCOPED_TRACE(c.rotate);
+        TSysPara.Bak31Day = c.rotate;
+        ScriptedFileDialogsScope dialogs;
+        dialogs.port.choose(ws.path("backups/mine.datf"));
+        shell::RunMenuCommand(main, "NBak");
+        ASSERT_EQ(dialogs.port.asked.size(), 1);
+        EXPECT_EQ(dialogs.port.asked[0].fileName, c.proposed);
+        EXPECT_EQ(dialogs.port.asked[0].folder, ws.path("backups"));
+    }
+    EXPECT_EQ(backups, QStringList({ws.path("backups/mine.datf"), ws.path("backups/mine.datf")}));
+
+    TrSetup.Server = "far-away";
+    messages.port.answer(ui::AnswerOk);
+    shell::RunMenuCommand(main, "NBak");
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "对不起，客户端不能执行此操作，请在服务器上进行备份！");
+    EXPECT_EQ(backups.size(), 2);
 }
 
 TEST_F(CloseSequenceTest, SqlServerShrinksItsLogAndTheAuditQuestionComesFirst) {
