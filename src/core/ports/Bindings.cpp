@@ -37,6 +37,7 @@ QMap<QString, bool> hookStates() {
         {"overdueHoldsExpiry", bool(b.overdueHoldsExpiry)},
         {"companyNumberFormats", bool(b.companyNumberFormats)},
         {"backupDatabase", bool(b.backupDatabase)},
+        {"restoreDatabase", bool(b.restoreDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
     };
 }

@@ -80,6 +80,9 @@ struct Bindings {
     // silent for the automatic backup, else with its messages. True when the
     // backup was written (maint).
     std::function<bool(const QString& file, bool silent)> backupDatabase;
+    // Replaces the database by the backup in file, with its messages, and
+    // checks its structure again. True when the database was replaced (maint).
+    std::function<bool(const QString& file)> restoreDatabase;
     // Shrinks the SQL Server transaction log (maint).
     std::function<void()> shrinkTransactionLog;
 

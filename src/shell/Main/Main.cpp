@@ -30,6 +30,8 @@
 #include "shell/Main/MenuCommands.h"
 #include "shell/Main/Restart.h"
 #include "shell/Menu/MainMenu.h"
+#include "shell/login/CurrentUnit.h"
+#include "shell/login/LoginSteps.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -519,6 +521,35 @@ void TMain_F::BackupThroughDialog(const QString& suggestedName) {
         backup(file, false);
     else
         reportNotInstalled();
+}
+
+// The restore of a backup, only on the database server and after two
+// warnings; the restored database may hold other units and parameters, so
+// the unit, the status bar and the menu are set up again.
+void TMain_F::NRestoreClick() {
+    if (!TMVars::IsLocalServer()) {
+        TMVars::ShowWarning(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行恢复！"));
+        return;
+    }
+    if (!TMVars::ConfirmOthersClosed() ||
+        TMVars::AskWarningYesNo(QStringLiteral(
+            "警告！此操作将会替换当前数据库中的数据，当前数据库中的数据将丢失！继续吗？")) != ui::AnswerYes)
+        return;
+    const QString file =
+        ui::fileDialogs().openFileName({TrSetup.UserFolder, shell::BackupFileFilter(TPrnInfor.BackupExt)});
+    if (file.isEmpty())
+        return;
+    const auto& restore = bindings().restoreDatabase;
+    if (!restore) {
+        reportNotInstalled();
+        return;
+    }
+    if (!restore(file))
+        return;
+    eCurComUnit_ID->clear();
+    TDBVar::SelectDefaultCurrentUnit();
+    TDBVar::ShowInterfaceModeInStatusBar();
+    TDBVar::ApplyMainMenuVisibility();
 }
 
 // The menu's and the bar's backup: only on the database server.

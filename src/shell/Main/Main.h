@@ -70,6 +70,7 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
     void NShortHelpClick();
     void N21Click();
     void NBakClick();
+    void NRestoreClick();
     void eCurComUnit_IDBtnClick();
     void StatusBar1DblClick();
 

@@ -32,6 +32,7 @@ const QHash<QString, MainCommand>& mainCommands() {
         {"NShortHelp", [](TMain_F& m) { m.NShortHelpClick(); }},
         {"N21", [](TMain_F& m) { m.N21Click(); }},
         {"NBak", [](TMain_F& m) { m.NBakClick(); }},
+        {"NRestore", [](TMain_F& m) { m.NRestoreClick(); }},
         {"NHelp", [](TMain_F&) { OpenUserHelp("操作手册"); }},
         {"NAbout", [](TMain_F& m) { ShowAbout(&m); }},
     };

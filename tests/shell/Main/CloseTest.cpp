@@ -1,6 +1,7 @@
 #include "shell/Main/Main.h"
 #include "shell/Main/MenuCommands.h"
 
+#include "core/controls/ComboSMEdit.h"
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
@@ -174,6 +175,40 @@ TEST_F(CloseSequenceTest, TheBackupCommandRunsOnTheServerWithItsOwnFileName) {
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "对不起，客户端不能执行此操作，请在服务器上进行备份！");
     EXPECT_EQ(backups.size(), 2);
+}
+
+// The restore command: on the server only, after both warnings, and the
+// unit chosen again from the restored database.
+TEST_F(CloseSequenceTest, TheRestoreCommandAsksTwiceAndTakesTheUnitAgain) {
+    QStringList restored;
+    bindings().restoreDatabase = [&](const QString& file) {
+        restored << file;
+        return true;
+    };
+    main.eCurComUnit_ID->setText("01");
+    ScriptedFileDialogsScope dialogs;
+
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerNo);
+    shell::RunMenuCommand(main, "NRestore");
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_EQ(messages.port.shown[1].text,
+              "警告！此操作将会替换当前数据库中的数据，当前数据库中的数据将丢失！继续吗？");
+    EXPECT_TRUE(dialogs.port.openAsked.isEmpty());
+
+    dialogs.port.choose(ws.path("backups/old.datf"));
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes);
+    shell::RunMenuCommand(main, "NRestore");
+    EXPECT_EQ(restored, QStringList{ws.path("backups/old.datf")});
+    ASSERT_EQ(dialogs.port.openAsked.size(), 1);
+    EXPECT_EQ(dialogs.port.openAsked[0].folder, ws.path("backups"));
+    EXPECT_EQ(dialogs.port.openAsked[0].filter, "datf文件(*.datf)");
+    EXPECT_EQ(main.eCurComUnit_ID->text(), "");
+
+    TrSetup.Server = "far-away";
+    messages.port.answer(ui::AnswerOk);
+    shell::RunMenuCommand(main, "NRestore");
+    EXPECT_EQ(messages.port.shown.last().text, "对不起，客户端不能执行此操作，请在服务器上进行恢复！");
+    EXPECT_EQ(restored.size(), 1);
 }
 
 TEST_F(CloseSequenceTest, SqlServerShrinksItsLogAndTheAuditQuestionComesFirst) {
