@@ -261,13 +261,7 @@ shell::LockScreenPlace TMain_F::lockScreenPlace() const {
 }
 
 bool TMain_F::CheckCurrentUnit(const QAction* item) {
-    if (!TDBVar::state().CurComUnit_ID.isEmpty() || item->objectName() == "NAA0") {
-        TMVars::state().PendingCaption = item->text().trimmed();
-        return true;
-    }
-    TMVars::ShowInfo(QStringLiteral("请先选择单位信息！"));
-    TMVars::ActivateControl(eCurComUnit_ID, true, false);
-    return false;
+    return ::CheckCurrentUnit(item->objectName(), item->text(), eCurComUnit_ID);
 }
 
 void TMain_F::eCurComUnit_IDChange(const QString& text) {

@@ -12,13 +12,12 @@
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
-#include "core/sql/SqlLang.h"
 #include "core/startup/DataModule.h"
-#include "platform/db/SqlText.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
 #include "shell/Menu/MenuDialogs.h"
 #include "shell/Menu/MenuPlaceholder.h"
+#include "shell/Menu/MenuSql.h"
 #include "shell/Menu/MenuTable.h"
 #include "shell/Menu/Openers.h"
 
@@ -64,19 +63,10 @@ QString menuItemCaption(const QString& item) {
 // The unit guard: the unit-information item opens without a current unit,
 // every other one needs it.
 bool checkMenuUnit(const QString& item) {
-    if (!TDBVar::state().CurComUnit_ID.isEmpty() || item == QLatin1String("NAA0")) {
-        TMVars::state().PendingCaption = menuItemCaption(item).trimmed();
-        return true;
-    }
-    TMVars::ShowInfo(QStringLiteral("请先选择单位信息！"));
-    if (menuBarInUse) {
-        if (auto* edit = menuBarInUse->window()->findChild<QWidget*>(QStringLiteral("eCurComUnit_ID"))) {
-            edit->setVisible(true);
-            edit->setEnabled(true);
-            edit->setFocus();
-        }
-    }
-    return false;
+    QWidget* unitEdit = menuBarInUse
+                            ? menuBarInUse->window()->findChild<QWidget*>(QStringLiteral("eCurComUnit_ID"))
+                            : nullptr;
+    return CheckCurrentUnit(item, menuItemCaption(item), unitEdit);
 }
 
 bool applyOneMenuPreset(QWidget* form, const MenuPreset& preset) {
@@ -149,8 +139,7 @@ void showMenuWindowMaximized(QWidget* window) {
 QList<MenuPreset> unitInformationPresets() {
     if (TDBVar::state().CurComUnit_ID.isEmpty())
         return {{MenuPreset::Hide, "btnModify"}};
-    const bool anyUnit =
-        TMVars::QueryScalarText(QStringLiteral("select count(*) from cComUnit")) != QLatin1String("0");
+    const bool anyUnit = TMVars::QueryScalarText(BuildUnitCountSql()) != QLatin1String("0");
     return {{MenuPreset::Hide, "btnAdd"}, {MenuPreset::Click, anyUnit ? "btnModify" : "btnAdd"}};
 }
 
@@ -202,10 +191,7 @@ bool openMenuForm(const MenuCommand& row) {
 bool checkMenuStock() {
     if (TSysPara.PermitOut == QLatin1String("Y"))
         return true;
-    const QString sql = QStringLiteral("select count(*) from aAuditor where substring(") +
-                        TDBVar::BuildSubstringArgs(QStringLiteral("Material_ID"), 1, 2) +
-                        QStringLiteral(")<>'FW' ");
-    if (TMVars::QueryScalarText(sql) != QLatin1String("0"))
+    if (TMVars::QueryScalarText(BuildStockCountSql()) != QLatin1String("0"))
         return true;
     QString text = QStringLiteral("对不起，没有库存，不能出库！\r\n建议：先设置期初库存或者先入库");
     if (TSysPara.OutArith != QLatin1String("B"))
@@ -216,10 +202,8 @@ bool checkMenuStock() {
 
 // Opening stock is explained until the unit has its first opening-stock row.
 void explainOpeningStock() {
-    const QString sql = QStringLiteral(" select count(*) from aAuditor where ComUnit_ID=") +
-                        db::quote(TDBVar::state().CurComUnit_ID) +
-                        QStringLiteral(" and Supplier_Com='qch001' ");
-    if (TMVars::QueryScalarText(sql) != QLatin1String("0"))
+    if (TMVars::QueryScalarText(BuildOpeningStockCountSql(TDBVar::state().CurComUnit_ID)) !=
+        QLatin1String("0"))
         return;
     const QString& goods = TSysPara.GoodsWord;
     TMVars::ShowInfo(QStringLiteral("期初库存：指使用本软件前所有") + goods +
@@ -231,9 +215,7 @@ void explainOpeningStock() {
 // branch's own: without a number prefix of its own the unit form is offered
 // instead of the import.
 bool checkStockInPrefix() {
-    const QString format =
-        TMVars::QueryScalarText(QStringLiteral("select InWare_Fmt from cComUnit where ComUnit_ID=") +
-                                db::quote(TDBVar::state().CurComUnit_ID) + QStringLiteral(" "));
+    const QString format = TMVars::QueryScalarText(BuildStockInFormatSql(TDBVar::state().CurComUnit_ID));
     const qsizetype end = format.indexOf(QLatin1Char(';'));
     if (end > 0)
         return true;
@@ -360,6 +342,16 @@ QStringList applyMenuPresets(QWidget* form, const QList<MenuPreset>& presets) {
                  qUtf8Printable(form->objectName()));
     }
     return unresolved;
+}
+
+bool CheckCurrentUnit(const QString& item, const QString& caption, QWidget* unitEdit) {
+    if (!TDBVar::state().CurComUnit_ID.isEmpty() || item == QLatin1String("NAA0")) {
+        TMVars::state().PendingCaption = caption.trimmed();
+        return true;
+    }
+    TMVars::ShowInfo(QStringLiteral("请先选择单位信息！"));
+    TMVars::ActivateControl(unitEdit, true, false);
+    return false;
 }
 
 QMenuBar* mainMenuBar() {

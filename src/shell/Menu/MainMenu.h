@@ -30,6 +30,11 @@ bool runMenuItem(const QString& item);
 // system parameters and the operator; may run again after any change.
 void applyMenuVisibility(QMenuBar* bar);
 
+// The unit guard of the commands that open business windows: true with a
+// current unit (or for the unit item "NAA0"), after taking caption for the
+// next child window; else the user is told and unitEdit gets the focus.
+bool CheckCurrentUnit(const QString& item, const QString& caption, QWidget* unitEdit);
+
 // The menu bar buildMainMenu last built, or null once it is gone.
 QMenuBar* mainMenuBar();
 

@@ -12,10 +12,10 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/workstation/Settings.h"
-#include "platform/db/SqlText.h"
 #include "platform/ui/Form.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/MenuPlaceholder.h"
+#include "shell/Menu/MenuSql.h"
 #include "shell/Menu/OpenersTable.h"
 
 #include <QGuiApplication>
@@ -90,8 +90,8 @@ CreatedOpenerForm createOpenerForm(const QString& name) {
 // The money queries open their rows of the current unit picked by the
 // caller's fragment.
 void openMoneyQuery(QWidget* form, const QString& fragment) {
-    const QString sql = form->property("BaseSQL").toString() + QStringLiteral(" and ComUnit_ID=") +
-                        db::quote(TDBVar::state().CurComUnit_ID) + QStringLiteral(" ") + fragment;
+    const QString sql = form->property("BaseSQL").toString() +
+                        BuildRowsByFilterWhere(TDBVar::state().CurComUnit_ID, fragment);
     if (!QMetaObject::invokeMethod(form, "OpenMoneyQuery", Q_ARG(QString, sql)))
         qWarning("zuqsoft: %s cannot open its money query", qUtf8Printable(form->objectName()));
 }
@@ -231,29 +231,6 @@ const QList<MenuPreset> inboundLinkHides = {
     {MenuPreset::Hide, "btnLinkOut"}, {MenuPreset::Hide, "NLinkOut"}, {MenuPreset::Hide, "btnRemainNum"}};
 
 } // namespace
-
-QString BuildLinkedOutboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo) {
-    return QStringLiteral(" and ComUnit_ID=") + db::quote(unit) + QStringLiteral(" and outList_No=") +
-           db::quote(listNo) + QStringLiteral(" and OutInWare_No=") + db::quote(billNo) + QStringLiteral(" ");
-}
-
-QString BuildLinkedInboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo) {
-    return QStringLiteral(" and ComUnit_ID=") + db::quote(unit) + QStringLiteral(" and List_No=") +
-           db::quote(listNo) + QStringLiteral(" and InWare_No=") + db::quote(billNo) + QStringLiteral(" ");
-}
-
-QString BuildRowsByFilterWhere(const QString& unit, const QString& fragment) {
-    return QStringLiteral(" and ComUnit_ID=") + db::quote(unit) + QStringLiteral(" ") + fragment;
-}
-
-QString BuildFillMissingBillTypesSql(QChar side) {
-    if (side == QLatin1Char('I'))
-        return QStringLiteral(" update aAuditor set iBillType_ID=1 where In_Num>=0 and (iBillType_ID='' or "
-                              "iBillType_ID is NULL)  update aAuditor set iBillType_ID=2 where In_Num<0 and "
-                              "(iBillType_ID='' or iBillType_ID is NULL) ");
-    return QStringLiteral(
-        " update aOutMemo set oBillType_ID=1 where (oBillType_ID='' or oBillType_ID is NULL) ");
-}
 
 namespace TDBVar {
 

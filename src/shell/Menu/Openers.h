@@ -106,14 +106,6 @@ void FillMissingBillTypes(QChar side);
 
 } // namespace TDBVar
 
-// What the linked-rows windows add to their FixedWhere.
-QString BuildLinkedOutboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo);
-QString BuildLinkedInboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo);
-QString BuildRowsByFilterWhere(const QString& unit, const QString& fragment);
-
-// The statement FillMissingBillTypes runs on SQL Server.
-QString BuildFillMissingBillTypesSql(QChar side);
-
 // The opener behind a menu item of kind Opener, run as the menu does; false
 // when the item has none.
 bool runMenuOpener(const QString& item);

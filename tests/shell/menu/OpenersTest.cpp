@@ -1,5 +1,6 @@
 #include "shell/Menu/Openers.h"
 #include "core/records/TrSetup.h"
+#include "shell/Menu/MenuSql.h"
 #include "shell/Menu/MenuTable.h"
 #include "shell/Menu/OpenersTable.h"
 #include "shell/menu/FakeQueryForm.h"

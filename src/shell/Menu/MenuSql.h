@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// The statements of the menu commands and the openers; values enter through
+// the quoting helper.
+
+// Any unit entered at all.
+QString BuildUnitCountSql();
+// Stock entries other than service rows ("FW").
+QString BuildStockCountSql();
+// The unit's opening-stock entries.
+QString BuildOpeningStockCountSql(const QString& unit);
+// The unit's stock-in number format.
+QString BuildStockInFormatSql(const QString& unit);
+
+// What the linked-rows windows add to their FixedWhere.
+QString BuildLinkedOutboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo);
+QString BuildLinkedInboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo);
+QString BuildRowsByFilterWhere(const QString& unit, const QString& fragment);
+
+// The statement FillMissingBillTypes runs on SQL Server.
+QString BuildFillMissingBillTypesSql(QChar side);
