@@ -6,10 +6,16 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScreen>
 
 namespace ui {
 
 Form::Form(QWidget* parent) : QWidget(parent) {}
+
+void centreOnScreen(QWidget* window) {
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
 
 int Form::showModal() {
     modalResult_ = mrNone;

@@ -12,6 +12,10 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // The base of every form: a plain widget, so the same class can live as a
 // child window of the main window, run as a modal window with a result, or sit
 // embedded in a panel of another form.
+// Places a top-level window in the middle of its screen's free area, where
+// the program's windows open; nothing without a screen.
+void centreOnScreen(QWidget* window);
+
 class Form : public QWidget {
     Q_OBJECT
   public:

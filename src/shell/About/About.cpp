@@ -51,6 +51,7 @@ TAbout_F::TAbout_F(QWidget* parent) : ui::Form(parent) {
     setWindowFlags(Qt::Dialog);
     setWindowTitle(TrSetup.MainCaption);
     setFixedSize(400, 250);
+    ui::centreOnScreen(this);
     AboutLinkLabel* webSite;
     AboutLinkLabel* mail;
     AboutLinkLabel* update;

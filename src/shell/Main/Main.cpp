@@ -183,8 +183,7 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
     setMainWindowCommands([this](const QString& item) { return shell::RunMainWindowCommand(*this, item); });
 
     resize(904, 542 + 30 + statusBar()->sizeHint().height());
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    ui::centreOnScreen(this);
     bindings().mainWindow = this;
     FormCreate();
 }

@@ -20,6 +20,7 @@ TServerLink_F::TServerLink_F(QWidget* parent) : ui::Form(parent) {
     setWindowFlags(Qt::Dialog);
     setWindowTitle(QStringLiteral("服务器连接设置"));
     setFixedSize(470, 210);
+    ui::centreOnScreen(this);
     ui::place(this,
               {
                   {"lDBServerName", ui::make<QLabel>(lDBServerName), "服务器IP地址", {24, 24, 100, 20}},

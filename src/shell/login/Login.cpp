@@ -167,11 +167,10 @@ Tlog_F::~Tlog_F() {
 
 void Tlog_F::FormCreate() {
     setFixedSize(loginWidth, loginFullHeight - 2 * loginBarHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-        if (screen->geometry().width() < 800)
-            TMVars::ShowWarning(QStringLiteral("为了达到最佳显示效果，请将显示器分辨率设为800*600或更高！"));
-    }
+    ui::centreOnScreen(this);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().width() < 800)
+        TMVars::ShowWarning(QStringLiteral("为了达到最佳显示效果，请将显示器分辨率设为800*600或更高！"));
     TMVars::InitFormControls(this);
     ReLogMode = false;
     eLogDate->setDate(TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : QDate::currentDate());
