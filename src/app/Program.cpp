@@ -10,6 +10,8 @@
 #include "core/startup/StartupQueries.h"
 #include "core/startup/SystemParameters.h"
 #include "core/workstation/ErrorLog.h"
+#include "documents/Register.h"
+#include "maint/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
@@ -25,6 +27,8 @@ void registerSubsystems() {
     registerCore();
     registerSchema();
     registerShell();
+    registerMaint();
+    registerDocuments();
 }
 
 int runProgram(int argc, char** argv) {

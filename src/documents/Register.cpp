@@ -1,0 +1,3 @@
+#include "documents/Register.h"
+
+void registerDocuments() {}

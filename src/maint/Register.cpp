@@ -1,0 +1,3 @@
+#include "maint/Register.h"
+
+void registerMaint() {}
