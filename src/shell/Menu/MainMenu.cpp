@@ -430,6 +430,8 @@ bool runMenuItem(const QString& item) {
             return runCashierShiftChange(menuItemCaption(item), mainStatusText(1));
         if (item == QLatin1String("NQryAnalyZer"))
             return runSqlConsole();
+        if (item == QLatin1String("NPosOut"))
+            return runCashierDesk();
         reportNotInstalled();
         return false;
     default:

@@ -2,10 +2,13 @@
 
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
+#include "core/services/ClientServices.h"
 #include "platform/ui/Form.h"
 #include "shell/Menu/MainMenu.h"
+#include "shell/Menu/MenuTable.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -15,6 +18,14 @@ std::unique_ptr<ui::Form> createMenuDialog(const char* formClass) {
     if (!form)
         reportNotInstalled();
     return form;
+}
+
+// The desk's title stands 60 pixels right of its exit button.
+void placeCashierTitle(QWidget* desk) {
+    auto* title = desk->findChild<QWidget*>(QStringLiteral("lPosSaleTitle"));
+    auto* exit = desk->findChild<QWidget*>(QStringLiteral("btnExit"));
+    if (title && exit)
+        title->move(exit->x() + exit->width() + 60, 13);
 }
 
 } // namespace
@@ -50,5 +61,35 @@ bool runSqlConsole() {
     if (!console)
         return false;
     console->showModal();
+    return true;
+}
+
+bool runCashierDesk() {
+    using P = MenuPreset;
+    TDBVar::openKinds().OutKind = QLatin1Char('N');
+    const std::unique_ptr<ui::Form> desk = createMenuDialog("TOutMemo_F");
+    if (!desk)
+        return false;
+    applyMenuPresets(desk.get(), {{P::Property, "PosMode", "Y"},
+                                  {P::Hide, "lRetireHint"},
+                                  {P::Property, "BillType", "1"},
+                                  {P::Click, "btnAdd"}});
+    desk->setWindowFlag(Qt::FramelessWindowHint);
+    desk->setWindowState(Qt::WindowMaximized);
+    applyMenuPresets(desk.get(), {{P::Call, "SetPosFace"},
+                                  {P::Show, "pCharge"},
+                                  {P::Show, "lPosSaleTitle"},
+                                  {P::Show, "NPosFaceSet"}});
+    placeCashierTitle(desk.get());
+    TDBVar::EnsureWalkInClient();
+    auto* client = desk->findChild<QLineEdit*>(QStringLiteral("eClient_ID2"));
+    auto* clientName = desk->findChild<QLineEdit*>(QStringLiteral("eClient_Name"));
+    if (client && client->text().isEmpty()) {
+        client->setText(QStringLiteral("gr001"));
+        if (clientName)
+            clientName->setText(QStringLiteral("普通个人客户"));
+    }
+    applyMenuPresets(desk.get(), {{P::Call, "ApplyPosFaceSet"}});
+    desk->showModal();
     return true;
 }

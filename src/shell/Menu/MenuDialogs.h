@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Two menu commands that show dialogs of later subsystems by their class
+// Menu commands that show dialogs of later subsystems by their class
 // names (FormRegistry) and act on what the dialog reports back through a
 // property of its own.
 
@@ -15,3 +15,10 @@ bool runCashierShiftChange(const QString& caption, const QString& dateText);
 // "查询分析器": the password prompt in console mode (PwdMode 2, hint "input
 // password!"), then the SQL console only when the prompt set PwdOK.
 bool runSqlConsole();
+
+// "Pos前台收银": the outbound bill form (class TOutMemo_F) in cashier mode,
+// shown modally over the whole screen without a frame and never registered
+// as an open child window. The walk-in client is made sure to exist and is
+// the desk's client when the form brings none. False when no bill form is
+// installed.
+bool runCashierDesk();

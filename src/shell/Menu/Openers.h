@@ -32,6 +32,7 @@ void OpenSupplierReceiptDetailQuery(QWidget* caller);
 void OpenQuotationQuery(QWidget* caller);
 void OpenReservationQuery(QWidget* caller);
 void OpenContractQuery(QWidget* caller);
+// The record query starts with its property Picked (a record chosen) false.
 void OpenRecipeRecordQuery(QWidget* caller);
 void OpenGoodsFlowQuery(QWidget* caller);
 void OpenSettlementQuery(QWidget* caller);

@@ -13,6 +13,7 @@ class FakeQueryForm final : public ChildForm {
     Q_PROPERTY(QString QueryMode MEMBER QueryMode)
     Q_PROPERTY(QString BaseSQL MEMBER BaseSQL)
     Q_PROPERTY(QString FixedWhere MEMBER FixedWhere)
+    Q_PROPERTY(bool Picked MEMBER Picked)
   public:
     explicit FakeQueryForm(const QString& instanceName) : ChildForm(instanceName) {
         for (const char* name : {"Panel1", "pWarn"})
@@ -31,6 +32,7 @@ class FakeQueryForm final : public ChildForm {
     QString QueryMode;
     QString BaseSQL = "select * from QV_aSupplierPay where 1=1";
     QString FixedWhere;
+    bool Picked = true;
     QStringList calls;
     QStringList moneyQueries;
 };

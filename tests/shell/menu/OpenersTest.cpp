@@ -102,6 +102,11 @@ TEST_F(OpenersTest, StepsRunOnTheNewWindowInOrder) {
     TDBVar::OpenUnsalableGoodsWarning(nullptr);
     EXPECT_EQ(lastQuery()->windowTitle(), "滞销商品预警");
     EXPECT_EQ(lastQuery()->calls, (QStringList{"btnOK", "SetColumnVisibility"}));
+
+    registerQuery("RecRecipeQry_F");
+    TDBVar::OpenRecipeRecordQuery(nullptr);
+    EXPECT_EQ(lastQuery()->QueryMode, "Q");
+    EXPECT_FALSE(lastQuery()->Picked) << "no record is taken as chosen";
 }
 
 TEST_F(OpenersTest, InboundBillQueriesOfTwoKindsLiveSideBySideUncounted) {
