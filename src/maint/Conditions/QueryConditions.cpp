@@ -1,0 +1,142 @@
+#include "maint/Conditions/QueryConditions.h"
+
+#include "platform/db/SqlText.h"
+
+namespace {
+
+QString conditionDateText(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// The value between quotes, with the like pattern of the relation.
+QString quotedConditionValue(const QString& relation, const QString& value) {
+    if (relation.contains(QStringLiteral("右包含")))
+        return db::quote(QLatin1Char('%') + value);
+    if (relation.contains(QStringLiteral("左包含")))
+        return db::quote(value + QLatin1Char('%'));
+    if (relation.contains(QStringLiteral("包含")))
+        return db::quote(QLatin1Char('%') + value + QLatin1Char('%'));
+    return db::quote(value);
+}
+
+} // namespace
+
+ConditionType conditionTypeOfTag(int tag, bool numericColumn) {
+    if (numericColumn)
+        return ConditionType::Number;
+    switch (tag) {
+    case 1:
+        return ConditionType::Code;
+    case 2:
+        return ConditionType::Date;
+    case 3:
+        return ConditionType::Number;
+    case 4:
+        return ConditionType::Real;
+    default:
+        return ConditionType::Text;
+    }
+}
+
+QString defaultRelationOf(ConditionType type) {
+    switch (type) {
+    case ConditionType::Number:
+        return QStringLiteral(" >=");
+    case ConditionType::Real:
+        return QStringLiteral(" >");
+    case ConditionType::Text:
+        return QStringLiteral("包含");
+    default:
+        return QStringLiteral(" =");
+    }
+}
+
+QString conditionOperator(const QString& relation) {
+    const std::pair<const char*, const char*> operators[] = {
+        {"<=", " <= "}, {">=", " >= "}, {"=", " = "}, {">", " > "}, {"<", " < "}, {"不等于", " <> "},
+    };
+    for (const auto& [text, op] : operators) {
+        if (relation.contains(QString::fromUtf8(text)))
+            return QString::fromUtf8(op);
+    }
+    return QStringLiteral(" like ");
+}
+
+bool QueryConditions::addDateRange(const QString& column, const QString& rangeLabel, const QDate& begin,
+                                   const QDate& end) {
+    const QString fragment = QStringLiteral(" and (") + column + QStringLiteral(" between '") +
+                             conditionDateText(begin) + QStringLiteral("' and '") +
+                             conditionDateText(end.addDays(1)) + QStringLiteral("')");
+    if (fragments_.contains(fragment))
+        return false;
+    return add(fragment, QStringLiteral("并且 (") + rangeLabel + conditionDateText(begin) +
+                             QStringLiteral("到") + conditionDateText(end) + QLatin1Char(')'));
+}
+
+bool QueryConditions::addEmptyTest(const ConditionField& field, bool empty, const QString& trimFunction) {
+    const QString trimmed = trimFunction + QLatin1Char('(') + field.name + QLatin1Char(')');
+    const QString fragment = empty ? QStringLiteral(" and (") + trimmed + QStringLiteral("='' or ") +
+                                         field.name + QStringLiteral(" is NULL )")
+                                   : QStringLiteral(" and (") + trimmed + QStringLiteral("<>'' and ") +
+                                         field.name + QStringLiteral(" is not NULL )");
+    if (fragments_.contains(fragment))
+        return false;
+    return add(fragment, QStringLiteral("并且 (") + field.label +
+                             (empty ? QStringLiteral("等于空)") : QStringLiteral("不等于空)")));
+}
+
+bool QueryConditions::addComparison(const ConditionField& field, const QString& relation,
+                                    const QString& value, const QString& joiner) {
+    const bool numeric = field.type == ConditionType::Number || field.type == ConditionType::Real;
+    const QString typed = numeric && value.isEmpty() ? QStringLiteral("0") : value;
+    const QString readable = numeric ? typed : QLatin1Char('\'') + typed + QLatin1Char('\'');
+    const QString comparison = QLatin1Char('(') + field.name + conditionOperator(relation) +
+                               quotedConditionValue(relation, typed) + QLatin1Char(')');
+    const QString line = QStringLiteral(" (") + field.label + QLatin1Char(' ') + relation + QLatin1Char(' ') +
+                         readable + QLatin1Char(')');
+    if (!joiner.contains(QStringLiteral("或"))) {
+        const QString text = (joiner.isEmpty() ? QStringLiteral("    ") : joiner) + line;
+        if (texts_.contains(text))
+            return false;
+        return add(QStringLiteral(" and ") + comparison, text);
+    }
+    if (fragments_.isEmpty())
+        return add(QStringLiteral(" and ") + comparison, QStringLiteral(" 并且") + line);
+    const QString fragment = QStringLiteral(" or ") + comparison;
+    QString& last = fragments_.last();
+    if (last.contains(fragment))
+        return false;
+    last = last.chopped(1) + fragment + QLatin1Char(')');
+    QString& lastText = texts_.last();
+    lastText = lastText.chopped(1) + joiner + line + QLatin1Char(')');
+    return true;
+}
+
+void QueryConditions::undo() {
+    if (fragments_.isEmpty())
+        return;
+    fragments_.removeLast();
+    texts_.removeLast();
+}
+
+void QueryConditions::remove(int index) {
+    if (index < 0 || index >= fragments_.size())
+        return;
+    fragments_.removeAt(index);
+    texts_.removeAt(index);
+}
+
+void QueryConditions::clear() {
+    fragments_.clear();
+    texts_.clear();
+}
+
+QString QueryConditions::statement(const QString& base) const {
+    return base + fragments_.join(QString());
+}
+
+bool QueryConditions::add(const QString& fragment, const QString& text) {
+    fragments_ << fragment;
+    texts_ << text;
+    return true;
+}

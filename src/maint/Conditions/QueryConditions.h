@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+// The condition list of the query windows: the SQL fragments a user has put
+// together, each with the readable line the window lists, appended to the
+// window's base statement in list order. Every value enters a fragment
+// through the quoting helper and every date as "yyyy-MM-dd".
+
+// How a field's value is entered and compared.
+enum class ConditionType { Code, Date, Number, Real, Text };
+
+struct ConditionField {
+    QString name;  // the column
+    QString label; // what the field list shows
+    ConditionType type = ConditionType::Text;
+};
+
+// The field's type as its tag gives it (1 code, 2 date, 3 number, 4 real,
+// anything else text); numeric columns are numbers whatever their tag.
+ConditionType conditionTypeOfTag(int tag, bool numericColumn);
+// The relation the window selects when the field is chosen.
+QString defaultRelationOf(ConditionType type);
+// The comparison a relation text stands for: " <= ", " >= ", " = ", " > ",
+// " < ", " <> " or " like ".
+QString conditionOperator(const QString& relation);
+
+class QueryConditions {
+  public:
+    const QStringList& fragments() const { return fragments_; }
+    const QStringList& texts() const { return texts_; }
+    bool isEmpty() const { return fragments_.isEmpty(); }
+
+    // The date range on column: from begin to the end of the end date, the
+    // column holding the time of day. rangeLabel reads "操作日期 从". False
+    // when the same range is listed already.
+    bool addDateRange(const QString& column, const QString& rangeLabel, const QDate& begin, const QDate& end);
+    // "等于空" and "不等于空": an empty text or null, or neither. trimFunction
+    // is the dialect's trim.
+    bool addEmptyTest(const ConditionField& field, bool empty, const QString& trimFunction);
+    // A comparison of the field with value under relation (the condition
+    // list's "包含", " =", …); joiner is the relation to the conditions before
+    // ("并且", " 或 " or empty). An "or" goes into the bracket of the last
+    // condition. A date value is given as "yyyy-MM-dd"; an empty number is 0.
+    // False when nothing was added.
+    bool addComparison(const ConditionField& field, const QString& relation, const QString& value,
+                       const QString& joiner);
+
+    // "撤销条件": the last line goes.
+    void undo();
+    // "删除所选条件": the line at index goes.
+    void remove(int index);
+    void clear();
+
+    // The base statement with every fragment in list order.
+    QString statement(const QString& base) const;
+
+  private:
+    bool add(const QString& fragment, const QString& text);
+
+    QStringList fragments_;
+    QStringList texts_;
+};
