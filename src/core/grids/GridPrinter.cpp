@@ -1,11 +1,16 @@
 #include "core/grids/GridPrinter.h"
 
+#include "core/ports/Messages.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 #include <numeric>
@@ -178,6 +183,18 @@ bool PrintGridToPdf(const GridPrintout& printout, const QString& fileName) {
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setTitle(printout.title);
     return PrintGrid(writer, printout);
+}
+
+bool PrintGridOnPrinter(const GridPrintout& printout) {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        ShowInfo(QStringLiteral("请先安装好打印机的驱动程序"));
+        return false;
+    }
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintGrid(printer, printout);
 }
 
 } // namespace TMVars

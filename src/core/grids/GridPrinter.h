@@ -29,4 +29,9 @@ bool PrintGrid(QPagedPaintDevice& device, const GridPrintout& printout);
 // The same printout as a PDF file.
 bool PrintGridToPdf(const GridPrintout& printout, const QString& fileName);
 
+// The query windows' "打印": the printout on the printer the user confirms in
+// the platform's print dialog. Without any printer the user is asked to
+// install one first. True when the pages went to the printer.
+bool PrintGridOnPrinter(const GridPrintout& printout);
+
 } // namespace TMVars

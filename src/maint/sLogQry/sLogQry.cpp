@@ -1,0 +1,413 @@
+#include "maint/sLogQry/sLogQry.h"
+
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/FormControls.h"
+#include "core/controls/SMPanel.h"
+#include "core/grids/DataGridTable.h"
+#include "core/grids/GridColumns.h"
+#include "core/grids/GridExcelExport.h"
+#include "core/grids/GridFormats.h"
+#include "core/grids/GridPrinter.h"
+#include "core/grids/QueryGridCommands.h"
+#include "core/grids/SetColumn.h"
+#include "core/ports/Progress.h"
+#include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/services/ConditionValues.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "core/text/KeyFilters.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/ui/FileDialogPort.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Layout.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const logEmptyRelation = "等于空";
+const char* const logNotEmptyRelation = "不等于空";
+
+// The four columns both logs have, with their labels and how they are asked.
+QList<ConditionField> logConditionFields() {
+    return {{"LogID", QStringLiteral("序号"), ConditionType::Number},
+            {"Opr_Date", QStringLiteral("操作日期"), ConditionType::Date},
+            {"Operator_Name", QStringLiteral("操作员名称"), ConditionType::Code},
+            {"Opr_Text", QStringLiteral("内容"), ConditionType::Text}};
+}
+
+QString logTypeHint(ConditionType type) {
+    switch (type) {
+    case ConditionType::Code:
+        return QStringLiteral("（代码）");
+    case ConditionType::Date:
+        return QStringLiteral("（日期）");
+    case ConditionType::Number:
+        return QStringLiteral("（数字）");
+    case ConditionType::Real:
+        return QStringLiteral("（小数）");
+    case ConditionType::Text:
+        break;
+    }
+    return QStringLiteral("（字符）");
+}
+
+QDate logRangeStart() {
+    const QDate working = TMVars::state().LoginDate;
+    if (TSysPara.QryDateToday == QLatin1String("Y"))
+        return working;
+    return QDate(working.year(), working.month(), 1);
+}
+
+} // namespace
+
+TsLogQry_F::TsLogQry_F(const QString& instanceName, const QString& table)
+    : ChildForm(instanceName), QSearch(TMVars::state().Connection), table_(table),
+      fields_(logConditionFields()) {
+    resize(780, 540);
+    buildConditionPanel();
+    buildGridPopup();
+    buildListPopup();
+
+    cbDate->setChecked(TSysPara.CheckedQryDate == QLatin1String("Y"));
+    eBeginDate->setDate(logRangeStart());
+    eEndDate->setDate(TMVars::state().LoginDate);
+    eDate->setDate(TMVars::state().LoginDate);
+    // A changed date means the range is wanted.
+    for (QDateEdit* edit : {eBeginDate, eEndDate})
+        connect(edit, &QDateEdit::dateChanged, cbDate, [this] { cbDate->setChecked(true); });
+
+    TMVars::OpenQuery(QSearch, baseSql() + QStringLiteral(" and 1=0 "));
+    for (const ConditionField& field : std::as_const(fields_))
+        QSearch.setDisplayLabel(field.name, field.label);
+    dxDBGrid1->setDataset(&QSearch);
+    dxDBGrid1->setGroupPanelVisible(true);
+    dxDBGrid1->setFooterVisible(true);
+    TMVars::SetGridSummaryFormats(*dxDBGrid1);
+    dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单"));
+    eSql->setToolTip(QStringLiteral("点击右键可弹出菜单"));
+}
+
+QString TsLogQry_F::baseSql() const {
+    return QStringLiteral("select * from ") + table_ + QStringLiteral(" where 1=1");
+}
+
+void TsLogQry_F::buildConditionPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setFixedHeight(124);
+    QLabel* fieldLabel;
+    QLabel* conditionLabel;
+    QLabel* valueLabel;
+    QLabel* relationLabel;
+    QLabel* toLabel;
+    ui::place(panel,
+              {
+                  {"lField", ui::make<QLabel>(fieldLabel), QStringLiteral("我想查询"), {8, 10}},
+                  {"eField", ui::make<QComboBox>(eField), {}, {64, 6, 130, 22}},
+                  {"lCondition", ui::make<QLabel>(conditionLabel), QStringLiteral("条件是"), {202, 10}},
+                  {"eCondition", ui::make<QComboBox>(eCondition), {}, {244, 6, 84, 22}},
+                  {"lValue", ui::make<QLabel>(valueLabel), QStringLiteral("查询值"), {336, 10}},
+                  {"eCode", ui::make<TComboSMEdit>(eCode), {}, {380, 6, 110, 22}},
+                  {"pCode_Name", ui::make<TSMPanel>(pCode_Name), {}, {492, 6, 110, 22}},
+                  {"eDate", ui::make<QDateEdit>(eDate), {}, {380, 6, 110, 22}},
+                  {"eString", ui::make<QLineEdit>(eString), {}, {380, 6, 180, 22}},
+                  {"eInt", ui::make<QLineEdit>(eInt), {}, {380, 6, 110, 22}},
+                  {"eFloat", ui::make<QLineEdit>(eFloat), {}, {380, 6, 110, 22}},
+                  {"lTypeHInt", ui::make<QLabel>(lTypeHInt), {}, {608, 10}},
+                  {"lRelation", ui::make<QLabel>(relationLabel), QStringLiteral("关  系"), {8, 40}},
+                  {"eRelation", ui::make<QComboBox>(eRelation), {}, {64, 36, 84, 22}},
+                  {"cbDate", ui::make<QCheckBox>(cbDate), QStringLiteral("操作日期 从"), {160, 38}},
+                  {"eBeginDate", ui::make<QDateEdit>(eBeginDate), {}, {262, 36, 100, 22}},
+                  {"lTo", ui::make<QLabel>(toLabel), QStringLiteral("到"), {366, 40}},
+                  {"eEndDate", ui::make<QDateEdit>(eEndDate), {}, {384, 36, 100, 22}},
+                  {"bBack", ui::make<QPushButton>(bBack), QStringLiteral("撤销条件&Z"), {494, 34, 96, 26}},
+                  {"bAppend", ui::make<QPushButton>(bAppend), QStringLiteral("查询&Q"), {594, 34, 80, 26}},
+                  {"btnExit", ui::make<QPushButton>(btnExit), QStringLiteral("返回&X"), {678, 34, 80, 26}},
+                  {"eSql", ui::make<QListWidget>(eSql), {}, {8, 66, 750, 54}},
+              });
+    for (QDateEdit* edit : {eDate, eBeginDate, eEndDate}) {
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setCalendarPopup(true);
+    }
+    eField->addItem(QString());
+    for (const ConditionField& field : std::as_const(fields_))
+        eField->addItem(field.label);
+    eField->setMaxVisibleItems(std::min(int(fields_.size()) + 2, 30));
+    eCondition->addItems({"包含", " =", " >", " <", " >=", " <=", "不等于", "左包含", "右包含",
+                          logEmptyRelation, logNotEmptyRelation});
+    eCondition->setMaxVisibleItems(eCondition->count());
+    eRelation->addItems({"并且", " 或 "});
+    eCode->setReadOnly(true);
+    eCode->setMaxLength(5);
+    eCode->OnBtnClick = [this] { pickOperator(); };
+    eInt->setMaxLength(9);
+    eFloat->setMaxLength(10);
+    for (QWidget* editor :
+         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eDate),
+          static_cast<QWidget*>(eString), static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)})
+        editor->hide();
+    bBack->setEnabled(false);
+    for (QObject* watched :
+         {static_cast<QObject*>(eField), static_cast<QObject*>(eCondition), static_cast<QObject*>(eRelation),
+          static_cast<QObject*>(eString), static_cast<QObject*>(eInt), static_cast<QObject*>(eCode)})
+        watched->installEventFilter(this);
+
+    connect(eField, &QComboBox::activated, this, [this] { ui::guarded([this] { eFieldClick(); }); });
+    connect(bAppend, &QPushButton::clicked, this, [this] { ui::guarded([this] { bAppendClick(); }); });
+    connect(bBack, &QPushButton::clicked, this, [this] { ui::guarded([this] { bBackClick(); }); });
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* grid = new grid::DataGrid(this);
+    grid->setObjectName(QStringLiteral("dxDBGrid1"));
+    dxDBGrid1 = grid;
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(panel);
+    column->addWidget(grid, 1);
+}
+
+void TsLogQry_F::addGridCommand(const QString& caption, const std::function<void()>& command) {
+    auto* action = new QAction(caption, dxDBGrid1);
+    connect(action, &QAction::triggered, this, [command] { ui::guarded(command); });
+    dxDBGrid1->addAction(action);
+}
+
+void TsLogQry_F::buildGridPopup() {
+    dxDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grid::DataGrid& g = *dxDBGrid1;
+    addGridCommand(QStringLiteral("设置栏目布局"), [] { TMVars::ShowColumnLayoutSetup(); });
+    addGridCommand(QStringLiteral("隐含所选列"), [&g] { TMVars::HideFocusedColumn(g); });
+    addGridCommand(QStringLiteral("显示所有列"), [this, &g] {
+        TMVars::ShowAllGridColumns(g);
+        lockedOnly_->setEnabled(false);
+    });
+    addGridCommand(QStringLiteral("锁定所选列"), [this, &g] {
+        TMVars::LockFocusedColumn(g);
+        lockedOnly_->setEnabled(true);
+    });
+    addGridCommand(QStringLiteral("仅显示锁定列"), [this, &g] {
+        TMVars::ShowLockedColumnsOnly(g);
+        lockedOnly_->setEnabled(false);
+    });
+    lockedOnly_ = g.actions().last();
+    lockedOnly_->setEnabled(false);
+    addGridCommand(QStringLiteral("按所选内容查找"),
+                   [this, &g] { TMVars::FilterQueryByFocusedCell(g, QSearch, QLatin1Char('=')); });
+    addGridCommand(QStringLiteral("隐含所选记录"), [this, &g] { TMVars::HideFocusedRecord(QSearch, g); });
+    addGridCommand(QStringLiteral("显示所有记录"), [this] {
+        TMVars::OpenQuery(QSearch, baseSql());
+        dxDBGrid1->refresh();
+    });
+    addGridCommand(QStringLiteral("按不等于所选内容查找"),
+                   [this, &g] { TMVars::FilterQueryByFocusedCell(g, QSearch, QLatin1Char('<')); });
+    addGridCommand(QStringLiteral("存成 EXCEL 文件"), [this] { exportToExcel(); });
+    addGridCommand(QStringLiteral("打印"), [this] { printGrid(); });
+    const QList<QAction*> all = g.actions();
+    rowCommands_ = {all[5], all[6], all[8]};
+    for (QAction* action : std::as_const(rowCommands_))
+        action->setEnabled(false);
+}
+
+void TsLogQry_F::buildListPopup() {
+    eSql->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* removeOne = new QAction(QStringLiteral("删除所选条件"), eSql);
+    auto* removeAll = new QAction(QStringLiteral("清空所有条件"), eSql);
+    connect(removeOne, &QAction::triggered, this, [this] {
+        conditions_.remove(eSql->currentRow());
+        showConditionLines();
+    });
+    connect(removeAll, &QAction::triggered, this, [this] {
+        conditions_.clear();
+        showConditionLines();
+    });
+    eSql->addActions({removeOne, removeAll});
+    listCommands_ = {removeOne, removeAll};
+    showConditionLines();
+}
+
+void TsLogQry_F::showConditionLines() {
+    eSql->clear();
+    eSql->addItems(conditions_.texts());
+    const bool any = !conditions_.isEmpty();
+    bBack->setEnabled(any);
+    for (QAction* action : std::as_const(listCommands_))
+        action->setEnabled(any);
+}
+
+void TsLogQry_F::eFieldClick() {
+    eCode->clear();
+    pCode_Name->setText(QString());
+    eString->clear();
+    eInt->clear();
+    eFloat->clear();
+    eRelation->setCurrentIndex(0);
+    chosenField_ = -1;
+    for (qsizetype i = 0; i < fields_.size(); ++i) {
+        if (fields_[i].label == eField->currentText())
+            chosenField_ = int(i);
+    }
+    if (chosenField_ < 0) {
+        eField->setCurrentIndex(0);
+        lTypeHInt->clear();
+        return;
+    }
+    for (QWidget* editor :
+         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eDate),
+          static_cast<QWidget*>(eString), static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)})
+        editor->hide();
+    const ConditionType type = fields_[chosenField_].type;
+    eCondition->setCurrentText(defaultRelationOf(type));
+    eCondition->setFocus();
+    switch (type) {
+    case ConditionType::Code:
+        eCode->show();
+        pCode_Name->show();
+        break;
+    case ConditionType::Date:
+        eDate->show();
+        break;
+    case ConditionType::Number:
+        eInt->show();
+        break;
+    case ConditionType::Real:
+        eFloat->setText(QStringLiteral("0"));
+        eFloat->show();
+        break;
+    case ConditionType::Text:
+        eString->show();
+        break;
+    }
+    lTypeHInt->setText(logTypeHint(type));
+}
+
+// The operator list fills the code and the name; the name is what the log
+// holds.
+void TsLogQry_F::pickOperator() {
+    TCodeResult.crFields[0].clear();
+    TCodeResult.crFields[1].clear();
+    TDBVar::PickValueForField(QStringLiteral("Operator_Name"), eCode->text());
+    if (TCodeResult.crFields[0].isEmpty())
+        return;
+    eCode->setText(TCodeResult.crFields[0]);
+    pCode_Name->setText(TCodeResult.crFields[1]);
+    bAppend->setFocus();
+}
+
+QString TsLogQry_F::conditionValue() const {
+    switch (fields_[chosenField_].type) {
+    case ConditionType::Code:
+        return pCode_Name->Text();
+    case ConditionType::Date:
+        return eDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    case ConditionType::Number:
+        return eInt->text().trimmed();
+    case ConditionType::Real:
+        return eFloat->text().trimmed();
+    case ConditionType::Text:
+        break;
+    }
+    return eString->text();
+}
+
+void TsLogQry_F::AddCondition() {
+    if (cbDate->isChecked())
+        conditions_.addDateRange(QStringLiteral("Opr_Date"), QStringLiteral("操作日期 从"),
+                                 eBeginDate->date(), eEndDate->date());
+    if (chosenField_ >= 0 && !eCondition->currentText().isEmpty()) {
+        const ConditionField& field = fields_[chosenField_];
+        const QString relation = eCondition->currentText();
+        if (relation == QLatin1String(logEmptyRelation) || relation == QLatin1String(logNotEmptyRelation))
+            conditions_.addEmptyTest(field, relation == QLatin1String(logEmptyRelation), TSQLLang.TrimFunc);
+        else
+            conditions_.addComparison(field, relation, conditionValue(), eRelation->currentText());
+    }
+    showConditionLines();
+    if (!conditions_.isEmpty())
+        eRelation->setFocus();
+}
+
+void TsLogQry_F::RunQuery() {
+    TDBVar::ProgressRun progress;
+    TDBVar::StepProgress(30);
+    TMVars::OpenQuery(QSearch, conditions_.statement(baseSql()));
+    dxDBGrid1->refresh();
+    for (QAction* action : std::as_const(rowCommands_))
+        action->setEnabled(QSearch.recordCount() > 0);
+}
+
+void TsLogQry_F::bAppendClick() {
+    AddCondition();
+    RunQuery();
+}
+
+void TsLogQry_F::bBackClick() {
+    conditions_.undo();
+    showConditionLines();
+}
+
+void TsLogQry_F::exportToExcel() {
+    ui::SaveFileRequest request;
+    request.folder = TrSetup.UserFolder;
+    request.fileName = windowTitle();
+    request.filter = QStringLiteral("Excel文件(*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    request.confirmOverwrite = true;
+    const QString file = ui::fileDialogs().saveFileName(request);
+    if (!file.isEmpty())
+        TMVars::ExportGridToExcel(TableOfDataGrid(*dxDBGrid1), file, windowTitle(), QString(), QString(),
+                                  QStringLiteral("    表格结束"));
+}
+
+void TsLogQry_F::printGrid() {
+    GridPrintout printout;
+    printout.title = windowTitle();
+    printout.table = TableOfDataGrid(*dxDBGrid1);
+    printout.tailText = QStringLiteral("   表格结束");
+    TMVars::PrintGridOnPrinter(printout);
+}
+
+// Enter walks the condition panel as the user fills it in.
+bool TsLogQry_F::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return ChildForm::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == eInt && !key->text().isEmpty() && key->text()[0].isPrint() &&
+        TMVars::RejectSignedNumberKey(key->text()[0], eInt->text()))
+        return true;
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return ChildForm::eventFilter(watched, event);
+    if (watched == eField) {
+        eCondition->setFocus();
+    } else if (watched == eCondition) {
+        for (QWidget* editor :
+             {static_cast<QWidget*>(eCode), static_cast<QWidget*>(eDate), static_cast<QWidget*>(eString),
+              static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)}) {
+            if (!editor->isHidden())
+                editor->setFocus();
+        }
+    } else if (watched == eRelation) {
+        eField->setFocus();
+    } else if (watched == eString || (watched == eCode && !eCode->text().isEmpty()) ||
+               (watched == eInt && !eInt->text().isEmpty())) {
+        bAppend->setFocus();
+    } else {
+        return ChildForm::eventFilter(watched, event);
+    }
+    return true;
+}
+
+TskLogQry_F::TskLogQry_F() : TsLogQry_F(QStringLiteral("skLogQry_F"), QStringLiteral("skLog")) {}
