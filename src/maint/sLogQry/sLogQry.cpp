@@ -4,12 +4,10 @@
 #include "core/controls/FormControls.h"
 #include "core/controls/SMPanel.h"
 #include "core/grids/DataGridTable.h"
-#include "core/grids/GridColumns.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridFormats.h"
 #include "core/grids/GridPrinter.h"
-#include "core/grids/QueryGridCommands.h"
-#include "core/grids/SetColumn.h"
+#include "core/grids/QueryGridMenu.h"
 #include "core/ports/Progress.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
@@ -180,46 +178,15 @@ void TsLogQry_F::buildConditionPanel() {
     column->addWidget(grid, 1);
 }
 
-void TsLogQry_F::addGridCommand(const QString& caption, const std::function<void()>& command) {
-    auto* action = new QAction(caption, dxDBGrid1);
-    connect(action, &QAction::triggered, this, [command] { ui::guarded(command); });
-    dxDBGrid1->addAction(action);
-}
-
 void TsLogQry_F::buildGridPopup() {
-    dxDBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grid::DataGrid& g = *dxDBGrid1;
-    addGridCommand(QStringLiteral("设置栏目布局"), [] { TMVars::ShowColumnLayoutSetup(); });
-    addGridCommand(QStringLiteral("隐含所选列"), [&g] { TMVars::HideFocusedColumn(g); });
-    addGridCommand(QStringLiteral("显示所有列"), [this, &g] {
-        TMVars::ShowAllGridColumns(g);
-        lockedOnly_->setEnabled(false);
-    });
-    addGridCommand(QStringLiteral("锁定所选列"), [this, &g] {
-        TMVars::LockFocusedColumn(g);
-        lockedOnly_->setEnabled(true);
-    });
-    addGridCommand(QStringLiteral("仅显示锁定列"), [this, &g] {
-        TMVars::ShowLockedColumnsOnly(g);
-        lockedOnly_->setEnabled(false);
-    });
-    lockedOnly_ = g.actions().last();
-    lockedOnly_->setEnabled(false);
-    addGridCommand(QStringLiteral("按所选内容查找"),
-                   [this, &g] { TMVars::FilterQueryByFocusedCell(g, QSearch, QLatin1Char('=')); });
-    addGridCommand(QStringLiteral("隐含所选记录"), [this, &g] { TMVars::HideFocusedRecord(QSearch, g); });
-    addGridCommand(QStringLiteral("显示所有记录"), [this] {
+    TMVars::QueryGridCommands commands;
+    commands.showAllRecords = [this] {
         TMVars::OpenQuery(QSearch, baseSql());
         dxDBGrid1->refresh();
-    });
-    addGridCommand(QStringLiteral("按不等于所选内容查找"),
-                   [this, &g] { TMVars::FilterQueryByFocusedCell(g, QSearch, QLatin1Char('<')); });
-    addGridCommand(QStringLiteral("存成 EXCEL 文件"), [this] { exportToExcel(); });
-    addGridCommand(QStringLiteral("打印"), [this] { printGrid(); });
-    const QList<QAction*> all = g.actions();
-    rowCommands_ = {all[5], all[6], all[8]};
-    for (QAction* action : std::as_const(rowCommands_))
-        action->setEnabled(false);
+    };
+    commands.exportToExcel = [this] { exportToExcel(); };
+    commands.print = [this] { printGrid(); };
+    pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QSearch, commands);
 }
 
 void TsLogQry_F::buildListPopup() {
@@ -345,8 +312,6 @@ void TsLogQry_F::RunQuery() {
     TDBVar::StepProgress(30);
     TMVars::OpenQuery(QSearch, conditions_.statement(baseSql()));
     dxDBGrid1->refresh();
-    for (QAction* action : std::as_const(rowCommands_))
-        action->setEnabled(QSearch.recordCount() > 0);
 }
 
 void TsLogQry_F::bAppendClick() {

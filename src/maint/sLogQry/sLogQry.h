@@ -11,6 +11,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class TComboSMEdit;
 class TSMPanel;
@@ -46,6 +47,7 @@ class TsLogQry_F : public ChildForm {
     QPushButton* bAppend;
     QPushButton* btnExit;
     grid::DataGrid* dxDBGrid1;
+    QMenu* pmdxGrid;
     db::Dataset QSearch;
 
     // "查询&Q": the condition on screen joins the list, then the query runs.
@@ -63,7 +65,6 @@ class TsLogQry_F : public ChildForm {
     void buildConditionPanel();
     void buildGridPopup();
     void buildListPopup();
-    void addGridCommand(const QString& caption, const std::function<void()>& command);
     void pickOperator();
     void showConditionLines();
     void exportToExcel();
@@ -75,8 +76,6 @@ class TsLogQry_F : public ChildForm {
     QList<ConditionField> fields_;
     int chosenField_ = -1;
     QueryConditions conditions_;
-    QAction* lockedOnly_ = nullptr;
-    QList<QAction*> rowCommands_;
     QList<QAction*> listCommands_;
 };
 

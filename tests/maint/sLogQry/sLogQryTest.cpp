@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -147,13 +148,7 @@ TEST_F(LogQueryTest, TextAndNumberConditionsNarrowTheListUntilAllRowsAreShownAga
     form.bAppendClick();
     EXPECT_EQ(ids(form), (QList<int>{3})) << "the undone condition was added again";
 
-    QAction* all = nullptr;
-    for (QAction* action : form.dxDBGrid1->actions()) {
-        if (action->text() == "显示所有记录")
-            all = action;
-    }
-    ASSERT_NE(all, nullptr);
-    all->trigger();
+    form.pmdxGrid->findChild<QAction*>("NViewAllRec")->trigger();
     EXPECT_EQ(ids(form), (QList<int>{1, 2, 3, 4}));
 }
 
@@ -162,12 +157,7 @@ TEST_F(LogQueryTest, TheExportWritesTheChosenWorkbookUnlessRestricted) {
     TsLogQry_F form;
     form.setWindowTitle("日志查询");
     form.bAppendClick();
-    QAction* exportCommand = nullptr;
-    for (QAction* action : form.dxDBGrid1->actions()) {
-        if (action->text() == "存成 EXCEL 文件")
-            exportCommand = action;
-    }
-    ASSERT_NE(exportCommand, nullptr);
+    QAction* exportCommand = form.pmdxGrid->findChild<QAction*>("N_EXCEL");
 
     for (const bool restricted : {true, false}) {
         SCOPED_TRACE(restricted);
