@@ -8,7 +8,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -185,15 +184,22 @@ bool PrintGridToPdf(const GridPrintout& printout, const QString& fileName) {
     return PrintGrid(writer, printout);
 }
 
+namespace {
+GridPrintPort* installedGridPrinter = nullptr;
+} // namespace
+
+void setGridPrinter(GridPrintPort* port) {
+    installedGridPrinter = port;
+}
+
 bool PrintGridOnPrinter(const GridPrintout& printout) {
+    if (installedGridPrinter)
+        return installedGridPrinter->print(printout);
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         ShowInfo(QStringLiteral("请先安装好打印机的驱动程序"));
         return false;
     }
-    QPrinter printer;
-    QPrintDialog dialog(&printer);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter());
     return PrintGrid(printer, printout);
 }
 

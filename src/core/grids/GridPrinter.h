@@ -29,9 +29,19 @@ bool PrintGrid(QPagedPaintDevice& device, const GridPrintout& printout);
 // The same printout as a PDF file.
 bool PrintGridToPdf(const GridPrintout& printout, const QString& fileName);
 
-// The query windows' "打印": the printout on the printer the user confirms in
-// the platform's print dialog. Without any printer the user is asked to
-// install one first. True when the pages went to the printer.
+// Where the query windows' "打印" sends its printout; tests install one of
+// their own.
+class GridPrintPort {
+  public:
+    virtual ~GridPrintPort() = default;
+    virtual bool print(const GridPrintout& printout) = 0;
+};
+// Installs a port (not owned); nullptr restores the default printer.
+void setGridPrinter(GridPrintPort* port);
+
+// The query windows' "打印": the printout on the default printer, without a
+// dialog, as a print from the desktop would. Without any printer the user is
+// asked to install one first. True when the pages went out.
 bool PrintGridOnPrinter(const GridPrintout& printout);
 
 } // namespace TMVars

@@ -63,10 +63,10 @@ QString conditionOperator(const QString& relation) {
 }
 
 bool QueryConditions::addDateRange(const QString& column, const QString& rangeLabel, const QDate& begin,
-                                   const QDate& end) {
+                                   const QDate& end, bool throughEndOfDay) {
     const QString fragment = QStringLiteral(" and (") + column + QStringLiteral(" between '") +
                              conditionDateText(begin) + QStringLiteral("' and '") +
-                             conditionDateText(end.addDays(1)) + QStringLiteral("')");
+                             conditionDateText(throughEndOfDay ? end.addDays(1) : end) + QStringLiteral("')");
     if (fragments_.contains(fragment))
         return false;
     return add(fragment, QStringLiteral("并且 (") + rangeLabel + conditionDateText(begin) +
@@ -88,28 +88,39 @@ bool QueryConditions::addEmptyTest(const ConditionField& field, bool empty, cons
 bool QueryConditions::addComparison(const ConditionField& field, const QString& relation,
                                     const QString& value, const QString& joiner) {
     const bool numeric = field.type == ConditionType::Number || field.type == ConditionType::Real;
-    const QString typed = numeric && value.isEmpty() ? QStringLiteral("0") : value;
+    const QString typed = numeric && value.trimmed().isEmpty() ? QStringLiteral("0") : value;
     const QString readable = numeric ? typed : QLatin1Char('\'') + typed + QLatin1Char('\'');
-    const QString comparison = QLatin1Char('(') + field.name + conditionOperator(relation) +
-                               quotedConditionValue(relation, typed) + QLatin1Char(')');
-    const QString line = QStringLiteral(" (") + field.label + QLatin1Char(' ') + relation + QLatin1Char(' ') +
-                         readable + QLatin1Char(')');
+    const QString compared = numeric && unquotedNumbers_ ? typed : quotedConditionValue(relation, typed);
+    const QString comparison =
+        QLatin1Char('(') + field.name + conditionOperator(relation) + compared + QLatin1Char(')');
+    const QString line =
+        field.label + QLatin1Char(' ') + relation + QLatin1Char(' ') + readable + QLatin1Char(')');
     if (!joiner.contains(QStringLiteral("或"))) {
-        const QString text = (joiner.isEmpty() ? QStringLiteral("    ") : joiner) + line;
+        const QString text =
+            (joiner.isEmpty() ? QStringLiteral("    ") : joiner) + QStringLiteral(" (") + line;
         if (texts_.contains(text))
             return false;
         return add(QStringLiteral(" and ") + comparison, text);
     }
     if (fragments_.isEmpty())
-        return add(QStringLiteral(" and ") + comparison, QStringLiteral(" 并且") + line);
+        return add(QStringLiteral(" and ") + comparison, firstOrLead_ + line);
     const QString fragment = QStringLiteral(" or ") + comparison;
     QString& last = fragments_.last();
     if (last.contains(fragment))
         return false;
     last = last.chopped(1) + fragment + QLatin1Char(')');
     QString& lastText = texts_.last();
-    lastText = lastText.chopped(1) + joiner + line + QLatin1Char(')');
+    lastText = lastText.chopped(1) + joiner + QStringLiteral(" (") + line + QLatin1Char(')');
     return true;
+}
+
+bool QueryConditions::addCarNumber(const QString& text) {
+    const QString line = QStringLiteral("并且 (车牌号 包含 ") + text + QLatin1Char(')');
+    if (texts_.contains(line))
+        return false;
+    return add(QStringLiteral(" and (Car_No like ") + db::quote(QLatin1Char('%') + text + QLatin1Char('%')) +
+                   QLatin1Char(')'),
+               line);
 }
 
 void QueryConditions::undo() {

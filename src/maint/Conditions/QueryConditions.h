@@ -33,10 +33,12 @@ class QueryConditions {
     const QStringList& texts() const { return texts_; }
     bool isEmpty() const { return fragments_.isEmpty(); }
 
-    // The date range on column: from begin to the end of the end date, the
-    // column holding the time of day. rangeLabel reads "操作日期 从". False
-    // when the same range is listed already.
-    bool addDateRange(const QString& column, const QString& rangeLabel, const QDate& begin, const QDate& end);
+    // The date range on column from begin to end; with throughEndOfDay to the
+    // start of the next day, for a column holding the time of day.
+    // rangeLabel reads "入库日期 从". False when the same range is listed
+    // already.
+    bool addDateRange(const QString& column, const QString& rangeLabel, const QDate& begin, const QDate& end,
+                      bool throughEndOfDay);
     // "等于空" and "不等于空": an empty text or null, or neither. trimFunction
     // is the dialect's trim.
     bool addEmptyTest(const ConditionField& field, bool empty, const QString& trimFunction);
@@ -47,6 +49,15 @@ class QueryConditions {
     // False when nothing was added.
     bool addComparison(const ConditionField& field, const QString& relation, const QString& value,
                        const QString& joiner);
+
+    // The car-number box: plates containing text, listed once.
+    bool addCarNumber(const QString& text);
+
+    // Numbers compared as numbers, without quotes or like patterns. The value
+    // must be a number already.
+    void setUnquotedNumbers(bool unquoted) { unquotedNumbers_ = unquoted; }
+    // How the line of an "or" opening an empty list begins (" 并且 (").
+    void setFirstOrLead(const QString& lead) { firstOrLead_ = lead; }
 
     // "撤销条件": the last line goes.
     void undo();
@@ -62,4 +73,6 @@ class QueryConditions {
 
     QStringList fragments_;
     QStringList texts_;
+    bool unquotedNumbers_ = false;
+    QString firstOrLead_ = QStringLiteral(" 并且 (");
 };

@@ -293,7 +293,7 @@ QString TsLogQry_F::conditionValue() const {
 void TsLogQry_F::AddCondition() {
     if (cbDate->isChecked())
         conditions_.addDateRange(QStringLiteral("Opr_Date"), QStringLiteral("操作日期 从"),
-                                 eBeginDate->date(), eEndDate->date());
+                                 eBeginDate->date(), eEndDate->date(), true);
     if (chosenField_ >= 0 && !eCondition->currentText().isEmpty()) {
         const ConditionField& field = fields_[chosenField_];
         const QString relation = eCondition->currentText();

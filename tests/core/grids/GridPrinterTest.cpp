@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -80,4 +82,37 @@ TEST(GridPrinter, TurnsToLandscapeOnlyWhenTheColumnsAreWiderThanAPortraitPage) {
         ASSERT_TRUE(TMVars::PrintGrid(writer, stockPrintout(3, c.columns, c.width)));
         EXPECT_EQ(writer.pageLayout().orientation(), c.orientation) << c.columns << " columns";
     }
+}
+
+namespace {
+
+class RecordingGridPrinter final : public TMVars::GridPrintPort {
+  public:
+    bool print(const GridPrintout& printout) override {
+        titles << printout.title;
+        return true;
+    }
+    QStringList titles;
+};
+
+} // namespace
+
+TEST(GridPrinter, AQueryWindowsPrintoutGoesToThePrinterInUse) {
+    RecordingGridPrinter printer;
+    TMVars::setGridPrinter(&printer);
+    GridPrintout printout;
+    printout.title = "日志查询";
+    EXPECT_TRUE(TMVars::PrintGridOnPrinter(printout));
+    TMVars::setGridPrinter(nullptr);
+    EXPECT_EQ(printer.titles, QStringList{"日志查询"});
+}
+
+TEST(GridPrinter, WithoutAPrinterTheUserIsAskedToInstallOne) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    ScriptedMessagesScope messages;
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TMVars::PrintGridOnPrinter(GridPrintout()));
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "请先安装好打印机的驱动程序");
 }

@@ -55,9 +55,9 @@ TEST(QueryConditions, AnOrGoesIntoTheBracketOfTheLastCondition) {
 TEST(QueryConditions, TheSameConditionIsListedOnce) {
     QueryConditions conditions;
     const QDate may1(2024, 5, 1), may31(2024, 5, 31);
-    EXPECT_TRUE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, may31));
-    EXPECT_FALSE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, may31));
-    EXPECT_TRUE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, QDate(2024, 5, 30)));
+    EXPECT_TRUE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, may31, true));
+    EXPECT_FALSE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, may31, true));
+    EXPECT_TRUE(conditions.addDateRange("Opr_Date", "操作日期 从", may1, QDate(2024, 5, 30), true));
     EXPECT_TRUE(conditions.addComparison(number, " >=", "5", ""));
     EXPECT_FALSE(conditions.addComparison(number, " >=", "5", ""));
     EXPECT_TRUE(conditions.addEmptyTest(text, true, "trim"));
@@ -98,6 +98,35 @@ TEST(QueryConditions, FieldsTakeTheirTypeAndFirstRelation) {
     EXPECT_EQ(defaultRelationOf(ConditionType::Real), " >");
     EXPECT_EQ(defaultRelationOf(ConditionType::Text), "包含");
     EXPECT_EQ(defaultRelationOf(ConditionType::Code), " =");
+}
+
+} // namespace
+
+namespace {
+
+TEST(QueryConditions, TheCopiesDifferencesAreOptions) {
+    QueryConditions repair;
+    repair.setUnquotedNumbers(true);
+    repair.addComparison(number, "包含", "5", "并且");
+    repair.addComparison(text, "包含", "5", "并且");
+    EXPECT_EQ(repair.statement(""), " and (LogID like 5) and (Opr_Text like '%5%')")
+        << "numbers bare, texts as ever";
+
+    QueryConditions billIn;
+    billIn.setFirstOrLead("  并且(");
+    billIn.addComparison(text, " =", "a", " 或 ");
+    EXPECT_EQ(billIn.texts(), QStringList{"  并且(内容  = 'a')"});
+
+    QueryConditions cars;
+    EXPECT_TRUE(cars.addCarNumber("京A'1"));
+    EXPECT_FALSE(cars.addCarNumber("京A'1"));
+    EXPECT_EQ(cars.fragments(), QStringList{" and (Car_No like '%京A''1%')"});
+    EXPECT_EQ(cars.texts(), QStringList{"并且 (车牌号 包含 京A'1)"});
+
+    QueryConditions days;
+    days.addDateRange("In_Date", "入库日期 从", QDate(2024, 3, 1), QDate(2024, 3, 31), false);
+    EXPECT_EQ(days.fragments(), QStringList{" and (In_Date between '2024-03-01' and '2024-03-31')"});
+    EXPECT_EQ(days.texts(), QStringList{"并且 (入库日期 从2024-03-01到2024-03-31)"});
 }
 
 } // namespace
