@@ -151,3 +151,27 @@ bool QueryConditions::add(const QString& fragment, const QString& text) {
     texts_ << text;
     return true;
 }
+
+QColor conditionFieldColour(const QString& label) {
+    const auto any = [&label](std::initializer_list<const char*> parts) {
+        for (const char* part : parts) {
+            if (label.contains(QString::fromUtf8(part)))
+                return true;
+        }
+        return false;
+    };
+    const auto equals = [&label](std::initializer_list<const char*> words) {
+        for (const char* word : words) {
+            if (label == QString::fromUtf8(word))
+                return true;
+        }
+        return false;
+    };
+    if (any({"名称", "类型"}) || equals({"客户", "付款方式", "仓库"}))
+        return QColor(0, 0, 255);
+    if (any({"日期", "票号", "批号"}) || equals({"供应商"}))
+        return QColor(0, 128, 0);
+    if (any({"简码"}))
+        return QColor(128, 0, 128);
+    return {};
+}

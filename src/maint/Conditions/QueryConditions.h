@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,10 @@ struct ConditionField {
 ConditionType conditionTypeOfTag(int tag, bool numericColumn);
 // The relation the window selects when the field is chosen.
 QString defaultRelationOf(ConditionType type);
+// The field list's colours: bold blue for names and kinds, bold green for
+// dates, bill and batch numbers and the supplier, bold purple for
+// abbreviations; an invalid colour (the list's own) for the rest.
+QColor conditionFieldColour(const QString& label);
 // The comparison a relation text stands for: " <= ", " >= ", " = ", " > ",
 // " < ", " <> " or " like ".
 QString conditionOperator(const QString& relation);

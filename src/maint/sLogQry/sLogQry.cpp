@@ -17,6 +17,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/KeyFilters.h"
+#include "maint/Conditions/FieldListDelegate.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
@@ -140,6 +141,7 @@ void TsLogQry_F::buildConditionPanel() {
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         edit->setCalendarPopup(true);
     }
+    eField->setItemDelegate(new FieldListDelegate(eField));
     eField->addItem(QString());
     for (const ConditionField& field : std::as_const(fields_))
         eField->addItem(field.label);

@@ -130,3 +130,17 @@ TEST(QueryConditions, TheCopiesDifferencesAreOptions) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(QueryConditions, FieldLabelsTakeTheirColours) {
+    const QColor blue(0, 0, 255), green(0, 128, 0), purple(128, 0, 128);
+    const std::pair<const char*, QColor> cases[] = {
+        {"操作员名称", blue}, {"付款方式", blue},   {"操作日期", green}, {"供应商", green},
+        {"批号", green},      {"拼音简码", purple}, {"内容", QColor()},  {"供应商名", QColor()},
+    };
+    for (const auto& [label, colour] : cases)
+        EXPECT_EQ(conditionFieldColour(label), colour) << label;
+}
+
+} // namespace
