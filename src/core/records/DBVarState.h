@@ -20,6 +20,8 @@ struct State {
     // The batch number new stock lines start with: the work date as
     // "YYYYMMDD" when batch numbers are shown.
     QString DefaultBatch_No;
+    // Set by a query window used as a picker when the user handed a row back.
+    bool Picked = false;
 };
 
 State& state();
