@@ -44,10 +44,17 @@ const QList<QueryField> stockInFields = {
     {"Material_Name", "商品名称"},
 };
 
+QueryWindowOptions stockInOptions() {
+    QueryWindowOptions options;
+    options.dateColumn = "In_Date";
+    options.dateCaption = "入库日期 从";
+    return options;
+}
+
 // A stock-in line query whose operator may see only his own rows.
 class OwnRowsQuery final : public QueryWindow {
   public:
-    explicit OwnRowsQuery(const QueryWindowOptions& options = {"In_Date", "入库日期 从"})
+    explicit OwnRowsQuery(const QueryWindowOptions& options = stockInOptions())
         : QueryWindow("QryAuditor_F", "select * from V_aAuditor where 1=1", stockInFields, options) {}
     int billRowLoads = 0;
 
@@ -284,7 +291,7 @@ TEST_F(QueryWindowTest, ExportAndPrintGoThroughTheWorkbookAndNotPastARestriction
 }
 
 TEST_F(QueryWindowTest, AMasterDetailWindowReloadsItsLinesAfterEachNarrowing) {
-    QueryWindowOptions options{"In_Date", "入库日期 从"};
+    QueryWindowOptions options = stockInOptions();
     options.masterDetail = true;
     OwnRowsQuery form(options);
     ASSERT_NE(form.dxDBGrid2, nullptr);
