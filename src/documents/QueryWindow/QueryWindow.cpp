@@ -237,7 +237,6 @@ void QueryWindow::buildGrids() {
 
 void QueryWindow::setUpFields() {
     TMVars::OpenQuery(QSearch, BaseSql + QStringLiteral(" and 1=0 "));
-    dxDBGrid1->setDataset(&QSearch);
     eField->clear();
     eField->addItem(QString());
     QList<QueryField> designed;

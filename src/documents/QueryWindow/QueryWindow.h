@@ -115,6 +115,10 @@ class QueryWindow : public ChildForm {
     void AddCondition();
     // The search with every listed condition, then the after-open hooks.
     Q_INVOKABLE void RunQuery();
+    // The openers' column steps: columns hidden by parameters, product kind
+    // and price rights. Windows that hide columns override them.
+    Q_INVOKABLE virtual void SetGridColumns() {}
+    Q_INVOKABLE virtual void SetColumnVisibility() {}
     // A hidden field leaves the field list and its grid column.
     void SetFieldVisibility(const QString& fieldName, bool visible);
 

@@ -196,6 +196,7 @@ TEST_F(QueryWindowTest, TheSearchKeepsItsOrderAndNeverPassesTheRightsLimits) {
     EXPECT_EQ(form.QSearch.sql(), "select * from V_aAuditor where 1=1 and ComUnit_ID='01' "
                                   " and (Batch_No like '%A1%') and Input_Man='me' and 2=2");
     EXPECT_EQ(lists(form), QList<int>{1});
+    EXPECT_EQ(form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("Batch_No")).caption, "批号");
 
     form.pmdxGrid->findChild<QAction*>("NViewAllRec")->trigger();
     EXPECT_EQ(lists(form), (QList<int>{1, 2, 4})) << "other units, but only the operator's own rows";
