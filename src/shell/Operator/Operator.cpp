@@ -51,7 +51,7 @@ void printOnDefaultPrinter(const GridPrintout& printout) {
 TOperator_F::TOperator_F(QWidget* parent) : ChildForm("Operator_F", parent) {
     resize(640, 460);
     auto* entry = new QWidget(this);
-    entry->setMinimumHeight(150);
+    entry->setMinimumHeight(164);
     ui::place(entry,
               {
                   {"lOperator_ID", ui::make<QLabel>(lOperator_ID), "操作员编号", {16, 12, 80, 18}},
