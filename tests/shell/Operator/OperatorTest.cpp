@@ -22,12 +22,14 @@
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -255,4 +257,26 @@ TEST_F(OperatorWindowTest, TheMenuOpensTheOperatorAndGroupWindows) {
     EXPECT_TRUE(qobject_cast<TsGroupPower_F*>(TMVars::FindChildForm("sGroupPower_F")));
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(OperatorWindowTest, OnlyTheAdministratorOpensTheGroupWindowFromHere) {
+    FakeMainWindow main;
+    form->setWindowTitle("操作员设置");
+    QString groupCaption;
+    QTimer::singleShot(0, [&groupCaption] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            groupCaption = modal->windowTitle();
+            modal->close();
+        }
+    });
+    form->btnGroupClick();
+    EXPECT_EQ(groupCaption, "操作员组");
+    EXPECT_EQ(main.function, "操作员设置");
+
+    TsOperator.Operator_ID = "001";
+    messages.port.answer(ui::AnswerOk);
+    form->btnGroupClick();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "Warning");
+    EXPECT_EQ(messages.port.shown[0].text, "权限不够！");
 }
