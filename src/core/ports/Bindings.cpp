@@ -34,6 +34,8 @@ QMap<QString, bool> hookStates() {
         {"rightCheck", bool(b.rightCheck)},
         {"operatorPicker", bool(b.operatorPicker)},
         {"companyUnitPicker", bool(b.companyUnitPicker)},
+        {"PickStaff", bool(b.PickStaff)},
+        {"PickOperatorGroup", bool(b.PickOperatorGroup)},
         {"overdueHoldsExpiry", bool(b.overdueHoldsExpiry)},
         {"companyNumberFormats", bool(b.companyNumberFormats)},
         {"backupDatabase", bool(b.backupDatabase)},

@@ -72,6 +72,11 @@ struct Bindings {
     // appended to its filter.
     std::function<void(const QString& searchText)> operatorPicker;
     std::function<void(const QString& searchText, const QString& condition)> companyUnitPicker;
+    // The employee and operator-group pickers: id into crFields[0] (empty
+    // when cancelled), name into crFields[1]. The staff picker's condition is
+    // SQL appended to its filter.
+    std::function<void(const QString& searchText, const QString& condition)> PickStaff;
+    std::function<void(const QString& searchText)> PickOperatorGroup;
     // Closes the reservations whose holding time has run out (documents).
     std::function<void()> overdueHoldsExpiry;
     // Reads the current unit's name and bill-number formats (codes).

@@ -66,6 +66,22 @@ void PickCompanyUnit(const QString& searchText, const QString& condition) {
         reportNotInstalled();
 }
 
+void PickStaff(const QString& searchText, const QString& condition) {
+    TCodeResult.crFields[0].clear();
+    if (const auto& pick = bindings().PickStaff)
+        pick(searchText, condition);
+    else
+        reportNotInstalled();
+}
+
+void PickOperatorGroup(const QString& searchText) {
+    TCodeResult.crFields[0].clear();
+    if (const auto& pick = bindings().PickOperatorGroup)
+        pick(searchText);
+    else
+        reportNotInstalled();
+}
+
 void ExpireOverdueHolds() {
     if (const auto& expire = bindings().overdueHoldsExpiry)
         expire();

@@ -35,6 +35,10 @@ void PickClientRecipeHistory(const QString& clientName);
 // (crFields[0] empty when cancelled); started by a user.
 void PickOperator(const QString& searchText);
 void PickCompanyUnit(const QString& searchText, const QString& condition);
+// The employee picker: crFields[0] the employee id, crFields[1] the name.
+void PickStaff(const QString& searchText, const QString& condition);
+// The operator-group picker: crFields[0] the group id, crFields[1] its name.
+void PickOperatorGroup(const QString& searchText);
 // The program's own calls: skipped with a log line until bound.
 void ExpireOverdueHolds();
 void LoadCompanyNumberFormats();

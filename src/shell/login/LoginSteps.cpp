@@ -1,6 +1,7 @@
 #include "shell/login/LoginSteps.h"
 
 #include "core/ports/Bindings.h"
+#include "platform/ui/Form.h"
 #include "shell/Menu/MainMenu.h"
 
 namespace TDBVar {
@@ -15,7 +16,13 @@ void ApplyMainMenuVisibility() {
 namespace shell {
 
 void ForcePasswordChange() {
-    logNotInstalled("passwordChange");
+    std::unique_ptr<ui::Form> form = bindings().forms.create(QStringLiteral("TSetPassword_F"));
+    if (!form) {
+        logNotInstalled("passwordChange");
+        return;
+    }
+    form->setProperty("Forced", true);
+    form->showModal();
 }
 
 void RunUnitCommand() {

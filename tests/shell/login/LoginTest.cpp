@@ -51,6 +51,22 @@ class LoginLog {
     QtMessageHandler previous_;
 };
 
+// The password window of the forced change, closing as soon as it shows.
+class ForcedPasswordStandIn final : public ui::Form {
+  public:
+    explicit ForcedPasswordStandIn(QStringList& opened) : opened_(opened) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        ui::Form::showEvent(event);
+        opened_ << (property("Forced").toBool() ? "forced" : "normal");
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+
+  private:
+    QStringList& opened_;
+};
+
 // The window the login makes, with the port the helpers write to.
 class LoginTestMain : public QWidget {
   public:
@@ -65,6 +81,8 @@ class LoginTest : public ServicesFixture {
   protected:
     LoginTest() {
         registerShell();
+        bindings().forms.add({"TSetPassword_F"},
+                             [this] { return std::make_unique<ForcedPasswordStandIn>(passwordWindows); });
         TrSetup.Version = "v7.6.0";
         TMVars::SetLoginDate(QDate(2006, 1, 20));
         TDBVar::state().CurComUnit_ID.clear();
@@ -106,6 +124,7 @@ class LoginTest : public ServicesFixture {
     int structureChecks = 0;
     int mainWindowsMade = 0;
     bool failMainWindow = false;
+    QStringList passwordWindows;
     std::unique_ptr<LoginTestMain> main;
     LoginLog log;
 };
@@ -134,7 +153,7 @@ TEST_F(LoginTest, TheEnterFlowLogsInAndRunsTheFirstLoginStepsOnce) {
     EXPECT_TRUE(main->port.panels[1].startsWith("星期五 2006-01-20 ")) << main->port.panels[1].toStdString();
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, expiredPassword);
-    EXPECT_TRUE(LoginLog::has("passwordChange"));
+    EXPECT_EQ(passwordWindows, QStringList({"forced"}));
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "02");
     EXPECT_TRUE(LoginLog::has("navigationPage") && LoginLog::has("startupWarnings"));
     EXPECT_FALSE(LoginLog::has("NAA"));
@@ -249,7 +268,7 @@ TEST_F(LoginTest, WithoutACompanyUnitTheUnitCommandRunsAndTheLaterStepsStillFoll
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "请先新建单位信息！");
     EXPECT_EQ(unitForms, 1); // the unit command's form
-    EXPECT_FALSE(LoginLog::has("passwordChange"));
+    EXPECT_TRUE(passwordWindows.isEmpty());
     EXPECT_TRUE(LoginLog::has("navigationPage") && LoginLog::has("startupWarnings"));
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "");
 }

@@ -1,0 +1,108 @@
+#include "shell/SetPassword/SetPassword.h"
+
+#include "core/controls/FormControls.h"
+#include "core/controls/SMControls.h"
+#include "core/controls/SMEdit.h"
+#include "core/ports/Messages.h"
+#include "core/records/Operator.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Layout.h"
+#include "shell/rights/Passwords.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+namespace {
+
+// As many bytes as the operator window and the login take.
+constexpr int setPasswordBytes = 12;
+
+} // namespace
+
+TSetPassword_F::TSetPassword_F(QWidget* parent) : ui::Form(parent) {
+    setObjectName("SetPassword_F");
+    setWindowTitle(QStringLiteral("设置密码"));
+    resize(300, 190);
+    ui::place(this,
+              {
+                  {"lPassword_Old", ui::make<QLabel>(lPassword_Old), "原密码", {24, 20, 70, 18}},
+                  {"ePassword_Old", ui::make<TSMEdit>(ePassword_Old), {}, {100, 17, 170, 23}},
+                  {"lPassword_New", ui::make<QLabel>(lPassword_New), "新密码", {24, 52, 70, 18}},
+                  {"ePassword_New", ui::make<TSMEdit>(ePassword_New), {}, {100, 49, 170, 23}},
+                  {"lPassword_Confirm", ui::make<QLabel>(lPassword_Confirm), "确认新密码", {24, 84, 70, 18}},
+                  {"ePassword_Confirm", ui::make<TSMEdit>(ePassword_Confirm), {}, {100, 81, 170, 23}},
+                  {"lHint", ui::make<QLabel>(lHint), "输入密码后请回车确认!", {24, 114, 240, 18}},
+                  {"btnOK", ui::make<TSMBitBtn>(btnOK), "确定&O", {60, 144, 80, 27}},
+                  {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {160, 144, 80, 27}},
+              });
+    for (TSMEdit* edit : {ePassword_Old, ePassword_New, ePassword_Confirm}) {
+        edit->MaxLength = setPasswordBytes;
+        edit->setEchoMode(QLineEdit::Password);
+    }
+    setCancelButton(btnCancel);
+    connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
+    const auto onEnter = [](TSMEdit* edit, std::function<void()> step) {
+        edit->OnKeyPress = [step](QChar& key) {
+            if (key != QChar(13))
+                return;
+            key = QChar();
+            step();
+        };
+    };
+    onEnter(ePassword_Old, [this] { ePassword_OldKeyPress(); });
+    onEnter(ePassword_New, [this] { TMVars::FocusVisibleControl(ePassword_Confirm, true); });
+    onEnter(ePassword_Confirm, [this] { btnOK->click(); });
+}
+
+void TSetPassword_F::ePassword_OldKeyPress() {
+    if (shell::CheckOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text())) {
+        TMVars::FocusVisibleControl(ePassword_New, true);
+        return;
+    }
+    if (++WrongCount >= 3 && close())
+        return;
+    TMVars::ShowError(QStringLiteral("原密码错误"));
+    TMVars::FocusVisibleControl(ePassword_Old, true);
+}
+
+void TSetPassword_F::btnOKClick() {
+    if (!shell::CheckOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text())) {
+        if (++WrongCount > 2 && close())
+            return;
+        TMVars::ShowError(QStringLiteral("原密码错误"));
+        TMVars::FocusVisibleControl(ePassword_Old, true);
+        return;
+    }
+    if (ePassword_New->text().isEmpty()) {
+        TMVars::ShowInfo(QStringLiteral("不能设置空密码！"));
+        TMVars::FocusVisibleControl(ePassword_New, true);
+        return;
+    }
+    if (ePassword_Confirm->text() != ePassword_New->text()) {
+        TMVars::ShowInfo(QStringLiteral("两次输入的密码不一致！"));
+        TMVars::FocusVisibleControl(ePassword_Confirm, true);
+        return;
+    }
+    if (!shell::StoreOperatorPassword(TsOperator.Operator_ID, ePassword_New->text()))
+        return;
+    TMVars::ShowInfo(QStringLiteral("密码修改成功"));
+    Forced = false;
+    close();
+}
+
+void TSetPassword_F::btnCancelClick() {
+    close();
+}
+
+bool TSetPassword_F::closeQuery() {
+    return !Forced;
+}
+
+void TSetPassword_F::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F5 && btnOK->isEnabled()) {
+        btnOK->click();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
