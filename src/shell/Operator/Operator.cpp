@@ -34,17 +34,10 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPrinter>
 
 namespace {
 
 const QString operatorHint = QStringLiteral("录入请点击新建按钮");
-
-void printOnDefaultPrinter(const GridPrintout& printout) {
-    QPrinter printer(QPrinter::HighResolution);
-    if (!TMVars::PrintGrid(printer, printout))
-        TMVars::ShowInfo(QStringLiteral("请先安装好打印机的驱动程序"));
-}
 
 } // namespace
 
@@ -101,7 +94,6 @@ TOperator_F::TOperator_F(QWidget* parent) : ChildForm("Operator_F", parent) {
     dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单"));
     dxDBGrid1->sortBy(dxDBGrid1->column(0).name, Qt::AscendingOrder);
     buildPopupMenu();
-    PrintList = printOnDefaultPrinter;
 
     const auto on = [this](QPushButton* button, void (TOperator_F::*handler)()) {
         connect(button, &QPushButton::clicked, this,
@@ -415,7 +407,7 @@ void TOperator_F::NPrintClick() {
     if (!TMVars::ExportGridToExcel(printout.table, TMVars::GridPrintFileName(), printout.title, QString(),
                                    QString(), printout.tailText))
         return;
-    PrintList(printout);
+    TMVars::PrintGridOnPrinter(printout);
 }
 
 void TOperator_F::NViewAllRecClick() {

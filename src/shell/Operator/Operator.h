@@ -65,9 +65,6 @@ class TOperator_F : public ChildForm {
     QAction* NViewFixCol;
     // '0' browse, 'A' new, 'E' modify, 'D' delete.
     QChar EditMode = QLatin1Char('0');
-    // Where "列表格式打印" sends the list: the default printer unless a test
-    // puts its own here.
-    std::function<void(const GridPrintout& printout)> PrintList;
 
   protected:
     bool closeQuery() override;

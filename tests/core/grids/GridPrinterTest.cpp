@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedMessages.h"
 #include "support/Waits.h"
 
@@ -84,27 +85,15 @@ TEST(GridPrinter, TurnsToLandscapeOnlyWhenTheColumnsAreWiderThanAPortraitPage) {
     }
 }
 
-namespace {
-
-class RecordingGridPrinter final : public TMVars::GridPrintPort {
-  public:
-    bool print(const GridPrintout& printout) override {
-        titles << printout.title;
-        return true;
-    }
-    QStringList titles;
-};
-
-} // namespace
-
 TEST(GridPrinter, AQueryWindowsPrintoutGoesToThePrinterInUse) {
-    RecordingGridPrinter printer;
-    TMVars::setGridPrinter(&printer);
     GridPrintout printout;
     printout.title = "日志查询";
-    EXPECT_TRUE(TMVars::PrintGridOnPrinter(printout));
-    TMVars::setGridPrinter(nullptr);
-    EXPECT_EQ(printer.titles, QStringList{"日志查询"});
+    {
+        RecordingGridPrinter printer;
+        EXPECT_TRUE(TMVars::PrintGridOnPrinter(printout));
+        ASSERT_EQ(printer.printed.size(), 1);
+        EXPECT_EQ(printer.printed[0].title, "日志查询");
+    }
 }
 
 TEST(GridPrinter, WithoutAPrinterTheUserIsAskedToInstallOne) {

@@ -16,6 +16,7 @@
 #include "core/workstation/Folders.h"
 #include "documents/QueryWindow/QueryPicker.h"
 #include "platform/grid/DataGrid.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
@@ -61,15 +62,6 @@ class OwnRowsQuery final : public QueryWindow {
   protected:
     QString RightsLimits() const override { return " and Input_Man='me'"; }
     void ShowBillRows() override { ++billRowLoads; }
-};
-
-class RecordingPrinter final : public TMVars::GridPrintPort {
-  public:
-    bool print(const GridPrintout& printout) override {
-        printed << printout.title + "|" + printout.tailText;
-        return true;
-    }
-    QStringList printed;
 };
 
 class QueryWindowTest : public testing::Test {
@@ -266,8 +258,7 @@ TEST_F(QueryWindowTest, TheKeyboardCycleNeedsNoMouse) {
 
 TEST_F(QueryWindowTest, ExportAndPrintGoThroughTheWorkbookAndNotPastARestriction) {
     ScriptedFileDialogsScope dialogs;
-    RecordingPrinter printer;
-    TMVars::setGridPrinter(&printer);
+    RecordingGridPrinter printer;
     TMVars::state().CurrentFunctionCaption = "入库明细查询";
     OwnRowsQuery form;
     form.bAppendClick();
@@ -286,8 +277,9 @@ TEST_F(QueryWindowTest, ExportAndPrintGoThroughTheWorkbookAndNotPastARestriction
         EXPECT_EQ(dialogs.port.asked.last().fileName, "入库明细查询");
         EXPECT_EQ(printer.printed.size(), restricted ? 0 : 1) << "a refused export prints nothing";
     }
-    TMVars::setGridPrinter(nullptr);
-    EXPECT_EQ(printer.printed, QStringList{"入库明细查询|   表格结束"});
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].title, "入库明细查询");
+    EXPECT_EQ(printer.printed[0].tailText, "   表格结束");
     EXPECT_TRUE(QFile::exists(TMVars::GetSystemFolder() + "/vQuery.xlsx"));
 }
 

@@ -19,6 +19,7 @@
 
 #include "support/FakeMainWindow.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
@@ -223,8 +224,8 @@ TEST_F(OperatorWindowTest, ExportAndListPrintNeedTheirRights) {
     bindings().rightCheck = [&refused](const QString& code) {
         return code != "XG" && !refused.contains(code);
     };
-    QList<GridPrintout> printed;
-    form->PrintList = [&printed](const GridPrintout& printout) { printed << printout; };
+    RecordingGridPrinter printer;
+    const QList<GridPrintout>& printed = printer.printed;
     ScriptedFileDialogsScope dialogs;
     form->N_EXCELClick();
     form->NPrintClick();
