@@ -19,11 +19,11 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "dateChooser",        "priceLabelChoice",     "clientPointsQuery",
-    "recipeRegister",     "recipeHistory",        "listWindows",
-    "loginForm",          "operatorPicker",       "companyUnitPicker",
-    "overdueHoldsExpiry", "companyNumberFormats", "backupDatabase",
-    "restoreDatabase",    "shrinkTransactionLog",
+    "priceLabelChoice",  "clientPointsQuery",  "recipeRegister",
+    "recipeHistory",     "loginForm",          "operatorPicker",
+    "companyUnitPicker", "overdueHoldsExpiry", "companyNumberFormats",
+    "backupDatabase",    "restoreDatabase",    "shrinkTransactionLog",
+    "heldNum",           "goodsStockOnHand",   "goodsRecordEditor",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
