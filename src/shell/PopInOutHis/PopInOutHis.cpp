@@ -53,8 +53,8 @@ TPopInOutHis_F::TPopInOutHis_F(QWidget* parent)
     setGeometry(0, 88, screenSize.width() - 1, qMax(300, screenSize.height() - 128));
     ui::placeInGrid(this, {{"Splitter1", ui::make<QSplitter>(Splitter1), {}, {0, 0}}});
     ui::place(Splitter1, {
-                             {"pIn", ui::make<QGroupBox>(pIn), "入库历史", {}},
-                             {"pOut", ui::make<QGroupBox>(pOut), "出库历史", {}},
+                             {"pIn", ui::make<QGroupBox>(pIn), {}, {}},
+                             {"pOut", ui::make<QGroupBox>(pOut), {}, {}},
                          });
     pIn->setTitle(QStringLiteral("入库历史"));
     pOut->setTitle(QStringLiteral("出库历史"));

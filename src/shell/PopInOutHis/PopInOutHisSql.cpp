@@ -6,13 +6,13 @@ namespace shell {
 
 namespace {
 
-// The date texts are "YYYY-MM-DD" (some older rows carry ':'); without the
-// separators they compare as "YYYYMMDD" does.
+// The date texts are "YYYY-MM-DD", perhaps with a time; the day without
+// separators compares as "YYYYMMDD" does.
 QString historyDateDigits(const QString& text) {
     QString digits = text.trimmed();
     digits.remove(':');
     digits.remove('-');
-    return digits;
+    return digits.left(8);
 }
 
 } // namespace
