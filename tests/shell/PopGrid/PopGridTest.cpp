@@ -6,7 +6,9 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/office/XlsxReader.h"
 #include "shell/PopGrid/PopGridSql.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
@@ -237,4 +239,33 @@ TEST_F(PopGridFixture, OtherListsSumOnlyWhenAsked) {
     });
     ShowPickGrid("select StorePos_Name, Remain_Num, 0 as HoldNum from tPickStock",
                  {"StorePos_Name", "Remain_Num", "HoldNum"}, {"仓库", "库存数量", "预留数"}, 3);
+}
+
+TEST_F(PopGridFixture, TheExportWritesTheShownColumnsWithTheCountAndSumsUnderThem) {
+    ScriptedFileDialogsScope dialogs;
+    TMVars::SetLoginDate(QDate(2006, 1, 20));
+    TsOperator.P1 = false;
+    const QString path = ws.path("stock.xlsx");
+    dialogs.port.choose(path);
+    messages.port.answer(ui::AnswerOk);
+    TCodeResult.crFields[0] = "*";
+    TCodeResult.crFields[1] = "库存分布";
+    whenModal<TPopGrid_F>([](TPopGrid_F* f) {
+        f->NViewSum->trigger();
+        f->Excel1->trigger();
+        f->btnCancel->click();
+    });
+    ShowPickGrid("select StorePos_Name, Remain_Amt as Cost_Price, Remain_Num from tPickStock where 1=1 order "
+                 "by StorePos_ID",
+                 {"StorePos_Name", "Cost_Price", "Remain_Num"}, {"仓库", "进价", "库存数量"}, 3);
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].fileName, "库存分布列表(2006-01-20)");
+    QString error;
+    const auto sheet = office::readFirstSheet(path, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    EXPECT_EQ(sheet->text(1, 2), "库存分布列表");
+    EXPECT_EQ(sheet->text(4, 1), "仓库");
+    EXPECT_EQ(sheet->text(4, 2), "库存数量") << "the cost column is hidden without P1";
+    EXPECT_EQ(sheet->text(6, 2), "1");
+    EXPECT_EQ(sheet->text(7, 2), "记录数：2  库存数量总计：3.5  ");
 }
