@@ -179,3 +179,23 @@ TEST_F(PopInOutHisFixture, AnEmptyItemOrAMissingRightOpensNothing) {
     TDBVar::ShowItemInOutHistory("M1", "止咳糖浆", "");
     EXPECT_EQ(messages.port.shown.size(), 1) << "the check itself tells";
 }
+
+TEST_F(PopInOutHisFixture, AServiceItemShowsOnlyItsStockOutLinesAndOpensAsAServiceRecord) {
+    database.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,OStorePos_ID,"
+                  "PerOut_Num) values('01',2,'XS2',1,'FW01','01',1)");
+    QStringList edited;
+    bindings().goodsRecordEditor = [&](QChar mode, const QString& filter, QChar kind) {
+        edited << QString(mode) + "|" + filter + "|" + kind;
+        return true;
+    };
+    whenModal<TPopInOutHis_F>([](TPopInOutHis_F* f) {
+        EXPECT_EQ(f->windowTitle(), "FW01 洗车 服务历史");
+        EXPECT_EQ(f->QV_aAuditor->recordCount(), 0);
+        EXPECT_EQ(f->QV_aOutMemo->recordCount(), 1);
+        f->NMaterialClick(*f->dxDBGrid2);
+        EXPECT_TRUE(f->Saved);
+        f->close();
+    });
+    TDBVar::ShowItemInOutHistory("FW01", "洗车", "");
+    EXPECT_EQ(edited, QStringList{"E| and Material_ID='FW01' |F"});
+}
