@@ -3,6 +3,7 @@
 #include "core/ports/Bindings.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Operator/Operator.h"
+#include "shell/PickDialogs/PickDialogs.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/rights/Rights.h"
 #include "shell/sGroupPower/sGroupPower.h"
@@ -14,4 +15,5 @@ void registerShell() {
     bindings().forms.add({"sGroupPower_F", "TsGroupPower_F"},
                          [] { return std::make_unique<TsGroupPower_F>(); });
     bindings().forms.add({"TSetPassword_F"}, [] { return std::make_unique<TSetPassword_F>(); });
+    registerPickDialogs();
 }

@@ -19,12 +19,12 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "dateChooser",        "priceLabelChoice",     "clientPointsQuery",
-    "recipeRegister",     "recipeHistory",        "listWindows",
-    "loginForm",          "operatorPicker",       "companyUnitPicker",
-    "overdueHoldsExpiry", "companyNumberFormats", "backupDatabase",
-    "restoreDatabase",    "shrinkTransactionLog", "PickStaff",
-    "PickOperatorGroup",
+    "priceLabelChoice",  "clientPointsQuery",  "recipeRegister",
+    "recipeHistory",     "loginForm",          "operatorPicker",
+    "companyUnitPicker", "overdueHoldsExpiry", "companyNumberFormats",
+    "backupDatabase",    "restoreDatabase",    "shrinkTransactionLog",
+    "PickStaff",         "PickOperatorGroup",  "heldNum",
+    "goodsStockOnHand",  "goodsRecordEditor",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

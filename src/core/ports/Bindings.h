@@ -60,6 +60,22 @@ struct Bindings {
     std::function<void(const QString& clientName)> recipeHistory;
     // The single-list choice and the history list (shell).
     TDBVar::ListWindows* listWindows = nullptr;
+    // The reserved quantity of a goods item, of one store unless the store is
+    // blank, not counting the document named by paperNo and paperLabel; held
+    // is left as the caller set it when reservations are not shown
+    // (documents).
+    std::function<void(const QString& itemId, const QString& storeId, const QString& paperNo,
+                       const QString& paperLabel, QString& held)>
+        heldNum;
+    // The stock-in and stock-out lines of a goods item, of one store unless
+    // the store is blank, in one window (shell).
+    std::function<void(const QString& itemId, const QString& itemName, const QString& storeId)>
+        itemInOutHistory;
+    // The stock on hand of a goods item by store; the goods record form on
+    // the rows of filter in mode 'E' (modify), kind 'M' goods or 'F' service
+    // items, true when it saved (codes).
+    std::function<void(const QString& itemId, const QString& nameAndModel)> goodsStockOnHand;
+    std::function<bool(QChar mode, const QString& filter, QChar kind)> goodsRecordEditor;
     // The main window and the login form bind themselves while they exist;
     // until then what the helpers show on them is dropped without a word.
     TDBVar::MainWindowPort* mainWindow = nullptr;

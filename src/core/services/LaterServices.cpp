@@ -50,6 +50,13 @@ void PickClientRecipeHistory(const QString& clientName) {
         reportNotInstalled();
 }
 
+void ShowItemInOutHistory(const QString& itemId, const QString& itemName, const QString& storeId) {
+    if (const auto& show = bindings().itemInOutHistory)
+        show(itemId, itemName, storeId);
+    else
+        reportNotInstalled();
+}
+
 void PickOperator(const QString& searchText) {
     TCodeResult.crFields[0].clear();
     if (const auto& pick = bindings().operatorPicker)

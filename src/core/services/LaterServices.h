@@ -31,6 +31,10 @@ bool EditRecipeRecord(RecipeRequest& request);
 // The medical-record history of a client, chosen into TCodeResult.
 void PickClientRecipeHistory(const QString& clientName);
 
+// The stock-in and stock-out lines of a goods item (all stores for a blank
+// store) in one window; started by a user.
+void ShowItemInOutHistory(const QString& itemId, const QString& itemName, const QString& storeId);
+
 // The operator list and the company-unit list, chosen into TCodeResult
 // (crFields[0] empty when cancelled); started by a user.
 void PickOperator(const QString& searchText);
