@@ -1,3 +1,11 @@
 #include "maint/Register.h"
 
-void registerMaint() {}
+#include "core/ports/Bindings.h"
+#include "maint/OnlyInputPWD/OnlyInputPWD.h"
+#include "maint/SqlFix/SqlFix.h"
+
+void registerMaint() {
+    // The menu creates the console's two dialogs by class name.
+    bindings().forms.add({"TOnlyInputPWD_F"}, [] { return std::make_unique<TOnlyInputPWD_F>(); });
+    bindings().forms.add({"TSqlFix_F"}, [] { return std::make_unique<TSqlFix_F>(); });
+}
