@@ -34,6 +34,8 @@ TEST(SqlFixSql, OnlySeveralStatementsBecomeABlockOnFirebird) {
         {"update without separator", "update T set A=1", "update T set A=1"},
         {"DDL ending in a separator", " create table X (A integer);\n", "create table X (A integer)"},
         {"separator inside a literal", "insert into T values (1, 'a;b')", "insert into T values (1, 'a;b')"},
+        {"separator inside a comment", "select 1 from rdb$database -- a;b",
+         "select 1 from rdb$database -- a;b"},
         {"two statements", "delete from T; insert into T values (2, 'x');",
          "EXECUTE BLOCK AS begin\ndelete from T;\ninsert into T values (2, 'x');\nend"},
     };
