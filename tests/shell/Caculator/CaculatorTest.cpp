@@ -9,6 +9,7 @@
 #include "shell/Caculator/CaculatorSql.h"
 #include "shell/TaxFeeCal/TaxFeeCal.h"
 #include "shell/TaxFeeCal/TaxFeeCalSql.h"
+#include "shell/menu/MenuFixture.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
@@ -133,6 +134,16 @@ TEST_F(CalculatorTest, OnlyExpressionCharactersEnterTheLines) {
     QTest::keyClicks(window->eInput, "c5a");
     EXPECT_EQ(window->eInput->text(), "C5");
     EXPECT_EQ(shell::BuildExpressionSql("(1+2)*3"), "select (1+2)*3");
+
+    // No database answers here: the expression is reported as wrong.
+    QTest::keyClick(window->eFigure, Qt::Key_Return);
+    EXPECT_EQ(window->eResult->text(), "表达式输入错误或值越界，请检查！");
+    window->eFigure->clear();
+    EXPECT_EQ(window->eResult->text(), "");
+    messages.port.answer(ui::AnswerOk);
+    window->Button1->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown.first().text, "请输入表达式！");
 }
 
 TEST_F(CalculatorTest, TheExpressionPageIsAbsentOnFirebird) {
@@ -215,6 +226,23 @@ TEST_F(CalculatorTest, TaxesFollowTheTypedAmounts) {
               QStringList({"1,400.00", "150.00", "1,550.00"}));
     QTest::keyClicks(taxes->eFixAmt, "x");
     EXPECT_EQ(taxes->eFixAmt->text(), "6000");
+}
+
+class CalculatorMenuTest : public MenuFixture {
+  protected:
+    ~CalculatorMenuTest() override {
+        for (const TMVars::OpenForm& form : TMVars::state().OpenForms)
+            delete form.window;
+    }
+};
+
+TEST_F(CalculatorMenuTest, TheMenuOpensEachCalculatorOnce) {
+    for (const char* item : {"NCacu", "NTaxCacu", "NCacu", "NTaxCacu"})
+        EXPECT_TRUE(runMenuItem(item)) << item;
+    ASSERT_EQ(TMVars::state().OpenForms.size(), 2);
+    EXPECT_TRUE(qobject_cast<TCaculator_F*>(TMVars::FindChildForm("Caculator_F")));
+    EXPECT_TRUE(qobject_cast<TTaxFeeCal_F*>(TMVars::FindChildForm("TaxFeeCal_F")));
+    EXPECT_TRUE(messages.port.shown.isEmpty());
 }
 
 } // namespace
