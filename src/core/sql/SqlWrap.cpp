@@ -12,11 +12,11 @@ QString terminatedBody(const QString& sql) {
     return body.endsWith(';') ? body : body + ';';
 }
 
-} // namespace
-
-bool HasStatementSeparator(const QString& sql) {
+// The index of the first ";" from `from` on that lies outside string
+// literals, quoted names and comments; -1 when there is none.
+qsizetype nextStatementSeparator(const QString& sql, qsizetype from) {
     QChar quote;
-    for (qsizetype i = 0; i < sql.size(); ++i) {
+    for (qsizetype i = from; i < sql.size(); ++i) {
         const QChar c = sql[i];
         const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
         if (!quote.isNull()) {
@@ -33,10 +33,31 @@ bool HasStatementSeparator(const QString& sql) {
             const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
             i = end < 0 ? sql.size() : end + 1;
         } else if (c == ';') {
-            return true;
+            return i;
         }
     }
-    return false;
+    return -1;
+}
+
+} // namespace
+
+bool HasStatementSeparator(const QString& sql) {
+    return nextStatementSeparator(sql, 0) >= 0;
+}
+
+QStringList SplitSqlStatements(const QString& sql) {
+    QStringList statements;
+    qsizetype from = 0;
+    while (from <= sql.size()) {
+        qsizetype end = nextStatementSeparator(sql, from);
+        if (end < 0)
+            end = sql.size();
+        const QString statement = sql.mid(from, end - from).trimmed();
+        if (!statement.isEmpty())
+            statements << statement;
+        from = end + 1;
+    }
+    return statements;
 }
 
 QString ExecSQLText(const QString& sql) {

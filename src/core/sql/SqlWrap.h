@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // How the helpers dress a caller's SQL for the current database kind, as
 // plain text so the SQL Server form can be checked without a server.
@@ -9,6 +10,9 @@ namespace TMVars {
 // True when the text holds a ";" outside its string literals and quoted
 // names: only then is it several statements.
 bool HasStatementSeparator(const QString& sql);
+// The statements of the text, split at those separators, each trimmed;
+// empty statements are left out.
+QStringList SplitSqlStatements(const QString& sql);
 
 // ExecSQL: SQL Server runs the batch in one transaction that rolls back as a
 // whole; Firebird makes several statements one block, which is atomic.

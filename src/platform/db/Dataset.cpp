@@ -106,6 +106,7 @@ bool Dataset::open() {
     QSqlQuery query(connection_);
     query.setForwardOnly(true);
     const bool ran = query.exec(sql_);
+    rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
     if (ran && moveToFirstResultWithColumns(query)) {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {

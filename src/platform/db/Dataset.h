@@ -42,6 +42,9 @@ class Dataset {
     void close();
     bool isOpen() const { return open_; }
     const QString& lastError() const { return lastError_; }
+    // The rows the last open() wrote, as the driver counts them; -1 for a
+    // query or when the driver cannot tell. A free SQL console shows it.
+    int rowsAffected() const { return rowsAffected_; }
 
     int fieldCount() const { return int(fields_.size()); }
     const Field& field(int column) const { return fields_.at(column); }
@@ -78,6 +81,7 @@ class Dataset {
     QSqlDatabase connection_;
     QString sql_;
     QString lastError_;
+    int rowsAffected_ = -1;
     QList<Field> fields_;
     std::vector<DatasetColumn> columns_;
     int rowCount_ = 0;

@@ -15,6 +15,7 @@
 #include "core/startup/DataModule.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
+#include "shell/Caculator/Caculator.h"
 #include "shell/Menu/MenuDialogs.h"
 #include "shell/Menu/MenuPlaceholder.h"
 #include "shell/Menu/MenuSql.h"
@@ -314,6 +315,14 @@ bool runMenuService(const QString& item) {
     }
     if (item == QLatin1String("NDBStruct")) {
         TDM_F().UpgradeDatabaseStructure();
+        return true;
+    }
+    if (item == QLatin1String("NCacu")) {
+        TDBVar::ShowCalculator();
+        return true;
+    }
+    if (item == QLatin1String("NTaxCacu")) {
+        TDBVar::ShowTaxFeeCalculator();
         return true;
     }
     reportNotInstalled();
