@@ -20,8 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSplitter>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -34,16 +32,6 @@ namespace {
 constexpr int consoleMinimumPane = 50;
 
 const QString consoleSqlFilter = QStringLiteral("Sql脚本文件(*.sql);;文本文件(*.Txt);;所有文件(*)");
-
-bool printToDefaultPrinter(const GridPrintout& printout) {
-    if (QPrinterInfo::defaultPrinter().isNull()) {
-        TMVars::ShowInfo(QStringLiteral("请先安装好打印机的驱动程序"));
-        return false;
-    }
-    QPrinter printer;
-    printer.setDocName(printout.title);
-    return TMVars::PrintGrid(printer, printout);
-}
 
 void connectConsoleButton(QToolButton* button, QObject* context, const std::function<void()>& handler) {
     QObject::connect(button, &QToolButton::clicked, context, [handler] { ui::guarded(handler); });
@@ -131,7 +119,6 @@ TSqlFix_F::TSqlFix_F(QWidget* parent) : ui::Form(parent) {
     PageControl1->setCurrentWidget(TabSheetText);
 
     ADOQuery1.setConnection(TMVars::state().Connection);
-    PrintOut = printToDefaultPrinter;
     mSql->installEventFilter(this);
 
     connect(mSql, &QPlainTextEdit::textChanged, this,
@@ -328,8 +315,6 @@ void TSqlFix_F::N3Click() {
 // the grid is printed directly.
 void TSqlFix_F::NPrintClick() {
     const GridPrintout page = printout();
-    if (TMVars::ExportGridToExcel(page.table, TMVars::GridPrintFileName(), page.title, {}, {},
-                                  page.tailText) &&
-        PrintOut)
-        PrintOut(page);
+    if (TMVars::ExportGridToExcel(page.table, TMVars::GridPrintFileName(), page.title, {}, {}, page.tailText))
+        TMVars::PrintGridOnPrinter(page);
 }

@@ -53,10 +53,6 @@ class TSqlFix_F : public ui::Form {
     QAction* NPrint;
     db::Dataset ADOQuery1;
 
-    // Prints the grid; the default sends it to the default printer, as the
-    // print verb of a desktop does. Tests replace it.
-    std::function<bool(const GridPrintout& printout)> PrintOut;
-
     // Runs one statement or batch once and shows its outcome.
     void ExecuteSql(const QString& sql);
 

@@ -12,6 +12,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/office/XlsxReader.h"
 #include "shell/rights/Passwords.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
@@ -201,15 +202,11 @@ TEST_F(SqlFixTest, TheResultIsSavedAndPrintedWithoutHiddenColumns) {
     EXPECT_FALSE(page.contains("secret"));
     EXPECT_EQ(QFile(txt).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
 
-    std::optional<GridPrintout> printed;
-    console.PrintOut = [&](const GridPrintout& printout) {
-        printed = printout;
-        return true;
-    };
+    RecordingGridPrinter printer;
     console.NPrint->trigger();
-    ASSERT_TRUE(printed);
-    EXPECT_EQ(printed->table.columns.size(), 2);
-    EXPECT_EQ(printed->tailText, " 记录数：2   表格结束");
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].table.columns.size(), 2);
+    EXPECT_EQ(printer.printed[0].tailText, " 记录数：2   表格结束");
     EXPECT_TRUE(QFile::exists(TMVars::GridPrintFileName()));
     EXPECT_EQ(boxes().size(), 2) << boxes().join(",").toStdString();
 }
