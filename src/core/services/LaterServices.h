@@ -35,6 +35,11 @@ void PickClientRecipeHistory(const QString& clientName);
 // (crFields[0] empty when cancelled); started by a user.
 void PickOperator(const QString& searchText);
 void PickCompanyUnit(const QString& searchText, const QString& condition);
+// The goods dictionary (kind 'F': the service items), after its right.
+void OpenGoodsDictionary(QChar kind);
+// The data-clearing window with that caption (mode 'I': on its clearing
+// page); on a workstation other than the database server only a warning.
+void ShowClearDatabase(const QString& caption, QChar mode);
 // The program's own calls: skipped with a log line until bound.
 void ExpireOverdueHolds();
 void LoadCompanyNumberFormats();
