@@ -238,4 +238,34 @@ TEST_F(StartupWarningsTest, ReceivablesHideTheBillChangingItemsByCaption) {
     EXPECT_TRUE(windows[0]->detail->isHidden());
 }
 
+TEST_F(StartupWarningsTest, TheMenuRunsTheWarningReportsWhateverTheLoginSwitches) {
+    TSysPara.PF10 = "N";
+    TSysPara.AutoValidDateWarn = "N";
+    TSysPara.InWarnMonth = "";
+    EXPECT_TRUE(runMenuItem("NWarn"));
+    EXPECT_TRUE(runMenuItem("NValidDateWarn"));
+    EXPECT_EQ(steps, (QStringList{"stock", "valid"}));
+    EXPECT_EQ(arguments, (QStringList{"张三|2026-01-31| and a.ComUnit_ID = '01' |Y",
+                                      " and a.ComUnit_ID = '01' |张三|2026-01-31|2026-04-30|Y"}));
+}
+
+TEST_F(StartupWarningsTest, DataClearingIsOnlyForTheDatabaseServer) {
+    QStringList cleared;
+    bindings().clearDatabase = [&cleared](const QString& caption, QChar mode) { cleared << caption + mode; };
+    TrSetup.ComputerName = "desk2";
+    TrSetup.Server = "server1";
+    messages.port.answer(ui::AnswerOk);
+    runMenuItem("NClearDB");
+    EXPECT_TRUE(cleared.isEmpty());
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text,
+              "对不起，基于安全的考虑，客户端不能执行此操作，请在服务器上执行！");
+
+    TrSetup.Server = "desk2";
+    runMenuItem("NClearDB");
+    EXPECT_EQ(cleared, QStringList{"数据清理(清库)M"});
+    TrSetup.Server.clear();
+    TrSetup.ComputerName.clear();
+}
+
 } // namespace

@@ -204,6 +204,7 @@ TEST_F(NaviTest, TheGuideRunsItsSevenSteps) {
     QTest::mouseClick(guide->btnExit, Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TMVars::FindChildForm("SysIni_F"), nullptr);
+    TrSetup.Server.clear();
 }
 
 TEST_F(NaviTest, TheInputMethodBoxKeepsTheStoredName) {
