@@ -19,12 +19,28 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",  "clientPointsQuery",  "recipeRegister",
-    "recipeHistory",     "loginForm",          "operatorPicker",
-    "companyUnitPicker", "overdueHoldsExpiry", "companyNumberFormats",
-    "backupDatabase",    "restoreDatabase",    "shrinkTransactionLog",
-    "PickStaff",         "PickOperatorGroup",  "heldNum",
-    "goodsStockOnHand",  "goodsRecordEditor",
+    "priceLabelChoice",
+    "clientPointsQuery",
+    "recipeRegister",
+    "recipeHistory",
+    "loginForm",
+    "operatorPicker",
+    "companyUnitPicker",
+    "overdueHoldsExpiry",
+    "companyNumberFormats",
+    "backupDatabase",
+    "restoreDatabase",
+    "shrinkTransactionLog",
+    "PickStaff",
+    "PickOperatorGroup",
+    "heldNum",
+    "goodsStockOnHand",
+    "goodsRecordEditor",
+    "stockWarningReport",
+    "validDateWarningReport",
+    "salesDailyReportDialog",
+    "goodsDictionary",
+    "clearDatabase",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

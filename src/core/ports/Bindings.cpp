@@ -45,6 +45,11 @@ QMap<QString, bool> hookStates() {
         {"backupDatabase", bool(b.backupDatabase)},
         {"restoreDatabase", bool(b.restoreDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
+        {"stockWarningReport", bool(b.stockWarningReport)},
+        {"validDateWarningReport", bool(b.validDateWarningReport)},
+        {"salesDailyReportDialog", bool(b.salesDailyReportDialog)},
+        {"goodsDictionary", bool(b.goodsDictionary)},
+        {"clearDatabase", bool(b.clearDatabase)},
     };
 }
 

@@ -106,6 +106,23 @@ struct Bindings {
     std::function<bool(const QString& file)> restoreDatabase;
     // Shrinks the SQL Server transaction log (maint).
     std::function<void()> shrinkTransactionLog;
+    // The stock and validity warning reports; mode 'Y' (a user's request)
+    // always runs, mode 'N' (the login) only while its switch is on (reports).
+    std::function<void(const QString& storeName, const QString& operatorName, const QString& dateText,
+                       const QString& where, QChar mode)>
+        stockWarningReport;
+    std::function<void(const QString& extra, const QString& storeName, const QString& operatorName,
+                       const QString& dateText, const QString& storeFilter, const QDate& limit, QChar mode)>
+        validDateWarningReport;
+    // The sales daily report dialog for that operator and date (printing).
+    std::function<void(const QString& operatorName, const QString& dateText, int mode)>
+        salesDailyReportDialog;
+    // The goods dictionary, modal: kind 'F' the service items, any other the
+    // goods (codes).
+    std::function<void(QChar kind)> goodsDictionary;
+    // The data-clearing window, modal, with that caption; mode 'I' opens it on
+    // its clearing page (maint).
+    std::function<void(const QString& caption, QChar mode)> clearDatabase;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

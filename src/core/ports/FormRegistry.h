@@ -19,6 +19,8 @@ class FormRegistry {
     using Factory = std::function<std::unique_ptr<ui::Form>()>;
 
     void add(const QStringList& names, const Factory& factory);
+    // True when a form is registered under the name.
+    bool contains(const QString& name) const { return factories_.contains(name); }
     // Shows the form as a child window of the main window; a name nothing is
     // registered under opens the placeholder under that name. The window
     // shown, or null when there is no main window to show it in.

@@ -1,9 +1,11 @@
 #include "core/services/LaterServices.h"
 
 #include "core/ports/Bindings.h"
+#include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
+#include "core/sql/DatabaseConnect.h"
 #include "core/text/DateHelpers.h"
 
 namespace TDBVar {
@@ -81,10 +83,29 @@ void PickStaff(const QString& searchText, const QString& condition) {
         reportNotInstalled();
 }
 
+void OpenGoodsDictionary(QChar kind) {
+    if (const auto& open = bindings().goodsDictionary)
+        open(kind);
+    else
+        reportNotInstalled();
+}
+
 void PickOperatorGroup(const QString& searchText) {
     TCodeResult.crFields[0].clear();
     if (const auto& pick = bindings().PickOperatorGroup)
         pick(searchText);
+    else
+        reportNotInstalled();
+}
+
+void ShowClearDatabase(const QString& caption, QChar mode) {
+    if (!TMVars::IsLocalServer()) {
+        TMVars::ShowWarning(
+            QStringLiteral("对不起，基于安全的考虑，客户端不能执行此操作，请在服务器上执行！"));
+        return;
+    }
+    if (const auto& clear = bindings().clearDatabase)
+        clear(caption, mode);
     else
         reportNotInstalled();
 }

@@ -43,6 +43,11 @@ void PickCompanyUnit(const QString& searchText, const QString& condition);
 void PickStaff(const QString& searchText, const QString& condition);
 // The operator-group picker: crFields[0] the group id, crFields[1] its name.
 void PickOperatorGroup(const QString& searchText);
+// The goods dictionary (kind 'F': the service items), after its right.
+void OpenGoodsDictionary(QChar kind);
+// The data-clearing window with that caption (mode 'I': on its clearing
+// page); on a workstation other than the database server only a warning.
+void ShowClearDatabase(const QString& caption, QChar mode);
 // The program's own calls: skipped with a log line until bound.
 void ExpireOverdueHolds();
 void LoadCompanyNumberFormats();

@@ -30,6 +30,7 @@
 #include "shell/Main/MenuCommands.h"
 #include "shell/Main/Restart.h"
 #include "shell/Menu/MainMenu.h"
+#include "shell/Navi/Navi.h"
 #include "shell/login/CurrentUnit.h"
 #include "shell/login/LoginSteps.h"
 
@@ -239,6 +240,10 @@ void TMain_F::setStatusPanel(int index, const QString& text) {
 
 QString TMain_F::statusPanel(int index) const {
     return index >= 0 && index < statusPanels_.size() ? statusPanels_[index]->text() : QString();
+}
+
+void TMain_F::setNavigatorCompanyName(const QString& text) {
+    shell::ShowNavigationCompanyName(text);
 }
 
 void TMain_F::repaintNow() {
@@ -543,6 +548,7 @@ void TMain_F::NRestoreClick() {
     TDBVar::SelectDefaultCurrentUnit();
     TDBVar::ShowInterfaceModeInStatusBar();
     TDBVar::ApplyMainMenuVisibility();
+    shell::RefreshNavigationPage();
 }
 
 // The menu's and the bar's backup: only on the database server.

@@ -32,7 +32,7 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
     void setProgressVisible(bool visible) override;
     void setPercentText(const QString& text) override;
     void setStatusPanel(int index, const QString& text) override;
-    void setNavigatorCompanyName(const QString&) override {}
+    void setNavigatorCompanyName(const QString& text) override;
     void repaintNow() override;
     void setRedrawLocked(bool locked) override;
     void showChild(QWidget* child) override;

@@ -9,6 +9,7 @@
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
@@ -307,6 +308,26 @@ bool showMenuPrinterSetup() {
     return true;
 }
 
+// The warning reports on request: every warning of the current unit,
+// whatever the login's switches say.
+bool runMenuWarningReport(const QString& item) {
+    const Bindings& hooks = bindings();
+    const QString unitFilter = BuildWarningUnitFilter(TDBVar::state().CurComUnit_ID);
+    const QString& dateText = TMVars::state().LoginDateText;
+    if (item == QLatin1String("NWarn") && hooks.stockWarningReport) {
+        hooks.stockWarningReport(QString(), TsOperator.Operator_Name, dateText, unitFilter, QLatin1Char('Y'));
+        return true;
+    }
+    if (item == QLatin1String("NValidDateWarn") && hooks.validDateWarningReport) {
+        hooks.validDateWarningReport(unitFilter, QString(), TsOperator.Operator_Name, dateText, QString(),
+                                     ValidWarningLimit(TMVars::state().LoginDate, TSysPara.InWarnMonth),
+                                     QLatin1Char('Y'));
+        return true;
+    }
+    reportNotInstalled();
+    return false;
+}
+
 // The routines of other parts that the menu calls as they are.
 bool runMenuService(const QString& item) {
     if (item == QLatin1String("NClientScoreQry")) {
@@ -325,6 +346,12 @@ bool runMenuService(const QString& item) {
         TDBVar::ShowTaxFeeCalculator();
         return true;
     }
+    if (item == QLatin1String("NClearDB")) {
+        TDBVar::ShowClearDatabase(menuItemCaption(item), QLatin1Char('M'));
+        return true;
+    }
+    if (item == QLatin1String("NWarn") || item == QLatin1String("NValidDateWarn"))
+        return runMenuWarningReport(item);
     reportNotInstalled();
     return false;
 }

@@ -44,3 +44,13 @@ QString BuildFillMissingBillTypesSql(QChar side) {
     return QStringLiteral(
         " update aOutMemo set oBillType_ID=1 where (oBillType_ID='' or oBillType_ID is NULL) ");
 }
+
+QString BuildWarningUnitFilter(const QString& unit) {
+    return QStringLiteral(" and a.ComUnit_ID = ") + db::quote(unit) + QStringLiteral(" ");
+}
+
+QDate ValidWarningLimit(const QDate& workDate, const QString& inWarnMonth) {
+    bool ok = false;
+    const int months = inWarnMonth.trimmed().toInt(&ok);
+    return workDate.addMonths(ok ? months : 3);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 // The statements of the menu commands and the openers; values enter through
@@ -22,3 +23,9 @@ QString BuildRowsByFilterWhere(const QString& unit, const QString& fragment);
 
 // The statement FillMissingBillTypes runs on SQL Server.
 QString BuildFillMissingBillTypesSql(QChar side);
+
+// The unit condition the warning reports add to their statements.
+QString BuildWarningUnitFilter(const QString& unit);
+// The last validity date the validity warning lists: the work date plus the
+// months of the parameter (calendar months), 3 when it holds no number.
+QDate ValidWarningLimit(const QDate& workDate, const QString& inWarnMonth);

@@ -3,6 +3,7 @@
 #include "shell/Menu/MainMenu.h"
 
 #include <QAction>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -143,6 +144,9 @@ void applyMenuVisibility(QMenuBar* bar) {
     if (QWidget* panel = menu.control("Panel3"))
         panel->setFixedWidth(cashierButton ? 186 : 156);
 
-    if (QWidget* navigation = menu.control("Navi_F"))
-        navigation->setVisible(!menuParaOn(para.HideNavi));
+    // The navigation page is shown and hidden with its child-window frame.
+    if (QWidget* navigation = menu.control("Navi_F")) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(navigation->parentWidget());
+        (frame ? static_cast<QWidget*>(frame) : navigation)->setVisible(!menuParaOn(para.HideNavi));
+    }
 }

@@ -18,6 +18,7 @@
 #include "shell/Menu/MenuSql.h"
 #include "shell/Menu/OpenersTable.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -96,6 +97,26 @@ void openMoneyQuery(QWidget* form, const QString& fragment) {
         qWarning("zuqsoft: %s cannot open its money query", qUtf8Printable(form->objectName()));
 }
 
+// A warning window starts with the day count its kind last used, and every
+// query it runs keeps its count for the next one.
+void startWarningDays(QWidget* form, const QString& key) {
+    QString days = QStringLiteral("15");
+    TDBVar::ReadAParaValue(QStringLiteral("LocalPara"), key, QStringLiteral("15"), days);
+    QObject* edit = form->findChild<QObject*>(QStringLiteral("eMaxDays"));
+    if (!edit)
+        return;
+    edit->setProperty("value", days.toInt());
+    auto* query = form->findChild<QAbstractButton*>(QStringLiteral("btnOK"));
+    if (!query)
+        return;
+    QObject::connect(query, &QAbstractButton::clicked, edit, [edit, key] {
+        const QString used = QString::number(edit->property("value").toInt());
+        TDBVar::WriteAParaValue(QStringLiteral("LocalPara"), key, used);
+        if (QString* field = SysParaField(key))
+            *field = used;
+    });
+}
+
 // What the windows of both kinds of opener share once the form exists.
 struct OpenerSteps {
     QList<int> grids = {};
@@ -105,6 +126,7 @@ struct OpenerSteps {
     bool noControlSetup = false;
     QList<MenuPreset> finish = {};
     void (*rule)(QWidget* form) = nullptr;
+    void (*afterQuery)(QWidget* form) = nullptr;
 };
 
 // Creates the window under the pending caption already set, shows it as a
@@ -127,17 +149,19 @@ QWidget* buildOpenerWindow(const QString& name, QWidget* caller, const OpenerSte
     }
     main->showChild(created.form.release());
     sizeOpenerWindow(window);
-    QList<MenuPreset> after;
-    if (steps.runNow)
-        after << MenuPreset{MenuPreset::Click, "btnOK"};
+    if (created.real && steps.runNow)
+        applyMenuPresets(window, {{MenuPreset::Click, "btnOK"}});
     if (auto* child = qobject_cast<ChildForm*>(window); child && !steps.grids.isEmpty())
         child->LoadGridLayouts(steps.grids);
     if (!steps.noControlSetup)
         TMVars::InitFormControls(window);
-    if (*steps.columnStep)
-        after << MenuPreset{MenuPreset::Call, steps.columnStep};
-    after += steps.finish;
     if (created.real) {
+        if (steps.afterQuery)
+            steps.afterQuery(window);
+        QList<MenuPreset> after;
+        if (*steps.columnStep)
+            after << MenuPreset{MenuPreset::Call, steps.columnStep};
+        after += steps.finish;
         applyMenuPresets(window, after);
         if (steps.rule)
             steps.rule(window);
@@ -165,19 +189,16 @@ void runOnceOpener(const char* opener, QWidget* caller, const QString& text = {}
     TMVars::state().PendingCaption = row->text == OpenerText::Caption ? text : openerCaption(row->caption);
     OpenerRedrawLock lock;
     OpenerSteps steps{row->grids,          row->presets, row->columnStep, row->runNow || runNow,
-                      row->noControlSetup, row->finish,  row->rule};
-    QWidget* window = buildOpenerWindow(
-        instance, row->text == OpenerText::Caption ? nullptr : caller, steps, [&](QWidget* form) {
-            if (*row->dayKey) {
-                QString days = QStringLiteral("15");
-                TDBVar::ReadAParaValue(QStringLiteral("LocalPara"), QString::fromUtf8(row->dayKey),
-                                       QStringLiteral("15"), days);
-                if (QObject* edit = form->findChild<QObject*>(QStringLiteral("eMaxDays")))
-                    edit->setProperty("value", days.toInt());
-            }
-            if (withFragment)
-                openMoneyQuery(form, text);
-        });
+                      row->noControlSetup, row->finish,  row->rule,       row->afterQuery};
+    QWidget* window = buildOpenerWindow(instance, row->text == OpenerText::Caption ? nullptr : caller, steps,
+                                        [&](QWidget* form) {
+                                            if (*row->dayKey)
+                                                startWarningDays(form, QString::fromUtf8(row->dayKey));
+                                            if (row->beforeQuery)
+                                                row->beforeQuery(form);
+                                            if (withFragment)
+                                                openMoneyQuery(form, text);
+                                        });
     if (!window)
         return;
     if (auto* child = qobject_cast<ChildForm*>(window); child && !TMVars::FindChildForm(instance))

@@ -80,6 +80,11 @@ void OpenReceiptDetailQuery(const QString& fragment, QWidget* caller);
 void OpenPaymentDetailQuery(const QString& fragment, QWidget* caller);
 void OpenLinkedReceiptDetail(const QString& fragment, QWidget* caller);
 void OpenLinkedPaymentDetail(const QString& fragment, QWidget* caller);
+// The start-up warnings: a query window in warning mode. The window declares
+// its condition panel Panel1, its warning panel pWarn, the day count eMaxDays,
+// the query button btnOK, the list grid dxDBGrid1 and the detail grid
+// dxDBGrid2; the day count it queries with is kept in [LocalPara] for the
+// next warning of its kind.
 void OpenMemberExpiryReminder(QWidget* caller);
 void OpenClientBirthdayReminder(QWidget* caller);
 void OpenClientCertExpiryWarning(QWidget* caller);

@@ -1,7 +1,13 @@
 #include "shell/Menu/OpenersTable.h"
 
 #include "core/records/MVarsState.h"
+#include "platform/grid/DataGrid.h"
 
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
 #include <QWidget>
 
 namespace {
@@ -11,6 +17,12 @@ using T = OpenerText;
 
 OpenerRow warningOpener(OpenerRow row, const char* dayKey) {
     row.dayKey = dayKey;
+    return row;
+}
+
+OpenerRow withWarningSettings(OpenerRow row, void (*beforeQuery)(QWidget*), void (*afterQuery)(QWidget*)) {
+    row.beforeQuery = beforeQuery;
+    row.afterQuery = afterQuery;
     return row;
 }
 
@@ -68,6 +80,105 @@ void recipeRecordQueryRule(QWidget* form) {
         cn->resize(qRound((form->width() - fee->width()) / 2.0 - 10), cn->height());
     if (auto* query = form->findChild<QWidget*>(QStringLiteral("pQry")))
         query->resize(query->width(), 121);
+}
+
+// The warning windows' list grid and detail grid.
+grid::DataGrid* warningListGrid(QWidget* form) {
+    return form->findChild<grid::DataGrid*>(QStringLiteral("dxDBGrid1"));
+}
+
+void hideWarningDetailGrid(QWidget* form) {
+    if (auto* detail = form->findChild<QWidget*>(QStringLiteral("dxDBGrid2")))
+        detail->hide();
+}
+
+void showWarningColumns(QWidget* form, const QStringList& fields, bool visible) {
+    grid::DataGrid* grid = warningListGrid(form);
+    if (!grid)
+        return;
+    for (int i = 0; i < grid->columnCount(); ++i) {
+        if (fields.contains(grid->column(i).fieldName, Qt::CaseInsensitive))
+            grid->column(i).visible = visible;
+    }
+    grid->columnsChanged();
+}
+
+// The calendar box of the birthday warning comes with its label.
+void birthdayWarningBeforeQuery(QWidget* form) {
+    const auto* calendar = form->findChild<QWidget*>(QStringLiteral("eBirth_Cal"));
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("生日历法") || (calendar && label->buddy() == calendar))
+            label->show();
+    }
+}
+
+// The client list shows who has a birthday, not the client's papers and terms.
+void birthdayWarningAfterQuery(QWidget* form) {
+    showWarningColumns(form,
+                       {"Agio_Rate", "LicenseEnd_Date", "PermitEnd_Date", "GSPEnd_Date", "License_No",
+                        "Permit_No", "GSP_No", "Bank_AccNo", "Client_Bank", "Tick_Level"},
+                       false);
+}
+
+// Only what a call about the car's next service needs.
+void carCareWarningAfterQuery(QWidget* form) {
+    if (grid::DataGrid* grid = warningListGrid(form)) {
+        for (int i = 0; i < grid->columnCount(); ++i)
+            grid->column(i).visible = false;
+        grid->columnsChanged();
+    }
+    showWarningColumns(form,
+                       {"Fix_No", "FixYear_No", "ClientType_Name", "Client_IDF", "Car_Type", "Car_No",
+                        "Car_Color", "Car_KM", "Tel", "Mobile", "Return_Date", "IsCareWarn", "Remark"},
+                       true);
+    hideWarningDetailGrid(form);
+}
+
+// A caption without its shortcut and its accelerator, "(&M)" or "&M".
+QString warningItemCaption(const QAction* action) {
+    QString caption = action->text().section(QLatin1Char('\t'), 0, 0);
+    caption.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));
+    return caption.remove(QLatin1Char('&'));
+}
+
+// A separator left at an edge of its menu or next to another one separates
+// nothing once the items around it are hidden.
+void hideStrandedSeparators(QMenu* menu) {
+    QAction* lastShown = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible())
+            continue;
+        if (action->isSeparator() && (!lastShown || lastShown->isSeparator())) {
+            action->setVisible(false);
+            continue;
+        }
+        lastShown = action;
+    }
+    if (lastShown && lastShown->isSeparator())
+        lastShown->setVisible(false);
+}
+
+// The receivables list is for collecting money, not for changing bills; the
+// items are found by their captions.
+void receivablesWarningAfterQuery(QWidget* form) {
+    static const QStringList captions = {
+        QStringLiteral("隐含价格"),     QStringLiteral("修改出货明细"),        QStringLiteral("修改特殊项"),
+        QStringLiteral("删除当前单据"), QStringLiteral("显示所有单据"),        QStringLiteral("浏览结算单"),
+        QStringLiteral("修改结算单"),   QStringLiteral("按所选内容查找"),      QStringLiteral("隐含所选记录"),
+        QStringLiteral("显示所有记录"), QStringLiteral("按不等于所选内容查找")};
+    QSet<QMenu*> menus;
+    for (QAction* action : form->findChildren<QAction*>()) {
+        if (action->isSeparator() || !captions.contains(warningItemCaption(action)))
+            continue;
+        action->setVisible(false);
+        for (QObject* holder : action->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(holder))
+                menus.insert(menu);
+        }
+    }
+    for (QMenu* menu : menus)
+        hideStrandedSeparators(menu);
+    hideWarningDetailGrid(form);
 }
 
 QList<OpenerRow> buildOpenerRows() {
@@ -693,18 +804,19 @@ QList<OpenerRow> buildOpenerRows() {
                        "SetGridColumns",
                        true},
                       "ClientEndDays"),
-        warningOpener({"OpenClientBirthdayReminder",
-                       "CC",
-                       "QryClientBirth_F",
-                       "TQryClient_F",
-                       6,
-                       "客户生日提醒",
-                       true,
-                       {1},
-                       birthdayPanel,
-                       "SetGridColumns",
-                       true},
-                      "ClientBirthDays"),
+        withWarningSettings(warningOpener({"OpenClientBirthdayReminder",
+                                           "CC",
+                                           "QryClientBirth_F",
+                                           "TQryClient_F",
+                                           6,
+                                           "客户生日提醒",
+                                           true,
+                                           {1},
+                                           birthdayPanel,
+                                           "SetGridColumns",
+                                           true},
+                                          "ClientBirthDays"),
+                            birthdayWarningBeforeQuery, birthdayWarningAfterQuery),
         warningOpener({"OpenClientCertExpiryWarning",
                        "CC",
                        "QryClientCertWarn_F",
@@ -717,18 +829,19 @@ QList<OpenerRow> buildOpenerRows() {
                        "SetGridColumns",
                        true},
                       "ClientCertEndDays"),
-        warningOpener({"OpenReceivablesWarning",
-                       "CJ",
-                       "QryBillOutWarn_F",
-                       "TQryBillOut_F",
-                       10,
-                       "收款预警",
-                       true,
-                       {1},
-                       warnPanel,
-                       "SetColumnVisibility",
-                       true},
-                      "OutGetDays"),
+        withWarningSettings(warningOpener({"OpenReceivablesWarning",
+                                           "CJ",
+                                           "QryBillOutWarn_F",
+                                           "TQryBillOut_F",
+                                           10,
+                                           "收款预警",
+                                           true,
+                                           {1},
+                                           warnPanel,
+                                           "SetColumnVisibility",
+                                           true},
+                                          "OutGetDays"),
+                            nullptr, receivablesWarningAfterQuery),
         warningOpener({"OpenClientPermitExpiryWarning",
                        "CC",
                        "QryClientPermitWarn_F",
@@ -801,18 +914,19 @@ QList<OpenerRow> buildOpenerRows() {
                        "SetGridColumns",
                        true},
                       "SupplyGSPEndDays"),
-        warningOpener({"OpenCarCareWarning",
-                       "CX",
-                       "CarFixQryWarn_F",
-                       "TCarFixQry_F",
-                       16,
-                       "汽车保养预警",
-                       true,
-                       {1},
-                       warnPanel,
-                       "SetColumnVisibility",
-                       true},
-                      "CarCareDays"),
+        withWarningSettings(warningOpener({"OpenCarCareWarning",
+                                           "CX",
+                                           "CarFixQryWarn_F",
+                                           "TCarFixQry_F",
+                                           16,
+                                           "汽车保养预警",
+                                           true,
+                                           {1},
+                                           warnPanel,
+                                           "SetColumnVisibility",
+                                           true},
+                                          "CarCareDays"),
+                            nullptr, carCareWarningAfterQuery),
     };
 }
 

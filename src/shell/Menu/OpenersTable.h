@@ -42,6 +42,10 @@ struct OpenerRow {
     const char* dayKey = "";
     // A rule of the window's own, run last.
     void (*rule)(QWidget* form) = nullptr;
+    // The warning windows' settings of their own: before their query runs,
+    // and after it, before the column step.
+    void (*beforeQuery)(QWidget* form) = nullptr;
+    void (*afterQuery)(QWidget* form) = nullptr;
 };
 
 // The 54 openers of the query, report and entry windows, then the 11 of the

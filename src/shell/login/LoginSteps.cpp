@@ -29,12 +29,4 @@ void RunUnitCommand() {
     runMenuItem("NAA");
 }
 
-void OpenNavigationPage() {
-    logNotInstalled("navigationPage");
-}
-
-void RunStartupWarnings() {
-    logNotInstalled("startupWarnings");
-}
-
 } // namespace shell

@@ -17,7 +17,11 @@ namespace shell {
 void ForcePasswordChange();
 // The main window's command "单位信息" (NAA).
 void RunUnitCommand();
+// The navigation page in the main window (shell/Navi).
 void OpenNavigationPage();
+// The warnings of the first login, in their order: the stock and validity
+// reports, the warning windows whose switches are on, the sales daily report
+// (shell/Menu/StartupWarnings.cpp).
 void RunStartupWarnings();
 
 } // namespace shell

@@ -11,6 +11,7 @@
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "shell/Main/MenuCommands.h"
+#include "support/EventLoops.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
@@ -203,6 +204,7 @@ TEST_F(MainWindowTest, SkinCommandsActOnlyWithASkinAndRestartOnYes) {
         if (!c.question.isEmpty()) {
             EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix"))
                 << shell.requests.value(0).toStdString();
+            reopenEventLoops();
         }
     }
 }

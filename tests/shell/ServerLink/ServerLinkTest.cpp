@@ -5,6 +5,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/DatabaseConnect.h"
+#include "support/EventLoops.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
@@ -100,6 +101,7 @@ TEST_F(ServerLinkTest, ANewServerIsKeptWhenItConnectsAndFirebirdRestarts) {
         EXPECT_EQ(shell.requests.size(), c.restarts ? 1 : 0) << c.name;
         if (c.restarts) {
             EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix")) << c.name;
+            reopenEventLoops();
         }
     }
 }

@@ -23,6 +23,7 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -107,8 +108,20 @@ class LoginTest : public ServicesFixture {
         database.exec("delete from cComUnit");
         database.exec(
             "insert into cComUnit (ComUnit_ID, ComUnit_Name, ComUnit_Level) values ('02', '二店', '01')");
+        // The daily report is the warning that shows whether the warnings ran.
+        TSysPara.DayRptOnLog = "Y";
+        bindings().salesDailyReportDialog = [this](const QString&, const QString&, int) { ++dailyReports; };
+    }
+
+    // The navigation pages in the main window the login made.
+    int navigationPages() const {
+        int pages = 0;
+        for (const QMdiSubWindow* child : main->port.childArea.subWindowList())
+            pages += child->widget()->objectName() == "Navi_F";
+        return pages;
     }
     ~LoginTest() override {
+        TSysPara.DayRptOnLog.clear();
         shell::setMainWindowMaker({});
         TDBVar::resetState();
         ui::clearTerminationRequest();
@@ -122,6 +135,7 @@ class LoginTest : public ServicesFixture {
     }
 
     int structureChecks = 0;
+    int dailyReports = 0;
     int mainWindowsMade = 0;
     bool failMainWindow = false;
     QStringList passwordWindows;
@@ -155,7 +169,8 @@ TEST_F(LoginTest, TheEnterFlowLogsInAndRunsTheFirstLoginStepsOnce) {
     EXPECT_EQ(messages.port.shown[0].text, expiredPassword);
     EXPECT_EQ(passwordWindows, QStringList({"forced"}));
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "02");
-    EXPECT_TRUE(LoginLog::has("navigationPage") && LoginLog::has("startupWarnings"));
+    EXPECT_EQ(navigationPages(), 1);
+    EXPECT_EQ(dailyReports, 1);
     EXPECT_FALSE(LoginLog::has("NAA"));
 }
 
@@ -269,7 +284,8 @@ TEST_F(LoginTest, WithoutACompanyUnitTheUnitCommandRunsAndTheLaterStepsStillFoll
     EXPECT_EQ(messages.port.shown[0].text, "请先新建单位信息！");
     EXPECT_EQ(unitForms, 1); // the unit command's form
     EXPECT_TRUE(passwordWindows.isEmpty());
-    EXPECT_TRUE(LoginLog::has("navigationPage") && LoginLog::has("startupWarnings"));
+    EXPECT_EQ(navigationPages(), 1);
+    EXPECT_EQ(dailyReports, 1);
     EXPECT_EQ(TDBVar::state().CurComUnit_ID, "");
 }
 
@@ -294,7 +310,8 @@ TEST_F(LoginTest, AReloginAsAnotherOperatorShowsThatOperatorOnly) {
     EXPECT_EQ(main->port.panels[2], "操作员：001 张三[收银]");
     EXPECT_EQ(structureChecks, 1);
     EXPECT_EQ(mainWindowsMade, 1);
-    EXPECT_FALSE(LoginLog::has("navigationPage") || LoginLog::has("startupWarnings"));
+    EXPECT_EQ(navigationPages(), 1);
+    EXPECT_EQ(dailyReports, 1);
 }
 
 TEST_F(LoginTest, TheLockScreenOpensOnlyToTheOperatorsPassword) {

@@ -8,7 +8,7 @@
 
 // A query window as far as the openers see it: the members their steps name,
 // and a record of what the opener did to it, in order.
-class FakeQueryForm final : public ChildForm {
+class FakeQueryForm : public ChildForm {
     Q_OBJECT
     Q_PROPERTY(QString QueryMode MEMBER QueryMode)
     Q_PROPERTY(QString BaseSQL MEMBER BaseSQL)
