@@ -39,6 +39,9 @@ QMap<QString, bool> hookStates() {
         {"backupDatabase", bool(b.backupDatabase)},
         {"restoreDatabase", bool(b.restoreDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
+        {"posStylePreview", bool(b.posStylePreview)},
+        {"openCashBox", bool(b.openCashBox)},
+        {"clientScreen", bool(b.clientScreen)},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,12 @@ struct Bindings {
     std::function<bool(const QString& file)> restoreDatabase;
     // Shrinks the SQL Server transaction log (maint).
     std::function<void()> shrinkTransactionLog;
+    // The point-of-sale devices (sales). The receipt preview writes every
+    // receipt style into TZwVar::PosStylePreviewPath() before it returns; its
+    // arguments are listed at TZwVar::WritePosStylePreview.
+    std::function<void(const QStringList& arguments)> posStylePreview;
+    std::function<void()> openCashBox;
+    std::function<int(const QString& command, const QString& amount)> clientScreen;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;
