@@ -277,12 +277,17 @@ void TsPara_F::buildControls() {
         auto* box = static_cast<QHBoxLayout*>(line->layout());
         if (box->count() > 0 && box->itemAt(box->count() - 1)->spacerItem())
             delete box->takeAt(box->count() - 1);
+        const auto addLabel = [&](const QString& labelName, const char* text) {
+            QLabel* label = newParaLabel(line, labelName, text);
+            box->addWidget(label);
+            controls_.insert(labelName, label);
+        };
         if (*row.before)
-            box->addWidget(newParaLabel(line, "l" + name.mid(1), row.before));
+            addLabel("l" + name.mid(1), row.before);
         ui::place(line, {{row.control, paraFactory(row.coding, widget), caption, {}}});
         box->addWidget(widget);
         if (*row.after)
-            box->addWidget(newParaLabel(line, "l" + name.mid(1) + "Unit", row.after));
+            addLabel("l" + name.mid(1) + "Unit", row.after);
         box->addStretch(1);
         controls_.insert(name, widget);
 
