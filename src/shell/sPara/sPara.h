@@ -51,6 +51,9 @@ class TsPara_F : public ui::Form {
     QAbstractButton* button(const char* name) const;
     QComboBox* list(const char* name) const;
     TCustomSMEdit* edit(const char* name) const;
+    // Whether the control and the groups around it are shown on their page,
+    // whichever page is in front.
+    bool shown(const QWidget* widget) const;
 
     QTabWidget* PageControl1;
     QTabWidget* PageControlPOS;
@@ -67,8 +70,6 @@ class TsPara_F : public ui::Form {
     void FormCreate();
     void applyProductKindRules();
     void selectTab(const char* name);
-    // Whether the control and the groups around it are shown on their page.
-    bool shown(const QWidget* widget) const;
     void showTick(const char* name, bool visible, bool checkedWhenHidden);
 
     QString loadedValue(const spara::ParaRow& row) const;
