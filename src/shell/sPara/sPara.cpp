@@ -134,7 +134,8 @@ void layOutParaPage(const ParaPage& page) {
     int total = 0;
     for (const auto& item : page.items)
         total += item.second;
-    const int columns = total > 44 ? 3 : total > 14 ? 2 : 1;
+    // A page with a page control or a text area below its lines keeps one column.
+    const int columns = page.expanding ? 1 : total > 60 ? 3 : total > 20 ? 2 : 1;
     const int perColumn = int(std::ceil(double(total) / columns));
     auto* row = new QHBoxLayout(page.page);
     row->setContentsMargins(8, 8, 8, 8);
@@ -322,12 +323,12 @@ void TsPara_F::buildControls() {
                 text->setFixedWidth(120);
             } else if (row.coding == Coding::Folder) {
                 text->setReadOnly(true);
-                text->setFixedWidth(260);
+                text->setFixedWidth(220);
             } else if (!row.key) {
                 text->setReadOnly(true);
                 text->setFixedWidth(200);
             } else {
-                text->setFixedWidth(row.maxLength >= 32 ? 240 : row.maxLength > 4 ? 140 : 64);
+                text->setFixedWidth(row.maxLength >= 32 ? 220 : row.maxLength > 4 ? 140 : 64);
             }
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
             memo->setReadOnly(true);

@@ -354,7 +354,7 @@ void writeSystemTab(ParaRowWriter& w) {
     w.value(Coding::Folder, "eUSER_DIR", "UserFolder", 0, Store::Hold).before = "默认用户目录";
     w.tick("cbAutoBakDB", "关闭程序时自动备份数据库", "AutoBakDB");
     w.value(Coding::Folder, "eAutoBakPath", "AutoBakFolder", 0, Store::Hold).before = "备份路径";
-    inLine(w.shown(Coding::Edit, "eAutoBakFile", ""));
+    w.shown(Coding::Edit, "eAutoBakFile", "");
     w.tick("cbNotHintBakDB", "关闭程序时不提示手工备份数据库", "NotHintBakDB");
     w.tick("cbBak31Day", "备份文件按31天循环使用，防止产生过多的备份文件", "Bak31Day");
     w.tick("cbHideNavi", "隐含主界面的快捷导航栏", "HideNavi");

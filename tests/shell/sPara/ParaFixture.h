@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/controls/SMEdit.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/startup/SystemParameters.h"

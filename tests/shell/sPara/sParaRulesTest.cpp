@@ -284,4 +284,18 @@ TEST_F(ParaRulesTest, TheFolderButtonsOpenTheFolderDialogOnTheUserFolder) {
     EXPECT_EQ(form->edit("eUSER_DIR")->text(), ws.home());
 }
 
+TEST_F(ParaRulesTest, TheDialogFitsAnOldScreenWithEveryPageWhole) {
+    const auto form = open();
+    form->show();
+    EXPECT_LE(form->width(), 800);
+    EXPECT_LE(form->height(), 600);
+    QTabWidget* tabs = form->PageControl1;
+    for (int index = 0; index < tabs->count(); ++index) {
+        QWidget* page = tabs->widget(index);
+        tabs->setCurrentIndex(index);
+        EXPECT_LE(page->minimumSizeHint().width(), page->width()) << page->objectName().toStdString();
+        EXPECT_LE(page->minimumSizeHint().height(), page->height()) << page->objectName().toStdString();
+    }
+}
+
 } // namespace
