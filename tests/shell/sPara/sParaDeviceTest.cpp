@@ -6,6 +6,7 @@
 #include "core/services/DeviceServices.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/ui/Abort.h"
+#include "shell/Menu/MainMenu.h"
 #include "shell/sPara/ParaFixture.h"
 
 #include <QApplication>
@@ -204,6 +205,46 @@ TEST_F(ParaDeviceTest, TheParameterCommandNeedsRightAB) {
     TDBVar::OpenSystemParameters();
     EXPECT_TRUE(came);
     EXPECT_EQ(stored("SellerTitle"), "");
+}
+
+TEST_F(ParaDeviceTest, TheMenuRefusesTheDialogWhileAnotherChildWindowIsOpen) {
+    QStringList asked;
+    bindings().rightCheck = [&asked](const QString& code) {
+        asked << code;
+        return false;
+    };
+    QObject other;
+    TMVars::state().OpenForms.append({"InMemoNew_F", &other});
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(runMenuItem("NAB"));
+    EXPECT_EQ(messages.port.shown.value(0).text, "请先关闭其它所有子窗体，然后再执行此功能！");
+    EXPECT_TRUE(asked.isEmpty());
+    TMVars::state().OpenForms.clear();
+    EXPECT_TRUE(runMenuItem("NAB"));
+    EXPECT_EQ(asked, QStringList{"AB"});
+}
+
+TEST_F(ParaDeviceTest, ListsTakeNoTypingAndNumberEditsTakeOnlyANumber) {
+    const auto form = open();
+    for (const char* name :
+         {"ePosSelStyle", "ePosPageWidth", "eInUnitPriceType", "ePreRetailType", "ePreJobType"}) {
+        SCOPED_TRACE(name);
+        QComboBox* box = form->list(name);
+        box->setCurrentIndex(0);
+        EXPECT_FALSE(box->isEditable());
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 0);
+    }
+    for (const char* name : {"eScoreRate", "eSettleAgio", "eSettleWorkPrice", "eCardAgio", "eInvoiceRate",
+                             "ePreRetailPara", "ePreJobPara"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edit = form->edit(name);
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "1a.2.-3");
+        EXPECT_EQ(edit->text(), "1.23");
+    }
 }
 
 } // namespace

@@ -149,8 +149,6 @@ QHash<QString, QString> roundTripValues(QChar kind) {
         {"NeedAudit", kind == '5' ? "Y" : "N"},
         {"Need_InAudit", kind == '5' ? "Y" : "N"},
     };
-    for (const char* key : {"ViewCreate_Date", "ViewFace_Quali", "ViewChk_Conclu"})
-        values.insert(key, repair ? "N" : "Y");
     for (const ParaRow* row : storedRows())
         if (row->coding == Coding::Tick && !values.contains(row->key))
             values.insert(row->key, "Y");
@@ -171,8 +169,11 @@ TEST_F(ParaSaveTest, EveryKeyLoadsSavesAndReloadsUnchangedForTheDrugRepairAndWho
             if (key == QLatin1String("SysModel"))
                 continue;
             QString* field = paraFieldOf(key);
-            // Other kinds leave the repair switches as they are stored.
+            // Other kinds leave the repair switches as they are stored; the
+            // car-repair kind hides, and so stores off, three inbound switches.
             expected[key] = row->kindRule == spara::KindRule::Kind4Only && kind != '4' ? *field : values[key];
+            if (row->kindRule == spara::KindRule::ShownAndTicked && kind == '4')
+                expected[key] = "N";
             *field = values[key];
         }
         TSysPara.SysModel = kind == '4' ? 1 : 0;
@@ -235,6 +236,7 @@ TEST_F(ParaSaveTest, OkReappliesNumberFormatsMenusAndStatusBarAndSavesTheInstall
     applyMenuVisibility(bar);
     ASSERT_FALSE(bar->findChild<QAction*>("NEA")->isVisible());
 
+    TSysPara.PactFmtClient = "Y";
     const auto form = open();
     EXPECT_TRUE(form->button("rbHeadOffice")->isChecked()) << "the head office by default";
     form->button("rbBranch")->setChecked(true);
@@ -247,6 +249,7 @@ TEST_F(ParaSaveTest, OkReappliesNumberFormatsMenusAndStatusBarAndSavesTheInstall
     EXPECT_TRUE(bar->findChild<QAction*>("NEA")->isVisible());
     EXPECT_EQ(TMVars::state().AmountFormat, "######0.00##");
     EXPECT_EQ(main.panels[5], "简明型");
+    EXPECT_EQ(TSysPara.PactFmtClient, "N");
 }
 
 } // namespace
