@@ -41,6 +41,9 @@ const QStringList later = {
     "salesDailyReportDialog",
     "goodsDictionary",
     "clearDatabase",
+    "posStylePreview",
+    "openCashBox",
+    "clientScreen",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

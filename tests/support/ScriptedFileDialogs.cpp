@@ -25,6 +25,15 @@ QString ScriptedFileDialogs::openFileName(const ui::OpenFileRequest& request) {
     return answers_.dequeue();
 }
 
+QString ScriptedFileDialogs::existingFolder(const QString& folder) {
+    foldersAsked << folder;
+    if (answers_.isEmpty()) {
+        ADD_FAILURE() << "unexpected folder dialog in " << folder.toStdString();
+        return {};
+    }
+    return answers_.dequeue();
+}
+
 ScriptedFileDialogsScope::ScriptedFileDialogsScope() : previous_(&ui::fileDialogs()) {
     ui::setFileDialogs(&port);
 }

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QStringList>
 
 // A file-dialog port for tests: records every request and answers save and
 // open dialogs from one queue. A dialog with no answer queued fails the test and counts as cancelled.
@@ -15,9 +16,11 @@ class ScriptedFileDialogs final : public ui::FileDialogPort {
 
     QString saveFileName(const ui::SaveFileRequest& request) override;
     QString openFileName(const ui::OpenFileRequest& request) override;
+    QString existingFolder(const QString& folder) override;
 
     QList<ui::SaveFileRequest> asked;
     QList<ui::OpenFileRequest> openAsked;
+    QStringList foldersAsked;
     int pending() const { return int(answers_.size()); }
 
   private:

@@ -50,6 +50,9 @@ QMap<QString, bool> hookStates() {
         {"salesDailyReportDialog", bool(b.salesDailyReportDialog)},
         {"goodsDictionary", bool(b.goodsDictionary)},
         {"clearDatabase", bool(b.clearDatabase)},
+        {"posStylePreview", bool(b.posStylePreview)},
+        {"openCashBox", bool(b.openCashBox)},
+        {"clientScreen", bool(b.clientScreen)},
     };
 }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -123,6 +124,12 @@ struct Bindings {
     // The data-clearing window, modal, with that caption; mode 'I' opens it on
     // its clearing page (maint).
     std::function<void(const QString& caption, QChar mode)> clearDatabase;
+    // The point-of-sale devices (sales). The receipt preview writes every
+    // receipt style into TZwVar::PosStylePreviewPath() before it returns; its
+    // arguments are listed at TZwVar::WritePosStylePreview.
+    std::function<void(const QStringList& arguments)> posStylePreview;
+    std::function<void()> openCashBox;
+    std::function<int(const QString& command, const QString& amount)> clientScreen;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

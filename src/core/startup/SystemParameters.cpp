@@ -151,6 +151,10 @@ void ApplySystemParameters(const ParaValues& sPaExRows, const ParaValues* sParaR
         TSysPara.PermitOut = "N";
         TSysPara.HideOutStockWarn = "N";
     }
+    ApplyReportMakerLabel();
+}
+
+void ApplyReportMakerLabel() {
     state().ReportMakerLabel = TSysPara.HideZuqSoft == "Y" ? QString() : QStringLiteral("【卓软软件】");
 }
 

@@ -25,6 +25,9 @@ void LoadSystemParameters();
 // TMVars::ExecSQL. The value is quoted.
 QString BuildExtParamWriteSql(const QString& key, const QString& value);
 
+// The report maker label from HideZuqSoft: empty when it is "Y".
+void ApplyReportMakerLabel();
+
 // The point-of-sale window switches of APara.ini [Pos].
 void LoadPosSettings();
 

@@ -25,6 +25,10 @@ class QtFileDialogs final : public FileDialogPort {
         return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), request.folder,
                                             request.filter);
     }
+
+    QString existingFolder(const QString& folder) override {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(), folder);
+    }
 };
 
 QtFileDialogs qtFileDialogs;

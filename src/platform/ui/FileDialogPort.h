@@ -27,6 +27,8 @@ class FileDialogPort {
     virtual QString saveFileName(const SaveFileRequest& request) = 0;
     // The chosen existing file's full path; empty when cancelled.
     virtual QString openFileName(const OpenFileRequest& request) = 0;
+    // The chosen existing folder, starting in folder; empty when cancelled.
+    virtual QString existingFolder(const QString& folder) = 0;
 };
 
 // The port in use: Qt's file dialogs unless another was installed.

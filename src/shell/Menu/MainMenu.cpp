@@ -22,6 +22,7 @@
 #include "shell/Menu/MenuSql.h"
 #include "shell/Menu/MenuTable.h"
 #include "shell/Menu/Openers.h"
+#include "shell/sPara/sPara.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -460,6 +461,12 @@ bool runMenuItem(const QString& item) {
     case MenuAction::Service:
         return runMenuService(item);
     case MenuAction::Special:
+        if (item == QLatin1String("NAB")) {
+            if (TDBVar::WarnOtherChildFormsOpen())
+                return false;
+            TDBVar::OpenSystemParameters();
+            return true;
+        }
         if (item == QLatin1String("NPrinterSetup"))
             return showMenuPrinterSetup();
         if (item == QLatin1String("NChangeCasher"))
