@@ -19,11 +19,9 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "dateChooser",        "priceLabelChoice",     "clientPointsQuery",
-    "recipeRegister",     "recipeHistory",        "listWindows",
-    "loginForm",          "operatorPicker",       "companyUnitPicker",
-    "overdueHoldsExpiry", "companyNumberFormats", "backupDatabase",
-    "restoreDatabase",    "shrinkTransactionLog",
+    "dateChooser",       "priceLabelChoice", "clientPointsQuery", "recipeRegister",
+    "recipeHistory",     "listWindows",      "loginForm",         "operatorPicker",
+    "companyUnitPicker", "backupDatabase",   "restoreDatabase",   "shrinkTransactionLog",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
