@@ -13,12 +13,16 @@
 #include "support/TempDatabase.h"
 #include "support/Waits.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <future>
 
 namespace {
 
@@ -351,6 +355,58 @@ TEST(BillSaveConcurrency, TheStoresLastUnitIsSoldOnceWhenNegativeStockIsRefused)
     EXPECT_TRUE(other->result.refused) << other->result.error.toStdString();
     EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "1");
     EXPECT_EQ(db.scalar(stock), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The child of the test below: saves the ten-line bill on the database it
+// is given and, with every statement run but nothing committed, says
+// "ready" and waits to be killed.
+TEST(BillSaveCrash, ChildSavesAndWaitsToBeKilled) {
+    const QString path = qEnvironmentVariable("ZQ_BILL_SAVE_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by BillSaveCrash.AKilledSaveLeavesNothing";
+    QSqlDatabase connection =
+        db::firebirdConnection("crash-child", {{}, path, TempDatabase::user, TempDatabase::password});
+    ASSERT_TRUE(connection.open());
+    TrSetup.DBKind = "FB";
+    TDBVar::state().CurComUnit_ID = "U1";
+    TMVars::state().Connection = connection;
+    BillSaveRequest request = tenLineSale();
+    request.check = [](const QString&) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        std::promise<void>().get_future().wait();
+        return true;
+    };
+    TDBVar::SaveBill(request);
+}
+
+TEST(BillSaveCrash, AKilledSaveLeavesNothing) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    QSqlDatabase connection = db.database.connection();
+    connection.close(); // the embedded engine gives the file to one process
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZQ_BILL_SAVE_CHILD_DB", db.database.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=BillSaveCrash.ChildSavesAndWaitsToBeKilled"});
+    QByteArray output;
+    QDeadlineTimer deadline(patientWaitMs);
+    while (!output.contains("ready\n") && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
+        output += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
+    child.kill();
+    child.waitForFinished(patientWaitMs);
+
+    ASSERT_TRUE(connection.open());
+    EXPECT_EQ(written(db), "0 0 0");
 }
 
 } // namespace
