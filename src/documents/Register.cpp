@@ -1,3 +1,16 @@
 #include "documents/Register.h"
 
-void registerDocuments() {}
+#include "core/ports/Bindings.h"
+#include "documents/Lookups.h"
+#include "documents/Numbering.h"
+
+void registerDocuments() {
+    Bindings& b = bindings();
+    b.overdueHoldsExpiry = TDBVar::LapseOverdueHolds;
+    b.companyNumberFormats = TDBVar::ReadCompanyNumberFormats;
+    b.heldNum = [](const QString& itemId, const QString& storeId, const QString& paperNo,
+                   const QString& paperLabel, QString& held) {
+        if (const std::optional<QString> found = TDBVar::GetHeldNum(itemId, storeId, paperNo, paperLabel))
+            held = *found;
+    };
+}

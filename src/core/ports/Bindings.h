@@ -96,7 +96,7 @@ struct Bindings {
     std::function<void(const QString& searchText)> PickOperatorGroup;
     // Closes the reservations whose holding time has run out (documents).
     std::function<void()> overdueHoldsExpiry;
-    // Reads the current unit's name and bill-number formats (codes).
+    // Reads the current unit's name and bill-number formats (documents).
     std::function<void()> companyNumberFormats;
     // The database backup into a file (the shared connection's database);
     // silent for the automatic backup, else with its messages. True when the

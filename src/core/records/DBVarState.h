@@ -14,6 +14,8 @@ struct State {
     // The maker's label printed on reports; empty when hidden by a parameter.
     QString ReportMakerLabel;
     QString CurComUnit_Name;
+    // The current unit's member-card prefix.
+    QString LeaguerCard_Pre;
     // Set by the login while it checks and upgrades the schema; the login
     // progress methods do nothing while it is clear.
     bool LoginUpgrading = false;

@@ -1,0 +1,174 @@
+// Saves one-line bills of one unit through the bill save from several
+// connections at once (threads, one embedded database), then the same
+// number of bills from one connection; checks that no number repeats and
+// none is missing, and prints both rates and the retries.
+// Options: --bills N (10000), --connections N (4), --keep <file> (a copy of
+// the database after the run).
+
+#include "ViewBench.h"
+#include "core/records/DBVarState.h"
+#include "core/records/TrSetup.h"
+#include "documents/BillSave.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+#include "support/TempDatabase.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int goodsCount = 10;
+
+TDBVar::BillSaveRequest oneLineBill(int bill) {
+    TDBVar::BillSaveRequest request;
+    request.unitId = "01";
+    request.numberStatement =
+        "select CUR_NO from P_AOUTMEMO_I('F', '01', " + db::quote("M" + QString::number(bill % goodsCount)) +
+        ", '', '', '1', '2024-06-01', '12.5', '01', '', '12.5', '1', 'op', '张三', 'C1', '1', "
+        "'2024-06-01', '10', '', '', '0', '', '1900-01-01', '0', '0') into RltNo";
+    return request;
+}
+
+struct Counts {
+    std::atomic<int> saved{0};
+    std::atomic<int> retries{0};
+    std::atomic<int> givenUp{0};
+};
+
+// Saves bills first, first + step, … below last on a connection of its own;
+// a bill that met five conflicts is tried again, as its user would.
+void saveBills(const QString& path, int first, int step, int last, Counts& counts) {
+    const QString name = "bench-" + QString::number(first);
+    {
+        QSqlDatabase connection =
+            db::firebirdConnection(name, {{}, path, TempDatabase::user, TempDatabase::password});
+        if (!connection.open()) {
+            std::fprintf(stderr, "cannot open: %s\n", qPrintable(db::errorText(connection.lastError())));
+            return;
+        }
+        TDBVar::ConnectionBillSaveRunner runner(connection);
+        for (int bill = first; bill < last; bill += step) {
+            for (;;) {
+                const TDBVar::BillSaveResult result = TDBVar::RunBillSave(oneLineBill(bill), runner);
+                counts.retries += result.attempts - 1;
+                if (result.saved) {
+                    ++counts.saved;
+                    break;
+                }
+                if (result.attempts < TDBVar::BillSaveAttempts) {
+                    std::fprintf(stderr, "bill %d failed: %s\n", bill, qPrintable(result.error));
+                    break;
+                }
+                ++counts.givenUp;
+            }
+        }
+        connection.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+struct Run {
+    double seconds = 0;
+    int saved = 0;
+    int retries = 0;
+    int givenUp = 0;
+};
+
+Run saveAll(const QString& path, int bills, int connections) {
+    Counts counts;
+    QElapsedTimer timer;
+    timer.start();
+    std::vector<QThread*> threads;
+    for (int c = 0; c < connections; ++c) {
+        threads.push_back(QThread::create(saveBills, path, c, connections, bills, std::ref(counts)));
+        threads.back()->start();
+    }
+    for (QThread* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    return {timer.elapsed() / 1000.0, counts.saved, counts.retries, counts.givenUp};
+}
+
+QString scalar(QSqlDatabase& connection, const QString& sql) {
+    QSqlQuery query(connection);
+    return query.exec(sql) && query.next() ? query.value(0).toString() : "error";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"bills", "Bills per run.", "N", "10000"});
+    parser.addOption({"connections", "Connections saving at once.", "N", "4"});
+    parser.addOption({"keep", "Copy of the database after the run.", "file"});
+    parser.process(app);
+    const int bills = parser.value("bills").toInt();
+    const int connections = parser.value("connections").toInt();
+    if (bills < 1 || bills > 99999 || connections < 1) {
+        std::fprintf(stderr, "--bills 1..99999, --connections 1 or more\n");
+        return 1;
+    }
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    if (!database.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
+        return 1;
+    }
+    TrSetup.DBKind = "FB";
+    QSqlDatabase connection = database.connection();
+    // Two units, so that the second run counts its own numbers.
+    if (!viewbench::fillUnitsStoresAndGoods(connection, goodsCount) ||
+        !viewbench::run(connection, "update cComUnit set OutBase_Fmt = 'XS;YYMM00001'") ||
+        !viewbench::run(connection,
+                        QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,"
+                                "Material_ID,StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,"
+                                "Audit_State,Batch_No,iBillType_ID) values('01', :i, 'RK1', 1, "
+                                "'M' || :i, 1, '2020-01-01', 7, 1000000, 0, 0, 'V', '', 1); "
+                                "i = i + 1; end end")
+                            .arg(goodsCount)))
+        return 1;
+
+    const auto check = [&](const char* label, const Run& run) {
+        const QString distinct =
+            scalar(connection, "select count(distinct OutBase_No) || ' ' || count(*) || ' ' || "
+                               "max(OutBase_No) from aOutMemo");
+        std::printf("%-14s %d bills in %.1f s: %.1f bills/s; retries %d; gave up after 5 conflicts %d; "
+                    "distinct numbers, rows, largest: %s\n",
+                    label, run.saved, run.seconds, run.saved / run.seconds, run.retries, run.givenUp,
+                    qPrintable(distinct));
+    };
+    connection.close();
+    const Run together = saveAll(database.path(), bills, connections);
+    connection.open();
+    check(qPrintable(QString::number(connections) + " connections"), together);
+    if (!parser.value("keep").isEmpty()) {
+        connection.close();
+        QFile::remove(parser.value("keep"));
+        QFile::copy(database.path(), parser.value("keep"));
+        connection.open();
+    }
+    viewbench::run(connection, "delete from aOutMemo");
+    connection.close();
+    const Run alone = saveAll(database.path(), bills, 1);
+    connection.open();
+    check("1 connection", alone);
+    return 0;
+}

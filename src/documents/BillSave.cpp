@@ -1,0 +1,229 @@
+#include "documents/BillSave.h"
+
+#include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "platform/db/Connection.h"
+#include "platform/db/SqlText.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace TDBVar {
+
+namespace {
+
+enum class Outcome { Saved, Refused, Failed, Conflict };
+
+const QString emptyNumberText = QStringLiteral("执行失败！返回单据号为空");
+
+// Firebird 40001 arrives as SQLCODE -913 through QIBASE; SQL Server's
+// deadlock victim as 1205 or the SQLSTATE itself.
+bool isConflict(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    const QString text = error.text();
+    return code == "-913" || code == "40001" || code == "1205" ||
+           text.contains(QLatin1String("update conflicts with concurrent update")) ||
+           text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("lock conflict"));
+}
+
+QString terminated(const QString& statement) {
+    const QString body = statement.trimmed();
+    return body.endsWith(';') ? body : body + ';';
+}
+
+// Every block returns RltNo, so the callers' lines may select into it.
+QString returningBlock(const QStringList& lines) {
+    QString body;
+    for (const QString& line : lines)
+        body += " " + terminated(line);
+    return "EXECUTE BLOCK RETURNS (RltNo varchar(20)) AS begin" + body + " SUSPEND; end";
+}
+
+class Attempt {
+  public:
+    Attempt(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveResult& result)
+        : request_(request), runner_(runner), result_(result) {}
+
+    Outcome firebird() {
+        if (!runner_.begin())
+            return failed("begin");
+        const QString lock = BillSaveLockSql(request_.unitId);
+        if (!runner_.exec(lock))
+            return failed(lock);
+        QString number = request_.modifyNumber;
+        if (request_.numberStatement) {
+            const QString first = returningBlock({*request_.numberStatement});
+            if (!runner_.exec(first, &number))
+                return failed(first);
+            number = number.trimmed();
+        }
+        if (number.isEmpty())
+            return noNumber(request_.numberStatement.value_or(QString()), false);
+        const QStringList lines = request_.statements ? request_.statements(number) : QStringList();
+        for (qsizetype start = 0; start < lines.size(); start += BillSaveBlockLines) {
+            const QString block = returningBlock(lines.mid(start, BillSaveBlockLines));
+            if (!runner_.exec(block))
+                return failed(block);
+        }
+        if (request_.check && !request_.check(number)) {
+            runner_.rollback();
+            return Outcome::Refused;
+        }
+        if (!runner_.commit())
+            return failed("commit");
+        result_.number = number;
+        return Outcome::Saved;
+    }
+
+    Outcome sqlServer() {
+        const bool checked = bool(request_.check);
+        const QString batch = BillSaveBatchSql(request_, !checked);
+        QString number;
+        if (!runner_.exec(batch, &number))
+            return failed(batch, true);
+        if (!request_.numberStatement)
+            number = request_.modifyNumber;
+        number = number.trimmed();
+        if (number.isEmpty())
+            return noNumber(batch, checked);
+        if (checked) {
+            if (!request_.check(number)) {
+                runner_.exec(sqlServerRollback);
+                return Outcome::Refused;
+            }
+            if (!runner_.exec(" commit tran "))
+                return failed(" commit tran ", true);
+        }
+        result_.number = number;
+        return Outcome::Saved;
+    }
+
+  private:
+    static inline const QString sqlServerRollback = QStringLiteral(" if (@@trancount>0) rollback tran ");
+
+    Outcome failed(const QString& sql, bool sqlServer = false) {
+        result_.failedSql = sql;
+        result_.error = runner_.lastError();
+        const bool conflict = runner_.lastFailureWasConflict();
+        if (sqlServer)
+            runner_.exec(sqlServerRollback);
+        else
+            runner_.rollback();
+        return conflict ? Outcome::Conflict : Outcome::Failed;
+    }
+
+    Outcome noNumber(const QString& sql, bool openSqlServerTransaction) {
+        if (openSqlServerTransaction)
+            runner_.exec(sqlServerRollback);
+        else if (IsFirebird())
+            runner_.rollback();
+        result_.failedSql = sql;
+        result_.error = emptyNumberText;
+        return Outcome::Failed;
+    }
+
+    const BillSaveRequest& request_;
+    BillSaveRunner& runner_;
+    BillSaveResult& result_;
+};
+
+} // namespace
+
+bool ConnectionBillSaveRunner::begin() {
+    if (connection_.transaction())
+        return true;
+    fail(connection_.lastError());
+    return false;
+}
+
+bool ConnectionBillSaveRunner::commit() {
+    if (connection_.commit())
+        return true;
+    fail(connection_.lastError());
+    return false;
+}
+
+void ConnectionBillSaveRunner::rollback() {
+    connection_.rollback();
+}
+
+bool ConnectionBillSaveRunner::exec(const QString& sql, QString* firstValue) {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        fail(query.lastError());
+        return false;
+    }
+    // A block runs, and a "with lock" row is locked, only when it is fetched.
+    if (query.isSelect()) {
+        if (query.next()) {
+            if (firstValue)
+                *firstValue = query.value(0).toString();
+        } else if (query.lastError().isValid()) {
+            fail(query.lastError());
+            return false;
+        }
+    }
+    return true;
+}
+
+void ConnectionBillSaveRunner::fail(const QSqlError& error) {
+    error_ = db::errorText(error);
+    conflict_ = isConflict(error);
+}
+
+QString BillSaveLockSql(const QString& unitId) {
+    if (IsFirebird())
+        return "select ComUnit_ID from cComUnit where ComUnit_ID=" + db::quote(unitId) + " with lock";
+    return "declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) "
+           "where ComUnit_ID=" +
+           db::quote(unitId);
+}
+
+QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
+    QString batch = " SET XACT_ABORT ON begin tran " + BillSaveLockSql(request.unitId) + " ";
+    if (request.numberStatement)
+        batch += *request.numberStatement + " ";
+    if (request.statements)
+        batch += request.statements(QString()).join(' ');
+    return batch + (withCommit ? " commit tran select 0 " : QStringLiteral(" "));
+}
+
+BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner) {
+    BillSaveResult result;
+    for (int attempt = 1; attempt <= BillSaveAttempts; ++attempt) {
+        result.attempts = attempt;
+        Attempt once(request, runner, result);
+        switch (IsFirebird() ? once.firebird() : once.sqlServer()) {
+        case Outcome::Saved:
+            result.saved = true;
+            return result;
+        case Outcome::Refused:
+            result.refused = true;
+            return result;
+        case Outcome::Failed:
+            return result;
+        case Outcome::Conflict:
+            break;
+        }
+    }
+    return result;
+}
+
+bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner) {
+    const BillSaveResult result = RunBillSave(request, runner);
+    TCodeResult.crNewNo = result.saved ? result.number : QString();
+    if (!result.saved && !result.refused)
+        TMVars::ReportSqlError(result.failedSql, "  " + result.error);
+    return result.saved;
+}
+
+bool SaveBill(const BillSaveRequest& request) {
+    ConnectionBillSaveRunner runner(TMVars::state().Connection);
+    return SaveBill(request, runner);
+}
+
+} // namespace TDBVar

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// The save of a bill that takes a number or moves stock: all of it in one
+// transaction under the unit's lock, so two workstations never store one
+// number twice nor both issue a lot's last unit, and a save that fails or is
+// interrupted leaves nothing and uses up no number.
+namespace TDBVar {
+
+struct BillSaveRequest {
+    QString unitId;
+    // Draws the number. Firebird: the first line's "select … into RltNo" with
+    // an empty number; SQL Server: the numbering fragment with its closing
+    // select. Empty for a modify save, which passes its number instead.
+    std::optional<QString> numberStatement;
+    QString modifyNumber;
+    // The other statements, built for the bill's number (Firebird), so a
+    // retry that draws another number stays consistent. On SQL Server a new
+    // bill's number is known only when the batch runs: they are built with an
+    // empty number and use @NewNo.
+    std::function<QStringList(const QString& number)> statements;
+    // Runs after the writes, in the same transaction and under the lock,
+    // given the number; false refuses the save (the check shows its own
+    // message) and nothing is written.
+    std::function<bool(const QString& number)> check;
+};
+
+// What the save sends to the database, one statement at a time; the SQL
+// Server path is tested through a recording one.
+class BillSaveRunner {
+  public:
+    virtual ~BillSaveRunner() = default;
+    // The Firebird transaction; SQL Server batches carry their own.
+    virtual bool begin() = 0;
+    virtual bool commit() = 0;
+    virtual void rollback() = 0;
+    // Runs one statement, fetching its first row; the first value of it into
+    // firstValue when given.
+    virtual bool exec(const QString& sql, QString* firstValue = nullptr) = 0;
+    virtual QString lastError() const = 0;
+    // The last failure was a conflict with another transaction (SQLSTATE
+    // 40001: an update conflict or a deadlock victim): worth a fresh try.
+    virtual bool lastFailureWasConflict() const = 0;
+};
+
+// Runs statements through QtSql on one connection.
+class ConnectionBillSaveRunner : public BillSaveRunner {
+  public:
+    explicit ConnectionBillSaveRunner(QSqlDatabase connection) : connection_(std::move(connection)) {}
+    bool begin() override;
+    bool commit() override;
+    void rollback() override;
+    bool exec(const QString& sql, QString* firstValue = nullptr) override;
+    QString lastError() const override { return error_; }
+    bool lastFailureWasConflict() const override { return conflict_; }
+
+  private:
+    void fail(const class QSqlError& error);
+
+    QSqlDatabase connection_;
+    QString error_;
+    bool conflict_ = false;
+};
+
+inline constexpr int BillSaveAttempts = 5;
+inline constexpr int BillSaveBlockLines = 50;
+
+struct BillSaveResult {
+    bool saved = false;
+    // The check said no: nothing to report, it has spoken.
+    bool refused = false;
+    QString number;
+    int attempts = 0;
+    // The statement and the database's message of a failure.
+    QString failedSql;
+    QString error;
+};
+
+// The save itself, without a message: for callers on other threads.
+BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner);
+
+// The save on the shared connection (or the given runner): the number goes
+// to TCodeResult.crNewNo; a failure is shown through ReportSqlError.
+bool SaveBill(const BillSaveRequest& request);
+bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner);
+
+// The texts of the save, for its tests and the golden files.
+QString BillSaveLockSql(const QString& unitId);
+// The SQL Server batch: the lock at its head, then the number and the
+// statements; without a check it ends with its commit.
+QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit);
+
+} // namespace TDBVar

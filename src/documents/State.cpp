@@ -1,0 +1,3 @@
+#include "documents/State.h"
+
+TCompanyInforRecord TCompanyInfor;

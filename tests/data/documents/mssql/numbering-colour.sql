@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' declare @MateID int select @MateID=max(Color_ID)+1 from cColor with(UPDLOCK,HOLDLOCK)  if (@MateID is NULL) select @MateID=1 select @MateID   commit tran select 0 

@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1'  update aOutMemo set AmtMode_ID=0 where OutBase_No ='XS1' and ComUnit_ID='U1';  commit tran select 0 

@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1'  update aAuditor set AmtMode_ID=1 where InWare_No ='RK1' and ComUnit_ID='U1' and (AmtMode_ID=0 or AmtMode_ID=5);  commit tran select 0 

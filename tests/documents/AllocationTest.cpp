@@ -1,0 +1,291 @@
+// The lot allocation texts of SQL Server. Their look-ups are plain SQL, so
+// they read an embedded fixture while TrSetup says SQL Server.
+
+#include "documents/Allocation.h"
+
+#include "core/records/Operator.h"
+#include "documents/DocumentsFixture.h"
+
+#include "support/FixedClock.h"
+#include "support/QtPrinters.h"
+
+#include <functional>
+
+namespace {
+
+using TZwVar::OutLine;
+
+// M1: open lots 1 (5 left) and 2 (10) in store 1; M2: exhausted lots 3 and
+// 4; M4: batch B1 in lot 5 (passed) and lot 6 (not passed); M3 has none.
+void fillLots(DocumentsDatabase& db) {
+    const QString lot =
+        "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+        "In_Date, In_Num, Out_Num, Back_Num, Batch_No, Audit_State, Unit_Price, iBillType_ID, "
+        "Valid_Date, Create_Date, Face_Quali, Supplier_Com) values ";
+    db.exec(lot +
+            "('U1', 1, 'RK1', 1, 'M1', 1, '2008-03-01', 5, 0, 0, 'B0', 'V', 2, 1, '2009-01', '2008-01-01', "
+            "'合格', 'S1')");
+    db.exec(lot +
+            "('U1', 2, 'RK2', 1, 'M1', 1, '2008-03-02', 10, 0, 0, 'B0', 'V', 3, 1, '', null, '', 'S1')");
+    db.exec(lot + "('U1', 3, 'RK3', 1, 'M2', 1, '2008-03-01', 2, 2, 0, '', 'V', 4, 1, '', null, '', '')");
+    db.exec(lot + "('U1', 4, 'RK4', 1, 'M2', 1, '2008-03-02', 3, 3, 0, '', 'V', 5, 1, '', null, '', '')");
+    db.exec(lot + "('U1', 5, 'RK5', 1, 'M4', 1, '2008-03-01', 5, 0, 0, 'B1', 'V', 6, 1, '', null, '', '')");
+    db.exec(lot + "('U1', 6, 'RK6', 1, 'M4', 1, '2008-03-02', 5, 0, 0, 'B1', 'I', 6, 1, '', null, '', '')");
+}
+
+OutLine line(const QString& item, double quantity) {
+    OutLine l;
+    l.Material_ID = item;
+    l.Out_Date = "2008-03-05";
+    l.OutRemark = "备注";
+    l.Out_UnitPrice = "12.5";
+    l.ClientType_ID = "01";
+    l.Client_ID2 = "C1";
+    l.Retail_Price = "13";
+    l.Out_Agio = "1";
+    l.Input_Man = "张三";
+    l.Out_Name = "李四";
+    l.Invoice_No = "P1";
+    l.StorePos_ID = "1";
+    l.Quantity = quantity;
+    l.OBat_No = "OB1";
+    l.Row_Remark = "行";
+    l.Out_Tax = "0";
+    l.Protect_Month = "0";
+    l.Score_Amt = "0";
+    return l;
+}
+
+struct AllocationCase {
+    const char* name;
+    std::function<void()> setUp;
+    std::function<std::optional<QString>()> text;
+    QStringList pieces; // "!" first: must not be there
+};
+
+const QString cursorHead =
+    " select @SumOut_Num = 8 DECLARE C_aAuditor CURSOR FOR select (In_Num-Out_Num-Back_Num) as "
+    "Remain_Num,In_Date,List_No,InWare_No,iBillType_ID,Unit_Price,Batch_No,Valid_Date,Create_Date,Face_Quali,"
+    "Supplier_Com from aAuditor WHERE Material_ID = 'M1' and StorePos_ID='1' and ComUnit_ID='U1' and "
+    "(In_Num-Back_Num) > Out_Num order by In_Date,List_No OPEN C_aAuditor FETCH NEXT FROM C_aAuditor INTO "
+    "@Remain_Num,";
+const QString cursorDebit =
+    "  update aAuditor set Out_Num = Out_Num+@CurOut_Num ,Out_Date='2008-03-05' where "
+    "List_No =@FList_No and InWare_No=@FInWare_No and ComUnit_ID='U1'  ";
+const QString issueValues = "values('U1',@FList_No,@FInWare_No,@In_Date,'M1','P1',@List_No,@CurOut_Num,"
+                            "'2008-03-05',@NewNo,'备注','12.5','01','C1','13','1','李四',";
+
+OutLine saved(double increase, const QString& auditState = "I") {
+    OutLine l = line("M1", increase);
+    l.List_No = "1";
+    l.InWare_No = "RK1";
+    l.Order_ID = "7";
+    l.Audit_State = auditState;
+    return l;
+}
+
+const QString ownDebit = " update aAuditor set Out_Num = Out_Num + ";
+const QString ownRow = " update aOutMemo  set PerOut_Num=PerOut_Num+";
+
+const AllocationCase allocationCases[] = {
+    {"open lots: a cursor in lot order",
+     [] {},
+     [] { return TZwVar::AllocateStockLots(line("M1", 8)); },
+     {cursorHead, cursorDebit,
+      issueValues + "'张三','1',@RowNo,'2008-03-06','9','行','0','0','0',0,0,'OB1',@iBillType_ID",
+      " if (@SumOut_Num > 0) begin  update aAuditor set Out_Num = Out_Num+@SumOut_Num ,Out_Date='2008-03-05'",
+      " update aOutMemo  set "
+      "PerOut_Num=PerOut_Num+@SumOut_Num,PerOut_Date='2008-03-05',Out_UnitPrice='12.5'"}},
+    {"outbound auditing: issue rows only",
+     [] { TSysPara.NeedAudit = "Y"; },
+     [] { return TZwVar::AllocateStockLots(line("M1", 8)); },
+     {cursorHead, issueValues, "!update aAuditor"}},
+    {"no open lot: the newest lot takes it all",
+     [] {},
+     [] { return TZwVar::AllocateStockLots(line("M2", 3)); },
+     {"values('U1','4','RK4',", ",3,'2008-03-05',@NewNo,", "'OB1','1','5','','',NULL,'','') ",
+      " update aAuditor set Out_Num = Out_Num + 3,Out_Date='2008-03-05' where List_No = '4'and "
+      "InWare_No='RK4' and "
+      "ComUnit_ID='U1'",
+      "!CURSOR"}},
+    {"a return line goes onto the oldest open lot",
+     [] {},
+     [] { return TZwVar::AllocateStockLots(line("M1", -2.5)); },
+     {"values('U1','1','RK1',", ",-2.5,'2008-03-05',",
+      " update aAuditor  set Out_Num = Out_Num - 2.5,Out_Date='2008-03-05' where List_No = '1' and "
+      "InWare_No='RK1'"}},
+    {"by batch: passed lots of the batch, no OBat_No",
+     [] { TSysPara.Need_InAudit = "Y"; },
+     [] {
+         OutLine l = line("M4", 8);
+         l.Batch_No = "B1";
+         return TZwVar::AllocateBatchLots(l);
+     },
+     {"WHERE Material_ID = 'M4' and StorePos_ID='1' and ComUnit_ID='U1' and (In_Num-Back_Num) > Out_Num and "
+      "Batch_No='B1'  and Audit_State='V'  order by",
+      "ComUnit_ID='U1' and Batch_No='B1'   ", "!OBat_No"}},
+    {"a quantity in its shortest exact form",
+     [] {},
+     [] { return TZwVar::AllocateStockLots(line("M1", 0.1 + 0.2)); },
+     {" select @SumOut_Num = 0.30000000000000004 "}},
+    {"an increase within the line's lot",
+     [] {},
+     [] { return TZwVar::ReallocateStockLots(saved(3)); },
+     {ownDebit + "3,Out_Date='2008-03-05' where List_No = '1' and InWare_No='RK1' and ComUnit_ID='U1'",
+      ownRow + "'3',PerOut_Date='2008-03-05',",
+      "  where Material_ID = 'M1' and Order_ID ='7' and outList_No='1' and OutInWare_No='RK1' and "
+      "OutBase_No=@NewNo",
+      "!CURSOR"}},
+    {"audited bill under outbound auditing: lots only",
+     [] { TSysPara.NeedAudit = "Y"; },
+     [] { return TZwVar::ReallocateStockLots(saved(3, "V")); },
+     {ownDebit + "3,", " update aOutMemo  set PerOut_Date=", "!PerOut_Num=PerOut_Num"}},
+    {"bill not audited under outbound auditing: the line only",
+     [] { TSysPara.NeedAudit = "Y"; },
+     [] { return TZwVar::ReallocateStockLots(saved(3, "I")); },
+     {"!update aAuditor", ownRow + "'3',"}},
+    {"a larger increase fills the line's lot, then spreads",
+     [] {},
+     [] { return TZwVar::ReallocateStockLots(saved(7)); },
+     {ownDebit + "5,", ownRow + "'5',", " select @SumOut_Num = 2 DECLARE C_aAuditor", cursorDebit,
+      "'备注','12.5','01','C1','13','1','李四','店员',"}},
+    {"spreading on an audited bill debits lots and adds no rows",
+     [] { TSysPara.NeedAudit = "Y"; },
+     [] { return TZwVar::ReallocateStockLots(saved(7, "V")); },
+     {" select @SumOut_Num = 2 DECLARE C_aAuditor", cursorDebit, "!insert into aOutMemo",
+      " update aOutMemo  set PerOut_Date='2008-03-05'"}},
+    {"spreading on an unaudited bill adds rows, no debit",
+     [] { TSysPara.NeedAudit = "Y"; },
+     [] { return TZwVar::ReallocateStockLots(saved(7, "I")); },
+     {"!update aAuditor", "insert into aOutMemo",
+      " update aOutMemo  set PerOut_Num=PerOut_Num+@SumOut_Num,"}},
+    {"an exhausted lot and no other stock: the line's own lot",
+     [] {},
+     [] {
+         OutLine l = saved(4);
+         l.Material_ID = "M2";
+         l.List_No = "3";
+         l.InWare_No = "RK3";
+         return TZwVar::ReallocateStockLots(l);
+     },
+     {ownDebit + "4,Out_Date='2008-03-05' where List_No = '3'", "!CURSOR", "!insert"}},
+    {"by batch: the batch filter on the own lot",
+     [] {},
+     [] {
+         OutLine l = saved(3);
+         l.Material_ID = "M4";
+         l.List_No = "5";
+         l.InWare_No = "RK5";
+         l.Batch_No = "B1";
+         return TZwVar::ReallocateBatchLots(l);
+     },
+     {ownDebit + "3,Out_Date='2008-03-05' where List_No = '5' and InWare_No='RK5' and ComUnit_ID='U1' and "
+                 "Batch_No='B1'",
+      "!OBat_No"}},
+};
+
+struct AllocationTexts {
+    AllocationTexts() {
+        fillLots(db);
+        TrSetup.DBKind = "MS";
+        TMVars::state().ServerDateText = "2008-03-06";
+        TMVars::state().LoginDateText = "2008-03-05";
+        TsOperator.Operator_Name = "店员";
+    }
+    ~AllocationTexts() {
+        TsOperator = TsOperatorRecord{};
+        TSysPara = TSysParaRecord{};
+    }
+    DocumentsDatabase db;
+    FixedClock clock{QDateTime(QDate(2008, 3, 6), QTime(9, 30))};
+};
+
+TEST(Allocation, EachShapeOfTheLine) {
+    AllocationTexts fixture;
+    for (const AllocationCase& c : allocationCases) {
+        SCOPED_TRACE(c.name);
+        TSysPara = TSysParaRecord{};
+        c.setUp();
+        const QString text = c.text().value_or("failed");
+        for (const QString& piece : c.pieces) {
+            if (piece.startsWith('!'))
+                EXPECT_FALSE(text.contains(piece.mid(1))) << text.toStdString();
+            else
+                EXPECT_TRUE(text.contains(piece)) << "missing: " << piece.toStdString() << "\n"
+                                                  << text.toStdString();
+        }
+    }
+}
+
+// The stand-in for the zero lot's own save: records it and writes the lot
+// the SQL Server text would make.
+struct ZeroLotWriter {
+    explicit ZeroLotWriter(DocumentsDatabase& database) : db(database) {}
+    DocumentsDatabase& db;
+    QStringList written;
+    bool succeed = true;
+    bool operator()(const QString& sql) {
+        written << sql;
+        if (succeed)
+            db.exec(
+                "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+                "In_Date, In_Num, Out_Num, Back_Num, Batch_No, Audit_State, Unit_Price, iBillType_ID) values "
+                "('U1', 9, 'RK9', 1, 'M3', 1, '2008-03-05', 0, 0, 0, 'B9', 'V', 0, 7)");
+        return succeed;
+    }
+};
+
+TEST(Allocation, AnItemWithNoLotGetsAZeroLotAtOnce) {
+    AllocationTexts fixture;
+    TDBVar::state().DefaultBatch_No = "20080305";
+    TCompanyInfor.InWareFmt = "YYMMDD001";
+    ZeroLotWriter writer(fixture.db);
+    const auto text = TZwVar::AllocateStockLots(line("M3", 2), std::ref(writer));
+    ASSERT_EQ(writer.written.size(), 1);
+    EXPECT_TRUE(
+        writer.written[0].startsWith("declare @NewNo varchar(9) select @NewNo=max(right(InWare_No,3))+1"));
+    EXPECT_TRUE(writer.written[0].endsWith(" values('U1',@List_No,'2008-03-06','M3',@NewNo,0,0,0,'2008-03-06'"
+                                           ",'1','7','',1,1,'','V',0,0,'20080305',"
+                                           "0,0,0,0,0,9,1,0)"))
+        << writer.written[0].toStdString();
+    EXPECT_TRUE(text.value_or("failed").contains("values('U1','9','RK9',"))
+        << text.value_or("failed").toStdString();
+
+    OutLine byBatch = line("M3", 2);
+    byBatch.Batch_No = "B9";
+    byBatch.Create_Date = "2008-01-01";
+    writer.written.clear();
+    fixture.db.exec("delete from aAuditor where List_No = 9");
+    const auto batchText = TZwVar::AllocateBatchLots(byBatch, std::ref(writer));
+    ASSERT_EQ(writer.written.size(), 1);
+    EXPECT_TRUE(writer.written[0].contains("Batch_No,Create_Date,AmtMode_ID,"));
+    EXPECT_TRUE(writer.written[0].endsWith(" values('U1',@List_No,'2008-03-05','M3',@NewNo,0,0,0,'2008-03-06'"
+                                           ",'1','7','',1,'B9','2008-01-01',1,'','V',"
+                                           "0,0,0,0,0,0,0,9,1,0)"))
+        << writer.written[0].toStdString();
+    EXPECT_TRUE(batchText.value_or("failed").contains(",'B9',NULL,'2008-01-01',"));
+}
+
+TEST(Allocation, AFailedLookUpOrZeroLotGivesNoText) {
+    AllocationTexts fixture;
+    ZeroLotWriter writer(fixture.db);
+    writer.succeed = false;
+    EXPECT_EQ(TZwVar::AllocateStockLots(line("M3", 2), std::ref(writer)), std::nullopt);
+
+    TMVars::state().Connection = QSqlDatabase();
+    fixture.db.messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(TZwVar::AllocateStockLots(line("M1", 2)), std::nullopt);
+    EXPECT_EQ(fixture.db.messages.port.shown.size(), 1);
+}
+
+TEST(Allocation, TheDeclarationsNameEveryVariable) {
+    const QString declarations = TZwVar::AllocationDeclarations();
+    for (const char* name :
+         {"@RowNo int", "@List_No int", "@Remain_Num float", "@In_Date datetime", "@FList_No int",
+          "@FInWare_No varchar(15)", "@iBillType_ID int", "@Unit_Price float", "@Batch_No varchar(15)",
+          "@Valid_Date varchar(20)", "@Create_Date datetime", "@Face_Quali varchar(20)",
+          "@Supplier_Com varchar(12)", "@CurOut_Num float", "@SumOut_Num float"})
+        EXPECT_TRUE(declarations.contains(name)) << name;
+}
+
+} // namespace

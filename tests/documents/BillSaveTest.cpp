@@ -1,0 +1,412 @@
+// The bill save on the stock-ledger procedures: whole or nothing, the check
+// under the lock, the retry of a conflict, and two workstations saving at
+// once (two connections on one embedded database).
+
+#include "documents/BillSave.h"
+
+#include "core/records/CodeResult.h"
+#include "core/sql/SqlExec.h"
+#include "documents/DocumentsFixture.h"
+#include "platform/db/Connection.h"
+
+#include "support/QtPrinters.h"
+#include "support/TempDatabase.h"
+#include "support/Waits.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <atomic>
+#include <cstdio>
+#include <future>
+
+namespace {
+
+using TDBVar::BillSaveRequest;
+
+// One line of a sale from store 1, as the outbound save sends it; an empty
+// number makes the procedure number the bill.
+QString saleLine(const QString& goods, const QString& quantity, const QString& number) {
+    return "select CUR_NO from P_AOUTMEMO_I('F', 'U1', " + db::quote(goods) + ", 'P1', " + db::quote(number) +
+           ", " + db::quote(quantity) +
+           ", '2008-03-05', '10', '01', '', '12', '1', 'op', '张三', 'C1', '1', '2008-03-05', '10', '', '', "
+           "'0', "
+           "'', '2008-01-01', '0', '0') into RltNo";
+}
+
+void addLot(DocumentsDatabase& db, int listNo, const QString& goods, int in, int out = 0) {
+    db.exec(
+        QString("insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+                "In_Date, In_Num, Out_Num, Back_Num, Audit_State, Unit_Price) values ('U1', %1, 'RK%1', 1, "
+                "'%2', 1, '2008-03-01', %3, %4, 0, 'V', 5)")
+            .arg(listNo)
+            .arg(goods)
+            .arg(in)
+            .arg(out));
+}
+
+// Goods G1 … G10, each in two lots of 2 in store 1.
+void fillTenGoods(DocumentsDatabase& db) {
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    for (int goods = 1; goods <= 10; ++goods) {
+        addLot(db, 2 * goods - 1, "G" + QString::number(goods), 2);
+        addLot(db, 2 * goods, "G" + QString::number(goods), 2);
+    }
+}
+
+// A sale of 3 of each of the ten goods: every line takes two lots. Extra
+// statements follow the lines.
+BillSaveRequest tenLineSale(const QStringList& extra = {}) {
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = saleLine("G1", "3", "");
+    request.statements = [extra](const QString& number) {
+        QStringList lines;
+        for (int goods = 2; goods <= 10; ++goods)
+            lines << saleLine("G" + QString::number(goods), "3", number);
+        for (const QString& statement : extra)
+            lines << QString(statement).replace("{no}", number);
+        return lines;
+    };
+    return request;
+}
+
+// Rows of the bill, the quantity issued and the lots' issued total.
+QString written(DocumentsDatabase& db) {
+    return db.scalar("select (select count(*) from aOutMemo) || ' ' || "
+                     "(select coalesce(cast(sum(PerOut_Num) as integer), 0) from aOutMemo) || ' ' || "
+                     "(select cast(sum(Out_Num) as integer) from aAuditor) from rdb$database");
+}
+
+TEST(BillSave, ATenLineBillIsSavedWholeUnderItsNumber) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    BillSaveRequest request = tenLineSale();
+    QString seen;
+    request.check = [&](const QString& number) {
+        // The check sees the bill's own rows before they are committed.
+        seen = number + " " +
+               TMVars::QueryScalarText("select count(*) from aOutMemo where OutBase_No=" + db::quote(number));
+        return true;
+    };
+    EXPECT_TRUE(TDBVar::SaveBill(request));
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
+    EXPECT_EQ(seen, "XS080305001 20");
+    EXPECT_EQ(written(db), "20 30 30");
+}
+
+TEST(BillSave, AFailingThirdBlockLeavesNothingAndTheNumberIsUsedAgain) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    QStringList extra;
+    for (int i = 0; i < 100; ++i)
+        extra << "update cComUnit set ComUnit_Name = '{no}' where ComUnit_ID = 'U1'";
+    extra << saleLine("G1", "x", "{no}");
+    db.messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TDBVar::SaveBill(tenLineSale(extra)));
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_EQ(TCodeResult.crNewNo, "");
+    EXPECT_EQ(written(db), "0 0 0");
+    EXPECT_EQ(db.scalar("select coalesce(ComUnit_Name, '-') from cComUnit"), "-");
+
+    EXPECT_TRUE(TDBVar::SaveBill(tenLineSale()));
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
+}
+
+TEST(BillSave, ARefusingCheckLeavesNothingAndIsNotRetried) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    BillSaveRequest request = tenLineSale();
+    int checks = 0;
+    request.check = [&](const QString&) {
+        ++checks;
+        return false;
+    };
+    EXPECT_FALSE(TDBVar::SaveBill(request));
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(db.messages.port.shown.isEmpty());
+    EXPECT_EQ(written(db), "0 0 0");
+}
+
+TEST(BillSave, AnEmptyNumberSavesNothing) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    BillSaveRequest request = tenLineSale();
+    request.numberStatement = "select '' from rdb$database into RltNo";
+    db.messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TDBVar::SaveBill(request));
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_TRUE(db.messages.port.shown[0].text.contains("返回单据号为空"));
+    EXPECT_EQ(written(db), "0 0 0");
+}
+
+TEST(BillSave, AModifySaveKeepsItsNumber) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    BillSaveRequest request = tenLineSale();
+    request.numberStatement.reset();
+    request.modifyNumber = "XS080305009";
+    EXPECT_TRUE(TDBVar::SaveBill(request));
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305009");
+    EXPECT_EQ(db.scalar("select count(*) from aOutMemo where OutBase_No = 'XS080305009'"), "18");
+}
+
+// A SQL Server connection: records what it is sent; the batches listed in
+// conflicts fail as deadlock victims, and a batch answers the number.
+class RecordingRunner : public TDBVar::BillSaveRunner {
+  public:
+    QStringList sent;
+    int conflicts = 0;
+
+    bool begin() override { return true; }
+    bool commit() override { return true; }
+    void rollback() override { sent << "<rollback>"; }
+    bool exec(const QString& sql, QString* firstValue) override {
+        sent << sql;
+        if (sql.contains("begin tran") && conflicts > 0) {
+            --conflicts;
+            return false;
+        }
+        if (firstValue)
+            *firstValue = "XS080305001";
+        return true;
+    }
+    QString lastError() const override { return "Transaction was deadlocked"; }
+    bool lastFailureWasConflict() const override { return true; }
+};
+
+TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.conflicts = 1;
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = "declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo ";
+    request.statements = [](const QString& number) {
+        return QStringList{"insert into T values(@NewNo" + number + ")"};
+    };
+    request.check = [&](const QString& number) {
+        runner.sent << "<check " + number + ">";
+        return true;
+    };
+    EXPECT_TRUE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
+    const QString batch = " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
+                          "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
+                          "declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo  "
+                          "insert into T values(@NewNo) ";
+    EXPECT_EQ(runner.sent, QStringList({batch, " if (@@trancount>0) rollback tran ", batch,
+                                        "<check XS080305001>", " commit tran "}));
+
+    // Without a check the batch commits itself.
+    runner.sent.clear();
+    request.check = nullptr;
+    EXPECT_TRUE(TDBVar::SaveBill(request, runner));
+    ASSERT_EQ(runner.sent.size(), 1);
+    EXPECT_TRUE(runner.sent[0].endsWith("insert into T values(@NewNo) commit tran select 0 "));
+
+    // The fifth conflict gives up with the database's message.
+    runner.sent.clear();
+    runner.conflicts = 5;
+    ScriptedMessagesScope messages;
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(runner.sent.filter("begin tran").size(), 5);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("deadlocked"));
+}
+
+// Another workstation: its own connection in a thread of its own, saving
+// with a check that reads through that connection.
+class OtherWorkstation {
+  public:
+    OtherWorkstation(const QString& path, BillSaveRequest request,
+                     std::function<bool(QSqlDatabase&, const QString&)> check = {}) {
+        thread_ = QThread::create([this, path, request, check]() mutable {
+            {
+                QSqlDatabase connection = db::firebirdConnection(
+                    "other-workstation", {{}, path, TempDatabase::user, TempDatabase::password});
+                if (connection.open()) {
+                    if (check)
+                        request.check = [&](const QString& number) { return check(connection, number); };
+                    TDBVar::ConnectionBillSaveRunner runner(connection);
+                    result = TDBVar::RunBillSave(request, runner);
+                } else {
+                    result.error = connection.lastError().text();
+                }
+                connection.close();
+            }
+            QSqlDatabase::removeDatabase("other-workstation");
+        });
+        thread_->start();
+    }
+    ~OtherWorkstation() {
+        thread_->wait();
+        delete thread_;
+    }
+    bool finished() const { return thread_->isFinished(); }
+    void join() { thread_->wait(); }
+
+    TDBVar::BillSaveResult result;
+
+  private:
+    QThread* thread_ = nullptr;
+};
+
+// Holds the first save's transaction until the other workstation is seen
+// waiting for the unit's lock (through the monitoring tables).
+void waitUntilWaiting(DocumentsDatabase& db, const OtherWorkstation& other) {
+    QSqlDatabase watcher = QSqlDatabase::cloneDatabase(db.database.connection(), "lock-watcher");
+    ASSERT_TRUE(watcher.open());
+    QDeadlineTimer deadline(patientWaitMs);
+    for (;;) {
+        QSqlQuery waiting(watcher);
+        waiting.exec("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
+                     "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'");
+        if ((waiting.next() && waiting.value(0).toInt() > 0) || deadline.hasExpired() || other.finished())
+            break;
+        waiting.finish();
+        QThread::yieldCurrentThread();
+    }
+    watcher.close();
+    watcher = QSqlDatabase();
+    QSqlDatabase::removeDatabase("lock-watcher");
+}
+
+// One sale of 1 of G1.
+BillSaveRequest oneSale() {
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = saleLine("G1", "1", "");
+    return request;
+}
+
+TEST(BillSaveConcurrency, TwoNewBillsOfOneUnitGetConsecutiveNumbers) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    addLot(db, 1, "G1", 10);
+    std::unique_ptr<OtherWorkstation> other;
+    BillSaveRequest first = oneSale();
+    first.check = [&](const QString&) {
+        other = std::make_unique<OtherWorkstation>(db.database.path(), oneSale());
+        waitUntilWaiting(db, *other);
+        return true;
+    };
+    ASSERT_TRUE(TDBVar::SaveBill(first));
+    other->join();
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
+    EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
+    EXPECT_EQ(other->result.number, "XS080305002");
+    EXPECT_EQ(other->result.attempts, 2);
+}
+
+TEST(BillSaveConcurrency, ALotsLastUnitIsIssuedOnce) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    addLot(db, 1, "G1", 3, 2); // lot A: 1 left
+    db.exec(
+        "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, In_Date, "
+        "In_Num, Out_Num, Back_Num, Audit_State, Unit_Price) values ('U1', 2, 'RK2', 1, 'G1', 1, "
+        "'2008-03-02', "
+        "5, 0, 0, 'V', 5)"); // lot B: 5 left
+    std::unique_ptr<OtherWorkstation> other;
+    BillSaveRequest first = oneSale();
+    first.check = [&](const QString&) {
+        other = std::make_unique<OtherWorkstation>(db.database.path(), oneSale());
+        waitUntilWaiting(db, *other);
+        return true;
+    };
+    ASSERT_TRUE(TDBVar::SaveBill(first));
+    other->join();
+    EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
+    EXPECT_EQ(db.scalar("select list(OutList_No || ':' || cast(PerOut_Num as integer), ' ') from "
+                        "(select * from aOutMemo order by Order_ID)"),
+              "1:1 2:1");
+    EXPECT_EQ(db.scalar("select list(cast(In_Num - Out_Num as integer), ' ') from "
+                        "(select * from aAuditor order by List_No)"),
+              "0 4");
+}
+
+TEST(BillSaveConcurrency, TheStoresLastUnitIsSoldOnceWhenNegativeStockIsRefused) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    addLot(db, 1, "G1", 1);
+    const QString stock = "select sum(In_Num - Out_Num) from aAuditor where ComUnit_ID = 'U1' and "
+                          "Material_ID = 'G1' and StorePos_ID = 1";
+    std::unique_ptr<OtherWorkstation> other;
+    BillSaveRequest first = oneSale();
+    first.check = [&](const QString&) {
+        BillSaveRequest second = oneSale();
+        other = std::make_unique<OtherWorkstation>(
+            db.database.path(), second, [stock](QSqlDatabase& connection, const QString&) {
+                QSqlQuery query(connection);
+                return query.exec(stock) && query.next() && query.value(0).toDouble() >= 0;
+            });
+        waitUntilWaiting(db, *other);
+        return TMVars::QueryScalarText(stock).toDouble() >= 0;
+    };
+    ASSERT_TRUE(TDBVar::SaveBill(first));
+    other->join();
+    EXPECT_FALSE(other->result.saved);
+    EXPECT_TRUE(other->result.refused) << other->result.error.toStdString();
+    EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "1");
+    EXPECT_EQ(db.scalar(stock), "0");
+}
+
+} // namespace
+
+namespace {
+
+// The child of the test below: saves the ten-line bill on the database it
+// is given and, with every statement run but nothing committed, says
+// "ready" and waits to be killed.
+TEST(BillSaveCrash, ChildSavesAndWaitsToBeKilled) {
+    const QString path = qEnvironmentVariable("ZQ_BILL_SAVE_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by BillSaveCrash.AKilledSaveLeavesNothing";
+    QSqlDatabase connection =
+        db::firebirdConnection("crash-child", {{}, path, TempDatabase::user, TempDatabase::password});
+    ASSERT_TRUE(connection.open());
+    TrSetup.DBKind = "FB";
+    TDBVar::state().CurComUnit_ID = "U1";
+    TMVars::state().Connection = connection;
+    BillSaveRequest request = tenLineSale();
+    request.check = [](const QString&) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        std::promise<void>().get_future().wait();
+        return true;
+    };
+    TDBVar::SaveBill(request);
+}
+
+TEST(BillSaveCrash, AKilledSaveLeavesNothing) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    QSqlDatabase connection = db.database.connection();
+    connection.close(); // the embedded engine gives the file to one process
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZQ_BILL_SAVE_CHILD_DB", db.database.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=BillSaveCrash.ChildSavesAndWaitsToBeKilled"});
+    QByteArray output;
+    QDeadlineTimer deadline(patientWaitMs);
+    while (!output.contains("ready\n") && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
+        output += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
+    child.kill();
+    child.waitForFinished(patientWaitMs);
+
+    ASSERT_TRUE(connection.open());
+    EXPECT_EQ(written(db), "0 0 0");
+}
+
+} // namespace
