@@ -22,8 +22,7 @@ const QStringList later = {
     "dateChooser",        "priceLabelChoice",     "clientPointsQuery",
     "recipeRegister",     "recipeHistory",        "listWindows",
     "loginForm",          "operatorPicker",       "companyUnitPicker",
-    "overdueHoldsExpiry", "companyNumberFormats", "backupDatabase",
-    "restoreDatabase",    "shrinkTransactionLog",
+    "overdueHoldsExpiry", "companyNumberFormats",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

@@ -39,6 +39,7 @@ QMap<QString, bool> hookStates() {
         {"backupDatabase", bool(b.backupDatabase)},
         {"restoreDatabase", bool(b.restoreDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
+        {"clearDatabase", bool(b.clearDatabase)},
     };
 }
 

@@ -85,6 +85,9 @@ struct Bindings {
     std::function<bool(const QString& file)> restoreDatabase;
     // Shrinks the SQL Server transaction log (maint).
     std::function<void()> shrinkTransactionLog;
+    // The data-clearing window under caption, on the database server only;
+    // mode 'I' opens it on its emptying page (maint).
+    std::function<void(const QString& caption, QChar mode)> clearDatabase;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

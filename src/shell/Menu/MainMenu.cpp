@@ -316,6 +316,12 @@ bool runMenuService(const QString& item) {
         TDM_F().UpgradeDatabaseStructure();
         return true;
     }
+    if (item == QLatin1String("NClearDB")) {
+        if (const auto& clear = bindings().clearDatabase) {
+            clear(menuItemCaption(item), QLatin1Char('M'));
+            return true;
+        }
+    }
     reportNotInstalled();
     return false;
 }
