@@ -64,16 +64,17 @@ TClearDB_F::TClearDB_F(QWidget* parent) : ui::Form(parent) {
     PageControl1->addTab(tsCleanInfor, " 数据清理 ");
     PageControl1->addTab(tsClearDB, " 清库 ");
 
-    ui::place(tsCleanInfor,
-              {
-                  {"gbOut", ui::make<QGroupBox>(gbOut), "清理出库表，加快出库保存速度", {8, 8, 562, 125}},
-                  {"gbIn", ui::make<QGroupBox>(gbIn), "清理入库表，加快弹出商品速度", {8, 140, 562, 125}},
-                  {"lCleanNote",
-                   ui::make<QLabel>(lCleanNote),
-                   "注：清理后商品原库存不变，无欠款指付款方式不等于欠款也不等于未付款",
-                   {8, 275, 562, 20}},
-              });
+    ui::place(tsCleanInfor, {
+                                {"gbOut", ui::make<QGroupBox>(gbOut), {}, {8, 8, 562, 125}},
+                                {"gbIn", ui::make<QGroupBox>(gbIn), {}, {8, 140, 562, 125}},
+                                {"lCleanNote",
+                                 ui::make<QLabel>(lCleanNote),
+                                 "注：清理后商品原库存不变，无欠款指付款方式不等于欠款也不等于未付款",
+                                 {8, 275, 562, 20}},
+                            });
     lCleanNote->setStyleSheet("color: green");
+    gbOut->setTitle("清理出库表，加快出库保存速度");
+    gbIn->setTitle("清理入库表，加快弹出商品速度");
     ui::place(gbOut, {
                          {"lOutNote1",
                           ui::make<QLabel>(lOutNote1),
