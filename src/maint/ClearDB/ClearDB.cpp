@@ -35,7 +35,7 @@ constexpr ClearGroup allClearGroups[] = {ClearGroup::StockReset, ClearGroup::Bus
                                          ClearGroup::Client,     ClearGroup::Gsp,      ClearGroup::CashFlow,
                                          ClearGroup::Fix,        ClearGroup::CarPre,   ClearGroup::AllInfo};
 
-maint::PruneRange pruneRange(const QDateEdit* start, const QDateEdit* end) {
+maint::PruneRange clearPruneRange(const QDateEdit* start, const QDateEdit* end) {
     return {TDBVar::state().CurComUnit_ID, TMVars::DateToText(start->date()), TMVars::DateToText(end->date()),
             TSysPara.NeedAudit == "Y"};
 }
@@ -201,7 +201,7 @@ void TClearDB_F::afterAllInfoCleared() {
 }
 
 void TClearDB_F::btnCleanOutClick() {
-    const maint::PruneRange range = pruneRange(eStartDate, eEndDate);
+    const maint::PruneRange range = clearPruneRange(eStartDate, eEndDate);
     if (TMVars::AskWarningYesNo(
             "严重警告！此操作将删除 " + range.start + " 至 " + range.end + " 无欠款的出库单，" +
             "\r\n请关闭客户端电脑中运行的Zuq软件，然后再执行此操作！\r\n" + "继续吗？") != 6)
@@ -250,7 +250,7 @@ bool TClearDB_F::carryPointsForward(const QString& condition) {
 }
 
 void TClearDB_F::btnCleanInClick() {
-    const maint::PruneRange range = pruneRange(eStartDateIn, eEndDateIn);
+    const maint::PruneRange range = clearPruneRange(eStartDateIn, eEndDateIn);
     if (TMVars::AskWarningYesNo("严重警告！此操作将删除 " + range.start + " 至 " + range.end +
                                 " ,无欠款且商品已售完的入库单，继续吗？") != 6)
         return;

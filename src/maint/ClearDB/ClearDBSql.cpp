@@ -7,17 +7,17 @@ namespace maint {
 
 namespace {
 
-bool sellsDrugs(QChar productKind) {
+bool clearSellsDrugs(QChar productKind) {
     return productKind == '1' || productKind == '3' || productKind == '5';
 }
 
-const QStringList gspTables = {"gEquipment", "gNotQuaMedi", "gStoreRec", "gTrainRec", "gMediCare"};
+const QStringList clearGspTables = {"gEquipment", "gNotQuaMedi", "gStoreRec", "gTrainRec", "gMediCare"};
 
 QString businessClearSql(QChar productKind) {
     return BuildEmptyTablesSql(BusinessTables('D', productKind));
 }
 
-QString statement(const QString& sql) {
+QString clearStatement(const QString& sql) {
     return sql + TSQLLang.StmtSeparator;
 }
 
@@ -40,7 +40,7 @@ QStringList BusinessTables(QChar mode, QChar productKind) {
 QString BuildEmptyTablesSql(const QStringList& tables) {
     QString sql;
     for (const QString& table : tables)
-        sql += statement(TSQLLang.ClearTable + table);
+        sql += clearStatement(TSQLLang.ClearTable + table);
     return sql;
 }
 
@@ -71,7 +71,7 @@ QString ClearButtonName(ClearGroup group) {
 bool ClearButtonVisible(ClearGroup group, QChar productKind, const QString& hideCharge) {
     switch (group) {
     case ClearGroup::Gsp:
-        return sellsDrugs(productKind);
+        return clearSellsDrugs(productKind);
     case ClearGroup::CashFlow:
         return hideCharge != "Y";
     case ClearGroup::Fix:
@@ -110,7 +110,7 @@ QString ClearQuestion(ClearGroup group, QChar productKind) {
 QString BuildClearSql(ClearGroup group, QChar productKind) {
     switch (group) {
     case ClearGroup::StockReset:
-        return statement(" update aAuditor set Out_Num=In_Num ");
+        return clearStatement(" update aAuditor set Out_Num=In_Num ");
     case ClearGroup::Business:
         return businessClearSql(productKind);
     case ClearGroup::Supplier:
@@ -122,10 +122,10 @@ QString BuildClearSql(ClearGroup group, QChar productKind) {
             tables << "bSettle";
         tables << "aCardInAmt"
                << "aClient";
-        return statement(" update aAuditor set Out_Num=0 ") + BuildEmptyTablesSql(tables);
+        return clearStatement(" update aAuditor set Out_Num=0 ") + BuildEmptyTablesSql(tables);
     }
     case ClearGroup::Gsp:
-        return BuildEmptyTablesSql(gspTables);
+        return BuildEmptyTablesSql(clearGspTables);
     case ClearGroup::CashFlow:
         return BuildEmptyTablesSql({"aCashFlow"});
     case ClearGroup::Fix:
@@ -135,8 +135,8 @@ QString BuildClearSql(ClearGroup group, QChar productKind) {
         return BuildEmptyTablesSql({"bCarPre"});
     case ClearGroup::AllInfo: {
         QStringList tables = {"cComUnit", "aStuff", "cSupplierCom", "aClient"};
-        if (sellsDrugs(productKind))
-            tables << gspTables;
+        if (clearSellsDrugs(productKind))
+            tables << clearGspTables;
         if (productKind == '4')
             tables << "bCarSubFix"
                    << "bCarFix"

@@ -22,7 +22,7 @@
 
 namespace {
 
-bool onServerOr(const QString& refusal) {
+bool onAccountSetServer(const QString& refusal) {
     if (TMVars::IsLocalServer())
         return true;
     TMVars::ShowWarning(refusal);
@@ -31,7 +31,7 @@ bool onServerOr(const QString& refusal) {
 
 // The current set is saved into its file before another one takes its place;
 // without that copy the switch would lose it.
-bool saveCurrentSet() {
+bool saveCurrentAccountSet() {
     if (TDBVar::BackupDatabase(
             maint::AccountSetFile(TDBVar::state().CurComUnit_Name, TPrnInfor.AccountSetExt), false))
         return true;
@@ -87,7 +87,7 @@ TZTao_F::TZTao_F(QWidget* parent) : ui::Form(parent) {
 }
 
 void TZTao_F::btnBakClick() {
-    if (!onServerOr(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行备份！")))
+    if (!onAccountSetServer(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行备份！")))
         return;
     const QString ext = TPrnInfor.AccountSetExt;
     ui::SaveFileRequest request;
@@ -101,8 +101,8 @@ void TZTao_F::btnBakClick() {
 }
 
 void TZTao_F::btnNewClick() {
-    if (!onServerOr(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行新建！")) ||
-        !TMVars::ConfirmOthersClosed() || !saveCurrentSet())
+    if (!onAccountSetServer(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行新建！")) ||
+        !TMVars::ConfirmOthersClosed() || !saveCurrentAccountSet())
         return;
     const QString ext = TPrnInfor.AccountSetExt;
     QString name = TDBVar::state().CurComUnit_Name;
@@ -128,8 +128,8 @@ void TZTao_F::btnNewClick() {
 }
 
 void TZTao_F::btnChangeClick() {
-    if (!onServerOr(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行切换！")) ||
-        !TMVars::ConfirmOthersClosed() || !saveCurrentSet())
+    if (!onAccountSetServer(QStringLiteral("对不起，客户端不能执行此操作，请在服务器上进行切换！")) ||
+        !TMVars::ConfirmOthersClosed() || !saveCurrentAccountSet())
         return;
     const QString file = ui::fileDialogs().openFileName(
         {maint::AccountSetFolder(), shell::BackupFileFilter(TPrnInfor.AccountSetExt)});
