@@ -1,14 +1,24 @@
 #include "maint/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "maint/Backup/Backup.h"
+#include "maint/ClearDB/ClearDB.h"
 #include "maint/OnlyInputPWD/OnlyInputPWD.h"
 #include "maint/SqlFix/SqlFix.h"
+#include "maint/ZTao/ZTao.h"
 #include "maint/sLogQry/sLogQry.h"
 
 void registerMaint() {
+    Bindings& b = bindings();
+    b.backupDatabase = [](const QString& file, bool silent) { return TDBVar::BackupDatabase(file, !silent); };
+    b.restoreDatabase = [](const QString& file) { return TDBVar::RestoreDatabase(file, true); };
+    b.shrinkTransactionLog = [] { TDBVar::ShrinkTransactionLog(); };
+    b.clearDatabase = maint::ShowClearDatabaseWindow;
+    b.forms.add({"TZTao_F", "ZTao_F"}, [] { return std::make_unique<TZTao_F>(); });
+    b.forms.add({"TClearDB_F", "ClearDB_F"}, [] { return std::make_unique<TClearDB_F>(); });
     // The menu creates the console's two dialogs by class name.
-    bindings().forms.add({"TOnlyInputPWD_F"}, [] { return std::make_unique<TOnlyInputPWD_F>(); });
-    bindings().forms.add({"TSqlFix_F"}, [] { return std::make_unique<TSqlFix_F>(); });
-    bindings().forms.add({"sLogQry_F", "TsLogQry_F"}, [] { return std::make_unique<TsLogQry_F>(); });
-    bindings().forms.add({"skLogQry_F", "TskLogQry_F"}, [] { return std::make_unique<TskLogQry_F>(); });
+    b.forms.add({"TOnlyInputPWD_F"}, [] { return std::make_unique<TOnlyInputPWD_F>(); });
+    b.forms.add({"TSqlFix_F"}, [] { return std::make_unique<TSqlFix_F>(); });
+    b.forms.add({"sLogQry_F", "TsLogQry_F"}, [] { return std::make_unique<TsLogQry_F>(); });
+    b.forms.add({"skLogQry_F", "TskLogQry_F"}, [] { return std::make_unique<TskLogQry_F>(); });
 }

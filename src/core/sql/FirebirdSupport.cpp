@@ -65,31 +65,6 @@ void keepWindowAlive(const QString&) {
     QCoreApplication::processEvents();
 }
 
-// A restore that stops early (a backup cut short) still ends without an
-// error and leaves a database that is shut down: only a database that is
-// online and has its structure version is a complete copy.
-QString checkRestoredCopy(const QString& path) {
-    const QString name = "restore-check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    QString error;
-    {
-        QSqlDatabase copy = db::firebirdConnection(
-            name, {embedded() ? QString() : TrSetup.Server, path, FirebirdUser, FirebirdPassword});
-        if (!copy.open()) {
-            error = db::errorText(copy.lastError());
-        } else {
-            QSqlQuery query(copy);
-            const bool online = query.exec("select MON$SHUTDOWN_MODE from MON$DATABASE") && query.next() &&
-                                query.value(0).toInt() == 0;
-            const bool versioned = query.exec("select Para_Name from sPaEx where Para_ID='DBStruct_ID'") &&
-                                   query.next() && query.value(0).toString().trimmed().toInt() > 0;
-            if (!online || !versioned)
-                error = "备份文件不完整，或者不是本软件数据库的备份！";
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return error;
-}
-
 // Puts the checked copy in the database's place; the old file is kept until
 // the copy is there, and put back when it cannot be.
 bool replaceWithCopy(const QString& copy, const QString& target) {
@@ -110,7 +85,7 @@ QString restoreIntoPlace(const QString& source, const QString& target) {
     QFile::remove(copy);
     QString error = db::restoreFirebirdDatabase(serviceLogin(), source, copy, keepWindowAlive);
     if (error.isEmpty())
-        error = checkRestoredCopy(copy);
+        error = CheckRestoredDatabase(copy);
     if (error.isEmpty()) {
         // A database with connections cannot be replaced.
         QSqlDatabase& connection = state().Connection;
@@ -225,6 +200,31 @@ bool RestoreDatabaseFile(const QString& source, const QString& target) {
         return true;
     ShowError("恢复数据库失败，数据库保持原样！\r\n" + error);
     return false;
+}
+
+// A restore that stops early (a backup cut short) still ends without an
+// error and leaves a database that is shut down: only a database that is
+// online and has its structure version is a complete copy.
+QString CheckRestoredDatabase(const QString& path) {
+    const QString name = "restore-check-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString error;
+    {
+        QSqlDatabase copy = db::firebirdConnection(
+            name, {embedded() ? QString() : TrSetup.Server, path, FirebirdUser, FirebirdPassword});
+        if (!copy.open()) {
+            error = db::errorText(copy.lastError());
+        } else {
+            QSqlQuery query(copy);
+            const bool online = query.exec("select MON$SHUTDOWN_MODE from MON$DATABASE") && query.next() &&
+                                query.value(0).toInt() == 0;
+            const bool versioned = query.exec("select Para_Name from sPaEx where Para_ID='DBStruct_ID'") &&
+                                   query.next() && query.value(0).toString().trimmed().toInt() > 0;
+            if (!online || !versioned)
+                error = "备份文件不完整，或者不是本软件数据库的备份！";
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
 }
 
 bool ShellFileOperation(const QString& source, const QString& target, FileOperation operation) {

@@ -50,6 +50,10 @@ bool BackupDatabaseFile(const QString& source, const QString& target);
 // shown with its reason and leaves the target as it was.
 bool RestoreDatabaseFile(const QString& source, const QString& target);
 
+// Empty when the restored database at path (on the server in server mode) is
+// online and holds its structure version, else why it is no complete copy.
+QString CheckRestoredDatabase(const QString& path);
+
 enum class FileOperation { Copy, Move };
 // One silent file operation; the target is replaced.
 bool ShellFileOperation(const QString& source, const QString& target, FileOperation operation);

@@ -10,6 +10,10 @@ namespace db {
 // Returns an empty text on success, else the engine's message.
 QString createFirebirdDatabase(const QString& location, const QString& user, const QString& password);
 
+// Drops the database at the location (as for createFirebirdDatabase).
+// Returns an empty text on success, else the engine's message.
+QString dropFirebirdDatabase(const QString& location, const QString& user, const QString& password);
+
 // True when the client library finds the embedded engine among its plugins.
 bool embeddedEngineInstalled();
 

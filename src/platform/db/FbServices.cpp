@@ -112,14 +112,37 @@ QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& datab
     return runAction(login, action, onLine);
 }
 
-QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
-                                const QString& database, const ServiceOutput& onLine) {
+namespace {
+
+QString runRestore(const FbServiceLogin& login, const QString& backupFile, const QString& database,
+                   quint32 options, const ServiceOutput& onLine) {
     ParameterBlock action{isc_action_svc_restore};
     action.addText(isc_spb_bkp_file, backupFile);
     action.addText(isc_spb_dbname, database);
-    action.addNumber(isc_spb_options, isc_spb_res_create);
+    action.addNumber(isc_spb_options, options);
     action.addFlag(isc_spb_verbose);
-    return runAction(login, action, onLine);
+    // The engine may end a restore it could not finish without an error
+    // status; its output then holds the error line.
+    QString errorLine;
+    const QString error = runAction(login, action, [&](const QString& line) {
+        if (errorLine.isEmpty() && line.contains(QLatin1String("ERROR:")))
+            errorLine = line.trimmed();
+        if (onLine)
+            onLine(line);
+    });
+    return error.isEmpty() ? errorLine : error;
+}
+
+} // namespace
+
+QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database, const ServiceOutput& onLine) {
+    return runRestore(login, backupFile, database, isc_spb_res_create, onLine);
+}
+
+QString replaceFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database, const ServiceOutput& onLine) {
+    return runRestore(login, backupFile, database, isc_spb_res_replace, onLine);
 }
 
 } // namespace db

@@ -23,10 +23,13 @@ using ServiceOutput = std::function<void(const QString& line)>;
 QString backupFirebirdDatabase(const FbServiceLogin& login, const QString& database,
                                const QString& backupFile, const ServiceOutput& onLine = {});
 
-// Restores the backup file into the database, replacing an existing one (which
-// must have no connections). Returns an empty text on success, else the
-// engine's message.
+// Restores the backup file into a new database; an existing file is an
+// error. Returns an empty text on success, else the engine's message (also
+// when only an error line of the engine's output tells of the failure).
 QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
+                                const QString& database, const ServiceOutput& onLine = {});
+// The same over an existing database, which must have no connections.
+QString replaceFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
                                 const QString& database, const ServiceOutput& onLine = {});
 
 } // namespace db
