@@ -6,6 +6,8 @@
 #include "core/records/MVarsState.h"
 #include "platform/ui/Form.h"
 #include "shell/Main/Main.h"
+#include "shell/Menu/MenuTable.h"
+#include "shell/Menu/OpenersTable.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -65,4 +67,35 @@ TEST(Registration, AFormNotBuiltYetOpensAsAPlaceholderInTheMainWindow) {
     EXPECT_EQ(children[0]->widget(), form);
     EXPECT_EQ(form->objectName(), "TCheck_F");
     TMVars::resetState();
+}
+
+namespace {
+
+// The subsystems whose windows are built; the others' windows open as
+// placeholders until their subsystem registers them.
+const QList<int> builtSubsystems = {2, 3};
+// Shown by the main window's own commands, not through the registry.
+const QStringList mainWindowItems = {"NAbout"};
+
+} // namespace
+
+TEST(Registration, EveryMenuAndOpenerWindowIsBuiltOrAPlaceholderOfAnUnbuiltSubsystem) {
+    registerSubsystems();
+    const FormRegistry& forms = bindings().forms;
+    QStringList wrong;
+    const auto check = [&](const QString& item, const QString& name, int subsystem) {
+        if (name.isEmpty() || mainWindowItems.contains(item))
+            return;
+        if (forms.contains(name) != builtSubsystems.contains(subsystem))
+            wrong << QString("%1 %2 of subsystem %3").arg(item, name).arg(subsystem);
+    };
+    for (const MenuCommand& row : mainMenuCommands()) {
+        if (row.action == MenuAction::Open || row.action == MenuAction::Plain)
+            check(row.item, row.instance, row.subsystem);
+        else if (row.action == MenuAction::Modal)
+            check(row.item, row.formClass, row.subsystem);
+    }
+    for (const OpenerRow& row : openerRows())
+        check(row.opener, row.instance, row.subsystem);
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join("\n").toStdString();
 }
