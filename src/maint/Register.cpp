@@ -1,3 +1,12 @@
 #include "maint/Register.h"
 
-void registerMaint() {}
+#include "core/ports/Bindings.h"
+#include "maint/Exchange/ExchangeImport.h"
+#include "maint/Exchange/SeriesConversion.h"
+#include "maint/ExportData/ExportData.h"
+
+void registerMaint() {
+    bindings().dataImport = TDBVar::RunDataImportCommand;
+    bindings().seriesImport = TDBVar::RunSeriesImportCommand;
+    bindings().forms.add({"TExportData_F"}, [] { return std::make_unique<TExportData_F>(); });
+}

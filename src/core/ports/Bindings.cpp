@@ -39,6 +39,11 @@ QMap<QString, bool> hookStates() {
         {"backupDatabase", bool(b.backupDatabase)},
         {"restoreDatabase", bool(b.restoreDatabase)},
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
+        {"dataImport", bool(b.dataImport)},
+        {"seriesImport", bool(b.seriesImport)},
+        {"businessTablesClear", bool(b.businessTablesClear)},
+        {"defaultStore", bool(b.defaultStore)},
+        {"openingStockSupplier", bool(b.openingStockSupplier)},
     };
 }
 

@@ -85,6 +85,18 @@ struct Bindings {
     std::function<bool(const QString& file)> restoreDatabase;
     // Shrinks the SQL Server transaction log (maint).
     std::function<void()> shrinkTransactionLog;
+    // The import command of an exchange menu item; beforeImport runs right
+    // before the file is read. True when imported (maint).
+    std::function<bool(const QString& item, const std::function<void()>& beforeImport)> dataImport;
+    // The series-conversion import of the ADMIN operator (maint).
+    std::function<bool()> seriesImport;
+    // Empties the business tables; mode 'M' also the goods and their
+    // categories. True on success (maint).
+    std::function<bool(QChar mode)> businessTablesClear;
+    // The unit's default store, made when it has none (maint).
+    std::function<void(const QString& unitId)> defaultStore;
+    // The unit's supplier of opening stock, made when missing (codes).
+    std::function<void(const QString& unitId)> openingStockSupplier;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;
