@@ -79,7 +79,13 @@ bool ImportDataFile(bool checkUnit, const QString& extension, const QString& fil
     StepProgress(5);
     const bool conditional =
         std::any_of(statements.begin(), statements.end(), [](const auto& each) { return each.conditional; });
-    const exchange::Executor exec = [](const QString& sql) { return TMVars::ExecSQL(sql); };
+    // A conditional block is a compound statement, after which a block's
+    // body takes no ";": it is wrapped here instead of by ExecSQL.
+    const exchange::Executor exec = [](const QString& sql) {
+        if (IsFirebird() && sql.startsWith(QLatin1String("if"), Qt::CaseInsensitive))
+            return TMVars::ExecSQLNoTransaction("EXECUTE BLOCK AS begin " + sql + " end");
+        return TMVars::ExecSQL(sql);
+    };
     bool ok = false;
     if (conditional)
         ok = exchange::runUpsertReader(statements, text.size(), exec);
