@@ -23,7 +23,8 @@ const QStringList later = {
     "recipeRegister",     "recipeHistory",        "listWindows",
     "loginForm",          "operatorPicker",       "companyUnitPicker",
     "overdueHoldsExpiry", "companyNumberFormats", "backupDatabase",
-    "restoreDatabase",    "shrinkTransactionLog",
+    "restoreDatabase",    "shrinkTransactionLog", "businessTablesClear",
+    "defaultStore",       "openingStockSupplier",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

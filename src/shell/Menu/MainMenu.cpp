@@ -316,6 +316,8 @@ bool runMenuService(const QString& item) {
         TDM_F().UpgradeDatabaseStructure();
         return true;
     }
+    if (item == QLatin1String("NOutSYS"))
+        return runMenuExchange(item);
     reportNotInstalled();
     return false;
 }
@@ -430,6 +432,8 @@ bool runMenuItem(const QString& item) {
             return runCashierShiftChange(menuItemCaption(item), mainStatusText(1));
         if (item == QLatin1String("NQryAnalyZer"))
             return runSqlConsole();
+        if (isMenuExchangeItem(item))
+            return runMenuExchange(item);
         reportNotInstalled();
         return false;
     default:

@@ -15,3 +15,10 @@ bool runCashierShiftChange(const QString& caption, const QString& dateText);
 // "查询分析器": the password prompt in console mode (PwdMode 2, hint "input
 // password!"), then the SQL console only when the prompt set PwdOK.
 bool runSqlConsole();
+
+// The exchange commands: the export window of the item's kind and pages
+// ("NEA", "NEF", "NX5", "NX7", "NOutSYS"), the imports ("NEB", "NInSys",
+// "NEG", "NX6", "NX8") and the series import ("NInFromOther"). False for
+// another item or when nothing was done.
+bool runMenuExchange(const QString& item);
+bool isMenuExchangeItem(const QString& item);

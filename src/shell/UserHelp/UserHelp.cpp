@@ -10,6 +10,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 
+#include <QGridLayout>
 #include <QMdiSubWindow>
 #include <QTextBrowser>
 #include <QUrl>
