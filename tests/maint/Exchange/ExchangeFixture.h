@@ -44,7 +44,10 @@ class ExchangeFixture : public ServicesFixture {
         TrSetup.UserFolder = ws.folder();
         TSysPara.FourDir = "Y";
     }
-    ~ExchangeFixture() override { TSysPara = TSysParaRecord{}; }
+    ~ExchangeFixture() override {
+        TSysPara = TSysParaRecord{};
+        TMVars::state().Connection = QSqlDatabase();
+    }
 
     void useSource() { TMVars::state().Connection = database.copy.connection(); }
     void useTarget() { TMVars::state().Connection = target.connection(); }
