@@ -138,4 +138,40 @@ TEST_F(ExchangeImport, AFileWithoutTheExtensionOrDeclinedIsIgnored) {
     EXPECT_EQ(colours("Color_ID='901'"), 0);
 }
 
+TEST_F(ExchangeImport, CodeInitialisationStopsWhenTheOfferedBackupFails) {
+    TrSetup.Server = "(local)";
+    TSysPara.GoodsWord = "商品";
+    QList<QChar> cleared;
+    bindings().businessTablesClear = [&cleared](QChar mode) {
+        cleared << mode;
+        return true;
+    };
+    bool backupWritten = false;
+    bindings().backupDatabase = [&backupWritten](const QString&, bool) { return backupWritten; };
+    struct Case {
+        const char* name;
+        bool written;
+        int clears;
+        const char* last;
+    };
+    const Case cases[] = {
+        {"backup failed", false, 0, "建议您先备份数据库，备份吗？"},
+        {"backup written", true, 1, "代码初始化成功！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        backupWritten = c.written;
+        messages.port.shown.clear();
+        dialogs.port.choose(ws.path("before.datf"));
+        messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes);
+        if (c.written)
+            messages.port.answer(ui::AnswerNo).answer(1);
+        EXPECT_EQ(TDBVar::InitialiseCodeTables(), c.written);
+        EXPECT_EQ(cleared.size(), c.clears);
+        if (c.written)
+            EXPECT_EQ(messages.port.shown.last().text, c.last);
+    }
+    EXPECT_EQ(cleared, QList<QChar>{'M'});
+}
+
 } // namespace
