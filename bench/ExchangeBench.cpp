@@ -38,12 +38,13 @@ class SilentMessages final : public ui::MessagePort {
 bool fill(const QSqlDatabase& connection, int rows) {
     QSqlQuery query(connection);
     const bool ok = query.exec(
-        QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,PerOut_Date,"
-                "Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,Get_Days,CardFee,"
-                "InvoiceFee,Audit_State) values('01', :i, 'XS' || (:i / 10), 1 + mod(:i, 10), 'M' || mod(:i, "
-                "1000), 2, dateadd(:i / 1000 day to date '2024-01-01'), 12.5, 15, 7, 1, 'C1', 'N', 0, 0, 0, "
-                "'V'); i = i + 1; end end")
+        QString(
+            "execute block as declare i integer = 0; begin while (i < %1) do begin "
+            "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,PerOut_Date,"
+            "Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,Get_Days,CardFee,"
+            "InvoiceFee,Audit_State) values('01', :i, 'XS' || (:i / 10), 1 + mod(:i, 10), 'M' || mod(:i, "
+            "1000), 2, dateadd(:i / 1000 day to date '2024-01-01'), 12.5, 15, 7, 1, 'C1', 'N', 0, 0, 0, "
+            "'V'); i = i + 1; end end")
             .arg(rows));
     if (!ok)
         std::printf("fill failed: %s\n", qUtf8Printable(query.lastError().text()));
