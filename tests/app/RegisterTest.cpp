@@ -39,6 +39,7 @@ const QStringList later = {
     "posStylePreview",
     "openCashBox",
     "clientScreen",
+    "openingStockSupplier",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

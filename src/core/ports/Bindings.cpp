@@ -53,6 +53,11 @@ QMap<QString, bool> hookStates() {
         {"posStylePreview", bool(b.posStylePreview)},
         {"openCashBox", bool(b.openCashBox)},
         {"clientScreen", bool(b.clientScreen)},
+        {"dataImport", bool(b.dataImport)},
+        {"seriesImport", bool(b.seriesImport)},
+        {"businessTablesClear", bool(b.businessTablesClear)},
+        {"defaultStore", bool(b.defaultStore)},
+        {"openingStockSupplier", bool(b.openingStockSupplier)},
     };
 }
 

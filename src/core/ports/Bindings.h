@@ -130,6 +130,18 @@ struct Bindings {
     std::function<void(const QStringList& arguments)> posStylePreview;
     std::function<void()> openCashBox;
     std::function<int(const QString& command, const QString& amount)> clientScreen;
+    // The import command of an exchange menu item; beforeImport runs right
+    // before the file is read. True when imported (maint).
+    std::function<bool(const QString& item, const std::function<void()>& beforeImport)> dataImport;
+    // The series-conversion import of the ADMIN operator (maint).
+    std::function<bool()> seriesImport;
+    // Empties the business tables; mode 'M' also the goods and their
+    // categories. True on success (maint).
+    std::function<bool(QChar mode)> businessTablesClear;
+    // The unit's default store, made when it has none (maint).
+    std::function<void(const QString& unitId)> defaultStore;
+    // The unit's supplier of opening stock, made when missing (codes).
+    std::function<void(const QString& unitId)> openingStockSupplier;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

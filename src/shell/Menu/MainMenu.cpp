@@ -353,6 +353,8 @@ bool runMenuService(const QString& item) {
     }
     if (item == QLatin1String("NWarn") || item == QLatin1String("NValidDateWarn"))
         return runMenuWarningReport(item);
+    if (item == QLatin1String("NOutSYS"))
+        return runMenuExchange(item);
     reportNotInstalled();
     return false;
 }
@@ -475,6 +477,8 @@ bool runMenuItem(const QString& item) {
             return runSqlConsole();
         if (item == QLatin1String("NPosOut"))
             return runCashierDesk();
+        if (isMenuExchangeItem(item))
+            return runMenuExchange(item);
         reportNotInstalled();
         return false;
     default:

@@ -22,3 +22,9 @@ bool runSqlConsole();
 // the desk's client when the form brings none. False when no bill form is
 // installed.
 bool runCashierDesk();
+// The exchange commands: the export window of the item's kind and pages
+// ("NEA", "NEF", "NX5", "NX7", "NOutSYS"), the imports ("NEB", "NInSys",
+// "NEG", "NX6", "NX8") and the series import ("NInFromOther"). False for
+// another item or when nothing was done.
+bool runMenuExchange(const QString& item);
+bool isMenuExchangeItem(const QString& item);

@@ -22,6 +22,11 @@ QString BuildStockInFormatSql(const QString& unit) {
            QStringLiteral(" ");
 }
 
+QString BuildServiceRowUpdateSql() {
+    return "update aOutMemo set PerOut_Num=1 where substring(" +
+           TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")='FW' and PerOut_Num<>1";
+}
+
 QString BuildLinkedOutboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo) {
     return QStringLiteral(" and ComUnit_ID=") + db::quote(unit) + QStringLiteral(" and outList_No=") +
            db::quote(listNo) + QStringLiteral(" and OutInWare_No=") + db::quote(billNo) + QStringLiteral(" ");

@@ -15,6 +15,8 @@ QString BuildStockCountSql();
 QString BuildOpeningStockCountSql(const QString& unit);
 // The unit's stock-in number format.
 QString BuildStockInFormatSql(const QString& unit);
+// Service rows ("FW" goods) of a remote warehouse's outbound count one each.
+QString BuildServiceRowUpdateSql();
 
 // What the linked-rows windows add to their FixedWhere.
 QString BuildLinkedOutboundRowsWhere(const QString& unit, const QString& listNo, const QString& billNo);

@@ -1,0 +1,347 @@
+#include "maint/Exchange/ExchangeReader.h"
+
+#include "core/ports/Progress.h"
+#include "core/records/TrSetup.h"
+#include "maint/Exchange/ExchangeWriter.h"
+#include "schema/model/Model.h"
+
+namespace exchange {
+
+namespace {
+
+bool isNameChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
+
+// The text opens with the standalone word "if" (any case).
+bool startsWithIf(const QString& text, qsizetype at) {
+    if (at + 2 > text.size() || text.mid(at, 2).compare(QLatin1String("if"), Qt::CaseInsensitive) != 0)
+        return false;
+    if (at > 0 && isNameChar(text[at - 1]))
+        return false;
+    return at + 2 == text.size() || !isNameChar(text[at + 2]);
+}
+
+struct Token {
+    enum Kind { Word, String, Number, Punct, Bad };
+    Kind kind;
+    QString text;
+};
+
+QList<Token> tokenize(const QString& sql) {
+    QList<Token> tokens;
+    qsizetype i = 0;
+    const qsizetype n = sql.size();
+    while (i < n) {
+        const QChar c = sql[i];
+        if (c.isSpace()) {
+            ++i;
+        } else if (c == QLatin1Char('\'')) {
+            QString value;
+            ++i;
+            bool closed = false;
+            while (i < n) {
+                if (sql[i] == QLatin1Char('\'')) {
+                    if (i + 1 < n && sql[i + 1] == QLatin1Char('\'')) {
+                        value += QLatin1Char('\'');
+                        i += 2;
+                        continue;
+                    }
+                    closed = true;
+                    ++i;
+                    break;
+                }
+                value += sql[i++];
+            }
+            tokens.append({closed ? Token::String : Token::Bad, value});
+        } else if (c.isDigit() || (c == QLatin1Char('-') && i + 1 < n && sql[i + 1].isDigit())) {
+            const qsizetype start = i++;
+            while (i < n && (sql[i].isDigit() || sql[i] == QLatin1Char('.')))
+                ++i;
+            tokens.append({Token::Number, sql.mid(start, i - start)});
+        } else if (c.isLetter() || c == QLatin1Char('_')) {
+            const qsizetype start = i++;
+            while (i < n && (sql[i].isLetterOrNumber() || sql[i] == QLatin1Char('_')))
+                ++i;
+            tokens.append({Token::Word, sql.mid(start, i - start)});
+        } else if (QStringLiteral("(),=;*").contains(c)) {
+            tokens.append({Token::Punct, QString(c)});
+            ++i;
+        } else {
+            tokens.append({Token::Bad, QString(c)});
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+// Matches a statement against a pattern written as SQL. In the pattern '?'
+// is any literal, # any number, _TABLE_ a table of the file's kind, _CONDS_
+// "1=1" or a column compared with a literal followed by any number of
+// "and column = literal", _COLUMNS_ a list of the table's columns and
+// _VALUES_ as many literals.
+class ShapeMatcher {
+  public:
+    ShapeMatcher(const QList<Token>& tokens, const QStringList& tables) : tokens_(tokens), tables_(tables) {}
+
+    bool match(const QString& pattern, const QString& table = {}) {
+        pos_ = 0;
+        table_ = table.isEmpty() ? nullptr : modelTable(table);
+        columns_ = 0;
+        for (const Token& expected : tokenize(pattern)) {
+            if (!step(expected))
+                return false;
+        }
+        return pos_ == tokens_.size();
+    }
+
+  private:
+    const Token* next() { return pos_ < tokens_.size() ? &tokens_[pos_++] : nullptr; }
+
+    static const schema::Table* modelTable(const QString& name) {
+        for (const schema::Table& table : schema::tables()) {
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0)
+                return &table;
+        }
+        return nullptr;
+    }
+
+    bool isColumn(const Token* token) const {
+        if (!token || token->kind != Token::Word || !table_)
+            return false;
+        for (const schema::Column& column : table_->columns) {
+            if (column.name.compare(token->text, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
+    bool literal(Token::Kind kind) {
+        const Token* token = next();
+        return token && token->kind == kind;
+    }
+
+    bool punct(const char* text) {
+        const Token* token = next();
+        return token && token->kind == Token::Punct && token->text == QLatin1String(text);
+    }
+
+    bool comparison() { return isColumn(next()) && punct("=") && literal(Token::String); }
+
+    bool peekWord(const char* word) const {
+        return pos_ < tokens_.size() && tokens_[pos_].kind == Token::Word &&
+               tokens_[pos_].text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    }
+
+    bool conditions() {
+        if (pos_ < tokens_.size() && tokens_[pos_].kind == Token::Number) {
+            if (!(next()->text == QLatin1String("1") && punct("=")))
+                return false;
+            const Token* one = next();
+            if (!one || one->kind != Token::Number || one->text != QLatin1String("1"))
+                return false;
+        } else if (!comparison()) {
+            return false;
+        }
+        while (peekWord("and")) {
+            ++pos_;
+            if (!comparison())
+                return false;
+        }
+        return true;
+    }
+
+    bool columnList() {
+        do {
+            if (!isColumn(next()))
+                return false;
+            ++columns_;
+        } while (pos_ < tokens_.size() && tokens_[pos_].text == QLatin1String(",") && ++pos_);
+        return true;
+    }
+
+    bool valueList() {
+        int values = 0;
+        do {
+            if (!literal(Token::String))
+                return false;
+            ++values;
+        } while (pos_ < tokens_.size() && tokens_[pos_].text == QLatin1String(",") && ++pos_);
+        return values == columns_;
+    }
+
+    bool step(const Token& expected) {
+        if (expected.kind == Token::Word && expected.text == QLatin1String("_TABLE_")) {
+            const Token* token = next();
+            if (!token || token->kind != Token::Word || !tables_.contains(token->text, Qt::CaseInsensitive))
+                return false;
+            table_ = modelTable(token->text);
+            return table_ != nullptr;
+        }
+        if (expected.kind == Token::Word && expected.text == QLatin1String("_CONDS_"))
+            return conditions();
+        if (expected.kind == Token::Word && expected.text == QLatin1String("_COLUMNS_"))
+            return columnList();
+        if (expected.kind == Token::Word && expected.text == QLatin1String("_VALUES_"))
+            return valueList();
+        if (expected.kind == Token::Bad && expected.text == QLatin1String("#"))
+            return literal(Token::Number);
+        const Token* token = next();
+        if (!token || token->kind != expected.kind)
+            return false;
+        if (expected.kind == Token::String && expected.text == QLatin1String("?"))
+            return true;
+        if (expected.kind == Token::Word)
+            return token->text.compare(expected.text, Qt::CaseInsensitive) == 0;
+        return token->text == expected.text;
+    }
+
+    const QList<Token>& tokens_;
+    const QStringList& tables_;
+    const schema::Table* table_ = nullptr;
+    qsizetype pos_ = 0;
+    int columns_ = 0;
+};
+
+const QString deletePattern = QStringLiteral("delete from _TABLE_ where _CONDS_ ;");
+const QString insertPattern = QStringLiteral("insert into _TABLE_ ( _COLUMNS_ ) Values ( _VALUES_ ) ;");
+
+QString upsertPattern(const QString& table) {
+    const SqlDialect dialect = IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
+    const QStringList quantities =
+        table == QLatin1String("aAuditor") ? QStringList{"'?'", "'?'"} : QStringList{"'?'"};
+    return BuildFinanceUpsertText(dialect, table, "'?'", "'?'", "#", quantities, "_COLUMNS_", "_VALUES_");
+}
+
+bool statementAllowed(const FileStatement& statement, FileKind kind, const QStringList& tables) {
+    const QList<Token> tokens = tokenize(statement.text);
+    ShapeMatcher matcher(tokens, tables);
+    if (statement.conditional) {
+        return kind == FileKind::HeadFinance && (matcher.match(upsertPattern("aAuditor"), "aAuditor") ||
+                                                 matcher.match(upsertPattern("aOutMemo"), "aOutMemo"));
+    }
+    if (matcher.match(deletePattern) || matcher.match(insertPattern))
+        return true;
+    return kind == FileKind::BranchData &&
+           matcher.match(QStringLiteral("update cComUnit set ComUnit_Level = '02' where ComUnit_ID = '?' ;"));
+}
+
+QString withoutTerminator(const QString& statement) {
+    QString text = statement.trimmed();
+    if (text.endsWith(QLatin1Char(';')))
+        text.chop(1);
+    return text;
+}
+
+void showReadProgress(qsizetype consumed, qsizetype total, int scale, int offset) {
+    if (total > 0)
+        TDBVar::SetProgressPosition(int(consumed * scale / total) + offset);
+}
+
+bool startsWithDelete(const QString& statement) {
+    return statement.trimmed().startsWith(QLatin1String("delete"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QList<FileStatement> splitStatements(const QString& text) {
+    QList<FileStatement> statements;
+    const qsizetype n = text.size();
+    qsizetype pos = 0;
+    while (pos < n && text[pos].isSpace())
+        ++pos;
+    if (text.mid(pos, 2) == QLatin1String("/*")) {
+        const qsizetype close = text.indexOf(QLatin1String("*/"), pos + 2);
+        pos = close < 0 ? pos : close + 2;
+    }
+    while (pos < n) {
+        while (pos < n && text[pos].isSpace())
+            ++pos;
+        if (pos >= n)
+            break;
+        const qsizetype start = pos;
+        const bool conditional = startsWithIf(text, pos);
+        bool inLiteral = false;
+        qsizetype end = n;
+        for (qsizetype i = conditional ? pos + 2 : pos; i < n; ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\'')) {
+                inLiteral = !inLiteral;
+            } else if (inLiteral) {
+                continue;
+            } else if (!conditional && c == QLatin1Char(';')) {
+                end = i + 1;
+                break;
+            } else if (conditional && (c == QLatin1Char('i') || c == QLatin1Char('I')) &&
+                       startsWithIf(text, i)) {
+                end = i;
+                break;
+            }
+        }
+        statements.append({text.mid(start, end - start), end, conditional});
+        pos = end;
+    }
+    return statements;
+}
+
+bool statementsAllowed(const QList<FileStatement>& statements, FileKind kind) {
+    const QStringList tables = tablesOfKind(kind);
+    for (const FileStatement& statement : statements) {
+        if (!statementAllowed(statement, kind, tables))
+            return false;
+    }
+    return true;
+}
+
+bool scriptLineAllowed(const QString& line) {
+    static const QStringList tables = tablesOfKind(FileKind::Series);
+    const QList<Token> tokens = tokenize(line);
+    ShapeMatcher matcher(tokens, tables);
+    return matcher.match(QStringLiteral("delete from _TABLE_ ;")) || matcher.match(insertPattern);
+}
+
+bool runStatementReader(const QList<FileStatement>& statements, qsizetype total, int scale,
+                        const Executor& exec) {
+    for (const FileStatement& statement : statements) {
+        const QString sql = withoutTerminator(statement.text);
+        if (!sql.isEmpty() && !exec(sql))
+            return false;
+        showReadProgress(statement.end, total, scale, 10);
+    }
+    return true;
+}
+
+bool runTenRowReader(const QList<FileStatement>& statements, qsizetype total, const Executor& exec) {
+    constexpr int rowsPerBatch = 10;
+    QString batch;
+    int deletes = 0;
+    for (const FileStatement& statement : statements) {
+        if (startsWithDelete(statement.text) && ++deletes > rowsPerBatch) {
+            if (!exec(batch))
+                return false;
+            showReadProgress(statement.end - statement.text.size(), total, 90, 10);
+            batch.clear();
+            deletes = 1;
+        }
+        batch += statement.text + QLatin1Char(' ');
+    }
+    return batch.trimmed().isEmpty() || exec(batch);
+}
+
+bool runUpsertReader(const QList<FileStatement>& statements, qsizetype total, const Executor& exec) {
+    qsizetype first = 0;
+    while (first < statements.size() && !statements[first].conditional)
+        ++first;
+    if (!runStatementReader(statements.mid(0, first), total, 40, exec))
+        return false;
+    for (qsizetype i = first; i < statements.size(); ++i) {
+        const QString sql =
+            statements[i].conditional ? statements[i].text.trimmed() : withoutTerminator(statements[i].text);
+        if (!sql.isEmpty() && !exec(sql))
+            return false;
+        showReadProgress(statements[i].end, total, 50, 50);
+    }
+    return true;
+}
+
+} // namespace exchange

@@ -1,0 +1,144 @@
+// Cutting a file into statements, the statement check and the SQL Server
+// portions, without a database.
+
+#include "maint/Exchange/ExchangeReader.h"
+#include "core/records/TrSetup.h"
+#include "maint/Exchange/ExchangeWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ExchangeReader : public testing::Test {
+  protected:
+    ExchangeReader() { TrSetup.DBKind = "FB"; }
+    ~ExchangeReader() override { TrSetup.DBKind.clear(); }
+};
+
+QString colourRow(int id, const QString& name) {
+    return QString(
+               " delete from cColor where 1=1  and Color_ID='%1';  insert into cColor(Color_ID,Color_Name) "
+               "Values('%1',%2); ")
+        .arg(id)
+        .arg(name);
+}
+
+TEST_F(ExchangeReader, SeparatorsInsideLiteralsDoNotCutAStatement) {
+    const QString text = " /*01*/ " + colourRow(1, "'a; b delete x if y'") + colourRow(2, "'Tom''s'");
+    const QList<exchange::FileStatement> statements = exchange::splitStatements(text);
+    ASSERT_EQ(statements.size(), 4);
+    EXPECT_EQ(statements[1].text,
+              "insert into cColor(Color_ID,Color_Name) Values('1','a; b delete x if y');");
+    EXPECT_EQ(statements[3].text, "insert into cColor(Color_ID,Color_Name) Values('2','Tom''s');");
+    EXPECT_FALSE(statements[1].conditional);
+    EXPECT_TRUE(exchange::statementsAllowed(statements, exchange::FileKind::Code));
+}
+
+TEST_F(ExchangeReader, OnlyTheShapesTheExportsWriteAreAllowed) {
+    struct Case {
+        const char* name;
+        exchange::FileKind kind;
+        QString text;
+        bool allowed;
+    };
+    const QString block = exchange::BuildFinanceUpsertText(SqlDialect::Firebird, "aOutMemo", "'01'", "'CK1'",
+                                                           "2", {"'5'"}, "ComUnit_ID,Order_ID", "'01','2'");
+    const Case cases[] = {
+        {"delete and insert", exchange::FileKind::Code, colourRow(1, "'x'"), true},
+        {"drop table", exchange::FileKind::Code, colourRow(1, "'x'") + " drop table cColor; ", false},
+        {"update of the operators", exchange::FileKind::BranchData,
+         " update sOperator set Pwd='' where 1=1 ; ", false},
+        {"statement after a closing quote", exchange::FileKind::Code,
+         colourRow(1, "'x'); update sOperator set Pwd=''; --'"), false},
+        {"table of another file kind", exchange::FileKind::Code,
+         " delete from aAuditor where 1=1  and ComUnit_ID='01'; ", false},
+        {"column the table does not have", exchange::FileKind::Code,
+         " insert into cColor(Color_ID,Pwd) Values('1','x'); ", false},
+        {"fewer values than columns", exchange::FileKind::Code,
+         " insert into cColor(Color_ID,Color_Name) Values('1'); ", false},
+        {"unquoted value", exchange::FileKind::Code,
+         " insert into cColor(Color_ID,Color_Name) Values(1,'x'); ", false},
+        {"unit level in an upload", exchange::FileKind::BranchData,
+         " update cComUnit set ComUnit_Level='02' where ComUnit_ID='01' ; ", true},
+        {"unit level in a code file", exchange::FileKind::Code,
+         " update cComUnit set ComUnit_Level='02' where ComUnit_ID='01' ; ", false},
+        {"other unit level", exchange::FileKind::BranchData,
+         " update cComUnit set ComUnit_Level='01' where ComUnit_ID='01' ; ", false},
+        {"finance upsert", exchange::FileKind::HeadFinance, block + block, true},
+        {"finance upsert in a code file", exchange::FileKind::Code, block, false},
+        {"upsert with a statement slipped in", exchange::FileKind::HeadFinance,
+         QString(block).replace(" end else", " update sOperator set Pwd=''; end else"), false},
+        {"unterminated rest", exchange::FileKind::Code,
+         colourRow(1, "'x'") + " delete from cColor where 1=1 ", false},
+        {"comment after the marker", exchange::FileKind::Code, " /*01*/ " + colourRow(1, "'x'") + "/* x */",
+         false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exchange::statementsAllowed(exchange::splitStatements(c.text), c.kind), c.allowed)
+            << c.name;
+}
+
+TEST_F(ExchangeReader, AConditionalBlockRunsWhole) {
+    const QString block =
+        exchange::BuildFinanceUpsertText(SqlDialect::Firebird, "aOutMemo", "'01'", "'CK if 1'", "2", {"'5'"},
+                                         "ComUnit_ID,Order_ID", "'01','2'");
+    const QList<exchange::FileStatement> statements =
+        exchange::splitStatements(" /*01*/ " + colourRow(1, "' if '") + block + block);
+    ASSERT_EQ(statements.size(), 4);
+    EXPECT_TRUE(statements[2].conditional);
+    EXPECT_EQ(statements[2].text.trimmed(), block.trimmed());
+    QStringList ran;
+    ASSERT_TRUE(exchange::runUpsertReader(statements, 1000, [&ran](const QString& sql) {
+        ran << sql;
+        return true;
+    }));
+    ASSERT_EQ(ran.size(), 4);
+    EXPECT_EQ(ran[0], "delete from cColor where 1=1  and Color_ID='1'");
+    EXPECT_EQ(ran[3], block.trimmed());
+}
+
+TEST_F(ExchangeReader, SqlServerRunsTheRowsOfTenDeletesInOneBatch) {
+    for (int rows : {10, 11, 25}) {
+        QString text = " /*01*/ ";
+        for (int row = 1; row <= rows; ++row)
+            text += colourRow(row, "'delete'");
+        QStringList batches;
+        ASSERT_TRUE(
+            exchange::runTenRowReader(exchange::splitStatements(text), text.size(), [&](const QString& sql) {
+                batches << sql;
+                return true;
+            }));
+        ASSERT_EQ(batches.size(), (rows + 9) / 10) << rows;
+        EXPECT_EQ(batches[0].count("delete from"), 10) << rows;
+        EXPECT_EQ(batches.last().count("delete from"), rows % 10 ? rows % 10 : 10) << rows;
+        EXPECT_TRUE(batches[0].startsWith("delete from cColor where 1=1  and Color_ID='1'; insert into"))
+            << rows;
+    }
+}
+
+TEST_F(ExchangeReader, AFailingPortionEndsTheReading) {
+    const QString text = colourRow(1, "'a'") + colourRow(2, "'b'");
+    int calls = 0;
+    EXPECT_FALSE(exchange::runStatementReader(exchange::splitStatements(text), text.size(), 90,
+                                              [&calls](const QString&) { return ++calls < 2; }));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST(SeriesScript, OnlyWholeTableDeletesAndInsertsOfTheSeriesTables) {
+    struct Case {
+        const char* line;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"delete from aMaterial;", true},
+        {"insert into aMaterial(Material_ID,Material_Name)Values('M1','a;b');", true},
+        {"delete from aMaterial where 1=1;", false},
+        {"delete from sOperator;insert into sOperator(Operator_ID)Values('X');", false},
+        {"drop table aMaterial;", false},
+        {"update sPaEx set Para_Name='1';", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(exchange::scriptLineAllowed(QString::fromUtf8(c.line)), c.allowed) << c.line;
+}
+
+} // namespace
