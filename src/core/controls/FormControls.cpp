@@ -3,10 +3,12 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMFonts.h"
 #include "core/controls/SMPanel.h"
+#include "core/ports/Messages.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/MessagePort.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tag.h"
 
@@ -219,6 +221,27 @@ QString PasteTextFromClipboard() {
 void ExpandTopTreeNodes(QTreeWidget* tree) {
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
         tree->topLevelItem(i)->setExpanded(true);
+}
+
+bool ConfirmCloseUnsaved(QAbstractButton* saveButton) {
+    if (!saveButton->isEnabled() || !saveButton->isVisible())
+        return true;
+    switch (AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"))) {
+    case ui::AnswerYes:
+        saveButton->click();
+        return false;
+    case ui::AnswerNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton) {
+    if (event->key() != Qt::Key_F5 || !saveButton->isEnabled())
+        return false;
+    saveButton->click();
+    return true;
 }
 
 } // namespace TMVars

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QKeyEvent;
 class QTreeWidget;
 class QWidget;
 
@@ -45,5 +47,12 @@ QString PasteTextFromClipboard();
 
 // Opens each top-level node of the tree by one level.
 void ExpandTopTreeNodes(QTreeWidget* tree);
+
+// The entry forms' close question while their save button is offered:
+// "数据尚未保存，要保存吗？" — Yes saves and keeps the form open, No lets it
+// close, Cancel keeps it. True when the form may close.
+bool ConfirmCloseUnsaved(QAbstractButton* saveButton);
+// F5 presses the save button while it is enabled; true when it did.
+bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton);
 
 } // namespace TMVars

@@ -100,9 +100,7 @@ bool TSetPassword_F::closeQuery() {
 }
 
 void TSetPassword_F::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5 && btnOK->isEnabled()) {
-        btnOK->click();
+    if (TMVars::PressSaveOnF5(event, btnOK))
         return;
-    }
     ui::Form::keyPressEvent(event);
 }

@@ -274,23 +274,11 @@ void TsGroupPower_F::btnSelectNoneClick() {
 }
 
 bool TsGroupPower_F::closeQuery() {
-    if (!btnOK->isEnabled() || !btnOK->isVisible())
-        return true;
-    switch (TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"))) {
-    case ui::AnswerYes:
-        btnOK->click();
-        return false;
-    case ui::AnswerNo:
-        return true;
-    default:
-        return false;
-    }
+    return TMVars::ConfirmCloseUnsaved(btnOK);
 }
 
 void TsGroupPower_F::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_F5 && btnOK->isEnabled()) {
-        btnOK->click();
+    if (TMVars::PressSaveOnF5(event, btnOK))
         return;
-    }
     ChildForm::keyPressEvent(event);
 }
