@@ -24,6 +24,7 @@
 #include "core/text/NumberText.h"
 #include "core/workstation/Folders.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
+#include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/FieldListDelegate.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FileDialogPort.h"
@@ -46,22 +47,6 @@ namespace {
 
 const QString queryEmptyRelation = QStringLiteral("等于空");
 const QString queryNotEmptyRelation = QStringLiteral("不等于空");
-
-QString queryKindHint(ConditionType type) {
-    switch (type) {
-    case ConditionType::Code:
-        return QStringLiteral("（代码）");
-    case ConditionType::Date:
-        return QStringLiteral("（日期）");
-    case ConditionType::Number:
-        return QStringLiteral("（数字）");
-    case ConditionType::Real:
-        return QStringLiteral("（实数）");
-    case ConditionType::Text:
-        break;
-    }
-    return QStringLiteral("（字符）");
-}
 
 bool isNumericField(const db::Field& field) {
     switch (field.type.id()) {
@@ -310,11 +295,7 @@ const QueryField* QueryWindow::chosenField() const {
 void QueryWindow::eFieldClick() {
     if (eField->currentIndex() < 0)
         return;
-    eCode->clear();
-    eString->clear();
-    eInt->clear();
-    eFloat->clear();
-    pCode_Name->setText(QString());
+    editors().clear();
     eRelation->setCurrentIndex(0);
     const int index = int(FieldLabelList.indexOf(eField->currentText()));
     if (index < 0 || eField->currentText().isEmpty()) {
@@ -323,10 +304,6 @@ void QueryWindow::eFieldClick() {
         CondFieldName.clear();
         return;
     }
-    for (QWidget* editor :
-         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eString),
-          static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat), static_cast<QWidget*>(eDate)})
-        editor->hide();
     const QueryField& field = fields_[index];
     CondFieldName = field.name;
     chosenLabel_ = field.label;
@@ -334,26 +311,12 @@ void QueryWindow::eFieldClick() {
     eCondition->setEnabled(true);
     eCondition->setCurrentText(defaultRelationOf(type));
     TMVars::ActivateControl(eCondition, true, true);
-    switch (type) {
-    case ConditionType::Code:
-        eCode->show();
-        pCode_Name->show();
-        break;
-    case ConditionType::Date:
-        eDate->show();
-        break;
-    case ConditionType::Number:
-        eInt->show();
-        break;
-    case ConditionType::Real:
-        eFloat->setText(QStringLiteral("0"));
-        eFloat->show();
-        break;
-    case ConditionType::Text:
-        eString->show();
-        break;
-    }
-    lTypeHInt->setText(queryKindHint(type));
+    editors().showFor(type);
+    lTypeHInt->setText(conditionTypeHint(type));
+}
+
+ConditionEditors QueryWindow::editors() const {
+    return {eCode, pCode_Name, eDate, eString, eInt, eFloat};
 }
 
 void QueryWindow::eCodeBtnClick() {
@@ -365,16 +328,6 @@ void QueryWindow::eCodeBtnClick() {
     eCode->setText(TCodeResult.crFields[0]);
     pCode_Name->setText(TCodeResult.crFields[1]);
     bAppend->setFocus();
-}
-
-QWidget* QueryWindow::shownValueEditor() const {
-    for (QWidget* editor :
-         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(eDate), static_cast<QWidget*>(eString),
-          static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)}) {
-        if (!editor->isHidden())
-            return editor;
-    }
-    return nullptr;
 }
 
 void QueryWindow::AddCondition() {
@@ -391,7 +344,7 @@ void QueryWindow::AddCondition() {
             return;
         }
         QString value;
-        QWidget* editor = shownValueEditor();
+        QWidget* editor = editors().shown();
         if (editor == eCode) {
             value = pCode_Name->Text();
         } else if (editor == eDate) {
@@ -524,7 +477,7 @@ bool QueryWindow::enterKey(QObject* watched, int key) {
     if (watched == eField) {
         TMVars::FocusNextControl(eField);
     } else if (watched == eCondition) {
-        if (QWidget* editor = shownValueEditor())
+        if (QWidget* editor = editors().shown())
             TMVars::ActivateControl(editor, true, true);
     } else if (watched == eRelation) {
         TMVars::ActivateControl(eField, true, true);

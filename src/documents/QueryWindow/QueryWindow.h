@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/ChildForm.h"
+#include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/QueryConditions.h"
 #include "platform/db/Dataset.h"
 
@@ -146,7 +147,7 @@ class QueryWindow : public ChildForm {
     void openMain(const QString& sql);
     void showLines();
     const QueryField* chosenField() const;
-    QWidget* shownValueEditor() const;
+    ConditionEditors editors() const;
     bool enterKey(QObject* watched, int key);
 
     QueryWindowOptions options_;

@@ -17,6 +17,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/KeyFilters.h"
+#include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/FieldListDelegate.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FileDialogPort.h"
@@ -45,22 +46,6 @@ QList<ConditionField> logConditionFields() {
             {"Opr_Date", QStringLiteral("操作日期"), ConditionType::Date},
             {"Operator_Name", QStringLiteral("操作员名称"), ConditionType::Code},
             {"Opr_Text", QStringLiteral("内容"), ConditionType::Text}};
-}
-
-QString logTypeHint(ConditionType type) {
-    switch (type) {
-    case ConditionType::Code:
-        return QStringLiteral("（代码）");
-    case ConditionType::Date:
-        return QStringLiteral("（日期）");
-    case ConditionType::Number:
-        return QStringLiteral("（数字）");
-    case ConditionType::Real:
-        return QStringLiteral("（小数）");
-    case ConditionType::Text:
-        break;
-    }
-    return QStringLiteral("（字符）");
 }
 
 QDate logRangeStart() {
@@ -218,14 +203,10 @@ void TsLogQry_F::showConditionLines() {
 }
 
 void TsLogQry_F::eFieldClick() {
-    eCode->clear();
-    pCode_Name->setText(QString());
-    eString->clear();
-    eInt->clear();
-    eFloat->clear();
+    editors().clear();
     eRelation->setCurrentIndex(0);
     chosenField_ = -1;
-    for (qsizetype i = 0; i < fields_.size(); ++i) {
+    for (qsizetype i = 0; i < fields_.size() && chosenField_ < 0; ++i) {
         if (fields_[i].label == eField->currentText())
             chosenField_ = int(i);
     }
@@ -234,33 +215,15 @@ void TsLogQry_F::eFieldClick() {
         lTypeHInt->clear();
         return;
     }
-    for (QWidget* editor :
-         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eDate),
-          static_cast<QWidget*>(eString), static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)})
-        editor->hide();
     const ConditionType type = fields_[chosenField_].type;
     eCondition->setCurrentText(defaultRelationOf(type));
     eCondition->setFocus();
-    switch (type) {
-    case ConditionType::Code:
-        eCode->show();
-        pCode_Name->show();
-        break;
-    case ConditionType::Date:
-        eDate->show();
-        break;
-    case ConditionType::Number:
-        eInt->show();
-        break;
-    case ConditionType::Real:
-        eFloat->setText(QStringLiteral("0"));
-        eFloat->show();
-        break;
-    case ConditionType::Text:
-        eString->show();
-        break;
-    }
-    lTypeHInt->setText(logTypeHint(type));
+    editors().showFor(type);
+    lTypeHInt->setText(conditionTypeHint(type));
+}
+
+ConditionEditors TsLogQry_F::editors() const {
+    return {eCode, pCode_Name, eDate, eString, eInt, eFloat};
 }
 
 // The operator list fills the code and the name; the name is what the log
@@ -360,12 +323,8 @@ bool TsLogQry_F::eventFilter(QObject* watched, QEvent* event) {
     if (watched == eField) {
         eCondition->setFocus();
     } else if (watched == eCondition) {
-        for (QWidget* editor :
-             {static_cast<QWidget*>(eCode), static_cast<QWidget*>(eDate), static_cast<QWidget*>(eString),
-              static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)}) {
-            if (!editor->isHidden())
-                editor->setFocus();
-        }
+        if (QWidget* editor = editors().shown())
+            editor->setFocus();
     } else if (watched == eRelation) {
         eField->setFocus();
     } else if (watched == eString || (watched == eCode && !eCode->text().isEmpty()) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/dialogs/ChildForm.h"
+#include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/QueryConditions.h"
 #include "platform/db/Dataset.h"
 
@@ -70,6 +71,7 @@ class TsLogQry_F : public ChildForm {
     void exportToExcel();
     void printGrid();
     QString conditionValue() const;
+    ConditionEditors editors() const;
     QString baseSql() const;
 
     QString table_;
