@@ -3,10 +3,40 @@
 // update first, the series import after its right check.
 
 #include "core/records/TrSetup.h"
+#include "platform/ui/Form.h"
 #include "shell/Menu/MenuSql.h"
 #include "shell/menu/MenuFixture.h"
 
+#include <QTimer>
+
 namespace {
+
+// The export window as the menu sees it: once shown it notes its pages, kind
+// and caption, and closes.
+class RecordingExport final : public ui::Form {
+  public:
+    explicit RecordingExport(QStringList& seen) : seen_(seen) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        ui::Form::showEvent(event);
+        seen_ << property("Pages").toString() + "|" + property("ExportKind").toString() + "|" + windowTitle();
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+
+  private:
+    QStringList& seen_;
+};
+
+TEST_F(MenuFixture, TheExportCommandsOpenTheExportWindowOfTheirKind) {
+    TSysPara.GoodsWord = "药品";
+    QStringList seen;
+    bindings().forms.add({"TExportData_F"}, [&seen] { return std::make_unique<RecordingExport>(seen); });
+    for (const char* item : {"NEA", "NEF", "NX5", "NX7", "NOutSYS"})
+        EXPECT_TRUE(runMenuItem(item)) << item;
+    EXPECT_EQ(seen, QStringList({"D|C|", "D|F|", "|K|采购订单、供应商、报价单、客户 -> 远端仓库",
+                                 "|O|药品字典、入库、出库、日志 -> 总部财务", "S||系统表导出"}));
+}
 
 TEST_F(MenuFixture, TheImportCommandsReachTheImportService) {
     QStringList calls;
