@@ -43,6 +43,7 @@ TDBVar::BillSaveRequest oneLineBill(int bill) {
 struct Counts {
     std::atomic<int> saved{0};
     std::atomic<int> retries{0};
+    std::atomic<int> lockRetries{0};
     std::atomic<int> givenUp{0};
 };
 
@@ -62,6 +63,7 @@ void saveBills(const QString& path, int first, int step, int last, Counts& count
             for (;;) {
                 const TDBVar::BillSaveResult result = TDBVar::RunBillSave(oneLineBill(bill), runner);
                 counts.retries += result.attempts - 1;
+                counts.lockRetries += result.lockRetries;
                 if (result.saved) {
                     ++counts.saved;
                     break;
@@ -82,6 +84,7 @@ struct Run {
     double seconds = 0;
     int saved = 0;
     int retries = 0;
+    int lockRetries = 0;
     int givenUp = 0;
 };
 
@@ -98,7 +101,7 @@ Run saveAll(const QString& path, int bills, int connections) {
         thread->wait();
         delete thread;
     }
-    return {timer.elapsed() / 1000.0, counts.saved, counts.retries, counts.givenUp};
+    return {timer.elapsed() / 1000.0, counts.saved, counts.retries, counts.lockRetries, counts.givenUp};
 }
 
 QString scalar(QSqlDatabase& connection, const QString& sql) {
@@ -150,10 +153,10 @@ int main(int argc, char** argv) {
         const QString distinct =
             scalar(connection, "select count(distinct OutBase_No) || ' ' || count(*) || ' ' || "
                                "max(OutBase_No) from aOutMemo");
-        std::printf("%-14s %d bills in %.1f s: %.1f bills/s; retries %d; gave up after 5 conflicts %d; "
-                    "distinct numbers, rows, largest: %s\n",
-                    label, run.saved, run.seconds, run.saved / run.seconds, run.retries, run.givenUp,
-                    qPrintable(distinct));
+        std::printf("%-14s %d bills in %.1f s: %.1f bills/s; retries %d; lock conflicts retried %d; "
+                    "gave up after 5 conflicts %d; distinct numbers, rows, largest: %s\n",
+                    label, run.saved, run.seconds, run.saved / run.seconds, run.retries, run.lockRetries,
+                    run.givenUp, qPrintable(distinct));
     };
     connection.close();
     const Run together = saveAll(database.path(), bills, connections);

@@ -14,7 +14,9 @@ namespace TDBVar {
 
 namespace {
 
-enum class Outcome { Saved, Refused, Failed, Conflict };
+// LockConflict: the unit's lock itself failed on a conflict, before any of
+// the bill was written.
+enum class Outcome { Saved, Refused, Failed, Conflict, LockConflict };
 
 const QString emptyNumberText = QStringLiteral("执行失败！返回单据号为空");
 
@@ -50,9 +52,14 @@ class Attempt {
     Outcome firebird() {
         if (!runner_.begin())
             return failed("begin");
+        // Firebird fails every transaction waiting for the lock with a
+        // conflict when its holder commits: that is the lock being handed
+        // on, not a failure of this bill.
         const QString lock = BillSaveLockSql(request_.unitId);
-        if (!runner_.exec(lock))
-            return failed(lock);
+        if (!runner_.exec(lock)) {
+            const Outcome outcome = failed(lock);
+            return outcome == Outcome::Conflict ? Outcome::LockConflict : outcome;
+        }
         QString number = request_.modifyNumber;
         if (request_.numberStatement) {
             const QString first = returningBlock({*request_.numberStatement});
@@ -194,7 +201,7 @@ QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
 
 BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner) {
     BillSaveResult result;
-    for (int attempt = 1; attempt <= BillSaveAttempts; ++attempt) {
+    for (int attempt = 1; attempt <= BillSaveAttempts;) {
         result.attempts = attempt;
         Attempt once(request, runner, result);
         switch (IsFirebird() ? once.firebird() : once.sqlServer()) {
@@ -207,6 +214,14 @@ BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runne
         case Outcome::Failed:
             return result;
         case Outcome::Conflict:
+            ++attempt;
+            break;
+        case Outcome::LockConflict:
+            // Each one means another save of the unit committed meanwhile;
+            // the bound only keeps a lock that never settles from looping.
+            if (result.lockRetries == BillSaveLockRetries)
+                return result;
+            ++result.lockRetries;
             break;
         }
     }

@@ -68,7 +68,11 @@ class ConnectionBillSaveRunner : public BillSaveRunner {
     bool conflict_ = false;
 };
 
+// Conflicts of the bill's own statements: at most this many attempts.
 inline constexpr int BillSaveAttempts = 5;
+// Conflicts on the unit's lock (nothing written yet) do not count as
+// attempts; they are retried up to this many times.
+inline constexpr int BillSaveLockRetries = 1000;
 inline constexpr int BillSaveBlockLines = 50;
 
 struct BillSaveResult {
@@ -77,6 +81,8 @@ struct BillSaveResult {
     bool refused = false;
     QString number;
     int attempts = 0;
+    // Conflicts met while waiting for the unit's lock, each tried again.
+    int lockRetries = 0;
     // The statement and the database's message of a failure.
     QString failedSql;
     QString error;

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -72,6 +73,14 @@ BillSaveRequest tenLineSale(const QStringList& extra = {}) {
             lines << QString(statement).replace("{no}", number);
         return lines;
     };
+    return request;
+}
+
+// One sale of 1 of G1.
+BillSaveRequest oneSale() {
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = saleLine("G1", "1", "");
     return request;
 }
 
@@ -220,20 +229,95 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     EXPECT_TRUE(messages.port.shown[0].text.contains("deadlocked"));
 }
 
+// A Firebird connection with no database: the unit's lock and the bill's
+// own statements fail on a conflict as many times as given (-1: always).
+class ConflictingRunner : public TDBVar::BillSaveRunner {
+  public:
+    int lockConflicts = 0;
+    int billConflicts = 0;
+
+    bool begin() override { return true; }
+    bool commit() override { return true; }
+    void rollback() override {}
+    bool exec(const QString& sql, QString* firstValue) override {
+        int& left = sql.contains("with lock") ? lockConflicts : billConflicts;
+        if (left != 0) {
+            left -= left > 0 ? 1 : 0;
+            return false;
+        }
+        if (firstValue)
+            *firstValue = "XS080305001";
+        return true;
+    }
+    QString lastError() const override { return "update conflicts with concurrent update"; }
+    bool lastFailureWasConflict() const override { return true; }
+};
+
+TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
+    struct Case {
+        int lockConflicts;
+        int billConflicts;
+        bool saved;
+        int attempts;
+        int lockRetries;
+    };
+    const Case cases[] = {
+        {TDBVar::BillSaveAttempts + 2, 0, true, 1, TDBVar::BillSaveAttempts + 2},
+        {TDBVar::BillSaveAttempts + 2, TDBVar::BillSaveAttempts - 1, true, TDBVar::BillSaveAttempts,
+         TDBVar::BillSaveAttempts + 2},
+        {1, TDBVar::BillSaveAttempts, false, TDBVar::BillSaveAttempts, 1},
+        // A lock that never settles ends as a failure, not a loop.
+        {-1, 0, false, 1, TDBVar::BillSaveLockRetries},
+    };
+    TrSetup.DBKind = "FB";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.lockConflicts << " " << c.billConflicts);
+        ConflictingRunner runner;
+        runner.lockConflicts = c.lockConflicts;
+        runner.billConflicts = c.billConflicts;
+        BillSaveRequest request = oneSale();
+        const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+        EXPECT_EQ(result.saved, c.saved);
+        EXPECT_EQ(result.attempts, c.attempts);
+        EXPECT_EQ(result.lockRetries, c.lockRetries);
+        if (!c.saved) {
+            EXPECT_EQ(result.error, "update conflicts with concurrent update");
+            EXPECT_EQ(result.failedSql.endsWith("with lock"), c.lockConflicts < 0);
+        }
+    }
+}
+
+// A connection that calls beforeLock each time it is about to ask for the
+// unit's lock, so a test can let it wait only while the lock is held.
+class PacedRunner : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    PacedRunner(QSqlDatabase connection, std::function<void()> beforeLock)
+        : ConnectionBillSaveRunner(std::move(connection)), beforeLock_(std::move(beforeLock)) {}
+    bool exec(const QString& sql, QString* firstValue = nullptr) override {
+        if (beforeLock_ && sql.contains("with lock"))
+            beforeLock_();
+        return ConnectionBillSaveRunner::exec(sql, firstValue);
+    }
+
+  private:
+    std::function<void()> beforeLock_;
+};
+
 // Another workstation: its own connection in a thread of its own, saving
 // with a check that reads through that connection.
 class OtherWorkstation {
   public:
     OtherWorkstation(const QString& path, BillSaveRequest request,
-                     std::function<bool(QSqlDatabase&, const QString&)> check = {}) {
-        thread_ = QThread::create([this, path, request, check]() mutable {
+                     std::function<bool(QSqlDatabase&, const QString&)> check = {},
+                     std::function<void()> beforeLock = {}) {
+        thread_ = QThread::create([this, path, request, check, beforeLock]() mutable {
             {
                 QSqlDatabase connection = db::firebirdConnection(
                     "other-workstation", {{}, path, TempDatabase::user, TempDatabase::password});
                 if (connection.open()) {
                     if (check)
                         request.check = [&](const QString& number) { return check(connection, number); };
-                    TDBVar::ConnectionBillSaveRunner runner(connection);
+                    PacedRunner runner(connection, beforeLock);
                     result = TDBVar::RunBillSave(request, runner);
                 } else {
                     result.error = connection.lastError().text();
@@ -277,14 +361,6 @@ void waitUntilWaiting(DocumentsDatabase& db, const OtherWorkstation& other) {
     QSqlDatabase::removeDatabase("lock-watcher");
 }
 
-// One sale of 1 of G1.
-BillSaveRequest oneSale() {
-    BillSaveRequest request;
-    request.unitId = "U1";
-    request.numberStatement = saleLine("G1", "1", "");
-    return request;
-}
-
 TEST(BillSaveConcurrency, TwoNewBillsOfOneUnitGetConsecutiveNumbers) {
     DocumentsDatabase db;
     db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
@@ -301,7 +377,36 @@ TEST(BillSaveConcurrency, TwoNewBillsOfOneUnitGetConsecutiveNumbers) {
     EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
     EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
     EXPECT_EQ(other->result.number, "XS080305002");
-    EXPECT_EQ(other->result.attempts, 2);
+    EXPECT_EQ(other->result.attempts, 1);
+    EXPECT_EQ(other->result.lockRetries, 1);
+}
+
+// Each commit of the lock's holder fails the waiting save on the lock; a
+// till that waits behind more saves than a bill has attempts still saves.
+TEST(BillSaveConcurrency, ASaveWaitingBehindManySavesIsSaved) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    addLot(db, 1, "G1", 100);
+    constexpr int ahead = TDBVar::BillSaveAttempts + 2;
+    QSemaphore lockHeld;
+    std::unique_ptr<OtherWorkstation> other;
+    BillSaveRequest first = oneSale();
+    first.check = [&](const QString&) {
+        if (!other)
+            other = std::make_unique<OtherWorkstation>(db.database.path(), oneSale(), nullptr,
+                                                       [&lockHeld] { lockHeld.acquire(); });
+        lockHeld.release();
+        waitUntilWaiting(db, *other);
+        return true;
+    };
+    for (int i = 0; i < ahead; ++i)
+        EXPECT_TRUE(TDBVar::SaveBill(first));
+    lockHeld.release(); // the lock is free
+    other->join();
+    EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
+    EXPECT_EQ(other->result.number, QString("XS080305%1").arg(ahead + 1, 3, 10, QChar('0')));
+    EXPECT_EQ(other->result.attempts, 1);
+    EXPECT_EQ(other->result.lockRetries, ahead);
 }
 
 TEST(BillSaveConcurrency, ALotsLastUnitIsIssuedOnce) {
