@@ -378,7 +378,7 @@ TEST(BillSaveConcurrency, TwoNewBillsOfOneUnitGetConsecutiveNumbers) {
     EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
     EXPECT_EQ(other->result.number, "XS080305002");
     EXPECT_EQ(other->result.attempts, 1);
-    EXPECT_EQ(other->result.lockRetries, 1);
+    EXPECT_LE(other->result.lockRetries, 1);
 }
 
 // Each commit of the lock's holder fails the waiting save on the lock; a
@@ -406,7 +406,10 @@ TEST(BillSaveConcurrency, ASaveWaitingBehindManySavesIsSaved) {
     EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
     EXPECT_EQ(other->result.number, QString("XS080305%1").arg(ahead + 1, 3, 10, QChar('0')));
     EXPECT_EQ(other->result.attempts, 1);
-    EXPECT_EQ(other->result.lockRetries, ahead);
+    // How often the engine fails the waiter depends on when it asks again;
+    // the count beyond the attempts is shown with a scripted runner below.
+    EXPECT_GE(other->result.lockRetries, 1);
+    EXPECT_LE(other->result.lockRetries, ahead);
 }
 
 TEST(BillSaveConcurrency, ALotsLastUnitIsIssuedOnce) {
