@@ -27,6 +27,7 @@
 #include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/FieldListDelegate.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/DataGridRows.h"
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
@@ -47,19 +48,6 @@ namespace {
 
 const QString queryEmptyRelation = QStringLiteral("等于空");
 const QString queryNotEmptyRelation = QStringLiteral("不等于空");
-
-bool isNumericField(const db::Field& field) {
-    switch (field.type.id()) {
-    case QMetaType::Short:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void connectClick(QPushButton* button, QObject* context, const std::function<void()>& handler) {
     QObject::connect(button, &QPushButton::clicked, context, [handler] { ui::guarded(handler); });
@@ -232,7 +220,7 @@ void QueryWindow::setUpFields() {
             if (own.name.compare(field.name, Qt::CaseInsensitive) == 0)
                 entry = own;
         }
-        if (isNumericField(field) && entry.visible) {
+        if (grid::isNumberType(field.type.id()) && entry.visible) {
             entry.tag = 3;
             if (field.type.id() == QMetaType::Double)
                 QSearch.setDisplayFormat(i, TMVars::IsMoneyCaption(entry.label)

@@ -4,6 +4,7 @@
 #include "maint/Exchange/ExchangeTables.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
+#include "platform/grid/DataGridRows.h"
 #include "platform/text/Trim.h"
 
 #include <QDateTime>
@@ -18,16 +19,9 @@ namespace {
 enum class ValueKind { Number, Date, Time, Other };
 
 ValueKind valueKindOf(const QMetaType& type) {
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (grid::isNumberType(type.id()))
         return ValueKind::Number;
+    switch (type.id()) {
     case QMetaType::QDate:
     case QMetaType::QDateTime:
         return ValueKind::Date;
