@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/TermSignal.h"
+#include "codes/Register.h"
 #include "core/Register.h"
 #include "core/dialogs/QtMessagePort.h"
 #include "core/records/Products.h"
@@ -29,6 +30,7 @@ void registerSubsystems() {
     registerShell();
     registerMaint();
     registerDocuments();
+    registerCodes();
 }
 
 int runProgram(int argc, char** argv) {

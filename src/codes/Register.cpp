@@ -1,0 +1,3 @@
+#include "codes/Register.h"
+
+void registerCodes() {}
