@@ -12,6 +12,12 @@
 
 enum class PopupExtraBox { SelfDefNo, GenAbbr, MaterialPattern, FactoryCode };
 
+// Where the marker first begins at or after `from` outside every '...'
+// literal of the statement; -1 when it does not. Typed text is quoted, so a
+// marker typed into a search is never found.
+int IndexOutsideLiterals(const QString& text, const QString& marker, int from = 0,
+                         Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
 // The caller's statement with " where 1=1 " appended when its lower-cased
 // text holds no " where ".
 QString BuildPopupBaseSql(const QString& sql);
@@ -65,7 +71,8 @@ QString BuildStoreTotalsSql(const QString& base, bool viewAll);
 // cache. BuildPatternSameReadSql reads the list.
 QString BuildSamePatternSql(const QString& current, const QString& pattern, const QString& materialId);
 QString BuildPatternSameReadSql(const QString& materialId);
-QString BuildPatternSameSql(const QString& current, const QString& patternSameList, const QString& materialId);
+QString BuildPatternSameSql(const QString& current, const QString& patternSameList,
+                            const QString& materialId);
 
 // F12: the stock cache update of one goods row, and the query text re-ordered
 // by the cache.

@@ -1,0 +1,307 @@
+#include "codes/PopCode/PopCodeSql.h"
+
+#include "core/text/TextHelpers.h"
+#include "platform/db/SqlText.h"
+
+namespace {
+
+const QString groupByMarker = QStringLiteral("group by ");
+const QString orderByMarker = QStringLiteral("order by ");
+const QString andMarker = QStringLiteral(" and ");
+const QString stockOrder = QStringLiteral(" order by mRemain_Num DESC ");
+
+QString asciiUpper(const QString& text) {
+    QString result = text;
+    for (QChar& c : result)
+        if (c >= 'a' && c <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return result;
+}
+
+QString asciiLower(const QString& text) {
+    QString result = text;
+    for (QChar& c : result)
+        if (c >= 'A' && c <= 'Z')
+            c = QChar(c.unicode() - 'A' + 'a');
+    return result;
+}
+
+// The quoted pattern of a "contains" search; "%" and "_" typed by the user
+// stay wildcards, as they always were in this search.
+QString likeContains(const QString& text) {
+    return db::quote('%' + text + '%');
+}
+
+int findInsensitive(const QString& text, const QString& marker, int from = 0) {
+    return IndexOutsideLiterals(text, marker, from, Qt::CaseInsensitive);
+}
+
+// Where the clause starting at `start` ends: at the next condition, grouping
+// or ordering outside literals, else at the end of the text.
+int clauseEnd(const QString& text, int start) {
+    int end = text.size();
+    for (const QString& next : {andMarker, QStringLiteral(" order by "), QStringLiteral(" group by ")}) {
+        const int at = findInsensitive(text, next, start + 1);
+        if (at >= 0 && at < end)
+            end = at;
+    }
+    return end;
+}
+
+// The text without the one clause that begins with the marker; the text
+// itself when the marker is absent.
+QString withoutClause(const QString& text, const QString& marker) {
+    const int at = IndexOutsideLiterals(text, marker);
+    if (at < 0)
+        return text;
+    return text.left(at) + text.mid(clauseEnd(text, at));
+}
+
+// The text before the marker, with the ordering clause that followed it kept
+// so that the list keeps its order; the text itself when the marker is absent.
+QString cutKeepingOrder(const QString& text, const QString& marker) {
+    const int at = IndexOutsideLiterals(text, marker);
+    if (at < 0)
+        return text;
+    const int order = findInsensitive(text, QStringLiteral(" order by "), at);
+    return text.left(at) + (order >= 0 ? text.mid(order) : QString());
+}
+
+// The statement ordered by the given clause in place of its own ordering.
+QString reordered(const QString& statement, const QString& orderClause) {
+    const int order = findInsensitive(statement, QStringLiteral(" order by "));
+    return (order >= 0 ? statement.left(order) : statement) + orderClause;
+}
+
+// The start of an ordering clause that ends the statement outside every
+// bracket; -1 when there is none.
+int trailingOrderBy(const QString& statement) {
+    int last = -1;
+    for (int at = findInsensitive(statement, QStringLiteral(" order by ")); at >= 0;
+         at = findInsensitive(statement, QStringLiteral(" order by "), at + 1))
+        last = at;
+    if (last < 0)
+        return -1;
+    int depth = 0;
+    bool inLiteral = false;
+    for (int i = last; i < statement.size(); ++i) {
+        const QChar c = statement[i];
+        if (c == '\'')
+            inLiteral = !inLiteral;
+        else if (!inLiteral && c == '(')
+            ++depth;
+        else if (!inLiteral && c == ')' && --depth < 0)
+            return -1;
+    }
+    return last;
+}
+
+} // namespace
+
+int IndexOutsideLiterals(const QString& text, const QString& marker, int from, Qt::CaseSensitivity cs) {
+    if (marker.isEmpty())
+        return -1;
+    bool inLiteral = false;
+    for (int i = 0; i + marker.size() <= text.size(); ++i) {
+        if (!inLiteral && i >= qMax(from, 0) &&
+            QStringView(text).mid(i, marker.size()).compare(marker, cs) == 0)
+            return i;
+        if (text[i] == '\'')
+            inLiteral = !inLiteral;
+    }
+    return -1;
+}
+
+QString BuildPopupBaseSql(const QString& sql) {
+    if (findInsensitive(sql, QStringLiteral(" where ")) >= 0)
+        return sql;
+    return sql + " where 1=1 ";
+}
+
+bool IsServerFilteredList(const QString& sql) {
+    for (const char* marker : {"_Abbr,", "Car_No<>''", "select distinct Fix_Man", "(CurState"})
+        if (IndexOutsideLiterals(sql, QLatin1String(marker)) >= 0)
+            return true;
+    return false;
+}
+
+QString PopupNameField(const QString& crTable, bool cnAbbrLook) {
+    if (crTable == QLatin1String("aMaterial") && cnAbbrLook)
+        return QStringLiteral("Material_Name");
+    if (crTable == QLatin1String("aClient"))
+        return QStringLiteral("Client_Name");
+    if (crTable == QLatin1String("cSupplierCom"))
+        return QStringLiteral("SupplierCom_Name");
+    return {};
+}
+
+QString BuildCodeOrNameFilter(SqlDialect dialect, const QString& searchField, const QString& nameField,
+                              const QString& text) {
+    const QString& f = searchField;
+    if (dialect == SqlDialect::SqlServer)
+        return " and (" + f + " like " + likeContains(asciiUpper(text)) + " or " + nameField + " like " +
+               likeContains(text) + " ) ";
+    return " and (" + f + " like " + likeContains(text) + " or " + f + " like " +
+           likeContains(asciiUpper(text)) + " or " + nameField + " like " + likeContains(text) + " ) ";
+}
+
+QString BuildSearchFilter(SqlDialect dialect, const QString& searchField, const QString& text) {
+    const QString& f = searchField;
+    if (dialect == SqlDialect::SqlServer)
+        return " and " + f + " like " + likeContains(asciiUpper(text)) + " ";
+    return " and (" + f + " like " + likeContains(text) + " or " + f + " like " +
+           likeContains(asciiUpper(text)) + ") ";
+}
+
+QString MoveFilterBeforeGrouping(const QString& sql) {
+    int cut = findInsensitive(sql, groupByMarker);
+    if (cut < 0)
+        cut = findInsensitive(sql, orderByMarker);
+    if (cut < 0)
+        return sql;
+    const int filter = findInsensitive(sql, andMarker, cut);
+    if (filter < 0)
+        return sql;
+    return sql.left(cut) + " " + sql.mid(filter) + " " + sql.mid(cut, filter - cut);
+}
+
+QString BuildPopupSearchSql(SqlDialect dialect, const QString& current, const QString& searchField,
+                            const QString& nameField, const QString& text) {
+    const QString filter = nameField.isEmpty() ? BuildSearchFilter(dialect, searchField, text)
+                                               : BuildCodeOrNameFilter(dialect, searchField, nameField, text);
+    return MoveFilterBeforeGrouping(current + filter);
+}
+
+QString BuildExtraBoxSql(SqlDialect dialect, const QString& base, PopupExtraBox box, const QString& crTable,
+                         const QString& text) {
+    if (text.isEmpty())
+        return base;
+    QString filter;
+    switch (box) {
+    case PopupExtraBox::SelfDefNo:
+        filter = (crTable == QLatin1String("aClient") ? " and Tel like " : " and SelfDef_No like ") +
+                 likeContains(text);
+        break;
+    case PopupExtraBox::GenAbbr:
+        filter = " and Gen_Abbr like " + likeContains(asciiUpper(text));
+        break;
+    case PopupExtraBox::MaterialPattern:
+        filter = dialect == SqlDialect::SqlServer
+                     ? " and Material_Pattern like " + likeContains(text) + " "
+                     : " and (Material_Pattern like " + likeContains(asciiLower(text)) +
+                           " or Material_Pattern like " + likeContains(asciiUpper(text)) + " ) ";
+        break;
+    case PopupExtraBox::FactoryCode:
+        filter = " and Factory_Code like " + likeContains(text);
+        break;
+    }
+    return MoveFilterBeforeGrouping(base + filter);
+}
+
+ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable) {
+    // The caller's salesman condition goes; the status, rights and audit
+    // conditions after it stay.
+    if (crTable == QLatin1String("aClient")) {
+        const QString all = withoutClause(base, QStringLiteral("and C_Seller"));
+        return {all, all};
+    }
+    if (crTable == QLatin1String("SellPriceHis")) {
+        const QString all = cutKeepingOrder(base, QStringLiteral(" and Client_ID2="));
+        return {all, all};
+    }
+    if (crTable == QLatin1String("OutBaseNo")) {
+        const QString all = cutKeepingOrder(base, QStringLiteral(" and OShould_Amt<>OReal_Amt"));
+        return {all, all};
+    }
+    // Only the store condition goes; the own-row conditions after it stay.
+    const bool in = crTable == QLatin1String("InHis");
+    if (in || crTable == QLatin1String("OutHis")) {
+        const QString store = in ? QStringLiteral("StorePos_ID") : QStringLiteral("OStorePos_ID");
+        const QString marker = " and " + store + "='";
+        if (IndexOutsideLiterals(base, marker) < 0)
+            return {base, base};
+        const QString all = withoutClause(base, marker);
+        return {all, reordered(all, " order by " + store + " ")};
+    }
+    return {base, base};
+}
+
+QString BuildYearFilterSql(SqlDialect dialect, const QString& base, const QString& crTable, int year) {
+    QString marker;
+    QString dateField;
+    if (crTable == QLatin1String("ClientHis")) {
+        marker = QStringLiteral("and Client_ID2");
+        dateField = QStringLiteral("PerOut_Date");
+    } else if (crTable == QLatin1String("SupplierHis")) {
+        marker = QStringLiteral("and Supplier_Com");
+        dateField = QStringLiteral("In_Date");
+    } else {
+        return base;
+    }
+    const int at = IndexOutsideLiterals(base, marker);
+    if (at < 0)
+        return base;
+    const QString condition = " and " +
+                              TDBVar::BuildDatePartExpr(dialect, QStringLiteral("yyyy"), dateField) + "=" +
+                              db::quote(QString::number(year)) + " ";
+    return base.left(at) + condition + base.mid(at);
+}
+
+QString BuildStoreTotalsSql(const QString& base, bool viewAll) {
+    QString from;
+    QString storeMarker;
+    if (IndexOutsideLiterals(base, QStringLiteral(" V_aOutMemo")) >= 0) {
+        from = QStringLiteral(" select StorePos_Name,sum(PerOut_Num) as Num,sum(PerOut_Num*Out_UnitPrice) as "
+                              "Amt from V_aOutMemo ");
+        storeMarker = QStringLiteral(" and OStorePos_ID='");
+    } else if (IndexOutsideLiterals(base, QStringLiteral(" V_aAuditor")) >= 0) {
+        from = QStringLiteral(
+            " select StorePos_Name,sum(In_Num) as Num,sum(In_Num*Unit_Price) as Amt from V_aAuditor ");
+        storeMarker = QStringLiteral(" and StorePos_ID='");
+    } else {
+        return {};
+    }
+    // With all stores shown the totals cover the rows the list shows: every
+    // condition but the store's.
+    const QString source = viewAll ? withoutClause(base, storeMarker) : base;
+    QString where;
+    const int whereAt = findInsensitive(source, QStringLiteral(" where"));
+    if (whereAt >= 0) {
+        const int order = findInsensitive(source, QStringLiteral(" order by"), whereAt);
+        where = order >= 0 ? source.mid(whereAt, order + 1 - whereAt) : source.mid(whereAt);
+    }
+    return from + where + " group by StorePos_Name";
+}
+
+QString BuildSamePatternSql(const QString& current, const QString& pattern, const QString& materialId) {
+    const QString filter =
+        " and Material_Pattern = " + db::quote(pattern) + " and Material_ID<>" + db::quote(materialId) + " ";
+    return reordered(MoveFilterBeforeGrouping(current + filter), stockOrder);
+}
+
+QString BuildPatternSameReadSql(const QString& materialId) {
+    return "select Pattern_Same from aMaterial  where Material_ID=" + db::quote(materialId) + " ";
+}
+
+QString BuildPatternSameSql(const QString& current, const QString& patternSameList,
+                            const QString& materialId) {
+    const QString filter = " and Material_Pattern in (" + TMVars::QuoteCommaList(patternSameList) +
+                           ") and Material_ID<>" + db::quote(materialId) + " ";
+    return reordered(MoveFilterBeforeGrouping(current + filter), stockOrder);
+}
+
+QString BuildStockCacheUpdateSql(const QString& materialId, const QString& stockText) {
+    return "update aMaterial set mRemain_Num=" + db::quote(stockText) +
+           " where Material_ID=" + db::quote(materialId);
+}
+
+QString BuildStockOrderSql(const QString& queryText) {
+    return reordered(queryText, stockOrder);
+}
+
+QString BuildPopupCountSql(const QString& statement) {
+    // An ordering clause is refused inside a derived table by SQL Server and
+    // changes nothing in a count.
+    const int order = trailingOrderBy(statement);
+    return "select count(*) from (" + (order >= 0 ? statement.left(order) : statement) + ") PopupRows";
+}
