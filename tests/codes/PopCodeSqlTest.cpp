@@ -286,13 +286,28 @@ TEST(PopCodeSql, GoodsCommandStatements) {
               " select * from aMaterial where 1=1  order by mRemain_Num DESC ");
 }
 
-TEST(PopCodeSql, CountDropsOnlyATrailingOrdering) {
-    EXPECT_EQ(BuildPopupCountSql("select A from T where 1=1 order by A"),
-              "select count(*) from (select A from T where 1=1) PopupRows");
-    EXPECT_EQ(BuildPopupCountSql("select A from T where B in (select B from U order by B)"),
-              "select count(*) from (select A from T where B in (select B from U order by B)) PopupRows");
-    EXPECT_EQ(BuildPopupCountSql("select A from T where B=' order by x'"),
-              "select count(*) from (select A from T where B=' order by x') PopupRows");
+TEST(PopCodeSql, CountDropsATrailingOrderingAndNamesTheColumns) {
+    struct Case {
+        const char* name;
+        QString statement;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"trailing ordering", "select A from T where 1=1 order by A",
+         "select count(*) from (select A from T where 1=1) PopupRows (C1)"},
+        {"ordering of a subquery", "select A from T where B in (select B from U order by B)",
+         "select count(*) from (select A from T where B in (select B from U order by B)) PopupRows (C1)"},
+        {"ordering in a literal", "select A from T where B=' order by x'",
+         "select count(*) from (select A from T where B=' order by x') PopupRows (C1)"},
+        {"modifiers, brackets and literals",
+         " select distinct first 10 A, cast(B as numeric(10,2)),'x,y' from T",
+         "select count(*) from ( select distinct first 10 A, cast(B as numeric(10,2)),'x,y' from T) "
+         "PopupRows "
+         "(C1,C2,C3)"},
+        {"every column", "select * from T", "select count(*) from (select * from T) PopupRows"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuildPopupCountSql(c.statement), c.expected) << c.name;
 }
 
 // ---- run on Firebird ------------------------------------------------------
@@ -389,6 +404,19 @@ TEST_F(PopCodeSqlDb, CountRunsWithAndWithoutOrdering) {
     EXPECT_EQ(column(BuildPopupCountSql(goodsList)), QStringList{"4"});
     EXPECT_EQ(column(BuildPopupCountSql(BuildPopupSearchSql(FB, goodsList, "M_Abbr", "", "a"))),
               QStringList{"2"});
+    // Unnamed expressions and a name twice are refused in a derived table
+    // unless its columns are named.
+    const char* statements[] = {
+        " select Material_ID,mRemain_Num*2,extract(year from current_date) from aMaterial where 1=1 ",
+        " select Material_ID,Material_ID from aMaterial where 1=1  order by 1",
+        " select Material_Pattern,sum(mRemain_Num) from aMaterial where 1=1  group by Material_Pattern order "
+        "by "
+        "Material_Pattern",
+        " select distinct Material_Pattern from aMaterial where 1=1  union all select M_Abbr from aMaterial",
+    };
+    const char* counts[] = {"4", "4", "3", "7"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(column(BuildPopupCountSql(statements[i])), QStringList{counts[i]}) << statements[i];
 }
 
 TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {

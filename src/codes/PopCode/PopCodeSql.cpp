@@ -3,6 +3,8 @@
 #include "core/text/TextHelpers.h"
 #include "platform/db/SqlText.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString groupByMarker = QStringLiteral("group by ");
@@ -94,6 +96,60 @@ int trailingOrderBy(const QString& statement) {
             return -1;
     }
     return last;
+}
+
+// How many columns the statement's (first) select list names; -1 when a
+// "*" leaves that open.
+int selectListColumns(const QString& statement) {
+    const int select = findInsensitive(statement, QStringLiteral("select "));
+    if (select < 0)
+        return -1;
+    const QStringView text(statement);
+    int i = select + 7;
+    const auto skipBlanks = [&] {
+        while (i < text.size() && text[i].isSpace())
+            ++i;
+    };
+    for (bool modifier = true; modifier;) {
+        skipBlanks();
+        modifier = false;
+        for (const char* word : {"distinct ", "all "})
+            if (text.mid(i).startsWith(QLatin1String(word), Qt::CaseInsensitive)) {
+                i += int(qstrlen(word));
+                modifier = true;
+            }
+        for (const char* word : {"first ", "skip ", "top "})
+            if (text.mid(i).startsWith(QLatin1String(word), Qt::CaseInsensitive)) {
+                i += int(qstrlen(word));
+                skipBlanks();
+                while (i < text.size() && !text[i].isSpace())
+                    ++i;
+                modifier = true;
+            }
+    }
+    QStringList items{QString()};
+    int depth = 0;
+    bool inLiteral = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\'')
+            inLiteral = !inLiteral;
+        else if (!inLiteral && c == '(')
+            ++depth;
+        else if (!inLiteral && c == ')')
+            --depth;
+        else if (!inLiteral && depth == 0 && c == ',') {
+            items << QString();
+            continue;
+        } else if (!inLiteral && depth == 0 &&
+                   text.mid(i).startsWith(QLatin1String(" from "), Qt::CaseInsensitive))
+            break;
+        items.last() += c;
+    }
+    for (const QString& item : items)
+        if (item.trimmed() == QLatin1String("*") || item.trimmed().endsWith(QLatin1String(".*")))
+            return -1;
+    return int(items.size());
 }
 
 } // namespace
@@ -303,5 +359,12 @@ QString BuildPopupCountSql(const QString& statement) {
     // An ordering clause is refused inside a derived table by SQL Server and
     // changes nothing in a count.
     const int order = trailingOrderBy(statement);
-    return "select count(*) from (" + (order >= 0 ? statement.left(order) : statement) + ") PopupRows";
+    // Both engines refuse a derived table with an unnamed expression or a
+    // name twice, so its columns are named afresh where the list is known.
+    QString names;
+    const int columns = selectListColumns(statement);
+    for (int i = 1; i <= columns; ++i)
+        names += (i == 1 ? " (C" : ",C") + QString::number(i) + (i == columns ? ")" : "");
+    return "select count(*) from (" + (order >= 0 ? statement.left(order) : statement) + ") PopupRows" +
+           names;
 }
