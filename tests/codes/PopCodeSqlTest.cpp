@@ -12,8 +12,8 @@
 
 namespace {
 
-const SqlDialect MS = SqlDialect::SqlServer;
-const SqlDialect FB = SqlDialect::Firebird;
+const SqlDialect PopMs = SqlDialect::SqlServer;
+const SqlDialect PopFb = SqlDialect::Firebird;
 
 } // namespace
 
@@ -61,26 +61,26 @@ TEST(PopCodeSql, SearchStatementPerDialectAndKind) {
         QString expected;
     };
     const Case cases[] = {
-        {"plain, SQL Server", MS, "", "ab1",
+        {"plain, SQL Server", PopMs, "", "ab1",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and M_Abbr like '%AB1%'  "
          "order by Material_ID"},
-        {"plain, Firebird", FB, "", "ab",
+        {"plain, Firebird", PopFb, "", "ab",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and (M_Abbr like '%ab%' or "
          "M_Abbr like '%AB%')  order by Material_ID"},
-        {"code or name, SQL Server", MS, "Material_Name", "阿莫ab",
+        {"code or name, SQL Server", PopMs, "Material_Name", "阿莫ab",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and (M_Abbr like '%阿莫AB%' "
          "or "
          "Material_Name like '%阿莫ab%' )  order by Material_ID"},
-        {"code or name, Firebird", FB, "Material_Name", "ab",
+        {"code or name, Firebird", PopFb, "Material_Name", "ab",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and (M_Abbr like '%ab%' or "
          "M_Abbr like '%AB%' or Material_Name like '%ab%' )  order by Material_ID"},
-        {"an empty text keeps its condition", MS, "", "",
+        {"an empty text keeps its condition", PopMs, "", "",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and M_Abbr like '%%'  "
          "order by Material_ID"},
-        {"a typed quote is doubled", MS, "", "o'k",
+        {"a typed quote is doubled", PopMs, "", "o'k",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and M_Abbr like '%O''K%'  "
          "order by Material_ID"},
-        {"only ASCII letters change case", FB, "", "ä维b",
+        {"only ASCII letters change case", PopFb, "", "ä维b",
          " select Material_ID,M_Abbr,Material_Name from aMaterial where 1=1    and (M_Abbr like '%ä维b%' or "
          "M_Abbr like '%ä维B%')  order by Material_ID"},
     };
@@ -130,17 +130,17 @@ TEST(PopCodeSql, ExtraBoxConditions) {
         QString condition; // empty: the base statement alone
     };
     const Case cases[] = {
-        {"own number", MS, PopupExtraBox::SelfDefNo, "aMaterial", "a 1", "and SelfDef_No like '%a 1%'"},
-        {"telephone of a client", MS, PopupExtraBox::SelfDefNo, "aClient", "135", "and Tel like '%135%'"},
-        {"generic-name abbreviation", FB, PopupExtraBox::GenAbbr, "aMaterial", "amx",
+        {"own number", PopMs, PopupExtraBox::SelfDefNo, "aMaterial", "a 1", "and SelfDef_No like '%a 1%'"},
+        {"telephone of a client", PopMs, PopupExtraBox::SelfDefNo, "aClient", "135", "and Tel like '%135%'"},
+        {"generic-name abbreviation", PopFb, PopupExtraBox::GenAbbr, "aMaterial", "amx",
          "and Gen_Abbr like '%AMX%'"},
-        {"model, SQL Server", MS, PopupExtraBox::MaterialPattern, "aMaterial", "Ab",
+        {"model, SQL Server", PopMs, PopupExtraBox::MaterialPattern, "aMaterial", "Ab",
          "and Material_Pattern like '%Ab%' "},
-        {"model, Firebird", FB, PopupExtraBox::MaterialPattern, "aMaterial", "Ab",
+        {"model, Firebird", PopFb, PopupExtraBox::MaterialPattern, "aMaterial", "Ab",
          "and (Material_Pattern like '%ab%' or Material_Pattern like '%AB%' ) "},
-        {"maker code with a quote", MS, PopupExtraBox::FactoryCode, "aMaterial", "x'y",
+        {"maker code with a quote", PopMs, PopupExtraBox::FactoryCode, "aMaterial", "x'y",
          "and Factory_Code like '%x''y%'"},
-        {"empty text", MS, PopupExtraBox::FactoryCode, "aMaterial", "", ""},
+        {"empty text", PopMs, PopupExtraBox::FactoryCode, "aMaterial", "", ""},
     };
     for (const Case& c : cases) {
         const QString expected = c.condition.isEmpty() ? base : head + c.condition + tail;
@@ -225,15 +225,15 @@ TEST(PopCodeSql, YearFilterGoesBeforeThePartnerCondition) {
         QString expected;
     };
     const Case cases[] = {
-        {"client, SQL Server", MS, "ClientHis", out,
+        {"client, SQL Server", PopMs, "ClientHis", out,
          " select PerOut_Date from V_aOutMemo where ComUnit_ID='01'  and PerOut_Num<>0   and  "
          "datepart(yyyy,PerOut_Date) ='2006' and Client_ID2='C1'  order by OStorePos_ID "},
-        {"supplier, Firebird", FB, "SupplierHis", in,
+        {"supplier, Firebird", PopFb, "SupplierHis", in,
          " select In_Date from V_aAuditor where ComUnit_ID='01'  and In_Num<>0   and  EXTRACT(YEAR from "
          "In_Date) "
          "='2006' and Supplier_Com='S1'  order by StorePos_ID "},
-        {"missing marker", MS, "ClientHis", in, in},
-        {"other mode", MS, "InHis", out, out},
+        {"missing marker", PopMs, "ClientHis", in, in},
+        {"other mode", PopMs, "InHis", out, out},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuildYearFilterSql(c.dialect, c.base, c.crTable, 2006), c.expected) << c.name;
@@ -357,13 +357,13 @@ class PopCodeSqlDb : public ServicesFixture {
     }
 };
 
-const QString goodsList = " select Material_ID,M_Abbr,count(*) as N from aMaterial where 1=1  group by "
-                          "Material_ID,M_Abbr order by Material_ID";
+const QString popGoodsList = " select Material_ID,M_Abbr,count(*) as N from aMaterial where 1=1  group by "
+                             "Material_ID,M_Abbr order by Material_ID";
 
 } // namespace
 
 TEST_F(PopCodeSqlDb, TypedTextOnlyEverSearches) {
-    ASSERT_TRUE(IsServerFilteredList(goodsList));
+    ASSERT_TRUE(IsServerFilteredList(popGoodsList));
     struct Case {
         const char* name;
         QString nameField;
@@ -380,15 +380,16 @@ TEST_F(PopCodeSqlDb, TypedTextOnlyEverSearches) {
         {"name", "Material_Name", "司匹", {"G2"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(column(BuildPopupSearchSql(FB, goodsList, "M_Abbr", c.nameField, c.text)), c.ids) << c.name;
+        EXPECT_EQ(column(BuildPopupSearchSql(PopFb, popGoodsList, "M_Abbr", c.nameField, c.text)), c.ids)
+            << c.name;
 }
 
 TEST_F(PopCodeSqlDb, ExtraBoxesAndGoodsCommandsRun) {
     const QString list =
         " select Material_ID,Material_Pattern from aMaterial where 1=1  order by Material_ID";
-    EXPECT_EQ(column(BuildExtraBoxSql(FB, list, PopupExtraBox::MaterialPattern, "aMaterial", "MG")),
+    EXPECT_EQ(column(BuildExtraBoxSql(PopFb, list, PopupExtraBox::MaterialPattern, "aMaterial", "MG")),
               (QStringList{"G1", "G2", "G3", "G4"}));
-    EXPECT_EQ(column(BuildExtraBoxSql(FB, list, PopupExtraBox::MaterialPattern, "aMaterial", "'")),
+    EXPECT_EQ(column(BuildExtraBoxSql(PopFb, list, PopupExtraBox::MaterialPattern, "aMaterial", "'")),
               QStringList());
     EXPECT_EQ(column(BuildSamePatternSql(list, "10mg", "G1")), QStringList{"G2"});
     EXPECT_EQ(column(BuildPatternSameReadSql("G1")), QStringList{"20mg,30mg"});
@@ -400,9 +401,9 @@ TEST_F(PopCodeSqlDb, ExtraBoxesAndGoodsCommandsRun) {
 TEST_F(PopCodeSqlDb, CountRunsWithAndWithoutOrdering) {
     // The engine itself accepts an ordering inside a derived table; the count
     // drops it all the same for SQL Server, which does not.
-    EXPECT_EQ(column("select count(*) from (" + goodsList + ")"), QStringList{"4"});
-    EXPECT_EQ(column(BuildPopupCountSql(goodsList)), QStringList{"4"});
-    EXPECT_EQ(column(BuildPopupCountSql(BuildPopupSearchSql(FB, goodsList, "M_Abbr", "", "a"))),
+    EXPECT_EQ(column("select count(*) from (" + popGoodsList + ")"), QStringList{"4"});
+    EXPECT_EQ(column(BuildPopupCountSql(popGoodsList)), QStringList{"4"});
+    EXPECT_EQ(column(BuildPopupCountSql(BuildPopupSearchSql(PopFb, popGoodsList, "M_Abbr", "", "a"))),
               QStringList{"2"});
     // Unnamed expressions and a name twice are refused in a derived table
     // unless its columns are named.
@@ -448,6 +449,6 @@ TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {
 
     const QString client = " select OutBase_No from V_aOutMemo where ComUnit_ID='01'  and PerOut_Num<>0  and "
                            "Client_ID2='C1'  order by OutBase_No ";
-    EXPECT_EQ(column(BuildYearFilterSql(FB, client, "ClientHis", 2006)), QStringList{"B1"});
-    EXPECT_EQ(column(BuildYearFilterSql(FB, client, "ClientHis", 2005)), QStringList{"B2"});
+    EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2006)), QStringList{"B1"});
+    EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2005)), QStringList{"B2"});
 }

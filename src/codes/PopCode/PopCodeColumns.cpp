@@ -17,47 +17,47 @@ namespace {
 
 // A width of len × perByte + add bytes of caption, or a fixed one (perByte
 // 0); a rule that does not apply to a popup passes to the next rule.
-struct WidthValue {
+struct PopupWidthValue {
     int perByte = 0;
     int add = 0;
     bool applies = true;
     bool centred = false;
 };
 
-const WidthValue nextRule{0, 0, false};
+const PopupWidthValue popupNextRule{0, 0, false};
 
-WidthValue fixedWidth(int width, bool centred = false) {
+PopupWidthValue popupFixedWidth(int width, bool centred = false) {
     return {0, width, true, centred};
 }
 
 // A row matches when any of its tests holds.
-struct WidthRow {
+struct PopupWidthRow {
     bool goodsWordCaption = false;
     QStringList captionIs = {};
     QStringList captionContains = {};
     QString field = {};
     int minFields = 0; // a field-count rule when maxFields > 0
     int maxFields = 0;
-    WidthValue list = {};
-    WidthValue code = {};
+    PopupWidthValue list = {};
+    PopupWidthValue code = {};
 };
 
 // The first matching row gives the width.
-const QList<WidthRow>& widthRows() {
-    static const QList<WidthRow> rows = {
+const QList<PopupWidthRow>& popupWidthRows() {
+    static const QList<PopupWidthRow> rows = {
         {.goodsWordCaption = true, .list = {12, 100}, .code = {12, 65}},
         {.captionContains = {QStringLiteral("名称")}, .list = {12, 40}, .code = {12, 40}},
         {.captionIs = {QStringLiteral("有效期至"), QStringLiteral("小包装数"), QStringLiteral("商品简码"),
                        QStringLiteral("中包装数")},
-         .list = nextRule,
-         .code = fixedWidth(50)},
+         .list = popupNextRule,
+         .code = popupFixedWidth(50)},
         {.captionIs = {QStringLiteral("自设编号"), QStringLiteral("规格型号")},
          .captionContains = {QStringLiteral("日期")},
-         .list = nextRule,
-         .code = fixedWidth(65)},
+         .list = popupNextRule,
+         .code = popupFixedWidth(65)},
         {.field = QStringLiteral("MaterialUnit_Name"),
-         .list = fixedWidth(30, true),
-         .code = fixedWidth(30, true)},
+         .list = popupFixedWidth(30, true),
+         .code = popupFixedWidth(30, true)},
         {.minFields = 24, .maxFields = INT_MAX, .list = {9, 0}, .code = {7, 0}},
         {.minFields = 23, .maxFields = 23, .list = {9, 0}, .code = {8, 0}},
         {.minFields = 20, .maxFields = 22, .list = {10, 0}, .code = {9, 0}},
@@ -68,11 +68,12 @@ const QList<WidthRow>& widthRows() {
     return rows;
 }
 
-bool sameField(const QString& a, const QString& b) {
+bool popupSameField(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-bool widthRowMatches(const WidthRow& row, const QString& field, const QString& caption, int fieldCount) {
+bool popupWidthRowMatches(const PopupWidthRow& row, const QString& field, const QString& caption,
+                          int fieldCount) {
     if (row.goodsWordCaption && caption == TSysPara.GoodsWord)
         return true;
     if (row.captionIs.contains(caption))
@@ -80,7 +81,7 @@ bool widthRowMatches(const WidthRow& row, const QString& field, const QString& c
     for (const QString& word : row.captionContains)
         if (caption.contains(word))
             return true;
-    if (!row.field.isEmpty() && sameField(field, row.field))
+    if (!row.field.isEmpty() && popupSameField(field, row.field))
         return true;
     return row.maxFields > 0 && fieldCount >= row.minFields && fieldCount <= row.maxFields;
 }
@@ -88,7 +89,7 @@ bool widthRowMatches(const WidthRow& row, const QString& field, const QString& c
 // ---- visibility and colours ------------------------------------------------
 
 // One test a column must pass to be shown.
-enum class Show {
+enum class PopupShow {
     On,           // the parameter `key` is "Y"
     Off,          // the parameter `key` is not "Y"
     NotBothOn,    // not both `key` and `key2` are "Y"
@@ -100,8 +101,8 @@ enum class Show {
     Never,
 };
 
-struct ShowTest {
-    Show test;
+struct PopupShowTest {
+    PopupShow test;
     const char* key = "";
     const char* key2 = "";
     int count = 0;
@@ -109,78 +110,78 @@ struct ShowTest {
 
 // A column is shown when all tests of its popup's list hold (an empty list:
 // always shown).
-struct VisibilityRow {
+struct PopupVisibilityRow {
     QStringList fields;
-    QList<ShowTest> list;
-    QList<ShowTest> code;
+    QList<PopupShowTest> list;
+    QList<PopupShowTest> code;
     QColor colour;
 };
 
 // Windows colour values ($BBGGRR) as colours.
-QColor windowsColour(unsigned value) {
+QColor popupWindowsColour(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-const QList<VisibilityRow>& visibilityRows() {
+const QList<PopupVisibilityRow>& popupVisibilityRows() {
     const auto f = [](std::initializer_list<const char*> names) {
         QStringList list;
         for (const char* name : names)
             list << QLatin1String(name);
         return list;
     };
-    static const QList<VisibilityRow> rows = {
-        {f({"Color_Name"}), {{Show::Off, "PF7"}}, {{Show::Off, "PF7"}}, {}},
+    static const QList<PopupVisibilityRow> rows = {
+        {f({"Color_Name"}), {{PopupShow::Off, "PF7"}}, {{PopupShow::Off, "PF7"}}, {}},
         {f({"Bar_No"}),
-         {{Show::On, "ScanBar"}},
-         {{Show::On, "ScanBar"}, {Show::AtMostFields, "", "", 26}},
+         {{PopupShow::On, "ScanBar"}},
+         {{PopupShow::On, "ScanBar"}, {PopupShow::AtMostFields, "", "", 26}},
          {}},
         {f({"Cost_Price"}),
-         {{Show::Right, "P1"}, {Show::NotInSales, "OutHideInPrice"}},
-         {{Show::Right, "P1"}, {Show::NotInSales, "OutHideInPrice"}},
+         {{PopupShow::Right, "P1"}, {PopupShow::NotInSales, "OutHideInPrice"}},
+         {{PopupShow::Right, "P1"}, {PopupShow::NotInSales, "OutHideInPrice"}},
          {}},
         {f({"Retail_Price"}),
-         {{Show::Right, "P2"}},
-         {{Show::Right, "P2"}, {Show::NotBothOn, "JobHideRetail", "JobPriceSale"}},
+         {{PopupShow::Right, "P2"}},
+         {{PopupShow::Right, "P2"}, {PopupShow::NotBothOn, "JobHideRetail", "JobPriceSale"}},
          {}},
-        {f({"Job_Price"}), {{Show::Right, "P3"}}, {{Show::Right, "P3"}}, {}},
-        {f({"Lowest_Amt"}), {}, {{Show::Right, "P4"}, {Show::On, "ViewLowestPrice"}}, {}},
-        {f({"OStorePos_ID", "StorePos_ID"}), {}, {{Show::Never}}, {}},
-        {f({"SelfDef_No"}), {}, {{Show::On, "SelfDef"}, {Show::AtMostFields, "", "", 26}}, {}},
-        {f({"M_Abbr"}), {}, {{Show::AtMostFields, "", "", 26}}, {}},
-        {f({"mFix_Per"}), {}, {{Show::Off, "HideSellorRate"}}, {}},
-        {f({"Factory_Code"}), {}, {{Show::On, "ViewFactory_Code"}}, {}},
-        {f({"Gen_Name"}), {}, {{Show::MedicalKind}}, {}},
-        {f({"Gen_Abbr"}), {}, {{Show::MedicalKind}, {Show::AtMostFields, "", "", 20}}, {}},
-        {f({"Valid_Date"}), {{Show::On, "ViewValid_Date"}}, {{Show::On, "ViewValid_Date"}}, {}},
-        {f({"Create_Date"}), {}, {{Show::On, "ViewCreate_Date"}}, {}},
-        {f({"Tax_Rate"}), {{Show::Off, "HideInTax"}}, {{Show::Off, "HideInTax"}}, {}},
-        {f({"Pack_Num"}), {}, {{Show::On, "BreakToTiny"}}, {}},
-        {f({"MidPack_Num"}), {}, {{Show::On, "ViewPack"}}, {}},
-        {f({"Leaguer_Card"}), {{Show::Off, "PF6"}}, {{Show::Off, "PF6"}}, {}},
-        {f({"C_Seller"}), {}, {{Show::Off, "SellerFromStuff"}}, {}},
-        {f({"Audit_Man"}), {{Show::On, "Need_InAudit"}}, {}, {}},
-        {f({"Chk_Man"}), {{Show::On, "ViewChkMan"}}, {}, {}},
-        {f({"Keep_Man"}), {{Show::On, "ViewKeepMan"}}, {}, {}},
-        {f({"Acc_Man"}), {{Show::On, "ViewAccMan"}}, {}, {}},
-        {f({"mRemain_Num"}), {}, {{Show::Never}}, {}},
-        {f({"ClientType_ID"}), {}, {{Show::Mode, "cClientType"}}, {}},
-        {f({"Supplier_Level"}), {}, {{Show::Never}}, {}},
+        {f({"Job_Price"}), {{PopupShow::Right, "P3"}}, {{PopupShow::Right, "P3"}}, {}},
+        {f({"Lowest_Amt"}), {}, {{PopupShow::Right, "P4"}, {PopupShow::On, "ViewLowestPrice"}}, {}},
+        {f({"OStorePos_ID", "StorePos_ID"}), {}, {{PopupShow::Never}}, {}},
+        {f({"SelfDef_No"}), {}, {{PopupShow::On, "SelfDef"}, {PopupShow::AtMostFields, "", "", 26}}, {}},
+        {f({"M_Abbr"}), {}, {{PopupShow::AtMostFields, "", "", 26}}, {}},
+        {f({"mFix_Per"}), {}, {{PopupShow::Off, "HideSellorRate"}}, {}},
+        {f({"Factory_Code"}), {}, {{PopupShow::On, "ViewFactory_Code"}}, {}},
+        {f({"Gen_Name"}), {}, {{PopupShow::MedicalKind}}, {}},
+        {f({"Gen_Abbr"}), {}, {{PopupShow::MedicalKind}, {PopupShow::AtMostFields, "", "", 20}}, {}},
+        {f({"Valid_Date"}), {{PopupShow::On, "ViewValid_Date"}}, {{PopupShow::On, "ViewValid_Date"}}, {}},
+        {f({"Create_Date"}), {}, {{PopupShow::On, "ViewCreate_Date"}}, {}},
+        {f({"Tax_Rate"}), {{PopupShow::Off, "HideInTax"}}, {{PopupShow::Off, "HideInTax"}}, {}},
+        {f({"Pack_Num"}), {}, {{PopupShow::On, "BreakToTiny"}}, {}},
+        {f({"MidPack_Num"}), {}, {{PopupShow::On, "ViewPack"}}, {}},
+        {f({"Leaguer_Card"}), {{PopupShow::Off, "PF6"}}, {{PopupShow::Off, "PF6"}}, {}},
+        {f({"C_Seller"}), {}, {{PopupShow::Off, "SellerFromStuff"}}, {}},
+        {f({"Audit_Man"}), {{PopupShow::On, "Need_InAudit"}}, {}, {}},
+        {f({"Chk_Man"}), {{PopupShow::On, "ViewChkMan"}}, {}, {}},
+        {f({"Keep_Man"}), {{PopupShow::On, "ViewKeepMan"}}, {}, {}},
+        {f({"Acc_Man"}), {{PopupShow::On, "ViewAccMan"}}, {}, {}},
+        {f({"mRemain_Num"}), {}, {{PopupShow::Never}}, {}},
+        {f({"ClientType_ID"}), {}, {{PopupShow::Mode, "cClientType"}}, {}},
+        {f({"Supplier_Level"}), {}, {{PopupShow::Never}}, {}},
         {f({"Batch_No"}),
-         {{Show::On, "ViewBatch_No"}},
-         {{Show::On, "ViewBatch_No"}},
-         windowsColour(0xFFE7B5)},
-        {f({"Remain_Num"}), {}, {}, windowsColour(0xE8E8FF)},
-        {f({"In_Num", "PerOut_Num"}), {}, {}, windowsColour(0xD7D7FF)},
+         {{PopupShow::On, "ViewBatch_No"}},
+         {{PopupShow::On, "ViewBatch_No"}},
+         popupWindowsColour(0xFFE7B5)},
+        {f({"Remain_Num"}), {}, {}, popupWindowsColour(0xE8E8FF)},
+        {f({"In_Num", "PerOut_Num"}), {}, {}, popupWindowsColour(0xD7D7FF)},
     };
     return rows;
 }
 
-bool paraOn(const char* key) {
+bool popupParaOn(const char* key) {
     const QString* value = SysParaField(QLatin1String(key));
     return value && *value == QLatin1String("Y");
 }
 
-bool priceRight(const char* key) {
+bool popupPriceRight(const char* key) {
     const QString name = QLatin1String(key);
     if (name == QLatin1String("P1"))
         return TsOperator.P1;
@@ -191,25 +192,26 @@ bool priceRight(const char* key) {
     return name == QLatin1String("P4") && TsOperator.P4;
 }
 
-bool passes(const ShowTest& t, int fieldCount, const QString& crTable) {
+bool popupPasses(const PopupShowTest& t, int fieldCount, const QString& crTable) {
     switch (t.test) {
-    case Show::On:
-        return paraOn(t.key);
-    case Show::Off:
-        return !paraOn(t.key);
-    case Show::NotBothOn:
-        return !(paraOn(t.key) && paraOn(t.key2));
-    case Show::NotInSales:
-        return !(paraOn(t.key) && TMVars::state().CurrentFunctionCaption.contains(QStringLiteral("销售")));
-    case Show::Right:
-        return priceRight(t.key);
-    case Show::AtMostFields:
+    case PopupShow::On:
+        return popupParaOn(t.key);
+    case PopupShow::Off:
+        return !popupParaOn(t.key);
+    case PopupShow::NotBothOn:
+        return !(popupParaOn(t.key) && popupParaOn(t.key2));
+    case PopupShow::NotInSales:
+        return !(popupParaOn(t.key) &&
+                 TMVars::state().CurrentFunctionCaption.contains(QStringLiteral("销售")));
+    case PopupShow::Right:
+        return popupPriceRight(t.key);
+    case PopupShow::AtMostFields:
         return fieldCount <= t.count;
-    case Show::MedicalKind:
+    case PopupShow::MedicalKind:
         return TSysPara.ProductKind == '1' || TSysPara.ProductKind == '3' || TSysPara.ProductKind == '5';
-    case Show::Mode:
+    case PopupShow::Mode:
         return crTable == QLatin1String(t.key);
-    case Show::Never:
+    case PopupShow::Never:
         return false;
     }
     return true;
@@ -229,23 +231,23 @@ PopupColumnLook PopupColumnLookOf(bool codePopup, const QString& field, const QS
                                   int fieldCount, const QString& crTable) {
     PopupColumnLook look;
     const int length = text::gbkLength(caption);
-    for (const WidthRow& row : widthRows()) {
-        const WidthValue& value = codePopup ? row.code : row.list;
-        if (!value.applies || !widthRowMatches(row, field, caption, fieldCount))
+    for (const PopupWidthRow& row : popupWidthRows()) {
+        const PopupWidthValue& value = codePopup ? row.code : row.list;
+        if (!value.applies || !popupWidthRowMatches(row, field, caption, fieldCount))
             continue;
         look.width = length * value.perByte + value.add;
         look.centred = value.centred;
         break;
     }
-    if (codePopup && sameField(field, QStringLiteral("Gen_Abbr")))
+    if (codePopup && popupSameField(field, QStringLiteral("Gen_Abbr")))
         look.width = 65;
 
-    for (const VisibilityRow& row : visibilityRows()) {
+    for (const PopupVisibilityRow& row : popupVisibilityRows()) {
         if (!std::any_of(row.fields.begin(), row.fields.end(),
-                         [&](const QString& name) { return sameField(field, name); }))
+                         [&](const QString& name) { return popupSameField(field, name); }))
             continue;
-        for (const ShowTest& t : codePopup ? row.code : row.list)
-            look.visible = look.visible && passes(t, fieldCount, crTable);
+        for (const PopupShowTest& t : codePopup ? row.code : row.list)
+            look.visible = look.visible && popupPasses(t, fieldCount, crTable);
         look.colour = look.visible ? row.colour : QColor();
         break;
     }
@@ -264,11 +266,11 @@ int PopupFormWidth(bool codePopup, int visibleColumnsWidth, int screenWidth, int
 
 QColor PopupCellColour(const QString& field, const QString& text, const QDate& workDate, int inWarnMonth) {
     const auto dayText = [](const QDate& date) { return date.toString(QStringLiteral("yyyyMMdd")); };
-    if (sameField(field, QStringLiteral("Valid_Date"))) {
+    if (popupSameField(field, QStringLiteral("Valid_Date"))) {
         const QString day = popupDayDigits(text);
         return !day.isEmpty() && day <= dayText(workDate.addMonths(inWarnMonth)) ? QColor(Qt::red) : QColor();
     }
-    if (sameField(field, QStringLiteral("In_Date"))) {
+    if (popupSameField(field, QStringLiteral("In_Date"))) {
         const QString day = popupDayDigits(text);
         if (day.isEmpty())
             return {};
@@ -278,7 +280,7 @@ QColor PopupCellColour(const QString& field, const QString& text, const QDate& w
             return Qt::darkGreen;
         return {};
     }
-    if (sameField(field, QStringLiteral("Remain_Num")))
+    if (popupSameField(field, QStringLiteral("Remain_Num")))
         return text.trimmed().toDouble() <= 0.0001 ? QColor(Qt::red) : QColor();
     return {};
 }

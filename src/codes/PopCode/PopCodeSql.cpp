@@ -7,12 +7,12 @@
 
 namespace {
 
-const QString groupByMarker = QStringLiteral("group by ");
-const QString orderByMarker = QStringLiteral("order by ");
-const QString andMarker = QStringLiteral(" and ");
-const QString stockOrder = QStringLiteral(" order by mRemain_Num DESC ");
+const QString popupGroupBy = QStringLiteral("group by ");
+const QString popupOrderBy = QStringLiteral("order by ");
+const QString popupAnd = QStringLiteral(" and ");
+const QString popupStockOrder = QStringLiteral(" order by mRemain_Num DESC ");
 
-QString asciiUpper(const QString& text) {
+QString popupUpper(const QString& text) {
     QString result = text;
     for (QChar& c : result)
         if (c >= 'a' && c <= 'z')
@@ -20,7 +20,7 @@ QString asciiUpper(const QString& text) {
     return result;
 }
 
-QString asciiLower(const QString& text) {
+QString popupLower(const QString& text) {
     QString result = text;
     for (QChar& c : result)
         if (c >= 'A' && c <= 'Z')
@@ -30,20 +30,20 @@ QString asciiLower(const QString& text) {
 
 // The quoted pattern of a "contains" search; "%" and "_" typed by the user
 // stay wildcards, as they always were in this search.
-QString likeContains(const QString& text) {
+QString popupLike(const QString& text) {
     return db::quote('%' + text + '%');
 }
 
-int findInsensitive(const QString& text, const QString& marker, int from = 0) {
+int popupFind(const QString& text, const QString& marker, int from = 0) {
     return IndexOutsideLiterals(text, marker, from, Qt::CaseInsensitive);
 }
 
 // Where the clause starting at `start` ends: at the next condition, grouping
 // or ordering outside literals, else at the end of the text.
-int clauseEnd(const QString& text, int start) {
+int popupClauseEnd(const QString& text, int start) {
     int end = text.size();
-    for (const QString& next : {andMarker, QStringLiteral(" order by "), QStringLiteral(" group by ")}) {
-        const int at = findInsensitive(text, next, start + 1);
+    for (const QString& next : {popupAnd, QStringLiteral(" order by "), QStringLiteral(" group by ")}) {
+        const int at = popupFind(text, next, start + 1);
         if (at >= 0 && at < end)
             end = at;
     }
@@ -52,35 +52,35 @@ int clauseEnd(const QString& text, int start) {
 
 // The text without the one clause that begins with the marker; the text
 // itself when the marker is absent.
-QString withoutClause(const QString& text, const QString& marker) {
+QString popupWithoutClause(const QString& text, const QString& marker) {
     const int at = IndexOutsideLiterals(text, marker);
     if (at < 0)
         return text;
-    return text.left(at) + text.mid(clauseEnd(text, at));
+    return text.left(at) + text.mid(popupClauseEnd(text, at));
 }
 
 // The text before the marker, with the ordering clause that followed it kept
 // so that the list keeps its order; the text itself when the marker is absent.
-QString cutKeepingOrder(const QString& text, const QString& marker) {
+QString popupCutKeepingOrder(const QString& text, const QString& marker) {
     const int at = IndexOutsideLiterals(text, marker);
     if (at < 0)
         return text;
-    const int order = findInsensitive(text, QStringLiteral(" order by "), at);
+    const int order = popupFind(text, QStringLiteral(" order by "), at);
     return text.left(at) + (order >= 0 ? text.mid(order) : QString());
 }
 
 // The statement ordered by the given clause in place of its own ordering.
-QString reordered(const QString& statement, const QString& orderClause) {
-    const int order = findInsensitive(statement, QStringLiteral(" order by "));
+QString popupReordered(const QString& statement, const QString& orderClause) {
+    const int order = popupFind(statement, QStringLiteral(" order by "));
     return (order >= 0 ? statement.left(order) : statement) + orderClause;
 }
 
 // The start of an ordering clause that ends the statement outside every
 // bracket; -1 when there is none.
-int trailingOrderBy(const QString& statement) {
+int popupTrailingOrderBy(const QString& statement) {
     int last = -1;
-    for (int at = findInsensitive(statement, QStringLiteral(" order by ")); at >= 0;
-         at = findInsensitive(statement, QStringLiteral(" order by "), at + 1))
+    for (int at = popupFind(statement, QStringLiteral(" order by ")); at >= 0;
+         at = popupFind(statement, QStringLiteral(" order by "), at + 1))
         last = at;
     if (last < 0)
         return -1;
@@ -100,8 +100,8 @@ int trailingOrderBy(const QString& statement) {
 
 // How many columns the statement's (first) select list names; -1 when a
 // "*" leaves that open.
-int selectListColumns(const QString& statement) {
-    const int select = findInsensitive(statement, QStringLiteral("select "));
+int popupSelectColumns(const QString& statement) {
+    const int select = popupFind(statement, QStringLiteral("select "));
     if (select < 0)
         return -1;
     const QStringView text(statement);
@@ -169,7 +169,7 @@ int IndexOutsideLiterals(const QString& text, const QString& marker, int from, Q
 }
 
 QString BuildPopupBaseSql(const QString& sql) {
-    if (findInsensitive(sql, QStringLiteral(" where ")) >= 0)
+    if (popupFind(sql, QStringLiteral(" where ")) >= 0)
         return sql;
     return sql + " where 1=1 ";
 }
@@ -195,27 +195,27 @@ QString BuildCodeOrNameFilter(SqlDialect dialect, const QString& searchField, co
                               const QString& text) {
     const QString& f = searchField;
     if (dialect == SqlDialect::SqlServer)
-        return " and (" + f + " like " + likeContains(asciiUpper(text)) + " or " + nameField + " like " +
-               likeContains(text) + " ) ";
-    return " and (" + f + " like " + likeContains(text) + " or " + f + " like " +
-           likeContains(asciiUpper(text)) + " or " + nameField + " like " + likeContains(text) + " ) ";
+        return " and (" + f + " like " + popupLike(popupUpper(text)) + " or " + nameField + " like " +
+               popupLike(text) + " ) ";
+    return " and (" + f + " like " + popupLike(text) + " or " + f + " like " + popupLike(popupUpper(text)) +
+           " or " + nameField + " like " + popupLike(text) + " ) ";
 }
 
 QString BuildSearchFilter(SqlDialect dialect, const QString& searchField, const QString& text) {
     const QString& f = searchField;
     if (dialect == SqlDialect::SqlServer)
-        return " and " + f + " like " + likeContains(asciiUpper(text)) + " ";
-    return " and (" + f + " like " + likeContains(text) + " or " + f + " like " +
-           likeContains(asciiUpper(text)) + ") ";
+        return " and " + f + " like " + popupLike(popupUpper(text)) + " ";
+    return " and (" + f + " like " + popupLike(text) + " or " + f + " like " + popupLike(popupUpper(text)) +
+           ") ";
 }
 
 QString MoveFilterBeforeGrouping(const QString& sql) {
-    int cut = findInsensitive(sql, groupByMarker);
+    int cut = popupFind(sql, popupGroupBy);
     if (cut < 0)
-        cut = findInsensitive(sql, orderByMarker);
+        cut = popupFind(sql, popupOrderBy);
     if (cut < 0)
         return sql;
-    const int filter = findInsensitive(sql, andMarker, cut);
+    const int filter = popupFind(sql, popupAnd, cut);
     if (filter < 0)
         return sql;
     return sql.left(cut) + " " + sql.mid(filter) + " " + sql.mid(cut, filter - cut);
@@ -236,19 +236,19 @@ QString BuildExtraBoxSql(SqlDialect dialect, const QString& base, PopupExtraBox 
     switch (box) {
     case PopupExtraBox::SelfDefNo:
         filter = (crTable == QLatin1String("aClient") ? " and Tel like " : " and SelfDef_No like ") +
-                 likeContains(text);
+                 popupLike(text);
         break;
     case PopupExtraBox::GenAbbr:
-        filter = " and Gen_Abbr like " + likeContains(asciiUpper(text));
+        filter = " and Gen_Abbr like " + popupLike(popupUpper(text));
         break;
     case PopupExtraBox::MaterialPattern:
         filter = dialect == SqlDialect::SqlServer
-                     ? " and Material_Pattern like " + likeContains(text) + " "
-                     : " and (Material_Pattern like " + likeContains(asciiLower(text)) +
-                           " or Material_Pattern like " + likeContains(asciiUpper(text)) + " ) ";
+                     ? " and Material_Pattern like " + popupLike(text) + " "
+                     : " and (Material_Pattern like " + popupLike(popupLower(text)) +
+                           " or Material_Pattern like " + popupLike(popupUpper(text)) + " ) ";
         break;
     case PopupExtraBox::FactoryCode:
-        filter = " and Factory_Code like " + likeContains(text);
+        filter = " and Factory_Code like " + popupLike(text);
         break;
     }
     return MoveFilterBeforeGrouping(base + filter);
@@ -258,15 +258,15 @@ ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable) {
     // The caller's salesman condition goes; the status, rights and audit
     // conditions after it stay.
     if (crTable == QLatin1String("aClient")) {
-        const QString all = withoutClause(base, QStringLiteral("and C_Seller"));
+        const QString all = popupWithoutClause(base, QStringLiteral("and C_Seller"));
         return {all, all};
     }
     if (crTable == QLatin1String("SellPriceHis")) {
-        const QString all = cutKeepingOrder(base, QStringLiteral(" and Client_ID2="));
+        const QString all = popupCutKeepingOrder(base, QStringLiteral(" and Client_ID2="));
         return {all, all};
     }
     if (crTable == QLatin1String("OutBaseNo")) {
-        const QString all = cutKeepingOrder(base, QStringLiteral(" and OShould_Amt<>OReal_Amt"));
+        const QString all = popupCutKeepingOrder(base, QStringLiteral(" and OShould_Amt<>OReal_Amt"));
         return {all, all};
     }
     // Only the store condition goes; the own-row conditions after it stay.
@@ -276,8 +276,8 @@ ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable) {
         const QString marker = " and " + store + "='";
         if (IndexOutsideLiterals(base, marker) < 0)
             return {base, base};
-        const QString all = withoutClause(base, marker);
-        return {all, reordered(all, " order by " + store + " ")};
+        const QString all = popupWithoutClause(base, marker);
+        return {all, popupReordered(all, " order by " + store + " ")};
     }
     return {base, base};
 }
@@ -319,11 +319,11 @@ QString BuildStoreTotalsSql(const QString& base, bool viewAll) {
     }
     // With all stores shown the totals cover the rows the list shows: every
     // condition but the store's.
-    const QString source = viewAll ? withoutClause(base, storeMarker) : base;
+    const QString source = viewAll ? popupWithoutClause(base, storeMarker) : base;
     QString where;
-    const int whereAt = findInsensitive(source, QStringLiteral(" where"));
+    const int whereAt = popupFind(source, QStringLiteral(" where"));
     if (whereAt >= 0) {
-        const int order = findInsensitive(source, QStringLiteral(" order by"), whereAt);
+        const int order = popupFind(source, QStringLiteral(" order by"), whereAt);
         where = order >= 0 ? source.mid(whereAt, order + 1 - whereAt) : source.mid(whereAt);
     }
     return from + where + " group by StorePos_Name";
@@ -332,7 +332,7 @@ QString BuildStoreTotalsSql(const QString& base, bool viewAll) {
 QString BuildSamePatternSql(const QString& current, const QString& pattern, const QString& materialId) {
     const QString filter =
         " and Material_Pattern = " + db::quote(pattern) + " and Material_ID<>" + db::quote(materialId) + " ";
-    return reordered(MoveFilterBeforeGrouping(current + filter), stockOrder);
+    return popupReordered(MoveFilterBeforeGrouping(current + filter), popupStockOrder);
 }
 
 QString BuildPatternSameReadSql(const QString& materialId) {
@@ -343,7 +343,7 @@ QString BuildPatternSameSql(const QString& current, const QString& patternSameLi
                             const QString& materialId) {
     const QString filter = " and Material_Pattern in (" + TMVars::QuoteCommaList(patternSameList) +
                            ") and Material_ID<>" + db::quote(materialId) + " ";
-    return reordered(MoveFilterBeforeGrouping(current + filter), stockOrder);
+    return popupReordered(MoveFilterBeforeGrouping(current + filter), popupStockOrder);
 }
 
 QString BuildStockCacheUpdateSql(const QString& materialId, const QString& stockText) {
@@ -352,17 +352,17 @@ QString BuildStockCacheUpdateSql(const QString& materialId, const QString& stock
 }
 
 QString BuildStockOrderSql(const QString& queryText) {
-    return reordered(queryText, stockOrder);
+    return popupReordered(queryText, popupStockOrder);
 }
 
 QString BuildPopupCountSql(const QString& statement) {
     // An ordering clause is refused inside a derived table by SQL Server and
     // changes nothing in a count.
-    const int order = trailingOrderBy(statement);
+    const int order = popupTrailingOrderBy(statement);
     // Both engines refuse a derived table with an unnamed expression or a
     // name twice, so its columns are named afresh where the list is known.
     QString names;
-    const int columns = selectListColumns(statement);
+    const int columns = popupSelectColumns(statement);
     for (int i = 1; i <= columns; ++i)
         names += (i == 1 ? " (C" : ",C") + QString::number(i) + (i == columns ? ")" : "");
     return "select count(*) from (" + (order >= 0 ? statement.left(order) : statement) + ") PopupRows" +
