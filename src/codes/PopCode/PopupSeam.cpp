@@ -17,16 +17,20 @@ class RealPopups final : public PopupPort {
 RealPopups realPopups;
 PopupPort* current = &realPopups;
 
-bool showThroughPort(PopupKind kind, const QString& sql, const QStringList& fields, const QStringList& captions,
-                     int fieldCount, int searchColumn, const QString& initText) {
+bool showThroughPort(PopupKind kind, const QString& sql, const QStringList& fields,
+                     const QStringList& captions, int fieldCount, int searchColumn, const QString& initText) {
     return popupPort().show(kind, PopupRequest{sql, fields, captions, fieldCount, searchColumn, initText});
 }
 
 } // namespace
 
-PopupPort& popupPort() { return *current; }
+PopupPort& popupPort() {
+    return *current;
+}
 
-void setPopupPort(PopupPort* port) { current = port ? port : &realPopups; }
+void setPopupPort(PopupPort* port) {
+    current = port ? port : &realPopups;
+}
 
 bool ShowListPopup(const QString& sql, const QStringList& fields, const QStringList& captions, int fieldCount,
                    int searchColumn, const QString& initText) {
@@ -38,6 +42,7 @@ bool ShowCodePopup(const QString& sql, const QStringList& fields, const QStringL
     return showThroughPort(PopupKind::Code, sql, fields, captions, fieldCount, searchColumn, initText);
 }
 
-bool ShowPickGridPopup(const QString& sql, const QStringList& fields, const QStringList& captions, int fieldCount) {
+bool ShowPickGridPopup(const QString& sql, const QStringList& fields, const QStringList& captions,
+                       int fieldCount) {
     return showThroughPort(PopupKind::PickGrid, sql, fields, captions, fieldCount, 1, {});
 }

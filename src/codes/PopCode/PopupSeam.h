@@ -35,4 +35,5 @@ bool ShowListPopup(const QString& sql, const QStringList& fields, const QStringL
 bool ShowCodePopup(const QString& sql, const QStringList& fields, const QStringList& captions, int fieldCount,
                    int searchColumn, const QString& initText);
 // The shell's pick grid (ShowPickGrid) through the same port.
-bool ShowPickGridPopup(const QString& sql, const QStringList& fields, const QStringList& captions, int fieldCount);
+bool ShowPickGridPopup(const QString& sql, const QStringList& fields, const QStringList& captions,
+                       int fieldCount);
