@@ -123,37 +123,23 @@ struct ModeCase {
     bool prior30;
     char outKind;
     bool permitOut;
-    QStringList rows; // Material_ID, with "@" and the store for the stock lists
+    const char* rows; // Material_ID, with "|" and the store for the stock lists
 };
 
 const ModeCase modeCases[] = {
-    {"dictionary: goods in use, service items too, no pseudo goods",
-     'M',
-     false,
-     0,
-     false,
-     {"FWT1", "T1", "T2", "T3"}},
-    {"dictionary cut at 30 rows", 'M', true, 0, false, {"FWT1", "T1", "T2", "T3"}},
-    {"by store: stock above 0 only", 'A', false, 0, false, {"T1@1"}},
-    {"by store, PermitOut does not matter", 'A', true, 0, true, {"T1@1"}},
-    {"by store for a sales return: zero and negative too",
-     'A',
-     false,
-     'Y',
-     false,
-     {"T1@1", "T1@2", "T1@3", "T2@1", "T3@1"}},
-    {"lowest price: every stock", 'I', false, 0, false, {"T1@1", "T1@2", "T1@3", "T2@1", "T3@1"}},
-    {"lowest price cut at 30 rows", 'I', true, 'Y', true, {"T1@1", "T1@2", "T1@3", "T2@1", "T3@1"}},
-    {"same model: in stock, pseudo goods kept", 'K', false, 0, false, {"T1@1", "T4@1"}},
-    {"same model for a sales return: still in stock only", 'K', true, 'Y', false, {"T1@1", "T4@1"}},
-    {"same model with PermitOut: every stock",
-     'K',
-     false,
-     0,
-     true,
-     {"T1@1", "T1@2", "T1@3", "T2@1", "T3@1", "T4@1"}},
-    {"service items", 'F', false, 0, false, {"FWT1"}},
-    {"service items cut at 30 rows", 'F', true, 'Y', true, {"FWT1"}},
+    {"dictionary: in use, service items too, no pseudo goods", 'M', false, 0, false, "FWT1 T1 T2 T3"},
+    {"dictionary cut at 30 rows", 'M', true, 0, false, "FWT1 T1 T2 T3"},
+    {"by store: stock above 0 only", 'A', false, 0, false, "T1|1"},
+    {"by store, PermitOut does not matter", 'A', true, 0, true, "T1|1"},
+    {"by store for a sales return: zero and negative too", 'A', false, 'Y', false,
+     "T1|1 T1|2 T1|3 T2|1 T3|1"},
+    {"lowest price: every stock", 'I', false, 0, false, "T1|1 T1|2 T1|3 T2|1 T3|1"},
+    {"lowest price cut at 30 rows", 'I', true, 'Y', true, "T1|1 T1|2 T1|3 T2|1 T3|1"},
+    {"same model: in stock, pseudo goods kept", 'K', false, 0, false, "T1|1 T4|1"},
+    {"same model for a sales return: still in stock only", 'K', true, 'Y', false, "T1|1 T4|1"},
+    {"same model with PermitOut: every stock", 'K', false, 0, true, "T1|1 T1|2 T1|3 T2|1 T3|1 T4|1"},
+    {"service items", 'F', false, 0, false, "FWT1"},
+    {"service items cut at 30 rows", 'F', true, 'Y', true, "FWT1"},
 };
 
 TEST(GoodsPickers, PickGoodsListsByModeAndSwitches) {
@@ -176,7 +162,7 @@ TEST(GoodsPickers, PickGoodsListsByModeAndSwitches) {
         const bool byStore = call.request.fields.contains("StorePos_ID");
         const QStringList rows = rowsOf(call.request.sql, byStore ? QStringList{"Material_ID", "StorePos_ID"}
                                                                   : QStringList{"Material_ID"});
-        EXPECT_EQ(sorted(rows).replaceInStrings("|", "@"), c.rows);
+        EXPECT_EQ(sorted(rows).join(" "), c.rows);
     }
 }
 
@@ -252,22 +238,15 @@ struct BatchCase {
     const char* name;
     bool salesReturn;
     bool auditedOnly;
-    QStringList stock; // Material_ID@store/batch
-    QStringList sold;  // bill numbers in the order listed
+    const char* stock; // Material_ID|store|batch
+    const char* sold;  // bill numbers in the order listed
 };
 
 const BatchCase batchCases[] = {
-    {"positive only, pseudo goods and return bills never",
-     false,
-     false,
-     {"T1@1/B1", "T1@1/B3", "T5@1/"},
-     {"XS2", "XS1"}},
-    {"passed stock-in only", false, true, {"T1@1/B1", "T5@1/"}, {"XS2", "XS1"}},
-    {"sales return: zero too, never negative",
-     true,
-     false,
-     {"T1@1/B1", "T1@1/B3", "T1@3/B1", "T2@1/B2", "T5@1/"},
-     {"XS3", "XS2", "XS1"}},
+    {"above 0, never pseudo goods or return bills", false, false, "T1|1|B1 T1|1|B3 T5|1|", "XS2 XS1"},
+    {"passed stock-in only", false, true, "T1|1|B1 T5|1|", "XS2 XS1"},
+    {"sales return: zero too, never negative", true, false, "T1|1|B1 T1|1|B3 T1|3|B1 T2|1|B2 T5|1|",
+     "XS3 XS2 XS1"},
 };
 
 TEST(GoodsPickers, BatchPickersListByStockAndBillKind) {
@@ -284,8 +263,7 @@ TEST(GoodsPickers, BatchPickersListByStockAndBillKind) {
         EXPECT_EQ(stock.request.fieldCount, 26);
         EXPECT_EQ(stock.request.searchColumn, 13);
         EXPECT_EQ(stock.request.fields.value(12), "M_Abbr");
-        EXPECT_EQ(sorted(rowsOf(stock.request.sql, {"Material_ID", "StorePos_ID", "Batch_No"}))
-                      .replaceInStrings(QRegularExpression("\\|(\\d)\\|"), "@\\1/"),
+        EXPECT_EQ(sorted(rowsOf(stock.request.sql, {"Material_ID", "StorePos_ID", "Batch_No"})).join(" "),
                   c.stock);
 
         TDBVar::PickSoldGoodsLine("", " and ComUnit_ID='U1' ");
@@ -294,7 +272,7 @@ TEST(GoodsPickers, BatchPickersListByStockAndBillKind) {
         EXPECT_EQ(sold.request.fieldCount, 27);
         EXPECT_EQ(sold.request.fields.value(12), "M_Abbr");
         EXPECT_EQ(sold.request.fields.value(24), "OutBase_No");
-        EXPECT_EQ(rowsOf(sold.request.sql, {"OutBase_No"}), c.sold);
+        EXPECT_EQ(rowsOf(sold.request.sql, {"OutBase_No"}).join(" "), c.sold);
     }
 }
 
@@ -318,14 +296,14 @@ TEST(GoodsPickers, PickGoodsSearchesTheAbbreviationOfIdNameOrAbbreviation) {
     GoodsPickersDatabase db;
     fillLookupGoods(db);
     const LookupCase cases[] = {
-        {"T11", "ZP"},        // id
-        {"正品", "ZP"},       // name
-        {"ZP", "ZP"},         // abbreviation
-        {"无此品", "无此品"}, // unknown: searched as typed
-        {"", ""},             // nothing typed: nothing looked up
-        {"  ", "  "},         // blank: nothing looked up
-        {"O'Neil", "ONL"},    // a quote is part of the name
-        {"x' or '1'='1", "x' or '1'='1"},
+        {"T11", "ZP"},                    // id
+        {"正品", "ZP"},                   // name
+        {"ZP", "ZP"},                     // abbreviation
+        {"无此品", "无此品"},             // unknown: searched as typed
+        {"", ""},                         // nothing typed: nothing looked up
+        {"  ", "  "},                     // blank: nothing looked up
+        {"O'Neil", "ONL"},                // a quote is part of the name
+        {"x' or '1'='1", "x' or '1'='1"}, // text that would end the literal
     };
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -382,64 +360,41 @@ TEST(GoodsPickers, GenericNameCaptionsByProductKind) {
 
 struct StockListCase {
     bool held, batches, amounts;
-    QStringList fields;
-    QStringList rows; // store, [batch,] stock, [amount,] [held]
+    const char* fields;
+    const char* rows; // the fields but name, model and dates
 };
 
 const StockListCase stockListCases[] = {
-    {false,
-     true,
-     true,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Remain_Amt", "Batch_No",
-      "Create_Date", "Valid_Date"},
-     {"一号库|2|4|B3", "一号库|5|10|B1", "二号库|-1|-2|B1"}},
-    {false,
-     true,
-     false,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Batch_No", "Create_Date",
-      "Valid_Date"},
-     {"一号库|2|B3", "一号库|5|B1", "二号库|-1|B1"}},
-    {false,
-     false,
-     true,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Remain_Amt"},
-     {"一号库|7|14", "二号库|-1|-2"}},
-    {false,
-     false,
-     false,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num"},
-     {"一号库|7", "二号库|-1"}},
-    {true,
-     true,
-     true,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Remain_Amt", "Batch_No",
-      "Create_Date", "Valid_Date", "HoldNum"},
-     {"一号库|2|4|B3|0", "一号库|5|10|B1|0", "二号库|-1|-2|B1|0"}},
-    {true,
-     true,
-     false,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Batch_No", "Create_Date",
-      "Valid_Date", "HoldNum"},
-     {"一号库|2|B3|0", "一号库|5|B1|0", "二号库|-1|B1|0"}},
-    {true,
-     false,
-     true,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "Remain_Amt", "HoldNum"},
-     {"一号库|7|14|0", "二号库|-1|-2|0"}},
-    {true,
-     false,
-     false,
-     {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num", "HoldNum"},
-     {"一号库|7|0", "二号库|-1|0"}},
+    {false, true, true,
+     "Material_Name Material_Pattern StorePos_Name Remain_Num Remain_Amt Batch_No Create_Date Valid_Date",
+     "一号库|2|4|B3 一号库|5|10|B1 二号库|-1|-2|B1"},
+    {false, true, false,
+     "Material_Name Material_Pattern StorePos_Name Remain_Num Batch_No Create_Date Valid_Date",
+     "一号库|2|B3 一号库|5|B1 二号库|-1|B1"},
+    {false, false, true, "Material_Name Material_Pattern StorePos_Name Remain_Num Remain_Amt",
+     "一号库|7|14 二号库|-1|-2"},
+    {false, false, false, "Material_Name Material_Pattern StorePos_Name Remain_Num", "一号库|7 二号库|-1"},
+    {true, true, true,
+     "Material_Name Material_Pattern StorePos_Name Remain_Num Remain_Amt Batch_No Create_Date Valid_Date "
+     "HoldNum",
+     "一号库|2|4|B3|0 一号库|5|10|B1|0 二号库|-1|-2|B1|0"},
+    {true, true, false,
+     "Material_Name Material_Pattern StorePos_Name Remain_Num Batch_No Create_Date Valid_Date HoldNum",
+     "一号库|2|B3|0 一号库|5|B1|0 二号库|-1|B1|0"},
+    {true, false, true, "Material_Name Material_Pattern StorePos_Name Remain_Num Remain_Amt HoldNum",
+     "一号库|7|14|0 二号库|-1|-2|0"},
+    {true, false, false, "Material_Name Material_Pattern StorePos_Name Remain_Num HoldNum",
+     "一号库|7|0 二号库|-1|0"},
 };
 
 // Stock of T1 that is not zero: store 3 (exactly 0) is left out, store 2
-// (negative) shown.
+// (negative) shown. The pick grid finds the reserved quantity of each row by
+// its goods and store.
 TEST(GoodsPickers, StockOnHandInItsEightVariants) {
     GoodsPickersDatabase db;
     fillLedger(db);
     for (const StockListCase& c : stockListCases) {
-        SCOPED_TRACE(c.fields.join(",").toStdString());
+        SCOPED_TRACE(c.fields);
         TSysPara.ViewHold = c.held ? "Y" : "N";
         TSysPara.ViewBatch_No = c.batches ? "Y" : "N";
         TsOperator.P1 = c.amounts;
@@ -447,26 +402,22 @@ TEST(GoodsPickers, StockOnHandInItsEightVariants) {
 
         const RecordingPopups::Call& call = db.popups.last();
         EXPECT_EQ(call.kind, c.held ? PopupKind::PickGrid : PopupKind::List);
-        EXPECT_EQ(call.request.fields, c.fields);
-        EXPECT_EQ(call.request.fieldCount, c.fields.size());
-        EXPECT_EQ(call.request.captions.value(2), "仓　库");
+        EXPECT_EQ(call.request.fields.join(" "), c.fields);
+        EXPECT_EQ(call.request.fieldCount, call.request.fields.size());
         EXPECT_EQ(call.request.captions.value(0), "商品名称");
+        EXPECT_EQ(call.request.captions.value(2), "仓　库");
+        if (!c.held)
+            EXPECT_EQ(call.request.searchColumn, 3);
         EXPECT_EQ(call.request.initText, "");
-        EXPECT_EQ(shell::PickGridSumsAtOnce(call.request.sql), true);
-        EXPECT_EQ(shell::PickGridHasHeldColumn(call.request.sql), true);
-        QStringList shown = {"StorePos_Name", "Remain_Num"};
-        if (c.amounts)
-            shown << "Remain_Amt";
-        if (c.batches)
-            shown << "Batch_No";
-        if (c.held)
-            shown << "HoldNum"
-                  << "StorePos_ID"
-                  << "Material_ID";
-        QStringList rows = sorted(rowsOf(call.request.sql, shown));
-        if (c.held)
-            rows.replaceInStrings(QRegularExpression("\\|[^|]+\\|T1$"), "");
-        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(shell::PickGridSumsAtOnce(call.request.sql));
+        const QStringList shown = QStringList(call.request.fields)
+                                      .filter(QRegularExpression("^(StorePos_Name|Remain|Batch|HoldNum)"));
+        EXPECT_EQ(sorted(rowsOf(call.request.sql, shown)).join(" "), c.rows);
+        if (c.held) {
+            QStringList keys = sorted(rowsOf(call.request.sql, {"Material_ID", "StorePos_ID"}));
+            keys.removeDuplicates();
+            EXPECT_EQ(keys.join(" "), "T1|1 T1|2");
+        }
     }
 }
 
