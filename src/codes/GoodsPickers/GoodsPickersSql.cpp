@@ -44,7 +44,7 @@ const QString goodsColumns =
                    "Material_Pattern,Color_Name,Create_Addr");
 const QString storeColumns = QStringLiteral(",StorePos_ID,StorePos_Name,Factory_Code");
 
-// The first twelve columns every list of the main picker but the service list hands back.
+// The first eleven columns of every list of the main picker but the service list.
 QList<Column> leadingGoodsColumns() {
     return {{"Material_ID", " 编 号 "},   {"Material_Name", goodsWord()},   {"MaterialUnit_Name", "单位"},
             {"M_Abbr", "简码"},           {"Material_Pattern", "规格型号"}, {"Color_Name", "颜色"},
