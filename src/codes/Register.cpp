@@ -1,3 +1,7 @@
 #include "codes/Register.h"
 
-void registerCodes() {}
+#include "codes/GoodsPickers/GoodsPickers.h"
+
+void registerCodes() {
+    registerGoodsPickers();
+}

@@ -139,8 +139,13 @@ Table craft() {
 
 } // namespace
 
+// The goods pickers turn a typed id, name or abbreviation into the goods'
+// abbreviation with one look-up over all three keys.
 Family goodsTables() {
-    return {{material(), mateGroup(), mateSel(), craft()}, {}, {{"idx_aMaterial1", "aMaterial", "M_Abbr"}}};
+    return {
+        {material(), mateGroup(), mateSel(), craft()},
+        {},
+        {{"idx_aMaterial1", "aMaterial", "M_Abbr"}, {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"}}};
 }
 
 } // namespace schema

@@ -70,3 +70,7 @@ GO
 if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0
   create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0
+  create index [IDX_AMATERIAL_NAME] on [dbo].[aMaterial] ([Material_Name])
+GO
