@@ -206,7 +206,7 @@ TEST(PopCodeSql, ShowAllLiftsOnlyItsOwnCondition) {
         {"other mode", "ClientHis", inHis, inHis, inHis},
     };
     for (const Case& c : cases) {
-        const ShowAllSql all = BuildShowAllSql(c.base, c.crTable);
+        const PopupShowAllSql all = BuildPopupShowAllSql(c.base, c.crTable);
         EXPECT_EQ(all.current, c.current) << c.name;
         EXPECT_EQ(all.opened, c.opened) << c.name;
     }
@@ -426,7 +426,7 @@ TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {
         " select OutBase_No,OStorePos_ID from V_aOutMemo where ComUnit_ID='01'  and PerOut_Num<>0  "
         "and Material_ID='G1'  and OStorePos_ID='1'  and Input_Man='王五'  order by OStorePos_ID ";
     EXPECT_EQ(column(base), (QStringList{"B1", "B4"}));
-    const ShowAllSql all = BuildShowAllSql(base, "OutHis");
+    const PopupShowAllSql all = BuildPopupShowAllSql(base, "OutHis");
     EXPECT_EQ(column(all.opened + ",OutBase_No"), (QStringList{"B1", "B4", "B2"}));
     EXPECT_EQ(column(BuildStoreTotalsSql(base, true) + " order by StorePos_Name").size(), 2);
     {
@@ -440,12 +440,12 @@ TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {
     const QString prices =
         " select distinct PerOut_Date,OutBase_No from V_aOutMemo where ComUnit_ID='01'  and "
         "PerOut_Num<>0  and Material_ID='G1'  and Client_ID2='C1'  order by PerOut_Date DESC ";
-    EXPECT_EQ(column(BuildShowAllSql(prices, "SellPriceHis").opened).size(), 4);
+    EXPECT_EQ(column(BuildPopupShowAllSql(prices, "SellPriceHis").opened).size(), 4);
 
     const QString bills = " select OutBase_No from aOutMemo where 1=1  and RowNo=1  and Client_ID2='C2'  and "
                           "OShould_Amt<>OReal_Amt and OShould_Amt<>0  order by OutBase_No";
     EXPECT_EQ(column(bills), QStringList{"B3"});
-    EXPECT_EQ(column(BuildShowAllSql(bills, "OutBaseNo").opened), (QStringList{"B3", "B4"}));
+    EXPECT_EQ(column(BuildPopupShowAllSql(bills, "OutBaseNo").opened), (QStringList{"B3", "B4"}));
 
     const QString client = " select OutBase_No from V_aOutMemo where ComUnit_ID='01'  and PerOut_Num<>0  and "
                            "Client_ID2='C1'  order by OutBase_No ";

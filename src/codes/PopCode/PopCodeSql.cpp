@@ -254,7 +254,7 @@ QString BuildExtraBoxSql(SqlDialect dialect, const QString& base, PopupExtraBox 
     return MoveFilterBeforeGrouping(base + filter);
 }
 
-ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable) {
+PopupShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable) {
     // The caller's salesman condition goes; the status, rights and audit
     // conditions after it stay.
     if (crTable == QLatin1String("aClient")) {

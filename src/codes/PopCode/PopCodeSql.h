@@ -61,11 +61,11 @@ QString BuildExtraBoxSql(SqlDialect dialect, const QString& base, PopupExtraBox 
 // own-row conditions after it, and open ordered by the store; SellPriceHis
 // and OutBaseNo are cut at their marker but keep their ordering clause.
 // Unknown modes and missing markers give the base.
-struct ShowAllSql {
+struct PopupShowAllSql {
     QString current;
     QString opened;
 };
-ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable);
+PopupShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable);
 
 // The year filter of ClientHis and SupplierHis, put in front of the client
 // or supplier condition; the base for other modes or without that condition.
