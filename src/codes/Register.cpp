@@ -1,3 +1,7 @@
 #include "codes/Register.h"
 
-void registerCodes() {}
+#include "codes/Pickers/Pickers.h"
+
+void registerCodes() {
+    registerPickers();
+}
