@@ -33,8 +33,6 @@
 
 namespace {
 
-using testdb::Group;
-
 // Parameters and state that every marker of the rows fills: the operator
 // restricted by every own-row code, audits required, service items hidden.
 class PickerState {
@@ -62,12 +60,12 @@ class PickerState {
     }
 };
 
-QString rowLabel(const PickerRow& row) {
+QString pickerRowLabel(const PickerRow& row) {
     return row.variant.isEmpty() ? row.name : row.name + " (" + row.variant + ")";
 }
 
 // The variants are chosen by parameters; showing a row directly reaches each.
-QList<RecordingPopups::Call> showEveryRow() {
+QList<RecordingPopups::Call> showEveryPickerRow() {
     RecordingPopups popups;
     for (const PickerRow& row : PickerRows())
         ShowPickerRow(row, "", "");
@@ -77,13 +75,13 @@ QList<RecordingPopups::Call> showEveryRow() {
 // The pickers over tables or views that a product group's database does not
 // have, in row order: the drug products' classes and clinic records, the
 // repair workshop's modes, settlements and car orders.
-const QMap<Group, QStringList> absentByGroup = {
-    {Group::General,
+const QMap<testdb::Group, QStringList> pickersAbsentByGroup = {
+    {testdb::Group::General,
      {"PickFixMode", "PickMediKind", "PickRecipeDoctor", "PickRecipePatient", "PickRecipeChecker",
       "PickRecipeDispenser", "PickRepairWorker", "PickCarPreOrder", "PickTrainingRecord",
       "PickUnqualifiedDrugRecord", "PickStorageConditionRecord", "PickEquipmentRecord"}},
-    {Group::Drug, {"PickFixMode", "PickRepairWorker", "PickCarPreOrder"}},
-    {Group::Repair,
+    {testdb::Group::Drug, {"PickFixMode", "PickRepairWorker", "PickCarPreOrder"}},
+    {testdb::Group::Repair,
      {"PickMediKind", "PickRecipeDoctor", "PickRecipePatient", "PickRecipeChecker", "PickRecipeDispenser",
       "PickTrainingRecord", "PickUnqualifiedDrugRecord", "PickStorageConditionRecord",
       "PickEquipmentRecord"}},
@@ -94,9 +92,9 @@ TEST(Pickers, EveryRowListsItsColumnsOnEachProductGroupsNewDatabase) {
     PickerState::restrictAll();
     TrSetup.DBKind = "FB";
     TDBVar::FillSqlLang();
-    const QList<RecordingPopups::Call> calls = showEveryRow();
+    const QList<RecordingPopups::Call> calls = showEveryPickerRow();
     ASSERT_EQ(calls.size(), PickerRows().size());
-    for (Group group : {Group::General, Group::Drug, Group::Repair}) {
+    for (testdb::Group group : {testdb::Group::General, testdb::Group::Drug, testdb::Group::Repair}) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         TestDatabase database(group);
         ASSERT_EQ(database.error(), QString());
@@ -109,34 +107,34 @@ TEST(Pickers, EveryRowListsItsColumnsOnEachProductGroupsNewDatabase) {
             if (!dataset.open()) {
                 failed << row.name;
                 EXPECT_TRUE(dataset.lastError().contains("Table unknown"))
-                    << rowLabel(row).toStdString() << ": " << dataset.lastError().toStdString();
+                    << pickerRowLabel(row).toStdString() << ": " << dataset.lastError().toStdString();
                 continue;
             }
-            EXPECT_EQ(request.fieldCount, request.fields.size()) << rowLabel(row).toStdString();
-            EXPECT_EQ(request.captions.size(), request.fields.size()) << rowLabel(row).toStdString();
+            EXPECT_EQ(request.fieldCount, request.fields.size()) << pickerRowLabel(row).toStdString();
+            EXPECT_EQ(request.captions.size(), request.fields.size()) << pickerRowLabel(row).toStdString();
             for (const QString& field : request.fields)
                 EXPECT_GE(dataset.fieldIndex(field), 0)
-                    << rowLabel(row).toStdString() << ": " << field.toStdString();
+                    << pickerRowLabel(row).toStdString() << ": " << field.toStdString();
         }
         failed.removeDuplicates();
-        EXPECT_EQ(failed, absentByGroup[group]);
+        EXPECT_EQ(failed, pickersAbsentByGroup[group]);
     }
 }
 
 // One text per row: its popup, mode, search column and columns as a comment,
 // then the statement; with every marker filled and again with none.
-QString goldenText() {
+QString pickersGoldenText() {
     QString text;
     const auto write = [&](const QString& heading) {
         text += "-- " + heading + "\n\n";
-        const QList<RecordingPopups::Call> calls = showEveryRow();
+        const QList<RecordingPopups::Call> calls = showEveryPickerRow();
         for (qsizetype i = 0; i < calls.size(); ++i) {
             const RecordingPopups::Call& call = calls[i];
             QStringList columns;
             for (qsizetype c = 0; c < call.request.fields.size(); ++c)
                 columns << call.request.fields[c] + " \"" + call.request.captions[c] + "\"";
             text += QString("-- %1: %2 popup%3, search column %4, text %5\n-- %6\n")
-                        .arg(rowLabel(PickerRows()[i]), call.kind == PopupKind::Code ? "code" : "list",
+                        .arg(pickerRowLabel(PickerRows()[i]), call.kind == PopupKind::Code ? "code" : "list",
                              call.crTable.isEmpty() ? QString() : ", crTable " + call.crTable)
                         .arg(call.request.searchColumn)
                         .arg(PickerRows()[i].usesText ? "used" : "ignored", columns.join(", "));
@@ -153,7 +151,7 @@ TEST(Pickers, SqlServerTextsEqualTheGoldenFile) {
     PickerState state;
     TrSetup.DBKind = "MS";
     TDBVar::FillSqlLang();
-    const QString text = goldenText();
+    const QString text = pickersGoldenText();
     TrSetup.DBKind = "FB";
     TDBVar::FillSqlLang();
 
@@ -169,7 +167,7 @@ TEST(Pickers, SqlServerTextsEqualTheGoldenFile) {
     EXPECT_EQ(text, QString::fromUtf8(file.readAll()));
 }
 
-struct Case {
+struct PickerCase {
     const char* name;
     std::function<void()> setUp;
     std::function<void()> pick;
@@ -181,23 +179,23 @@ struct Case {
     QString field;
 };
 
-const QString unitWhere = " and ComUnit_ID='01' ";
+const QString pickerUnitWhere = " and ComUnit_ID='01' ";
 
 // What the parameters, restrictions and arguments choose.
 TEST(Pickers, ParametersRestrictionsAndArgumentsChooseTheStatementAndColumns) {
     const auto right = [](QStringList held) {
         bindings().rightCheck = [held](const QString& code) { return held.contains(code); };
     };
-    const Case cases[] = {
+    const PickerCase cases[] = {
         {"client list of the car products has car columns", [] { TSysPara.ProductKind = '4'; },
-         [] { TDBVar::PickClient("C1", unitWhere); },
+         [] { TDBVar::PickClient("C1", pickerUnitWhere); },
          " select Client_ID, Client_Name,Leaguer_Card,C_Abbr,ClientType_Name,ClientType_ID,C_Seller,Car_No,"
          "Car_Type,Tel,Post_Addr,Mobile from V_aClient where 1=1  and ComUnit_ID='01'  and "
          "Code_Status='使用'  "
          "order by Client_ID",
          12, "", 7, "Car_No"},
         {"client list of other products has none", [] { TSysPara.ProductKind = '1'; },
-         [] { TDBVar::PickClient("C1", unitWhere); },
+         [] { TDBVar::PickClient("C1", pickerUnitWhere); },
          " select Client_ID, Client_Name,Leaguer_Card,C_Abbr,ClientType_Name,ClientType_ID,C_Seller,Tel,"
          "Post_Addr,Mobile from V_aClient where 1=1  and ComUnit_ID='01'  and Code_Status='使用'  order by "
          "Client_ID",
@@ -239,14 +237,14 @@ TEST(Pickers, ParametersRestrictionsAndArgumentsChooseTheStatementAndColumns) {
          6, "", 5, "Supplier_Level"},
         {"suppliers with supply types hand back the own number in slot 6, audited",
          [] { TSysPara.UseSupplyType = TSysPara.SupplierMustAudit = "Y"; },
-         [] { TDBVar::PickSupplierForEdit("S1", unitWhere); },
+         [] { TDBVar::PickSupplierForEdit("S1", pickerUnitWhere); },
          " select SupplierCom_ID,SupplierCom_Name,csPay_EndDays,S_Abbr,SupplyType_Name,Province_Name,"
          "SupplySelf_ID,ClientType_Name,Supplier_Level from V_cSupplierCom where 1=1  and ComUnit_ID='01'  "
          "and "
          "Code_Status='使用'  and Audit_SState='通过'  order by SupplierCom_ID",
          7, "", 6, "SupplySelf_ID"},
         {"HideFWItem hides store -1", [] { TSysPara.HideFWItem = "Y"; },
-         [] { TDBVar::PickStore("1", unitWhere); },
+         [] { TDBVar::PickStore("1", pickerUnitWhere); },
          " select * from V_aStorePos  where 1=1  and ComUnit_ID='01'  and StorePos_ID<>'-1'  order by "
          "StorePos_ID",
          3, "", 2, "StorePos_Abbr"},
@@ -269,7 +267,7 @@ TEST(Pickers, ParametersRestrictionsAndArgumentsChooseTheStatementAndColumns) {
          [] { TDBVar::PickSupplierPayment("7"); },
          " select * from V_aSupplierPay where ComUnit_ID = '0''1'  order by ListNo", 8, "7", 7, "HandleMan"},
         {"a used text goes to the search box as typed, quote and all", [] {},
-         [] { TDBVar::PickCardType("a'b", unitWhere); },
+         [] { TDBVar::PickCardType("a'b", pickerUnitWhere); },
          " select * from cCardType where 1=1  and ComUnit_ID='01'  order by CardType_ID", 2, "a'b", 1,
          "CardType_Name"},
         {"an ignored text does not", [] {}, [] { TDBVar::PickPaymentMode("01", ""); },
@@ -292,7 +290,7 @@ TEST(Pickers, ParametersRestrictionsAndArgumentsChooseTheStatementAndColumns) {
          [] { TDBVar::PickThreeColumnCode(" select A, B, C from T", "A", "B", "C", "a", "b", "c", "x"); },
          " select A, B, C from T", 3, "x", 2, "C"},
     };
-    for (const Case& c : cases) {
+    for (const PickerCase& c : cases) {
         SCOPED_TRACE(c.name);
         PickerState state;
         bindings().rightCheck = [](const QString&) { return false; };
@@ -356,7 +354,7 @@ class PickerLists : public testing::Test {
     }
 
     PickerState state;
-    TestDatabase database{Group::Repair};
+    TestDatabase database{testdb::Group::Repair};
 };
 
 TEST_F(PickerLists, GoodsModelsListTheEmptyModelOnce) {
@@ -402,11 +400,11 @@ TEST(Pickers, RegisteredNamesAndHooksReachTheirRows) {
     PickerState state;
     ScriptedMessagesScope messages;
     registerPickers();
-    struct Reached {
+    struct ReachedPicker {
         const char* field;
         QString from; // a word of the statement shown
     };
-    const Reached reached[] = {
+    const ReachedPicker reached[] = {
         {"CardType_Name", "cCardType"},
         {"CertifiType_Name", "cCertifiType"},
         {"Client_Property", "aClient"},
@@ -444,7 +442,7 @@ TEST(Pickers, RegisteredNamesAndHooksReachTheirRows) {
         {"ClientType_Name", "cClientType"},
     };
     RecordingPopups popups;
-    for (const Reached& r : reached) {
+    for (const ReachedPicker& r : reached) {
         SCOPED_TRACE(r.field);
         const qsizetype before = popups.calls.size();
         TDBVar::PickValueForField(r.field, "");

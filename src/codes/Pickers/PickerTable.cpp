@@ -11,255 +11,260 @@
 
 namespace {
 
-constexpr PopupKind List = PopupKind::List;
-constexpr PopupKind Code = PopupKind::Code;
-constexpr bool used = true;
-constexpr bool ignored = false;
+constexpr bool textUsed = true;
+constexpr bool textIgnored = false;
 
 // A code table of the code popup: id and name, searched by id, its editor
 // reached through crTable.
-PickerRow codeTable(const char* name, const char* table, const char* statement, PickerColumn id,
-                    PickerColumn title, bool usesText) {
-    return {name, {}, Code, table, statement, {id, title}, 1, usesText};
+PickerRow pickerCodeTable(const char* name, const char* table, const char* statement, PickerColumn id,
+                          PickerColumn title, bool usesText) {
+    return {name, {}, PopupKind::Code, table, statement, {id, title}, 1, usesText};
 }
 
 // A list of the distinct values of one field.
-PickerRow distinctValues(const char* name, const char* statement, PickerColumn column, bool usesText) {
-    return {name, {}, List, {}, statement, {column}, 1, usesText};
+PickerRow pickerDistinctValues(const char* name, const char* statement, PickerColumn column, bool usesText) {
+    return {name, {}, PopupKind::List, {}, statement, {column}, 1, usesText};
 }
 
-const QList<PickerColumn> clientColumns = {
+const QList<PickerColumn> pickerClientColumns = {
     {"Client_ID", "客户编号"}, {"Client_Name", "     客 户     "}, {"Leaguer_Card", "会员卡号"},
     {"C_Abbr", "简码"},        {"ClientType_Name", "客户类别"},    {"ClientType_ID", "类别编号"},
     {"C_Seller", "{seller}"},
 };
-const QList<PickerColumn> clientContactColumns = {
+const QList<PickerColumn> pickerClientContactColumns = {
     {"Tel", "  电话  "}, {"Post_Addr", "   地 址   "}, {"Mobile", "  手机  "}};
-const QList<PickerColumn> carColumns = {{"Car_No", "车牌号"}, {"Car_Type", "车型"}};
+const QList<PickerColumn> pickerCarColumns = {{"Car_No", "车牌号"}, {"Car_Type", "车型"}};
 
-const char* const clientSelect =
+const char* const pickerClientSelect =
     " select Client_ID, Client_Name,Leaguer_Card,C_Abbr,ClientType_Name,ClientType_ID,C_Seller,";
-const char* const clientTail =
+const char* const pickerClientTail =
     " from V_aClient where 1=1 {where} and Code_Status='使用' {clientRows} order by Client_ID";
-const char* const supplierTail =
-    " from V_cSupplierCom where 1=1 {where} and Code_Status='使用' {supplierRows} order by "
-    "SupplierCom_ID";
-const char* const supplierSelect =
+const char* const pickerSupplierTail =
+    " from V_cSupplierCom where 1=1 {where} and Code_Status='使用' {supplierRows} order by SupplierCom_ID";
+const char* const pickerSupplierSelect =
     " select SupplierCom_ID,SupplierCom_Name,csPay_EndDays,S_Abbr,ClientType_Name,Supplier_Level";
-const char* const supplierTypeSelect =
-    " select SupplierCom_ID,SupplierCom_Name,csPay_EndDays,S_Abbr,SupplyType_Name,"
-    "Province_Name,SupplySelf_ID,ClientType_Name,Supplier_Level";
-const QList<PickerColumn> supplierColumns = {
+const char* const pickerSupplierTypeSelect =
+    " select "
+    "SupplierCom_ID,SupplierCom_Name,csPay_EndDays,S_Abbr,SupplyType_Name,Province_Name,SupplySelf_ID,"
+    "ClientType_Name,Supplier_Level";
+const QList<PickerColumn> pickerSupplierColumns = {
     {"SupplierCom_ID", "编号"}, {"SupplierCom_Name", "供应商"},    {"csPay_EndDays", "付款期限(天)"},
     {"S_Abbr", "简码"},         {"ClientType_Name", "供应商级别"}, {"Supplier_Level", "类别编号"},
 };
-const QList<PickerColumn> supplierTypeColumns = {
+const QList<PickerColumn> pickerSupplierTypeColumns = {
     {"SupplierCom_ID", "序号"},        {"SupplierCom_Name", "供应商"},
     {"csPay_EndDays", "付款期限(天)"}, {"S_Abbr", "简码"},
     {"SupplyType_Name", "供应商类别"}, {"Province_Name", "省份"},
     {"SupplySelf_ID", "供应商编号"},
 };
 
-QList<PickerRow> makeRows() {
+QList<PickerRow> makePickerRows() {
     QList<PickerRow> rows;
     // Code tables in the code popup.
-    rows << codeTable("PickPaymentMode", "cAmtMode",
-                      " select * from cAmtMode where 1=1 {where} order by AmtMode_ID", {"AmtMode_ID", "编号"},
-                      {"AmtMode_Name", "付款方式"}, ignored)
-         << codeTable("PickBusinessType", "coBizType",
-                      " select * from coBizType where 1=1 {where} order by oBizType_ID",
-                      {"oBizType_ID", "编号"}, {"oBizType_Name", "业务类型"}, ignored)
-         << codeTable("PickTrafficMode", "cTrafficMode",
-                      " select * from cTrafficMode where 1=1 {where} order by TrafficMode_ID",
-                      {"TrafficMode_ID", "编号"}, {"TrafficMode_Name", "运输方式"}, ignored)
-         << codeTable("PickCardType", "cCardType",
-                      " select * from cCardType where 1=1 {where} order by CardType_ID",
-                      {"CardType_ID", "编号"}, {"CardType_Name", "卡 别"}, used)
-         << codeTable("PickReagentType", "cReagentType",
-                      " select * from cReagentType where 1=1 {where} order by ReagentType_ID",
-                      {"ReagentType_ID", "编号"}, {"ReagentType_Name", "剂 型"}, ignored)
-         << codeTable("PickGoodsColor", "cColor", " select * from cColor where 1=1  order by Color_ID",
-                      {"Color_ID", "编号"}, {"Color_Name", "颜 色"}, used)
-         << codeTable("PickFixMode", "cFixMode", " select * from cFixMode where 1=1 order by FixMode_ID ",
-                      {"FixMode_ID", "编号"}, {"FixMode_Name", "维修方式"}, used)
-         << codeTable("PickBalanceMode", "cBalanceMode",
-                      " select * from cBalanceMode where 1=1 order by BalanceMode_ID ",
-                      {"BalanceMode_ID", "编号"}, {"BalanceMode_Name", "结算方式"}, used)
-         << codeTable("PickMateKind", "cMateKind",
-                      " select * from cMateKind where 1=1 {where} order by MateKind_ID ",
-                      {"MateKind_ID", "编号"}, {"MateKind_Name", "商品分类"}, used)
-         << codeTable("PickSelfDefKind", "cSelfDefKind",
-                      " select * from cSelfDefKind where 1=1 {where} order by SelfDefKind_ID ",
-                      {"SelfDefKind_ID", "编号"}, {"SelfDefKind_Name", "自设分类"}, used)
-         << codeTable("PickMediKind", "cMediKind",
-                      " select * from cMediKind where 1=1 {where} order by MediKind_ID ",
-                      {"MediKind_ID", "编号"}, {"MediKind_Name", "药品分类"}, used)
-         << codeTable("PickClientType", "cClientType",
-                      " select ClientType_ID,ClientType_Name from cClientType where 1=1 {where} order by "
-                      "ClientType_ID",
-                      {"ClientType_ID", "客户类别编号"}, {"ClientType_Name", "客户类别"}, used)
-         << codeTable("PickSupplyType", "cSupplyType",
-                      " select * from cSupplyType where 1=1 {where} order by SupplyType_ID",
-                      {"SupplyType_ID", "供应商类别编号"}, {"SupplyType_Name", "供应商类别"}, used)
-         << codeTable("PickGoodsUnit", "cMaterialUnit",
-                      " select * from cMaterialUnit where 1=1 {where} order by MaterialUnit_ID",
-                      {"MaterialUnit_ID", "编号"}, {"MaterialUnit_Name", "单位"}, used)
-         << codeTable("PickPayType", "cPayType",
-                      " select * from cPayType where 1=1 {where} order by PayType_ID ",
-                      {"PayType_ID", "支出类型编号"}, {"PayType_Name", "支出类型"}, used)
-         << codeTable("PickEarnType", "cEarnType", " select * from cEarnType where 1=1 order by EarnType_ID ",
-                      {"EarnType_ID", "收入类型编号"}, {"EarnType_Name", "收入类型"}, used);
+    rows << pickerCodeTable("PickPaymentMode", "cAmtMode",
+                            " select * from cAmtMode where 1=1 {where} order by AmtMode_ID",
+                            {"AmtMode_ID", "编号"}, {"AmtMode_Name", "付款方式"}, textIgnored)
+         << pickerCodeTable("PickBusinessType", "coBizType",
+                            " select * from coBizType where 1=1 {where} order by oBizType_ID",
+                            {"oBizType_ID", "编号"}, {"oBizType_Name", "业务类型"}, textIgnored)
+         << pickerCodeTable("PickTrafficMode", "cTrafficMode",
+                            " select * from cTrafficMode where 1=1 {where} order by TrafficMode_ID",
+                            {"TrafficMode_ID", "编号"}, {"TrafficMode_Name", "运输方式"}, textIgnored)
+         << pickerCodeTable("PickCardType", "cCardType",
+                            " select * from cCardType where 1=1 {where} order by CardType_ID",
+                            {"CardType_ID", "编号"}, {"CardType_Name", "卡 别"}, textUsed)
+         << pickerCodeTable("PickReagentType", "cReagentType",
+                            " select * from cReagentType where 1=1 {where} order by ReagentType_ID",
+                            {"ReagentType_ID", "编号"}, {"ReagentType_Name", "剂 型"}, textIgnored)
+         << pickerCodeTable("PickGoodsColor", "cColor", " select * from cColor where 1=1  order by Color_ID",
+                            {"Color_ID", "编号"}, {"Color_Name", "颜 色"}, textUsed)
+         << pickerCodeTable("PickFixMode", "cFixMode",
+                            " select * from cFixMode where 1=1 order by FixMode_ID ", {"FixMode_ID", "编号"},
+                            {"FixMode_Name", "维修方式"}, textUsed)
+         << pickerCodeTable("PickBalanceMode", "cBalanceMode",
+                            " select * from cBalanceMode where 1=1 order by BalanceMode_ID ",
+                            {"BalanceMode_ID", "编号"}, {"BalanceMode_Name", "结算方式"}, textUsed)
+         << pickerCodeTable("PickMateKind", "cMateKind",
+                            " select * from cMateKind where 1=1 {where} order by MateKind_ID ",
+                            {"MateKind_ID", "编号"}, {"MateKind_Name", "商品分类"}, textUsed)
+         << pickerCodeTable("PickSelfDefKind", "cSelfDefKind",
+                            " select * from cSelfDefKind where 1=1 {where} order by SelfDefKind_ID ",
+                            {"SelfDefKind_ID", "编号"}, {"SelfDefKind_Name", "自设分类"}, textUsed)
+         << pickerCodeTable("PickMediKind", "cMediKind",
+                            " select * from cMediKind where 1=1 {where} order by MediKind_ID ",
+                            {"MediKind_ID", "编号"}, {"MediKind_Name", "药品分类"}, textUsed)
+         << pickerCodeTable("PickClientType", "cClientType",
+                            " select ClientType_ID,ClientType_Name from cClientType where 1=1 {where} order "
+                            "by ClientType_ID",
+                            {"ClientType_ID", "客户类别编号"}, {"ClientType_Name", "客户类别"}, textUsed)
+         << pickerCodeTable("PickSupplyType", "cSupplyType",
+                            " select * from cSupplyType where 1=1 {where} order by SupplyType_ID",
+                            {"SupplyType_ID", "供应商类别编号"}, {"SupplyType_Name", "供应商类别"}, textUsed)
+         << pickerCodeTable("PickGoodsUnit", "cMaterialUnit",
+                            " select * from cMaterialUnit where 1=1 {where} order by MaterialUnit_ID",
+                            {"MaterialUnit_ID", "编号"}, {"MaterialUnit_Name", "单位"}, textUsed)
+         << pickerCodeTable("PickPayType", "cPayType",
+                            " select * from cPayType where 1=1 {where} order by PayType_ID ",
+                            {"PayType_ID", "支出类型编号"}, {"PayType_Name", "支出类型"}, textUsed)
+         << pickerCodeTable("PickEarnType", "cEarnType",
+                            " select * from cEarnType where 1=1 order by EarnType_ID ",
+                            {"EarnType_ID", "收入类型编号"}, {"EarnType_Name", "收入类型"}, textUsed);
 
     // Partners, staff, stores and the other code popups.
     rows << PickerRow{"PickClient",
                       {},
-                      Code,
+                      PopupKind::Code,
                       "aClient",
-                      QString(clientSelect) + "Tel,Post_Addr,Mobile" + clientTail,
-                      clientColumns + clientContactColumns,
+                      QString(pickerClientSelect) + "Tel,Post_Addr,Mobile" + pickerClientTail,
+                      pickerClientColumns + pickerClientContactColumns,
                       4,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickClient",
                       "car",
-                      Code,
+                      PopupKind::Code,
                       "aClient",
-                      QString(clientSelect) + "Car_No,Car_Type,Tel,Post_Addr,Mobile" + clientTail,
-                      clientColumns + carColumns + clientContactColumns,
+                      QString(pickerClientSelect) + "Car_No,Car_Type,Tel,Post_Addr,Mobile" + pickerClientTail,
+                      pickerClientColumns + pickerCarColumns + pickerClientContactColumns,
                       4,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickClientWithPersonalData",
                       {},
-                      Code,
+                      PopupKind::Code,
                       "aClient",
-                      QString(clientSelect) +
+                      QString(pickerClientSelect) +
                           "Tel,Post_Addr,PostNo,Mobile,Sex,CertifiType_ID,IDcard,Client_Com,Metier_ID,"
                           "EduDegree_ID" +
-                          clientTail,
-                      clientColumns + QList<PickerColumn>{{"Tel", "  电话  "},
-                                                          {"Post_Addr", "   地 址   "},
-                                                          {"PostNo", "邮编"},
-                                                          {"Mobile", "  手机  "},
-                                                          {"Sex", "性别"},
-                                                          {"CertifiType_ID", "证件类别"},
-                                                          {"IDcard", "证件号码"},
-                                                          {"Client_Com", "工作单位"},
-                                                          {"Metier_ID", "职业"},
-                                                          {"EduDegree_ID", "学历"}},
+                          pickerClientTail,
+                      pickerClientColumns + QList<PickerColumn>{{"Tel", "  电话  "},
+                                                                {"Post_Addr", "   地 址   "},
+                                                                {"PostNo", "邮编"},
+                                                                {"Mobile", "  手机  "},
+                                                                {"Sex", "性别"},
+                                                                {"CertifiType_ID", "证件类别"},
+                                                                {"IDcard", "证件号码"},
+                                                                {"Client_Com", "工作单位"},
+                                                                {"Metier_ID", "职业"},
+                                                                {"EduDegree_ID", "学历"}},
                       4,
-                      ignored}
-         << PickerRow{"PickSupplier",  {}, Code,   "cSupplierCom", QString(supplierSelect) + supplierTail,
-                      supplierColumns, 4,  ignored}
+                      textIgnored}
+         << PickerRow{"PickSupplier",
+                      {},
+                      PopupKind::Code,
+                      "cSupplierCom",
+                      QString(pickerSupplierSelect) + pickerSupplierTail,
+                      pickerSupplierColumns,
+                      4,
+                      textIgnored}
          << PickerRow{"PickSupplier",
                       "supplyType",
-                      Code,
+                      PopupKind::Code,
                       "cSupplierCom",
-                      QString(supplierTypeSelect) + supplierTail,
-                      supplierTypeColumns,
+                      QString(pickerSupplierTypeSelect) + pickerSupplierTail,
+                      pickerSupplierTypeColumns,
                       4,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickStaff",
                       {},
-                      Code,
+                      PopupKind::Code,
                       "aStuff",
                       " select Stuff_ID,Stuff_Name,Stuff_Abbr,Stuff_No,Duty from aStuff where 1=1 {where} "
-                      "order by "
-                      "Stuff_ID",
+                      "order by Stuff_ID",
                       {{"Stuff_ID", "序号"},
                        {"Stuff_Name", "员工姓名"},
                        {"Stuff_Abbr", "简码"},
                        {"Stuff_No", "员工工号"},
                        {"Duty", "职务"}},
                       4,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickStore",
                       {},
-                      Code,
+                      PopupKind::Code,
                       "aStorePos",
                       " select * from V_aStorePos  where 1=1 {where}{serviceStore} order by StorePos_ID",
                       {{"StorePos_ID", "仓库编号"}, {"StorePos_Name", "仓 库"}, {"StorePos_Abbr", "简码"}},
                       3,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickWarePosition",
                       {},
-                      Code,
+                      PopupKind::Code,
                       {},
                       " select distinct Ware_No from aMaterial where 1=1 and Ware_No<>''  {where} order by "
                       "Ware_No ",
                       {{"Ware_No", "柜组/货位"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickGoodsGroupName",
                       {},
-                      Code,
+                      PopupKind::Code,
                       "aMateGroup",
                       " select distinct MateGroup_Name from aMateGroup where 1=1 {where}",
                       {{"MateGroup_Name", " 组名称 "}},
                       1,
-                      used};
+                      textUsed};
 
     // Code tables in the list popup.
     rows << PickerRow{"PickOperator",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from sOperator where 1=1  order by Operator_ID",
                       {{"Operator_ID", "操作员编号"}, {"Operator_Name", "操作员"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickOperatorWithGroup",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_sOperator where 1=1 {where} order by Operator_ID",
                       {{"Operator_ID", "操作员编号"},
                        {"Operator_Name", "操作员"},
                        {"Group_Name", "操作员组"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickOperatorGroup",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from sGroup  where 1=1  order by Group_ID",
                       {{"Group_ID", "操作员组编号"}, {"Group_Name", "操作员组"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickOutboundBillType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from coBillType where 1=1 {where} order by oBillType_ID",
                       {{"oBillType_ID", "编号"}, {"oBillType_Name", "单据种类"}},
                       1,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickInboundBillType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from ciBillType where 1=1 {where} order by iBillType_ID",
                       {{"iBillType_ID", "编号"}, {"iBillType_Name", "单据种类"}},
                       1,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickCertificateType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select CertifiType_ID,CertifiType_Name from cCertifiType where 1=1 {where} order by "
                       "CertifiType_ID",
                       {{"CertifiType_ID", "编号"}, {"CertifiType_Name", "证件类型"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickCompanyUnit",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from cComUnit where 1=1 {where} order by ComUnit_ID",
                       {{"ComUnit_ID", "单位编号"}, {"ComUnit_Name", "单位名称"}, {"Com_Abbr", "简码"}},
                       3,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickCity",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_cCity where 1=1 {where} order by City_ID ",
                       {{"City_ID", "城市编号"},
@@ -268,20 +273,19 @@ QList<PickerRow> makeRows() {
                        {"Province_Name", "省 份"},
                        {"City_Abbr", "城市简码"}},
                       5,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickGoodsBigType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select MaterialBigType_ID,MaterialBigType_Name from cMaterialBigType where 1=1 "
-                      "{where} order "
-                      "by MaterialBigType_ID ",
+                      "{where} order by MaterialBigType_ID ",
                       {{"MaterialBigType_ID", "大类编号"}, {"MaterialBigType_Name", "大类"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickGoodsMidType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_cMidType where 1=1 {where} order by MidType_ID ",
                       {{"MidType_ID", "中类编号"},
@@ -289,10 +293,10 @@ QList<PickerRow> makeRows() {
                        {"MaterialBigType_ID", "大类编号"},
                        {"MaterialBigType_Name", "大　类"}},
                       2,
-                      used}
+                      textUsed}
          << PickerRow{"PickGoodsTinyType",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_cMaterialTinyType where 1=1 {where} order by "
                       "MaterialBigType_ID,MaterialTinyType_ID ",
@@ -301,10 +305,10 @@ QList<PickerRow> makeRows() {
                        {"MaterialBigType_ID", "大类编号"},
                        {"MaterialBigType_Name", "大类"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickGoodsTinyType",
                       "fourDir",
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_cMaterialTinyType where 1=1 {where} order by "
                       "MaterialBigType_ID,MidType_ID,MaterialTinyType_ID ",
@@ -315,105 +319,103 @@ QList<PickerRow> makeRows() {
                        {"MidType_ID", "中类编号"},
                        {"MidType_Name", "中 类"}},
                       1,
-                      used};
+                      textUsed};
 
     // Lists of distinct values.
-    rows << distinctValues(
-                "PickOutboundSeller",
-                " select distinct Co_Seller from aOutMemo where 1=1 {where} and Co_Seller<>'' order by "
-                "Co_Seller",
-                {"Co_Seller", "{seller}"}, ignored)
-         << distinctValues(
-                "PickRecipeDoctor",
-                " select distinct Dr_Man from gRecipe where 1=1 {where} and Dr_Man<>'' order by Dr_Man",
-                {"Dr_Man", "医生姓名"}, ignored)
-         << distinctValues(
-                "PickRecipePatient",
-                " select distinct Sick_Name from gRecipe where 1=1 {where} and Sick_Name<>'' order by "
-                "Sick_Name",
-                {"Sick_Name", "病人姓名"}, ignored)
-         << distinctValues(
-                "PickRecipeChecker",
-                " select distinct Audit_Man from gRecipe where 1=1 {where} and Audit_Man<>'' order by "
-                "Audit_Man",
-                {"Audit_Man", "审方人"}, ignored)
-         << distinctValues(
-                "PickRecipeDispenser",
-                " select distinct Send_Man from gRecipe where 1=1 {where} and Send_Man<>'' order by "
-                "Send_Man",
-                {"Send_Man", "发药员"}, ignored)
-         << distinctValues(
-                "PickClientProperty",
-                " select distinct Client_Property from aClient where 1=1 {where} and Client_Property<>'' "
-                "order by Client_Property",
-                {"Client_Property", "客户属性"}, used)
-         << distinctValues(
-                "PickClientSeller",
-                " select distinct C_Seller from aClient where 1=1 {where} and C_Seller<>'' order by "
-                "C_Seller",
-                {"C_Seller", "{seller}"}, used)
-         << distinctValues("PickGoodsModel",
-                           " select distinct Material_Pattern from aMaterial where 1=1 {where} order by "
-                           "Material_Pattern",
-                           {"Material_Pattern", "规格型号"}, used)
-         << distinctValues(
-                "PickGoodsMaker",
-                " select distinct Create_Addr from aMaterial where Create_Addr<>'' {where} order by "
-                "Create_Addr",
-                {"Create_Addr", "{origin}"}, ignored)
-         // A worker of a settlement stays listed however the list is narrowed:
-         // the condition and the typed search reach only the sub-repair part.
-         // A sub-repair line without a worker must not empty the first part
-         // ("not in" over a null matches nothing).
-         << distinctValues(
-                "PickRepairWorker",
-                " select distinct Fix_Man from bSettle where 1=1 and Fix_Man<>''  and Fix_Man not in "
-                "(select Fix_Man from bCarSubFix where Fix_Man is not null)  union all select distinct "
-                "Fix_Man from bCarSubFix where 1=1 and Fix_Man<>'' {where}",
-                {"Fix_Man", "维修人"}, ignored);
+    rows
+        << pickerDistinctValues("PickOutboundSeller",
+                                " select distinct Co_Seller from aOutMemo where 1=1 {where} and "
+                                "Co_Seller<>'' order by Co_Seller",
+                                {"Co_Seller", "{seller}"}, textIgnored)
+        << pickerDistinctValues(
+               "PickRecipeDoctor",
+               " select distinct Dr_Man from gRecipe where 1=1 {where} and Dr_Man<>'' order by Dr_Man",
+               {"Dr_Man", "医生姓名"}, textIgnored)
+        << pickerDistinctValues("PickRecipePatient",
+                                " select distinct Sick_Name from gRecipe where 1=1 {where} and Sick_Name<>'' "
+                                "order by Sick_Name",
+                                {"Sick_Name", "病人姓名"}, textIgnored)
+        << pickerDistinctValues("PickRecipeChecker",
+                                " select distinct Audit_Man from gRecipe where 1=1 {where} and Audit_Man<>'' "
+                                "order by Audit_Man",
+                                {"Audit_Man", "审方人"}, textIgnored)
+        << pickerDistinctValues(
+               "PickRecipeDispenser",
+               " select distinct Send_Man from gRecipe where 1=1 {where} and Send_Man<>'' order by Send_Man",
+               {"Send_Man", "发药员"}, textIgnored)
+        << pickerDistinctValues("PickClientProperty",
+                                " select distinct Client_Property from aClient where 1=1 {where} and "
+                                "Client_Property<>'' order by Client_Property",
+                                {"Client_Property", "客户属性"}, textUsed)
+        << pickerDistinctValues(
+               "PickClientSeller",
+               " select distinct C_Seller from aClient where 1=1 {where} and C_Seller<>'' order by C_Seller",
+               {"C_Seller", "{seller}"}, textUsed)
+        << pickerDistinctValues(
+               "PickGoodsModel",
+               " select distinct Material_Pattern from aMaterial where 1=1 {where} order by Material_Pattern",
+               {"Material_Pattern", "规格型号"}, textUsed)
+        << pickerDistinctValues("PickGoodsMaker",
+                                " select distinct Create_Addr from aMaterial where Create_Addr<>'' {where} "
+                                "order by Create_Addr",
+                                {"Create_Addr", "{origin}"}, textIgnored)
+        // A worker of a settlement stays listed however the list is narrowed:
+        // the condition and the typed search reach only the sub-repair part.
+        // A sub-repair line without a worker must not empty the first part
+        // ("not in" over a null matches nothing).
+        << pickerDistinctValues(
+               "PickRepairWorker",
+               " select distinct Fix_Man from bSettle where 1=1 and Fix_Man<>''  and Fix_Man not in (select "
+               "Fix_Man from bCarSubFix where Fix_Man is not null)  union all select distinct Fix_Man from "
+               "bCarSubFix where 1=1 and Fix_Man<>'' {where}",
+               {"Fix_Man", "维修人"}, textIgnored);
 
     // Record choosers.
     rows << PickerRow{"PickClientForEdit",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
-                      QString(clientSelect).chopped(1) + " from V_aClient where 1=1 {where} and "
-                                                         "Code_Status='使用' {clientEditRows}  order by "
-                                                         "Client_ID",
-                      clientColumns,
+                      QString(pickerClientSelect).chopped(1) +
+                          " from V_aClient where 1=1 {where} and Code_Status='使用' {clientEditRows}  order "
+                          "by Client_ID",
+                      pickerClientColumns,
                       4,
-                      ignored}
-         << PickerRow{"PickSupplierForEdit", {}, List,   {}, QString(supplierSelect) + supplierTail,
-                      supplierColumns,       4,  ignored}
+                      textIgnored}
+         << PickerRow{"PickSupplierForEdit",
+                      {},
+                      PopupKind::List,
+                      {},
+                      QString(pickerSupplierSelect) + pickerSupplierTail,
+                      pickerSupplierColumns,
+                      4,
+                      textIgnored}
          << PickerRow{"PickSupplierForEdit",
                       "supplyType",
-                      List,
+                      PopupKind::List,
                       {},
-                      QString(supplierTypeSelect) + supplierTail,
-                      supplierTypeColumns,
+                      QString(pickerSupplierTypeSelect) + pickerSupplierTail,
+                      pickerSupplierTypeColumns,
                       4,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickCarPreOrder",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select CarPre_No,CarPre_Date,Buy_Name,Car_Status,Car_Type from bCarPre where 1=1 "
-                      "{where} "
-                      "order by CarPre_No",
+                      "{where} order by CarPre_No",
                       {{"CarPre_No", "订车单号"},
                        {"CarPre_Date", "订车日期"},
                        {"Buy_Name", "购车人"},
                        {"Car_Status", "颜色"},
                        {"Car_Type", "车型"}},
                       3,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickClientVisit",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select List_No,Client_ID,Client_Name,Visit_Mode,Visit_Man,Visit_Date from "
-                      "V_aClientVisit where "
-                      "1=1 {where} order by List_No",
+                      "V_aClientVisit where 1=1 {where} order by List_No",
                       {{"List_No", "序号"},
                        {"Client_ID", "客户编号"},
                        {"Client_Name", "客户名称"},
@@ -421,10 +423,10 @@ QList<PickerRow> makeRows() {
                        {"Visit_Man", "回访人"},
                        {"Visit_Date", "回访日期"}},
                       3,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickTrainingRecord",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from gTrainRec where 1=1 {where} order by ListNo",
                       {{"ListNo", "序号"},
@@ -434,10 +436,10 @@ QList<PickerRow> makeRows() {
                        {"Join_Man", "参加人员"},
                        {"Train_Content", "培训内容"}},
                       2,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickUnqualifiedDrugRecord",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_gNotQuaMedi where 1=1 {where} order by ListNo",
                       {{"ListNo", "序号"},
@@ -447,10 +449,10 @@ QList<PickerRow> makeRows() {
                        {"Chk_Man", "检验人"},
                        {"Material_Num", "不合格数量"}},
                       2,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickStorageConditionRecord",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_gStoreRec where 1=1 {where} order by ListNo",
                       {{"ListNo", "序号"},
@@ -459,10 +461,10 @@ QList<PickerRow> makeRows() {
                        {"M_Temprt", "上午温度"},
                        {"M_Humid", "上午相对湿度"}},
                       2,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickEquipmentRecord",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from gEquipment where 1=1 {where} order by ListNo",
                       {{"ListNo", "序号"},
@@ -471,10 +473,10 @@ QList<PickerRow> makeRows() {
                        {"Factory_Name", "生产厂家"},
                        {"Duty_Man", "责任人"}},
                       2,
-                      ignored}
+                      textIgnored}
          << PickerRow{"PickSupplierPayment",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select * from V_aSupplierPay where ComUnit_ID = {unit}  order by ListNo",
                       {{"ListNo", "序号"},
@@ -486,16 +488,14 @@ QList<PickerRow> makeRows() {
                        {"PayType_Name", "支出类型"},
                        {"HandleMan", "经手人"}},
                       2,
-                      used}
+                      textUsed}
          << PickerRow{"PickUnpaidOutboundBill",
                       {},
-                      List,
+                      PopupKind::List,
                       "OutBaseNo",
                       " select OutBase_No,PerOut_Date,OShould_Amt,OReal_Amt,OShould_Amt-OReal_Amt as "
-                      "Own_Amt,Out_Name "
-                      "from aOutMemo where 1=1  and RowNo=1 {where} and OShould_Amt<>OReal_Amt and "
-                      "OShould_Amt<>0  "
-                      "order by OutBase_No",
+                      "Own_Amt,Out_Name from aOutMemo where 1=1  and RowNo=1 {where} and "
+                      "OShould_Amt<>OReal_Amt and OShould_Amt<>0  order by OutBase_No",
                       {{"OutBase_No", "业务单号"},
                        {"PerOut_Date", "业务日期"},
                        {"OShould_Amt", "应收金额"},
@@ -503,51 +503,49 @@ QList<PickerRow> makeRows() {
                        {"Own_Amt", "欠 款"},
                        {"Out_Name", "经手人"}},
                       1,
-                      used}
+                      textUsed}
          << PickerRow{"PickRecipeBatch",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select Material_ID,Material_Name,Batch_No,Pre_RetailPrice from V_aAuditor where 1=1 "
-                      "{where} "
-                      "and In_Num>Out_Num and ComUnit_ID={unit} order by Batch_No",
+                      "{where} and In_Num>Out_Num and ComUnit_ID={unit} order by Batch_No",
                       {{"Material_ID", "编号"},
                        {"Material_Name", "名称"},
                        {"Batch_No", "批号"},
                        {"Pre_RetailPrice", "预定零售价"}},
                       3,
-                      used}
-         << PickerRow{
-                "PickGoodsSplitPrice",
-                {},
-                List,
-                {},
-                " select Material_ID,Material_Name,Mid_Unit as Cur_Unit,Mid_RetailPrice as Cur_Price from "
-                "aMaterial where 1=1 {where} union select Material_ID,Material_Name,Tiny_Unit as "
-                "Cur_Unit,Tiny_RetailPrice as Cur_Price from aMaterial where 1=1 {where}",
-                {{"Material_ID", "{goods}编号"},
-                 {"Material_Name", "{goods}名称"},
-                 {"Cur_Unit", "计量单位"},
-                 {"Cur_Price", "零售价"}},
-                1,
-                used};
+                      textUsed}
+         << PickerRow{"PickGoodsSplitPrice",
+                      {},
+                      PopupKind::List,
+                      {},
+                      " select Material_ID,Material_Name,Mid_Unit as Cur_Unit,Mid_RetailPrice as Cur_Price "
+                      "from aMaterial where 1=1 {where} union select Material_ID,Material_Name,Tiny_Unit as "
+                      "Cur_Unit,Tiny_RetailPrice as Cur_Price from aMaterial where 1=1 {where}",
+                      {{"Material_ID", "{goods}编号"},
+                       {"Material_Name", "{goods}名称"},
+                       {"Cur_Unit", "计量单位"},
+                       {"Cur_Price", "零售价"}},
+                      1,
+                      textUsed};
 
     // The table-name picker's own lists, named after their table.
     const auto twoColumns = [](const char* table, const char* statement, PickerColumn id,
                                PickerColumn title) {
-        return PickerRow{table, {}, List, {}, statement, {id, title}, 1, used};
+        return PickerRow{table, {}, PopupKind::List, {}, statement, {id, title}, 1, textUsed};
     };
     rows << twoColumns("cProductType", " select * from cProductType  where 1=1  order by ProductType_ID ",
                        {"ProductType_ID", "产品型号"}, {"ProductType_Name", "产品型号"})
          << PickerRow{"cProvince",
                       {},
-                      List,
+                      PopupKind::List,
                       {},
                       " select Province_ID,Province_Abbr,Province_Name from cProvince  where 1=1  order by "
                       "Province_ID",
                       {{"Province_ID", "省份编号"}, {"Province_Name", "省份名称"}, {"Province_Abbr", "简码"}},
                       3,
-                      ignored}
+                      textIgnored}
          << twoColumns("cEnrollment", " select * from cEnrollment  where 1=1  order by Enrollment_ID",
                        {"Enrollment_ID", "入会情况编号"}, {"Enrollment_Name", "入会情况"})
          << twoColumns("cEduDegree", " select * from cEduDegree  where 1=1  order by EduDegree_ID",
@@ -564,13 +562,13 @@ QList<PickerRow> makeRows() {
 }
 
 // The logged-in operator as the own-row conditions name him.
-QString operatorLiteral() {
+QString pickerOperatorLiteral() {
     return db::quote(TsOperator.Operator_Name.left(10));
 }
 
 // Fills the markers of a template in one pass, so a condition that holds
 // marker-like text is left as it is.
-QString fillMarkers(const QString& text, const QHash<QString, QString>& values) {
+QString fillPickerMarkers(const QString& text, const QHash<QString, QString>& values) {
     QString result;
     qsizetype from = 0;
     while (true) {
@@ -593,7 +591,7 @@ QString fillMarkers(const QString& text, const QHash<QString, QString>& values) 
 } // namespace
 
 const QList<PickerRow>& PickerRows() {
-    static const QList<PickerRow> rows = makeRows();
+    static const QList<PickerRow> rows = makePickerRows();
     return rows;
 }
 
@@ -619,9 +617,9 @@ const PickerRow* FindPickerRow(const QString& name) {
 QString BuildClientRowsFilter(const QString& enteredByCode, const QString& sellerCode) {
     QString filter;
     if (TDBVar::CheckRight(enteredByCode))
-        filter += " and Input_Man1=" + operatorLiteral() + " ";
+        filter += " and Input_Man1=" + pickerOperatorLiteral() + " ";
     if (TDBVar::CheckRight(sellerCode))
-        filter += " and C_Seller=" + operatorLiteral() + " ";
+        filter += " and C_Seller=" + pickerOperatorLiteral() + " ";
     if (TSysPara.ClientMustAudit == QLatin1String("Y"))
         filter += QStringLiteral(" and Audit_CState='通过' ");
     return filter;
@@ -655,7 +653,7 @@ QString BuildPickerSql(const PickerRow& row, const QString& where) {
         values["supplierRows"] = BuildSupplierRowsFilter();
     if (needs("{serviceStore}"))
         values["serviceStore"] = BuildServiceStoreFilter();
-    return fillMarkers(row.statement, values);
+    return fillPickerMarkers(row.statement, values);
 }
 
 QStringList PickerFields(const PickerRow& row) {
@@ -670,7 +668,7 @@ QStringList PickerCaptions(const PickerRow& row) {
         {"seller", TSysPara.SellerTitle}, {"goods", TSysPara.GoodsWord}, {"origin", TSysPara.OriginWord}};
     QStringList captions;
     for (const PickerColumn& column : row.columns)
-        captions << fillMarkers(column.caption, words);
+        captions << fillPickerMarkers(column.caption, words);
     return captions;
 }
 

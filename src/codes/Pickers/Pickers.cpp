@@ -9,12 +9,12 @@
 
 namespace {
 
-void showPicker(const QString& name, const QString& text, const QString& where) {
+void showPickerByName(const QString& name, const QString& text, const QString& where) {
     if (const PickerRow* row = FindPickerRow(name))
         ShowPickerRow(*row, text, where);
 }
 
-QString currentUnitFilter() {
+QString currentUnitPickerFilter() {
     return " and ComUnit_ID=" + db::quote(TDBVar::state().CurComUnit_ID) + " ";
 }
 
@@ -46,8 +46,8 @@ constexpr TableNamePicker tableNamePickers[] = {
     {"cCertifiType", "PickCertificateType", true, false},
 };
 
-void showColumns(const QString& sql, const QStringList& fields, const QStringList& captions,
-                 const QString& text) {
+void showGenericPicker(const QString& sql, const QStringList& fields, const QStringList& captions,
+                       const QString& text) {
     ShowListPopup(sql, fields, captions, int(fields.size()), 1, text);
 }
 
@@ -56,189 +56,190 @@ void showColumns(const QString& sql, const QStringList& fields, const QStringLis
 namespace TDBVar {
 
 void PickPaymentMode(const QString& AText, const QString& AWhere) {
-    showPicker("PickPaymentMode", AText, AWhere);
+    showPickerByName("PickPaymentMode", AText, AWhere);
 }
 void PickBusinessType(const QString& AText, const QString& AWhere) {
-    showPicker("PickBusinessType", AText, AWhere);
+    showPickerByName("PickBusinessType", AText, AWhere);
 }
 void PickTrafficMode(const QString& AText, const QString& AWhere) {
-    showPicker("PickTrafficMode", AText, AWhere);
+    showPickerByName("PickTrafficMode", AText, AWhere);
 }
 void PickCardType(const QString& AText, const QString& AWhere) {
-    showPicker("PickCardType", AText, AWhere);
+    showPickerByName("PickCardType", AText, AWhere);
 }
 void PickReagentType(const QString& AText, const QString& AWhere) {
-    showPicker("PickReagentType", AText, AWhere);
+    showPickerByName("PickReagentType", AText, AWhere);
 }
 void PickGoodsColor(const QString& AText) {
-    showPicker("PickGoodsColor", AText, {});
+    showPickerByName("PickGoodsColor", AText, {});
 }
 void PickFixMode(const QString& AText) {
-    showPicker("PickFixMode", AText, {});
+    showPickerByName("PickFixMode", AText, {});
 }
 void PickBalanceMode(const QString& AText) {
-    showPicker("PickBalanceMode", AText, {});
+    showPickerByName("PickBalanceMode", AText, {});
 }
 void PickMateKind(const QString& AText, const QString& AWhere) {
-    showPicker("PickMateKind", AText, AWhere);
+    showPickerByName("PickMateKind", AText, AWhere);
 }
 void PickSelfDefKind(const QString& AText, const QString& AWhere) {
-    showPicker("PickSelfDefKind", AText, AWhere);
+    showPickerByName("PickSelfDefKind", AText, AWhere);
 }
 void PickMediKind(const QString& AText, const QString& AWhere) {
-    showPicker("PickMediKind", AText, AWhere);
+    showPickerByName("PickMediKind", AText, AWhere);
 }
 void PickClientType(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientType", AText, AWhere);
+    showPickerByName("PickClientType", AText, AWhere);
 }
 void PickSupplyType(const QString& AText, const QString& AWhere) {
-    showPicker("PickSupplyType", AText, AWhere);
+    showPickerByName("PickSupplyType", AText, AWhere);
 }
 void PickGoodsUnit(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsUnit", AText, AWhere);
+    showPickerByName("PickGoodsUnit", AText, AWhere);
 }
 void PickPayType(const QString& AText, const QString& AWhere) {
-    showPicker("PickPayType", AText, AWhere);
+    showPickerByName("PickPayType", AText, AWhere);
 }
 void PickEarnType(const QString& AText) {
-    showPicker("PickEarnType", AText, {});
+    showPickerByName("PickEarnType", AText, {});
 }
 
 void PickClient(const QString& AText, const QString& AWhere) {
-    showPicker("PickClient", AText, AWhere);
+    showPickerByName("PickClient", AText, AWhere);
 }
 void PickClientWithPersonalData(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientWithPersonalData", AText, AWhere);
+    showPickerByName("PickClientWithPersonalData", AText, AWhere);
 }
 void PickSupplier(const QString& AText, const QString& AWhere) {
-    showPicker("PickSupplier", AText, AWhere);
+    showPickerByName("PickSupplier", AText, AWhere);
 }
 void PickStore(const QString& AText, const QString& AWhere) {
-    showPicker("PickStore", AText, AWhere);
+    showPickerByName("PickStore", AText, AWhere);
 }
 void PickWarePosition(const QString& AText, const QString& AWhere) {
-    showPicker("PickWarePosition", AText, AWhere);
+    showPickerByName("PickWarePosition", AText, AWhere);
 }
 void PickGoodsGroupName(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsGroupName", AText, AWhere);
+    showPickerByName("PickGoodsGroupName", AText, AWhere);
 }
 
 void PickOperatorWithGroup(const QString& AText, const QString& AWhere) {
-    showPicker("PickOperatorWithGroup", AText, AWhere);
+    showPickerByName("PickOperatorWithGroup", AText, AWhere);
 }
 void PickOutboundBillType(const QString& AText, const QString& AWhere) {
-    showPicker("PickOutboundBillType", AText, AWhere);
+    showPickerByName("PickOutboundBillType", AText, AWhere);
 }
 void PickInboundBillType(const QString& AText, const QString& AWhere) {
-    showPicker("PickInboundBillType", AText, AWhere);
+    showPickerByName("PickInboundBillType", AText, AWhere);
 }
 void PickCertificateType(const QString& AText, const QString& AWhere) {
-    showPicker("PickCertificateType", AText, AWhere);
+    showPickerByName("PickCertificateType", AText, AWhere);
 }
 void PickCity(const QString& AProvinceID, const QString& AText) {
-    showPicker("PickCity", AText, BuildProvinceFilter(AProvinceID));
+    showPickerByName("PickCity", AText, BuildProvinceFilter(AProvinceID));
 }
 void PickGoodsBigType(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsBigType", AText, AWhere);
+    showPickerByName("PickGoodsBigType", AText, AWhere);
 }
 void PickGoodsMidType(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsMidType", AText, AWhere);
+    showPickerByName("PickGoodsMidType", AText, AWhere);
 }
 void PickGoodsTinyType(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsTinyType", AText, AWhere);
+    showPickerByName("PickGoodsTinyType", AText, AWhere);
 }
 
 void PickOutboundSeller(const QString& AText, const QString& AWhere) {
-    showPicker("PickOutboundSeller", AText, AWhere);
+    showPickerByName("PickOutboundSeller", AText, AWhere);
 }
 void PickRecipeDoctor(const QString& AText, const QString& AWhere) {
-    showPicker("PickRecipeDoctor", AText, AWhere);
+    showPickerByName("PickRecipeDoctor", AText, AWhere);
 }
 void PickRecipePatient(const QString& AText, const QString& AWhere) {
-    showPicker("PickRecipePatient", AText, AWhere);
+    showPickerByName("PickRecipePatient", AText, AWhere);
 }
 void PickRecipeChecker(const QString& AText, const QString& AWhere) {
-    showPicker("PickRecipeChecker", AText, AWhere);
+    showPickerByName("PickRecipeChecker", AText, AWhere);
 }
 void PickRecipeDispenser(const QString& AText, const QString& AWhere) {
-    showPicker("PickRecipeDispenser", AText, AWhere);
+    showPickerByName("PickRecipeDispenser", AText, AWhere);
 }
 void PickClientProperty(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientProperty", AText, AWhere);
+    showPickerByName("PickClientProperty", AText, AWhere);
 }
 void PickClientSeller(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientSeller", AText, AWhere);
+    showPickerByName("PickClientSeller", AText, AWhere);
 }
 void PickGoodsModel(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsModel", AText, AWhere);
+    showPickerByName("PickGoodsModel", AText, AWhere);
 }
 void PickGoodsMaker(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsMaker", AText, AWhere);
+    showPickerByName("PickGoodsMaker", AText, AWhere);
 }
 void PickRepairWorker(const QString& AText, const QString& AWhere) {
-    showPicker("PickRepairWorker", AText, AWhere);
+    showPickerByName("PickRepairWorker", AText, AWhere);
 }
 
 void PickClientForEdit(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientForEdit", AText, AWhere);
+    showPickerByName("PickClientForEdit", AText, AWhere);
 }
 void PickSupplierForEdit(const QString& AText, const QString& AWhere) {
-    showPicker("PickSupplierForEdit", AText, AWhere);
+    showPickerByName("PickSupplierForEdit", AText, AWhere);
 }
 void PickCarPreOrder(const QString& AText, const QString& AWhere) {
-    showPicker("PickCarPreOrder", AText, AWhere);
+    showPickerByName("PickCarPreOrder", AText, AWhere);
 }
 void PickClientVisit(const QString& AText, const QString& AWhere) {
-    showPicker("PickClientVisit", AText, AWhere);
+    showPickerByName("PickClientVisit", AText, AWhere);
 }
 void PickTrainingRecord(const QString& AText, const QString& AWhere) {
-    showPicker("PickTrainingRecord", AText, AWhere);
+    showPickerByName("PickTrainingRecord", AText, AWhere);
 }
 void PickUnqualifiedDrugRecord(const QString& AText, const QString& AWhere) {
-    showPicker("PickUnqualifiedDrugRecord", AText, AWhere);
+    showPickerByName("PickUnqualifiedDrugRecord", AText, AWhere);
 }
 void PickStorageConditionRecord(const QString& AText, const QString& AWhere) {
-    showPicker("PickStorageConditionRecord", AText, AWhere);
+    showPickerByName("PickStorageConditionRecord", AText, AWhere);
 }
 void PickEquipmentRecord(const QString& AText, const QString& AWhere) {
-    showPicker("PickEquipmentRecord", AText, AWhere);
+    showPickerByName("PickEquipmentRecord", AText, AWhere);
 }
 void PickSupplierPayment(const QString& AText) {
-    showPicker("PickSupplierPayment", AText, {});
+    showPickerByName("PickSupplierPayment", AText, {});
 }
 void PickUnpaidOutboundBill(const QString& AText, const QString& AWhere) {
-    showPicker("PickUnpaidOutboundBill", AText, AWhere);
+    showPickerByName("PickUnpaidOutboundBill", AText, AWhere);
 }
 void PickRecipeBatch(const QString& AText, const QString& AWhere) {
-    showPicker("PickRecipeBatch", AText, AWhere);
+    showPickerByName("PickRecipeBatch", AText, AWhere);
 }
 void PickGoodsSplitPrice(const QString& AText, const QString& AWhere) {
-    showPicker("PickGoodsSplitPrice", AText, AWhere);
+    showPickerByName("PickGoodsSplitPrice", AText, AWhere);
 }
 
 void PickTwoColumnCode(const QString& ASQL, const QString& idField, const QString& nameField,
                        const QString& idCaption, const QString& nameCaption, const QString& AText) {
-    showColumns(ASQL, {idField, nameField}, {idCaption, nameCaption}, AText);
+    showGenericPicker(ASQL, {idField, nameField}, {idCaption, nameCaption}, AText);
 }
 
 void PickThreeColumnCode(const QString& ASQL, const QString& field1, const QString& field2,
                          const QString& field3, const QString& caption1, const QString& caption2,
                          const QString& caption3, const QString& AText) {
-    showColumns(ASQL, {field1, field2, field3}, {caption1, caption2, caption3}, AText);
+    showGenericPicker(ASQL, {field1, field2, field3}, {caption1, caption2, caption3}, AText);
 }
 
 void PickFourColumnCode(const QString& ASQL, const QString& field1, const QString& field2,
                         const QString& field3, const QString& field4, const QString& caption1,
                         const QString& caption2, const QString& caption3, const QString& caption4,
                         const QString& AText) {
-    showColumns(ASQL, {field1, field2, field3, field4}, {caption1, caption2, caption3, caption4}, AText);
+    showGenericPicker(ASQL, {field1, field2, field3, field4}, {caption1, caption2, caption3, caption4},
+                      AText);
 }
 
 void PickCodeByTableName(const QString& AText, const QString& ATableName) {
     for (const TableNamePicker& picker : tableNamePickers) {
         if (ATableName == QLatin1String(picker.table)) {
-            showPicker(picker.row, picker.keepsText ? AText : QString(),
-                       picker.unitFilter ? currentUnitFilter() : QString());
+            showPickerByName(picker.row, picker.keepsText ? AText : QString(),
+                             picker.unitFilter ? currentUnitPickerFilter() : QString());
             return;
         }
     }
@@ -248,12 +249,13 @@ void PickCodeByTableName(const QString& AText, const QString& ATableName) {
 
 void registerPickers() {
     for (const PickerRow& row : PickerRows()) {
-        // The table-name picker's own lists are not pickers of their own.
-        if (!row.name.startsWith(QLatin1String("Pick")))
+        // The table-name picker's own lists are not pickers of their own; the
+        // city picker takes the province first (below).
+        if (!row.name.startsWith(QLatin1String("Pick")) || row.name == QLatin1String("PickCity"))
             continue;
         const QString name = row.name;
-        TDBVar::RegisterPicker(name,
-                               [name](const QStringList& a) { showPicker(name, a.value(0), a.value(1)); });
+        TDBVar::RegisterPicker(
+            name, [name](const QStringList& a) { showPickerByName(name, a.value(0), a.value(1)); });
     }
     TDBVar::RegisterPicker("PickCity",
                            [](const QStringList& a) { TDBVar::PickCity(a.value(0), a.value(1)); });
@@ -272,10 +274,12 @@ void registerPickers() {
     });
 
     Bindings& b = bindings();
-    b.operatorPicker = [](const QString& text) { showPicker("PickOperator", text, {}); };
-    b.PickOperatorGroup = [](const QString& text) { showPicker("PickOperatorGroup", text, {}); };
-    b.PickStaff = [](const QString& text, const QString& where) { showPicker("PickStaff", text, where); };
+    b.operatorPicker = [](const QString& text) { showPickerByName("PickOperator", text, {}); };
+    b.PickOperatorGroup = [](const QString& text) { showPickerByName("PickOperatorGroup", text, {}); };
+    b.PickStaff = [](const QString& text, const QString& where) {
+        showPickerByName("PickStaff", text, where);
+    };
     b.companyUnitPicker = [](const QString& text, const QString& where) {
-        showPicker("PickCompanyUnit", text, where);
+        showPickerByName("PickCompanyUnit", text, where);
     };
 }
