@@ -9,7 +9,6 @@
 
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
@@ -33,8 +32,9 @@
 
 namespace {
 
-// Parameters and state that every marker of the rows fills: the operator
-// restricted by every own-row code, audits required, service items hidden.
+// The words, operator "店长" and unit "01" the rows fill in, and a fresh
+// result; restrictAll() also holds every own-row restriction, requires audits
+// and hides the service store, so that every marker has text.
 class PickerState {
   public:
     PickerState() {
