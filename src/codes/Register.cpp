@@ -1,7 +1,9 @@
 #include "codes/Register.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
+#include "codes/Pickers/Pickers.h"
 
 void registerCodes() {
+    registerPickers();
     registerGoodsPickers();
 }
