@@ -21,8 +21,14 @@ QAction* addGridMenuItem(QMenu& menu, grid::DataGrid& grid, const char* name, co
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     grid.addAction(action);
-    QObject::connect(action, &QAction::triggered, &grid, [command] { ui::guarded(command); });
+    QObject::connect(action, &QAction::triggered, &menu, [command] { ui::guarded(command); });
     return action;
+}
+
+void popUpOver(QMenu& menu, grid::DataGrid& grid) {
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&grid, &QWidget::customContextMenuRequested, &menu,
+                     [m = &menu, g = &grid](const QPoint& at) { m->popup(g->viewport()->mapToGlobal(at)); });
 }
 
 // A narrowing that reopened the query, then the window's follow-up.
@@ -44,22 +50,25 @@ QMenu* AddQueryGridMenu(grid::DataGrid& grid, db::Dataset& query, const QueryGri
         menu->addActions(ownItems);
         menu->addSeparator();
     }
-    grid::DataGrid* g = &grid;
-    db::Dataset* q = &query;
+    // The grid and query a command acts on when it runs.
+    const std::function<grid::DataGrid*()> g =
+        commands.activeGrid ? commands.activeGrid : [built = &grid] { return built; };
+    const std::function<db::Dataset*()> q =
+        commands.activeQuery ? commands.activeQuery : [built = &query] { return built; };
     const auto ctrl = [](Qt::Key key) { return QKeySequence(Qt::CTRL | key); };
     addGridMenuItem(*menu, grid, "NColunnSet", QStringLiteral("设置栏目布局"), ctrl(Qt::Key_L), [g] {
-        g->setFocus();
+        g()->setFocus();
         ShowColumnLayoutSetup();
     });
     addGridMenuItem(*menu, grid, "NHideAnField", QStringLiteral("隐含所选列"), ctrl(Qt::Key_H),
-                    [g] { HideFocusedColumn(*g); });
+                    [g] { HideFocusedColumn(*g()); });
     QAction* allColumns = addGridMenuItem(*menu, grid, "NViewAllField", QStringLiteral("显示所有列"),
-                                          ctrl(Qt::Key_Z), [g] { ShowAllGridColumns(*g); });
+                                          ctrl(Qt::Key_Z), [g] { ShowAllGridColumns(*g()); });
     menu->addSeparator();
     QAction* lock = addGridMenuItem(*menu, grid, "NFixAnCol", QStringLiteral("锁定所选列"), ctrl(Qt::Key_F),
-                                    [g] { LockFocusedColumn(*g); });
+                                    [g] { LockFocusedColumn(*g()); });
     QAction* lockedOnly = addGridMenuItem(*menu, grid, "NViewFixCol", QStringLiteral("仅显示锁定列"),
-                                          ctrl(Qt::Key_V), [g] { ShowLockedColumnsOnly(*g); });
+                                          ctrl(Qt::Key_V), [g] { ShowLockedColumnsOnly(*g()); });
     // The locked-only view is offered while a lock is in place.
     lockedOnly->setEnabled(false);
     QObject::connect(allColumns, &QAction::triggered, lockedOnly,
@@ -70,24 +79,32 @@ QMenu* AddQueryGridMenu(grid::DataGrid& grid, db::Dataset& query, const QueryGri
     menu->addSeparator();
     const std::function<void()>& after = commands.afterNarrowing;
     addGridMenuItem(*menu, grid, "NSearchBySelected", QStringLiteral("按所选内容查找"), ctrl(Qt::Key_C),
-                    thenAfter([g, q] { FilterQueryByFocusedCell(*g, *q, QLatin1Char('=')); }, after));
+                    thenAfter([g, q] { FilterQueryByFocusedCell(*g(), *q(), QLatin1Char('=')); }, after));
     addGridMenuItem(*menu, grid, "NHideAnRec", QStringLiteral("隐含所选记录"), ctrl(Qt::Key_B),
-                    thenAfter([g, q] { HideFocusedRecord(*q, *g); }, after));
+                    thenAfter([g, q] { HideFocusedRecord(*q(), *g()); }, after));
     addGridMenuItem(*menu, grid, "NViewAllRec", QStringLiteral("显示所有记录"), ctrl(Qt::Key_A),
                     thenAfter(commands.showAllRecords, after));
     addGridMenuItem(*menu, grid, "NNotSelSearch", QStringLiteral("按不等于所选内容查找"), ctrl(Qt::Key_X),
-                    thenAfter([g, q] { FilterQueryByFocusedCell(*g, *q, QLatin1Char('<')); }, after));
+                    thenAfter([g, q] { FilterQueryByFocusedCell(*g(), *q(), QLatin1Char('<')); }, after));
     menu->addSeparator();
     addGridMenuItem(*menu, grid, "N_EXCEL", QStringLiteral("存成 EXCEL 文件"), ctrl(Qt::Key_S),
                     commands.exportToExcel);
     addGridMenuItem(*menu, grid, "NPrint", QStringLiteral("打印"), ctrl(Qt::Key_P), commands.print);
 
-    grid.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&grid, &QWidget::customContextMenuRequested, menu, [menu, g, q](const QPoint& at) {
-        UpdateQueryGridMenu(*menu, *q);
-        menu->popup(g->viewport()->mapToGlobal(at));
-    });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, q] { UpdateQueryGridMenu(*menu, *q()); });
+    popUpOver(*menu, grid);
     return menu;
+}
+
+void AttachQueryGridMenu(QMenu& menu, grid::DataGrid& grid) {
+    // The block's commands, as the grid the menu was built for holds them.
+    if (const QWidget* built = menu.parentWidget()) {
+        for (QAction* action : built->actions()) {
+            if (menu.actions().contains(action))
+                grid.addAction(action);
+        }
+    }
+    popUpOver(menu, grid);
 }
 
 void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query) {

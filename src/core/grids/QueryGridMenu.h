@@ -31,6 +31,11 @@ struct QueryGridCommands {
     // Runs after each command that reopened the query (the lines of the bill
     // now under the cursor, in windows with a lower grid).
     std::function<void()> afterNarrowing;
+    // Windows with pages: the grid and the query of the active page, asked
+    // each time a command runs or the menu opens. Unset: the grid and the
+    // query the menu is built for.
+    std::function<grid::DataGrid*()> activeGrid;
+    std::function<db::Dataset*()> activeQuery;
 };
 
 // Builds the menu "pmdxGrid" for the grid over query: ownItems first, then a
@@ -38,6 +43,9 @@ struct QueryGridCommands {
 // commands enabled only when the open query has rows.
 QMenu* AddQueryGridMenu(grid::DataGrid& grid, db::Dataset& query, const QueryGridCommands& commands,
                         const QList<QAction*>& ownItems = {});
+// A further grid (a page's) whose right click opens the menu and whose keys
+// reach its commands while it has the focus.
+void AttachQueryGridMenu(QMenu& menu, grid::DataGrid& grid);
 // The enabling a right click performs: the three row commands follow whether
 // the open query has rows; a closed query leaves them as they are.
 void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query);

@@ -192,7 +192,9 @@ void QueryWindow::buildGrids() {
         column->addWidget(dxDBGrid2, 1);
     }
     TMVars::QueryGridCommands commands;
-    commands.showAllRecords = [this] { openMain(ShowAllSql()); };
+    commands.showAllRecords = [this] { showAllRecords(); };
+    commands.activeGrid = [this] { return &commandGrid(); };
+    commands.activeQuery = [this] { return &commandQuery(); };
     commands.exportToExcel = [this] { N_EXCELClick(); };
     commands.print = [this] { NPrintClick(); };
     if (options_.masterDetail)
@@ -206,6 +208,11 @@ void QueryWindow::buildGrids() {
         if (g)
             g->setToolTip(QStringLiteral("点击右键可弹出菜单"));
     }
+}
+
+void QueryWindow::AddPageGrid(grid::DataGrid& grid) {
+    TMVars::AttachQueryGridMenu(*pmdxGrid, grid);
+    grid.setToolTip(QStringLiteral("点击右键可弹出菜单"));
 }
 
 void QueryWindow::setUpFields() {
@@ -372,6 +379,17 @@ void QueryWindow::openMain(const QString& sql) {
     for (const QueryField& field : std::as_const(fields_))
         QSearch.setDisplayLabel(field.name, field.label);
     dxDBGrid1->refresh();
+    UpdateCommands();
+}
+
+void QueryWindow::showAllRecords() {
+    db::Dataset& query = commandQuery();
+    if (&query == &QSearch) {
+        openMain(ShowAllSql());
+        return;
+    }
+    TMVars::OpenQuery(query, ShowAllSql());
+    commandGrid().refresh();
     UpdateCommands();
 }
 

@@ -128,14 +128,19 @@ class QueryWindow : public ChildForm {
     virtual QString RightsLimits() const { return {}; }
     // The form's own filters and tail; by default what the caller preset.
     virtual QString FormFilters() const { return FixedWhere; }
-    // The statement 显示所有记录 opens.
+    // The statement 显示所有记录 opens on the command query.
     virtual QString ShowAllSql() const;
     // After each opening of the main query: the form's commands follow it.
     virtual void UpdateCommands() {}
     // The lines of the bill under the cursor, in the lower grid.
     virtual void ShowBillRows() {}
-    // The grid the commands act on (the active page's in windows with pages).
+    // The grid and the query the grid commands act on: in windows with pages
+    // the active page's, asked each time a command runs.
     virtual grid::DataGrid& commandGrid() { return *dxDBGrid1; }
+    virtual db::Dataset& commandQuery() { return QSearch; }
+    // A page's grid: its right click opens pmdxGrid and the command keys act
+    // while it has the focus.
+    void AddPageGrid(grid::DataGrid& grid);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -145,6 +150,7 @@ class QueryWindow : public ChildForm {
     void buildGrids();
     void setUpFields();
     void openMain(const QString& sql);
+    void showAllRecords();
     void showLines();
     const QueryField* chosenField() const;
     ConditionEditors editors() const;

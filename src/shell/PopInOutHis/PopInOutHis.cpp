@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QScreen>
 #include <QSplitter>
+#include <QWindow>
 
 namespace {
 
@@ -50,7 +51,13 @@ TPopInOutHis_F::TPopInOutHis_F(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     const QScreen* screen = this->screen();
     const QSize screenSize = screen ? screen->size() : QSize(800, 600);
-    setGeometry(0, 88, screenSize.width() - 1, qMax(300, screenSize.height() - 128));
+    // Left 0, top 88 and the screen's width less one, frame included; the
+    // frame's margins are known once the window exists (on some desktops only
+    // once it is shown: then the frame's position still holds).
+    create();
+    const QMargins frame = windowHandle()->frameMargins();
+    resize(screenSize.width() - 1 - frame.left() - frame.right(), qMax(300, screenSize.height() - 128));
+    windowHandle()->setFramePosition(QPoint(0, 88));
     ui::placeInGrid(this, {{"Splitter1", ui::make<QSplitter>(Splitter1), {}, {0, 0}}});
     ui::place(Splitter1, {
                              {"pIn", ui::make<QGroupBox>(pIn), {}, {}},

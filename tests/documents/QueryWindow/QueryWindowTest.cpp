@@ -12,9 +12,11 @@
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/workstation/Folders.h"
 #include "documents/QueryWindow/QueryPicker.h"
+#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
@@ -27,11 +29,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +68,38 @@ class OwnRowsQuery final : public QueryWindow {
     void ShowBillRows() override { ++billRowLoads; }
 };
 
+// A window with two pages: the first shows the frame's grid, the second a
+// grid of its own over a query of its own.
+class PagedQuery final : public QueryWindow {
+  public:
+    PagedQuery()
+        : QueryWindow("QryHaveNum_F", "select * from V_aAuditor where 1=1", stockInFields),
+          QPage2(TMVars::state().Connection) {
+        PageControl1 = new QTabWidget(this);
+        delete layout()->replaceWidget(dxDBGrid1, PageControl1);
+        PageControl1->addTab(dxDBGrid1, "汇总");
+        Grid2 = new grid::DataGrid;
+        PageControl1->addTab(Grid2, "明细");
+        AddPageGrid(*Grid2);
+    }
+    void openPage2(const QString& tail = {}) {
+        TMVars::OpenQuery(QPage2, page2Sql + tail);
+        Grid2->setDataset(&QPage2);
+        Grid2->refresh();
+    }
+
+    QTabWidget* PageControl1;
+    grid::DataGrid* Grid2;
+    db::Dataset QPage2;
+    const QString page2Sql = "select * from V_aAuditor where 1=1 ";
+
+  protected:
+    bool onPage2() const { return PageControl1->currentIndex() == 1; }
+    grid::DataGrid& commandGrid() override { return onPage2() ? *Grid2 : *dxDBGrid1; }
+    db::Dataset& commandQuery() override { return onPage2() ? QPage2 : QSearch; }
+    QString ShowAllSql() const override { return onPage2() ? page2Sql : QueryWindow::ShowAllSql(); }
+};
+
 class QueryWindowTest : public testing::Test {
   protected:
     QueryWindowTest() {
@@ -94,12 +130,23 @@ class QueryWindowTest : public testing::Test {
         QSqlQuery query(database.connection());
         ASSERT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
     }
-    static QList<int> lists(QueryWindow& form) {
+    static QList<int> lists(db::Dataset& query) {
         QList<int> found;
-        for (form.QSearch.first(); !form.QSearch.eof(); form.QSearch.next())
-            found << form.QSearch.value("List_No").toInt();
+        for (query.first(); !query.eof(); query.next())
+            found << query.value("List_No").toInt();
         std::sort(found.begin(), found.end());
         return found;
+    }
+    static QList<int> lists(QueryWindow& form) { return lists(form.QSearch); }
+    // Puts the focus of the grid on the field's cell of the row with the
+    // list number.
+    static void focusCell(grid::DataGrid& grid, int listNo, const char* field) {
+        const db::Dataset& rows = *grid.dataset();
+        for (int record = 0; record < rows.recordCount(); ++record) {
+            if (rows.valueAt(record, rows.fieldIndex("List_No")).toInt() == listNo)
+                grid.setFocusedRow(record);
+        }
+        grid.setFocusedColumn(grid.columnOfField(field));
     }
     static void choose(QueryWindow& form, const QString& label, const QString& relation = {}) {
         form.eField->setCurrentIndex(form.eField->findText(label));
@@ -295,6 +342,54 @@ TEST_F(QueryWindowTest, AMasterDetailWindowReloadsItsLinesAfterEachNarrowing) {
     form.pmdxGrid->findChild<QAction*>("NViewAllRec")->trigger();
     form.pmdxGrid->findChild<QAction*>("NHideAnRec")->trigger();
     EXPECT_EQ(form.billRowLoads, 3);
+}
+
+TEST_F(QueryWindowTest, OnAWindowWithPagesTheGridCommandsActOnTheActivePage) {
+    struct Case {
+        const char* command;
+        QList<int> page2; // the second page's rows after the command on row 1's 批号
+    };
+    const Case cases[] = {
+        {"NSearchBySelected", {1, 4}},
+        {"NNotSelSearch", {2, 3}},
+        {"NHideAnRec", {2, 3, 4}},
+        {"NViewAllRec", {1, 2, 3, 4}},
+    };
+    PagedQuery form;
+    form.bAppendClick();
+    const QString page1Sql = form.QSearch.sql();
+    form.PageControl1->setCurrentIndex(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        form.openPage2(c.command == std::string("NViewAllRec") ? " and List_No=1" : "");
+        focusCell(*form.Grid2, 1, "Batch_No");
+
+        form.pmdxGrid->findChild<QAction*>(c.command)->trigger();
+
+        EXPECT_EQ(lists(form.QPage2), c.page2);
+        EXPECT_EQ(form.QSearch.sql(), page1Sql);
+        EXPECT_EQ(lists(form), (QList<int>{1, 2, 3})) << "the first page is left as it was";
+    }
+
+    form.openPage2(" and 1=0");
+    emit form.pmdxGrid->aboutToShow();
+    EXPECT_FALSE(form.pmdxGrid->findChild<QAction*>("NSearchBySelected")->isEnabled())
+        << "the menu follows the second page's empty result";
+    form.PageControl1->setCurrentIndex(0);
+    emit form.pmdxGrid->aboutToShow();
+    EXPECT_TRUE(form.pmdxGrid->findChild<QAction*>("NSearchBySelected")->isEnabled());
+
+    // The command keys reach the second page's grid too.
+    form.PageControl1->setCurrentIndex(1);
+    form.openPage2();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.Grid2->setFocus();
+    focusCell(*form.Grid2, 2, "Batch_No");
+    QTest::keyClick(form.Grid2, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(lists(form.QPage2), QList<int>{2});
+    EXPECT_EQ(lists(form), (QList<int>{1, 2, 3}));
 }
 
 TEST_F(QueryWindowTest, APickerHandsBackOnlyWhatTheWindowPicked) {

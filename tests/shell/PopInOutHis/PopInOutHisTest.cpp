@@ -10,11 +10,16 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/PickDialogs/PickDialogs.h"
 #include "shell/PopInOutHis/PopInOutHisSql.h"
+#include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
 #include "support/ServicesFixture.h"
 
 #include "../PickDialogs/WhenModal.h"
 #include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -169,15 +174,117 @@ TEST_F(PopInOutHisFixture, ColumnsHiddenBySwitchesAndRightsStayHidden) {
     TDBVar::ShowItemInOutHistory("M1", "止咳糖浆", "02");
 }
 
-TEST_F(PopInOutHisFixture, AnEmptyItemOrAMissingRightOpensNothing) {
-    messages.port.answer(ui::AnswerOk);
-    TDBVar::ShowItemInOutHistory(" ", "", "");
-    ASSERT_EQ(messages.port.shown.size(), 1);
-    EXPECT_EQ(messages.port.shown[0].text, "请选择商品已存在的行！");
+TEST_F(PopInOutHisFixture, TheRightsTheItemAndTheOperatorsLimitsDecideWhatOpens) {
+    // Beside the fixture's lines: one line of each kind entered, sold and
+    // passed ('V') by the operator, a sale he entered for another seller, and
+    // a service item with a stray stock-in line.
+    database.exec("update aAuditor set Audit_State='U' where List_No in (1,2)");
+    database.exec(
+        "insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,In_Num,Out_Num,Input_Man,"
+        "Audit_State) values('01',4,'RK4','M1','01',2,0,'店长','V')");
+    database.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,In_Num,Out_Num) "
+                  "values('01',5,'RK5','FW01','01',1,0)");
+    database.exec(
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,OStorePos_ID,"
+        "PerOut_Num,Input_Man,Co_Seller,Audit_State) values('01',2,'XS2',1,'M1','01',1,'店长','店长','V')");
+    database.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,OStorePos_ID,"
+                  "PerOut_Num,Input_Man,Co_Seller) values('02',3,'XS3',1,'M1','01',2,'店长','别人')");
+    database.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,OStorePos_ID,"
+                  "PerOut_Num) values('01',4,'XS4',1,'FW01','01',1)");
+    struct Case {
+        const char* name;
+        QString itemId = "M1";
+        QString storeId;
+        QString missingRight;
+        bool vt = false, xf = false, inAudit = false, outAudit = false;
+        bool failingStockOut = false;
+        // What the run shows: the rights asked, the message box (its kind, and
+        // its text for a warning), the popup's title (none: no popup) and the
+        // lines of its two grids.
+        QStringList asked = {"CI", "CJ"};
+        QString box;
+        QString title = "M1 止咳糖浆 出/入库历史";
+        QList<int> stockIn = {1, 2, 4};
+        QStringList stockOut = {"XS1", "XS2", "XS3"};
+    };
+    const Case cases[] = {
+        {.name = "every store and unit"},
+        {.name = "no stock-in query right",
+         .missingRight = "CI",
+         .asked = {"CI"},
+         .title = "",
+         .stockIn = {},
+         .stockOut = {}},
+        {.name = "no stock-out query right",
+         .missingRight = "CJ",
+         .title = "",
+         .stockIn = {},
+         .stockOut = {}},
+        {.name = "no item",
+         .itemId = " ",
+         .box = "Warning 请选择商品已存在的行！",
+         .title = "",
+         .stockIn = {},
+         .stockOut = {}},
+        {.name = "one store", .storeId = "01", .stockIn = {1, 4}, .stockOut = {"XS2", "XS3"}},
+        {.name = "own rows (VT)", .vt = true, .stockIn = {4}, .stockOut = {"XS2", "XS3"}},
+        {.name = "own sales (XF)", .xf = true, .stockOut = {"XS2"}},
+        {.name = "passed stock-in only", .inAudit = true, .stockIn = {4}},
+        {.name = "passed stock-out only", .outAudit = true, .stockOut = {"XS2"}},
+        {.name = "service item",
+         .itemId = "FW01",
+         .title = "FW01 止咳糖浆 服务历史",
+         .stockIn = {},
+         .stockOut = {"XS4"}},
+        {.name = "a failing stock-out query", .failingStockOut = true, .box = "Error", .stockOut = {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.port.shown.clear();
+        QStringList asked;
+        bindings().rightCheck = [&](const QString& code) {
+            asked << code;
+            return code != c.missingRight;
+        };
+        TsOperator.VT = c.vt;
+        TsOperator.XF = c.xf;
+        TSysPara.Need_InAudit = c.inAudit ? "Y" : "N";
+        TSysPara.NeedAudit = c.outAudit ? "Y" : "N";
+        if (!c.box.isEmpty())
+            messages.port.answer(ui::AnswerOk);
+        if (c.failingStockOut) // the stock-out statement finds no view
+            database.exec("drop view V_aOutMemo");
+        QString title;
+        QList<int> stockIn;
+        QStringList stockOut;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<TPopInOutHis_F*>(QApplication::activeModalWidget());
+            if (!f)
+                return;
+            title = f->windowTitle();
+            const db::Dataset& in = *f->QV_aAuditor;
+            for (int row = 0; in.isOpen() && row < in.recordCount(); ++row)
+                stockIn << in.valueAt(row, in.fieldIndex("List_No")).toInt();
+            const db::Dataset& out = *f->QV_aOutMemo;
+            for (int row = 0; out.isOpen() && row < out.recordCount(); ++row)
+                stockOut << out.textAt(row, out.fieldIndex("OutBase_No")).trimmed();
+            f->close();
+        });
 
-    bindings().rightCheck = [](const QString& code) { return code != "CJ"; };
-    TDBVar::ShowItemInOutHistory("M1", "止咳糖浆", "");
-    EXPECT_EQ(messages.port.shown.size(), 1) << "the check itself tells";
+        TDBVar::ShowItemInOutHistory(c.itemId, "止咳糖浆", c.storeId);
+        QApplication::processEvents(); // without a popup, the look finds none
+
+        std::sort(stockIn.begin(), stockIn.end());
+        stockOut.sort();
+        EXPECT_EQ(asked, c.asked);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(stockIn, c.stockIn);
+        EXPECT_EQ(stockOut, c.stockOut);
+        QStringList boxes;
+        for (const auto& shown : messages.port.shown)
+            boxes << (shown.kind == "Warning" ? shown.kind + ' ' + shown.text : shown.kind);
+        EXPECT_EQ(boxes.join('|'), c.box);
+    }
 }
 
 TEST_F(PopInOutHisFixture, AServiceItemShowsOnlyItsStockOutLinesAndOpensAsAServiceRecord) {
@@ -198,4 +305,32 @@ TEST_F(PopInOutHisFixture, AServiceItemShowsOnlyItsStockOutLinesAndOpensAsAServi
     });
     TDBVar::ShowItemInOutHistory("FW01", "洗车", "");
     EXPECT_EQ(edited, QStringList{"E| and Material_ID='FW01' |F"});
+}
+
+TEST_F(PopInOutHisFixture, OpensModallyAcrossTheScreenBelowTheToolbarOnceTheBarIsHidden) {
+    FakeMainWindow main;
+    QRect place;
+    int screenWidth = 0;
+    Qt::WindowFlags flags;
+    bool modal = false;
+    bool barShown = true;
+    QList<int> steps;
+    whenModal<TPopInOutHis_F>([&](TPopInOutHis_F* f) {
+        place = f->frameGeometry();
+        screenWidth = f->screen()->size().width();
+        flags = f->windowFlags();
+        modal = f->isModal();
+        barShown = main.progressShown;
+        steps = main.progressHistory;
+        f->close();
+    });
+    TDBVar::ShowItemInOutHistory("M1", "止咳糖浆", "");
+    EXPECT_EQ(place.topLeft(), QPoint(0, 88));
+    EXPECT_EQ(place.width(), screenWidth - 1);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(modal);
+    EXPECT_FALSE(barShown);
+    EXPECT_EQ(steps, (QList<int>{10, 20, 30, 40, 50, 60, 0}));
+    EXPECT_EQ(TMVars::state().PendingCaption, "M1 止咳糖浆");
 }
