@@ -1,3 +1,7 @@
 #include "codes/Register.h"
 
-void registerCodes() {}
+#include "codes/Histories/Histories.h"
+
+void registerCodes() {
+    registerHistories();
+}

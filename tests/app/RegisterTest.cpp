@@ -30,7 +30,6 @@ const QStringList later = {
     "companyUnitPicker",
     "PickStaff",
     "PickOperatorGroup",
-    "goodsStockOnHand",
     "goodsRecordEditor",
     "stockWarningReport",
     "validDateWarningReport",

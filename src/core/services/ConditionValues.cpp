@@ -105,6 +105,10 @@ void RegisterPicker(const QString& name, Picker picker) {
     pickers().insert(name, std::move(picker));
 }
 
+void RunPicker(const QString& name, const QStringList& arguments) {
+    runPicker(PickerCall{name, arguments}, QString());
+}
+
 void ClearPickers() {
     pickers().clear();
 }

@@ -13,6 +13,9 @@ namespace TDBVar {
 
 using Picker = std::function<void(const QStringList& arguments)>;
 void RegisterPicker(const QString& name, Picker picker);
+// Runs the picker registered under the name; one not installed tells the user
+// and leaves the choice empty.
+void RunPicker(const QString& name, const QStringList& arguments);
 // Forgets every registered picker (tests).
 void ClearPickers();
 
