@@ -220,6 +220,12 @@ TEST_F(Histories, TheStockListsGetTheGoodsFilterAndACaption) {
                   {"ListStockOnHand", "*", "M1 阿司匹林10ml： 最新库存", "", " and Material_ID='M1' "},
                   {"ListHeldQuantities", "*", "M1 阿司匹林10ml 预留数量", "", " and Material_ID='M1' "},
               }));
+
+    TDBVar::ClearPickers();
+    messages.port.answer(ui::AnswerOk);
+    TDBVar::ShowGoodsStockOnHand("M1", "x");
+    ASSERT_EQ(messages.port.shown.size(), 1) << "a list not installed says so";
+    EXPECT_EQ(messages.port.shown[0].kind, "Info");
 }
 
 namespace {
