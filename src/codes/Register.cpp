@@ -1,9 +1,11 @@
 #include "codes/Register.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
+#include "codes/Histories/Histories.h"
 #include "codes/Pickers/Pickers.h"
 
 void registerCodes() {
     registerPickers();
     registerGoodsPickers();
+    registerHistories();
 }

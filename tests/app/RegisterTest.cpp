@@ -26,7 +26,6 @@ const QStringList later = {
     "recipeRegister",
     "recipeHistory",
     "loginForm",
-    "goodsStockOnHand",
     "goodsRecordEditor",
     "stockWarningReport",
     "validDateWarningReport",

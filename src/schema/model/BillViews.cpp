@@ -460,7 +460,8 @@ ViewDescription purchaseOrderView() {
                         "Lowest_Num",
                         "Color_Name",
                         "Should_Amt",
-                        "ShouldTax_Amt"},
+                        "ShouldTax_Amt",
+                        "In_Name"},
             .fromJoined = {{"aMaterial",
                             {"Material_Name", "Create_Addr", "Bar_No", "SelfDef_No", "Factory_Code",
                              "First_Price", "Material_Pattern", "Lowest_Num"}},
@@ -471,6 +472,8 @@ ViewDescription purchaseOrderView() {
                            {"cMaterialUnit", {"MaterialUnit_Name"}},
                            {"cSupplierCom", {"SupplierCom_Name"}},
                            {"cColor", {"Color_Name"}}},
+            // The order's handler, under the name the history lists read.
+            .otherNames = {{"In_Name", "Handle_Man"}},
             .words = {{"Indent_State", "Indent_State", QList<Word>{{"R", "已回执"}} + stockInStateWords(),
                        "未入库"},
                       goodsAgentSaleWords()},

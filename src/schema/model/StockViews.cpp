@@ -250,7 +250,8 @@ ViewDescription stocktakingView() {
                         "Create_Addr",
                         "Odd_Amt",
                         "Batch_No",
-                        "Valid_Date"},
+                        "Valid_Date",
+                        "Chk_Name"},
             .fromJoined = {{"cMaterialBigType", {"MaterialBigType_Name"}},
                            {"cMaterialTinyType", {"MaterialTinyType_Name"}},
                            {"cMidType", {"MidType_Name"}},
@@ -261,6 +262,8 @@ ViewDescription stocktakingView() {
                              "Cost_Price", "Create_Addr"}},
                            {"aStorePos", {"StorePos_Name"}},
                            {"cColor", {"Color_Name"}}},
+            // The stocktaker, under the name the history lists read.
+            .otherNames = {{"Chk_Name", "Chk_Man"}},
             .words = {{"IsAgentSale", "aMaterial.IsAgentSale", yesWhenYesCharacter(), "否"}},
             .emptyDatesAsNull = {"Chk_Date", "Input_Date"},
             .computed = {{"Odd_Num", "(Chk_Num - Remain_Num)"},

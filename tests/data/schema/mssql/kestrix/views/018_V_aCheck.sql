@@ -33,7 +33,8 @@ select
   aMaterial.Create_Addr,
   (aCheck.Chk_Num - aCheck.Remain_Num) * aMaterial.Cost_Price as Odd_Amt,
   aCheck.Batch_No,
-  aCheck.Valid_Date
+  aCheck.Valid_Date,
+  aCheck.Chk_Man as Chk_Name
 from aCheck
   left join aMaterial on aMaterial.Material_ID = aCheck.Material_ID
   left join cMaterialBigType on cMaterialBigType.MaterialBigType_ID = aMaterial.Material_BigType

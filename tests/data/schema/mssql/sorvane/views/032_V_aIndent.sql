@@ -42,7 +42,8 @@ select
   aMaterial.Lowest_Num,
   cColor.Color_Name,
   aIndent.Should_Amt,
-  ((1 + aIndent.Tax_Rate) * aIndent.Should_Amt) as ShouldTax_Amt
+  ((1 + aIndent.Tax_Rate) * aIndent.Should_Amt) as ShouldTax_Amt,
+  aIndent.Handle_Man as In_Name
 from aIndent
   left join aMaterial on aMaterial.Material_ID = aIndent.Material_ID
   left join cMaterialBigType on cMaterialBigType.MaterialBigType_ID = aMaterial.Material_BigType
