@@ -32,6 +32,8 @@ const QStringList later = {
     "PickOperatorGroup",
     "goodsStockOnHand",
     "goodsRecordEditor",
+    "openStockInBill",
+    "openStockOutBill",
     "stockWarningReport",
     "validDateWarningReport",
     "salesDailyReportDialog",

@@ -51,7 +51,7 @@ struct ShowAllSql {
     QString current;
     QString opened;
 };
-ShowAllSql BuildShowAllSql(const QString& base, const QString& crTable);
+ShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable);
 
 // The year filter of ClientHis and SupplierHis; the base for other modes.
 QString BuildYearFilterSql(SqlDialect dialect, const QString& base, const QString& crTable, int year);
