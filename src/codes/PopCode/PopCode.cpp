@@ -552,7 +552,7 @@ void TPopCode_F::flushSearch() {
 }
 
 void TPopCode_F::Edit_codeChange() {
-    if (Edit_Code->text() == QLatin1String("请选择...")) {
+    if (Edit_Code->text() == QStringLiteral("请选择...")) {
         Edit_Code->clear();
         return;
     }
