@@ -187,7 +187,7 @@ TEST_F(PopCodeFixture, TypingNarrowsALargeListOnTheServerAndLocatesInOthers) {
         settle();
         EXPECT_EQ(f->Edit_Code->text(), "G002") << "the blank is dropped";
         EXPECT_EQ(f->totalCount(), 10);
-        EXPECT_EQ(f->StatusBar1->currentMessage(), "记录数：10");
+        EXPECT_EQ(f->StatusPanel0->text(), "记录数：10");
         EXPECT_EQ(focusedId(f), "G0020");
         f->Edit_Code->clear();
         settle();
@@ -407,7 +407,7 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
     const QString attachment = TMVars::QueryScalarText("select current_connection from rdb$database");
     whenModal<TPopCode_F>([&](TPopCode_F* f) {
         EXPECT_EQ(f->Query->recordCount(), 500);
-        EXPECT_EQ(f->StatusBar1->currentMessage(), "记录数：2000");
+        EXPECT_EQ(f->StatusPanel0->text(), "记录数：2000");
 
         // Another workstation changes a listed row while the popup waits.
         {
@@ -434,7 +434,7 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
         QTest::keyClick(f->DBGrid_Code, Qt::Key_End);
         EXPECT_EQ(f->Query->recordCount(), 2000);
         EXPECT_EQ(focusedId(f), "G2000");
-        EXPECT_EQ(f->StatusBar1->currentMessage(), "记录数：2000");
+        EXPECT_EQ(f->StatusPanel0->text(), "记录数：2000");
         f->btnCancel->click();
     });
     ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {});

@@ -164,6 +164,9 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
     eSum->setReadOnly(true);
     eGroupSum->setReadOnly(true);
     eGroupSum->setFrameShape(QFrame::NoFrame);
+    StatusPanel0 = new QLabel(StatusBar1);
+    StatusPanel0->setObjectName("StatusPanel0");
+    StatusBar1->addWidget(StatusPanel0, 1);
     extraBoxes_ = {eSelfDef_No, eGen_Abbr, eMaterial_Pattern, eFactory_Code};
     for (QLineEdit* box : std::as_const(extraBoxes_)) {
         QPalette palette = box->palette();
@@ -501,7 +504,7 @@ bool TPopCode_F::locateExact(const QString& field, const QString& value) {
 }
 
 void TPopCode_F::UpdateRecordCount() {
-    StatusBar1->showMessage(QStringLiteral("记录数：") + QString::number(total_));
+    StatusPanel0->setText(QStringLiteral("记录数：") + QString::number(total_));
     btnModify->setEnabled(hasRows());
     btnDel->setEnabled(hasRows());
 }
@@ -793,7 +796,7 @@ void TPopCode_F::Excel1Click() {
                               ? DBGrid_Code->column(0).caption
                               : windowTitle();
     TMVars::ExportDBGridToExcel(TableOfDataGrid(*DBGrid_Code), title + QStringLiteral("列表"), QString(), QString(),
-                                StatusBar1->currentMessage() + ' ' + eSum->text());
+                                StatusPanel0->text() + ' ' + eSum->text());
 }
 
 void TPopCode_F::MaintainCode(QChar mode) {

@@ -79,6 +79,7 @@ class TPopCode_F : public ui::Form {
     QWidget* pGroupSum;
     QPlainTextEdit* eGroupSum;
     QStatusBar* StatusBar1;
+    QLabel* StatusPanel0; // the status bar's first panel: the record count
 
     std::unique_ptr<db::Dataset> Query;
     // Set by OK on a list with rows; every other way out is a cancel.
