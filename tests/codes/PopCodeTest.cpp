@@ -46,10 +46,12 @@ QString focusedId(TPopCode_F* f) {
 
 const QStringList goodsFields = {"Material_ID", "Material_Name", "M_Abbr", "Material_Pattern", "mRemain_Num"};
 const QStringList goodsCaptions = {"商品编号", "商品名称", "简码", "规格型号", "库存"};
-const QString goodsSql = "select Material_ID,Material_Name,M_Abbr,Material_Pattern,mRemain_Num from aMaterial "
-                         "where Use_Flag='Y' order by Material_ID";
+const QString goodsSql =
+    "select Material_ID,Material_Name,M_Abbr,Material_Pattern,mRemain_Num from aMaterial "
+    "where Use_Flag='Y' order by Material_ID";
 // A list the popup does not narrow on the server: typing locates.
-const QString plainSql = "select Material_ID,Material_Name from aMaterial where Use_Flag='Y' order by Material_ID";
+const QString plainSql =
+    "select Material_ID,Material_Name from aMaterial where Use_Flag='Y' order by Material_ID";
 
 class PopCodeFixture : public ServicesFixture {
   protected:
@@ -67,11 +69,12 @@ class PopCodeFixture : public ServicesFixture {
     // Goods G0001.. with names 商品n, models P0..P9 by the last digit and a
     // stock cache of 9.
     void addGoods(int count) {
-        database.exec(QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                              "insert into aMaterial(Material_ID,Material_Name,M_Abbr,Material_Pattern,"
-                              "mRemain_Num,Use_Flag,MidType_ID) values ('G' || lpad(:i, 4, '0'), '商品' || :i, "
-                              "'SP' || :i, 'P' || mod(:i, 10), 9, 'Y', '-'); i = i + 1; end end")
-                          .arg(count));
+        database.exec(
+            QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                    "insert into aMaterial(Material_ID,Material_Name,M_Abbr,Material_Pattern,"
+                    "mRemain_Num,Use_Flag,MidType_ID) values ('G' || lpad(:i, 4, '0'), '商品' || :i, "
+                    "'SP' || :i, 'P' || mod(:i, 10), 9, 'Y', '-'); i = i + 1; end end")
+                .arg(count));
     }
 
     bool goodsPopup(const QString& initText = {}) {
@@ -90,7 +93,8 @@ TEST_F(PopCodeFixture, EveryWayOutButOkIsACancelThatEmptiesOnlyTheAskedSlots) {
         {"Cancel", [](TPopCode_F* f) { f->btnCancel->click(); }},
         {"Escape", [](TPopCode_F* f) { QTest::keyClick(f->Edit_Code, Qt::Key_Escape); }},
         {"closing the window", [](TPopCode_F* f) { f->close(); }},
-        {"OK on an empty list", [](TPopCode_F* f) {
+        {"OK on an empty list",
+         [](TPopCode_F* f) {
              QTest::keyClicks(f->Edit_Code, "nothing");
              settle();
              f->btnOK->click();
@@ -275,13 +279,15 @@ TEST_F(TotalsFixture, TitleClicksSortDescendingThenAscendingUnlessForbidden) {
         EXPECT_EQ(cellOf(f, 0, "Remain_Num"), "3");
         QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {}, title);
         EXPECT_EQ(cellOf(f, 0, "Remain_Num"), "0.5");
-        QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {}, f->DBGrid_Code->titleRect(0).center());
+        QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {},
+                          f->DBGrid_Code->titleRect(0).center());
         EXPECT_EQ(firstStore(), "二库") << "descending again, whatever the column";
 
         emit f->pDxGrid->aboutToShow();
         EXPECT_FALSE(f->NTitleOrder->isChecked());
         f->NTitleOrder->trigger();
-        QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {}, f->DBGrid_Code->titleRect(0).center());
+        QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {},
+                          f->DBGrid_Code->titleRect(0).center());
         EXPECT_EQ(firstStore(), "二库") << "title sorting is forbidden now";
         f->btnCancel->click();
     });
@@ -333,7 +339,9 @@ TEST_F(PopCodeFixture, GoodsCommandsListModelsAndTheStockOnHand) {
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].startsWith("G00")) << asked[0].toStdString();
 
-    bindings().goodsStockOnHand = [&](const QString&, const QString&) { ADD_FAILURE() << "not a goods popup"; };
+    bindings().goodsStockOnHand = [&](const QString&, const QString&) {
+        ADD_FAILURE() << "not a goods popup";
+    };
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         EXPECT_FALSE(f->NRemain_Num->isVisible());
         QTest::keyClick(f->DBGrid_Code, Qt::Key_F3);
@@ -418,8 +426,9 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
                 << update.lastError().text().toStdString();
         }
         QSqlDatabase::removeDatabase("other");
-        EXPECT_EQ(committedText("select count(*) from mon$transactions where mon$attachment_id=" + attachment),
-                  "0");
+        EXPECT_EQ(
+            committedText("select count(*) from mon$transactions where mon$attachment_id=" + attachment),
+            "0");
 
         for (int i = 0; i < 500 && f->Query->recordCount() == 500; ++i)
             QTest::keyClick(f->DBGrid_Code, Qt::Key_PageDown);

@@ -97,9 +97,9 @@ double numberOf(const QVariant& value) {
 } // namespace
 
 TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* parent)
-    : ui::Form(parent), Query(std::make_unique<db::Dataset>()), codePopup_(codePopup), fields_(request.fields),
-      captions_(request.captions), fieldCount_(request.fieldCount), requestSql_(request.sql),
-      searchField_(request.fields.value(request.searchColumn - 1)),
+    : ui::Form(parent), Query(std::make_unique<db::Dataset>()), codePopup_(codePopup),
+      fields_(request.fields), captions_(request.captions), fieldCount_(request.fieldCount),
+      requestSql_(request.sql), searchField_(request.fields.value(request.searchColumn - 1)),
       searchCaption_(request.captions.value(request.searchColumn - 1)), initText_(request.initText),
       crTable_(TCodeResult.crTable) {
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
@@ -115,33 +115,34 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
                               {"pGroupSum", ui::make<QWidget>(pGroupSum), {}, {6, 0, 0, 20}},
                               {"StatusBar1", ui::make<QStatusBar>(StatusBar1), {}, {7, 0}},
                           });
-    ui::place(pEdit, {
-                         {"btnDel", ui::make<TSMBitBtn>(btnDel), "删除&D", {8, 4, 70, 25}},
-                         {"btnModify", ui::make<TSMBitBtn>(btnModify), "修改&E", {82, 4, 70, 25}},
-                         {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "新建&A", {156, 4, 70, 25}},
-                         {"cbSelfDef_No", ui::make<QCheckBox>(cbSelfDef_No), "自设编号", {234, 8, 78, 17}},
-                         {"eSelfDef_No", ui::make<QLineEdit>(eSelfDef_No), {}, {312, 6, 110, 21}},
-                         {"lGen_Abbr", ui::make<QLabel>(lGen_Abbr), "通用名简码", {430, 10, 70, 14}},
-                         {"eGen_Abbr", ui::make<QLineEdit>(eGen_Abbr), {}, {500, 6, 100, 21}},
-                         {"lEditCaption", ui::make<QLabel>(lEditCaption), "无内容时可点击新建按钮",
-                          {430, 10, 226, 14}},
-                     });
-    ui::place(pnlTop, {
-                          {"Label_Code", ui::make<QLabel>(Label_Code), {}, {8, 11, 66, 14}},
-                          {"Edit_Code", ui::make<QLineEdit>(Edit_Code), {}, {76, 7, 160, 21}},
-                          {"btnOK", ui::make<TSMBitBtn>(btnOK), "确定&O", {244, 5, 88, 25}},
-                          {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {339, 5, 88, 25}},
-                          {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存F12",
-                           {437, 5, 100, 25}},
-                          {"lViewSum", ui::make<QLabel>(lViewSum), "点击右键可统计总计数", {545, 11, 150, 14}},
-                      });
-    ui::place(pOtherFind, {
-                              {"lMaterial_Pattern", ui::make<QLabel>(lMaterial_Pattern), "规格型号",
-                               {8, 9, 60, 14}},
-                              {"eMaterial_Pattern", ui::make<QLineEdit>(eMaterial_Pattern), {}, {70, 5, 130, 21}},
-                              {"lFactory_Code", ui::make<QLabel>(lFactory_Code), "原厂编号", {212, 9, 60, 14}},
-                              {"eFactory_Code", ui::make<QLineEdit>(eFactory_Code), {}, {274, 5, 130, 21}},
-                          });
+    ui::place(
+        pEdit,
+        {
+            {"btnDel", ui::make<TSMBitBtn>(btnDel), "删除&D", {8, 4, 70, 25}},
+            {"btnModify", ui::make<TSMBitBtn>(btnModify), "修改&E", {82, 4, 70, 25}},
+            {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "新建&A", {156, 4, 70, 25}},
+            {"cbSelfDef_No", ui::make<QCheckBox>(cbSelfDef_No), "自设编号", {234, 8, 78, 17}},
+            {"eSelfDef_No", ui::make<QLineEdit>(eSelfDef_No), {}, {312, 6, 110, 21}},
+            {"lGen_Abbr", ui::make<QLabel>(lGen_Abbr), "通用名简码", {430, 10, 70, 14}},
+            {"eGen_Abbr", ui::make<QLineEdit>(eGen_Abbr), {}, {500, 6, 100, 21}},
+            {"lEditCaption", ui::make<QLabel>(lEditCaption), "无内容时可点击新建按钮", {430, 10, 226, 14}},
+        });
+    ui::place(pnlTop,
+              {
+                  {"Label_Code", ui::make<QLabel>(Label_Code), {}, {8, 11, 66, 14}},
+                  {"Edit_Code", ui::make<QLineEdit>(Edit_Code), {}, {76, 7, 160, 21}},
+                  {"btnOK", ui::make<TSMBitBtn>(btnOK), "确定&O", {244, 5, 88, 25}},
+                  {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {339, 5, 88, 25}},
+                  {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存F12", {437, 5, 100, 25}},
+                  {"lViewSum", ui::make<QLabel>(lViewSum), "点击右键可统计总计数", {545, 11, 150, 14}},
+              });
+    ui::place(pOtherFind,
+              {
+                  {"lMaterial_Pattern", ui::make<QLabel>(lMaterial_Pattern), "规格型号", {8, 9, 60, 14}},
+                  {"eMaterial_Pattern", ui::make<QLineEdit>(eMaterial_Pattern), {}, {70, 5, 130, 21}},
+                  {"lFactory_Code", ui::make<QLabel>(lFactory_Code), "原厂编号", {212, 9, 60, 14}},
+                  {"eFactory_Code", ui::make<QLineEdit>(eFactory_Code), {}, {274, 5, 130, 21}},
+              });
     ui::place(pViewAll, {
                             {"cbViewAll", ui::make<QCheckBox>(cbViewAll), "显示所有", {8, 7, 90, 17}},
                             {"cbYear", ui::make<QCheckBox>(cbYear), "年度", {104, 7, 56, 17}},
@@ -181,8 +182,8 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
                        static_cast<QWidget*>(pOtherFind), static_cast<QWidget*>(lMaterial_Pattern),
                        static_cast<QWidget*>(eMaterial_Pattern), static_cast<QWidget*>(lFactory_Code),
                        static_cast<QWidget*>(eFactory_Code), static_cast<QWidget*>(pViewAll),
-                       static_cast<QWidget*>(cbYear), static_cast<QWidget*>(eYear), static_cast<QWidget*>(pSum),
-                       static_cast<QWidget*>(pGroupSum)})
+                       static_cast<QWidget*>(cbYear), static_cast<QWidget*>(eYear),
+                       static_cast<QWidget*>(pSum), static_cast<QWidget*>(pGroupSum)})
         w->hide();
 
     DBGrid_Code->setToolTip(QStringLiteral("点击右键可弹出菜单"));
@@ -199,15 +200,18 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
         // the focus (gridShortcut), so the form's F10 and F11 never clash.
         member->setShortcut(key);
         member->setShortcutContext(Qt::WidgetShortcut);
-        connect(member, &QAction::triggered, this, [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+        connect(member, &QAction::triggered, this,
+                [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
     };
     command(NPatternNum, "NPatternNum", QStringLiteral("同型号有库存的..."), Qt::Key_F11,
             &TPopCode_F::NPatternNumClick);
     command(NPatternSameHave, "NPatternSameHave", QStringLiteral("可替代型号中有库存的..."), Qt::Key_F10,
             &TPopCode_F::NPatternSameHaveClick);
-    command(NRemain_Num, "NRemain_Num", QStringLiteral("库存数量"), Qt::Key_F3, &TPopCode_F::NRemain_NumClick);
+    command(NRemain_Num, "NRemain_Num", QStringLiteral("库存数量"), Qt::Key_F3,
+            &TPopCode_F::NRemain_NumClick);
     command(NViewSour, "NViewSour", QStringLiteral("浏览原始单据"), Qt::Key_F4, &TPopCode_F::NViewSourClick);
-    command(NStoreSum, "NStoreSum", QStringLiteral("按仓库分组汇总"), Qt::Key_F5, &TPopCode_F::NStoreSumClick);
+    command(NStoreSum, "NStoreSum", QStringLiteral("按仓库分组汇总"), Qt::Key_F5,
+            &TPopCode_F::NStoreSumClick);
     command(NViewSum, "NViewSum", QStringLiteral("显示总计数"), Qt::Key_F8, &TPopCode_F::NViewSumClick);
     command(Excel1, "Excel1", QStringLiteral("导出为Excel文件"), QKeySequence(Qt::CTRL | Qt::Key_E),
             &TPopCode_F::Excel1Click);
@@ -232,7 +236,8 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
     connect(&searchTimer_, &QTimer::timeout, this, [this] { ui::guarded([&] { runSearch(); }); });
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnOKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnCancelClick(); }); });
-    connect(btnViewRemain, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnViewRemainClick(); }); });
+    connect(btnViewRemain, &QPushButton::clicked, this,
+            [this] { ui::guarded([&] { btnViewRemainClick(); }); });
     connect(btnAdd, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnAddClick(); }); });
     connect(btnModify, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnModifyClick(); }); });
     connect(btnDel, &QPushButton::clicked, this, [this] { ui::guarded([&] { btnDelClick(); }); });
@@ -251,9 +256,8 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
             return;
         }
         const QString field = DBGrid_Code->column(column).fieldName;
-        const QColor colour =
-            PopupCellColour(field, DBGrid_Code->cellText(record, column), TMVars::state().LoginDate,
-                            TSysPara.InWarnMonth.toInt());
+        const QColor colour = PopupCellColour(field, DBGrid_Code->cellText(record, column),
+                                              TMVars::state().LoginDate, TSysPara.InWarnMonth.toInt());
         if (colour.isValid())
             text = colour;
     };
@@ -339,8 +343,8 @@ bool TPopCode_F::Prepare() {
     if (codePopup_ && crTable_ == QLatin1String("aClient") && TSysPara.ViewSeller == QLatin1String("Y") &&
         requestSql_.contains(QLatin1String("and C_Seller")) && !TDBVar::CheckRight(QStringLiteral("XE")))
         pViewAll->show();
-    if (codePopup_ && ((goodsPopup() && TSysPara.SelfDef == QLatin1String("Y")) ||
-                       crTable_ == QLatin1String("aClient"))) {
+    if (codePopup_ &&
+        ((goodsPopup() && TSysPara.SelfDef == QLatin1String("Y")) || crTable_ == QLatin1String("aClient"))) {
         cbSelfDef_No->show();
         eSelfDef_No->show();
         if (crTable_ == QLatin1String("aClient"))
@@ -413,8 +417,8 @@ bool TPopCode_F::Prepare() {
         Edit_Code->end(false);
     }
     QString defaultPos = QStringLiteral("C");
-    TDBVar::ReadAParaValue(QStringLiteral("LocalPara"), QStringLiteral("PopCodeDefaultPos"), QStringLiteral("C"),
-                           defaultPos);
+    TDBVar::ReadAParaValue(QStringLiteral("LocalPara"), QStringLiteral("PopCodeDefaultPos"),
+                           QStringLiteral("C"), defaultPos);
     cbSelfDef_No->setChecked(defaultPos == QLatin1String("S"));
     ui::centreOnScreen(this);
     return true;
@@ -514,7 +518,8 @@ void TPopCode_F::SetFloatColumnFormats() {
         if (Query->field(i).type.id() != QMetaType::Double)
             continue;
         const int column = DBGrid_Code->columnOfField(Query->field(i).name);
-        const QString caption = column >= 0 ? DBGrid_Code->column(column).caption : Query->field(i).displayLabel;
+        const QString caption =
+            column >= 0 ? DBGrid_Code->column(column).caption : Query->field(i).displayLabel;
         Query->setDisplayFormat(i, TMVars::IsMoneyCaption(caption) ? TMVars::state().AmountGroupedFormat
                                                                    : TMVars::state().QuantityFormat);
     }
@@ -652,7 +657,8 @@ void TPopCode_F::ShowColumnTotals() {
         double sum = 0;
         for (int row = 0; field >= 0 && row < Query->recordCount(); ++row)
             sum += numberOf(Query->valueAt(row, field));
-        line += caption + QStringLiteral("总计：") + TMVars::NormalizeNumberText(TMVars::FormatQuantity(sum)) + "  ";
+        line += caption + QStringLiteral("总计：") +
+                TMVars::NormalizeNumberText(TMVars::FormatQuantity(sum)) + "  ";
     }
     DBGrid_Code->setFocusedRow(0);
     eSum->setText(' ' + line);
@@ -792,11 +798,12 @@ void TPopCode_F::NViewSourClick() {
 
 void TPopCode_F::Excel1Click() {
     readAll();
-    const QString title = windowTitle().contains(QStringLiteral("请选择记录后双击")) && DBGrid_Code->columnCount() > 0
-                              ? DBGrid_Code->column(0).caption
-                              : windowTitle();
-    TMVars::ExportDBGridToExcel(TableOfDataGrid(*DBGrid_Code), title + QStringLiteral("列表"), QString(), QString(),
-                                StatusPanel0->text() + ' ' + eSum->text());
+    const QString title =
+        windowTitle().contains(QStringLiteral("请选择记录后双击")) && DBGrid_Code->columnCount() > 0
+            ? DBGrid_Code->column(0).caption
+            : windowTitle();
+    TMVars::ExportDBGridToExcel(TableOfDataGrid(*DBGrid_Code), title + QStringLiteral("列表"), QString(),
+                                QString(), StatusPanel0->text() + ' ' + eSum->text());
 }
 
 void TPopCode_F::MaintainCode(QChar mode) {

@@ -6,7 +6,9 @@
 #include "platform/db/SqlText.h"
 
 namespace {
-QString like(const QString& t) { return db::quote("%" + t + "%"); }
+QString like(const QString& t) {
+    return db::quote("%" + t + "%");
+}
 } // namespace
 
 QString BuildPopupBaseSql(const QString& sql) {
@@ -45,8 +47,8 @@ QString MoveFilterBeforeGrouping(const QString& s) {
 }
 QString BuildPopupSearchSql(SqlDialect d, const QString& current, const QString& f, const QString& n,
                             const QString& t) {
-    return MoveFilterBeforeGrouping(current + (n.isEmpty() ? BuildSearchFilter(d, f, t)
-                                                           : BuildCodeOrNameFilter(d, f, n, t)));
+    return MoveFilterBeforeGrouping(
+        current + (n.isEmpty() ? BuildSearchFilter(d, f, t) : BuildCodeOrNameFilter(d, f, n, t)));
 }
 QString BuildExtraBoxSql(SqlDialect, const QString& base, PopupExtraBox box, const QString& crTable,
                          const QString& t) {
@@ -129,8 +131,8 @@ QString BuildPatternSameSql(const QString& current, const QString& list, const Q
     QStringList q;
     for (const QString& v : list.split(','))
         q << db::quote(v.trimmed());
-    return reorder(current + " and Material_Pattern in (" + q.join(',') + ") and Material_ID<>" + db::quote(id) +
-                   " ");
+    return reorder(current + " and Material_Pattern in (" + q.join(',') + ") and Material_ID<>" +
+                   db::quote(id) + " ");
 }
 QString BuildStockCacheUpdateSql(const QString& id, const QString& stock) {
     return "update aMaterial set mRemain_Num=" + db::quote(stock) + " where Material_ID=" + db::quote(id);
@@ -139,7 +141,9 @@ QString BuildStockOrderSql(const QString& q) {
     const int o = q.indexOf(" order by ");
     return (o < 0 ? q : q.left(o)) + " order by mRemain_Num DESC ";
 }
-QString BuildPopupCountSql(const QString& s) { return "select count(*) from (" + s + ")"; }
+QString BuildPopupCountSql(const QString& s) {
+    return "select count(*) from (" + s + ")";
+}
 
 PopupColumnLook PopupColumnLookOf(bool, const QString& field, const QString& caption, int, const QString&) {
     PopupColumnLook look;

@@ -5,8 +5,9 @@
 namespace db {
 
 QString firebirdPageSql(const QString& sql, int first, int last) {
-    static const QRegularExpression limited(R"(^\s*select\s+(distinct\s+)?(first|skip)\s|\srows\s+\d+(\s+to\s+\d+)?\s*;?\s*$)",
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression limited(
+        R"(^\s*select\s+(distinct\s+)?(first|skip)\s|\srows\s+\d+(\s+to\s+\d+)?\s*;?\s*$)",
+        QRegularExpression::CaseInsensitiveOption);
     if (limited.match(sql).hasMatch())
         return {};
     QString text = sql.trimmed();

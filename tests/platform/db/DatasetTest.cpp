@@ -153,7 +153,8 @@ TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
     const Case cases[] = {
         {"ordered", "select ID from P where 1=1 order by ID desc", 5},
         {"grouped and ordered", "select GRP, count(*) as N from P group by GRP order by GRP", 2},
-        {"a union ordered as a whole", "select ID from P where ID < 4 union select ID + 100 from P order by 1", 6},
+        {"a union ordered as a whole",
+         "select ID from P where ID < 4 union select ID + 100 from P order by 1", 6},
         {"exactly two full pages", "select ID from P where ID <= 10 order by ID", 2},
         {"a statement that limits itself is read at once", "select first 12 ID from P order by ID", 1},
     };
