@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 
@@ -471,3 +472,109 @@ TEST_F(PopCodeFixture, TheExportWritesEveryRowNotOnlyThoseRead) {
 }
 
 } // namespace
+
+namespace {
+
+class HistoryFixture : public PopCodeFixture {
+  protected:
+    HistoryFixture() {
+        database.exec("create table tHis (PerOut_Date date, Client_ID2 varchar(10), Amt integer)");
+        database.exec("insert into tHis values ('2005-03-01', 'C1', 1)");
+        database.exec("insert into tHis values ('2006-01-02', 'C1', 2)");
+        database.exec("insert into tHis values ('2006-01-05', 'C2', 3)");
+    }
+    bool browse(const QString& crTable, const QString& sql) {
+        TCodeResult.crTable = crTable;
+        TCodeResult.crFields[0] = "*";
+        TCodeResult.crFields[1] = "销售历史";
+        return ShowListPopup(sql, {"PerOut_Date", "Client_ID2", "Amt"}, {"日期", "客户", "金额"}, 3, 1, {});
+    }
+};
+
+} // namespace
+
+TEST_F(HistoryFixture, ShowAllLiftsTheClientAndTheYearBoxKeepsOneYear) {
+    TMVars::SetLoginDate(QDate(2006, 1, 20));
+    whenModal<TPopCode_F>([](TPopCode_F* f) {
+        EXPECT_TRUE(f->cbViewAll->isVisible());
+        EXPECT_FALSE(f->cbYear->isVisible());
+        EXPECT_EQ(f->totalCount(), 2);
+        f->cbViewAll->setChecked(true);
+        EXPECT_EQ(f->totalCount(), 3);
+        f->cbViewAll->setChecked(false);
+        EXPECT_EQ(f->totalCount(), 2);
+        f->btnCancel->click();
+    });
+    browse("SellPriceHis", "select * from tHis where 1=1 and Client_ID2='C1' order by PerOut_Date");
+
+    whenModal<TPopCode_F>([](TPopCode_F* f) {
+        EXPECT_FALSE(f->cbViewAll->isVisible());
+        EXPECT_TRUE(f->Edit_Code->isVisible());
+        EXPECT_EQ(f->eYear->value(), 2006);
+        EXPECT_FALSE(f->eYear->isEnabled());
+        f->cbYear->setChecked(true);
+        EXPECT_TRUE(f->eYear->isEnabled());
+        EXPECT_EQ(f->totalCount(), 1);
+        EXPECT_EQ(cellOf(f, 0, "Amt"), "2");
+        f->eYear->setValue(2005);
+        EXPECT_EQ(cellOf(f, 0, "Amt"), "1");
+        f->cbYear->setChecked(false);
+        EXPECT_EQ(f->totalCount(), 2);
+        f->btnCancel->click();
+    });
+    browse("ClientHis", "select * from tHis where 1=1 and Client_ID2='C1' order by PerOut_Date");
+}
+
+TEST_F(PopCodeFixture, MaintenanceReopensTheListOnTheRowItStartedFrom) {
+    addGoods(5);
+    QString modes;
+    TPopCode_F::Maintain = [&](TPopCode_F&, QChar mode) {
+        modes += mode;
+        database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) "
+                      "values ('G0000" +
+                      QString(mode) + "', 'new', 'Y', '-')");
+    };
+    whenModal<TPopCode_F>([](TPopCode_F* f) {
+        QTest::keyClick(f->DBGrid_Code, Qt::Key_Down);
+        QTest::keyClick(f->DBGrid_Code, Qt::Key_Down);
+        f->btnModify->click();
+        EXPECT_EQ(f->totalCount(), 6);
+        EXPECT_EQ(focusedId(f), "G0003");
+        f->btnAdd->click();
+        EXPECT_EQ(focusedId(f), "G0003");
+        f->btnCancel->click();
+    });
+    goodsPopup();
+    EXPECT_EQ(modes, "EA");
+
+    whenModal<TPopCode_F>([](TPopCode_F* f) {
+        EXPECT_FALSE(f->btnModify->isEnabled());
+        EXPECT_FALSE(f->btnDel->isEnabled());
+        f->btnDel->click();
+        f->btnCancel->click();
+    });
+    TCodeResult.crTable = "aMaterial";
+    ShowCodePopup(QString(goodsSql).replace("Use_Flag='Y'", "1=0"), goodsFields, goodsCaptions, 5, 1, {});
+    EXPECT_EQ(modes, "EA") << "nothing to modify or delete";
+}
+
+TEST_F(PopCodeFixture, AListPopupIsShorterForOperatorLists) {
+    addGoods(2);
+    struct Case {
+        QString sql;
+        int height;
+    };
+    const Case cases[] = {
+        {plainSql, 399},
+        {"select Material_ID,Material_Name from aMaterial where Use_Flag='Y' and Material_ID<>'sOperator'",
+         300},
+    };
+    for (const Case& c : cases) {
+        whenModal<TPopCode_F>([&](TPopCode_F* f) {
+            EXPECT_EQ(f->height(), c.height) << c.sql.toStdString();
+            EXPECT_GE(f->width(), f->btnCancel->x() + f->btnCancel->width() + 15);
+            f->btnCancel->click();
+        });
+        ShowListPopup(c.sql, goodsFields, goodsCaptions, 2, 1, {});
+    }
+}

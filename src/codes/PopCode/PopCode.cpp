@@ -385,6 +385,7 @@ bool TPopCode_F::Prepare() {
         column.width = look.width;
         column.visible = look.visible;
         column.color = look.colour;
+        column.centred = look.centred;
         if (column.visible)
             shownWidth += column.width;
         if (codePopup_ && fields_.value(i).compare(QLatin1String("mRemain_Num"), Qt::CaseInsensitive) == 0)
@@ -444,8 +445,11 @@ bool TPopCode_F::reopen(const QString& sql) {
     total_ = 0;
     if (Query->isOpen()) {
         total_ = Query->recordCount();
+        // A statement the count cannot wrap is counted by reading it whole.
+        const QString counted =
+            Query->allRead() ? QString() : TMVars::QueryScalarText(BuildPopupCountSql(Query->sql()));
         if (!Query->allRead())
-            total_ = TMVars::QueryScalarText(BuildPopupCountSql(Query->sql())).toInt();
+            total_ = counted.isEmpty() ? (readAll(), Query->recordCount()) : counted.toInt();
     }
     UpdateRecordCount();
     SetFloatColumnFormats();
