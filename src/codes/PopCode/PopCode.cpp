@@ -622,7 +622,7 @@ void TPopCode_F::cbViewAllClick() {
     HideStockColumn();
     CurrentSql = BaseSql;
     if (cbViewAll->isChecked()) {
-        const ShowAllSql variant = BuildPopupShowAllSql(BaseSql, crTable_);
+        const PopupShowAllSql variant = BuildPopupShowAllSql(BaseSql, crTable_);
         CurrentSql = variant.current;
         reopen(variant.opened);
     } else {

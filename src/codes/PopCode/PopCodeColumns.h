@@ -17,8 +17,8 @@ struct PopupColumnLook {
 // codePopup chooses the code popup's rules over the list popup's; crTable is
 // the popup's mode. Reads TSysPara, sPara's PF6/PF7, the operator's price
 // rights and the function caption.
-PopupColumnLook PopupColumnLookOf(bool codePopup, const QString& field, const QString& caption, int fieldCount,
-                                  const QString& crTable);
+PopupColumnLook PopupColumnLookOf(bool codePopup, const QString& field, const QString& caption,
+                                  int fieldCount, const QString& crTable);
 
 // The form's width for the visible columns' total width.
 int PopupFormWidth(bool codePopup, int visibleColumnsWidth, int screenWidth, int minimumWidth);

@@ -12,6 +12,12 @@
 
 enum class PopupExtraBox { SelfDefNo, GenAbbr, MaterialPattern, FactoryCode };
 
+// Where the marker first begins at or after `from` outside every '...'
+// literal of the statement; -1 when it does not. Typed text is quoted, so a
+// marker typed into a search is never found.
+int IndexOutsideLiterals(const QString& text, const QString& marker, int from = 0,
+                         Qt::CaseSensitivity cs = Qt::CaseSensitive);
+
 // The caller's statement with " where 1=1 " appended when its lower-cased
 // text holds no " where ".
 QString BuildPopupBaseSql(const QString& sql);
@@ -26,13 +32,17 @@ bool IsServerFilteredList(const QString& sql);
 QString PopupNameField(const QString& crTable, bool cnAbbrLook);
 
 // The search condition for the text as typed: code or name when nameField is
-// set, else the search field alone; per dialect.
+// set, else the search field alone; per dialect. The text is one quoted
+// pattern ("%" and "_" typed stay wildcards); an empty text still gives its
+// condition, which drops the rows whose field is NULL.
 QString BuildCodeOrNameFilter(SqlDialect dialect, const QString& searchField, const QString& nameField,
                               const QString& text);
 QString BuildSearchFilter(SqlDialect dialect, const QString& searchField, const QString& text);
 
-// Moves the condition appended last in front of the statement's grouping (or
-// else ordering) clause.
+// Moves the condition appended last (from the first " and " after the clause
+// on) in front of the statement's grouping (or else ordering) clause; clause
+// words are found case-insensitively. A statement with neither, or with no
+// condition after its clause, stays as it is.
 QString MoveFilterBeforeGrouping(const QString& sql);
 
 // The current statement narrowed by the search text, condition moved.
@@ -45,19 +55,25 @@ QString BuildExtraBoxSql(SqlDialect dialect, const QString& base, PopupExtraBox 
                          const QString& text);
 
 // "显示所有" checked: the current statement the popup keeps for later
-// searches, and the statement it opens now (with the store order for the
-// stock histories). Unknown modes and missing markers give the base.
-struct ShowAllSql {
+// searches, and the statement it opens now. aClient drops only the caller's
+// salesman condition ("and C_Seller..."), keeping status, rights and audit
+// conditions; InHis/OutHis drop only the store condition, keeping the
+// own-row conditions after it, and open ordered by the store; SellPriceHis
+// and OutBaseNo are cut at their marker but keep their ordering clause.
+// Unknown modes and missing markers give the base.
+struct PopupShowAllSql {
     QString current;
     QString opened;
 };
-ShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable);
+PopupShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable);
 
-// The year filter of ClientHis and SupplierHis; the base for other modes.
+// The year filter of ClientHis and SupplierHis, put in front of the client
+// or supplier condition; the base for other modes or without that condition.
 QString BuildYearFilterSql(SqlDialect dialect, const QString& base, const QString& crTable, int year);
 
-// The per-store totals over the base statement of a stock history; empty
-// when the base is neither a V_aOutMemo nor a V_aAuditor list.
+// The per-store totals over the base statement's conditions (with all stores
+// shown: every condition but the store's); empty when the base is neither a
+// V_aOutMemo nor a V_aAuditor list.
 QString BuildStoreTotalsSql(const QString& base, bool viewAll);
 
 // F11: goods of the row's model; F10: the row's substitutable models read
@@ -65,12 +81,16 @@ QString BuildStoreTotalsSql(const QString& base, bool viewAll);
 // cache. BuildPatternSameReadSql reads the list.
 QString BuildSamePatternSql(const QString& current, const QString& pattern, const QString& materialId);
 QString BuildPatternSameReadSql(const QString& materialId);
-QString BuildPatternSameSql(const QString& current, const QString& patternSameList, const QString& materialId);
+QString BuildPatternSameSql(const QString& current, const QString& patternSameList,
+                            const QString& materialId);
 
 // F12: the stock cache update of one goods row, and the query text re-ordered
 // by the cache.
 QString BuildStockCacheUpdateSql(const QString& materialId, const QString& stockText);
 QString BuildStockOrderSql(const QString& queryText);
 
-// The exact count of a statement's rows.
+// The exact count of a statement's rows, as a derived table: a trailing
+// ordering clause is dropped and the columns are named afresh where the
+// select list names them (unnamed expressions and repeated names are
+// refused there otherwise).
 QString BuildPopupCountSql(const QString& statement);

@@ -71,7 +71,7 @@ QString BuildExtraBoxSql(SqlDialect, const QString& base, PopupExtraBox box, con
     }
     return MoveFilterBeforeGrouping(base + c);
 }
-ShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable) {
+PopupShowAllSql BuildPopupShowAllSql(const QString& base, const QString& crTable) {
     auto cut = [&](const QString& marker) {
         const int at = base.indexOf(marker);
         return at < 0 ? base : base.left(at);
