@@ -5,10 +5,12 @@
 namespace db {
 
 QString firebirdPageSql(const QString& sql, int first, int last) {
+    static const QRegularExpression query(R"(^\s*(select|with)\s)",
+                                          QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression limited(
-        R"(^\s*select\s+(distinct\s+)?(first|skip)\s|\srows\s+\d+(\s+to\s+\d+)?\s*;?\s*$)",
+        R"(^\s*select\s+(distinct\s+)?(first|skip)\b|\srows\s+\d+(\s+to\s+\d+)?\s*;?\s*$)",
         QRegularExpression::CaseInsensitiveOption);
-    if (limited.match(sql).hasMatch())
+    if (!query.match(sql).hasMatch() || limited.match(sql).hasMatch())
         return {};
     QString text = sql.trimmed();
     if (text.endsWith(';'))

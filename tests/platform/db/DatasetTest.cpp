@@ -157,6 +157,8 @@ TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
          "select ID from P where ID < 4 union select ID + 100 from P order by 1", 6},
         {"exactly two full pages", "select ID from P where ID <= 10 order by ID", 2},
         {"a statement that limits itself is read at once", "select first 12 ID from P order by ID", 1},
+        {"a selectable block is read at once",
+         "execute block returns (ID integer) as begin for select ID from P into :ID do suspend; end", 1},
     };
     for (const Case& c : cases) {
         db::Dataset whole(database.connection());
