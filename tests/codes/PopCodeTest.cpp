@@ -33,25 +33,26 @@
 namespace {
 
 // Lets the search that the typing scheduled run.
-void settle() {
+void letSearchRun() {
     QCoreApplication::processEvents();
 }
 
-QString cellOf(TPopCode_F* f, int record, const QString& field) {
+QString popupCell(TPopCode_F* f, int record, const QString& field) {
     return f->Query->textAt(record, f->Query->fieldIndex(field));
 }
 
-QString focusedId(TPopCode_F* f) {
-    return cellOf(f, f->DBGrid_Code->focusedRecord(), "Material_ID");
+QString focusedGoods(TPopCode_F* f) {
+    return popupCell(f, f->DBGrid_Code->focusedRecord(), "Material_ID");
 }
 
-const QStringList goodsFields = {"Material_ID", "Material_Name", "M_Abbr", "Material_Pattern", "mRemain_Num"};
-const QStringList goodsCaptions = {"商品编号", "商品名称", "简码", "规格型号", "库存"};
-const QString goodsSql =
+const QStringList popupGoodsFields = {"Material_ID", "Material_Name", "M_Abbr", "Material_Pattern",
+                                      "mRemain_Num"};
+const QStringList popupGoodsCaptions = {"商品编号", "商品名称", "简码", "规格型号", "库存"};
+const QString popupGoodsSql =
     "select Material_ID,Material_Name,M_Abbr,Material_Pattern,mRemain_Num from aMaterial "
     "where Use_Flag='Y' order by Material_ID";
 // A list the popup does not narrow on the server: typing locates.
-const QString plainSql =
+const QString popupPlainSql =
     "select Material_ID,Material_Name from aMaterial where Use_Flag='Y' order by Material_ID";
 
 class PopCodeFixture : public ServicesFixture {
@@ -80,7 +81,7 @@ class PopCodeFixture : public ServicesFixture {
 
     bool goodsPopup(const QString& initText = {}) {
         TCodeResult.crTable = "aMaterial";
-        return ShowCodePopup(goodsSql, goodsFields, goodsCaptions, 5, 1, initText);
+        return ShowCodePopup(popupGoodsSql, popupGoodsFields, popupGoodsCaptions, 5, 1, initText);
     }
 };
 
@@ -97,7 +98,7 @@ TEST_F(PopCodeFixture, EveryWayOutButOkIsACancelThatEmptiesOnlyTheAskedSlots) {
         {"OK on an empty list",
          [](TPopCode_F* f) {
              QTest::keyClicks(f->Edit_Code, "nothing");
-             settle();
+             letSearchRun();
              f->btnOK->click();
              EXPECT_TRUE(f->isVisible()) << "OK without rows does nothing";
              f->btnCancel->click();
@@ -135,14 +136,14 @@ TEST_F(PopCodeFixture, TwentySevenFieldsAreShownAndTwentyEightGiveTheBoxAndNoWin
         shown = true;
         f->btnOK->click();
     });
-    EXPECT_TRUE(ShowListPopup(plainSql, fields, fields, 27, 1, {}));
+    EXPECT_TRUE(ShowListPopup(popupPlainSql, fields, fields, 27, 1, {}));
     EXPECT_TRUE(shown);
     EXPECT_EQ(TCodeResult.crFields[26], "商品1");
     EXPECT_TRUE(messages.port.shown.isEmpty());
 
     TCodeResult.crFields[0] = "G0001";
     messages.port.answer(ui::AnswerOk);
-    EXPECT_FALSE(ShowListPopup(plainSql, fields, fields, 28, 1, {}));
+    EXPECT_FALSE(ShowListPopup(popupPlainSql, fields, fields, 28, 1, {}));
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "PopCode字段个数超过了crFields的上界，请修改crFields上界值！");
     EXPECT_EQ(TCodeResult.crFields[0], "") << "the caller must not read a pick";
@@ -177,8 +178,9 @@ TEST_F(PopCodeFixture, BrowseModeHidesOkUnlessAskedAndEnterOnTheGridStillPicks) 
             QTest::keyClick(f->DBGrid_Code, Qt::Key_Down);
             QTest::keyClick(f->DBGrid_Code, Qt::Key_Return);
         });
-        const bool picked = c.code ? ShowCodePopup(plainSql, goodsFields, goodsCaptions, 2, 1, {})
-                                   : ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {});
+        const bool picked =
+            c.code ? ShowCodePopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {})
+                   : ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
         EXPECT_TRUE(picked) << c.name;
         EXPECT_EQ(TCodeResult.crFields[0], "G0002") << c.name;
     }
@@ -189,13 +191,13 @@ TEST_F(PopCodeFixture, TypingNarrowsALargeListOnTheServerAndLocatesInOthers) {
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         EXPECT_EQ(f->totalCount(), 30);
         QTest::keyClicks(f->Edit_Code, "G 002");
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->Edit_Code->text(), "G002") << "the blank is dropped";
         EXPECT_EQ(f->totalCount(), 10);
         EXPECT_EQ(f->StatusPanel0->text(), "记录数：10");
-        EXPECT_EQ(focusedId(f), "G0020");
+        EXPECT_EQ(focusedGoods(f), "G0020");
         f->Edit_Code->clear();
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->totalCount(), 30);
         f->btnCancel->click();
     });
@@ -203,21 +205,21 @@ TEST_F(PopCodeFixture, TypingNarrowsALargeListOnTheServerAndLocatesInOthers) {
 
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         QTest::keyClicks(f->Edit_Code, "G0017");
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->totalCount(), 30) << "the list is not narrowed";
-        EXPECT_EQ(focusedId(f), "G0017");
+        EXPECT_EQ(focusedGoods(f), "G0017");
         QTest::keyClick(f->Edit_Code, Qt::Key_Down);
-        EXPECT_EQ(focusedId(f), "G0018") << "Down in the box moves the grid";
+        EXPECT_EQ(focusedGoods(f), "G0018") << "Down in the box moves the grid";
         QTest::keyClick(f->Edit_Code, Qt::Key_Return);
     });
-    EXPECT_TRUE(ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {}));
+    EXPECT_TRUE(ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {}));
     EXPECT_EQ(TCodeResult.crFields[0], "G0018");
 
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         EXPECT_EQ(f->Edit_Code->text(), "") << "the prompt is no search";
         EXPECT_EQ(f->totalCount(), 30);
         QTest::keyClicks(f->DBGrid_Code, "G0003");
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->Edit_Code->text(), "G0003") << "typing on the grid goes to the box";
         EXPECT_EQ(f->totalCount(), 1);
         f->btnCancel->click();
@@ -235,7 +237,7 @@ TEST_F(PopCodeFixture, ExtraBoxesSearchFromTheBaseStatementAndKeepBlanks) {
         f->eMaterial_Pattern->setFocus();
         EXPECT_EQ(f->eMaterial_Pattern->placeholderText(), "") << "entering removes the prompt";
         QTest::keyClicks(f->eMaterial_Pattern, "P3");
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->totalCount(), 3);
         QTest::keyClicks(f->eMaterial_Pattern, " ");
         EXPECT_EQ(f->eMaterial_Pattern->text(), "P3 ");
@@ -244,9 +246,9 @@ TEST_F(PopCodeFixture, ExtraBoxesSearchFromTheBaseStatementAndKeepBlanks) {
     goodsPopup();
 }
 
-class TotalsFixture : public PopCodeFixture {
+class PopCodeTotalsFixture : public PopCodeFixture {
   protected:
-    TotalsFixture() {
+    PopCodeTotalsFixture() {
         database.exec("create table tStock (StorePos_Name varchar(20), Remain_Num numeric(12,4), "
                       "Remain_Amt numeric(12,2))");
         database.exec("insert into tStock values ('一库', 2.5, 1234)");
@@ -259,7 +261,7 @@ class TotalsFixture : public PopCodeFixture {
     const QStringList captions = {"仓库", "库存数量", "库存金额"};
 };
 
-TEST_F(TotalsFixture, AStockListShowsItsTotalsAtOnceAddingTheValuesNotTheGroupedTexts) {
+TEST_F(PopCodeTotalsFixture, AStockListShowsItsTotalsAtOnceAddingTheValuesNotTheGroupedTexts) {
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         EXPECT_TRUE(f->pSum->isVisible());
         EXPECT_FALSE(f->lViewSum->isVisible());
@@ -270,16 +272,16 @@ TEST_F(TotalsFixture, AStockListShowsItsTotalsAtOnceAddingTheValuesNotTheGrouped
     ShowListPopup(sql, fields, captions, 3, 1, {});
 }
 
-TEST_F(TotalsFixture, TitleClicksSortDescendingThenAscendingUnlessForbidden) {
+TEST_F(PopCodeTotalsFixture, TitleClicksSortDescendingThenAscendingUnlessForbidden) {
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         const QPoint title = f->DBGrid_Code->titleRect(1).center();
-        auto firstStore = [f] { return cellOf(f, 0, "StorePos_Name"); };
+        auto firstStore = [f] { return popupCell(f, 0, "StorePos_Name"); };
         EXPECT_EQ(firstStore(), "一库");
         QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {}, title);
         EXPECT_EQ(firstStore(), "一库") << "3 before 0.5";
-        EXPECT_EQ(cellOf(f, 0, "Remain_Num"), "3");
+        EXPECT_EQ(popupCell(f, 0, "Remain_Num"), "3");
         QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {}, title);
-        EXPECT_EQ(cellOf(f, 0, "Remain_Num"), "0.5");
+        EXPECT_EQ(popupCell(f, 0, "Remain_Num"), "0.5");
         QTest::mouseClick(f->DBGrid_Code->viewport(), Qt::LeftButton, {},
                           f->DBGrid_Code->titleRect(0).center());
         EXPECT_EQ(firstStore(), "二库") << "descending again, whatever the column";
@@ -318,17 +320,17 @@ TEST_F(PopCodeFixture, GoodsCommandsListModelsAndTheStockOnHand) {
         EXPECT_EQ(f->totalCount(), 30) << "the list stays";
 
         QTest::keyClicks(f->Edit_Code, "G0011");
-        settle();
-        EXPECT_EQ(focusedId(f), "G0011");
+        letSearchRun();
+        EXPECT_EQ(focusedGoods(f), "G0011");
         QTest::keyClick(f->Edit_Code, Qt::Key_F11);
         EXPECT_EQ(f->totalCount(), 2) << "G0001 and G0021 share P1";
-        EXPECT_NE(focusedId(f), "G0011");
+        EXPECT_NE(focusedGoods(f), "G0011");
 
         f->Edit_Code->setText("G00111");
         f->Edit_Code->backspace();
         EXPECT_EQ(f->totalCount(), 2) << "the typing waits for the event loop";
-        settle();
-        EXPECT_EQ(focusedId(f), "G0011") << "one search for the final text";
+        letSearchRun();
+        EXPECT_EQ(focusedGoods(f), "G0011") << "one search for the final text";
         QTest::keyClick(f->Edit_Code, Qt::Key_F10);
         EXPECT_EQ(f->totalCount(), 6) << "three goods each of P2 and P3";
 
@@ -349,7 +351,7 @@ TEST_F(PopCodeFixture, GoodsCommandsListModelsAndTheStockOnHand) {
         QTest::keyClick(f->DBGrid_Code, Qt::Key_F10);
         f->btnCancel->click();
     });
-    ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {});
+    ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
 }
 
 TEST_F(PopCodeFixture, TheStockViewAsksFrom501RowsAndCachesTheStockItShows) {
@@ -360,7 +362,7 @@ TEST_F(PopCodeFixture, TheStockViewAsksFrom501RowsAndCachesTheStockItShows) {
     whenModal<TPopCode_F>([&](TPopCode_F* f) {
         EXPECT_FALSE(f->btnViewRemain->isVisible()) << "shown once a search ran";
         QTest::keyClicks(f->Edit_Code, "G");
-        settle();
+        letSearchRun();
         EXPECT_TRUE(f->btnViewRemain->isVisible());
         EXPECT_EQ(f->totalCount(), 501);
         messages.port.answer(ui::AnswerNo);
@@ -370,7 +372,7 @@ TEST_F(PopCodeFixture, TheStockViewAsksFrom501RowsAndCachesTheStockItShows) {
         EXPECT_EQ(cached("G0001"), "9");
 
         QTest::keyClicks(f->Edit_Code, "000");
-        settle();
+        letSearchRun();
         EXPECT_EQ(f->totalCount(), 9);
         QTest::keyClick(f->Edit_Code, Qt::Key_F12);
         EXPECT_EQ(messages.port.shown.size(), 1) << "no question for a few rows";
@@ -403,7 +405,7 @@ TEST_F(PopCodeFixture, AGoodsPopupMovesToTheGoodsPickedLastBeyondTheFirstPage) {
     TSysPara.AutoPriorMate = "Y";
     TCodeResult.crLastGoodsID = "G1234";
     whenModal<TPopCode_F>([](TPopCode_F* f) {
-        EXPECT_EQ(focusedId(f), "G1234");
+        EXPECT_EQ(focusedGoods(f), "G1234");
         QTest::keyClick(f->DBGrid_Code, Qt::Key_Down);
         f->btnOK->click();
     });
@@ -438,16 +440,16 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
         EXPECT_LT(f->DBGrid_Code->focusedRecord(), 500);
 
         QTest::keyClicks(f->Edit_Code, "G1999");
-        settle();
-        EXPECT_EQ(focusedId(f), "G1999") << "a locate reads on to find it";
+        letSearchRun();
+        EXPECT_EQ(focusedGoods(f), "G1999") << "a locate reads on to find it";
         QTest::keyClick(f->DBGrid_Code, Qt::Key_Home);
         QTest::keyClick(f->DBGrid_Code, Qt::Key_End);
         EXPECT_EQ(f->Query->recordCount(), 2000);
-        EXPECT_EQ(focusedId(f), "G2000");
+        EXPECT_EQ(focusedGoods(f), "G2000");
         EXPECT_EQ(f->StatusPanel0->text(), "记录数：2000");
         f->btnCancel->click();
     });
-    ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {});
+    ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
 }
 
 TEST_F(PopCodeFixture, TheExportWritesEveryRowNotOnlyThoseRead) {
@@ -461,7 +463,7 @@ TEST_F(PopCodeFixture, TheExportWritesEveryRowNotOnlyThoseRead) {
         QTest::keyClick(f->DBGrid_Code, Qt::Key_E, Qt::ControlModifier);
         f->btnCancel->click();
     });
-    ShowListPopup(plainSql, goodsFields, goodsCaptions, 2, 1, {});
+    ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
     ASSERT_EQ(dialogs.port.asked.size(), 1);
     EXPECT_EQ(dialogs.port.asked[0].fileName, "商品编号列表");
     const auto sheet = office::readFirstSheet(path);
@@ -475,9 +477,9 @@ TEST_F(PopCodeFixture, TheExportWritesEveryRowNotOnlyThoseRead) {
 
 namespace {
 
-class HistoryFixture : public PopCodeFixture {
+class PopCodeHistoryFixture : public PopCodeFixture {
   protected:
-    HistoryFixture() {
+    PopCodeHistoryFixture() {
         database.exec("create table tHis (PerOut_Date date, Client_ID2 varchar(10), Amt integer)");
         database.exec("insert into tHis values ('2005-03-01', 'C1', 1)");
         database.exec("insert into tHis values ('2006-01-02', 'C1', 2)");
@@ -493,7 +495,7 @@ class HistoryFixture : public PopCodeFixture {
 
 } // namespace
 
-TEST_F(HistoryFixture, ShowAllLiftsTheClientAndTheYearBoxKeepsOneYear) {
+TEST_F(PopCodeHistoryFixture, ShowAllLiftsTheClientAndTheYearBoxKeepsOneYear) {
     TMVars::SetLoginDate(QDate(2006, 1, 20));
     whenModal<TPopCode_F>([](TPopCode_F* f) {
         EXPECT_TRUE(f->cbViewAll->isVisible());
@@ -515,9 +517,9 @@ TEST_F(HistoryFixture, ShowAllLiftsTheClientAndTheYearBoxKeepsOneYear) {
         f->cbYear->setChecked(true);
         EXPECT_TRUE(f->eYear->isEnabled());
         EXPECT_EQ(f->totalCount(), 1);
-        EXPECT_EQ(cellOf(f, 0, "Amt"), "2");
+        EXPECT_EQ(popupCell(f, 0, "Amt"), "2");
         f->eYear->setValue(2005);
-        EXPECT_EQ(cellOf(f, 0, "Amt"), "1");
+        EXPECT_EQ(popupCell(f, 0, "Amt"), "1");
         f->cbYear->setChecked(false);
         EXPECT_EQ(f->totalCount(), 2);
         f->btnCancel->click();
@@ -539,9 +541,9 @@ TEST_F(PopCodeFixture, MaintenanceReopensTheListOnTheRowItStartedFrom) {
         QTest::keyClick(f->DBGrid_Code, Qt::Key_Down);
         f->btnModify->click();
         EXPECT_EQ(f->totalCount(), 6);
-        EXPECT_EQ(focusedId(f), "G0003");
+        EXPECT_EQ(focusedGoods(f), "G0003");
         f->btnAdd->click();
-        EXPECT_EQ(focusedId(f), "G0003");
+        EXPECT_EQ(focusedGoods(f), "G0003");
         f->btnCancel->click();
     });
     goodsPopup();
@@ -554,7 +556,8 @@ TEST_F(PopCodeFixture, MaintenanceReopensTheListOnTheRowItStartedFrom) {
         f->btnCancel->click();
     });
     TCodeResult.crTable = "aMaterial";
-    ShowCodePopup(QString(goodsSql).replace("Use_Flag='Y'", "1=0"), goodsFields, goodsCaptions, 5, 1, {});
+    ShowCodePopup(QString(popupGoodsSql).replace("Use_Flag='Y'", "1=0"), popupGoodsFields, popupGoodsCaptions,
+                  5, 1, {});
     EXPECT_EQ(modes, "EA") << "nothing to modify or delete";
 }
 
@@ -565,7 +568,7 @@ TEST_F(PopCodeFixture, AListPopupIsShorterForOperatorLists) {
         int height;
     };
     const Case cases[] = {
-        {plainSql, 399},
+        {popupPlainSql, 399},
         {"select Material_ID,Material_Name from aMaterial where Use_Flag='Y' and Material_ID<>'sOperator'",
          300},
     };
@@ -575,6 +578,6 @@ TEST_F(PopCodeFixture, AListPopupIsShorterForOperatorLists) {
             EXPECT_GE(f->width(), f->btnCancel->x() + f->btnCancel->width() + 15);
             f->btnCancel->click();
         });
-        ShowListPopup(c.sql, goodsFields, goodsCaptions, 2, 1, {});
+        ShowListPopup(c.sql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
     }
 }
