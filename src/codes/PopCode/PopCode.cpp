@@ -53,7 +53,7 @@ std::function<void(TPopCode_F& form, QChar mode)> TPopCode_F::Maintain;
 
 namespace {
 
-constexpr int maxFields = int(std::extent_v<decltype(TCodeResultRecord::crFields)>);
+constexpr int popupMaxFields = int(std::extent_v<decltype(TCodeResultRecord::crFields)>);
 constexpr int pageRows = 500;
 // From this many rows on, the stock view asks first: it runs a stock query
 // and an update per row.
@@ -64,7 +64,7 @@ QColor windowsColour(unsigned value) {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-SqlDialect dialect() {
+SqlDialect popupDialect() {
     return IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
 }
 
@@ -586,7 +586,7 @@ void TPopCode_F::runSearch() {
     if (IsServerFilteredList(CurrentSql)) {
         const QString nameField =
             PopupNameField(crTable_, goodsPopup() && TSysPara.CnAbbrLook == QLatin1String("Y"));
-        reopen(BuildPopupSearchSql(dialect(), CurrentSql, searchField_, nameField, typed));
+        reopen(BuildPopupSearchSql(popupDialect(), CurrentSql, searchField_, nameField, typed));
     } else if (!typed.isEmpty()) {
         locatePrefix(searchField_, typed);
     }
@@ -601,7 +601,7 @@ void TPopCode_F::extraSearch(QLineEdit* box) {
                                : box == eGen_Abbr         ? PopupExtraBox::GenAbbr
                                : box == eMaterial_Pattern ? PopupExtraBox::MaterialPattern
                                                           : PopupExtraBox::FactoryCode;
-    reopen(BuildExtraBoxSql(dialect(), BaseSql, kind, crTable_, box->text()));
+    reopen(BuildExtraBoxSql(popupDialect(), BaseSql, kind, crTable_, box->text()));
 }
 
 void TPopCode_F::eSelfDef_NoEnter(QLineEdit* box) {
@@ -635,7 +635,7 @@ void TPopCode_F::cbYearClick() {
     eYear->setEnabled(cbYear->isChecked());
     CurrentSql = BaseSql;
     if (cbYear->isChecked())
-        CurrentSql = BuildYearFilterSql(dialect(), BaseSql, crTable_, eYear->value());
+        CurrentSql = BuildYearFilterSql(popupDialect(), BaseSql, crTable_, eYear->value());
     reopen(CurrentSql);
     afterVariant();
 }
@@ -941,7 +941,7 @@ bool RunPopCode(bool codePopup, const PopupRequest& request) {
     struct TableCleared {
         ~TableCleared() { TCodeResult.crTable.clear(); }
     } tableCleared;
-    if (request.fieldCount > maxFields) {
+    if (request.fieldCount > popupMaxFields) {
         // Nothing is shown: every slot is emptied, so the caller reads a cancel.
         TMVars::ShowInfo(QStringLiteral("PopCode字段个数超过了crFields的上界，请修改crFields上界值！"));
         for (QString& slot : TCodeResult.crFields)
