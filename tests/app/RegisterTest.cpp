@@ -27,6 +27,8 @@ const QStringList later = {
     "recipeHistory",
     "loginForm",
     "goodsRecordEditor",
+    "openStockInBill",
+    "openStockOutBill",
     "stockWarningReport",
     "validDateWarningReport",
     "salesDailyReportDialog",

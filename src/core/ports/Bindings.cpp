@@ -33,6 +33,8 @@ QMap<QString, bool> hookStates() {
         {"itemInOutHistory", bool(b.itemInOutHistory)},
         {"goodsStockOnHand", bool(b.goodsStockOnHand)},
         {"goodsRecordEditor", bool(b.goodsRecordEditor)},
+        {"openStockInBill", bool(b.openStockInBill)},
+        {"openStockOutBill", bool(b.openStockOutBill)},
         {"mainWindow", b.mainWindow != nullptr},
         {"loginForm", b.loginForm != nullptr},
         {"rightCheck", bool(b.rightCheck)},

@@ -77,6 +77,10 @@ struct Bindings {
     // items, true when it saved (codes).
     std::function<void(const QString& itemId, const QString& nameAndModel)> goodsStockOnHand;
     std::function<bool(QChar mode, const QString& filter, QChar kind)> goodsRecordEditor;
+    // A stock-in bill (by InWare_No) or a stock-out bill (by OutBase_No) of
+    // the current unit, opened for browsing (purchasing, sales).
+    std::function<void(const QString& billNo)> openStockInBill;
+    std::function<void(const QString& billNo)> openStockOutBill;
     // The main window and the login form bind themselves while they exist;
     // until then what the helpers show on them is dropped without a word.
     TDBVar::MainWindowPort* mainWindow = nullptr;

@@ -103,28 +103,69 @@ QString displayText(const QVariant& value) {
 
 bool Dataset::open() {
     close();
+    const QString page = pageStatement_ ? pageStatement_(sql_, 1, pageSize_) : QString();
+    if (page.isEmpty())
+        return read(sql_, false);
+    const bool opened = read(page, false);
+    allRead_ = !opened || rowCount_ < pageSize_;
+    return opened;
+}
+
+void Dataset::setPaging(int pageSize, PageStatement pageStatement) {
+    pageSize_ = pageSize;
+    pageStatement_ = pageSize > 0 ? std::move(pageStatement) : PageStatement();
+}
+
+bool Dataset::fetchMore() {
+    if (!open_ || allRead_)
+        return true;
+    const int before = rowCount_;
+    if (!read(pageStatement_(sql_, before + 1, before + pageSize_), true))
+        return false;
+    allRead_ = rowCount_ - before < pageSize_;
+    return true;
+}
+
+bool Dataset::fetchAll() {
+    while (!allRead_) {
+        if (!fetchMore())
+            return false;
+    }
+    return true;
+}
+
+// Copies the rows of the statement; appended rows must come in the columns
+// of the first page.
+bool Dataset::read(const QString& statement, bool append) {
     QSqlQuery query(connection_);
     query.setForwardOnly(true);
-    const bool ran = query.exec(sql_);
-    rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
+    const bool ran = query.exec(statement);
+    if (!append)
+        rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
     if (ran && moveToFirstResultWithColumns(query)) {
         const QSqlRecord record = query.record();
-        for (int i = 0; i < record.count(); ++i) {
-            const QSqlField column = record.field(i);
-            fields_.append({column.name(),
-                            column.name(),
-                            column.metaType(),
-                            isFixedLength(connection_, column),
-                            std::max(column.precision(), 0),
-                            {},
-                            0});
+        if (!append) {
+            for (int i = 0; i < record.count(); ++i) {
+                const QSqlField column = record.field(i);
+                fields_.append({column.name(),
+                                column.name(),
+                                column.metaType(),
+                                isFixedLength(connection_, column),
+                                std::max(column.precision(), 0),
+                                {},
+                                0});
+            }
+            for (const Field& field : std::as_const(fields_))
+                columns_.emplace_back(field.type);
+        } else if (record.count() != fields_.size()) {
+            lastError_ = QStringLiteral("a further page came with other columns");
+            allRead_ = true;
+            return false;
         }
         std::vector<CellCopy> copies;
-        for (const Field& field : std::as_const(fields_)) {
+        for (const Field& field : std::as_const(fields_))
             copies.push_back(cellCopyOf(field));
-            columns_.emplace_back(field.type);
-        }
-        const int rowLimit = isSingletonCall(connection_, sql_) ? 1 : -1;
+        const int rowLimit = isSingletonCall(connection_, statement) ? 1 : -1;
         while (rowCount_ != rowLimit && query.next()) {
             for (int i = 0; i < fields_.size(); ++i)
                 columns_[i].append(copiedValue(query.value(i), copies[i]));
@@ -136,6 +177,10 @@ bool Dataset::open() {
     if (!ran || query.lastError().isValid()) {
         lastError_ =
             query.lastError().isValid() ? errorText(query.lastError()) : QStringLiteral("database not open");
+        if (append) {
+            allRead_ = true;
+            return false;
+        }
         close();
         return false;
     }
@@ -149,6 +194,7 @@ void Dataset::close() {
     rowCount_ = 0;
     current_ = 0;
     open_ = false;
+    allRead_ = true;
 }
 
 int Dataset::fieldIndex(const QString& name) const {

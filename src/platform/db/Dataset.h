@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <vector>
 
 // The result of one statement, held in memory. Opening copies every row and
@@ -41,6 +42,20 @@ class Dataset {
     bool open();
     void close();
     bool isOpen() const { return open_; }
+
+    // Paged reading, for lookup lists over large tables. The page statement
+    // gives the text that reads rows first..last (1-based) of a statement, or
+    // an empty text when that statement is to be read at once. With paging
+    // set, open() reads the first page and fetchMore() appends the next one;
+    // every page is a statement of its own, released as soon as it is read.
+    using PageStatement = std::function<QString(const QString& sql, int first, int last)>;
+    void setPaging(int pageSize, PageStatement pageStatement);
+    // True once the last row is read (always without paging).
+    bool allRead() const { return allRead_; }
+    // Appends the next page; false with lastError() set when it fails (the
+    // rows read so far stay). True at once when everything is read.
+    bool fetchMore();
+    bool fetchAll();
     const QString& lastError() const { return lastError_; }
     // The rows the last open() wrote, as the driver counts them; -1 for a
     // query or when the driver cannot tell. A free SQL console shows it.
@@ -78,6 +93,8 @@ class Dataset {
     QString textAt(int row, int column) const;
 
   private:
+    bool read(const QString& statement, bool append);
+
     QSqlDatabase connection_;
     QString sql_;
     QString lastError_;
@@ -87,6 +104,9 @@ class Dataset {
     int rowCount_ = 0;
     int current_ = 0;
     bool open_ = false;
+    int pageSize_ = 0;
+    PageStatement pageStatement_;
+    bool allRead_ = true;
 };
 
 // A value as display text, the way textAt gives it.

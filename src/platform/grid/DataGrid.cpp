@@ -44,6 +44,29 @@ void DataGrid::refresh() {
     emit focusedChanged();
 }
 
+void DataGrid::rowsAppended() {
+    const int focused = focusedRecord();
+    const int top = topRow();
+    rows_.reset(dataset_);
+    // Arranged without a focus, which is then put back on its record.
+    focusedRow_ = -1;
+    arrange();
+    sumFooters();
+    if (rowCount() > 0)
+        focusedRow_ = focused >= 0 ? qMax(0, rows_.rowOfRecord(focused)) : 0;
+    updateScrollBars();
+    verticalScrollBar()->setValue(top);
+    viewport()->update();
+}
+
+void DataGrid::askRows(bool all) {
+    if (!OnNeedRows || askingRows_)
+        return;
+    askingRows_ = true;
+    ui::guarded([&] { OnNeedRows(all); });
+    askingRows_ = false;
+}
+
 int DataGrid::columnIndex(const QString& name) const {
     for (int i = 0; i < columns_.size(); ++i) {
         if (columns_[i].name.compare(name, Qt::CaseInsensitive) == 0)
@@ -211,6 +234,8 @@ QString DataGrid::groupHeading(int index) const {
 void DataGrid::setFocusedRow(int row) {
     if (rowCount() == 0)
         return;
+    if (row >= rowCount() - shownRowCount())
+        askRows(false);
     focusedRow_ = qBound(0, row, rowCount() - 1);
     makeFocusedVisible();
     viewport()->update();
@@ -421,6 +446,8 @@ void DataGrid::resizeEvent(QResizeEvent* event) {
 }
 
 void DataGrid::scrollContentsBy(int, int) {
+    if (topRow() + 2 * shownRowCount() >= rowCount())
+        askRows(false);
     viewport()->update();
 }
 
@@ -441,10 +468,15 @@ bool DataGrid::moveFocusByKey(int key, Qt::KeyboardModifiers modifiers) {
         setFocusedRow(focusedRow_ + shownRowCount());
         return true;
     case Qt::Key_Home:
-        control ? setFocusedRow(0) : setFocusedColumn(0);
+        control || rowSelect ? setFocusedRow(0) : setFocusedColumn(0);
         return true;
     case Qt::Key_End:
-        control ? setFocusedRow(rowCount() - 1) : setFocusedColumn(columnCount() - 1);
+        if (control || rowSelect) {
+            askRows(true);
+            setFocusedRow(rowCount() - 1);
+        } else {
+            setFocusedColumn(columnCount() - 1);
+        }
         return true;
     case Qt::Key_Left:
     case Qt::Key_Right:

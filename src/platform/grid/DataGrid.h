@@ -42,6 +42,9 @@ class DataGrid : public QAbstractScrollArea {
     // Re-reads the rows after the dataset was opened again, keeping the
     // columns, sorting and grouping; the first row gets the focus.
     void refresh();
+    // Takes the rows a paged dataset has appended, keeping the focus and the
+    // scroll position.
+    void rowsAppended();
 
     // Columns, in display order. After changing a column through column(),
     // call columnsChanged() so that the grid re-measures and repaints.
@@ -124,6 +127,14 @@ class DataGrid : public QAbstractScrollArea {
     std::function<void()> OnDblClick;
     // When bound, a title click runs it instead of the grid's own sorting.
     std::function<void(int column)> OnTitleClick;
+    // For a dataset read in pages: asked for more rows when the view comes
+    // within a screen of the last row read, and for all of them (all = true)
+    // before a move to the last row. The binder appends them to the dataset
+    // and calls rowsAppended().
+    std::function<void(bool all)> OnNeedRows;
+
+    // With row select, Home and End move to the first and the last row.
+    bool rowSelect = false;
 
   signals:
     void focusedChanged();
@@ -174,6 +185,7 @@ class DataGrid : public QAbstractScrollArea {
     void dropTitle(int column, const QPoint& pos);
     bool moveFocusByKey(int key, Qt::KeyboardModifiers modifiers);
     void moveFocusedColumn(int step);
+    void askRows(bool all);
 
     void paintGroupPanel(QPainter& painter) const;
     void paintBands(QPainter& painter) const;
@@ -198,6 +210,7 @@ class DataGrid : public QAbstractScrollArea {
     int focusedRow_ = -1;
     int focusedColumn_ = -1;
     Drag drag_;
+    bool askingRows_ = false;
 };
 
 } // namespace grid

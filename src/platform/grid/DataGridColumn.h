@@ -25,8 +25,9 @@ struct DataGridColumn {
     bool visible = true;
     int tag = 0;
     int minWidth = 0;
-    QColor color; // cell background; invalid: the grid's own
-    int band = 0; // index into the grid's bands, when it has any
+    QColor color;         // cell background; invalid: the grid's own
+    bool centred = false; // cells centred rather than aligned by their type
+    int band = 0;         // index into the grid's bands, when it has any
     SummaryKind footerKind = SummaryKind::None;
     QString footerFormat; // text::formatFloat pattern of a footer sum; empty: shortest form
 

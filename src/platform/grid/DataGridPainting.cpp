@@ -136,7 +136,8 @@ void DataGrid::paintRow(QPainter& painter, int row, int y) const {
         painter.setPen(foreground);
         const int field = fieldOf(i);
         const bool right = field >= 0 && isNumberType(dataset_->field(field).type.id());
-        drawText(painter, rect, right ? Qt::AlignRight : Qt::AlignLeft, dataset_->textAt(record, field));
+        const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter : right ? Qt::AlignRight : Qt::AlignLeft;
+        drawText(painter, rect, alignment, dataset_->textAt(record, field));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/DatasetModel.h"
+#include "platform/db/PageSql.h"
 #include "support/TempDatabase.h"
 
 #include "support/QtPrinters.h"
@@ -112,3 +113,75 @@ TEST_F(DatasetTest, ModelShowsLabelsAndTexts) {
 }
 
 } // namespace
+
+namespace {
+
+// Reads the statement page by page and gives the first column of every row.
+QStringList pagedValues(const QSqlDatabase& connection, const QString& sql, int pageSize, int* pages) {
+    db::Dataset rows(connection);
+    rows.setSql(sql);
+    rows.setPaging(pageSize, db::firebirdPageSql);
+    QStringList values;
+    if (!rows.open()) {
+        ADD_FAILURE() << rows.lastError().toStdString() << "\n" << sql.toStdString();
+        return values;
+    }
+    *pages = 1;
+    while (!rows.allRead()) {
+        const int before = rows.recordCount();
+        EXPECT_TRUE(rows.fetchMore()) << rows.lastError().toStdString();
+        *pages += rows.recordCount() > before ? 1 : 0;
+        if (rows.recordCount() == before)
+            break;
+    }
+    for (int row = 0; row < rows.recordCount(); ++row)
+        values << rows.textAt(row, 0);
+    return values;
+}
+
+} // namespace
+
+TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
+    database.exec("create table P (ID integer, GRP varchar(5))");
+    database.exec("execute block as declare i integer = 1; begin while (i <= 23) do begin "
+                  "insert into P values (:i, 'g' || mod(:i, 7)); i = i + 1; end end");
+    struct Case {
+        const char* name;
+        QString sql;
+        int pages; // pages of 5 that brought rows
+    };
+    const Case cases[] = {
+        {"ordered", "select ID from P where 1=1 order by ID desc", 5},
+        {"grouped and ordered", "select GRP, count(*) as N from P group by GRP order by GRP", 2},
+        {"a union ordered as a whole",
+         "select ID from P where ID < 4 union select ID + 100 from P order by 1", 6},
+        {"exactly two full pages", "select ID from P where ID <= 10 order by ID", 2},
+        {"a statement that limits itself is read at once", "select first 12 ID from P order by ID", 1},
+        {"a selectable block is read at once",
+         "execute block returns (ID integer) as begin for select ID from P into :ID do suspend; end", 1},
+    };
+    for (const Case& c : cases) {
+        db::Dataset whole(database.connection());
+        whole.setSql(c.sql);
+        ASSERT_TRUE(whole.open()) << c.name;
+        QStringList expected;
+        for (int row = 0; row < whole.recordCount(); ++row)
+            expected << whole.textAt(row, 0);
+        int pages = 0;
+        EXPECT_EQ(pagedValues(database.connection(), c.sql, 5, &pages), expected) << c.name;
+        EXPECT_EQ(pages, c.pages) << c.name;
+    }
+}
+
+TEST_F(DatasetTest, APagedReadKeepsNoTransactionOpenBetweenPages) {
+    db::Dataset rows(database.connection());
+    rows.setSql("select ID from T order by ID");
+    rows.setPaging(1, db::firebirdPageSql);
+    ASSERT_TRUE(rows.open());
+    EXPECT_FALSE(rows.allRead());
+    // DDL on the table waits for no open transaction that used it.
+    database.exec("alter table T add EXTRA integer");
+    EXPECT_TRUE(rows.fetchAll()) << rows.lastError().toStdString();
+    EXPECT_EQ(rows.recordCount(), 2);
+    EXPECT_TRUE(rows.allRead());
+}

@@ -134,3 +134,34 @@ TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
 }
 
 } // namespace
+
+// A dataset read a row at a time: the grid asks for rows as its view nears
+// the last one read, and for all of them before it moves to the end.
+TEST_F(DataGridTest, APagedDatasetIsAskedForRowsNearTheEndAndForAllBeforeTheLast) {
+    rows.setSql("select * from G order by NAME");
+    rows.setPaging(1, [](const QString& sql, int first, int last) {
+        return sql + QString(" ROWS %1 TO %2").arg(first).arg(last);
+    });
+    ASSERT_TRUE(rows.open());
+    grid.refresh();
+    grid.resize(300, 400);
+    QList<bool> asked;
+    grid.OnNeedRows = [&](bool all) {
+        asked << all;
+        all ? rows.fetchAll() : rows.fetchMore();
+        grid.rowsAppended();
+    };
+    ASSERT_EQ(grid.rowCount(), 1);
+    grid.setFocusedRow(1);
+    EXPECT_EQ(asked, QList<bool>({false}));
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.focusedRow(), 1) << "the move reaches the row just read";
+
+    grid.rowSelect = true;
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_TRUE(asked.contains(true));
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.focusedRow(), 3);
+    QTest::keyClick(&grid, Qt::Key_Home);
+    EXPECT_EQ(grid.focusedRow(), 0) << "row select: Home is the first row";
+}
