@@ -23,6 +23,10 @@ TEST(PopCodeSql, BaseStatementGetsAWhereClauseOnce) {
     EXPECT_EQ(BuildPopupBaseSql("select * from T where 1=1 "), "select * from T where 1=1 ");
     // A " where " inside a literal is no where clause.
     EXPECT_EQ(BuildPopupBaseSql("select ' where ' as W from T"), "select ' where ' as W from T where 1=1 ");
+    EXPECT_EQ(BuildPopupBaseSql("select * from aStorePos order by StorePos_ID"),
+              "select * from aStorePos where 1=1  order by StorePos_ID");
+    EXPECT_EQ(BuildPopupBaseSql("select A from T group by A order by A"),
+              "select A from T where 1=1  group by A order by A");
 }
 
 TEST(PopCodeSql, ServerFilteredListsAreKnownByTheirMarkers) {

@@ -171,7 +171,13 @@ int IndexOutsideLiterals(const QString& text, const QString& marker, int from, Q
 QString BuildPopupBaseSql(const QString& sql) {
     if (popupFind(sql, QStringLiteral(" where ")) >= 0)
         return sql;
-    return sql + " where 1=1 ";
+    // In front of a grouping or ordering clause, where a condition is valid.
+    int clause = popupFind(sql, QStringLiteral(" group by "));
+    if (clause < 0)
+        clause = popupFind(sql, QStringLiteral(" order by "));
+    if (clause < 0)
+        return sql + " where 1=1 ";
+    return sql.left(clause) + " where 1=1 " + sql.mid(clause);
 }
 
 bool IsServerFilteredList(const QString& sql) {

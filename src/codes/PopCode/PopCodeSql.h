@@ -18,8 +18,8 @@ enum class PopupExtraBox { SelfDefNo, GenAbbr, MaterialPattern, FactoryCode };
 int IndexOutsideLiterals(const QString& text, const QString& marker, int from = 0,
                          Qt::CaseSensitivity cs = Qt::CaseSensitive);
 
-// The caller's statement with " where 1=1 " appended when its lower-cased
-// text holds no " where ".
+// The caller's statement with " where 1=1 " added when its text holds no
+// " where ": in front of its grouping or ordering clause, else at its end.
 QString BuildPopupBaseSql(const QString& sql);
 
 // True for the large lists narrowed on the server while typing: goods,
