@@ -2,9 +2,12 @@
 // totals, sorting, the goods commands and paged reading.
 
 #include "codes/PopCode/PopCode.h"
+#include "codes/Histories/Histories.h"
 #include "codes/PopCode/PopupSeam.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/startup/SystemParameters.h"
@@ -20,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -580,4 +584,58 @@ TEST_F(PopCodeFixture, AListPopupIsShorterForOperatorLists) {
         });
         ShowListPopup(c.sql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
     }
+}
+
+namespace {
+
+// A goods item sold from two stores of unit 01 on bills B1 to B3.
+class PopCodeStockOutFixture : public PopCodeFixture {
+  protected:
+    PopCodeStockOutFixture() {
+        TDBVar::state().CurComUnit_ID = "01";
+        TsOperator.P1 = TsOperator.P2 = true;
+        database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,Use_Flag) "
+                      "values('G1','阿莫西林','-','Y')");
+        database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'一库')");
+        database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',2,'二库')");
+        const char* rows[] = {"1,'B1','1',2,10", "2,'B2','1',1,12", "3,'B3','2',3,11"};
+        for (const char* row : rows)
+            database.exec(QString("insert into aOutMemo(Order_ID,OutBase_No,OStorePos_ID,PerOut_Num,"
+                                  "Out_UnitPrice,ComUnit_ID,Material_ID,RowNo,PerOut_Date) values(") +
+                          row + ",'01','G1',1,'2006-01-05')");
+    }
+    ~PopCodeStockOutFixture() override { TsOperator = TsOperatorRecord{}; }
+};
+
+} // namespace
+
+// The stock-out history of one store: its rows and totals, the totals per
+// store of that store and, with "显示所有", of every store; F4 opens the
+// row's bill.
+TEST_F(PopCodeStockOutFixture, AStockOutHistoryTotalsByStoreAndOpensTheRowsBill) {
+    QStringList opened;
+    bindings().openStockOutBill = [&opened](const QString& billNo) { opened << billNo; };
+    QString focusedBill;
+    whenModal<TPopCode_F>([&focusedBill](TPopCode_F* f) {
+        EXPECT_EQ(f->windowTitle(), "G1 阿莫西林 出库历史");
+        EXPECT_EQ(f->totalCount(), 2);
+        EXPECT_TRUE(f->NStoreSum->isVisible());
+        f->NStoreSum->trigger();
+        EXPECT_TRUE(f->pGroupSum->isVisibleTo(f));
+        EXPECT_EQ(f->eGroupSum->toPlainText(),
+                  "一库   数量：3   金额：32.00\n\n总    计   数量：3   金额：32.00");
+        f->cbViewAll->setChecked(true);
+        EXPECT_EQ(f->totalCount(), 3);
+        f->NStoreSum->trigger();
+        EXPECT_TRUE(f->eGroupSum->toPlainText().startsWith(
+            "一库   数量：3   金额：32.00\n二库   数量：3   金额：33.00\n"))
+            << f->eGroupSum->toPlainText().toStdString();
+        f->DBGrid_Code->setFocusedRow(1);
+        focusedBill = popupCell(f, f->DBGrid_Code->focusedRecord(), "OutBase_No");
+        f->NViewSour->trigger();
+        f->btnCancel->click();
+    });
+    TDBVar::ShowGoodsStockOutHistory("G1", "阿莫西林", "1");
+    EXPECT_EQ(opened, QStringList{focusedBill});
+    EXPECT_FALSE(focusedBill.isEmpty());
 }
