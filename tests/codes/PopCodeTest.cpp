@@ -422,6 +422,7 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
     const QString attachment = TMVars::QueryScalarText("select current_connection from rdb$database");
     whenModal<TPopCode_F>([&](TPopCode_F* f) {
         EXPECT_EQ(f->Query->recordCount(), 500);
+        EXPECT_EQ(f->totalCount(), 2000);
         EXPECT_EQ(f->StatusPanel0->text(), "记录数：2000");
 
         // Another workstation changes a listed row while the popup waits.

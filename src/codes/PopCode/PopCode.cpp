@@ -442,18 +442,29 @@ bool TPopCode_F::reopen(const QString& sql) {
     if (!opened)
         Query->close();
     DBGrid_Code->refresh();
-    total_ = 0;
-    if (Query->isOpen()) {
-        total_ = Query->recordCount();
-        // A statement the count cannot wrap is counted by reading it whole.
-        const QString counted =
-            Query->allRead() ? QString() : TMVars::QueryScalarText(BuildPopupCountSql(Query->sql()));
-        if (!Query->allRead())
-            total_ = counted.isEmpty() ? (readAll(), Query->recordCount()) : counted.toInt();
-    }
+    total_ = Query->isOpen() ? Query->recordCount() : 0;
+    // A list longer than its first page is counted once that page is on
+    // screen, so the rows show without waiting for the count.
+    countPending_ = Query->isOpen() && !Query->allRead();
     UpdateRecordCount();
     SetFloatColumnFormats();
     return opened;
+}
+
+void TPopCode_F::countIfPending() {
+    if (!countPending_)
+        return;
+    countPending_ = false;
+    // A statement the count cannot wrap is counted by reading it whole.
+    const QString counted =
+        Query->allRead() ? QString() : TMVars::QueryScalarText(BuildPopupCountSql(Query->sql()));
+    total_ = counted.isEmpty() ? (readAll(), Query->recordCount()) : counted.toInt();
+    UpdateRecordCount();
+}
+
+int TPopCode_F::totalCount() {
+    countIfPending();
+    return total_;
 }
 
 void TPopCode_F::gridRowsAsked(bool all) {
@@ -464,6 +475,8 @@ void TPopCode_F::gridRowsAsked(bool all) {
         TMVars::ReportSqlError(Query->sql(), Query->lastError());
     if (Query->recordCount() != before)
         DBGrid_Code->rowsAppended();
+    if (Query->allRead())
+        countIfPending();
 }
 
 bool TPopCode_F::readAll() {
@@ -512,7 +525,8 @@ bool TPopCode_F::locateExact(const QString& field, const QString& value) {
 }
 
 void TPopCode_F::UpdateRecordCount() {
-    StatusPanel0->setText(QStringLiteral("记录数：") + QString::number(total_));
+    StatusPanel0->setText(QStringLiteral("记录数：") + QString::number(total_) +
+                          (countPending_ ? QStringLiteral("+") : QString()));
     btnModify->setEnabled(hasRows());
     btnDel->setEnabled(hasRows());
 }
@@ -710,8 +724,10 @@ void TPopCode_F::DBGrid_CodeTitleClick(int column) {
     sortDescending_ = !sortDescending_;
     TMVars::SortQueryByDBGridColumn(*DBGrid_Code, *Query,
                                     sortDescending_ ? QStringLiteral("DESC") : QStringLiteral("ASC"));
-    if (!Query->isOpen())
+    if (!Query->isOpen()) {
         total_ = 0;
+        countPending_ = false;
+    }
     UpdateRecordCount();
     SetFloatColumnFormats();
 }
@@ -764,7 +780,7 @@ void TPopCode_F::NPatternSameHaveClick() {
 void TPopCode_F::btnViewRemainClick() {
     if (!hasRows())
         return;
-    if (total_ >= stockViewAskFrom &&
+    if (totalCount() >= stockViewAskFrom &&
         TMVars::AskWarningYesNo(QStringLiteral("记录数较多，需较长时间，确实要显示所有记录的库存吗？")) !=
             ui::AnswerYes)
         return;
@@ -806,6 +822,7 @@ void TPopCode_F::Excel1Click() {
         windowTitle().contains(QStringLiteral("请选择记录后双击")) && DBGrid_Code->columnCount() > 0
             ? DBGrid_Code->column(0).caption
             : windowTitle();
+    totalCount();
     TMVars::ExportDBGridToExcel(TableOfDataGrid(*DBGrid_Code), title + QStringLiteral("列表"), QString(),
                                 QString(), StatusPanel0->text() + ' ' + eSum->text());
 }
@@ -896,6 +913,10 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 }
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && countPending_) {
+        QTimer::singleShot(0, this, [this] { ui::guarded([this] { countIfPending(); }); });
+        return false;
+    }
     if (event->type() == QEvent::FocusIn) {
         if (auto* box = qobject_cast<QLineEdit*>(watched); box && extraBoxes_.contains(box))
             eSelfDef_NoEnter(box);

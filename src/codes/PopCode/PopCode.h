@@ -99,8 +99,9 @@ class TPopCode_F : public ui::Form {
     bool goodsPopup() const;
     bool browseMode() const { return browse_; }
     // The record count the status bar shows: every row of the statement,
-    // counted once when the first page did not reach the end.
-    int totalCount() const { return total_; }
+    // counted once when the first page did not reach the end (at once here,
+    // else when that page is on screen).
+    int totalCount();
 
     // Runs a search still waiting for the event loop (the typing of several
     // keys gives one search for the final text).
@@ -145,6 +146,7 @@ class TPopCode_F : public ui::Form {
 
   private:
     bool reopen(const QString& sql);
+    void countIfPending();
     void gridRowsAsked(bool all);
     bool readAll();
     bool locatePrefix(const QString& field, const QString& text);
@@ -172,6 +174,7 @@ class TPopCode_F : public ui::Form {
     const QString crTable_;
     bool browse_ = false;
     int total_ = 0;
+    bool countPending_ = false; // total_ counts only the rows read so far
     int stockColumn_ = -1;
     bool stockShown_ = false;
     bool sortDescending_ = false; // the direction of the last title sort
