@@ -1,0 +1,258 @@
+// Times the lookup popup and the pickers on an embedded database of 300,000
+// goods, 100,000 clients, 1,000,000 stock lots and 1,000,000 outbound rows in
+// two units, each against a bare statement of the same run: the goods
+// popup's first rows and its count, a rare-match search, the abbreviation
+// look-up of a typed name, the goods-with-stock list and one goods item's
+// stock-out history. Then prints the plans of the statements it timed.
+
+#include "ViewBench.h"
+#include "codes/GoodsPickers/GoodsPickersSql.h"
+#include "codes/Histories/HistoriesSql.h"
+#include "codes/PopCode/PopCode.h"
+#include "codes/PopCode/PopupSeam.h"
+#include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "platform/db/Dataset.h"
+#include "platform/db/PageSql.h"
+#include "platform/grid/DataGrid.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QProcess>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int goods = 300000;
+constexpr int clients = 100000;
+constexpr int lots = 1000000;
+constexpr int outbound = 1000000;
+
+bool fill(QSqlDatabase& connection) {
+    return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
+           viewbench::run(connection,
+                          "update aMaterial set M_Abbr = 'SP' || substring(Material_ID from 2)") &&
+           viewbench::run(connection,
+                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                  "insert into aClient(ComUnit_ID,Client_ID,Client_Name,C_Abbr,ClientType_ID,"
+                                  "Code_Status) values('0' || (1 + mod(:i, 2)), 'C' || :i, '客户' || :i, "
+                                  "'KH' || :i, '01', '使用'); i = i + 1; end end")
+                              .arg(clients)) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,"
+                       "StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,"
+                       "Batch_No,iBillType_ID) values('0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, "
+                       "'M' || mod(:i, %2), 1 + mod(:i, 5), date '2024-01-01', 7, 2, 1, 0, 'V', '', 1); "
+                       "i = i + 1; end end")
+                   .arg(lots)
+                   .arg(goods)) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
+                       "PerOut_Date,Out_UnitPrice,OStorePos_ID,Client_ID2,Audit_State) values("
+                       "'0' || (1 + mod(:i, 2)), :i, 'XS' || (:i / 10), 1 + mod(:i, 10), 'M' || mod(:i, %2), "
+                       "1, date '2024-03-01', 11, 1 + mod(:i, 5), 'C' || mod(:i, %3), 'V'); "
+                       "i = i + 1; end end")
+                   .arg(outbound)
+                   .arg(goods)
+                   .arg(clients));
+}
+
+// The best of three runs in milliseconds: each run's own figure when it
+// gives one, else the time the whole run took.
+double bestOwnOfThree(const std::function<double()>& run) {
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        const double own = run();
+        best = std::min(best, own >= 0 ? own : timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+double bestOfThree(const std::function<void()>& run) {
+    return bestOwnOfThree([&run] {
+        run();
+        return -1.0;
+    });
+}
+
+// Every row of the statement into a dataset; the rows.
+int readAll(const QString& sql) {
+    db::Dataset dataset(TMVars::state().Connection);
+    dataset.setSql(sql);
+    if (!dataset.open())
+        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
+    return dataset.recordCount();
+}
+
+void report(const char* what, double measured, const char* bareWhat, double bare, double aim) {
+    std::printf("%-34s %9.2f ms   %-30s %9.2f ms   ratio %5.2f (aim %.1f)\n", what, measured, bareWhat, bare,
+                measured / bare, aim);
+}
+
+PopupRequest goodsRequest(const codes::GoodsListSql& list) {
+    return PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()), list.searchColumn, {}};
+}
+
+// The goods popup up to its first rows on screen, its count, and a search.
+void goodsPopup() {
+    const codes::GoodsListSql list = codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{});
+    int rowsHeld = 0;
+    const double shown = bestOfThree([&] {
+        TCodeResult.crTable = "aMaterial";
+        TPopCode_F form(true, goodsRequest(list));
+        form.Prepare();
+        form.show();
+        form.DBGrid_Code->repaint();
+        rowsHeld = form.Query->recordCount();
+    });
+    const double bareFirst = bestOfThree([] {
+        readAll("select first 500 Material_ID,Material_Name,M_Abbr from aMaterial order by Material_ID");
+    });
+    report("goods popup 'M': first rows", shown, "bare first 500", bareFirst, 3);
+    const double ownPage = bestOfThree([&] { readAll(db::firebirdPageSql(list.sql, 1, 500)); });
+    std::printf("%-34s its first page read bare: %.2f ms\n", "", ownPage);
+    std::printf("%-34s %d rows held of %d\n", "", rowsHeld, goods);
+
+    // The count a fresh popup runs once its first page is on screen.
+    const double counted = bestOwnOfThree([&] {
+        TCodeResult.crTable = "aMaterial";
+        TPopCode_F fresh(true, goodsRequest(list));
+        fresh.Prepare();
+        QElapsedTimer timer;
+        timer.start();
+        fresh.totalCount();
+        return timer.nsecsElapsed() / 1e6;
+    });
+    const double bareCount = bestOfThree([] { TMVars::QueryScalarText("select count(*) from aMaterial"); });
+    report("goods popup 'M': count", counted, "bare count(*)", bareCount, 1.5);
+    const double ownCount =
+        bestOfThree([&] { TMVars::QueryScalarText("select count(*) from (" + list.sql + ")"); });
+    std::printf("%-34s count(*) of its own statement: %.2f ms\n", "", ownCount);
+
+    // A rare match (one goods item's abbreviation): its rows and its count,
+    // against the count of the same search statement.
+    TCodeResult.crTable = "aMaterial";
+    TPopCode_F form(true, goodsRequest(list));
+    form.Prepare();
+    form.show();
+    QString searchSql;
+    const double searched = bestOwnOfThree([&] {
+        form.Edit_Code->clear();
+        form.flushSearch();
+        QElapsedTimer timer;
+        timer.start();
+        form.Edit_Code->setText("SP299");
+        form.flushSearch();
+        form.totalCount();
+        searchSql = form.Query->sql();
+        return timer.nsecsElapsed() / 1e6;
+    });
+    const double bareSearch =
+        bestOfThree([&] { TMVars::QueryScalarText("select count(*) from (" + searchSql + ")"); });
+    report("rare-match search with count", searched, "bare count(*) of the search", bareSearch, 1.5);
+    std::printf("%-34s %d rows; the search: %s\n", "", form.totalCount(), qPrintable(searchSql));
+}
+
+void abbreviationLookup() {
+    const QString lookup = codes::BuildGoodsAbbrLookupSql("商品123456");
+    const double looked = bestOfThree([&] { TMVars::QueryScalarText(lookup); });
+    const double bare = bestOfThree(
+        [] { TMVars::QueryScalarText("select M_Abbr from aMaterial where Material_ID='M123456'"); });
+    report("abbreviation look-up by name", looked, "one row by key", bare, 2);
+}
+
+void goodsWithStock() {
+    const codes::GoodsListSql list =
+        codes::BuildPickGoodsSql('A', " and ComUnit_ID='01' ", codes::GoodsPickSettings{});
+    const double shown = bestOfThree([&] {
+        TCodeResult.crTable = "aMaterial";
+        TPopCode_F form(true, goodsRequest(list));
+        form.Prepare();
+        form.show();
+        form.DBGrid_Code->repaint();
+    });
+    const double bare = bestOfThree([] {
+        readAll("select Material_ID,StorePos_ID,sum(In_Num - Out_Num) as Remain_Num from aAuditor "
+                "where ComUnit_ID='01' group by Material_ID,StorePos_ID having sum(In_Num - Out_Num)<>0");
+    });
+    report("goods popup 'A': first rows", shown, "bare group by over aAuditor", bare, 1.5);
+}
+
+void stockOutHistory() {
+    const HistoryList list = BuildStockOutLinesList(CurrentHistoryContext(),
+                                                    BuildStockOutHistoryFilter("M124", "", false, false, ""));
+    int rows = 0;
+    const double listed = bestOfThree([&] { rows = readAll(list.sql); });
+    int bareRows = 0;
+    const double bare = bestOfThree(
+        [&] { bareRows = readAll("select * from aOutMemo where ComUnit_ID='01' and Material_ID='M124'"); });
+    report("one goods' stock-out history", listed, "bare aOutMemo by goods", bare, 2);
+    std::printf("%-34s %d rows, bare %d rows\n", "", rows, bareRows);
+}
+
+void printPlans(const QString& path) {
+    const QString statements[] = {
+        codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{}).sql + " ROWS 1 TO 500",
+        codes::BuildGoodsAbbrLookupSql("商品123456"),
+        codes::BuildPickGoodsSql('A', " and ComUnit_ID='01' ", codes::GoodsPickSettings{}).sql +
+            " ROWS 1 TO 500",
+        BuildStockOutLinesList(CurrentHistoryContext(),
+                               BuildStockOutHistoryFilter("M124", "", false, false, ""))
+            .sql,
+    };
+    QProcess isql;
+    isql.start("isql-fb", {"-user", "SYSDBA", path});
+    QByteArray input = "set planonly on;\n";
+    for (const QString& sql : statements)
+        input += sql.toUtf8() + ";\n";
+    isql.write(input);
+    isql.closeWriteChannel();
+    isql.waitForFinished();
+    std::printf("plans:%s\n", isql.readAll().constData());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::printf("template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    QSqlDatabase connection = database.connection();
+    QElapsedTimer filling;
+    filling.start();
+    if (!fill(connection))
+        return 1;
+    std::printf("filled in %.1f s\n", filling.elapsed() / 1000.0);
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "01";
+    TSysPara.DigitNumOfNum = "2";
+    goodsPopup();
+    abbreviationLookup();
+    goodsWithStock();
+    stockOutHistory();
+    connection.close();
+    printPlans(database.path());
+    return 0;
+}
