@@ -3,9 +3,11 @@
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
 #include "codes/Pickers/Pickers.h"
+#include "codes/Stuff/Stuff.h"
 
 void registerCodes() {
     registerPickers();
     registerGoodsPickers();
     registerHistories();
+    registerStaff();
 }

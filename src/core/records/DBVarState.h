@@ -24,6 +24,9 @@ struct State {
     QString DefaultBatch_No;
     // Set by a query window used as a picker when the user handed a row back.
     bool Picked = false;
+    // Set by a modal editor after a successful save; its caller clears it
+    // before and re-reads its list when it is set afterwards.
+    bool SavedFlag = false;
 };
 
 State& state();

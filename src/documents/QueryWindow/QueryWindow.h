@@ -47,6 +47,9 @@ struct QueryWindowOptions {
     // A lower grid "dxDBGrid2" over the lines of the bill under the cursor,
     // reloaded after every narrowing (ShowBillRows).
     bool masterDetail = false;
+    // A table that belongs to no company unit: the search adds no unit
+    // condition.
+    bool allUnits = false;
 };
 
 // The search frame every query window carries: a condition panel on top, the

@@ -8,6 +8,11 @@ QString BuildQueryWindowSql(const QString& baseSql, const QString& unit, const Q
            conditions.join(QString()) + rightsLimits + formFilters;
 }
 
+QString BuildAllUnitsQueryWindowSql(const QString& baseSql, const QStringList& conditions,
+                                    const QString& rightsLimits, const QString& formFilters) {
+    return baseSql + conditions.join(QString()) + rightsLimits + formFilters;
+}
+
 QString BuildShowAllSql(const QString& baseSql, const QString& rightsLimits) {
     return baseSql + rightsLimits;
 }

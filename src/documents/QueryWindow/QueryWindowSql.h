@@ -10,6 +10,10 @@
 QString BuildQueryWindowSql(const QString& baseSql, const QString& unit, const QStringList& conditions,
                             const QString& rightsLimits, const QString& formFilters);
 
+// The search over a table that belongs to no company unit.
+QString BuildAllUnitsQueryWindowSql(const QString& baseSql, const QStringList& conditions,
+                                    const QString& rightsLimits, const QString& formFilters);
+
 // "显示所有记录": every row of the view (other units too, no conditions and
 // no form filter), but never past the operator's rights limits.
 QString BuildShowAllSql(const QString& baseSql, const QString& rightsLimits);

@@ -148,7 +148,8 @@ QString DataGrid::footerText(int column) const {
     const DataGridColumn& c = columns_[column];
     switch (c.footerKind) {
     case SummaryKind::Count:
-        return QString::number(rows_.recordCount());
+        return c.footerFormat.isEmpty() ? QString::number(rows_.recordCount())
+                                        : text::formatFloat(c.footerFormat, rows_.recordCount());
     case SummaryKind::Sum: {
         const double sum = footerSums_.value(c.fieldName.toLower());
         return c.footerFormat.isEmpty() ? db::displayText(sum) : text::formatFloat(c.footerFormat, sum);

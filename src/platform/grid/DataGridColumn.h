@@ -29,7 +29,7 @@ struct DataGridColumn {
     bool centred = false; // cells centred rather than aligned by their type
     int band = 0;         // index into the grid's bands, when it has any
     SummaryKind footerKind = SummaryKind::None;
-    QString footerFormat; // text::formatFloat pattern of a footer sum; empty: shortest form
+    QString footerFormat; // text::formatFloat pattern of a footer sum or count; empty: shortest form
 
     bool systemHidden() const { return minWidth == SystemHiddenMinWidth; }
 };
