@@ -204,12 +204,23 @@ TEST(ServerStopped, TheNextStatementTellsWithoutHangingAndARestartReconnects) {
     Workstation workstation(db.newWorkstation(), "write");
     ASSERT_TRUE(workstation.waitFor("ready")) << workstation.output().toStdString();
     db.server.stop();
+    QString box;
+    QString round;
     workstation.tell("go");
-    EXPECT_TRUE(workstation.waitFor("box ")) << workstation.output().toStdString();
-    EXPECT_TRUE(workstation.waitFor("round 1 failed")) << workstation.output().toStdString();
+    EXPECT_TRUE(workstation.waitFor("box ", &box));
+    EXPECT_TRUE(box.contains(" data ") && box.contains("the connection")) << box.toStdString();
+    EXPECT_FALSE(box.contains("执行失败")) << "the database's message, and no advice about the statement";
+    EXPECT_TRUE(workstation.waitFor("round 1", &round));
+    EXPECT_EQ(round, "failed");
+    workstation.tell("go");
+    EXPECT_TRUE(workstation.waitFor("box ", &box));
+    EXPECT_TRUE(box.contains("Unable to complete network request")) << box.toStdString();
+    EXPECT_TRUE(workstation.waitFor("round 2", &round));
+    EXPECT_EQ(round, "failed");
     ASSERT_TRUE(db.server.restart()) << db.server.error().toStdString();
     workstation.tell("go");
-    EXPECT_TRUE(workstation.waitFor("round 2 written")) << workstation.output().toStdString();
+    EXPECT_TRUE(workstation.waitFor("round 3", &round));
+    EXPECT_EQ(round, "written") << workstation.output().toStdString();
     EXPECT_EQ(workstation.finish(), 0) << workstation.output().toStdString();
 }
 
