@@ -114,8 +114,8 @@ const QString serverPassword = QStringLiteral("bench");
 // counts.
 int serverWorker(const QString& host, const QString& alias, const QStringList& share) {
     Counts counts;
-    saveBills({host, alias, FirebirdServer::user, serverPassword}, share.value(0).toInt(), share.value(1).toInt(),
-              share.value(2).toInt(), counts);
+    saveBills({host, alias, FirebirdServer::user, serverPassword}, share.value(0).toInt(),
+              share.value(1).toInt(), share.value(2).toInt(), counts);
     std::printf("%d %d %d %d\n", counts.saved.load(), counts.retries.load(), counts.lockRetries.load(),
                 counts.givenUp.load());
     return 0;

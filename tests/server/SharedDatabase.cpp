@@ -58,7 +58,8 @@ QSqlDatabase SharedDatabase::connection() const {
 
 void SharedDatabase::exec(const QString& sql) {
     QSqlQuery query(connection());
-    EXPECT_TRUE(query.exec(sql)) << db::errorText(query.lastError()).toStdString() << "\n" << sql.toStdString();
+    EXPECT_TRUE(query.exec(sql)) << db::errorText(query.lastError()).toStdString() << "\n"
+                                 << sql.toStdString();
 }
 
 QString SharedDatabase::scalar(const QString& sql) {
@@ -111,7 +112,8 @@ bool Workstation::waitFor(const QString& start, QString* rest) {
         const qsizetype end = at < 0 ? -1 : output_.indexOf('\n', at + 1);
         if (end >= 0) {
             if (rest)
-                *rest = QString::fromUtf8(output_.mid(at + marker.size(), end - at - marker.size())).trimmed();
+                *rest =
+                    QString::fromUtf8(output_.mid(at + marker.size(), end - at - marker.size())).trimmed();
             seen_ = end;
             return true;
         }

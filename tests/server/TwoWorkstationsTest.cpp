@@ -22,18 +22,19 @@
 
 namespace {
 
-const QString othersAttached =
-    "其他电脑正在使用数据库，不能升级数据库结构！请先关闭其他电脑上的本软件，再重新登录或运行升级数据库结构命令。";
+const QString othersAttached = "其他电脑正在使用数据库，不能升级数据库结构！请先关闭其他电脑上的本软件，再重"
+                               "新登录或运行升级数据库结构命令。";
 
 // Unit U1 numbers its sales "XS" + year and month + five digits; goods G0 …
 // G9 have a large lot each in store 1.
 void fillUnitAndGoods(SharedDatabase& db) {
     db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name, OutBase_Fmt) values ('U1', '一店', "
             "'XS;YYMM00001')");
-    db.exec("execute block as declare i integer = 0; begin while (i < 10) do begin "
-            "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
-            "In_Date, Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values ('U1', :i + 100, 'RK' || :i, "
-            "1, 'G' || :i, 1, '2020-01-01', 7, 1000000, 0, 0, 'V'); i = i + 1; end end");
+    db.exec(
+        "execute block as declare i integer = 0; begin while (i < 10) do begin "
+        "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+        "In_Date, Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values ('U1', :i + 100, 'RK' || :i, "
+        "1, 'G' || :i, 1, '2020-01-01', 7, 1000000, 0, 0, 'V'); i = i + 1; end end");
 }
 
 // Waits until another attachment waits for the unit's lock (seen in the
@@ -108,9 +109,10 @@ TEST(TwoWorkstations, AThousandBillsFromEachGetTwoThousandDistinctNumbers) {
         EXPECT_TRUE(workstation->waitFor("saved 1000")) << workstation->output().toStdString();
         EXPECT_EQ(workstation->finish(), 0);
     }
-    EXPECT_EQ(db.scalar("select count(distinct OutBase_No) || ' ' || count(*) || ' ' || min(OutBase_No) || ' ' "
-                        "|| max(OutBase_No) from aOutMemo"),
-              "2000 2000 XS240600001 XS240602000");
+    EXPECT_EQ(
+        db.scalar("select count(distinct OutBase_No) || ' ' || count(*) || ' ' || min(OutBase_No) || ' ' "
+                  "|| max(OutBase_No) from aOutMemo"),
+        "2000 2000 XS240600001 XS240602000");
     EXPECT_EQ(db.scalar("select cast(sum(Out_Num) as integer) from aAuditor"), "2000");
 }
 
@@ -132,11 +134,12 @@ TEST(TwoWorkstations, TheLastUnitIsSoldOnce) {
         db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name, OutBase_Fmt) values ('U1', '一店', "
                 "'XS;YYMM00001')");
         for (int lot = 0; lot < c.lots.size(); ++lot)
-            db.exec(QString("insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, "
-                            "StorePos_ID, In_Date, Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values "
-                            "('U1', %1, 'RK%1', 1, 'G1', 1, '2020-01-0%1', 7, %2, 0, 0, 'V')")
-                        .arg(lot + 1)
-                        .arg(c.lots[lot]));
+            db.exec(
+                QString("insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, "
+                        "StorePos_ID, In_Date, Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values "
+                        "('U1', %1, 'RK%1', 1, 'G1', 1, '2020-01-0%1', 7, %2, 0, 0, 'V')")
+                    .arg(lot + 1)
+                    .arg(c.lots[lot]));
         Workstation first(db.newWorkstation(), "sell", {"G1", "hold"});
         ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
         Workstation second(db.newWorkstation(), "sell", {"G1"});
@@ -152,9 +155,10 @@ TEST(TwoWorkstations, TheLastUnitIsSoldOnce) {
         EXPECT_EQ(first.finish(), 0);
         EXPECT_EQ(second.finish(), 0);
         EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), c.bothSold ? "2" : "1");
-        EXPECT_EQ(db.scalar("select list(cast(In_Num - Out_Num as integer), ' ') from (select * from aAuditor "
-                            "order by List_No)"),
-                  c.leftAfter);
+        EXPECT_EQ(
+            db.scalar("select list(cast(In_Num - Out_Num as integer), ' ') from (select * from aAuditor "
+                      "order by List_No)"),
+            c.leftAfter);
     }
 }
 
@@ -246,7 +250,8 @@ TEST(ServerFixture, LeavesNoServerBehindWhenATestFails) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ZQ_SERVER_FIXTURE_FAILURE", how);
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ServerFixture.ChildStartsAServerAndFails"});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=ServerFixture.ChildStartsAServerAndFails"});
         ASSERT_TRUE(child.waitForFinished(patientWaitMs));
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         EXPECT_NE(child.exitCode(), 0);
@@ -256,7 +261,8 @@ TEST(ServerFixture, LeavesNoServerBehindWhenATestFails) {
         // Gone, or a zombie whose parent has not reaped it yet.
         const auto alive = [&pid] {
             QFile stat("/proc/" + pid + "/stat");
-            return stat.open(QIODevice::ReadOnly) && QString::fromLatin1(stat.readAll()).section(')', 1).trimmed().at(0) != 'Z';
+            return stat.open(QIODevice::ReadOnly) &&
+                   QString::fromLatin1(stat.readAll()).section(')', 1).trimmed().at(0) != 'Z';
         };
         QDeadlineTimer deadline(patientWaitMs);
         while (alive() && !deadline.hasExpired())

@@ -7,10 +7,10 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
-#include "core/ports/Messages.h"
 #include "core/sql/SqlExec.h"
 #include "core/startup/DataModule.h"
 #include "documents/BillSave.h"
@@ -52,8 +52,8 @@ class SpokenMessages final : public ui::MessagePort {
   public:
     int messageBox(ui::BoxKind kind, const QString&, const QString& text) override {
         say("box " + QString(text).replace('\n', ' ').replace('\r', ' '));
-        const bool question =
-            kind == ui::BoxKind::YesNo || kind == ui::BoxKind::WarningYesNo || kind == ui::BoxKind::YesNoCancel;
+        const bool question = kind == ui::BoxKind::YesNo || kind == ui::BoxKind::WarningYesNo ||
+                              kind == ui::BoxKind::YesNoCancel;
         return question ? ui::AnswerYes : ui::AnswerOk;
     }
     int threeButtonBox(const QString&, const QString& message, const QStringList&) override {

@@ -96,9 +96,9 @@ bool FirebirdServer::prepare(const QString& password) {
     for (const char* name : {"plugins", "intl", "firebird.msg"})
         QFile::link(installedRoot + '/' + name, root + '/' + name);
     if (!QFile::copy(installedRoot + "/plugins.conf", root + "/plugins.conf") ||
-        !writeFile(root + "/databases.conf", ("security.db = " + root + "/security3.fdb\n" + alias_ + " = " +
-                                              databaseFile() + "\n")
-                                                 .toUtf8())) {
+        !writeFile(root + "/databases.conf",
+                   ("security.db = " + root + "/security3.fdb\n" + alias_ + " = " + databaseFile() + "\n")
+                       .toUtf8())) {
         error_ = "cannot write the server's configuration in " + root;
         return false;
     }
@@ -129,10 +129,11 @@ bool FirebirdServer::start() {
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (port_ == 0 || attempt > 0)
             port_ = freePort();
-        if (!writeFile(root + "/firebird.conf", QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                                                        "ServerMode = Super\n")
-                                                    .arg(port_)
-                                                    .toUtf8())) {
+        if (!writeFile(root + "/firebird.conf",
+                       QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
+                               "ServerMode = Super\n")
+                           .arg(port_)
+                           .toUtf8())) {
             error_ = "cannot write firebird.conf";
             return false;
         }

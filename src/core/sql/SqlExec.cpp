@@ -23,8 +23,11 @@ const QString lineBreak = QStringLiteral("\r\n");
 // is gone: the connection stays broken, the driver never attaches again.
 bool connectionGone(const QString& error) {
     static const char* const messages[] = {
-        "Error reading data from the connection", "Error writing data to the connection",
-        "Unable to complete network request", "connection shutdown", "connection lost",
+        "Error reading data from the connection",
+        "Error writing data to the connection",
+        "Unable to complete network request",
+        "connection shutdown",
+        "connection lost",
     };
     for (const char* message : messages)
         if (error.contains(QLatin1String(message), Qt::CaseInsensitive))
