@@ -2,6 +2,7 @@
 
 #include "core/sql/FirebirdSupport.h"
 #include "platform/db/Connection.h"
+#include "support/QtPrinters.h"
 #include "support/Waits.h"
 #include "support/db/TemplateDatabases.h"
 

@@ -5,6 +5,7 @@
 #include "core/sql/FirebirdSupport.h"
 #include "platform/db/FbServices.h"
 #include "server/SharedDatabase.h"
+#include "support/QtPrinters.h"
 #include "support/Waits.h"
 
 #include <QDeadlineTimer>

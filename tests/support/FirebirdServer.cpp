@@ -95,7 +95,7 @@ bool FirebirdServer::prepare(const QString& password) {
         QDir(root).mkdir(folder);
     for (const char* name : {"plugins", "intl", "firebird.msg"})
         QFile::link(installedRoot + '/' + name, root + '/' + name);
-    if (!QFile::copy(installedRoot + "/plugins.conf", root + "/plugins.conf") ||
+    if (!writeConfiguration() || !QFile::copy(installedRoot + "/plugins.conf", root + "/plugins.conf") ||
         !writeFile(root + "/databases.conf",
                    ("security.db = " + root + "/security3.fdb\n" + alias_ + " = " + databaseFile() + "\n")
                        .toUtf8())) {
@@ -129,11 +129,7 @@ bool FirebirdServer::start() {
     for (int attempt = 0; attempt < 5; ++attempt) {
         if (port_ == 0 || attempt > 0)
             port_ = freePort();
-        if (!writeFile(root + "/firebird.conf",
-                       QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                               "ServerMode = Super\n")
-                           .arg(port_)
-                           .toUtf8())) {
+        if (!writeConfiguration()) {
             error_ = "cannot write firebird.conf";
             return false;
         }
@@ -157,6 +153,19 @@ bool FirebirdServer::start() {
         stop();
     }
     return false;
+}
+
+// The security database is named here too: a database of this server (and
+// the new security database itself) must not be checked against the
+// installation's, which another engine may hold.
+bool FirebirdServer::writeConfiguration() {
+    const QString root = temp_.path();
+    return writeFile(root + "/firebird.conf",
+                     QString("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
+                             "ServerMode = Super\nSecurityDatabase = %2\n")
+                         .arg(port_)
+                         .arg(root + "/security3.fdb")
+                         .toUtf8());
 }
 
 void FirebirdServer::stop() {

@@ -40,6 +40,7 @@ class FirebirdServer {
 
   private:
     bool prepare(const QString& password);
+    bool writeConfiguration();
     bool start();
 
     QTemporaryDir temp_;
