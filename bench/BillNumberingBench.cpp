@@ -113,6 +113,7 @@ const QString serverPassword = QStringLiteral("bench");
 // One process of a server run: saves its share of the bills and prints its
 // counts.
 int serverWorker(const QString& host, const QString& alias, const QStringList& share) {
+    TrSetup.DBKind = "FB";
     Counts counts;
     saveBills({host, alias, FirebirdServer::user, serverPassword}, share.value(0).toInt(),
               share.value(1).toInt(), share.value(2).toInt(), counts);
@@ -128,6 +129,7 @@ Run saveThroughServer(const FirebirdServer& server, int bills, int processes) {
     std::vector<std::unique_ptr<QProcess>> workers;
     for (int p = 0; p < processes; ++p) {
         workers.push_back(std::make_unique<QProcess>());
+        workers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         workers.back()->start(QCoreApplication::applicationFilePath(),
                               {"--worker", QString("%1,%2,%3").arg(p).arg(processes).arg(bills), "--host",
                                server.host(), "--alias", server.alias()});
