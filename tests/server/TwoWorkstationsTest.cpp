@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QThread>
@@ -20,6 +21,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+
+#include <sys/prctl.h>
 
 namespace {
 
@@ -52,6 +55,37 @@ bool othersWaitForTheLock(SharedDatabase& db, const Workstation& other) {
 }
 
 } // namespace
+
+// The installed program itself, started twice from two workstation folders
+// of a server installation.
+TEST(TwoWorkstations, TheProgramReachesItsLoginFormTwiceOnOneDatabase) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    std::unique_ptr<QProcess> programs[2];
+    QByteArray outputs[2];
+    for (int i = 0; i < 2; ++i) {
+        const QString folder = db.newWorkstation();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ZUQSOFT_HOME", folder);
+        environment.insert("HOME", folder);
+        programs[i] = std::make_unique<QProcess>();
+        programs[i]->setProcessEnvironment(environment);
+        programs[i]->setProcessChannelMode(QProcess::MergedChannels);
+        programs[i]->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        programs[i]->start(QStringLiteral(ZQ_BIN_DIR "/") + db.server.alias(), {});
+        while (!outputs[i].contains("login form shown") && programs[i]->waitForReadyRead(patientWaitMs))
+            outputs[i] += programs[i]->readAll();
+        EXPECT_TRUE(outputs[i].contains("login form shown")) << outputs[i].toStdString();
+    }
+    EXPECT_EQ(db.scalar("select count(*) from MON$ATTACHMENTS where MON$SYSTEM_FLAG = 0 and "
+                        "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"),
+              "2");
+    for (auto& program : programs) {
+        ::kill(pid_t(program->processId()), SIGTERM);
+        EXPECT_TRUE(program->waitForFinished(patientWaitMs));
+        EXPECT_EQ(program->exitCode(), 0);
+    }
+}
 
 TEST(TwoWorkstations, BothLogInAndReachTheMainWindow) {
     SharedDatabase db;

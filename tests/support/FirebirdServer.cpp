@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QSet>
 
 #include <arpa/inet.h>
 #include <csignal>
@@ -43,12 +44,32 @@ int freePort() {
     return port;
 }
 
-bool accepts(int port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
+enum class Listener { None, Process, Other };
+
+// Who listens on the port: a server that finds the port taken keeps running
+// without listening, and another test's server may be the one that answers
+// there.
+Listener listenerOf(int port, qint64 pid) {
+    QSet<QByteArray> sockets;
+    const QString fds = "/proc/" + QString::number(pid) + "/fd";
+    for (const QString& fd : QDir(fds).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        char target[64] = {};
+        const ssize_t length =
+            ::readlink(QFile::encodeName(fds + '/' + fd).constData(), target, sizeof target - 1);
+        const QByteArray link(target, length > 0 ? length : 0);
+        if (link.startsWith("socket:["))
+            sockets.insert(link.mid(8, link.size() - 9));
+    }
+    QFile table("/proc/net/tcp");
+    if (!table.open(QIODevice::ReadOnly))
+        return Listener::None;
+    const QByteArray local = QByteArray::number(port, 16).toUpper().rightJustified(4, '0').prepend(':');
+    for (const QByteArray& line : table.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields[1].endsWith(local) && fields[3] == "0A")
+            return sockets.contains(fields[9]) ? Listener::Process : Listener::Other;
+    }
+    return Listener::None;
 }
 
 bool writeFile(const QString& path, const QByteArray& content) {
@@ -123,17 +144,18 @@ bool FirebirdServer::prepare(const QString& password) {
 }
 
 // Binding the chosen port can lose against another process that took it in
-// the meantime: then a new port is tried.
+// the meantime: then a new port is tried. A restart keeps the port its
+// clients know, and tries it again.
 bool FirebirdServer::start() {
-    const QString root = temp_.path();
+    const bool samePort = port_ != 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
-        if (port_ == 0 || attempt > 0)
+        if (!samePort)
             port_ = freePort();
         if (!writeConfiguration()) {
             error_ = "cannot write firebird.conf";
             return false;
         }
-        process_.setProcessEnvironment(serverEnvironment(root));
+        process_.setProcessEnvironment(serverEnvironment(temp_.path()));
         process_.setProcessChannelMode(QProcess::MergedChannels);
         ownGroup(process_);
         process_.start(serverProgram, {});
@@ -142,9 +164,11 @@ bool FirebirdServer::start() {
             return false;
         }
         QDeadlineTimer deadline(patientWaitMs);
-        while (running() && !accepts(port_) && !deadline.hasExpired())
+        Listener listener = Listener::None;
+        while (running() && (listener = listenerOf(port_, processId())) == Listener::None &&
+               !deadline.hasExpired())
             process_.waitForFinished(50);
-        if (running() && accepts(port_)) {
+        if (running() && listener == Listener::Process) {
             error_.clear();
             return true;
         }
