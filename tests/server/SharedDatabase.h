@@ -49,8 +49,9 @@ class Workstation {
     Workstation(const QString& folder, const QString& mode, const QStringList& arguments = {});
     ~Workstation();
 
-    // Waits until the child has said a line that starts with the text; the
-    // rest of that line, or nullopt when the child ended first.
+    // Waits until the child says a line that starts with the text (lines
+    // already waited for do not count again); the rest of that line goes to
+    // rest. False when the child ended first.
     bool waitFor(const QString& start, QString* rest = nullptr);
     void tell(const QString& line);
     // Waits for the end; its exit code (-1 when it crashed).

@@ -49,7 +49,7 @@ bool othersWaitForTheLock(SharedDatabase& db, const Workstation& other) {
         if (db.scalar("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
                       "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'") != "0")
             return true;
-        QThread::yieldCurrentThread();
+        QThread::msleep(20);
     }
     return false;
 }
@@ -204,7 +204,7 @@ TEST(TwoWorkstations, ABackupWhileTheOtherWritesRestoresToTheRowsItSaw) {
     Workstation writer(db.newWorkstation(), "bills", {"400"});
     QDeadlineTimer deadline(patientWaitMs);
     while (db.scalar("select count(*) from aOutMemo") == "0" && !writer.finished() && !deadline.hasExpired())
-        QThread::yieldCurrentThread();
+        QThread::msleep(20);
     const db::FbServiceLogin login{db.server.host(), FirebirdServer::user, TMVars::FirebirdPassword};
     const QString backup = db.server.folder() + "copy.fbk";
     const QString restored = db.server.folder() + "restored.fdb";
@@ -301,7 +301,7 @@ TEST(ServerFixture, LeavesNoServerBehindWhenATestFails) {
         };
         QDeadlineTimer deadline(patientWaitMs);
         while (alive() && !deadline.hasExpired())
-            QThread::yieldCurrentThread();
+            QThread::msleep(20);
         EXPECT_FALSE(alive()) << "server process " << pid.toStdString() << " is left";
     }
 }
