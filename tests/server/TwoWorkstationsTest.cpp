@@ -263,6 +263,19 @@ TEST(ServerStopped, TheNextStatementTellsWithoutHangingAndARestartReconnects) {
     EXPECT_EQ(workstation.finish(), 0) << workstation.output().toStdString();
 }
 
+TEST(ServerStopped, AStartWithoutTheServerTellsAtOnce) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    db.detach();
+    db.server.stop();
+    Workstation workstation(db.newWorkstation(), "write");
+    QString box;
+    EXPECT_TRUE(workstation.waitFor("box ", &box));
+    EXPECT_TRUE(box.contains("Unable to complete network request")) << box.toStdString();
+    EXPECT_TRUE(workstation.waitFor("not connected"));
+    EXPECT_EQ(workstation.finish(), 0) << workstation.output().toStdString();
+}
+
 // The child of the test below: starts a server, says its process and fails
 // as the test asks.
 TEST(ServerFixture, ChildStartsAServerAndFails) {
