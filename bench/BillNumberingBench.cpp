@@ -72,7 +72,8 @@ void saveBills(const db::FirebirdLocation& location, int first, int step, int la
                     break;
                 }
                 if (result.attempts < TDBVar::BillSaveAttempts) {
-                    std::fprintf(stderr, "bill %d failed: %s\n", bill, qPrintable(result.error));
+                    std::fprintf(stderr, "bill %d failed after %d attempts and %d lock conflicts: %s\n", bill,
+                                 result.attempts, result.lockRetries, qPrintable(result.error));
                     break;
                 }
                 ++counts.givenUp;
