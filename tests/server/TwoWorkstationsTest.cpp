@@ -9,7 +9,7 @@
 #include "support/Waits.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>
