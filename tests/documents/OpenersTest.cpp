@@ -62,12 +62,36 @@ struct OpenersFixture : testing::Test {
     // One stock-in line; the columns that vary go in as a column list and
     // values.
     void stockInLine(const QString& no, int listNo, const QString& columns = {}, const QString& values = {}) {
-        db.exec("insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
-                "In_Date, In_Num, Out_Num, Back_Num, Unit_Price, Supplier_Com, iBillType_ID, Input_Man, "
-                "Audit_State" +
-                (columns.isEmpty() ? "" : ", " + columns) + ") values ('U1', " + QString::number(listNo) +
-                ", " + db::quote(no) + ", 1, 'M1', 1, '2008-03-01', 10, 0, 0, 5, 'S1', 1, 'OP', 'I'" +
-                (values.isEmpty() ? "" : ", " + values) + ")");
+        QStringList names = {"ComUnit_ID",  "List_No",      "InWare_No",    "aOrder_ID", "Material_ID",
+                             "StorePos_ID", "In_Date",      "In_Num",       "Out_Num",   "Back_Num",
+                             "Unit_Price",  "Supplier_Com", "iBillType_ID", "Input_Man", "Audit_State"};
+        QStringList given = {"'U1'",
+                             QString::number(listNo),
+                             db::quote(no),
+                             "1",
+                             "'M1'",
+                             "1",
+                             "'2008-03-01'",
+                             "10",
+                             "0",
+                             "0",
+                             "5",
+                             "'S1'",
+                             "1",
+                             "'OP'",
+                             "'I'"};
+        const QStringList more = columns.split(", ", Qt::SkipEmptyParts);
+        const QStringList moreValues = values.split(", ", Qt::SkipEmptyParts);
+        for (int i = 0; i < more.size(); ++i) {
+            const int at = names.indexOf(more[i]);
+            if (at >= 0)
+                given[at] = moreValues[i];
+            else {
+                names << more[i];
+                given << moreValues[i];
+            }
+        }
+        db.exec("insert into aAuditor (" + names.join(", ") + ") values (" + given.join(", ") + ")");
     }
 
     // The caller's dataset over a view, on the first row of the number.
@@ -194,6 +218,234 @@ TEST_F(OpenersFixture, AfterTheRunTheCallersListFollowsTheSave) {
         EXPECT_EQ(query.text("InWare_No"), c.numberAfter);
         if (c.saved)
             EXPECT_EQ(grid.focusedRecord(), query.recNo());
+    }
+}
+
+// The documents of the guard and caption tables.
+void fillDocuments(OpenersFixture& f) {
+    f.stockInLine("RK1", 1, "Should_Amt, Real_Amt", "100, 87.5");
+    f.stockInLine("RK2", 2, "Supplier_Com", "'qch001'");
+    f.stockInLine("RK3", 3, "iBillType_ID", "3");
+    f.stockInLine("RK4", 4, "iBillType_ID", "4");
+    f.stockInLine("RK5", 5, "Should_Amt, Real_Amt", "100, 100");
+    // 0.1 + 0.2 - 0.3 leaves 5.5e-17 in floating arithmetic.
+    f.stockInLine("RK6", 6, "Should_Amt, Real_Amt", "0.1e0+0.2e0, 0.3e0");
+    f.stockInLine("RK7", 7, "Should_Amt, Real_Amt", "100, 10");
+    f.stockInLine("RK8", 8, "Input_Man, Should_Amt", "'OTHER', 100");
+    f.db.exec(
+        "insert into aSupplierPay (ComUnit_ID, ListNo, InListNo, pReal_Amt) values ('U1', 1, 'RK7', 10)");
+    f.db.exec("insert into aReceipt (ComUnit_ID, List_No, Receipt_No, Material_ID, In_Num, Input_Man, "
+              "Receipt_State, StorePos_ID) values ('U1', 1, 'HZ1', 'M1', 5, 'OTHER', 'N', 1)");
+    f.db.exec("insert into aIndent (ComUnit_ID, List_No, InDent_No, Material_ID, In_Num, Input_Man, "
+              "Indent_State, StorePos_ID) values ('U1', 1, 'DD1', 'M1', 5, 'OTHER', 'N', 1)");
+    const QString out =
+        "insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, OStorePos_ID, "
+        "PerOut_Num, PerOut_Date, oBillType_ID, Input_Man, OShould_Amt, OReal_Amt, CurState) values ";
+    f.db.exec(out + "('U1', 1, 'XS1', 1, 'M1', 1, 1, '2008-03-02', 1, 'OP', 50, 0, 'L')");
+    f.db.exec(out + "('U1', 2, 'TH1', 1, 'M1', 1, -1, '2008-03-02', 4, 'OP', -5, 0, 'L')");
+    f.db.exec(out + "('U1', 3, 'WX1', 1, 'M1', 1, 1, '2008-03-02', 1, 'OP', 50, 0, 'S')");
+}
+
+struct Target {
+    Opener opener;
+    const char* view;
+    const char* numberColumn;
+};
+
+const Target stockIn{TDBVar::OpenStockInBill, "V_aAuditor", "InWare_No"};
+const Target receipt{TDBVar::OpenSupplierReceipt, "V_aReceipt", "Receipt_No"};
+const Target receiptToStock{TDBVar::OpenSupplierReceiptForStockIn, "V_aReceipt", "Receipt_No"};
+const Target order{TDBVar::OpenPurchaseOrder, "V_aInDent", "InDent_No"};
+const Target orderToStock{TDBVar::OpenPurchaseOrderForStockIn, "V_aInDent", "InDent_No"};
+const Target outBill{TDBVar::OpenStockOutBill, "V_aOutMemo", "OutBase_No"};
+
+struct GuardCase {
+    const char* name;
+    Target target;
+    QString number;
+    QChar mode;
+    std::function<void(OpenersFixture&)> setUp;
+    QList<int> answers;
+    QString box; // "Kind:text", or "opens"
+};
+
+const QString ownData = "Warning:对不起，权限不够，您只能操作以您身份录入的数据！";
+const QString noRight = "Info:权限不够，请与超级管理员联系！";
+const QString settled = "Warning:帐已结清，不能修改！";
+const QString accounted = "Info:此单据已被财务结算，不能修改！";
+const auto none = [](OpenersFixture&) {};
+const auto accDefAmt = [](OpenersFixture&) { TSysPara.AccDefAmt = "Y"; };
+const auto ownDataRule = [](OpenersFixture& f) { f.grant("VI"); };
+
+const GuardCase guardCases[] = {
+    {"opening stock without VK, browse", stockIn, "RK2", '0', none, {ui::AnswerOk}, noRight},
+    {"opening stock with VK", stockIn, "RK2", '0', [](OpenersFixture& f) { f.grant("VK"); }, {}, "opens"},
+    {"transfer, modify",
+     stockIn,
+     "RK3",
+     'E',
+     none,
+     {ui::AnswerOk},
+     "Info:此单据是库间调拨时自动生成的，不能修改，只能浏览，如需修改请修改出库的库间调拨单"},
+    {"transfer, special items", stockIn, "RK3", 'F', none, {}, "opens"},
+    {"distribution, modify",
+     stockIn,
+     "RK4",
+     'E',
+     none,
+     {ui::AnswerOk},
+     "Info:此单据是分店配货时自动生成的，不能修改，只能浏览，如需修改请修改出库的分店配货单"},
+    {"distribution, price adjustment", stockIn, "RK4", 'C', none, {}, "opens"},
+    {"payments applied, modify", stockIn, "RK7", 'E', accDefAmt, {ui::AnswerOk}, accounted},
+    {"payments applied, special items", stockIn, "RK7", 'F', accDefAmt, {ui::AnswerOk}, accounted},
+    {"payments applied, browse", stockIn, "RK7", '0', accDefAmt, {}, "opens"},
+    {"Y0, owing 12.5", stockIn, "RK1", 'E', [](OpenersFixture& f) { f.grant("Y0"); }, {}, "opens"},
+    {"Y0, owing 0", stockIn, "RK5", 'E', [](OpenersFixture& f) { f.grant("Y0"); }, {ui::AnswerOk}, settled},
+    {"Y0, 0.1 + 0.2 owed and 0.3 paid",
+     stockIn,
+     "RK6",
+     'F',
+     [](OpenersFixture& f) { f.grant("Y0"); },
+     {ui::AnswerOk},
+     settled},
+    {"Y0 held by ADMIN",
+     stockIn,
+     "RK5",
+     'E',
+     [](OpenersFixture& f) {
+         f.grant("Y0");
+         TsOperator.Operator_ID = "ADMIN";
+     },
+     {},
+     "opens"},
+    {"own data, stock-in browse", stockIn, "RK8", '0', ownDataRule, {ui::AnswerOk}, ownData},
+    {"own data, stock-in audit", stockIn, "RK8", 'V', ownDataRule, {ui::AnswerOk}, ownData},
+    {"own data, receipt browse", receipt, "HZ1", '0', ownDataRule, {}, "opens"},
+    {"own data, receipt modify", receipt, "HZ1", 'E', ownDataRule, {ui::AnswerOk}, ownData},
+    {"own data, receipt to stock-in", receiptToStock, "HZ1", '1', ownDataRule, {}, "opens"},
+    {"own data, order browse", order, "DD1", '0', ownDataRule, {}, "opens"},
+    {"own data, order to stock-in", orderToStock, "DD1", '1', ownDataRule, {ui::AnswerOk}, ownData},
+    {"own data, outbound browse",
+     outBill,
+     "XS1",
+     '0',
+     [](OpenersFixture& f) {
+         f.grant("VI");
+         TsOperator.Operator_Name = "SOMEONE";
+     },
+     {ui::AnswerOk},
+     ownData},
+    {"XZ on a return",
+     outBill,
+     "TH1",
+     'E',
+     [](OpenersFixture& f) { f.grant("XZ"); },
+     {ui::AnswerOk},
+     settled},
+    {"XZ on a bill still owed", outBill, "XS1", 'F', [](OpenersFixture& f) { f.grant("XZ"); }, {}, "opens"},
+    {"receipts applied to an outbound bill",
+     outBill,
+     "XS1",
+     'E',
+     [](OpenersFixture& f) {
+         TSysPara.AccDefAmt = "Y";
+         f.db.exec("insert into aShouldGet (ComUnit_ID, OutListNo, sReal_Amt) values ('U1', 'XS1', 3)");
+     },
+     {ui::AnswerOk},
+     accounted},
+    {"settled repair bill, No",
+     outBill,
+     "WX1",
+     'E',
+     [](OpenersFixture&) { TSysPara.ProductKind = '4'; },
+     {ui::AnswerNo},
+     "WarningYesNo:警告！此单据已结算，确实要修改吗？"},
+    {"settled repair bill, Yes without W2",
+     outBill,
+     "WX1",
+     'E',
+     [](OpenersFixture&) { TSysPara.ProductKind = '4'; },
+     {ui::AnswerYes, ui::AnswerOk},
+     noRight},
+    {"settled repair bill, Yes with W2",
+     outBill,
+     "WX1",
+     'E',
+     [](OpenersFixture& f) {
+         TSysPara.ProductKind = '4';
+         f.grant("W2");
+     },
+     {ui::AnswerYes},
+     "opens"},
+    {"settled repair bill, browse does not ask",
+     outBill,
+     "WX1",
+     '0',
+     [](OpenersFixture&) { TSysPara.ProductKind = '4'; },
+     {},
+     "opens"},
+};
+
+TEST_F(OpenersFixture, GuardsRefuseBeforeAnyFormExists) {
+    fillDocuments(*this);
+    for (const GuardCase& c : guardCases) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from sGroupPower");
+        TsOperator.Operator_ID = "OP";
+        TsOperator.Operator_Name = "OP";
+        TSysPara = {};
+        c.setUp(*this);
+        messages.port.shown.clear();
+        StandInForm::created() = 0;
+        for (int answer : c.answers)
+            messages.port.answer(answer);
+        db::Dataset query = caller(c.target.view, c.target.numberColumn, c.number);
+        ASSERT_FALSE(query.eof());
+        const QString seen = open(c.target.opener, query, c.mode);
+        if (c.box == "opens") {
+            EXPECT_NE(seen, "");
+            continue;
+        }
+        EXPECT_EQ(seen, "");
+        EXPECT_EQ(StandInForm::created(), 0);
+        ASSERT_FALSE(messages.port.shown.isEmpty());
+        EXPECT_EQ(messages.port.shown.last().kind + ":" + messages.port.shown.last().text, c.box);
+    }
+}
+
+struct CaptionCase {
+    Target target;
+    QString number;
+    QChar mode;
+    QString seen; // caption "|" mode the form ran in
+};
+
+const CaptionCase captionCases[] = {
+    {stockIn, "RK1", '0', "浏览入库单|0"},
+    {stockIn, "RK1", 'X', "浏览入库单|X"},
+    {stockIn, "RK1", 'E', "修改入库单|E"},
+    {stockIn, "RK1", 'V', "审核入库单|V"},
+    {stockIn, "RK1", 'F', "修改入库单 特殊项(付款方式、入库日期...)|E"},
+    {stockIn, "RK1", 'C', "入库调价|E"},
+    {receipt, "HZ1", '0', "浏览回执单|0"},
+    {receipt, "HZ1", 'E', "修改回执单|E"},
+    {receiptToStock, "HZ1", '1', "回执单直接入库|1"},
+    {order, "DD1", '0', "浏览订单|0"},
+    {order, "DD1", 'E', "修改订单|E"},
+    {orderToStock, "DD1", '1', "订单直接入库|1"},
+    {outBill, "XS1", '0', "浏览出库单|0"},
+    {outBill, "XS1", 'E', "修改出库单|E"},
+    {outBill, "XS1", 'V', "审核出库单|V"},
+    {outBill, "XS1", 'F', "修改出库单 特殊项(付款方式、出库日期...)|E"},
+    {outBill, "XS1", 'Q', "收欠款...|E"},
+};
+
+TEST_F(OpenersFixture, CaptionsAndTheModeTheFormRunsIn) {
+    fillDocuments(*this);
+    for (const CaptionCase& c : captionCases) {
+        SCOPED_TRACE((c.number + " " + c.mode).toStdString());
+        db::Dataset query = caller(c.target.view, c.target.numberColumn, c.number);
+        EXPECT_EQ(open(c.target.opener, query, c.mode), c.seen);
     }
 }
 
