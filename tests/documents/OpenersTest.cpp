@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <gtest/gtest-spi.h>
@@ -446,6 +447,114 @@ TEST_F(OpenersFixture, CaptionsAndTheModeTheFormRunsIn) {
         SCOPED_TRACE((c.number + " " + c.mode).toStdString());
         db::Dataset query = caller(c.target.view, c.target.numberColumn, c.number);
         EXPECT_EQ(open(c.target.opener, query, c.mode), c.seen);
+    }
+}
+
+struct FillCase {
+    const char* name;
+    std::function<void(OpenersFixture&)> setUp;
+    QString number;
+    QChar mode;
+    std::function<QString(StandInForm&)> look;
+    QString expected;
+};
+
+QString cells(StandInForm& form, const QString& column, int rows) {
+    QStringList texts;
+    for (int r = 1; r <= rows; ++r)
+        texts << OpenersFixture::cell(form, column, r);
+    return texts.join("/");
+}
+
+const FillCase stockInFills[] = {
+    {"the price before a price adjustment, and the lines' quantities kept",
+     [](OpenersFixture& f) {
+         f.stockInLine("RK1", 1, "Head_No, OldIn_Price, Unit_Price", "'TJ1', 3, 5");
+         f.stockInLine("RK1", 2, "Head_No, Unit_Price, In_Num", "'RK0', 4, 7");
+     },
+     "RK1", 'C',
+     [](StandInForm& form) {
+         return cells(form, "colOldIn_Price", 2) + " " + cells(form, "colOldIn_Num", 2) + " " +
+                QString::number(OpenersFixture::width(form, "colOldIn_Price"));
+     },
+     "3.00/4.00 10/7 90"},
+    {"a line with stock issued locks the store in modify",
+     [](OpenersFixture& f) {
+         f.stockInLine("RK1", 1);
+         f.stockInLine("RK1", 2, "Out_Num", "2");
+     },
+     "RK1", 'E',
+     [](StandInForm& form) { return QString::number(OpenersFixture::enabled(form, "eStorePos_ID")); }, "0"},
+    {"no stock issued: the store and supplier stay free in modify",
+     [](OpenersFixture& f) { f.stockInLine("RK1", 1); }, "RK1", 'E',
+     [](StandInForm& form) {
+         return QString::number(OpenersFixture::enabled(form, "eStorePos_ID")) +
+                QString::number(OpenersFixture::enabled(form, "eSupplier_Com"));
+     },
+     "11"},
+    {"special items keep the supplier fixed", [](OpenersFixture& f) { f.stockInLine("RK1", 1); }, "RK1", 'F',
+     [](StandInForm& form) { return QString::number(OpenersFixture::enabled(form, "eSupplier_Com")); }, "0"},
+    {"without P1 price and amount are hidden", [](OpenersFixture& f) { f.stockInLine("RK1", 1); }, "RK1", '0',
+     [](StandInForm& form) {
+         return QString::number(OpenersFixture::width(form, "colUnit_Price")) + " " +
+                QString::number(OpenersFixture::width(form, "colIn_Amt"));
+     },
+     "-1 -1"},
+    {"with P1 they stay",
+     [](OpenersFixture& f) {
+         f.stockInLine("RK1", 1);
+         TsOperator.P1 = true;
+     },
+     "RK1", '0',
+     [](StandInForm& form) {
+         return OpenersFixture::cell(form, "colUnit_Price", 1) + " " +
+                QString::number(OpenersFixture::width(form, "colUnit_Price"));
+     },
+     "5.00 64"},
+    {"the receipt wins over the order",
+     [](OpenersFixture& f) { f.stockInLine("RK1", 1, "Indent_No, Receipt_No", "'DD1', 'HZ1'"); }, "RK1", '0',
+     [](StandInForm& form) {
+         return qobject_cast<QLabel*>(form.control("lPaper_No"))->text() + " " +
+                OpenersFixture::text(form, "ePaper_No");
+     },
+     "供应商回执单 HZ1"},
+    {"opening stock hides printing and fixes the supplier",
+     [](OpenersFixture& f) {
+         f.stockInLine("RK1", 1, "Supplier_Com", "'qch001'");
+         f.grant("VK");
+     },
+     "RK1", 'E',
+     [](StandInForm& form) {
+         return QString::number(form.control("btnPrintIn")->property("visible").toBool()) +
+                QString::number(OpenersFixture::enabled(form, "eSupplier_Com"));
+     },
+     "00"},
+    {"the paid amount and the bill kind are read back",
+     [](OpenersFixture& f) {
+         f.stockInLine("RK1", 1, "Real_Amt", "12.5");
+         f.stockInLine("RK1", 2, "Real_Amt", "0");
+     },
+     "RK1", '0',
+     [](StandInForm& form) {
+         return OpenersFixture::text(form, "eReal_Amt") + " " + form.InBillType + " " + form.OldIn_Date +
+                " " + form.calls.join(",");
+     },
+     "12.50 1 2008-03-01 CacuInSum"},
+    {"a bill of the supplier's stock-out notes it in the caption",
+     [](OpenersFixture& f) { f.stockInLine("RK1", 1, "HeadOutBase_No", "'GY7'"); }, "RK1", 'E',
+     [](StandInForm& form) { return form.windowTitle(); },
+     "修改入库单       注：此单据是供应商出库时自动生成的，供应商出库单号为：GY7"},
+};
+
+TEST_F(OpenersFixture, StockInBillLines) {
+    for (const FillCase& c : stockInFills) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from aAuditor");
+        db.exec("delete from sGroupPower");
+        TsOperator.P1 = false;
+        c.setUp(*this);
+        db::Dataset query = caller("V_aAuditor", "InWare_No", c.number, "InWare_No, List_No");
+        EXPECT_EQ(open(TDBVar::OpenStockInBill, query, c.mode, c.look), c.expected);
     }
 }
 
