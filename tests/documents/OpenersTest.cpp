@@ -62,25 +62,10 @@ struct OpenersFixture : testing::Test {
 
     // One stock-in line; the columns that vary go in as a column list and
     // values.
-    void stockInLine(const QString& no, int listNo, const QString& columns = {}, const QString& values = {}) {
-        QStringList names = {"ComUnit_ID",  "List_No",      "InWare_No",    "aOrder_ID", "Material_ID",
-                             "StorePos_ID", "In_Date",      "In_Num",       "Out_Num",   "Back_Num",
-                             "Unit_Price",  "Supplier_Com", "iBillType_ID", "Input_Man", "Audit_State"};
-        QStringList given = {"'U1'",
-                             QString::number(listNo),
-                             db::quote(no),
-                             "1",
-                             "'M1'",
-                             "1",
-                             "'2008-03-01'",
-                             "10",
-                             "0",
-                             "0",
-                             "5",
-                             "'S1'",
-                             "1",
-                             "'OP'",
-                             "'I'"};
+    // A row of a table from default columns and values, with the columns
+    // given replacing or joining them.
+    void insertRow(const QString& table, QStringList names, QStringList given, const QString& columns,
+                   const QString& values) {
         const QStringList more = columns.split(", ", Qt::SkipEmptyParts);
         const QStringList moreValues = values.split(", ", Qt::SkipEmptyParts);
         for (int i = 0; i < more.size(); ++i) {
@@ -92,7 +77,27 @@ struct OpenersFixture : testing::Test {
                 given << moreValues[i];
             }
         }
-        db.exec("insert into aAuditor (" + names.join(", ") + ") values (" + given.join(", ") + ")");
+        db.exec("insert into " + table + " (" + names.join(", ") + ") values (" + given.join(", ") + ")");
+    }
+
+    void stockInLine(const QString& no, int listNo, const QString& columns = {}, const QString& values = {}) {
+        insertRow("aAuditor",
+                  {"ComUnit_ID", "List_No", "InWare_No", "aOrder_ID", "Material_ID", "StorePos_ID", "In_Date",
+                   "In_Num", "Out_Num", "Back_Num", "Unit_Price", "Supplier_Com", "iBillType_ID", "Input_Man",
+                   "Audit_State"},
+                  {"'U1'", QString::number(listNo), db::quote(no), "1", "'M1'", "1", "'2008-03-01'", "10",
+                   "0", "0", "5", "'S1'", "1", "'OP'", "'I'"},
+                  columns, values);
+    }
+
+    void outLine(const QString& no, int order, const QString& columns = {}, const QString& values = {}) {
+        insertRow("aOutMemo",
+                  {"ComUnit_ID", "Order_ID", "OutBase_No", "RowNo", "Material_ID", "OStorePos_ID",
+                   "PerOut_Num", "PerOut_Date", "oBillType_ID", "Input_Man", "OShould_Amt", "OReal_Amt",
+                   "Batch_No", "Out_UnitPrice", "Retail_Price", "ClientType_ID"},
+                  {"'U1'", QString::number(order), db::quote(no), QString::number(order), "'M1'", "1", "1",
+                   "'2008-03-02'", "1", "'OP'", "50", "20", "'B1'", "8", "10", "'00'"},
+                  columns, values);
     }
 
     // The caller's dataset over a view, on the first row of the number.
@@ -555,6 +560,199 @@ TEST_F(OpenersFixture, StockInBillLines) {
         c.setUp(*this);
         db::Dataset query = caller("V_aAuditor", "InWare_No", c.number, "InWare_No, List_No");
         EXPECT_EQ(open(TDBVar::OpenStockInBill, query, c.mode, c.look), c.expected);
+    }
+}
+
+// Stock of M1 in store 1: 10 of batch B1 and 5 of batch B2.
+void fillOutFixture(OpenersFixture& f) {
+    f.stockInLine("RK1", 1, "Batch_No", "'B1'");
+    f.stockInLine("RK2", 2, "Batch_No, In_Num", "'B2', 5");
+    f.db.exec("update or insert into aMaterial (Material_ID, Material_Name) values ('FW9', '客户返利') "
+              "matching (Material_ID)");
+}
+
+void threeLines(OpenersFixture& f) {
+    f.outLine("XS1", 1);
+    f.outLine("XS1", 2);
+    f.outLine("XS1", 3, "Batch_No", "'B2'");
+}
+
+QString shownText(StandInForm& form, const QString& name) {
+    return QString::number(!qobject_cast<QWidget*>(form.control(name))->isHidden());
+}
+
+const FillCase outFills[] = {
+    {"stock once per item and store under F",
+     [](OpenersFixture& f) {
+         TSysPara.OutArith = "F";
+         threeLines(f);
+     },
+     "XS1", '0', [](StandInForm& form) { return cells(form, "colStock_Num", 3); }, "//15"},
+    {"stock once per item, batch and store under B",
+     [](OpenersFixture& f) {
+         TSysPara.OutArith = "B";
+         threeLines(f);
+     },
+     "XS1", '0', [](StandInForm& form) { return cells(form, "colStock_Num", 3); }, "/10/5"},
+    {"every row keeps its stock under another rule",
+     [](OpenersFixture& f) {
+         TSysPara.OutArith = "A";
+         threeLines(f);
+     },
+     "XS1", '0', [](StandInForm& form) { return cells(form, "colStock_Num", 3); }, "10/10/5"},
+    {"the held quantity leaves out the bill's own reservation",
+     [](OpenersFixture& f) {
+         TSysPara.ViewHold = "Y";
+         f.outLine("XS1", 1, "Hold_No", "'H1'");
+         f.db.exec(
+             "insert into aHold (ComUnit_ID, List_No, Hold_No, Material_ID, StorePos_ID, Hold_Num, OutH_Num, "
+             "Hold_State) values ('U1', 1, 'H1', 'M1', 1, 5, 0, 'N')");
+     },
+     "XS1", '0', [](StandInForm& form) { return cells(form, "colHeld_Num", 1); }, "0"},
+    {"a contract does not leave out a reservation of the same number",
+     [](OpenersFixture& f) {
+         TSysPara.ViewHold = "Y";
+         f.outLine("XS1", 1, "Pact_No", "'H1'");
+         f.db.exec(
+             "insert into aHold (ComUnit_ID, List_No, Hold_No, Material_ID, StorePos_ID, Hold_Num, OutH_Num, "
+             "Hold_State) values ('U1', 1, 'H1', 'M1', 1, 5, 0, 'N')");
+     },
+     "XS1", '0', [](StandInForm& form) { return cells(form, "colHeld_Num", 1); }, "5"},
+    {"the client rebate line",
+     [](OpenersFixture& f) {
+         f.outLine("XS1", 1);
+         f.outLine("XS1", 2, "Material_ID, Out_UnitPrice", "'FW9', -20");
+     },
+     "XS1", '0', [](StandInForm& form) { return OpenersFixture::text(form, "eClient_Prize"); }, "20.00"},
+    {"a transfer shows its destination store",
+     [](OpenersFixture& f) {
+         f.outLine("XS1", 1, "oBillType_ID, Client_ID2, Client_Name", "2, '2', '二号库'");
+     },
+     "XS1", 'E',
+     [](StandInForm& form) {
+         return OpenersFixture::text(form, "eStorePos_ID2") + OpenersFixture::text(form, "eStorePos_Name2") +
+                " " + form.OutBillType + " " + QString::number(form.calls.contains("SetTransferFace")) +
+                QString::number(OpenersFixture::enabled(form, "eStorePos_ID")) +
+                QString::number(OpenersFixture::enabled(form, "eStorePos_ID2"));
+     },
+     "2二号库 2 100"},
+    {"a loss report", [](OpenersFixture& f) { f.outLine("XS1", 1, "oBillType_ID", "3"); }, "XS1", '0',
+     [](StandInForm& form) {
+         return form.OutBillType + QString::number(form.calls.contains("SetMateBadFace"));
+     },
+     "31"},
+    {"a bill paid by card keeps its client",
+     [](OpenersFixture& f) { f.outLine("XS1", 1, "AmtMode_ID, Client_ID2", "-1, 'C1'"); }, "XS1", 'E',
+     [](StandInForm& form) {
+         return form.OldAmtMode_ID + " " + QString::number(OpenersFixture::enabled(form, "eClient_ID2")) +
+                QString::number(qobject_cast<QLineEdit*>(form.control("eLeaguer_Card"))->isReadOnly());
+     },
+     "-1 01"},
+    {"points of client type 00 stay as designed", [](OpenersFixture& f) { f.outLine("XS1", 1); }, "XS1", '0',
+     [](StandInForm& form) {
+         return shownText(form, "gbScore") + shownText(form, "eBeginBalance") + " " +
+                OpenersFixture::text(form, "eIndividual_Integral");
+     },
+     "11 "},
+    {"points hidden for client type 02",
+     [](OpenersFixture& f) { f.outLine("XS1", 1, "ClientType_ID", "'02'"); }, "XS1", '0',
+     [](StandInForm& form) { return shownText(form, "gbScore") + shownText(form, "eLeaguer_Card"); }, "00"},
+    {"points hidden for client type 04",
+     [](OpenersFixture& f) { f.outLine("XS1", 1, "ClientType_ID", "'04'"); }, "XS1", '0',
+     [](StandInForm& form) { return shownText(form, "gbScore") + shownText(form, "eLeaguer_Card"); }, "00"},
+    {"points of another client type are read",
+     [](OpenersFixture& f) {
+         f.outLine("XS1", 1, "ClientType_ID, Individual_Integral, Balance_Integral", "'01', 7, 3.5");
+     },
+     "XS1", '0',
+     [](StandInForm& form) {
+         return shownText(form, "gbScore") + shownText(form, "eBeginBalance") + " " +
+                OpenersFixture::text(form, "eIndividual_Integral") + " " +
+                OpenersFixture::text(form, "eBalance_Integral");
+     },
+     "10 7.00 3.50"},
+    {"PF6 keeps the points block as designed",
+     [](OpenersFixture& f) {
+         TSysPara.PF6 = "Y";
+         f.outLine("XS1", 1, "ClientType_ID, Individual_Integral", "'01', 7");
+     },
+     "XS1", '0',
+     [](StandInForm& form) {
+         return shownText(form, "eBeginBalance") + " " + OpenersFixture::text(form, "eIndividual_Integral");
+     },
+     "1 "},
+    {"further payment modes",
+     [](OpenersFixture& f) {
+         f.outLine("XS1", 1);
+         f.db.exec("insert into aOtherAmtMode (ComUnit_ID, OutBase_No, RowNo, AmtMode_ID, Real_Amt, Remark) "
+                   "values ('U1', 'XS1', 2, 2, 5, 'b')");
+         f.db.exec("insert into aOtherAmtMode (ComUnit_ID, OutBase_No, RowNo, AmtMode_ID, Real_Amt, Remark) "
+                   "values ('U1', 'XS1', 1, 1, 10, 'a')");
+     },
+     "XS1", '0',
+     [](StandInForm& form) {
+         grid::StringGrid* modes = form.grid("StringGridAmtMode");
+         const int amount = form.gridColumn("StringGridAmtMode", "colReal_Amt");
+         const int remark = form.gridColumn("StringGridAmtMode", "colRemark");
+         return QString::number(qobject_cast<QCheckBox*>(form.control("cbOtherAmtMode"))->isChecked()) + " " +
+                modes->cell(amount, 1) + modes->cell(remark, 1) + "/" + modes->cell(amount, 2) +
+                modes->cell(remark, 2) + " " +
+                QString::number(modes->colWidth(form.gridColumn("StringGridAmtMode", "colAmtMode_ID")));
+     },
+     "1 10.00a/5.00b -1"},
+    {"without P2 and P5 prices, amounts and discount are hidden",
+     [](OpenersFixture& f) { f.outLine("XS1", 1); }, "XS1", '0',
+     [](StandInForm& form) {
+         QStringList widths;
+         for (const char* column : {"colRetail_Price", "colOut_UnitPrice", "colOut_Amt", "colOut_Agio"})
+             widths << QString::number(OpenersFixture::width(form, column));
+         return widths.join(" ") + " " + OpenersFixture::cell(form, "colOut_UnitPrice", 1);
+     },
+     "-1 -1 -1 -1 8.00"},
+    {"with P2 and P5 they stay",
+     [](OpenersFixture& f) {
+         TsOperator.P2 = true;
+         TsOperator.P5 = true;
+         f.outLine("XS1", 1);
+     },
+     "XS1", '0',
+     [](StandInForm& form) {
+         QStringList widths;
+         for (const char* column : {"colRetail_Price", "colOut_UnitPrice", "colOut_Amt", "colOut_Agio"})
+             widths << QString::number(OpenersFixture::width(form, column));
+         return widths.join(" ");
+     },
+     "64 64 64 64"},
+    {"the paid amount and the values kept for the save", [](OpenersFixture& f) { f.outLine("XS1", 1); },
+     "XS1", 'E',
+     [](StandInForm& form) {
+         return form.OldOReal_Amt + " " + form.OldOut_Date + " " + form.OutBillType + " " +
+                OpenersFixture::cell(form, "colOldPerOut_Num", 1) + " " +
+                OpenersFixture::cell(form, "colOldOut_UnitPrice", 1);
+     },
+     "20.00 2008-03-02 1 1 8.00"},
+    {"collect debt locks the client and date", [](OpenersFixture& f) { f.outLine("XS1", 1); }, "XS1", 'Q',
+     [](StandInForm& form) {
+         return QString::number(OpenersFixture::enabled(form, "eClient_ID2")) +
+                QString::number(OpenersFixture::enabled(form, "eOut_Date")) +
+                QString::number(OpenersFixture::enabled(form, "btnOK"));
+     },
+     "001"},
+};
+
+TEST_F(OpenersFixture, OutboundBillLines) {
+    fillOutFixture(*this);
+    for (const FillCase& c : outFills) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from aOutMemo");
+        db.exec("delete from aHold");
+        db.exec("delete from aOtherAmtMode");
+        TSysPara = {};
+        TsOperator.P2 = false;
+        TsOperator.P5 = false;
+        c.setUp(*this);
+        db::Dataset query = caller("V_aOutMemo", "OutBase_No", c.number, "OutBase_No, RowNo");
+        EXPECT_EQ(open(TDBVar::OpenStockOutBill, query, c.mode, c.look), c.expected);
     }
 }
 
