@@ -139,7 +139,12 @@ struct OpenersFixture : testing::Test {
 };
 
 TEST_F(OpenersFixture, TheStandInsKeepTheContractAndOneMissingNameBreaksIt) {
-    for (const QString formClass : {"TInMemo_F", "TReceipt_F", "TInDent_F", "TOutMemo_F"}) {
+    QStringList formClasses;
+    for (const opener::Contract& contract : opener::contracts())
+        if (!formClasses.contains(contract.formClass))
+            formClasses << contract.formClass;
+    EXPECT_EQ(formClasses.size(), 15);
+    for (const QString& formClass : formClasses) {
         SCOPED_TRACE(formClass.toStdString());
         ExpectEntryFormContract(formClass);
     }

@@ -28,7 +28,18 @@ class StandInForm final : public BillEntryForm,
                           public InMemoPort,
                           public ReceiptPort,
                           public InDentPort,
-                          public OutMemoPort {
+                          public OutMemoPort,
+                          public MateFlowPort,
+                          public ChkInPort,
+                          public MediCarePort,
+                          public SupplyInPort,
+                          public GoAmtPort,
+                          public CarSettlePort,
+                          public OutPricePort,
+                          public CarFixPort,
+                          public HoldPort,
+                          public RecRecipePort,
+                          public PactPort {
   public:
     explicit StandInForm(const QString& formClass, const QString& missing = {}) : formClass(formClass) {
         setObjectName(formClass.mid(1, formClass.size() - 3));
@@ -45,6 +56,8 @@ class StandInForm final : public BillEntryForm,
         for (auto it = columns.begin(); it != columns.end(); ++it) {
             QStringList names = QStringList{"colRowNo"} + it.value();
             setGridColumnNames(it.key(), names);
+            if (auto* tree = findChild<QTreeWidget*>(it.key()))
+                tree->setColumnCount(int(names.size()));
             if (auto* entry = findChild<grid::StringGrid*>(it.key())) {
                 entry->setColCount(int(names.size()));
                 entry->setRowCount(2);
@@ -72,6 +85,21 @@ class StandInForm final : public BillEntryForm,
     void ShowClientOweBills() override { calls << "ShowClientOweBills"; }
     void ShowClientHistorySums() override { calls << "ShowClientHistorySums"; }
     void ShowPrizeShouldAmt() override { calls << "ShowPrizeShouldAmt"; }
+
+    void LoadFlowRows(QChar mode) override { calls << "LoadFlowRows " + QString(mode); }
+    void CacuFlowSum() override { calls << "CacuFlowSum"; }
+    void CacuCheckSum() override { calls << "CacuCheckSum"; }
+    void CacuCareSum() override { calls << "CacuCareSum"; }
+    void LoadCarFixToSettle(QChar mode) override { calls << "LoadCarFixToSettle " + QString(mode); }
+    void CacuPriceSum() override { calls << "CacuPriceSum"; }
+    void SetAttachmentChecks(const QString& followSlave) override {
+        calls << "SetAttachmentChecks " + followSlave;
+    }
+    void CacuWorkFee() override { calls << "CacuWorkFee"; }
+    void CacuHoldSum() override { calls << "CacuHoldSum"; }
+    void CacuWestRecipeSum() override { calls << "CacuWestRecipeSum"; }
+    void CacuCnRecipeSum() override { calls << "CacuCnRecipeSum"; }
+    void CacuPactSum() override { calls << "CacuPactSum"; }
 
     bool carKind = false;
 

@@ -377,8 +377,288 @@ Contract stockOutBill() {
               {"StringGridAmtMode", Kind::Grid},
               {"eAmt", Kind::Edit},
               {"eChange", Kind::Edit}};
+    c.otherGrids = {
+        {"StringGridAmtMode", {}, {"colAmtMode_ID", "colAmtMode_Name", "colReal_Amt", "colRemark"}}};
     c.moreColumns = {"colBar_No",        "colStock_Num",        "colHeld_Num",  "colCost_Price", "colProfit",
                      "colOldPerOut_Num", "colOldOut_UnitPrice", "colLastPrice", "colOut_Amt"};
+    return c;
+}
+
+// The browse face most documents share: the grid scrolls, nothing saves.
+Face browseFace(const QString& caption, const QStringList& hidden, const QStringList& disabled = {},
+                const QStringList& enabled = {"StringGrid1"}) {
+    return {"", caption, "", "", {}, false, {}, hidden, enabled, disabled};
+}
+
+Face modifyFace(const QString& caption, const QStringList& enabled, bool rowButtons,
+                const QStringList& disabled = {}, const QString& modes = "E", QChar editMode = {}) {
+    QStringList on = enabled;
+    QStringList shown;
+    if (rowButtons) {
+        on << "btnInsert"
+           << "btnDelete";
+        shown << "btnInsert"
+              << "btnDelete";
+    }
+    return {modes, caption, "", "", editMode, true, shown, {}, on, disabled};
+}
+
+Contract stockCheckBill() {
+    Contract c;
+    c.opener = "OpenStockCheckBill";
+    c.formClass = "TChkIn_F";
+    c.numberColumn = "Chk_No";
+    c.numberControl = "eChk_No";
+    c.hidden = {"btnAdd",    "btnInsert",    "btnAddBat",      "btnDelete",       "btnQry",
+                "btnAddBig", "btnAgentSale", "btnAutoEquaQry", "btnAutoInChkNum", "btnBill"};
+    c.enabled = {"btnPrintChk"};
+    c.currentColumn = "colList_No";
+    c.faces = {modifyFace("修改盘点数据", {"btnOK", "btnAutoEqua", "btnLoc"}, true),
+               browseFace("浏览盘点数据", {"btnCancel", "btnOK", "btnLoc", "btnHelp", "btnAutoEqua"})};
+    c.header = {{"Chk_Date", "eChk_Date", F::Date},
+                {"StorePos_ID", "eStorePos_ID", F::BlankZero},
+                {"Chk_No", "eChk_No"},
+                {"Chk_Man", "eChk_Man"},
+                {"Remark", "eRemark"}};
+    c.lines = textLines(goodsText) +
+              QList<LineField>{{"Chk_Num", "colChk_Num", F::Quantity},
+                               {"Remain_Num", "colRemain_Num", F::Quantity},
+                               {"Cost_Price", "colCost_Price", F::Amount},
+                               {"Retail_Price", "colRetail_Price", F::Amount},
+                               {"Cost_Amt", "colCost_Amt", F::Amount}} +
+              textLines({"Row_Remark", "List_No"});
+    c.more = {{"lHisKC", Kind::Label}, {"pOprHint", Kind::Panel}};
+    c.moreColumns = {"colBar_No", "colBatch_No", "colValid_Date"};
+    return c;
+}
+
+Contract drugCareRecord() {
+    Contract c;
+    c.opener = "OpenDrugCareRecord";
+    c.formClass = "TMediCare_F";
+    c.numberColumn = "Care_No";
+    c.numberControl = "eCare_No";
+    c.hidden = {"btnAdd",    "eSelKind", "btnInsert", "btnAddBat",
+                "btnDelete", "btnQry",   "btnAddBig", "btnLoadFromIn"};
+    c.enabled = {"btnPrintChk"};
+    c.currentColumn = "colListNo";
+    c.faces = {modifyFace("修改养护记录", {"btnOK", "btnLoc"}, true),
+               browseFace("浏览养护记录", {"btnCancel", "btnOK", "btnLoc", "btnHelp"})};
+    c.header = {{"Care_Date", "eCare_Date", F::Date},
+                {"StorePos_ID", "eStorePos_ID", F::BlankZero},
+                {"Care_No", "eCare_No"}};
+    c.lines =
+        textLines({"Material_ID", "Material_Name", "MaterialUnit_Name", "Material_Pattern", "Create_Addr",
+                   "Batch_No", "Valid_Date"}) +
+        QList<LineField>{{"Care_Num", "colCare_Num", F::Quantity}} +
+        textLines({"Face_Quali", "Other_Quali", "Do_Desc", "Care_Man", "Check_Man", "Row_Remark", "ListNo"});
+    c.more = {{"eRemark", Kind::Edit}, {"pOprHint", Kind::Panel}};
+    c.moreColumns = {"colBar_No", "colGen_Name"};
+    return c;
+}
+
+Contract goodsFlowBill() {
+    Contract c;
+    c.opener = "OpenGoodsFlowBill";
+    c.formClass = "TMateFlow_F";
+    c.numberColumn = "Flow_Year";
+    c.numberControl = "eYear";
+    c.hidden = {"btnAdd", "btnInsert", "btnDelete", "btnQry"};
+    c.faces = {modifyFace("修改流向单", {"btnOK", "btnLoc"}, false),
+               browseFace("浏览流向单", {"btnCancel", "btnOK", "btnLoc", "btnHelp"})};
+    c.header = {{"Flow_Year", "eYear"}, {"Flow_Month", "eMonth"}};
+    c.more = {{"pOprHint", Kind::Panel}};
+    return c;
+}
+
+// The client receipt ("Come") and the supplier payment ("Go").
+Contract paymentEntry(bool client) {
+    Contract c;
+    c.opener = client ? "OpenClientPaymentEntry" : "OpenSupplierPaymentEntry";
+    c.formClass = client ? "TSupplyIn_F" : "TGoAmt_F";
+    c.numberColumn = client ? "ComeNo" : "GoNo";
+    c.setOpened = false;
+    c.hidden = {"btnAdd", client ? "btnComeQry" : "btnGoQry", "btnOther", "btnBill", "btnQry"};
+    c.faces = {modifyFace(client ? "修改来款录入明细" : "修改付款录入明细", {"btnOK"}, false),
+               browseFace(client ? "浏览来款录入明细" : "浏览付款录入明细", {"btnCancel", "btnOK"})};
+    c.header = {{client ? "Come_Date" : "Go_Date", client ? "eCome_Date" : "eGo_Date", F::Date},
+                {client ? "Come_Amt" : "Go_Amt", "eThisSum", F::AmountGrouped},
+                {"CheQue_No", "eCheQue_No"},
+                {"Invoice_No", "eInvoice_No"},
+                {client ? "Client_ID" : "SupplierCom_ID", client ? "eClient_ID2" : "eSupplierCom_ID"},
+                {"Remark", "eRemark"}};
+    c.lines = client ? textLines({"GetOrder_ID", "OutListNo", "sGet_Date", "sGet_Amt", "sReal_Amt", "Rid_Amt",
+                                  "GetCheQue_No", "HandleMan", "GetRemark", "RidMark", "Cs_Seller"})
+                     : textLines({"ListNo", "InListNo", "sPay_Date", "sPay_Amt", "pReal_Amt", "Rid_Amt2",
+                                  "CheQue_No", "HandleMan", "SupRemark", "RidMark2"});
+    QStringList tree = {"OutBase_No", "PerOut_Date", "Input_Man", "Owe_Amt", "Mark"};
+    if (client)
+        tree << "Co_Seller"
+             << "Sale_InvoiceNo";
+    c.otherGrids = {{"dxTreeList1", {}, tree}};
+    c.more = {{"pOprHint", Kind::Panel},
+              {"pOut", Kind::Panel},
+              {"eHaveSum", Kind::Edit},
+              {"eRemainSum", Kind::Edit}};
+    return c;
+}
+
+Contract repairSettlement() {
+    Contract c;
+    c.opener = "OpenRepairSettlement";
+    c.formClass = "TCarSettle_F";
+    c.numberColumn = "OutBase_No";
+    c.hidden = {"btnAdd", "lCurState", "btnBill", "btnQry", "btnCarFixQry", "btnOut", "cbFix"};
+    c.enabled = {"btnPrintBan", "btnQuickPrint"};
+    c.faces = {modifyFace("修改结算单", {"btnOK"}, false, {"eFix_No"}),
+               modifyFace("收欠款...", {"btnOK"}, false, {"eFix_No"}, "Q", 'E'),
+               browseFace("浏览结算单", {"btnCancel", "btnOK"}, {}, {"StringGrid1", "StringGrid2"})};
+    c.header = {{"Fix_No", "eFix_No"}};
+    c.more = {{"pOprHint", Kind::Panel},
+              {"btnInsert", Kind::Button},
+              {"btnDelete", Kind::Button},
+              {"eSettle_Date", Kind::Date}};
+    return c;
+}
+
+// The quotation, the reservation slip and the sales contract.
+Contract salesPaper(const QString& opener, const QString& formClass, const QString& prefix) {
+    Contract c;
+    c.opener = opener;
+    c.formClass = formClass;
+    c.numberColumn = prefix + "_No";
+    c.numberControl = "e" + prefix + "_No";
+    c.hidden = {"btnAdd", "btnInsert", "btnDelete", "btnBill"};
+    if (prefix != "Hold")
+        c.enabled = {"btnOutPrice"};
+    c.currentColumn = "colList_No";
+    const QString word = prefix == "Price" ? "报价单" : prefix == "Hold" ? "预留单" : "合同";
+    c.faces = {
+        modifyFace("修改" + word, {"btnOK", "btnAgio", "btnLoc"}, true),
+        browseFace("浏览" + word, {"btnCancel", "btnOK", "btnHelp", "btnAgio", "btnLoc"},
+                   prefix == "Price" ? QStringList{"eLeaguer_Card", "eRemark"} : QStringList{"eRemark"})};
+    c.header = {
+        {prefix + "_Date", "e" + prefix + "_Date", F::Date}, {prefix + "_No", "e" + prefix + "_No"},
+        {prefix + "_State", "e" + prefix + "_State"},        {"ClientType_ID", "eClientType_ID", F::Trimmed},
+        {"Client_ID2", "eClient_ID2", F::Trimmed},           {"Remark", "eRemark"},
+        {"oBizType_ID", "eoBizType_ID", F::BlankZero}};
+    const QString quantity = prefix == "Price" ? "Price_Num" : prefix == "Hold" ? "Hold_Num" : "Pact_Num";
+    c.lines = textLines(goodsText + QStringList{"Row_Remark"}) +
+              QList<LineField>{{quantity, "col" + quantity, F::Quantity},
+                               {"Retail_Price", "colRetail_Price", F::Amount},
+                               {"Out_Agio", "colOut_Agio", F::Quantity},
+                               {"UnitPrice", "colUnitPrice", F::Amount},
+                               {"List_No", "colList_No", F::Text}};
+    c.more = {{"pOprHint", Kind::Panel}, {"mClient_Name", Kind::Edit}, {"eTotalOut_Agio", Kind::Edit}};
+    c.moreColumns = {"colBar_No", "colStock_Num", "colAmt"};
+    if (prefix == "Price") {
+        c.header << HeaderField{"Price_Name", "ePrice_Name"};
+    } else if (prefix == "Hold") {
+        c.header << HeaderField{"StorePos_ID", "eStorePos_ID", F::Trimmed}
+                 << HeaderField{"Duty_Name", "eDuty_Name"} << HeaderField{"Hold_Days", "eHold_Days"};
+        c.lines << LineField{"OutH_Num", "colOutH_Num", F::Quantity};
+    } else {
+        c.header << HeaderField{"Pact_Addr", "ePact_Addr"} << HeaderField{"Pact_Name", "ePact_Name"}
+                 << HeaderField{"SupplierCom_ID", "eSupplier_Com", F::Trimmed}
+                 << HeaderField{"Duty_Name", "eDuty_Name"}
+                 << HeaderField{"TrafficMode_ID", "eTrafficMode_ID", F::BlankZero}
+                 << HeaderField{"TrafficMode_Name", "eTrafficMode_Name", F::Trimmed}
+                 << HeaderField{"Traffic_Fee", "eTraffic_Fee", F::Amount};
+        for (const char* column :
+             {"Quali_Term", "Deliver_Addr", "Traffic_Desc", "Bad_Cacu", "Pack_Recy", "Check_Doubt",
+              "Bak_Serve", "Settle_Term", "Pact_Affix", "Fell_Duty", "Bother_Solve", "Other_Matter"})
+            c.header << HeaderField{column, QString("e") + column, F::Trimmed};
+        c.lines << LineField{"Deliver_Date", "colDeliver_Date", F::Text}
+                << LineField{"Deliver_Num", "colDeliver_Num", F::Quantity}
+                << LineField{"Odd_Num", "colOdd_Num", F::Quantity};
+        c.more << Named{"mSupplier_Com", Kind::Edit};
+    }
+    return c;
+}
+
+Contract repairOrder() {
+    Contract c;
+    c.opener = "OpenRepairOrder";
+    c.formClass = "TCarFix_F";
+    c.numberColumn = "Fix_ID";
+    c.hidden = {"btnAdd", "btnBill", "btnQry"};
+    c.enabled = {"btnPrintFix", "btnQuickPrint"};
+    c.faces = {
+        modifyFace("修改报修单", {"btnOK", "btnInsert", "btnDelete"}, false),
+        {"", "浏览报修单", "", "", {}, false, {}, {"btnCancel", "btnOK"}, {}, {"eRemark", "cbIsCareWarn"}}};
+    c.header = {{"Fix_No", "eFix_No", F::Trimmed},           {"FixYear_No", "eFixYear_No", F::Trimmed},
+                {"IsCareWarn", "cbIsCareWarn", F::Ticked},   {"Client_IDF", "eClient_ID", F::Trimmed},
+                {"SendCar_Man", "eSendCar_Man", F::Trimmed}, {"CurState", "eCurState"},
+                {"CarCom_Name", "eCarCom_Name", F::Trimmed}, {"CarCom_Abbr", "eCarCom_Abbr", F::Trimmed},
+                {"GetCar_Date", "eGetCar_Date", F::Date},    {"Car_KM", "eCar_KM", F::Quantity},
+                {"UpCar_Date", "eUpCar_Date", F::Date},      {"ClientType_Name", "eClientType_Name"},
+                {"FixMode_Name", "eFixMode_Name"},           {"GoCar_Date", "eGoCar_Date", F::Date},
+                {"Return_Date", "eReturn_Date", F::Date}};
+    for (const char* column :
+         {"GetCar_Man", "Car_Type", "Car_No", "Tel", "Mobile", "Car_Color", "Post_Addr", "Recept_Man",
+          "Check_Man", "Send_Man", "Work_Man", "Remark", "InnerFace", "Engine_No", "VIN_No", "Live_Oil"})
+        c.header << HeaderField{column, QString("e") + column, F::Text};
+    c.lines = textLines({"Material_ID", "Material_Name", "Work_Item", "Fix_Man"}) +
+              QList<LineField>{{"Work_Fee", "colWork_Fee", F::Amount}} +
+              textLines({"Remark", "IsConSign", "KeepFix_Period"});
+    c.more = {{"pOprHint", Kind::Panel}, {"eClientType_ID", Kind::LookupEdit}, {"eFixMode_ID", Kind::Edit}};
+    return c;
+}
+
+Contract medicalRecipe() {
+    Contract c;
+    c.opener = "OpenMedicalRecipe";
+    c.formClass = "TRecRecipe_F";
+    c.numberColumn = "RecMedi_No";
+    c.numberControl = "eRecMedi_No";
+    c.hidden = {"btnAdd", "btnInsert", "btnDelete", "btnInsert2", "btnDelete2", "btnBill"};
+    c.enabled = {"btnPrintOut", "btnQuickPrint", "btnDireOut"};
+    c.currentColumn = "colList_No";
+    Face modify =
+        modifyFace("修改病历处方", {"btnOK", "btnLoc", "btnLoc2", "btnInsert2", "btnDelete2"}, true);
+    modify.shown << "btnInsert2"
+                 << "btnDelete2";
+    c.faces = {modify, browseFace("浏览病历处方", {"btnCancel", "btnOK", "btnLoc", "btnLoc2"},
+                                  {"NSelByType", "NSelFW"}, {"StringGrid1", "StringGrid2"})};
+    c.header = {{"See_Date", "eSee_Date", F::Date},
+                {"RecMedi_No", "eRecMedi_No"},
+                {"IsFirst", "eIsFirst", F::ComboItem},
+                {"Sex", "eSex", F::ComboItem},
+                {"Folk_Name", "eFolk_Name", F::ComboItem},
+                {"Wed_State", "eWed_State", F::ComboItem},
+                {"Age", "eAge", F::BlankZero},
+                {"wRecipe_No", "ewRecipe_No"},
+                {"wInit_Diag", "ewInit_Diag"},
+                {"wDocSaid", "ewDocSaid"}};
+    for (const char* column :
+         {"Client_Name", "Client_Abbr",  "Work_Unit",  "Tel",       "Post_Addr", "PostNo",
+          "IDcard",      "Main_Info",    "Now_His",    "Old_His",   "Drug_His",  "Person_His",
+          "Wed_His",     "Month_His",    "Family_His", "Body_Chk",  "Assis_Chk", "Cure_View",
+          "Doctor_Name", "Leaguer_Card", "Recipe_No",  "Init_Diag", "DocSaid",   "Fee_No"})
+        c.header << HeaderField{column, QString("e") + column, F::Text};
+    c.lines =
+        textLines({"List_No", "Material_ID", "Material_Name", "Material_Pattern", "MaterialUnit_Name"}) +
+        QList<LineField>{{"Do_Num", "colDo_Num", F::Quantity},
+                         {"Usage", "colUsage", F::Text},
+                         {"Unit_Price", "colUnit_Price", F::Amount},
+                         {"Remark", "colRemark", F::Text}};
+    c.moreColumns = {"colBar_No"};
+    c.otherGrids = {
+        {"StringGrid2",
+         textLines({"List_No", "Material_ID", "Material_Name", "Material_Pattern", "MaterialUnit_Name"}) +
+             QList<LineField>{{"Do_Num", "colDo_Num", F::Quantity},
+                              {"DoNum_Unit", "colDoNum_Unit", F::Text},
+                              {"Usage", "colUsage", F::Text},
+                              {"Remark", "colRemark", F::Text},
+                              {"Sum_Num", "colSum_Num", F::Quantity},
+                              {"Unit_Price", "colUnit_Price", F::Amount}},
+         {"colBar_No"}},
+        {"StringGrid3",
+         textLines({"List_No", "Material_ID", "Material_Name"}) +
+             QList<LineField>{{"Fee_Amt", "colFee_Amt", F::Amount}, {"Remark", "colRemark", F::Text}},
+         {"colBar_No"}}};
+    c.more = {{"pOprHint", Kind::Panel},     {"eClient_Name", Kind::LookupEdit}, {"eMetier_ID", Kind::Edit},
+              {"eEduDegree_ID", Kind::Edit}, {"eCertifiType_ID", Kind::Edit},    {"eJi_Num", Kind::Edit}};
     return c;
 }
 
@@ -388,13 +668,21 @@ QList<Contract> allContracts() {
             paperDocument("OpenSupplierReceiptForStockIn", "TReceipt_F", "Receipt", true),
             paperDocument("OpenPurchaseOrder", "TInDent_F", "InDent", false),
             paperDocument("OpenPurchaseOrderForStockIn", "TInDent_F", "InDent", true),
-            stockOutBill()};
+            stockOutBill(),
+            stockCheckBill(),
+            drugCareRecord(),
+            goodsFlowBill(),
+            paymentEntry(true),
+            paymentEntry(false),
+            repairSettlement(),
+            salesPaper("OpenQuotation", "TOutPrice_F", "Price"),
+            repairOrder(),
+            salesPaper("OpenHoldSlip", "TaHold_F", "Hold"),
+            medicalRecipe(),
+            salesPaper("OpenSalesContract", "TaPact_F", "Pact")};
 }
 
 } // namespace
-
-// The further payment modes' grid of the outbound bill and its columns.
-const QStringList amtModeColumns = {"colAmtMode_ID", "colAmtMode_Name", "colReal_Amt", "colRemark"};
 
 const QList<Contract>& contracts() {
     static const QList<Contract> all = allContracts();
@@ -453,7 +741,8 @@ QList<FormName> contractNames(const QString& formClass) {
     for (const Contract& c : contracts()) {
         if (c.formClass != formClass)
             continue;
-        add(c.numberControl, Kind::Edit, {}, false);
+        if (!c.numberControl.isEmpty())
+            add(c.numberControl, Kind::Edit, {}, false);
         const auto addAll = [&](const QStringList& list) {
             for (const QString& name : list)
                 add(name, kindByPrefix(name), {}, false);
@@ -483,9 +772,13 @@ QList<FormName> contractNames(const QString& formClass) {
             add(line.gridColumn, Kind::Grid, c.grid, false);
         for (const QString& column : c.moreColumns)
             add(column, Kind::Grid, c.grid, false);
-        if (c.opener == "OpenStockOutBill")
-            for (const QString& column : amtModeColumns)
-                add(column, Kind::Grid, "StringGridAmtMode", false);
+        for (const GridLines& other : c.otherGrids) {
+            add(other.grid, kindByPrefix(other.grid), {}, false);
+            for (const LineField& line : other.lines)
+                add(line.gridColumn, Kind::Grid, other.grid, false);
+            for (const QString& column : other.moreColumns)
+                add(column, Kind::Grid, other.grid, false);
+        }
     }
     return names;
 }

@@ -49,6 +49,13 @@ struct LineField {
     Format format = Format::Text;
 };
 
+// A further grid (or tree) of the form with its own line mapping.
+struct GridLines {
+    QString grid;
+    QList<LineField> lines;
+    QStringList moreColumns;
+};
+
 struct Named {
     QString name;
     Kind kind;
@@ -58,7 +65,8 @@ struct Contract {
     QString opener;
     QString formClass;
     QString grid = QStringLiteral("StringGrid1");
-    // The caller's number column and the form's edit it is read back from.
+    // The caller's number column and the form's edit it is read back from
+    // (none: the number is the caller's column itself).
     QString numberColumn;
     QString numberControl;
     // Set-up before the mode branch.
@@ -71,6 +79,7 @@ struct Contract {
     // Further names the opener's own rules touch, and their grid columns.
     QList<Named> more;
     QStringList moreColumns;
+    QList<GridLines> otherGrids;
 };
 
 const QList<Contract>& contracts();

@@ -102,7 +102,7 @@ void OpenerFrame::fillHeader() {
     show("pOprHint", false);
     for (const opener::HeaderField& field : contract.header)
         set(field.control, query.value(field.column), field.format);
-    number = text(contract.numberControl);
+    number = contract.numberControl.isEmpty() ? row(contract.numberColumn) : text(contract.numberControl);
 }
 
 db::Dataset& OpenerFrame::lines() const {
@@ -113,23 +113,38 @@ db::Dataset& OpenerFrame::lines() const {
 }
 
 bool OpenerFrame::loadLines(const QString& sql) {
+    return loadLinesInto(contract.grid, contract.lines, sql);
+}
+
+const opener::GridLines& OpenerFrame::otherGrid(const QString& gridName) const {
+    for (const opener::GridLines& other : contract.otherGrids)
+        if (other.grid == gridName)
+            return other;
+    static const opener::GridLines none;
+    return none;
+}
+
+bool OpenerFrame::loadLinesInto(const QString& gridName, const QList<opener::LineField>& mapping,
+                                const QString& sql) {
     db::Dataset& rows = lines();
     if (!TMVars::OpenQuery(rows, sql))
         return false;
-    if (!entryGrid)
+    grid::StringGrid* target = gridName == contract.grid ? entryGrid : form->grid(gridName);
+    if (!target)
         return true;
     if (rows.recordCount() > 0)
-        entryGrid->setRowCount(rows.recordCount() + 1);
-    QList<std::pair<int, const opener::LineField*>> targets;
-    for (const opener::LineField& field : contract.lines)
-        targets.append({rows.fieldIndex(field.column), &field});
+        target->setRowCount(rows.recordCount() + 1);
+    QList<std::pair<int, int>> columns;
+    for (const opener::LineField& field : mapping)
+        columns.append({rows.fieldIndex(field.column), form->gridColumn(gridName, field.gridColumn)});
     for (int r = 0; r < rows.recordCount(); ++r) {
-        entryGrid->setCell(0, r + 1, QString::number(r + 1));
-        for (const auto& [source, field] : targets) {
-            const int target = column(field->gridColumn);
-            if (target >= 0)
-                entryGrid->setCell(target, r + 1,
-                                   formatted(rows.valueAt(r, source), rows.textAt(r, source), field->format));
+        target->setCell(0, r + 1, QString::number(r + 1));
+        for (int i = 0; i < mapping.size(); ++i) {
+            const auto [source, column] = columns[i];
+            if (column >= 0)
+                target->setCell(
+                    column, r + 1,
+                    formatted(rows.valueAt(r, source), rows.textAt(r, source), mapping[i].format));
         }
     }
     return true;

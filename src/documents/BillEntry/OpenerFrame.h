@@ -50,6 +50,9 @@ class OpenerFrame {
     // table into rows 1..n (n + 1 rows; none keeps the designed count). False
     // when the query did not open (its error shown).
     bool loadLines(const QString& sql);
+    // The same into another grid by its own mapping.
+    bool loadLinesInto(const QString& gridName, const QList<opener::LineField>& mapping, const QString& sql);
+    const opener::GridLines& otherGrid(const QString& gridName) const;
     // The lines on the shared query, as loadLines left them.
     db::Dataset& lines() const;
 

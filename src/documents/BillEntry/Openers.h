@@ -23,6 +23,19 @@ void OpenSupplierReceiptForStockIn(db::Dataset& query, grid::DataGrid* grid, QCh
 void OpenPurchaseOrder(db::Dataset& query, grid::DataGrid* grid, QChar mode);
 void OpenPurchaseOrderForStockIn(db::Dataset& query, grid::DataGrid* grid, QChar mode);
 void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenStockCheckBill(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenDrugCareRecord(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenGoodsFlowBill(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenClientPaymentEntry(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenSupplierPaymentEntry(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenRepairSettlement(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenQuotation(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenRepairOrder(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenHoldSlip(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenMedicalRecipe(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+void OpenSalesContract(db::Dataset& query, grid::DataGrid* grid, QChar mode);
+// A new repair order in its form, with the right BX.
+void NewRepairOrder();
 
 // The bill of the current unit by its number, in browse mode: the history
 // popups' F4.
