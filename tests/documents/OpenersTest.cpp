@@ -33,7 +33,7 @@ struct OpenersFixture : testing::Test {
     DocumentsDatabase db;
     ScriptedMessagesScope messages;
 
-    OpenersFixture() {
+    explicit OpenersFixture(testdb::Group group = testdb::Group::General) : db(group) {
         StandInForm::registerAll();
         StandInForm::created() = 0;
         StandInForm::whileShown() = nullptr;
@@ -759,6 +759,50 @@ TEST_F(OpenersFixture, OutboundBillLines) {
         db::Dataset query = caller("V_aOutMemo", "OutBase_No", c.number, "OutBase_No, RowNo");
         EXPECT_EQ(open(TDBVar::OpenStockOutBill, query, c.mode, c.look), c.expected);
     }
+}
+
+
+// A caller's dataset of one row made of the literal columns given.
+db::Dataset literalRow(const QList<std::pair<QString, QString>>& columns) {
+    QStringList parts;
+    for (const auto& [name, value] : columns)
+        parts << "cast(" + db::quote(value) + " as varchar(40)) as " + name;
+    db::Dataset query;
+    EXPECT_TRUE(TMVars::OpenQuery(query, "select " + parts.join(", ") + " from rdb$database"));
+    return query;
+}
+
+struct OtherCaptionCase {
+    Opener opener;
+    QList<std::pair<QString, QString>> row;
+    QString seen; // caption "|" mode for 'E' then for '0'
+};
+
+const QList<std::pair<QString, QString>> noRow = {{"Input_Man", "OP"}};
+
+const OtherCaptionCase otherCaptionCases[] = {
+    {TDBVar::OpenStockCheckBill, {{"Chk_No", "K1"}}, "修改盘点数据|E 浏览盘点数据|0"},
+    {TDBVar::OpenGoodsFlowBill, {{"Flow_Year", "2008"}, {"Flow_Month", "3"}}, "修改流向单|E 浏览流向单|0"},
+    {TDBVar::OpenClientPaymentEntry, {{"ComeNo", "7"}, {"Input_Man", "OP"}}, "修改来款录入明细|E 浏览来款录入明细|0"},
+    {TDBVar::OpenSupplierPaymentEntry, {{"GoNo", "7"}, {"Input_Man", "OP"}}, "修改付款录入明细|E 浏览付款录入明细|0"},
+    {TDBVar::OpenRepairSettlement, {{"OutBase_No", "XS1"}}, "修改结算单|E 浏览结算单|0"},
+    {TDBVar::OpenQuotation, {{"Price_No", "BJ1"}, {"Input_Man", "OP"}}, "修改报价单|E 浏览报价单|0"},
+    {TDBVar::OpenHoldSlip, {{"Hold_No", "YL1"}, {"Input_Man", "OP"}}, "修改预留单|E 浏览预留单|0"},
+    {TDBVar::OpenSalesContract, {{"Pact_No", "HT1"}, {"Input_Man", "OP"}}, "修改合同|E 浏览合同|0"},
+};
+
+TEST_F(OpenersFixture, CaptionsOfTheOtherDocuments) {
+    for (const OtherCaptionCase& c : otherCaptionCases) {
+        SCOPED_TRACE(c.seen.toStdString());
+        db::Dataset query = literalRow(c.row);
+        const QString modify = open(c.opener, query, 'E');
+        EXPECT_EQ(modify + " " + open(c.opener, query, '0'), c.seen);
+    }
+    db::Dataset settlement = literalRow({{"OutBase_No", "XS1"}});
+    EXPECT_EQ(open(TDBVar::OpenRepairSettlement, settlement, 'Q', [](StandInForm& form) {
+                  return form.windowTitle() + "|" + QString(form.EditMode) + " " + form.calls.join(",");
+              }),
+              "收欠款...|E LoadCarFixToSettle E");
 }
 
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {
