@@ -20,6 +20,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest-spi.h>
 
@@ -761,7 +764,6 @@ TEST_F(OpenersFixture, OutboundBillLines) {
     }
 }
 
-
 // A caller's dataset of one row made of the literal columns given.
 db::Dataset literalRow(const QList<std::pair<QString, QString>>& columns) {
     QStringList parts;
@@ -783,8 +785,12 @@ const QList<std::pair<QString, QString>> noRow = {{"Input_Man", "OP"}};
 const OtherCaptionCase otherCaptionCases[] = {
     {TDBVar::OpenStockCheckBill, {{"Chk_No", "K1"}}, "修改盘点数据|E 浏览盘点数据|0"},
     {TDBVar::OpenGoodsFlowBill, {{"Flow_Year", "2008"}, {"Flow_Month", "3"}}, "修改流向单|E 浏览流向单|0"},
-    {TDBVar::OpenClientPaymentEntry, {{"ComeNo", "7"}, {"Input_Man", "OP"}}, "修改来款录入明细|E 浏览来款录入明细|0"},
-    {TDBVar::OpenSupplierPaymentEntry, {{"GoNo", "7"}, {"Input_Man", "OP"}}, "修改付款录入明细|E 浏览付款录入明细|0"},
+    {TDBVar::OpenClientPaymentEntry,
+     {{"ComeNo", "7"}, {"Input_Man", "OP"}},
+     "修改来款录入明细|E 浏览来款录入明细|0"},
+    {TDBVar::OpenSupplierPaymentEntry,
+     {{"GoNo", "7"}, {"Input_Man", "OP"}},
+     "修改付款录入明细|E 浏览付款录入明细|0"},
     {TDBVar::OpenRepairSettlement, {{"OutBase_No", "XS1"}}, "修改结算单|E 浏览结算单|0"},
     {TDBVar::OpenQuotation, {{"Price_No", "BJ1"}, {"Input_Man", "OP"}}, "修改报价单|E 浏览报价单|0"},
     {TDBVar::OpenHoldSlip, {{"Hold_No", "YL1"}, {"Input_Man", "OP"}}, "修改预留单|E 浏览预留单|0"},
@@ -799,10 +805,222 @@ TEST_F(OpenersFixture, CaptionsOfTheOtherDocuments) {
         EXPECT_EQ(modify + " " + open(c.opener, query, '0'), c.seen);
     }
     db::Dataset settlement = literalRow({{"OutBase_No", "XS1"}});
-    EXPECT_EQ(open(TDBVar::OpenRepairSettlement, settlement, 'Q', [](StandInForm& form) {
-                  return form.windowTitle() + "|" + QString(form.EditMode) + " " + form.calls.join(",");
-              }),
+    EXPECT_EQ(open(TDBVar::OpenRepairSettlement, settlement, 'Q',
+                   [](StandInForm& form) {
+                       return form.windowTitle() + "|" + QString(form.EditMode) + " " + form.calls.join(",");
+                   }),
               "收欠款...|E LoadCarFixToSettle E");
+}
+
+QString treeTexts(StandInForm& form, const QString& column) {
+    auto* tree = qobject_cast<QTreeWidget*>(form.control("dxTreeList1"));
+    QStringList texts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        texts << tree->topLevelItem(i)->text(form.gridColumn("dxTreeList1", column));
+    return texts.join("/");
+}
+
+TEST_F(OpenersFixture, ClientReceiptsTakeBackWhatTheyApplied) {
+    const QString row =
+        "insert into aShouldGet (ComUnit_ID, ComeNo, GetOrder_ID, OutListNo, sReal_Amt, EarnType_ID, "
+        "sGet_Date, HandleMan) values ('U1', ";
+    db.exec(row + "7, 1, 'XS1', 10, 1, '2008-03-05', 'H')");
+    db.exec(row + "7, 2, 'XS2', 20.5, 1, '2008-03-05', 'H')");
+    db.exec(row + "7, 3, 'XS3', 30, 1, '2008-03-05', 'H')");
+    db.exec(row + "7, 4, '-1', 5, 4, '2008-03-06', 'H')");
+    db.exec(row + "8, 1, 'XS1', 10, 1, '2008-03-05', 'H')");
+    outLine("XS1", 1, "Input_Man", "'K'");
+    const auto look = [](StandInForm& form) {
+        return QString::number(form.findChild<QWidget*>("pOut")->height()) + " " +
+               QString::number(qobject_cast<QLineEdit*>(form.control("eHaveSum"))->isReadOnly()) + " " +
+               treeTexts(form, "OutBase_No") + " " + treeTexts(form, "Input_Man") + " " +
+               OpenersFixture::cell(form, "colOutListNo", 4) + "\n" +
+               static_cast<SupplyInPort&>(form).ReverseSql;
+    };
+    db::Dataset four = literalRow({{"ComeNo", "7"}, {"Input_Man", "OP"}});
+    const QString take = " update aOutMemo set OReal_Amt=OReal_Amt-(%1) where OutBase_No ='%2' and "
+                         "ComUnit_ID='U1' and RowNo=1 ;";
+    EXPECT_EQ(open(TDBVar::OpenClientPaymentEntry, four, 'E', look),
+              "276 1 XS1/XS2/XS3/预收款 K///H 预收款\n" + take.arg("10", "XS1") + take.arg("20.5", "XS2") +
+                  take.arg("30", "XS3") + take.arg("5", "-1"));
+    db::Dataset one = literalRow({{"ComeNo", "8"}});
+    EXPECT_EQ(open(TDBVar::OpenClientPaymentEntry, one, '0', look).section(' ', 0, 1), "188 1");
+    db::Dataset none = literalRow({{"ComeNo", "9"}});
+    EXPECT_EQ(open(TDBVar::OpenClientPaymentEntry, none, '0', look).section(' ', 0, 1), "188 0");
+}
+
+TEST_F(OpenersFixture, AnAdvancePaymentShowsAsSuch) {
+    db.exec("insert into aSupplierPay (ComUnit_ID, ListNo, GoNo, InListNo, pReal_Amt, PayType_ID, sPay_Date, "
+            "HandleMan) values ('U1', 1, 7, '-1', 5, 5, '2008-03-06', 'H')");
+    db::Dataset query = literalRow({{"GoNo", "7"}});
+    EXPECT_EQ(open(TDBVar::OpenSupplierPaymentEntry, query, '0',
+                   [](StandInForm& form) {
+                       return OpenersFixture::cell(form, "colInListNo", 1) + " " +
+                              treeTexts(form, "OutBase_No") + " " + treeTexts(form, "Owe_Amt") + " " +
+                              static_cast<GoAmtPort&>(form).OldGoNo + "\n" +
+                              static_cast<GoAmtPort&>(form).ReverseSql;
+                   }),
+              "预付款 预付款 5 7\n update aAuditor set Real_Amt=Real_Amt-(5) where InWare_No ='-1' and "
+              "ComUnit_ID='U1' and aOrder_ID=1 ;");
+}
+
+TEST_F(OpenersFixture, AFlowSheetKeepsItsPeriodAndIsFoundByTheUnpaddedMonth) {
+    db::Dataset query;
+    ASSERT_TRUE(TMVars::OpenQuery(query,
+                                  "select cast('2008' as varchar(4)) as Flow_Year, cast('03' as varchar(2)) "
+                                  "as Flow_Month from rdb$database union all select '2008', '3' from "
+                                  "rdb$database"));
+    query.next();
+    TDBVar::BillSaved = true;
+    EXPECT_EQ(open(TDBVar::OpenGoodsFlowBill, query, 'E',
+                   [](StandInForm& form) {
+                       const QString seen = form.FlowPeriod + " " + form.calls.join(",") + " " +
+                                            QString::number(TDBVar::BillSaved);
+                       TDBVar::BillSaved = true;
+                       return seen;
+                   }),
+              "2008-03 LoadFlowRows A,CacuFlowSum 0");
+    EXPECT_EQ(query.recNo(), 1);
+    EXPECT_EQ(query.text("Flow_Month"), "3");
+}
+
+TEST_F(OpenersFixture, AContractNumberedPerClientKeepsItsClientExceptForAdmin) {
+    TSysPara.PactFmtClient = "Y";
+    db::Dataset query = literalRow({{"Pact_No", "HT1"}, {"Input_Man", "OP"}, {"Client_ID2", "C1"}});
+    const auto look = [](StandInForm& form) {
+        return QString::number(OpenersFixture::enabled(form, "eClient_ID2")) +
+               QString::number(OpenersFixture::enabled(form, "eClientType_ID")) + " " +
+               OpenersFixture::text(form, "eClient_ID2");
+    };
+    EXPECT_EQ(open(TDBVar::OpenSalesContract, query, 'E', look), "00 C1");
+    TsOperator.Operator_ID = "ADMIN";
+    EXPECT_EQ(open(TDBVar::OpenSalesContract, query, 'E', look), "11 C1");
+}
+
+struct OtherGuardCase {
+    const char* name;
+    Opener opener;
+    QList<std::pair<QString, QString>> row;
+    QChar mode;
+    QString box; // "Kind:text", or "opens"
+};
+
+const OtherGuardCase otherGuardCases[] = {
+    {"settlement with receipts, modify",
+     TDBVar::OpenRepairSettlement,
+     {{"OutBase_No", "XS1"}},
+     'E',
+     accounted},
+    {"settlement with receipts, collect debt",
+     TDBVar::OpenRepairSettlement,
+     {{"OutBase_No", "XS1"}},
+     'Q',
+     "opens"},
+    {"settlement with receipts, browse", TDBVar::OpenRepairSettlement, {{"OutBase_No", "XS1"}}, '0', "opens"},
+    {"another's quotation, modify",
+     TDBVar::OpenQuotation,
+     {{"Price_No", "BJ1"}, {"Input_Man", "OTHER"}},
+     'E',
+     ownData},
+    {"another's quotation, browse",
+     TDBVar::OpenQuotation,
+     {{"Price_No", "BJ1"}, {"Input_Man", "OTHER"}},
+     '0',
+     "opens"},
+    {"another's reservation, modify",
+     TDBVar::OpenHoldSlip,
+     {{"Hold_No", "YL1"}, {"Input_Man", "OTHER"}},
+     'E',
+     ownData},
+    {"another's receipt, modify",
+     TDBVar::OpenClientPaymentEntry,
+     {{"ComeNo", "7"}, {"Input_Man", "OTHER"}},
+     'E',
+     ownData},
+    {"another's stocktaking sheet, modify",
+     TDBVar::OpenStockCheckBill,
+     {{"Chk_No", "K1"}, {"Input_Man", "OTHER"}},
+     'E',
+     "opens"},
+};
+
+TEST_F(OpenersFixture, GuardsOfTheOtherDocuments) {
+    grant("VI");
+    TSysPara.AccDefAmt = "Y";
+    db.exec("insert into aShouldGet (ComUnit_ID, OutListNo, sReal_Amt) values ('U1', 'XS1', 3)");
+    for (const OtherGuardCase& c : otherGuardCases) {
+        SCOPED_TRACE(c.name);
+        messages.port.shown.clear();
+        if (c.box != "opens")
+            messages.port.answer(ui::AnswerOk);
+        db::Dataset query = literalRow(c.row);
+        const QString seen = open(c.opener, query, c.mode);
+        if (c.box == "opens") {
+            EXPECT_NE(seen, "");
+            continue;
+        }
+        EXPECT_EQ(seen, "");
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].kind + ":" + messages.port.shown[0].text, c.box);
+    }
+}
+
+TEST_F(OpenersFixture, ANewRepairOrderNeedsBX) {
+    messages.port.answer(ui::AnswerOk);
+    StandInForm::whileShown() = [](StandInForm&) { ADD_FAILURE() << "opened without BX"; };
+    TDBVar::NewRepairOrder();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind + ":" + messages.port.shown[0].text, noRight);
+    grant("BX");
+    QString seen;
+    StandInForm::whileShown() = [&](StandInForm& form) {
+        seen =
+            form.windowTitle() + " " + form.calls.join(",") + " " +
+            QString::number(form.control("btnQry")->property("visible").toBool()) + " " +
+            QString::number(form.width() == BillEntryForm::openerScreen()->availableGeometry().width() - 10);
+    };
+    TDBVar::NewRepairOrder();
+    EXPECT_EQ(seen, "新建报修单 btnAdd 0 1");
+}
+
+struct RepairOpeners : OpenersFixture {
+    RepairOpeners() : OpenersFixture(testdb::Group::Repair) {}
+};
+
+TEST_F(RepairOpeners, ALeasingClientTypeHidesTheClientTypeLookup) {
+    db::Dataset query = literalRow(
+        {{"Fix_ID", " 12 "}, {"SendCar_Man", " 王 "}, {"ClientType_Name", "租赁公司"}, {"CurState", "领料"}});
+    TDBVar::BillSaved = true;
+    EXPECT_EQ(open(TDBVar::OpenRepairOrder, query, 'E',
+                   [](StandInForm& form) {
+                       auto* type = qobject_cast<TComboSMEdit*>(form.control("eClientType_ID"));
+                       return QString::number(type->button()->isHidden()) + " " + form.OldFix_ID + "|" +
+                              form.OldSendCar_Man + " " + form.calls.join(",") + " " +
+                              QString::number(TDBVar::BillSaved);
+                   }),
+              "1 12|王 CacuWorkFee 0");
+    db::Dataset plain = literalRow({{"Fix_ID", "12"}, {"ClientType_Name", "个人"}});
+    EXPECT_EQ(open(TDBVar::OpenRepairOrder, plain, '0',
+                   [](StandInForm& form) {
+                       auto* type = qobject_cast<TComboSMEdit*>(form.control("eClientType_ID"));
+                       return QString::number(type->button()->isHidden());
+                   }),
+              "0");
+}
+
+struct DrugOpeners : OpenersFixture {
+    DrugOpeners() : OpenersFixture(testdb::Group::Drug) {}
+};
+
+TEST_F(DrugOpeners, AFailingWesternPrescriptionShowsNothing) {
+    db::Dataset query =
+        literalRow({{"RecMedi_No", "BL1"}, {"Recipe_No", "CF1"}, {"wRecipe_No", "XY1"}, {"Fee_No", "FY1"}});
+    EXPECT_NE(open(TDBVar::OpenMedicalRecipe, query, '0'), "");
+    db.exec("drop view V_gReciWest");
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(open(TDBVar::OpenMedicalRecipe, query, '0'), "");
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind, "Error");
 }
 
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {

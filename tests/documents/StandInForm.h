@@ -179,5 +179,12 @@ class StandInForm final : public BillEntryForm,
             break;
         }
         made->setObjectName(name);
+        // As the forms design them: the received sum is read-only, the new
+        // button starts a document.
+        if (name == "eHaveSum")
+            static_cast<QLineEdit*>(made)->setReadOnly(true);
+        if (name == "btnAdd")
+            connect(static_cast<QPushButton*>(made), &QPushButton::clicked, this,
+                    [this] { calls << "btnAdd"; });
     }
 };
