@@ -4,6 +4,7 @@
 
 #include "documents/BillEntry/Openers.h"
 
+#include "core/ports/MainWindowPort.h"
 #include "core/records/Operator.h"
 #include "documents/BillEntry/OpenerFrame.h"
 #include "documents/DocumentsFixture.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -1021,6 +1023,38 @@ TEST_F(DrugOpeners, AFailingWesternPrescriptionShowsNothing) {
     EXPECT_EQ(open(TDBVar::OpenMedicalRecipe, query, '0'), "");
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "Error");
+}
+
+// A main window the size rule can find its screen by.
+class ScreenMainWindow final : public QWidget, public TDBVar::MainWindowPort {
+  public:
+    ScreenMainWindow() { bindings().mainWindow = this; }
+    ~ScreenMainWindow() override { bindings().mainWindow = nullptr; }
+    QString functionText() const override { return {}; }
+    void setFunctionText(const QString&) override {}
+    int progressPosition() const override { return 0; }
+    void setProgressPosition(int) override {}
+    void setProgressVisible(bool) override {}
+    void setPercentText(const QString&) override {}
+    void setStatusPanel(int, const QString&) override {}
+    void setNavigatorCompanyName(const QString&) override {}
+    void repaintNow() override {}
+    void setRedrawLocked(bool) override {}
+    void showChild(QWidget*) override {}
+};
+
+TEST(OpenerSizes, TheHeightFollowsTheWidthOfTheMainWindowsScreen) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() < 2 || screens[0]->geometry().width() != 1024)
+        GTEST_SKIP() << "needs the two screens of two-screens.json";
+    ScreenMainWindow main;
+    for (const auto& [screen, expected] :
+         {std::pair{screens[0], QSize(1023, 604)}, {screens[1], QSize(1365, 490)}}) {
+        main.setScreen(screen);
+        BillEntryForm form;
+        form.sizeForOpener(1);
+        EXPECT_EQ(form.size(), expected);
+    }
 }
 
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {
