@@ -1057,6 +1057,32 @@ TEST(OpenerSizes, TheHeightFollowsTheWidthOfTheMainWindowsScreen) {
     }
 }
 
+// With ZQ_SHOT_DIR set, writes "stockin-browse.png" there: a fixture bill
+// opened for browsing on the stand-in form (run under a real display).
+TEST_F(OpenersFixture, ShotOfABrowsedStockInBill) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    TsOperator.P1 = true;
+    TSysPara.Need_InAudit = "Y";
+    db.exec("update or insert into aMaterial (Material_ID, Material_Name) values ('M1', '复印纸A4') "
+            "matching (Material_ID)");
+    stockInLine("RK20080301", 1, "Receipt_No, Batch_No, Tax_Rate, In_Name, InRemark",
+                "'HZ1', '20080301', 17, '张三', '月初补货'");
+    stockInLine("RK20080301", 2, "Receipt_No, Batch_No, In_Num, Unit_Price, Head_No, OldIn_Price",
+                "'HZ1', '20080302', 4, 12.5, 'TJ8', 11");
+    db::Dataset query = caller("V_aAuditor", "InWare_No", "RK20080301", "InWare_No, List_No");
+    EXPECT_NE(open(TDBVar::OpenStockInBill, query, '0',
+                   [&](StandInForm& form) {
+                       form.layOut();
+                       form.resize(1100, 700);
+                       QApplication::processEvents();
+                       EXPECT_TRUE(form.grab().save(folder + "/stockin-browse.png"));
+                       return form.windowTitle();
+                   }),
+              "");
+}
+
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {
     EXPECT_TRUE(TDBVar::NothingOwed(0.3 - (0.1 + 0.2)));
     EXPECT_TRUE(TDBVar::NothingOwed(0));

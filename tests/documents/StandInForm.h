@@ -12,15 +12,18 @@
 #include "documents/BillEntry/OpenerContract.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
 
@@ -61,14 +64,41 @@ class StandInForm final : public BillEntryForm,
             if (auto* entry = findChild<grid::StringGrid*>(it.key())) {
                 entry->setColCount(int(names.size()));
                 entry->setRowCount(2);
-                for (int i = 1; i < names.size(); ++i)
+                for (int i = 1; i < names.size(); ++i) {
                     entry->setColWidth(i, 64);
+                    entry->setCell(i, 0, names[i].mid(3));
+                }
             }
         }
     }
 
     QString formClass;
     QStringList calls;
+
+    // Places the components in rows with their names, the grids below, for a
+    // look at the form (components otherwise keep their designed places).
+    void layOut() {
+        auto* rows = new QGridLayout;
+        auto* whole = new QVBoxLayout(this);
+        whole->addLayout(rows);
+        int at = 0;
+        for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<grid::StringGrid*>(child) || qobject_cast<QTreeWidget*>(child)) {
+                whole->addWidget(child, 1);
+                continue;
+            }
+            if (child->objectName().isEmpty() ||
+                qobject_cast<QFrame*>(child) && !qobject_cast<QLabel*>(child))
+                continue;
+            if (!qobject_cast<QAbstractButton*>(child) || qobject_cast<QCheckBox*>(child)) {
+                auto* name = new QLabel(child->objectName().mid(1), this);
+                name->setVisible(!child->isHidden());
+                rows->addWidget(name, at / 6, 2 * (at % 6));
+            }
+            rows->addWidget(child, at / 6, 2 * (at % 6) + 1);
+            ++at;
+        }
+    }
 
     void CacuInSum() override { calls << "CacuInSum"; }
     void CacuReceiptSum() override { calls << "CacuReceiptSum"; }
