@@ -1001,23 +1001,37 @@ TEST_F(RepairOpeners, ALeasingClientTypeHidesTheClientTypeLookup) {
                               QString::number(TDBVar::BillSaved);
                    }),
               "1 12|王 CacuWorkFee 0");
+    EXPECT_EQ(open(TDBVar::OpenRepairOrder, query, 'E'), "修改报修单|E");
     db::Dataset plain = literalRow({{"Fix_ID", "12"}, {"ClientType_Name", "个人"}});
     EXPECT_EQ(open(TDBVar::OpenRepairOrder, plain, '0',
                    [](StandInForm& form) {
                        auto* type = qobject_cast<TComboSMEdit*>(form.control("eClientType_ID"));
-                       return QString::number(type->button()->isHidden());
+                       return QString::number(type->button()->isHidden()) + " " + form.windowTitle() + "|" +
+                              QString(form.EditMode);
                    }),
-              "0");
+              "0 浏览报修单|0");
 }
 
 struct DrugOpeners : OpenersFixture {
     DrugOpeners() : OpenersFixture(testdb::Group::Drug) {}
 };
 
+TEST_F(DrugOpeners, CaptionsOfTheClinicDocuments) {
+    db::Dataset recipe = literalRow({{"RecMedi_No", "BL1"}, {"Input_Man", "OP"}});
+    EXPECT_EQ(open(TDBVar::OpenMedicalRecipe, recipe, 'E') + " " +
+                  open(TDBVar::OpenMedicalRecipe, recipe, '0'),
+              "修改病历处方|E 浏览病历处方|0");
+    db::Dataset care = literalRow({{"Care_No", "YH1"}});
+    EXPECT_EQ(open(TDBVar::OpenDrugCareRecord, care, 'E') + " " + open(TDBVar::OpenDrugCareRecord, care, '0'),
+              "修改养护记录|E 浏览养护记录|0");
+}
+
 TEST_F(DrugOpeners, AFailingWesternPrescriptionShowsNothing) {
     db::Dataset query =
         literalRow({{"RecMedi_No", "BL1"}, {"Recipe_No", "CF1"}, {"wRecipe_No", "XY1"}, {"Fee_No", "FY1"}});
-    EXPECT_NE(open(TDBVar::OpenMedicalRecipe, query, '0'), "");
+    EXPECT_EQ(
+        open(TDBVar::OpenMedicalRecipe, query, '0', [](StandInForm& form) { return form.calls.join(","); }),
+        "CacuWestRecipeSum,CacuCnRecipeSum");
     db.exec("drop view V_gReciWest");
     messages.port.answer(ui::AnswerOk);
     EXPECT_EQ(open(TDBVar::OpenMedicalRecipe, query, '0'), "");

@@ -106,10 +106,15 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
     if (mode == 'E' || mode == 'Q')
         f.show("NInvoiceNum", TSysPara.SaleInvoiceNum == "Y");
     if (mode == 'Q') {
-        if (auto* bottom = qobject_cast<QWidget*>(f.control("pBottom"))) {
-            QWidget::setTabOrder(bottom, f.form->focusWidget() ? f.form->focusWidget() : bottom);
-            if (auto* paid = qobject_cast<QWidget*>(f.control("eOReal_Amt")))
-                paid->setFocus();
+        // The paid amount comes first: the bottom panel leads the tab order
+        // and the amount leads inside it.
+        auto* bottom = qobject_cast<QWidget*>(f.control("pBottom"));
+        auto* paid = qobject_cast<QWidget*>(f.control("eOReal_Amt"));
+        if (bottom && paid) {
+            QWidget* first = f.form->nextInFocusChain();
+            if (first && first != bottom)
+                QWidget::setTabOrder(bottom, first);
+            paid->setFocus();
         }
     }
     if (mode == 'F')
