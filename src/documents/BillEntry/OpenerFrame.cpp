@@ -8,6 +8,7 @@
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
+#include "documents/BillEntry/EntryPorts.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
@@ -64,6 +65,9 @@ bool OpenerFrame::create() {
     }
     if (auto* main = dynamic_cast<QWidget*>(TDBVar::mainWindow()))
         form->setParent(main, Qt::Window);
+    // The outbound form builds its grid first.
+    if (auto* out = port<OutMemoPort>(); out && contract.formClass == "TOutMemo_F")
+        out->SetOutGrid();
     form->EditMode = mode;
     entryGrid = form->grid(contract.grid);
     for (const QString& name : contract.hidden)

@@ -256,9 +256,9 @@ void openPaperDocument(const QString& opener, db::Dataset& query, grid::DataGrid
     }
     f.fillHeader();
     if (!forStockIn) {
-        if (auto* port = f.port<ReceiptPort>())
+        if (auto* port = f.port<ReceiptPort>(); port && receipt)
             port->OldReceiptNo = f.number;
-        if (auto* port = f.port<InDentPort>())
+        if (auto* port = f.port<InDentPort>(); port && !receipt)
             port->OldInDentNo = f.number;
     }
     if (TSysPara.SysModel == 1)
@@ -300,9 +300,9 @@ void openPaperDocument(const QString& opener, db::Dataset& query, grid::DataGrid
                       GetStockNum(f.cell("colMaterial_ID", r + 1), f.cell("colStorePos_ID", r + 1)));
     }
     f.hideCostColumns("colUnit_Price", "colIn_Amt");
-    if (auto* port = f.port<ReceiptPort>())
+    if (auto* port = f.port<ReceiptPort>(); port && receipt)
         port->CacuReceiptSum();
-    if (auto* port = f.port<InDentPort>())
+    if (auto* port = f.port<InDentPort>(); port && !receipt)
         port->CacuInDentSum();
     f.form->sizeForOpener(1);
     if (forStockIn)

@@ -77,9 +77,9 @@ void openPaymentEntry(const QString& opener, db::Dataset& query, grid::DataGrid*
     f.setText("eRemainSum", QString());
     QString reverseSql;
     const QString number = f.number;
-    if (auto* port = f.port<SupplyInPort>())
+    if (auto* port = f.port<SupplyInPort>(); port && shape.client)
         port->OldComeNo = number;
-    if (auto* port = f.port<GoAmtPort>())
+    if (auto* port = f.port<GoAmtPort>(); port && !shape.client)
         port->OldGoNo = number;
     const QString table = shape.client ? "aShouldGet" : "aSupplierPay";
     const QString key = shape.client ? "ComeNo" : "GoNo";
@@ -133,9 +133,9 @@ void openPaymentEntry(const QString& opener, db::Dataset& query, grid::DataGrid*
                                 ") where InWare_No =" + db::quote(bill) + " and ComUnit_ID=" + docUnit() +
                                 " and aOrder_ID=1 " + TSQLLang.StmtSeparator;
     }
-    if (auto* port = f.port<SupplyInPort>())
+    if (auto* port = f.port<SupplyInPort>(); port && shape.client)
         port->ReverseSql = reverseSql;
-    if (auto* port = f.port<GoAmtPort>())
+    if (auto* port = f.port<GoAmtPort>(); port && !shape.client)
         port->ReverseSql = reverseSql;
     if (auto* out = qobject_cast<QWidget*>(f.control("pOut"))) {
         int height = out->height();
@@ -199,11 +199,11 @@ void openSalesPaper(const QString& opener, db::Dataset& query, grid::DataGrid* g
             f.hideColumn(name);
     if (!TsOperator.P5)
         f.hideColumn("colOut_Agio");
-    if (auto* port = f.port<OutPricePort>())
+    if (auto* port = f.port<OutPricePort>(); port && prefix == "Price")
         port->CacuPriceSum();
-    if (auto* port = f.port<HoldPort>())
+    if (auto* port = f.port<HoldPort>(); port && prefix == "Hold")
         port->CacuHoldSum();
-    if (auto* port = f.port<PactPort>())
+    if (auto* port = f.port<PactPort>(); port && prefix == "Pact")
         port->CacuPactSum();
     f.form->sizeForOpener(1);
     if (prefix == "Hold")

@@ -96,12 +96,9 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
         return;
     auto* port = f.port<OutMemoPort>();
     if (port) {
-        port->SetOutGrid();
         port->ShowCarFields(true);
         port->ShowPaperMenus(false);
     }
-    f.entryGrid = f.form->grid(f.contract.grid);
-    f.setCurrentColumn(f.contract.currentColumn);
     f.applyFace();
     if (mode == 'E' || mode == 'Q')
         f.show("NInvoiceNum", TSysPara.SaleInvoiceNum == "Y");
