@@ -46,15 +46,16 @@ bool fill(QSqlDatabase& connection) {
                        "0, 'V', '', 1); i = i + 1; end end")
                    .arg(goods * entriesPerGoods)
                    .arg(goods)) &&
-           viewbench::run(connection,
-                          QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
-                                  "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
-                                  "OStorePos_ID,PerOut_Num,PerOut_Date,oBillType_ID,Input_Man,OShould_Amt,"
-                                  "OReal_Amt,Batch_No,Out_UnitPrice,Retail_Price,ClientType_ID) values('01', "
-                                  ":i, 'XS1', :i, 'M' || mod(:i, %2), 1, 1, '2024-06-01', 1, 'op', 100, 0, '', "
-                                  "12.5, 12.5, '00'); i = i + 1; end end")
-                              .arg(lines)
-                              .arg(distinctGoods));
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
+                       "OStorePos_ID,PerOut_Num,PerOut_Date,oBillType_ID,Input_Man,OShould_Amt,"
+                       "OReal_Amt,Batch_No,Out_UnitPrice,Retail_Price,ClientType_ID) values('01', "
+                       ":i, 'XS1', :i, 'M' || mod(:i, %2), 1, 1, '2024-06-01', 1, 'op', 100, 0, '', "
+                       "12.5, 12.5, '00'); i = i + 1; end end")
+                   .arg(lines)
+                   .arg(distinctGoods));
 }
 
 double median(std::vector<double> times) {
@@ -68,9 +69,11 @@ double bareOpening() {
     QElapsedTimer timer;
     timer.start();
     db::Dataset header;
-    TMVars::OpenQuery(header, "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' and RowNo=1");
+    TMVars::OpenQuery(header,
+                      "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' and RowNo=1");
     db::Dataset rows;
-    TMVars::OpenQuery(rows, "select * from V_aOutMemo where ComUnit_ID = '01' and OutBase_No='XS1' order by RowNo ");
+    TMVars::OpenQuery(
+        rows, "select * from V_aOutMemo where ComUnit_ID = '01' and OutBase_No='XS1' order by RowNo ");
     const int item = rows.fieldIndex("Material_ID");
     const int store = rows.fieldIndex("OStorePos_ID");
     for (int r = 0; r < rows.recordCount(); ++r) {
@@ -82,7 +85,8 @@ double bareOpening() {
 
 double opening() {
     db::Dataset caller;
-    TMVars::OpenQuery(caller, "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' order by RowNo");
+    TMVars::OpenQuery(caller,
+                      "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' order by RowNo");
     QElapsedTimer timer;
     double untilModal = 0;
     timer.start();
@@ -126,5 +130,6 @@ int main(int argc, char** argv) {
     std::printf("300-line outbound bill over %d stock entries, median of %d: opening %.1f ms, bare fetch and "
                 "per-line look-ups %.1f ms, ratio %.2f\n",
                 goods * entriesPerGoods, runs, median(opened), median(bare), median(opened) / median(bare));
+    TMVars::resetState();
     return 0;
 }
