@@ -1097,6 +1097,20 @@ TEST_F(OpenersFixture, ShotOfABrowsedStockInBill) {
               "");
 }
 
+TEST_F(OpenersFixture, TheHistoryListsOpenABillForBrowsing) {
+    registerDocuments();
+    stockInLine("RK1", 1);
+    outLine("XS1", 1);
+    QStringList seen;
+    StandInForm::whileShown() = [&](StandInForm& form) {
+        seen << form.windowTitle() + "|" + QString(form.EditMode);
+    };
+    bindings().openStockInBill("RK1");
+    bindings().openStockOutBill("XS1");
+    bindings().openStockInBill("RK404");
+    EXPECT_EQ(seen, QStringList({"浏览入库单|0", "浏览出库单|0"}));
+}
+
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {
     EXPECT_TRUE(TDBVar::NothingOwed(0.3 - (0.1 + 0.2)));
     EXPECT_TRUE(TDBVar::NothingOwed(0));
