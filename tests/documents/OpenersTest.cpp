@@ -15,6 +15,7 @@
 #include "shell/rights/Rights.h"
 #include "support/EntryFormContract.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempWorkstation.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -1109,6 +1111,62 @@ TEST_F(OpenersFixture, TheHistoryListsOpenABillForBrowsing) {
     bindings().openStockOutBill("XS1");
     bindings().openStockInBill("RK404");
     EXPECT_EQ(seen, QStringList({"浏览入库单|0", "浏览出库单|0"}));
+}
+
+// The save rules of every entry form: a save sets BillSaved, Cancel and No at
+// the close prompt clear it, Yes saves and keeps the form open.
+TEST(BillEntryForm, SaveRulesAndTheClosePrompt) {
+    ScriptedMessagesScope messages;
+    BillEntryForm form;
+    auto* save = new QPushButton(&form);
+    int saves = 0;
+    QObject::connect(save, &QPushButton::clicked, [&] {
+        ++saves;
+        form.saveSucceeded();
+    });
+    form.show();
+    TDBVar::BillSaved = false;
+    messages.port.answer(ui::AnswerYes);
+    EXPECT_FALSE(form.confirmCloseUnsaved(save));
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(TDBVar::BillSaved);
+    messages.port.answer(ui::AnswerNo);
+    EXPECT_TRUE(form.confirmCloseUnsaved(save));
+    EXPECT_FALSE(TDBVar::BillSaved);
+    TDBVar::BillSaved = true;
+    messages.port.answer(ui::AnswerCancel);
+    EXPECT_FALSE(form.confirmCloseUnsaved(save));
+    EXPECT_TRUE(TDBVar::BillSaved);
+    form.cancelPressed();
+    EXPECT_FALSE(TDBVar::BillSaved);
+    save->setEnabled(false);
+    EXPECT_TRUE(form.confirmCloseUnsaved(save));
+    EXPECT_EQ(messages.port.shown.size(), 3);
+}
+
+// Widths go to "ACol.ini" by column name and come back to shown columns only.
+TEST(BillEntryForm, ColumnWidthsByName) {
+    TempWorkstation ws;
+    ScriptedMessagesScope messages;
+    const auto makeForm = [](BillEntryForm& form) {
+        auto* entry = new grid::StringGrid(&form);
+        entry->setObjectName("StringGrid1");
+        entry->setColCount(3);
+        form.setGridColumnNames("StringGrid1", {"colList_No", "colIn_Num", "colUnit_Price"});
+        return entry;
+    };
+    BillEntryForm saving;
+    grid::StringGrid* saved = makeForm(saving);
+    saved->setColWidth(1, 77);
+    saved->setColWidth(2, 88);
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    EXPECT_TRUE(saving.saveColumnWidths("In", "StringGrid1"));
+    BillEntryForm loading;
+    grid::StringGrid* loaded = makeForm(loading);
+    loaded->setColWidth(2, -1);
+    loading.loadColumnWidths("In", "StringGrid1");
+    EXPECT_EQ(loaded->colWidth(1), 77);
+    EXPECT_EQ(loaded->colWidth(2), -1);
 }
 
 TEST(Openers, NothingOwedAllowsForFloatingRemains) {
