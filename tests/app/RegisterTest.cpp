@@ -27,8 +27,6 @@ const QStringList later = {
     "recipeHistory",
     "loginForm",
     "goodsRecordEditor",
-    "openStockInBill",
-    "openStockOutBill",
     "stockWarningReport",
     "validDateWarningReport",
     "salesDailyReportDialog",
