@@ -10,9 +10,9 @@ namespace codes {
 // One bill-number format column of cComUnit: its row on the form and the
 // format shown when the stored value is blank.
 struct NumberFormatColumn {
-    QString column;  // "Fix_Fmt"
-    QString label;   // "报修单"
-    QString stem;    // names the form's fields: e<stem>_Pre, cb<stem>_Fmt
+    QString column; // "Fix_Fmt"
+    QString label;  // "报修单"
+    QString stem;   // names the form's fields: e<stem>_Pre, cb<stem>_Fmt
     QString byDefault;
 };
 // In the columns' stored order: Fix, InWare, OutBase, InDent, Price, Hold, Pact, Chk.

@@ -107,8 +107,8 @@ QString BuildOwnClientCountSql(const QString& column, const QString& operatorNam
 
 QString BuildGoodsFreePredicate() {
     const auto none = [](const QString& table, const QString& tail) {
-        return " and not exists (select 1 from " + table + " u where u.Material_ID=aMaterial.Material_ID" + tail +
-               ")";
+        return " and not exists (select 1 from " + table + " u where u.Material_ID=aMaterial.Material_ID" +
+               tail + ")";
     };
     const QString service = "substring(" + TDBVar::BuildSubstringArgs("aMaterial.Material_ID", 1, 2) + ")";
     QString sql;
@@ -128,7 +128,8 @@ QString BuildGoodsCountSql(const QString& condition) {
 QString BuildDeleteFreeGoodsSql(const QString& condition) {
     const QString sep = TSQLLang.StmtSeparator;
     const QString free = " where 1=1 " + condition + BuildGoodsFreePredicate();
-    const QString service = "substring(" + TDBVar::BuildSubstringArgs("aMaterial.Material_ID", 1, 2) + ")='FW' ";
+    const QString service =
+        "substring(" + TDBVar::BuildSubstringArgs("aMaterial.Material_ID", 1, 2) + ")='FW' ";
     return " delete from aAuditor where Material_ID in (select aMaterial.Material_ID from aMaterial" + free +
            "and " + service + ")" + sep + " delete from aMaterial" + free + sep;
 }

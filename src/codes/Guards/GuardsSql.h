@@ -11,7 +11,8 @@ namespace codes {
 struct UseTest {
     UseTest(const QString& table, const QString& column, const QString& message, const QString& tail = {},
             bool withExtra = true, QChar onlyKind = {})
-        : table(table), column(column), message(message), tail(tail), withExtra(withExtra), onlyKind(onlyKind) {}
+        : table(table), column(column), message(message), tail(tail), withExtra(withExtra),
+          onlyKind(onlyKind) {}
     QString table;
     QString column;
     QString message;

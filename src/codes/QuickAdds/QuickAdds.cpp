@@ -6,8 +6,8 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/sql/SqlExec.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
@@ -62,8 +62,8 @@ QString newClient(const QString& clientType, const QString& name, const codes::R
     if (!IsFirebird()) {
         row.idExpression = "@NewNo";
         row.cardExpression = "@CardNo";
-        return runReturningNo(TDBVar::NextClientIdSql(clientType, true) + TDBVar::NextMemberCardNoSql({}, {}) +
-                                  codes::BuildClientInsertSql(row),
+        return runReturningNo(TDBVar::NextClientIdSql(clientType, true) +
+                                  TDBVar::NextMemberCardNoSql({}, {}) + codes::BuildClientInsertSql(row),
                               &TCodeResultRecord::crNewNo);
     }
     const QString id = madeCode(TMVars::QueryScalarText(TDBVar::NextClientIdSql(clientType, false)), false);
@@ -83,7 +83,8 @@ QString findOrMake(const QString& lookupSql, const QString& batchSql, const QStr
 }
 
 void ensureClass(const codes::GoodsClassRows& rows) {
-    if (TMVars::QueryScalarText(rows.bigCountSql) == QLatin1String("0") && !TMVars::ExecSQL(rows.bigInsertSql))
+    if (TMVars::QueryScalarText(rows.bigCountSql) == QLatin1String("0") &&
+        !TMVars::ExecSQL(rows.bigInsertSql))
         return;
     if (TMVars::QueryScalarText(rows.tinyCountSql) == QLatin1String("0"))
         TMVars::ExecSQL(rows.tinyInsertSql);
@@ -134,9 +135,10 @@ void EnsureSupplierByName(const QString& unitId, const QString& supplierName, QS
     const QString& date = TMVars::state().ServerDateText;
     const QString& who = TsOperator.Operator_Name;
     if (!IsFirebird()) {
-        supplierId = runReturningNo(NextSupplierIdSql(true) +
-                                        codes::BuildSupplierInsertSql(unitId, "@NewNo", name, abbreviation, who, date),
-                                    &TCodeResultRecord::crNewNo);
+        supplierId =
+            runReturningNo(NextSupplierIdSql(true) +
+                               codes::BuildSupplierInsertSql(unitId, "@NewNo", name, abbreviation, who, date),
+                           &TCodeResultRecord::crNewNo);
         return;
     }
     const QString id = madeCode(TMVars::QueryScalarText(NextSupplierIdSql(false)), false);
@@ -155,9 +157,10 @@ void EnsureServiceItemByName(const QString& serviceName, QString& goodsId) {
         return;
     }
     const QString abbreviation = TMVars::MakeAbbreviation(name);
-    goodsId = IsFirebird()
-                  ? runReturningNo(codes::BuildServiceItemProcedureSql(name, abbreviation), &TCodeResultRecord::crNewNo)
-                  : runReturningNo(codes::BuildServiceItemBatchSql(name, abbreviation), &TCodeResultRecord::crNewNo2);
+    goodsId = IsFirebird() ? runReturningNo(codes::BuildServiceItemProcedureSql(name, abbreviation),
+                                            &TCodeResultRecord::crNewNo)
+                           : runReturningNo(codes::BuildServiceItemBatchSql(name, abbreviation),
+                                            &TCodeResultRecord::crNewNo2);
 }
 
 void EnsureColorByName(const QString& colorName, QString& colorId) {

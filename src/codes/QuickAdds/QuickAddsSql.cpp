@@ -83,8 +83,8 @@ QString BuildServiceItemBatchSql(const QString& name, const QString& abbreviatio
 }
 
 QString BuildServiceItemProcedureSql(const QString& name, const QString& abbreviation) {
-    return "select * from P_NewMaterial_Mini('', " + quote(name) + ", 'FW', '-','01', '', '0','', 'Y', '', 0, " +
-           quote(abbreviation) + ", 0, 0, '', '') into RltNo;";
+    return "select * from P_NewMaterial_Mini('', " + quote(name) +
+           ", 'FW', '-','01', '', '0','', 'Y', '', 0, " + quote(abbreviation) + ", 0, 0, '', '') into RltNo;";
 }
 
 QString BuildColorLookupSql(const QString& name) {
@@ -92,8 +92,8 @@ QString BuildColorLookupSql(const QString& name) {
 }
 
 QString BuildColorBatchSql(const QString& name) {
-    return TDBVar::NextColorIdSql() + " insert into cColor(Color_ID,Color_Name)  values(@MateID," + quote(name) +
-           " )";
+    return TDBVar::NextColorIdSql() + " insert into cColor(Color_ID,Color_Name)  values(@MateID," +
+           quote(name) + " )";
 }
 
 QString BuildColorProcedureSql(const QString& name) {
@@ -106,7 +106,8 @@ QString BuildGoodsUnitLookupSql(const QString& name) {
 
 QString BuildGoodsUnitBatchSql(const QString& name) {
     return TDBVar::NextMaterialUnitIdSql() +
-           " insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name)  values(@MateID," + quote(name) + " )";
+           " insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name)  values(@MateID," + quote(name) +
+           " )";
 }
 
 QString BuildGoodsUnitProcedureSql(const QString& name) {
