@@ -47,6 +47,8 @@ struct QueryWindowOptions {
     // A lower grid "dxDBGrid2" over the lines of the bill under the cursor,
     // reloaded after every narrowing (ShowBillRows).
     bool masterDetail = false;
+    // Lists the rows of every unit: the list of the units themselves.
+    bool allUnits = false;
 };
 
 // The search frame every query window carries: a condition panel on top, the
