@@ -72,6 +72,9 @@ namespace {
 // The subsystems whose windows are built; the others' windows open as
 // placeholders until their subsystem registers them.
 const QList<int> builtSubsystems = {2, 3};
+// The windows of subsystems built in part: registered although their
+// subsystem is not complete.
+const QStringList builtWindows = {"cComUnitInB_F", "cComUnitInX_F", "cComUnitInP_F", "QrycComUnit_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
@@ -84,7 +87,7 @@ TEST(Registration, EveryMenuAndOpenerWindowIsBuiltOrAPlaceholderOfAnUnbuiltSubsy
     const auto check = [&](const QString& item, const QString& name, int subsystem) {
         if (name.isEmpty() || mainWindowItems.contains(item))
             return;
-        if (forms.contains(name) != builtSubsystems.contains(subsystem))
+        if (forms.contains(name) != (builtSubsystems.contains(subsystem) || builtWindows.contains(name)))
             wrong << QString("%1 %2 of subsystem %3").arg(item, name).arg(subsystem);
     };
     for (const MenuCommand& row : mainMenuCommands()) {
