@@ -1,5 +1,6 @@
 #include "codes/Register.h"
 
+#include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
 #include "codes/Pickers/Pickers.h"
@@ -10,4 +11,5 @@ void registerCodes() {
     registerGoodsPickers();
     registerHistories();
     registerStaff();
+    registerCompanyUnits();
 }
