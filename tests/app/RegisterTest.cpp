@@ -73,7 +73,7 @@ namespace {
 // placeholders until their subsystem registers them.
 const QList<int> builtSubsystems = {2, 3};
 // The windows already built of subsystems still in the making.
-const QStringList builtWindows = {"Stuff_F", "StuffQry_F"};
+const QStringList builtWindows = {"Stuff_F", "StuffQry_F", "CodeParent_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
