@@ -504,3 +504,74 @@ TEST_F(ClassDeletes, GoodsInUseKeepTheClassAndUnusedGoodsGoAfterTheSecondWarning
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CodeInForm, AProvinceGoesWithItsCitiesAfterTheWarning) {
+    database.exec("insert into cProvince (Province_ID, Province_Name) values ('P1', '甲省')");
+    database.exec("insert into cCity (City_ID, City_Name, Province_ID) values ('C1', '城', 'P1')");
+    database.exec("insert into cCity (City_ID, City_Name, Province_ID) values ('C2', '镇', 'P2')");
+    const struct {
+        int warning;
+        const char* left;
+    } cases[] = {{ui::AnswerNo, "1/2"}, {ui::AnswerYes, "0/1"}};
+    for (const auto& c : cases) {
+        open("cProvince");
+        focusCode("P1");
+        answer(ui::AnswerYes);
+        answer(c.warning);
+        form->btnDelClick();
+        EXPECT_EQ(scalar("select (select count(*) from cProvince) || '/' || (select count(*) from cCity) from "
+                         "rdb$database"),
+                  c.left);
+    }
+}
+
+TEST_F(CodeInForm, UpdatingAbbreviationsRewritesEveryCity) {
+    database.exec("insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C1', '杭州', 'P1', 'X')");
+    database.exec("insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C2', '宁波', 'P1', '')");
+    open("V_cCity");
+    EXPECT_TRUE(form->btnUpdateAbbr->isVisibleTo(form.get()));
+    answer(ui::AnswerNo);
+    form->btnUpdateAbbrClick();
+    EXPECT_EQ(scalar("select City_Abbr from cCity where City_ID='C1'"), "X");
+    answer(ui::AnswerYes);
+    answer(ui::AnswerOk);
+    form->btnUpdateAbbrClick();
+    EXPECT_EQ(scalar("select list(City_Abbr, ',') from (select City_Abbr from cCity order by City_ID)"), "HZ,NB");
+    EXPECT_EQ(boxes().last(), "Info:更新完毕！");
+}
+
+TEST_F(CodeInForm, ChangingACardTypeCodeMovesItsClients) {
+    database.exec("insert into cCardType (CardType_ID, CardType_Name) values (1, '金卡')");
+    database.exec("insert into cCardType (CardType_ID, CardType_Name) values (2, '银卡')");
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, CardType_ID) values ('01', 'K1', '甲', 1)");
+    const struct {
+        const char* name;
+        const char* typed;
+        const char* box;
+        const char* after; // card types, then the client's card type
+    } cases[] = {
+        {"blank", " ", "Info:请输入新编号，最长两位！", "1,2/1"},
+        {"three characters", "123", "Info:编号超长，最长两位！", "1,2/1"},
+        {"a code already used", "2", "Error", "1,2/1"},
+        {"success", "9", "Info:编号修改完毕！", "2,9/9"},
+    };
+    for (const auto& c : cases) {
+        messages.port.shown.clear();
+        open("cCardType");
+        EXPECT_TRUE(form->NChangeCodeID->isVisible());
+        focusCode("1");
+        messages.port.answer(1, c.typed);
+        answer(ui::AnswerOk);
+        form->NChangeCodeIDClick();
+        EXPECT_TRUE(boxes().value(1).startsWith(c.box)) << c.name << ": " << boxes().join("|").toStdString();
+        EXPECT_EQ(scalar("select list(CardType_ID, ',') from (select CardType_ID from cCardType order by 1)") + "/" +
+                      scalar("select CardType_ID from aClient"),
+                  c.after)
+            << c.name;
+    }
+    EXPECT_EQ(form->eCode->text(), "9") << "the new code's row is shown";
+}
+
+} // namespace
