@@ -521,15 +521,18 @@ TEST_F(CodeInForm, AProvinceGoesWithItsCitiesAfterTheWarning) {
         answer(ui::AnswerYes);
         answer(c.warning);
         form->btnDelClick();
-        EXPECT_EQ(scalar("select (select count(*) from cProvince) || '/' || (select count(*) from cCity) from "
-                         "rdb$database"),
-                  c.left);
+        EXPECT_EQ(
+            scalar("select (select count(*) from cProvince) || '/' || (select count(*) from cCity) from "
+                   "rdb$database"),
+            c.left);
     }
 }
 
 TEST_F(CodeInForm, UpdatingAbbreviationsRewritesEveryCity) {
-    database.exec("insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C1', '杭州', 'P1', 'X')");
-    database.exec("insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C2', '宁波', 'P1', '')");
+    database.exec(
+        "insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C1', '杭州', 'P1', 'X')");
+    database.exec(
+        "insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C2', '宁波', 'P1', '')");
     open("V_cCity");
     EXPECT_TRUE(form->btnUpdateAbbr->isVisibleTo(form.get()));
     answer(ui::AnswerNo);
@@ -538,14 +541,16 @@ TEST_F(CodeInForm, UpdatingAbbreviationsRewritesEveryCity) {
     answer(ui::AnswerYes);
     answer(ui::AnswerOk);
     form->btnUpdateAbbrClick();
-    EXPECT_EQ(scalar("select list(City_Abbr, ',') from (select City_Abbr from cCity order by City_ID)"), "HZ,NB");
+    EXPECT_EQ(scalar("select list(City_Abbr, ',') from (select City_Abbr from cCity order by City_ID)"),
+              "HZ,NB");
     EXPECT_EQ(boxes().last(), "Info:更新完毕！");
 }
 
 TEST_F(CodeInForm, ChangingACardTypeCodeMovesItsClients) {
     database.exec("insert into cCardType (CardType_ID, CardType_Name) values (1, '金卡')");
     database.exec("insert into cCardType (CardType_ID, CardType_Name) values (2, '银卡')");
-    database.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, CardType_ID) values ('01', 'K1', '甲', 1)");
+    database.exec(
+        "insert into aClient (ComUnit_ID, Client_ID, Client_Name, CardType_ID) values ('01', 'K1', '甲', 1)");
     const struct {
         const char* name;
         const char* typed;
@@ -566,9 +571,10 @@ TEST_F(CodeInForm, ChangingACardTypeCodeMovesItsClients) {
         answer(ui::AnswerOk);
         form->NChangeCodeIDClick();
         EXPECT_TRUE(boxes().value(1).startsWith(c.box)) << c.name << ": " << boxes().join("|").toStdString();
-        EXPECT_EQ(scalar("select list(CardType_ID, ',') from (select CardType_ID from cCardType order by 1)") + "/" +
-                      scalar("select CardType_ID from aClient"),
-                  c.after)
+        EXPECT_EQ(
+            scalar("select list(CardType_ID, ',') from (select CardType_ID from cCardType order by 1)") +
+                "/" + scalar("select CardType_ID from aClient"),
+            c.after)
             << c.name;
     }
     EXPECT_EQ(form->eCode->text(), "9") << "the new code's row is shown";

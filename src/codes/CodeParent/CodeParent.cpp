@@ -97,11 +97,11 @@ bool OpenCodeTreeItem(const QString& item) {
         TDBVar::OpenGoodsDictionary(QLatin1Char('M'));
         return true;
     }
-    if (item == QLatin1String("服务项目")) {
+    if (item == QStringLiteral("服务项目")) {
         TDBVar::OpenGoodsDictionary(QLatin1Char('F'));
         return true;
     }
-    if (item == QLatin1String("价格设置") || item == QLatin1String("病历模板")) {
+    if (item == QStringLiteral("价格设置") || item == QStringLiteral("病历模板")) {
         reportNotInstalled();
         return true;
     }
