@@ -63,11 +63,11 @@ bool blankChar(QChar c, const QString&) {
 
 TCodeIn_F::TCodeIn_F(QWidget* parent) : ui::Form(parent), Query(std::make_unique<db::Dataset>()) {
     setWindowTitle(QStringLiteral("代码设置"));
-    resize(640, 470);
+    resize(700, 470);
     ui::place(
         this,
         {
-            {"DBGrid1", ui::make<grid::DataGrid>(DBGrid1), {}, {8, 8, 624, 268}},
+            {"DBGrid1", ui::make<grid::DataGrid>(DBGrid1), {}, {8, 8, 684, 268}},
             {"lCode", ui::make<QLabel>(lCode), "编号", {16, 291, 60, 18}},
             {"eCode", ui::make<TSMEdit>(eCode), {}, {80, 288, 120, 23}},
             {"lName", ui::make<QLabel>(lName), {}, {216, 291, 70, 18}},
@@ -289,7 +289,7 @@ void TCodeIn_F::LoadCodeList() {
         for (const codes::ListColumn& c : list_.columns) {
             grid::DataGridColumn& column = DBGrid1->addColumn(c.field, c.title);
             if (c.width > 0)
-                column.width = c.width * 8;
+                column.width = c.width * 6;
             if (c.field == QLatin1String("ClientType_IsDE") && TSysPara.ProductKind != QLatin1Char('4'))
                 column.visible = false;
         }
