@@ -17,10 +17,14 @@
 #include "platform/ui/MessagePort.h"
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QTest>
 
 namespace {
 
@@ -578,6 +582,112 @@ TEST_F(CodeInForm, ChangingACardTypeCodeMovesItsClients) {
             << c.name;
     }
     EXPECT_EQ(form->eCode->text(), "9") << "the new code's row is shown";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CodeInForm, EachKindOfTableListsItsColumnsAndShowsItsFields) {
+    const struct {
+        const char* table;
+        QChar kind;
+        const char* fourDir;
+        const char* sql;
+        const char* titles;
+        const char* fields;
+    } cases[] = {
+        {"cMaterialUnit", '7', "",
+         " select MaterialUnit_ID,MaterialUnit_Name from cMaterialUnit order by MaterialUnit_ID ",
+         "计量单位编号,计量单位名称", "计量单位:"},
+        {"cMaterialBigType", '7', "",
+         " select MaterialBigType_ID,MaterialBigType_Name,No_Agio from cMaterialBigType order by "
+         "MaterialBigType_ID ",
+         "大类编号,大类名称,禁止打折", "大类:cbNo_Agio"},
+        {"cMidType", '7', "",
+         " select MidType_ID,MidType_Name,MaterialBigType_ID,MaterialBigType_Name,No_Agio from V_cMidType "
+         "where 1=1  "
+         "order by MaterialBigType_ID,MidType_ID ",
+         "中类编号,中类名称,大类编号,大类名称,禁止打折", "中类:大类,cbNo_Agio"},
+        {"V_cMaterialTinyType", '7', "",
+         " select MaterialTinyType_ID,MaterialTinyType_Name,MaterialBigType_ID,MaterialBigType_Name,No_Agio "
+         "from "
+         "V_cMaterialTinyType where 1=1  order by MaterialBigType_ID,MaterialTinyType_ID ",
+         "小类编号,小类名称,大类编号,大类名称,禁止打折", "小类:大类,cbNo_Agio"},
+        {"V_cMaterialTinyType", '7', "Y",
+         " select MaterialTinyType_ID,MaterialTinyType_Name,MidType_ID,MidType_Name,MaterialBigType_ID,"
+         "MaterialBigType_Name,No_Agio from V_cMaterialTinyType where 1=1  order by "
+         "MaterialBigType_ID,MidType_ID,MaterialTinyType_ID ",
+         "小类编号,小类名称,中类编号,中类名称,大类编号,大类名称,禁止打折", "小类:大类,eMidType_ID,cbNo_Agio"},
+        {"cProvince", '7', "",
+         " select Province_ID,Province_Name,Province_Abbr from cProvince order by Province_ID ",
+         "省份编号,省份名称,省份简码", "省份:eAbbr,btnUpdateAbbr"},
+        {"V_cCity", '7', "",
+         " select Province_ID,Province_Name,City_ID,City_Name,City_Abbr from V_cCity order by "
+         "Province_ID,City_ID ",
+         "省份编号,省份名称,城市编号,城市名称,城市简码", "城市:省份,eAbbr,btnUpdateAbbr"},
+        {"V_aStorePos", '7', "",
+         " select StorePos_ID,StorePos_Name,StorePos_Abbr from V_aStorePos where ComUnit_ID='01' order by "
+         "StorePos_ID ",
+         "仓库编号,仓库名称,简码", "仓库:eAbbr"},
+        {"cClientType", '4', "",
+         " select ClientType_ID,ClientType_Name,ClientType_CAbbr,ClientType_IsDE from cClientType order by "
+         "ClientType_ID ",
+         "客户类别编号,客户类别名称,中文简称,是否定额", "客户类别:eClientType_CAbbr,cbClientType_IsDE"},
+        {"cClientType", '7', "",
+         " select ClientType_ID,ClientType_Name,ClientType_CAbbr,ClientType_IsDE from cClientType order by "
+         "ClientType_ID ",
+         "客户类别编号,客户类别名称,中文简称", "客户类别:eClientType_CAbbr"},
+        {"cCardType", '7', "", " select CardType_ID,CardType_Name from cCardType order by CardType_ID ",
+         "卡别编号,卡别名称", "卡别:NChangeCodeID"},
+    };
+    for (const auto& c : cases) {
+        TSysPara.ProductKind = c.kind;
+        TSysPara.FourDir = c.fourDir;
+        open(c.table);
+        EXPECT_EQ(form->DBGrid1->dataset()->sql(), c.sql) << c.table;
+        QStringList titles;
+        for (int i = 0; i < form->DBGrid1->columnCount(); ++i) {
+            if (form->DBGrid1->column(i).visible)
+                titles << form->DBGrid1->column(i).caption;
+        }
+        EXPECT_EQ(titles.join(","), c.titles) << c.table;
+        QStringList fields;
+        if (form->eMaterial_BigType->isVisibleTo(form.get()))
+            fields << form->lMaterial_BigType->text();
+        for (QWidget* w : std::initializer_list<QWidget*>{form->eMidType_ID, form->eAbbr, form->btnUpdateAbbr,
+                                                          form->cbNo_Agio, form->eClientType_CAbbr,
+                                                          form->cbClientType_IsDE}) {
+            if (w->isVisibleTo(form.get()))
+                fields << w->objectName();
+        }
+        if (form->NChangeCodeID->isVisible())
+            fields << "NChangeCodeID";
+        EXPECT_EQ(form->lName->text() + ":" + fields.join(","), c.fields) << c.table;
+        EXPECT_EQ(form->windowTitle(), form->Caption + "维护");
+    }
+}
+
+TEST_F(CodeInForm, NamesTakeNoBlanksAndEnterMovesOn) {
+    open("V_aStorePos").btnAddClick();
+    form->eName->clear();
+    for (QChar c : QString::fromUtf16(u"北 库\u3000一")) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(form->eName, &press);
+    }
+    EXPECT_EQ(form->eName->text(), "北库一");
+    EXPECT_EQ(form->eAbbr->text(), "BKY");
+    QTest::keyClick(form->eName, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->eAbbr);
+    QTest::keyClick(form->eAbbr, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->btnOK);
+
+    TSysPara.SelfMateTypeNo = "Y";
+    open("cMaterialBigType").btnAddClick();
+    QTest::keyClicks(form->eCode, "0 1");
+    EXPECT_EQ(form->eCode->text(), "01");
+    QTest::keyClick(form->eCode, Qt::Key_Return);
+    EXPECT_EQ(form->focusWidget(), form->eName);
 }
 
 } // namespace
