@@ -317,6 +317,10 @@ TEST(CodeInTables, EveryTableSavesModifiesAndDeletesOnEachProductGroup) {
             QSqlQuery check(copy.connection());
             check.exec(count.arg("新代码"));
             EXPECT_TRUE(check.next() && check.value(0).toInt() == 1) << name << " insert";
+            if (info.kind == CodeKind::ClientType) {
+                check.exec("select ClientType_IsDE from cClientType where ClientType_ID='88'");
+                EXPECT_TRUE(check.next() && check.value(0).toString() == "N") << "no quota unless chosen";
+            }
 
             form.eCode->setText(code);
             form.LoadCodeList();

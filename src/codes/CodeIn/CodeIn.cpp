@@ -95,6 +95,7 @@ TCodeIn_F::TCodeIn_F(QWidget* parent) : ui::Form(parent), Query(std::make_unique
             {"pOprHint", ui::make<QLabel>(pOprHint), idleHint, {16, 436, 500, 18}},
         });
     cbClientType_IsDE->addItems({"Y", "N"});
+    cbClientType_IsDE->setCurrentText(QStringLiteral("N"));
     pBigTypeName->setFrameShape(QFrame::Panel);
     pBigTypeName->setFrameShadow(QFrame::Sunken);
     pMidTypeName->setFrameShape(QFrame::Panel);
@@ -377,6 +378,7 @@ void TCodeIn_F::backToIdle() {
                                                                      eMidType_ID, eAbbr, eClientType_CAbbr})
         edit->clear();
     cbNo_Agio->setChecked(false);
+    cbClientType_IsDE->setCurrentText(QStringLiteral("N"));
     eName->setReadOnly(false);
     setFieldsEnabled(false);
     setCommandsEnabled(true);
