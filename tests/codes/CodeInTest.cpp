@@ -319,7 +319,8 @@ TEST(CodeInTables, EveryTableSavesModifiesAndDeletesOnEachProductGroup) {
             EXPECT_TRUE(check.next() && check.value(0).toInt() == 1) << name << " insert";
             if (info.kind == CodeKind::ClientType) {
                 check.exec("select ClientType_IsDE from cClientType where ClientType_ID='88'");
-                EXPECT_TRUE(check.next() && check.value(0).toString() == "N") << "no quota unless chosen";
+                ASSERT_TRUE(check.next());
+                EXPECT_EQ(check.value(0).toString().trimmed(), "N") << "no quota unless chosen";
             }
 
             form.eCode->setText(code);
