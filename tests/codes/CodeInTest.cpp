@@ -696,3 +696,27 @@ TEST_F(CodeInForm, NamesTakeNoBlanksAndEnterMovesOn) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CodeInForm, CancelAsksOnlyWhileANameWaitsForSaving) {
+    open("cColor").btnAddClick();
+    form->btnCancelClick();
+    EXPECT_EQ(form->Mode, '0') << "no name: back to idle without a question";
+    EXPECT_TRUE(form->btnAdd->isEnabled());
+    EXPECT_FALSE(form->btnOK->isEnabled());
+    EXPECT_FALSE(form->eName->isEnabled());
+    form->btnAddClick();
+    form->eName->setText("紫");
+    answer(ui::AnswerNo);
+    form->btnCancelClick();
+    EXPECT_EQ(form->Mode, 'A') << "kept editing";
+    EXPECT_EQ(form->eName->text(), "紫");
+    answer(ui::AnswerYes);
+    form->btnCancelClick();
+    EXPECT_EQ(form->Mode, '0');
+    EXPECT_EQ(form->eName->text(), "");
+    EXPECT_EQ(form->pOprHint->text(), "录入请点击新建按钮");
+}
+
+} // namespace
