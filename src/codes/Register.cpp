@@ -1,5 +1,6 @@
 #include "codes/Register.h"
 
+#include "codes/CodeIn/CodeIn.h"
 #include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
@@ -12,4 +13,5 @@ void registerCodes() {
     registerHistories();
     registerStaff();
     registerCompanyUnits();
+    registerCodeEditor();
 }
