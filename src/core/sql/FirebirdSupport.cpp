@@ -162,9 +162,11 @@ bool StopFirebirdService() {
 }
 
 bool BackupDatabaseFile(const QString& source, const QString& target) {
+    // On a server workstation the database is the server's, named by its
+    // alias: there is no local file to look for.
     const QString configured = FirebirdLocationOf(TrSetup.Database).database;
-    const QString database = embedded() && QFileInfo::exists(configured) ? configured : source;
-    if (!QFileInfo::exists(database)) {
+    const QString database = !embedded() || QFileInfo::exists(configured) ? configured : source;
+    if (embedded() && !QFileInfo::exists(database)) {
         ShowWarning("数据库源路径不存在，请检查当前软件执行位置是否正确？实际路径：" + database);
         return false;
     }

@@ -41,8 +41,9 @@ bool StartFirebirdService();
 bool StopFirebirdService();
 // Backs the database up into the target (gbak format, readable by its owner
 // only) through the services API; the embedded database of the settings, when
-// it exists, takes the source's place. A failure is shown with the engine's
-// reason.
+// it exists, takes the source's place, and on a server workstation the
+// settings' database on the server always does. A failure is shown with the
+// engine's reason.
 bool BackupDatabaseFile(const QString& source, const QString& target);
 // Restores the backup into a new file beside the existing target, checks that
 // the copy is complete, and only then puts it in the target's place (the

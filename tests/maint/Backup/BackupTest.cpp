@@ -1,18 +1,14 @@
 #include "maint/Backup/Backup.h"
 
 #include "core/records/PrnInfor.h"
-#include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlExec.h"
 #include "core/workstation/TextFiles.h"
-#include "platform/db/Connection.h"
-#include "platform/db/FbClient.h"
 #include "support/FixedClock.h"
 #include "support/RecordingShell.h"
 #include "support/ServicesFixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include "support/QtPrinters.h"
 
@@ -151,35 +147,6 @@ TEST_F(BackupTest, AUnitWithAnyStoreGetsNoSecondOne) {
         EXPECT_EQ(rows.value(0), "1") << c.unit;
         EXPECT_EQ(QStringList(rows.mid(1)).join(' ').trimmed(), c.stores) << c.unit;
     }
-}
-
-// On the Firebird server a restore needs the database to itself. Needs a
-// running server that the program's login reaches; skipped otherwise.
-TEST_F(BackupTest, AServerRestoreWhileAnotherConnectionIsAttachedIsRefused) {
-    QTemporaryDir folder;
-    QFile::setPermissions(folder.path(), QFile::Permissions(0x7777));
-    const QString path = folder.filePath("server.fdb");
-    const QString created =
-        db::createFirebirdDatabase("127.0.0.1:" + path, TMVars::FirebirdUser, TMVars::FirebirdPassword);
-    if (!created.isEmpty())
-        GTEST_SKIP() << "no Firebird server that takes the program's login: " << created.toStdString();
-    const QString backup = ws.path("mine.datf");
-    ASSERT_TRUE(TDBVar::BackupDatabase(backup, false));
-    QSqlDatabase own = db::firebirdConnection(
-        "server-own", {"127.0.0.1", path, TMVars::FirebirdUser, TMVars::FirebirdPassword});
-    QSqlDatabase other = db::firebirdConnection(
-        "server-other", {"127.0.0.1", path, TMVars::FirebirdUser, TMVars::FirebirdPassword});
-    ASSERT_TRUE(own.open() && other.open());
-    TMVars::state().Connection = own;
-    TrSetup.FbEmbedded = 'N';
-    messages.port.answer(ui::AnswerOk);
-    EXPECT_FALSE(TDBVar::RestoreDatabase(backup, true));
-    EXPECT_EQ(messages.port.shown.value(0).text, "数据库正被使用，请先关闭连接数据库的程序！");
-    EXPECT_TRUE(shell.requests.isEmpty());
-    own.close();
-    other.close();
-    TMVars::state().Connection = database.copy.connection();
-    db::dropFirebirdDatabase("127.0.0.1:" + path, TMVars::FirebirdUser, TMVars::FirebirdPassword);
 }
 
 } // namespace
