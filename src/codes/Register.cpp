@@ -1,5 +1,6 @@
 #include "codes/Register.h"
 
+#include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
 #include "codes/Pickers/Pickers.h"
@@ -9,5 +10,9 @@ void registerCodes() {
     registerPickers();
     registerGoodsPickers();
     registerHistories();
+<<<<<<< HEAD
     registerStaff();
+=======
+    registerCompanyUnits();
+>>>>>>> h-guards
 }

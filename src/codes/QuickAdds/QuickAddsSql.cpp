@@ -1,0 +1,140 @@
+#include "codes/QuickAdds/QuickAddsSql.h"
+
+#include "core/sql/SqlLang.h"
+#include "documents/Numbering.h"
+#include "platform/db/SqlText.h"
+
+namespace codes {
+
+namespace {
+
+using db::quote;
+
+QString serviceMatch() {
+    return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")='FW' ";
+}
+
+} // namespace
+
+QString BuildClientLookupSql(const QString& clientType, const QString& name, const QString& unitId) {
+    return "select Client_ID from aClient where ClientType_ID=" + quote(clientType) +
+           " and Client_Name=" + quote(name) + " and ComUnit_ID=" + quote(unitId) + " ";
+}
+
+QString BuildRepairClientLookupSql(const QString& clientType, const QString& name, const QString& unitId,
+                                   const QString& carNumber) {
+    return "select Client_ID,Car_No from aClient where ClientType_ID=" + quote(clientType) +
+           " and Client_Name=" + quote(name) + " and ComUnit_ID=" + quote(unitId) +
+           " order by case when Car_No=" + quote(carNumber) +
+           " then 0 when Car_No is null or Car_No='' then 1 else 2 end ";
+}
+
+QString BuildClientInsertSql(const NewClientRow& row) {
+    const bool person = row.clientType == QLatin1String("01");
+    QString sql = " insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,C_Abbr,Input_Date,"
+                  "Input_Man1,Tick_Level,Agio_Rate,Province_ID,City_ID";
+    if (person)
+        sql += ",Sex,Enrollment_ID,EduDegree_ID,Metier_ID,FamilyStructrue_ID,FamilyMInclude_ID";
+    sql += row.repair ? ",Leaguer_Card,Tel,Car_Type,Car_No,Post_Addr,C_Seller,Code_Status) "
+                      : ",Leaguer_Card,Code_Status) ";
+    sql += " values(" + quote(row.unitId) + "," + row.idExpression + "," + quote(row.clientType) + "," +
+           quote(row.name) + "," + quote(row.abbreviation) + "," + quote(row.inputDate) + "," +
+           quote(row.operatorName) + ",'好','1.0','01','01001'";
+    if (person)
+        sql += ",'男','01','04','15','05','04'";
+    sql += "," + row.cardExpression;
+    if (row.repair) {
+        const RepairClientDetails& r = *row.repair;
+        sql += "," + quote(r.telephone) + "," + quote(r.carType) + "," + quote(r.carNumber) + "," +
+               quote(r.postalAddress) + "," + quote(r.salesman);
+    }
+    return sql + ",'使用')";
+}
+
+QString BuildClientCarUpdateSql(const QString& carNumber, const QString& clientType, const QString& clientId,
+                                const QString& unitId) {
+    return " update aClient set Car_No=" + quote(carNumber) + " where ClientType_ID=" + quote(clientType) +
+           " and Client_ID=" + quote(clientId) + " and ComUnit_ID=" + quote(unitId) + " ";
+}
+
+QString BuildSupplierLookupSql(const QString& name, const QString& unitId) {
+    return "select SupplierCom_ID from cSupplierCom where SupplierCom_Name=" + quote(name) +
+           " and ComUnit_ID=" + quote(unitId) + " ";
+}
+
+QString BuildSupplierInsertSql(const QString& unitId, const QString& idExpression, const QString& name,
+                               const QString& abbreviation, const QString& operatorName,
+                               const QString& inputDate) {
+    return " insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,Supplier_Level,SupplierCom_Name,S_Abbr,"
+           "Input_Man,Input_Date,SupplySelf_ID,Code_Status)  values(" +
+           quote(unitId) + "," + idExpression + ",'03'," + quote(name) + "," + quote(abbreviation) + "," +
+           quote(operatorName) + "," + quote(inputDate) + ",'0101001','使用')";
+}
+
+QString BuildServiceItemLookupSql(const QString& name) {
+    return "select Material_ID from aMaterial where Material_Name = " + quote(name) + serviceMatch();
+}
+
+QString BuildServiceItemBatchSql(const QString& name, const QString& abbreviation) {
+    return TDBVar::NextMaterialIdSql("FW") +
+           " insert into aMaterial(Material_ID,Material_Name,Material_BigType,MidType_ID,Material_TinyType,"
+           "Use_Flag,M_Abbr)  values(@MateID," +
+           quote(name) + ",'FW','-','01','Y'," + quote(abbreviation) + ") select @MateID ";
+}
+
+QString BuildServiceItemProcedureSql(const QString& name, const QString& abbreviation) {
+    return "select * from P_NewMaterial_Mini('', " + quote(name) +
+           ", 'FW', '-','01', '', '0','', 'Y', '', 0, " + quote(abbreviation) + ", 0, 0, '', '') into RltNo;";
+}
+
+QString BuildColorLookupSql(const QString& name) {
+    return "select Color_ID from cColor where Color_Name=" + quote(name) + " ";
+}
+
+QString BuildColorBatchSql(const QString& name) {
+    return TDBVar::NextColorIdSql() + " insert into cColor(Color_ID,Color_Name)  values(@MateID," +
+           quote(name) + " )";
+}
+
+QString BuildColorProcedureSql(const QString& name) {
+    return "select * from P_NEWCOLOR(" + quote(name) + ") into RltNo;";
+}
+
+QString BuildGoodsUnitLookupSql(const QString& name) {
+    return "select MaterialUnit_ID from cMaterialUnit where MaterialUnit_Name=" + quote(name) + " ";
+}
+
+QString BuildGoodsUnitBatchSql(const QString& name) {
+    return TDBVar::NextMaterialUnitIdSql() +
+           " insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name)  values(@MateID," + quote(name) +
+           " )";
+}
+
+QString BuildGoodsUnitProcedureSql(const QString& name) {
+    return "select * from P_NewMaterialUnit(" + quote(name) + ") into RltNo;";
+}
+
+namespace {
+
+GoodsClassRows classRows(const QString& big, const QString& bigName, const QString& tinyName) {
+    return {"select count(*) from cMaterialBigType where MaterialBigType_ID='" + big + "' ",
+            " insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name)  values('" + big + "','" +
+                bigName + "' )",
+            "select count(*) from cMaterialTinyType where MaterialBigType_ID='" + big +
+                "' and MaterialTinyType_ID='01' ",
+            " insert into cMaterialTinyType(MaterialBigType_ID,MidType_ID,MaterialTinyType_ID,"
+            "MaterialTinyType_Name)  values('" +
+                big + "','-','01','" + tinyName + "' )"};
+}
+
+} // namespace
+
+GoodsClassRows ServiceGoodsClassRows() {
+    return classRows("FW", "服务", "专业服务");
+}
+
+GoodsClassRows QuickGoodsClassRows() {
+    return classRows("50", "简明大类", "简明小类");
+}
+
+} // namespace codes
