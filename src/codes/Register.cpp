@@ -10,9 +10,6 @@ void registerCodes() {
     registerPickers();
     registerGoodsPickers();
     registerHistories();
-<<<<<<< HEAD
     registerStaff();
-=======
     registerCompanyUnits();
->>>>>>> h-guards
 }

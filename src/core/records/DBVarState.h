@@ -24,17 +24,11 @@ struct State {
     QString DefaultBatch_No;
     // Set by a query window used as a picker when the user handed a row back.
     bool Picked = false;
-<<<<<<< HEAD
-    // Set by a modal editor after a successful save; its caller clears it
-    // before and re-reads its list when it is set afterwards.
-    bool SavedFlag = false;
-=======
     // Set by a modal record editor after a successful save; its caller clears
     // it before opening the editor and re-queries when it is set afterwards.
     bool SavedFlag = false;
     // The client type last chosen on a bill form; new clients take it.
     QString CurrentClientType;
->>>>>>> h-guards
 };
 
 State& state();

@@ -397,17 +397,10 @@ void QueryWindow::RunQuery() {
     TDBVar::ProgressRun progress;
     for (qsizetype i = 0; i < WhereList.fragments().size(); ++i)
         TDBVar::StepProgress(2);
-<<<<<<< HEAD
     openMain(options_.allUnits
                  ? BuildAllUnitsQueryWindowSql(BaseSql, WhereList.fragments(), RightsLimits(), FormFilters())
                  : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
                                        RightsLimits(), FormFilters()));
-=======
-    openMain(options_.allUnits ? BaseSql + " " + WhereList.fragments().join(QString()) + RightsLimits() +
-                                     FormFilters()
-                               : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
-                                                     RightsLimits(), FormFilters()));
->>>>>>> h-guards
     if (options_.masterDetail)
         ShowBillRows();
 }
