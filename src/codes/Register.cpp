@@ -3,6 +3,7 @@
 #include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
+#include "codes/Openers/Openers.h"
 #include "codes/Pickers/Pickers.h"
 #include "codes/Stuff/Stuff.h"
 
@@ -12,4 +13,5 @@ void registerCodes() {
     registerHistories();
     registerStaff();
     registerCompanyUnits();
+    registerOpeners();
 }
