@@ -5,6 +5,7 @@
 #include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
 #include "codes/Pickers/Pickers.h"
+#include "codes/PopMaintain/PopMaintain.h"
 #include "codes/Stuff/Stuff.h"
 
 void registerCodes() {
@@ -14,4 +15,5 @@ void registerCodes() {
     registerStaff();
     registerCompanyUnits();
     registerOpeners();
+    registerPopupMaintenance();
 }

@@ -828,12 +828,38 @@ void TPopCode_F::Excel1Click() {
 }
 
 void TPopCode_F::MaintainCode(QChar mode) {
-    const QString key = hasRows() ? rowText(fields_.value(0)) : QString();
+    reopenWanted_ = true;
+    relocateChosen_ = false;
+    relocateField_ = fields_.value(0);
+    relocateKey_ = hasRows() ? rowText(relocateField_) : QString();
     if (Maintain)
         Maintain(*this, mode);
+    if (!reopenWanted_)
+        return;
     reopen(Query->isOpen() ? Query->sql() : CurrentSql);
-    if (!key.isEmpty())
-        locateExact(fields_.value(0), key);
+    if (relocateKey_.isEmpty())
+        return;
+    // Back on the row it started from by its whole code; on a row the
+    // dispatch chose by the beginning of its key.
+    if (relocateChosen_)
+        locatePrefix(relocateField_, relocateKey_);
+    else
+        locateExact(relocateField_, relocateKey_);
+}
+
+QString TPopCode_F::nextRowText(const QString& field) {
+    const int next = currentRecord() + 1;
+    if (next >= Query->recordCount())
+        gridRowsAsked(false);
+    if (next >= Query->recordCount())
+        return {};
+    return text::trim(db::displayText(Query->valueAt(next, Query->fieldIndex(field))));
+}
+
+void TPopCode_F::RelocateTo(const QString& field, const QString& key) {
+    relocateChosen_ = true;
+    relocateField_ = field;
+    relocateKey_ = key;
 }
 
 void TPopCode_F::btnAddClick() {

@@ -92,8 +92,21 @@ class TPopCode_F : public ui::Form {
     QString CurrentSql;
 
     // The code-table editors' dispatch of New ('A'), Modify ('E') and Delete
-    // ('D'); bound by the code tables' maintenance once it is built.
+    // ('D'), bound by the popup maintenance. After it the list is re-opened
+    // and put back on the row it started from, unless the dispatch chose
+    // another row (RelocateTo) or no re-open (KeepList).
     static std::function<void(TPopCode_F& form, QChar mode)> Maintain;
+
+    // For the dispatch: the popup's table mode as its caller set it, the
+    // current row's text of a field (trimmed) and the next row's (empty on
+    // the last row).
+    const QString& tableMode() const { return crTable_; }
+    QString currentText(const QString& field) const { return rowText(field); }
+    QString nextRowText(const QString& field);
+    // The row the re-open moves to: the first whose field begins with key;
+    // an empty key stays on the first row.
+    void RelocateTo(const QString& field, const QString& key);
+    void KeepList() { reopenWanted_ = false; }
 
     bool codePopup() const { return codePopup_; }
     bool goodsPopup() const;
@@ -173,6 +186,10 @@ class TPopCode_F : public ui::Form {
     const QString initText_;
     const QString crTable_;
     bool browse_ = false;
+    bool reopenWanted_ = true;
+    bool relocateChosen_ = false;
+    QString relocateField_;
+    QString relocateKey_;
     int total_ = 0;
     bool countPending_ = false; // total_ counts only the rows read so far
     int stockColumn_ = -1;
