@@ -79,8 +79,10 @@ namespace {
 // The subsystems whose windows are built; the others' windows open as
 // placeholders until their subsystem registers them.
 const QList<int> builtSubsystems = {2, 3};
-// The windows already built of subsystems still in the making.
-const QStringList builtWindows = {"Stuff_F", "StuffQry_F"};
+// The windows of subsystems built in part: registered although their
+// subsystem is not complete.
+const QStringList builtWindows = {"Stuff_F",       "StuffQry_F",    "cComUnitInB_F",
+                                  "cComUnitInX_F", "cComUnitInP_F", "QrycComUnit_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

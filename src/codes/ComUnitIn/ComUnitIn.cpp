@@ -64,58 +64,61 @@ QLineEdit* currentUnitNameBox() {
 
 TcComUnitIn_F::TcComUnitIn_F(const QString& instanceName, QWidget* parent) : ChildForm(instanceName, parent) {
     resize(780, 580);
-    ui::place(this,
+    ui::place(this, {
+                        {"lComUnit_ID", plainLabel(), "单位编号", {16, 15, 76, 18}},
+                        {"eComUnit_ID", ui::make<TSMEdit>(eComUnit_ID), {}, {96, 12, 150, 23}},
+                        {"lComUnit_Name", plainLabel(), "单位名称", {262, 15, 76, 18}},
+                        {"eComUnit_Name", ui::make<TSMEdit>(eComUnit_Name), {}, {342, 12, 416, 23}},
+                        {"lCom_Short", plainLabel(), "单位简称", {16, 43, 76, 18}},
+                        {"eCom_Short", ui::make<TSMEdit>(eCom_Short), {}, {96, 40, 150, 23}},
+                        {"lCom_Abbr", plainLabel(), "简码", {262, 43, 76, 18}},
+                        {"eCom_Abbr", ui::make<TSMEdit>(eCom_Abbr), {}, {342, 40, 150, 23}},
+                        {"llinkMan_Name", plainLabel(), "负责人", {508, 43, 76, 18}},
+                        {"elinkMan_Name", ui::make<TSMEdit>(elinkMan_Name), {}, {588, 40, 170, 23}},
+                        {"lTel", plainLabel(), "联系电话", {16, 71, 76, 18}},
+                        {"eTel", ui::make<TSMEdit>(eTel), {}, {96, 68, 150, 23}},
+                        {"lMobile", plainLabel(), "手机", {262, 71, 76, 18}},
+                        {"eMobile", ui::make<TSMEdit>(eMobile), {}, {342, 68, 150, 23}},
+                        {"lFax", plainLabel(), "传真", {508, 71, 76, 18}},
+                        {"eFax", ui::make<TSMEdit>(eFax), {}, {588, 68, 170, 23}},
+                        {"lPost_Addr", plainLabel(), "通讯地址", {16, 99, 76, 18}},
+                        {"ePost_Addr", ui::make<TSMEdit>(ePost_Addr), {}, {96, 96, 396, 23}},
+                        {"lPostNo", plainLabel(), "邮编", {508, 99, 76, 18}},
+                        {"ePostNo", ui::make<TSMEdit>(ePostNo), {}, {588, 96, 170, 23}},
+                        {"lE_Mail", plainLabel(), "电子邮箱", {16, 127, 76, 18}},
+                        {"eE_Mail", ui::make<TSMEdit>(eE_Mail), {}, {96, 124, 150, 23}},
+                        {"lWeb_Addr", plainLabel(), "网址", {262, 127, 76, 18}},
+                        {"eWeb_Addr", ui::make<TSMEdit>(eWeb_Addr), {}, {342, 124, 416, 23}},
+                        {"lClient_Bank", plainLabel(), "开户行", {16, 155, 76, 18}},
+                        {"eClient_Bank", ui::make<TSMEdit>(eClient_Bank), {}, {96, 152, 150, 23}},
+                        {"lBank_AccNo", plainLabel(), "银行帐号", {262, 155, 76, 18}},
+                        {"eBank_AccNo", ui::make<TSMEdit>(eBank_AccNo), {}, {342, 152, 150, 23}},
+                        {"lLicense_No", plainLabel(), "营业执照号", {508, 155, 80, 18}},
+                        {"eLicense_No", ui::make<TSMEdit>(eLicense_No), {}, {588, 152, 170, 23}},
+                        {"lRemark", plainLabel(), "备注", {16, 183, 76, 18}},
+                        {"eRemark", ui::make<TSMEdit>(eRemark), {}, {96, 180, 662, 23}},
+                        {"lOther_AccNo", plainLabel(), "其它账号", {16, 211, 76, 18}},
+                        {"mOther_AccNo", ui::make<QPlainTextEdit>(mOther_AccNo), {}, {96, 208, 662, 46}},
+                        {"gbBillFmt", ui::make<QGroupBox>(gbBillFmt), {}, {16, 262, 480, 170}},
+                        {"gbPact", ui::make<QGroupBox>(gbPact), {}, {504, 262, 254, 104}},
+                        {"gbCard", ui::make<QGroupBox>(gbCard), {}, {504, 372, 254, 110}},
+                        {"btnQry", ui::make<TSMBitBtn>(btnQry), "查询&Q", {16, 500, 84, 27}},
+                        {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "新建&A", {106, 500, 84, 27}},
+                        {"btnModify", ui::make<TSMBitBtn>(btnModify), "修改&E", {196, 500, 84, 27}},
+                        {"btnDel", ui::make<TSMBitBtn>(btnDel), "删除&D", {286, 500, 84, 27}},
+                        {"btnOK", ui::make<TSMBitBtn>(btnOK), "保存&S", {376, 500, 84, 27}},
+                        {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {466, 500, 84, 27}},
+                        {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {556, 500, 84, 27}},
+                        {"pOprHint", ui::make<QLabel>(pOprHint), unitHint, {16, 540, 500, 18}},
+                    });
+    gbBillFmt->setTitle(QStringLiteral("单据号格式"));
+    gbPact->setTitle(QStringLiteral("合同号"));
+    gbCard->setTitle(QStringLiteral("会员卡号"));
+    ui::place(gbPact,
               {
-                  {"lComUnit_ID", plainLabel(), "单位编号", {16, 15, 76, 18}},
-                  {"eComUnit_ID", ui::make<TSMEdit>(eComUnit_ID), {}, {96, 12, 150, 23}},
-                  {"lComUnit_Name", plainLabel(), "单位名称", {262, 15, 76, 18}},
-                  {"eComUnit_Name", ui::make<TSMEdit>(eComUnit_Name), {}, {342, 12, 416, 23}},
-                  {"lCom_Short", plainLabel(), "单位简称", {16, 43, 76, 18}},
-                  {"eCom_Short", ui::make<TSMEdit>(eCom_Short), {}, {96, 40, 150, 23}},
-                  {"lCom_Abbr", plainLabel(), "简码", {262, 43, 76, 18}},
-                  {"eCom_Abbr", ui::make<TSMEdit>(eCom_Abbr), {}, {342, 40, 150, 23}},
-                  {"llinkMan_Name", plainLabel(), "负责人", {508, 43, 76, 18}},
-                  {"elinkMan_Name", ui::make<TSMEdit>(elinkMan_Name), {}, {588, 40, 170, 23}},
-                  {"lTel", plainLabel(), "联系电话", {16, 71, 76, 18}},
-                  {"eTel", ui::make<TSMEdit>(eTel), {}, {96, 68, 150, 23}},
-                  {"lMobile", plainLabel(), "手机", {262, 71, 76, 18}},
-                  {"eMobile", ui::make<TSMEdit>(eMobile), {}, {342, 68, 150, 23}},
-                  {"lFax", plainLabel(), "传真", {508, 71, 76, 18}},
-                  {"eFax", ui::make<TSMEdit>(eFax), {}, {588, 68, 170, 23}},
-                  {"lPost_Addr", plainLabel(), "通讯地址", {16, 99, 76, 18}},
-                  {"ePost_Addr", ui::make<TSMEdit>(ePost_Addr), {}, {96, 96, 396, 23}},
-                  {"lPostNo", plainLabel(), "邮编", {508, 99, 76, 18}},
-                  {"ePostNo", ui::make<TSMEdit>(ePostNo), {}, {588, 96, 170, 23}},
-                  {"lE_Mail", plainLabel(), "电子邮箱", {16, 127, 76, 18}},
-                  {"eE_Mail", ui::make<TSMEdit>(eE_Mail), {}, {96, 124, 150, 23}},
-                  {"lWeb_Addr", plainLabel(), "网址", {262, 127, 76, 18}},
-                  {"eWeb_Addr", ui::make<TSMEdit>(eWeb_Addr), {}, {342, 124, 416, 23}},
-                  {"lClient_Bank", plainLabel(), "开户行", {16, 155, 76, 18}},
-                  {"eClient_Bank", ui::make<TSMEdit>(eClient_Bank), {}, {96, 152, 150, 23}},
-                  {"lBank_AccNo", plainLabel(), "银行帐号", {262, 155, 76, 18}},
-                  {"eBank_AccNo", ui::make<TSMEdit>(eBank_AccNo), {}, {342, 152, 150, 23}},
-                  {"lLicense_No", plainLabel(), "营业执照号", {508, 155, 80, 18}},
-                  {"eLicense_No", ui::make<TSMEdit>(eLicense_No), {}, {588, 152, 170, 23}},
-                  {"lRemark", plainLabel(), "备注", {16, 183, 76, 18}},
-                  {"eRemark", ui::make<TSMEdit>(eRemark), {}, {96, 180, 662, 23}},
-                  {"lOther_AccNo", plainLabel(), "其它账号", {16, 211, 76, 18}},
-                  {"mOther_AccNo", ui::make<QPlainTextEdit>(mOther_AccNo), {}, {96, 208, 662, 46}},
-                  {"gbBillFmt", ui::make<QGroupBox>(gbBillFmt), "单据号格式", {16, 262, 480, 170}},
-                  {"gbPact", ui::make<QGroupBox>(gbPact), "合同号", {504, 262, 254, 104}},
-                  {"gbCard", ui::make<QGroupBox>(gbCard), "会员卡号", {504, 372, 254, 110}},
-                  {"btnQry", ui::make<TSMBitBtn>(btnQry), "查询&Q", {16, 500, 84, 27}},
-                  {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "新建&A", {106, 500, 84, 27}},
-                  {"btnModify", ui::make<TSMBitBtn>(btnModify), "修改&E", {196, 500, 84, 27}},
-                  {"btnDel", ui::make<TSMBitBtn>(btnDel), "删除&D", {286, 500, 84, 27}},
-                  {"btnOK", ui::make<TSMBitBtn>(btnOK), "保存&S", {376, 500, 84, 27}},
-                  {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {466, 500, 84, 27}},
-                  {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {556, 500, 84, 27}},
-                  {"pOprHint", ui::make<QLabel>(pOprHint), unitHint, {16, 540, 500, 18}},
+                  {"rbPactFmt1", ui::make<QRadioButton>(rbPactFmt1), "合同前缀+YY0001", {10, 22, 200, 20}},
+                  {"rbPactFmt2", ui::make<QRadioButton>(rbPactFmt2), "前缀+排序方式", {10, 46, 200, 20}},
               });
-    ui::place(gbPact, {
-                          {"rbPactFmt1", ui::make<QRadioButton>(rbPactFmt1), "合同前缀+YY0001", {10, 22, 200, 20}},
-                          {"rbPactFmt2", ui::make<QRadioButton>(rbPactFmt2), "前缀+排序方式", {10, 46, 200, 20}},
-                      });
     ui::place(gbCard, {
                           {"lLeaguerCard_Pre", plainLabel(), "固定值", {10, 25, 50, 18}},
                           {"eLeaguerCard_Pre", ui::make<TSMEdit>(eLeaguerCard_Pre), {}, {64, 22, 120, 23}},
@@ -127,25 +130,27 @@ TcComUnitIn_F::TcComUnitIn_F(const QString& instanceName, QWidget* parent) : Chi
     buildFormats();
 
     const QList<QPair<TSMEdit*, int>> limits = {
-        {eComUnit_ID, 5},   {eComUnit_Name, 60}, {eCom_Short, 20},  {eCom_Abbr, 10},      {elinkMan_Name, 30},
-        {eTel, 60},         {eMobile, 40},       {eFax, 20},        {ePost_Addr, 100},    {ePostNo, 6},
-        {eE_Mail, 60},      {eWeb_Addr, 60},     {eClient_Bank, 40}, {eBank_AccNo, 40},   {eLicense_No, 30},
-        {eRemark, 100},     {eLeaguerCard_Pre, 9},
+        {eComUnit_ID, 5}, {eComUnit_Name, 60},   {eCom_Short, 20},   {eCom_Abbr, 10},   {elinkMan_Name, 30},
+        {eTel, 60},       {eMobile, 40},         {eFax, 20},         {ePost_Addr, 100}, {ePostNo, 6},
+        {eE_Mail, 60},    {eWeb_Addr, 60},       {eClient_Bank, 40}, {eBank_AccNo, 40}, {eLicense_No, 30},
+        {eRemark, 100},   {eLeaguerCard_Pre, 9},
     };
     for (const auto& [edit, bytes] : limits)
         edit->MaxLength = bytes;
     for (TSMEdit* prefix : prefixEdits)
         prefix->MaxLength = 4;
     // Names carry no blanks, the full-width one included.
-    eComUnit_Name->RejectChar = [](QChar c, const QString&) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    eComUnit_Name->RejectChar = [](QChar c, const QString&) {
+        return c == QLatin1Char(' ') || c == QChar(0x3000);
+    };
     connect(mOther_AccNo, &QPlainTextEdit::textChanged, this, [this] {
         const QString text = mOther_AccNo->toPlainText();
         if (text::gbkLength(text) > 800)
             mOther_AccNo->setPlainText(text::gbkLeft(text, 800));
     });
 
-    for (QWidget* control : std::initializer_list<QWidget*>{btnQry, btnAdd, btnModify, btnDel, btnOK, btnCancel,
-                                                            btnExit, pOprHint})
+    for (QWidget* control : std::initializer_list<QWidget*>{btnQry, btnAdd, btnModify, btnDel, btnOK,
+                                                            btnCancel, btnExit, pOprHint})
         ui::setTag(control, 1);
     for (QWidget* control : std::initializer_list<QWidget*>{rbPactFmt1, rbPactFmt2, rbCardY, rbCardC, rbCardI,
                                                             rbCardN, mOther_AccNo})
@@ -172,9 +177,9 @@ TcComUnitIn_F::TcComUnitIn_F(const QString& instanceName, QWidget* parent) : Chi
 
     // Enter moves on: from the name to the short name, from the licence
     // number to Save.
-    const QList<TSMEdit*> order = {eComUnit_ID,  eComUnit_Name, eCom_Short,   elinkMan_Name, eTel,
-                                   eMobile,      eFax,          ePost_Addr,   ePostNo,       eE_Mail,
-                                   eWeb_Addr,    eRemark,       eClient_Bank, eBank_AccNo,   eLicense_No};
+    const QList<TSMEdit*> order = {eComUnit_ID, eComUnit_Name, eCom_Short,   elinkMan_Name, eTel,
+                                   eMobile,     eFax,          ePost_Addr,   ePostNo,       eE_Mail,
+                                   eWeb_Addr,   eRemark,       eClient_Bank, eBank_AccNo,   eLicense_No};
     for (int i = 0; i < order.size(); ++i) {
         QWidget* next = i + 1 < order.size() ? static_cast<QWidget*>(order[i + 1]) : btnOK;
         order[i]->OnKeyPress = [next](QChar& key) {
@@ -242,7 +247,8 @@ void TcComUnitIn_F::FormCreate() {
     };
     gbCard->setVisible(TSysPara.PF6 != QLatin1String("Y"));
     showRow(QStringLiteral("Fix"), TSysPara.ProductKind == QLatin1Char('4'));
-    prefixEdits[0]->setVisible(TSysPara.ProductKind == QLatin1Char('4') && TSysPara.ClientFixNo != QLatin1String("Y"));
+    prefixEdits[0]->setVisible(TSysPara.ProductKind == QLatin1Char('4') &&
+                               TSysPara.ClientFixNo != QLatin1String("Y"));
     showRow(QStringLiteral("Hold"), TSysPara.ViewHold == QLatin1String("Y"));
     gbPact->setVisible(TSysPara.ViewPact == QLatin1String("Y"));
     rbPactFmt1->setVisible(TSysPara.SysModel == 0);
@@ -366,11 +372,21 @@ void TcComUnitIn_F::ShowUnitRecord(const QString& unitId) {
         return row.recordCount() > 0 && field >= 0 ? row.textAt(0, field) : QString();
     };
     const QList<QPair<TSMEdit*, const char*>> fields = {
-        {eComUnit_ID, "ComUnit_ID"},     {eComUnit_Name, "ComUnit_Name"}, {eCom_Short, "Com_Short"},
-        {elinkMan_Name, "linkMan_Name"}, {eTel, "Tel"},                   {eMobile, "Mobile"},
-        {eFax, "Fax"},                   {ePost_Addr, "Post_Addr"},       {ePostNo, "PostNo"},
-        {eE_Mail, "E_Mail"},             {eWeb_Addr, "Web_Addr"},         {eClient_Bank, "Client_Bank"},
-        {eBank_AccNo, "Bank_AccNo"},     {eLicense_No, "License_No"},     {eRemark, "Remark"},
+        {eComUnit_ID, "ComUnit_ID"},
+        {eComUnit_Name, "ComUnit_Name"},
+        {eCom_Short, "Com_Short"},
+        {elinkMan_Name, "linkMan_Name"},
+        {eTel, "Tel"},
+        {eMobile, "Mobile"},
+        {eFax, "Fax"},
+        {ePost_Addr, "Post_Addr"},
+        {ePostNo, "PostNo"},
+        {eE_Mail, "E_Mail"},
+        {eWeb_Addr, "Web_Addr"},
+        {eClient_Bank, "Client_Bank"},
+        {eBank_AccNo, "Bank_AccNo"},
+        {eLicense_No, "License_No"},
+        {eRemark, "Remark"},
         {eLeaguerCard_Pre, "LeaguerCard_Pre"},
     };
     for (const auto& [edit, column] : fields)
@@ -379,11 +395,11 @@ void TcComUnitIn_F::ShowUnitRecord(const QString& unitId) {
     mOther_AccNo->setPlainText(value("Other_AccNo"));
     for (int i = 0; i < codes::NumberFormatColumns().size(); ++i) {
         const codes::NumberFormatColumn& column = codes::NumberFormatColumns()[i];
-        const codes::SplitFormat split =
-            codes::SplitNumberFormat(text::trim(value(column.column.toLatin1().constData())), column.byDefault);
+        const codes::SplitFormat split = codes::SplitNumberFormat(
+            text::trim(value(column.column.toLatin1().constData())), column.byDefault);
         prefixEdits[i]->setText(split.prefix);
         formatBoxes[i]->setCurrentText(codes::NumberFormats().contains(split.format) ? split.format
-                                                                                       : column.byDefault);
+                                                                                     : column.byDefault);
     }
     showRadioParams();
     rbPactFmt1Click();
@@ -535,7 +551,8 @@ void TcComUnitIn_F::MirrorUnitAsPartner(codes::MirrorKind kind, const codes::Uni
 }
 
 void TcComUnitIn_F::btnCancelClick() {
-    if (!text::trim(eComUnit_Name->text()).isEmpty() && btnOK->isEnabled() && TMVars::AskKeepEditing(EditMode))
+    if (!text::trim(eComUnit_Name->text()).isEmpty() && btnOK->isEnabled() &&
+        TMVars::AskKeepEditing(EditMode))
         return;
     backToIdle();
 }

@@ -49,7 +49,7 @@ class FakeUnitForm final : public ChildForm {
     Q_PROPERTY(QString UnitLevel MEMBER UnitLevel)
   public:
     explicit FakeUnitForm(const QString& instanceName) : ChildForm(instanceName) {
-        for (const char* name : {"btnAdd", "btnModify", "btnDelete"}) {
+        for (const char* name : {"btnAdd", "btnModify", "btnDel"}) {
             auto* button = new QPushButton(this);
             button->setObjectName(name);
             connect(button, &QPushButton::clicked, this, [this, name] { clicked << name; });

@@ -105,9 +105,9 @@ TEST_F(MenuStockFixture, UnitInformationModifiesTheFirstUnitOrStartsIt) {
         QStringList clicked;
     };
     const Case cases[] = {
-        {"no current unit", "", false, {"btnDelete", "btnModify"}, {}},
-        {"a current unit and no unit entered", "01", false, {"btnDelete", "btnAdd"}, {"btnAdd"}},
-        {"a current unit and a unit entered", "01", true, {"btnDelete", "btnAdd"}, {"btnModify"}},
+        {"no current unit", "", false, {"btnDel", "btnModify"}, {}},
+        {"a current unit and no unit entered", "01", false, {"btnDel", "btnAdd"}, {"btnAdd"}},
+        {"a current unit and a unit entered", "01", true, {"btnDel", "btnAdd"}, {"btnModify"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +121,7 @@ TEST_F(MenuStockFixture, UnitInformationModifiesTheFirstUnitOrStartsIt) {
         ASSERT_FALSE(form.isNull());
         EXPECT_EQ(form->UnitLevel, "00");
         QStringList hidden;
-        for (const char* name : {"btnAdd", "btnModify", "btnDelete"}) {
+        for (const char* name : {"btnAdd", "btnModify", "btnDel"}) {
             if (form->hidden(name))
                 hidden << name;
         }
