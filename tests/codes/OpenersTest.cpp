@@ -63,6 +63,7 @@ class Openers : public ServicesFixture {
                                   stuff->btnOK->isEnabled() ? "on" : "off") +
                              (stuff->btnAdd->isVisibleTo(stuff) ? " with list commands" : "");
         };
+        database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('01','本店','00')");
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('09','分店','04')");
         database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Audit_CState) "
                       "values ('01','C1','03','张三','通过')");
@@ -139,7 +140,7 @@ TEST_F(Openers, EachOpenerAndModeGivesItsRequestOrForm) {
          [&] { TDBVar::EditGoodsRecord('J', " and Material_ID='G1' ", 'M'); },
          {"goods J M 商品字典 － 修改  select * from aMaterial where 1=1  and Material_ID='G1'  read-only"}},
         {"a new goods item opens the dictionary", {}, [&] { TDBVar::EditGoodsRecord('A', "", 'M'); },
-         {"dictionary G 商品字典"}},
+         {"dictionary M 商品字典"}},
         {"goods groups", {},
          [&] {
              TDBVar::EditGoodsGroupRecord('E', " and MateGroup_Name='套餐' ");

@@ -160,7 +160,7 @@ void EditClientRecord(QChar mode, const QString& where, const QString& clientTyp
         if (mode == QLatin1Char('E')) {
             const db::Dataset client = readRecord(request.recordSql);
             request.auditedLock = TSysPara.ClientMustAudit == QLatin1String("Y") &&
-                                  recordText(client, "Audit_CState") == QLatin1String("通过");
+                                  recordText(client, "Audit_CState") == QStringLiteral("通过");
             request.amountLock =
                 TSysPara.AccDefAmt == QLatin1String("Y") &&
                 hasAmounts(codes::BuildClientOutAmountSql(recordText(client, "Client_ID"), unit));
@@ -188,7 +188,7 @@ void EditSupplierRecord(QChar mode, const QString& where, const QString& level) 
         if (mode == QLatin1Char('E')) {
             const db::Dataset supplier = readRecord(request.recordSql);
             request.auditedLock = TSysPara.SupplierMustAudit == QLatin1String("Y") &&
-                                  recordText(supplier, "Audit_SState") == QLatin1String("通过");
+                                  recordText(supplier, "Audit_SState") == QStringLiteral("通过");
             request.amountLock =
                 TSysPara.AccDefAmt == QLatin1String("Y") &&
                 hasAmounts(codes::BuildSupplierInAmountSql(recordText(supplier, "SupplierCom_ID"), unit));
