@@ -52,6 +52,7 @@ int readAll(const QString& sql) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QApplication app(argc, argv);
     if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
         std::printf("template databases: %s\n", qPrintable(error));
@@ -76,15 +77,21 @@ int main(int argc, char** argv) {
                                        list.searchColumn, {}});
     form.Prepare();
     form.show();
-    form.Query->fetchAll();
-    form.DBGrid_Code->rowsAppended();
-    form.DBGrid_Code->setFocusedRow(row);
-    const QString key = form.currentText("Material_ID");
-    std::printf("row %d of %d holds %s\n", row, form.Query->recordCount(), qPrintable(key));
+    const QString key = TMVars::QueryScalarText("select Material_ID from aMaterial order by Material_ID ROWS " +
+                                                QString::number(row + 1) + " TO " + QString::number(row + 1));
+    // Set-up, not timed: the popup put on the row through the same entry.
+    TPopCode_F::Maintain = [&key](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", key); };
+    form.btnModifyClick();
+    registerPopupMaintenance();
+    std::printf("row %d of %d holds %s\n", form.DBGrid_Code->focusedRecord(), form.totalCount(),
+                qPrintable(form.currentText("Material_ID")));
 
     for (int run = 1; run <= 3; ++run) {
         TCodeResult.crTable = "aMaterial";
-        const double reopened = timedMs([&] { form.btnModifyClick(); });
+        const double reopened = timedMs([&] {
+            form.btnModifyClick();
+            form.DBGrid_Code->repaint();
+        });
         const QString landed = form.currentText("Material_ID");
         const int rowsHeld = form.Query->recordCount();
         const double bare = timedMs([&] {

@@ -8,6 +8,7 @@
 #include "codes/ClientDelete/ClientDelete.h"
 #include "codes/Openers/Openers.h"
 #include "codes/PopCode/PopCode.h"
+#include "codes/PopCode/PopCodeSql.h"
 #include "codes/PopCode/PopupSeam.h"
 #include "codes/Stuff/Stuff.h"
 #include "core/ports/Bindings.h"
@@ -422,6 +423,45 @@ TEST(PopMaintainSql, DeletesAsTheDatabaseRunsThem) {
         EXPECT_EQ(c.built(), c.expected) << c.name;
     }
     fill(SqlDialect::Firebird);
+}
+
+TEST_F(PopMaintain, ALongListIsEnteredAtTheKeyAndReadsTheRowsBeforeItWhenAsked) {
+    database.exec("execute block as declare i integer = 1; begin while (i <= 1200) do begin "
+                  "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values "
+                  "('G' || lpad(:i, 4, '0'), '商品' || :i, 'Y', '-'); i = i + 1; end end");
+    auto form = popup("aMaterial", "select Material_ID,Material_Name from aMaterial order by Material_ID",
+                      {"Material_ID", "Material_Name"});
+    TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G1001"); };
+    form->btnModifyClick();
+    EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 1000);
+    EXPECT_EQ(current(*form, "Material_ID"), "G1001");
+    EXPECT_EQ(form->Query->recordCount(), 1200) << "the page from the key reached the end";
+    EXPECT_EQ(form->Query->textAt(700, 0), "G0701") << "a row before the key, read when asked";
+    EXPECT_EQ(form->Query->textAt(999, 0), "G1000");
+    EXPECT_EQ(form->totalCount(), 1200);
+
+    TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G0701"); };
+    form->btnModifyClick();
+    EXPECT_EQ(current(*form, "Material_ID"), "G0701");
+    EXPECT_EQ(form->Query->textAt(1200 - 1, 0), "G1200") << "the pages after the key come in order";
+    form->Query->fetchAll();
+    EXPECT_EQ(form->Query->recordCount(), 1200);
+}
+
+TEST(PopupKeyset, OnlyAListOrderedByTheKeyAloneIsEnteredAtTheKey) {
+    const PopupKeysetSql keyed =
+        BuildPopupKeysetSql("select Material_ID,Material_Name from aMaterial where 1=1 order by Material_ID",
+                            "Material_ID", "M1'5", 500);
+    EXPECT_EQ(keyed.pageFrom, "select Material_ID,Material_Name from aMaterial where 1=1 and Material_ID>='M1''5' "
+                              "order by Material_ID ROWS 1 TO 500");
+    EXPECT_EQ(keyed.countBefore, "select count(*) from (select Material_ID,Material_Name from aMaterial where 1=1 "
+                                 "and Material_ID<'M1''5' ) PopupRows (C1,C2)");
+    for (const char* other : {"select Material_ID from aMaterial where 1=1 order by Material_Name",
+                              "select Material_ID from aMaterial where 1=1 order by Material_ID desc",
+                              "select Material_ID from aMaterial order by Material_ID",
+                              "select Material_ID from aMaterial where 1=1 group by Material_ID order by Material_ID",
+                              "select first 10 Material_ID from aMaterial where 1=1 order by Material_ID"})
+        EXPECT_TRUE(BuildPopupKeysetSql(other, "Material_ID", "M1", 500).pageFrom.isEmpty()) << other;
 }
 
 } // namespace

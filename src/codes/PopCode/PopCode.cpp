@@ -34,6 +34,7 @@
 #include "platform/ui/Tag.h"
 
 #include <QAction>
+#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -505,6 +506,44 @@ bool TPopCode_F::locatePrefix(const QString& field, const QString& text) {
     }
 }
 
+// The first row whose field begins with the key. A long list ordered by that
+// field is entered at the key: one statement counts the rows before it and
+// the page from the key on is read in their place; the pages between are
+// read only when they are shown. Other lists are read on up to the row.
+bool TPopCode_F::relocateByKey(const QString& field, const QString& key) {
+    const int column = Query->fieldIndex(field);
+    if (column < 0)
+        return false;
+    for (int row = 0; row < Query->recordCount(); ++row) {
+        if (db::displayText(Query->valueAt(row, column)).startsWith(key)) {
+            DBGrid_Code->setFocusedRow(row);
+            return true;
+        }
+    }
+    if (Query->allRead())
+        return false;
+    const PopupKeysetSql keyset = BuildPopupKeysetSql(Query->sql(), field, key, pageRows);
+    if (keyset.pageFrom.isEmpty() || !IsFirebird())
+        return locatePrefix(field, key);
+    bool counted = false;
+    const int before = TMVars::QueryScalarText(keyset.countBefore).toInt(&counted);
+    if (!counted)
+        return locatePrefix(field, key);
+    if (before < Query->recordCount())
+        return false; // it would be among the rows read
+    if (!Query->readPageAt(before, keyset.pageFrom)) {
+        TMVars::ReportSqlError(keyset.pageFrom, Query->lastError());
+        return false;
+    }
+    DBGrid_Code->rowsAppended();
+    if (!db::displayText(Query->valueAt(before, column)).startsWith(key))
+        return false;
+    DBGrid_Code->setFocusedRow(before);
+    // The row at the top, so that no page before it is read to be shown.
+    DBGrid_Code->verticalScrollBar()->setValue(before);
+    return true;
+}
+
 bool TPopCode_F::locateExact(const QString& field, const QString& value) {
     const int column = Query->fieldIndex(field);
     if (column < 0)
@@ -842,7 +881,7 @@ void TPopCode_F::MaintainCode(QChar mode) {
     // Back on the row it started from by its whole code; on a row the
     // dispatch chose by the beginning of its key.
     if (relocateChosen_)
-        locatePrefix(relocateField_, relocateKey_);
+        relocateByKey(relocateField_, relocateKey_);
     else
         locateExact(relocateField_, relocateKey_);
 }

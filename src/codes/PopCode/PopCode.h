@@ -164,6 +164,7 @@ class TPopCode_F : public ui::Form {
     bool readAll();
     bool locatePrefix(const QString& field, const QString& text);
     bool locateExact(const QString& field, const QString& value);
+    bool relocateByKey(const QString& field, const QString& key);
     int currentRecord() const;
     QString rowText(const QString& field) const;
     void runSearch();
