@@ -426,7 +426,7 @@ TEST(PopMaintainSql, DeletesAsTheDatabaseRunsThem) {
 }
 
 TEST_F(PopMaintain, ALongListIsEnteredAtTheKeyAndReadsTheRowsBeforeItWhenAsked) {
-    database.exec("execute block as declare i integer = 1; begin while (i <= 1200) do begin "
+    database.exec("execute block as declare i integer = 1; begin while (i <= 1600) do begin "
                   "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values "
                   "('G' || lpad(:i, 4, '0'), '商品' || :i, 'Y', '-'); i = i + 1; end end");
     auto form = popup("aMaterial", "select Material_ID,Material_Name from aMaterial order by Material_ID",
@@ -435,17 +435,17 @@ TEST_F(PopMaintain, ALongListIsEnteredAtTheKeyAndReadsTheRowsBeforeItWhenAsked) 
     form->btnModifyClick();
     EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 1000);
     EXPECT_EQ(current(*form, "Material_ID"), "G1001");
-    EXPECT_EQ(form->Query->recordCount(), 1200) << "the page from the key reached the end";
+    EXPECT_EQ(form->Query->recordCount(), 1500) << "the first page and the page from the key";
     EXPECT_EQ(form->Query->textAt(700, 0), "G0701") << "a row before the key, read when asked";
     EXPECT_EQ(form->Query->textAt(999, 0), "G1000");
-    EXPECT_EQ(form->totalCount(), 1200);
+    EXPECT_TRUE(form->Query->fetchAll());
+    EXPECT_EQ(form->Query->recordCount(), 1600);
+    EXPECT_EQ(form->Query->textAt(1599, 0), "G1600") << "the rows after the key's page come in order";
+    EXPECT_EQ(form->totalCount(), 1600);
 
-    TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G0701"); };
+    TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G9"); };
     form->btnModifyClick();
-    EXPECT_EQ(current(*form, "Material_ID"), "G0701");
-    EXPECT_EQ(form->Query->textAt(1200 - 1, 0), "G1200") << "the pages after the key come in order";
-    form->Query->fetchAll();
-    EXPECT_EQ(form->Query->recordCount(), 1200);
+    EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 0) << "a key past the end: the first row";
 }
 
 TEST(PopupKeyset, OnlyAListOrderedByTheKeyAloneIsEnteredAtTheKey) {
