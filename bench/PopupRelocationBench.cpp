@@ -7,6 +7,7 @@
 #include "ViewBench.h"
 #include "codes/GoodsPickers/GoodsPickersSql.h"
 #include "codes/PopCode/PopCode.h"
+#include "codes/PopCode/PopCodeSql.h"
 #include "codes/PopCode/PopupSeam.h"
 #include "codes/PopMaintain/PopMaintain.h"
 #include "core/ports/Bindings.h"
@@ -93,11 +94,20 @@ int main(int argc, char** argv) {
             form.DBGrid_Code->repaint();
         });
         const QString landed = form.currentText("Material_ID");
+        // Run once the rows are on screen: the count that confirms the row's place, and the total.
+        const double confirmed = timedMs([&] { form.totalCount(); });
+        std::printf("run %d: after it, on screen, the count confirming the place and the total: %.2f ms\n", run,
+                    confirmed);
         const int rowsHeld = form.Query->recordCount();
         const double bare = timedMs([&] {
             readAll("select first 500 Material_ID,Material_Name from aMaterial where Material_ID >= '" + key +
                     "' order by Material_ID");
         });
+        const double ownPage = timedMs([&] {
+            readAll(codes::BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom);
+        });
+        std::printf("run %d: the popup's own page from the key read bare (its view, all its columns): %.2f ms\n",
+                    run, ownPage);
         std::printf("run %d: re-open with relocation %8.2f ms on %s (row %d, %d rows held)   bare keyset "
                     "page %8.2f ms   ratio %5.2f (aim 3)\n",
                     run, reopened, qPrintable(landed), form.DBGrid_Code->focusedRecord(), rowsHeld, bare,

@@ -443,6 +443,20 @@ TEST_F(PopMaintain, ALongListIsEnteredAtTheKeyAndReadsTheRowsBeforeItWhenAsked) 
     EXPECT_EQ(form->Query->textAt(1599, 0), "G1600") << "the rows after the key's page come in order";
     EXPECT_EQ(form->totalCount(), 1600);
 
+    // Modify again: the page is placed where the row stood, and the count
+    // run once it is on screen moves it when a row before it went meanwhile.
+    TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G1001"); };
+    form->btnModifyClick();
+    EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 1000);
+    EXPECT_EQ(current(*form, "Material_ID"), "G1001");
+    database.exec("delete from aMaterial where Material_ID='G0005'");
+    form->btnModifyClick();
+    EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 1000) << "placed where it stood";
+    EXPECT_EQ(form->totalCount(), 1599);
+    EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 999) << "moved by the count";
+    EXPECT_EQ(current(*form, "Material_ID"), "G1001");
+    EXPECT_EQ(form->Query->textAt(998, 0), "G1000");
+
     TPopCode_F::Maintain = [](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", "G9"); };
     form->btnModifyClick();
     EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 0) << "a key past the end: the first row";

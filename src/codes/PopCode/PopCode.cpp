@@ -439,6 +439,7 @@ void TPopCode_F::HandBack() {
 
 // Opens the statement and shows its first page with the exact count.
 bool TPopCode_F::reopen(const QString& sql) {
+    keyPagePlace_.reset();
     const bool opened = TMVars::OpenQuery(*Query, sql);
     if (!opened)
         Query->close();
@@ -453,6 +454,7 @@ bool TPopCode_F::reopen(const QString& sql) {
 }
 
 void TPopCode_F::countIfPending() {
+    checkKeyPagePlace();
     if (!countPending_)
         return;
     countPending_ = false;
@@ -525,23 +527,55 @@ bool TPopCode_F::relocateByKey(const QString& field, const QString& key) {
     const PopupKeysetSql keyset = BuildPopupKeysetSql(Query->sql(), field, key, pageRows);
     if (keyset.pageFrom.isEmpty() || !IsFirebird())
         return locatePrefix(field, key);
+    // The row most likely stands where it stood before (a modified row, or
+    // the row after a deleted one): its page is placed there at once and one
+    // count, run once the rows are on screen, confirms or corrects the place.
+    if (relocateHint_ >= Query->recordCount()) {
+        keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, key};
+        return placeKeyPage(relocateHint_, keyset.pageFrom, column, key);
+    }
     bool counted = false;
     const int before = TMVars::QueryScalarText(keyset.countBefore).toInt(&counted);
     if (!counted)
         return locatePrefix(field, key);
     if (before < Query->recordCount())
         return false; // it would be among the rows read
-    if (!Query->readPageAt(before, keyset.pageFrom)) {
-        TMVars::ReportSqlError(keyset.pageFrom, Query->lastError());
+    return placeKeyPage(before, keyset.pageFrom, column, key);
+}
+
+// The page from the key placed at the row, the rows before it left unread.
+bool TPopCode_F::placeKeyPage(int row, const QString& pageSql, int column, const QString& key) {
+    if (!Query->readPageAt(row, pageSql)) {
+        TMVars::ReportSqlError(pageSql, Query->lastError());
         return false;
     }
     DBGrid_Code->rowsAppended();
-    if (!db::displayText(Query->valueAt(before, column)).startsWith(key))
+    if (!db::displayText(Query->valueAt(row, column)).startsWith(key))
         return false;
-    DBGrid_Code->setFocusedRow(before);
+    DBGrid_Code->setFocusedRow(row);
     // The row at the top, so that no page before it is read to be shown.
-    DBGrid_Code->verticalScrollBar()->setValue(before);
+    DBGrid_Code->verticalScrollBar()->setValue(row);
     return true;
+}
+
+void TPopCode_F::checkKeyPagePlace() {
+    if (!keyPagePlace_)
+        return;
+    const KeyPagePlace place = *keyPagePlace_;
+    keyPagePlace_.reset();
+    bool counted = false;
+    const int before = TMVars::QueryScalarText(place.countBefore).toInt(&counted);
+    if (!counted || before == place.row || !Query->isOpen())
+        return;
+    Query->dropPlacedRows();
+    if (before >= Query->recordCount()) {
+        placeKeyPage(before, place.pageSql, place.column, place.key);
+        return;
+    }
+    // Among the first rows after all.
+    DBGrid_Code->rowsAppended();
+    if (db::displayText(Query->valueAt(before, place.column)).startsWith(place.key))
+        DBGrid_Code->setFocusedRow(before);
 }
 
 bool TPopCode_F::locateExact(const QString& field, const QString& value) {
@@ -871,10 +905,14 @@ void TPopCode_F::MaintainCode(QChar mode) {
     relocateChosen_ = false;
     relocateField_ = fields_.value(0);
     relocateKey_ = hasRows() ? rowText(relocateField_) : QString();
+    relocateHint_ = hasRows() ? currentRecord() : 0;
     if (Maintain)
         Maintain(*this, mode);
     if (!reopenWanted_)
         return;
+    // From the top: a focus left far down would have the grid read up to it.
+    if (hasRows())
+        DBGrid_Code->setFocusedRow(0);
     reopen(Query->isOpen() ? Query->sql() : CurrentSql);
     if (relocateKey_.isEmpty())
         return;
@@ -978,7 +1016,7 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 }
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && countPending_) {
+    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && (countPending_ || keyPagePlace_)) {
         QTimer::singleShot(0, this, [this] { ui::guarded([this] { countIfPending(); }); });
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -165,6 +166,8 @@ class TPopCode_F : public ui::Form {
     bool locatePrefix(const QString& field, const QString& text);
     bool locateExact(const QString& field, const QString& value);
     bool relocateByKey(const QString& field, const QString& key);
+    bool placeKeyPage(int row, const QString& pageSql, int column, const QString& key);
+    void checkKeyPagePlace();
     int currentRecord() const;
     QString rowText(const QString& field) const;
     void runSearch();
@@ -189,6 +192,17 @@ class TPopCode_F : public ui::Form {
     bool browse_ = false;
     bool reopenWanted_ = true;
     bool relocateChosen_ = false;
+    int relocateHint_ = 0; // where the row stood before the list was re-opened
+    // A page from a key placed where its row stood before, until one count
+    // confirms or corrects the place.
+    struct KeyPagePlace {
+        QString countBefore;
+        QString pageSql;
+        int row = 0;
+        int column = 0;
+        QString key;
+    };
+    std::optional<KeyPagePlace> keyPagePlace_;
     QString relocateField_;
     QString relocateKey_;
     int total_ = 0;

@@ -152,6 +152,15 @@ bool Dataset::readPageAt(int first, const QString& statement) {
     return true;
 }
 
+void Dataset::dropPlacedRows() {
+    if (segments_.empty())
+        return;
+    segments_.clear();
+    rowCount_ = headRows_;
+    current_ = std::min(current_, rowCount_);
+    allRead_ = false;
+}
+
 bool Dataset::readSegment(const QString& statement, int first, int rows, Segment& into) {
     QSqlQuery query(connection_);
     query.setForwardOnly(true);

@@ -63,6 +63,9 @@ class Dataset {
     // row of it is asked for. The rows after them are read by fetchMore.
     // False with lastError() set when the statement fails (nothing changed).
     bool readPageAt(int first, const QString& statement);
+    // Forgets every row past the first ones read in order (the page placed by
+    // readPageAt and those read after it).
+    void dropPlacedRows();
     const QString& lastError() const { return lastError_; }
     // The rows the last open() wrote, as the driver counts them; -1 for a
     // query or when the driver cannot tell. A free SQL console shows it.
