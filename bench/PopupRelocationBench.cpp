@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
                     "' order by Material_ID");
         });
         const double ownPage = timedMs([&] {
-            readAll(codes::BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom);
+            readAll(BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom);
         });
         std::printf("run %d: the popup's own page from the key read bare (its view, all its columns): %.2f ms\n",
                     run, ownPage);
