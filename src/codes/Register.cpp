@@ -1,5 +1,6 @@
 #include "codes/Register.h"
 
+#include "codes/CodeIn/CodeIn.h"
 #include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
@@ -16,4 +17,5 @@ void registerCodes() {
     registerCompanyUnits();
     registerOpeners();
     registerPopupMaintenance();
+    registerCodeEditor();
 }
