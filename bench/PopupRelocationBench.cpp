@@ -74,12 +74,14 @@ int main(int argc, char** argv) {
     const codes::GoodsListSql list = codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{});
     std::printf("statement: %s\n", qPrintable(list.sql));
     TCodeResult.crTable = "aMaterial";
-    TPopCode_F form(true, PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()),
-                                       list.searchColumn, {}});
+    TPopCode_F form(
+        true,
+        PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()), list.searchColumn, {}});
     form.Prepare();
     form.show();
-    const QString key = TMVars::QueryScalarText("select Material_ID from aMaterial order by Material_ID ROWS " +
-                                                QString::number(row + 1) + " TO " + QString::number(row + 1));
+    const QString key =
+        TMVars::QueryScalarText("select Material_ID from aMaterial order by Material_ID ROWS " +
+                                QString::number(row + 1) + " TO " + QString::number(row + 1));
     // Set-up, not timed: the popup put on the row through the same entry.
     TPopCode_F::Maintain = [&key](TPopCode_F& f, QChar) { f.RelocateTo("Material_ID", key); };
     form.btnModifyClick();
@@ -96,18 +98,18 @@ int main(int argc, char** argv) {
         const QString landed = form.currentText("Material_ID");
         // Run once the rows are on screen: the count that confirms the row's place, and the total.
         const double confirmed = timedMs([&] { form.totalCount(); });
-        std::printf("run %d: after it, on screen, the count confirming the place and the total: %.2f ms\n", run,
-                    confirmed);
+        std::printf("run %d: after it, on screen, the count confirming the place and the total: %.2f ms\n",
+                    run, confirmed);
         const int rowsHeld = form.Query->recordCount();
         const double bare = timedMs([&] {
             readAll("select first 500 Material_ID,Material_Name from aMaterial where Material_ID >= '" + key +
                     "' order by Material_ID");
         });
-        const double ownPage = timedMs([&] {
-            readAll(BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom);
-        });
-        std::printf("run %d: the popup's own page from the key read bare (its view, all its columns): %.2f ms\n",
-                    run, ownPage);
+        const double ownPage = timedMs(
+            [&] { readAll(BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom); });
+        std::printf(
+            "run %d: the popup's own page from the key read bare (its view, all its columns): %.2f ms\n", run,
+            ownPage);
         std::printf("run %d: re-open with relocation %8.2f ms on %s (row %d, %d rows held)   bare keyset "
                     "page %8.2f ms   ratio %5.2f (aim 3)\n",
                     run, reopened, qPrintable(landed), form.DBGrid_Code->focusedRecord(), rowsHeld, bare,
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
         readAll("select Material_ID,Material_Name from aMaterial order by Material_ID ROWS " +
                 QString::number(row + 1) + " TO " + QString::number(row + 500));
     });
-    std::printf("count of the rows before: %.2f ms; the page read by position: %.2f ms\n", before, byPosition);
+    std::printf("count of the rows before: %.2f ms; the page read by position: %.2f ms\n", before,
+                byPosition);
     return 0;
 }

@@ -34,7 +34,6 @@
 #include "platform/ui/Tag.h"
 
 #include <QAction>
-#include <QScrollBar>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -44,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -1016,7 +1016,8 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 }
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && (countPending_ || keyPagePlace_)) {
+    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() &&
+        (countPending_ || keyPagePlace_)) {
         QTimer::singleShot(0, this, [this] { ui::guarded([this] { countIfPending(); }); });
         return false;
     }

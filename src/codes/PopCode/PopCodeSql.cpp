@@ -375,7 +375,8 @@ QString BuildPopupCountSql(const QString& statement) {
            names;
 }
 
-PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key, int rows) {
+PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
+                                   int rows) {
     const int order = popupTrailingOrderBy(statement);
     if (order < 0 || field.isEmpty() || popupFind(statement, QStringLiteral(" where ")) < 0)
         return {};

@@ -103,4 +103,5 @@ struct PopupKeysetSql {
     QString countBefore;
     QString pageFrom;
 };
-PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key, int rows);
+PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
+                                   int rows);
