@@ -453,6 +453,34 @@ bool TPopCode_F::reopen(const QString& sql) {
     return opened;
 }
 
+bool TPopCode_F::reopenAtKey(const QString& sql) {
+    if (relocateKey_.isEmpty() || relocateHint_ < pageRows || !IsFirebird())
+        return false;
+    const PopupKeysetSql keyset = BuildPopupKeysetSql(sql, relocateField_, relocateKey_, pageRows);
+    if (keyset.pageFrom.isEmpty())
+        return false;
+    keyPagePlace_.reset();
+    Query->setSql(sql);
+    if (!Query->openPlaced(relocateHint_, keyset.pageFrom)) {
+        TMVars::ReportSqlError(keyset.pageFrom, Query->lastError());
+        Query->close();
+    }
+    DBGrid_Code->refresh();
+    total_ = Query->isOpen() ? Query->recordCount() : 0;
+    countPending_ = Query->isOpen();
+    UpdateRecordCount();
+    SetFloatColumnFormats();
+    if (!Query->isOpen())
+        return true;
+    const int column = Query->fieldIndex(relocateField_);
+    keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, relocateKey_};
+    if (db::displayText(Query->valueAt(relocateHint_, column)).startsWith(relocateKey_)) {
+        DBGrid_Code->setFocusedRow(relocateHint_);
+        DBGrid_Code->verticalScrollBar()->setValue(relocateHint_);
+    }
+    return true;
+}
+
 void TPopCode_F::countIfPending() {
     checkKeyPagePlace();
     if (!countPending_)
@@ -913,7 +941,10 @@ void TPopCode_F::MaintainCode(QChar mode) {
     // From the top: a focus left far down would have the grid read up to it.
     if (hasRows())
         DBGrid_Code->setFocusedRow(0);
-    reopen(Query->isOpen() ? Query->sql() : CurrentSql);
+    const QString sql = Query->isOpen() ? Query->sql() : CurrentSql;
+    if (relocateChosen_ && reopenAtKey(sql))
+        return;
+    reopen(sql);
     if (relocateKey_.isEmpty())
         return;
     // Back on the row it started from by its whole code; on a row the

@@ -160,6 +160,10 @@ class TPopCode_F : public ui::Form {
 
   private:
     bool reopen(const QString& sql);
+    // Re-opens a long list ordered by the relocation field at the row's
+    // former place, reading only the page from its key; false when the list
+    // is not one of those.
+    bool reopenAtKey(const QString& sql);
     void countIfPending();
     void gridRowsAsked(bool all);
     bool readAll();

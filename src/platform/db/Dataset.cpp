@@ -152,6 +152,24 @@ bool Dataset::readPageAt(int first, const QString& statement) {
     return true;
 }
 
+bool Dataset::openPlaced(int first, const QString& statement) {
+    close();
+    if (!pageStatement_ || !read(statement, false))
+        return false;
+    allRead_ = rowCount_ < pageSize_;
+    if (first == 0)
+        return true;
+    Segment segment;
+    segment.first = first;
+    segment.rows = rowCount_;
+    segment.columns = std::move(columns_);
+    columns_.clear();
+    headRows_ = 0;
+    rowCount_ = first + segment.rows;
+    segments_[first] = std::move(segment);
+    return true;
+}
+
 void Dataset::dropPlacedRows() {
     if (segments_.empty())
         return;

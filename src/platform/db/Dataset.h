@@ -63,6 +63,9 @@ class Dataset {
     // row of it is asked for. The rows after them are read by fetchMore.
     // False with lastError() set when the statement fails (nothing changed).
     bool readPageAt(int first, const QString& statement);
+    // Opens on the rows of such a page statement placed at row `first`, every
+    // row before them unread (read by page when asked for, as above).
+    bool openPlaced(int first, const QString& statement);
     // Forgets every row past the first ones read in order (the page placed by
     // readPageAt and those read after it).
     void dropPlacedRows();
