@@ -4,7 +4,9 @@
 #include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
+#include "codes/Openers/Openers.h"
 #include "codes/Pickers/Pickers.h"
+#include "codes/PopMaintain/PopMaintain.h"
 #include "codes/Stuff/Stuff.h"
 
 void registerCodes() {
@@ -13,5 +15,7 @@ void registerCodes() {
     registerHistories();
     registerStaff();
     registerCompanyUnits();
+    registerOpeners();
+    registerPopupMaintenance();
     registerCodeEditor();
 }

@@ -3,6 +3,7 @@
 #include "codes/CodeIn/CodeIn.h"
 #include "codes/CodeIn/CodeInOpeners.h"
 #include "codes/CodeIn/CodeInSql.h"
+#include "codes/Openers/Openers.h"
 #include "core/controls/SMControls.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FunctionCaption.h"
@@ -101,8 +102,12 @@ bool OpenCodeTreeItem(const QString& item) {
         TDBVar::OpenGoodsDictionary(QLatin1Char('F'));
         return true;
     }
-    if (item == QStringLiteral("价格设置") || item == QStringLiteral("病历模板")) {
-        reportNotInstalled();
+    if (item == QStringLiteral("价格设置")) {
+        TDBVar::OpenBatchGoodsEditor();
+        return true;
+    }
+    if (item == QStringLiteral("病历模板")) {
+        TDBVar::OpenMedicalRecordTemplates();
         return true;
     }
     const codes::CodeTableInfo* info = nullptr;

@@ -342,6 +342,16 @@ void TcComUnitIn_F::btnModifyClick() {
     setCommandsIdle(false);
 }
 
+void TcComUnitIn_F::OpenForModify(const QString& unitId) {
+    pOprHint->setText(QStringLiteral("修改") + QStringLiteral("记录"));
+    EditMode = QLatin1Char('E');
+    setEditing(true, false);
+    ShowUnitRecord(unitId);
+    btnOK->setEnabled(true);
+    eComUnit_ID->setEnabled(false);
+    setCommandsIdle(false);
+}
+
 void TcComUnitIn_F::btnDelClick() {
     const QString unit = chooseUnit();
     if (unit.isEmpty())

@@ -41,6 +41,9 @@ class TcComUnitIn_F : public ChildForm {
     // Stores PactFmtClient and CardTypePre from the radio buttons shown.
     void SaveNumberingParams();
     void MirrorUnitAsPartner(codes::MirrorKind kind, const codes::UnitRow& row);
+    // Modify of one unit, opened by a record opener: its fields enabled but
+    // the code, Save enabled.
+    void OpenForModify(const QString& unitId);
 
     // "00" own unit, "02" subordinate, "04" superior or peer.
     QString UnitLevel = QStringLiteral("00");

@@ -44,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -444,6 +445,7 @@ void TPopCode_F::HandBack() {
 
 // Opens the statement and shows its first page with the exact count.
 bool TPopCode_F::reopen(const QString& sql) {
+    keyPagePlace_.reset();
     const bool opened = TMVars::OpenQuery(*Query, sql);
     if (!opened)
         Query->close();
@@ -458,9 +460,40 @@ bool TPopCode_F::reopen(const QString& sql) {
     return opened;
 }
 
-// Starts the count of a list longer than its first page, on a connection
-// of its own, so that the popup keeps taking keys while the engine counts.
+bool TPopCode_F::reopenAtKey(const QString& sql) {
+    if (relocateKey_.isEmpty() || relocateHint_ < pageRows || !IsFirebird())
+        return false;
+    const PopupKeysetSql keyset = BuildPopupKeysetSql(sql, relocateField_, relocateKey_, pageRows);
+    if (keyset.pageFrom.isEmpty())
+        return false;
+    keyPagePlace_.reset();
+    Query->setSql(sql);
+    if (!Query->openPlaced(relocateHint_, keyset.pageFrom)) {
+        TMVars::ReportSqlError(keyset.pageFrom, Query->lastError());
+        Query->close();
+    }
+    DBGrid_Code->refresh();
+    total_ = Query->isOpen() ? Query->recordCount() : 0;
+    countPending_ = Query->isOpen();
+    countStarted_ = false;
+    UpdateRecordCount();
+    SetFloatColumnFormats();
+    if (!Query->isOpen())
+        return true;
+    const int column = Query->fieldIndex(relocateField_);
+    keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, relocateKey_};
+    if (db::displayText(Query->valueAt(relocateHint_, column)).startsWith(relocateKey_)) {
+        DBGrid_Code->setFocusedRow(relocateHint_);
+        DBGrid_Code->verticalScrollBar()->setValue(relocateHint_);
+    }
+    return true;
+}
+
+// Once the first rows are on screen: confirms the place of a page entered at
+// its key, then starts the count of a list longer than its first page, on a
+// connection of its own, so that the popup keeps taking keys meanwhile.
 void TPopCode_F::startCount() {
+    checkKeyPagePlace();
     if (!countPending_ || countStarted_)
         return;
     countStarted_ = true;
@@ -481,6 +514,7 @@ void TPopCode_F::applyCount(std::optional<int> rows) {
 }
 
 int TPopCode_F::totalCount() {
+    checkKeyPagePlace();
     if (countPending_ && Query->allRead()) {
         applyCount(Query->recordCount());
     } else if (countPending_) {
@@ -526,6 +560,76 @@ bool TPopCode_F::locatePrefix(const QString& field, const QString& text) {
             return true;
         }
     }
+}
+
+// The first row whose field begins with the key. A long list ordered by that
+// field is entered at the key: one statement counts the rows before it and
+// the page from the key on is read in their place; the pages between are
+// read only when they are shown. Other lists are read on up to the row.
+bool TPopCode_F::relocateByKey(const QString& field, const QString& key) {
+    const int column = Query->fieldIndex(field);
+    if (column < 0)
+        return false;
+    for (int row = 0; row < Query->recordCount(); ++row) {
+        if (db::displayText(Query->valueAt(row, column)).startsWith(key)) {
+            DBGrid_Code->setFocusedRow(row);
+            return true;
+        }
+    }
+    if (Query->allRead())
+        return false;
+    const PopupKeysetSql keyset = BuildPopupKeysetSql(Query->sql(), field, key, pageRows);
+    if (keyset.pageFrom.isEmpty() || !IsFirebird())
+        return locatePrefix(field, key);
+    // The row most likely stands where it stood before (a modified row, or
+    // the row after a deleted one): its page is placed there at once and one
+    // count, run once the rows are on screen, confirms or corrects the place.
+    if (relocateHint_ >= Query->recordCount()) {
+        keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, key};
+        return placeKeyPage(relocateHint_, keyset.pageFrom, column, key);
+    }
+    bool counted = false;
+    const int before = TMVars::QueryScalarText(keyset.countBefore).toInt(&counted);
+    if (!counted)
+        return locatePrefix(field, key);
+    if (before < Query->recordCount())
+        return false; // it would be among the rows read
+    return placeKeyPage(before, keyset.pageFrom, column, key);
+}
+
+// The page from the key placed at the row, the rows before it left unread.
+bool TPopCode_F::placeKeyPage(int row, const QString& pageSql, int column, const QString& key) {
+    if (!Query->readPageAt(row, pageSql)) {
+        TMVars::ReportSqlError(pageSql, Query->lastError());
+        return false;
+    }
+    DBGrid_Code->rowsAppended();
+    if (!db::displayText(Query->valueAt(row, column)).startsWith(key))
+        return false;
+    DBGrid_Code->setFocusedRow(row);
+    // The row at the top, so that no page before it is read to be shown.
+    DBGrid_Code->verticalScrollBar()->setValue(row);
+    return true;
+}
+
+void TPopCode_F::checkKeyPagePlace() {
+    if (!keyPagePlace_)
+        return;
+    const KeyPagePlace place = *keyPagePlace_;
+    keyPagePlace_.reset();
+    bool counted = false;
+    const int before = TMVars::QueryScalarText(place.countBefore).toInt(&counted);
+    if (!counted || before == place.row || !Query->isOpen())
+        return;
+    Query->dropPlacedRows();
+    if (before >= Query->recordCount()) {
+        placeKeyPage(before, place.pageSql, place.column, place.key);
+        return;
+    }
+    // Among the first rows after all.
+    DBGrid_Code->rowsAppended();
+    if (db::displayText(Query->valueAt(before, place.column)).startsWith(place.key))
+        DBGrid_Code->setFocusedRow(before);
 }
 
 bool TPopCode_F::locateExact(const QString& field, const QString& value) {
@@ -851,12 +955,45 @@ void TPopCode_F::Excel1Click() {
 }
 
 void TPopCode_F::MaintainCode(QChar mode) {
-    const QString key = hasRows() ? rowText(fields_.value(0)) : QString();
+    reopenWanted_ = true;
+    relocateChosen_ = false;
+    relocateField_ = fields_.value(0);
+    relocateKey_ = hasRows() ? rowText(relocateField_) : QString();
+    relocateHint_ = hasRows() ? currentRecord() : 0;
     if (Maintain)
         Maintain(*this, mode);
-    reopen(Query->isOpen() ? Query->sql() : CurrentSql);
-    if (!key.isEmpty())
-        locateExact(fields_.value(0), key);
+    if (!reopenWanted_)
+        return;
+    // From the top: a focus left far down would have the grid read up to it.
+    if (hasRows())
+        DBGrid_Code->setFocusedRow(0);
+    const QString sql = Query->isOpen() ? Query->sql() : CurrentSql;
+    if (relocateChosen_ && reopenAtKey(sql))
+        return;
+    reopen(sql);
+    if (relocateKey_.isEmpty())
+        return;
+    // Back on the row it started from by its whole code; on a row the
+    // dispatch chose by the beginning of its key.
+    if (relocateChosen_)
+        relocateByKey(relocateField_, relocateKey_);
+    else
+        locateExact(relocateField_, relocateKey_);
+}
+
+QString TPopCode_F::nextRowText(const QString& field) {
+    const int next = currentRecord() + 1;
+    if (next >= Query->recordCount())
+        gridRowsAsked(false);
+    if (next >= Query->recordCount())
+        return {};
+    return text::trim(db::displayText(Query->valueAt(next, Query->fieldIndex(field))));
+}
+
+void TPopCode_F::RelocateTo(const QString& field, const QString& key) {
+    relocateChosen_ = true;
+    relocateField_ = field;
+    relocateKey_ = key;
 }
 
 void TPopCode_F::btnAddClick() {
@@ -936,7 +1073,8 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 }
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && countPending_) {
+    if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() &&
+        (countPending_ || keyPagePlace_)) {
         QTimer::singleShot(0, this, [this] { ui::guarded([this] { startCount(); }); });
         return false;
     }

@@ -94,8 +94,21 @@ class TPopCode_F : public ui::Form {
     QString CurrentSql;
 
     // The code-table editors' dispatch of New ('A'), Modify ('E') and Delete
-    // ('D'); bound by the code tables' maintenance once it is built.
+    // ('D'), bound by the popup maintenance. After it the list is re-opened
+    // and put back on the row it started from, unless the dispatch chose
+    // another row (RelocateTo) or no re-open (KeepList).
     static std::function<void(TPopCode_F& form, QChar mode)> Maintain;
+
+    // For the dispatch: the popup's table mode as its caller set it, the
+    // current row's text of a field (trimmed) and the next row's (empty on
+    // the last row).
+    const QString& tableMode() const { return crTable_; }
+    QString currentText(const QString& field) const { return rowText(field); }
+    QString nextRowText(const QString& field);
+    // The row the re-open moves to: the first whose field begins with key;
+    // an empty key stays on the first row.
+    void RelocateTo(const QString& field, const QString& key);
+    void KeepList() { reopenWanted_ = false; }
 
     bool codePopup() const { return codePopup_; }
     bool goodsPopup() const;
@@ -148,6 +161,10 @@ class TPopCode_F : public ui::Form {
 
   private:
     bool reopen(const QString& sql);
+    // Re-opens a long list ordered by the relocation field at the row's
+    // former place, reading only the page from its key; false when the list
+    // is not one of those.
+    bool reopenAtKey(const QString& sql);
     void startCount();
     void countArrived(const QString& statement, bool failed, int rows);
     void applyCount(std::optional<int> rows);
@@ -155,6 +172,9 @@ class TPopCode_F : public ui::Form {
     bool readAll();
     bool locatePrefix(const QString& field, const QString& text);
     bool locateExact(const QString& field, const QString& value);
+    bool relocateByKey(const QString& field, const QString& key);
+    bool placeKeyPage(int row, const QString& pageSql, int column, const QString& key);
+    void checkKeyPagePlace();
     int currentRecord() const;
     QString rowText(const QString& field) const;
     void runSearch();
@@ -177,6 +197,21 @@ class TPopCode_F : public ui::Form {
     const QString initText_;
     const QString crTable_;
     bool browse_ = false;
+    bool reopenWanted_ = true;
+    bool relocateChosen_ = false;
+    int relocateHint_ = 0; // where the row stood before the list was re-opened
+    // A page from a key placed where its row stood before, until one count
+    // confirms or corrects the place.
+    struct KeyPagePlace {
+        QString countBefore;
+        QString pageSql;
+        int row = 0;
+        int column = 0;
+        QString key;
+    };
+    std::optional<KeyPagePlace> keyPagePlace_;
+    QString relocateField_;
+    QString relocateKey_;
     int total_ = 0;
     bool countPending_ = false; // total_ counts only the rows read so far
     bool countStarted_ = false;

@@ -374,3 +374,21 @@ QString BuildPopupCountSql(const QString& statement) {
     return "select count(*) from (" + (order >= 0 ? statement.left(order) : statement) + ") PopupRows" +
            names;
 }
+
+PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
+                                   int rows) {
+    const int order = popupTrailingOrderBy(statement);
+    if (order < 0 || field.isEmpty() || popupFind(statement, QStringLiteral(" where ")) < 0)
+        return {};
+    const QString orderedBy = statement.mid(order + QStringLiteral(" order by ").size()).trimmed();
+    if (orderedBy.compare(field, Qt::CaseInsensitive) != 0)
+        return {};
+    for (const char* refused : {" group by ", " union ", "select first ", "select skip ", " rows "}) {
+        if (popupFind(statement, QString::fromLatin1(refused)) >= 0)
+            return {};
+    }
+    const QString head = statement.left(order);
+    return {BuildPopupCountSql(head + " and " + field + "<" + db::quote(key) + " "),
+            head + " and " + field + ">=" + db::quote(key) + " order by " + field + " ROWS 1 TO " +
+                QString::number(rows)};
+}

@@ -94,3 +94,14 @@ QString BuildStockOrderSql(const QString& queryText);
 // select list names them (unnamed expressions and repeated names are
 // refused there otherwise).
 QString BuildPopupCountSql(const QString& statement);
+
+// A list ordered by one field alone (no grouping, union or row limit of its
+// own) is entered at a key: the count of its rows before the key, and its
+// first `rows` rows from the key on (Firebird). Empty texts for any other
+// statement.
+struct PopupKeysetSql {
+    QString countBefore;
+    QString pageFrom;
+};
+PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
+                                   int rows);

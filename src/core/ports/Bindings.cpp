@@ -60,6 +60,15 @@ QMap<QString, bool> hookStates() {
         {"businessTablesClear", bool(b.businessTablesClear)},
         {"defaultStore", bool(b.defaultStore)},
         {"openingStockSupplier", bool(b.openingStockSupplier)},
+        {"clientForm", bool(b.clientForm)},
+        {"supplierForm", bool(b.supplierForm)},
+        {"goodsForm", bool(b.goodsForm)},
+        {"goodsGroupForm", bool(b.goodsGroupForm)},
+        {"goodsDictionaryForm", bool(b.goodsDictionaryForm)},
+        {"priceSetForm", bool(b.priceSetForm)},
+        {"recordTemplateForm", bool(b.recordTemplateForm)},
+        {"goodsCodeChangeForm", bool(b.goodsCodeChangeForm)},
+        {"clientVisitQueryWindow", bool(b.clientVisitQueryWindow)},
     };
 }
 

@@ -19,6 +19,13 @@ class DatabaseConnector;
 }
 namespace TDBVar {
 struct RecipeRequest;
+struct PartnerFormRequest;
+struct GoodsFormRequest;
+struct GoodsGroupFormRequest;
+struct GoodsDictionaryRequest;
+struct PriceSetRequest;
+struct GoodsCodeChangeRequest;
+struct ClientVisitQueryRequest;
 class ListWindows;
 class MainWindowPort;
 class LoginFormPort;
@@ -146,6 +153,19 @@ struct Bindings {
     std::function<void(const QString& unitId)> defaultStore;
     // The unit's supplier of opening stock, made when missing (codes).
     std::function<void(const QString& unitId)> openingStockSupplier;
+
+    // The forms of later subsystems on the requests of the record openers
+    // (core/ports/FormRequests.h); each applies its request and runs its form.
+    std::function<void(const TDBVar::PartnerFormRequest& request)> clientForm;
+    std::function<void(const TDBVar::PartnerFormRequest& request)> supplierForm;
+    std::function<void(const TDBVar::GoodsFormRequest& request)> goodsForm;
+    std::function<void(const TDBVar::GoodsGroupFormRequest& request)> goodsGroupForm;
+    std::function<void(const TDBVar::GoodsDictionaryRequest& request)> goodsDictionaryForm;
+    std::function<void(const TDBVar::PriceSetRequest& request)> priceSetForm;
+    // The medical-record template editor, with that caption.
+    std::function<void(const QString& caption)> recordTemplateForm;
+    std::function<bool(const TDBVar::GoodsCodeChangeRequest& request)> goodsCodeChangeForm;
+    std::function<void(const TDBVar::ClientVisitQueryRequest& request)> clientVisitQueryWindow;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

@@ -11,6 +11,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
+#include <iterator>
+
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -120,10 +123,108 @@ bool Dataset::fetchMore() {
     if (!open_ || allRead_)
         return true;
     const int before = rowCount_;
-    if (!read(pageStatement_(sql_, before + 1, before + pageSize_), true))
-        return false;
+    const QString page = pageStatement_(sql_, before + 1, before + pageSize_);
+    if (segments_.empty()) {
+        if (!read(page, true))
+            return false;
+    } else {
+        Segment segment;
+        if (!readSegment(page, before, pageSize_, segment)) {
+            allRead_ = true;
+            return false;
+        }
+        rowCount_ += segment.rows;
+        segments_[before] = std::move(segment);
+    }
     allRead_ = rowCount_ - before < pageSize_;
     return true;
+}
+
+bool Dataset::readPageAt(int first, const QString& statement) {
+    if (!open_ || first < rowCount_ || !pageStatement_)
+        return false;
+    Segment segment;
+    if (!readSegment(statement, first, pageSize_, segment))
+        return false;
+    rowCount_ = first + segment.rows;
+    allRead_ = segment.rows < pageSize_;
+    segments_[first] = std::move(segment);
+    return true;
+}
+
+bool Dataset::openPlaced(int first, const QString& statement) {
+    close();
+    if (!pageStatement_ || !read(statement, false))
+        return false;
+    allRead_ = rowCount_ < pageSize_;
+    if (first == 0)
+        return true;
+    Segment segment;
+    segment.first = first;
+    segment.rows = rowCount_;
+    segment.columns = std::move(columns_);
+    columns_.clear();
+    headRows_ = 0;
+    rowCount_ = first + segment.rows;
+    segments_[first] = std::move(segment);
+    return true;
+}
+
+void Dataset::dropPlacedRows() {
+    if (segments_.empty())
+        return;
+    segments_.clear();
+    rowCount_ = headRows_;
+    current_ = std::min(current_, rowCount_);
+    allRead_ = false;
+}
+
+bool Dataset::readSegment(const QString& statement, int first, int rows, Segment& into) {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    if (!query.exec(statement) || !moveToFirstResultWithColumns(query) ||
+        query.record().count() != fields_.size()) {
+        lastError_ = query.lastError().isValid() ? errorText(query.lastError())
+                                                 : QStringLiteral("a further page came with other columns");
+        return false;
+    }
+    into.first = first;
+    into.rows = 0;
+    into.columns.clear();
+    std::vector<CellCopy> copies;
+    for (const Field& field : std::as_const(fields_)) {
+        into.columns.emplace_back(field.type);
+        copies.push_back(cellCopyOf(field));
+    }
+    while (into.rows < rows && query.next()) {
+        for (int i = 0; i < fields_.size(); ++i)
+            into.columns[i].append(copiedValue(query.value(i), copies[i]));
+        ++into.rows;
+    }
+    if (query.lastError().isValid()) {
+        lastError_ = errorText(query.lastError());
+        return false;
+    }
+    return true;
+}
+
+const Dataset::Segment* Dataset::segmentOf(int row) const {
+    auto after = segments_.upper_bound(row);
+    if (after != segments_.begin()) {
+        const Segment& before = std::prev(after)->second;
+        if (row < before.first + before.rows)
+            return &before;
+    }
+    // The page of the gap around the row, up to the next rows held.
+    const int pageFirst = std::max(headRows_, row - (row - headRows_) % std::max(pageSize_, 1));
+    const int pageEnd = std::min(after == segments_.end() ? rowCount_ : after->first, pageFirst + pageSize_);
+    Segment segment;
+    auto* self = const_cast<Dataset*>(this);
+    if (!self->readSegment(pageStatement_(sql_, pageFirst + 1, pageEnd), pageFirst, pageEnd - pageFirst,
+                           segment) ||
+        row >= pageFirst + segment.rows)
+        return nullptr;
+    return &(segments_[pageFirst] = std::move(segment));
 }
 
 bool Dataset::fetchAll() {
@@ -171,6 +272,7 @@ bool Dataset::read(const QString& statement, bool append) {
                 columns_[i].append(copiedValue(query.value(i), copies[i]));
             ++rowCount_;
         }
+        headRows_ = rowCount_;
     }
     // A fetch fails as well as the statement: a selectable block runs while
     // it is fetched. A statement on a closed connection fails without an error.
@@ -191,6 +293,8 @@ bool Dataset::read(const QString& statement, bool append) {
 void Dataset::close() {
     fields_.clear();
     columns_.clear();
+    segments_.clear();
+    headRows_ = 0;
     rowCount_ = 0;
     current_ = 0;
     open_ = false;
@@ -243,7 +347,10 @@ bool Dataset::locate(const QString& name, const QVariant& value) {
 QVariant Dataset::valueAt(int row, int column) const {
     if (row < 0 || row >= rowCount_ || column < 0 || column >= fields_.size())
         return {};
-    return columns_[column].at(row);
+    if (row < headRows_)
+        return columns_[column].at(row);
+    const Segment* segment = segmentOf(row);
+    return segment ? segment->columns[column].at(row - segment->first) : QVariant();
 }
 
 QString Dataset::textAt(int row, int column) const {

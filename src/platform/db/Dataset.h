@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 // The result of one statement, held in memory. Opening copies every row and
@@ -56,6 +57,18 @@ class Dataset {
     // rows read so far stay). True at once when everything is read.
     bool fetchMore();
     bool fetchAll();
+    // Puts the rows of a page statement of the caller's own (rows from a key
+    // on, say) at row `first`, past the rows read so far, without reading the
+    // rows between: each of their pages is read by its page statement when a
+    // row of it is asked for. The rows after them are read by fetchMore.
+    // False with lastError() set when the statement fails (nothing changed).
+    bool readPageAt(int first, const QString& statement);
+    // Opens on the rows of such a page statement placed at row `first`, every
+    // row before them unread (read by page when asked for, as above).
+    bool openPlaced(int first, const QString& statement);
+    // Forgets every row past the first ones read in order (the page placed by
+    // readPageAt and those read after it).
+    void dropPlacedRows();
     const QString& lastError() const { return lastError_; }
     // The rows the last open() wrote, as the driver counts them; -1 for a
     // query or when the driver cannot tell. A free SQL console shows it.
@@ -93,7 +106,18 @@ class Dataset {
     QString textAt(int row, int column) const;
 
   private:
+    // Rows read apart from the first ones, from row `first` on.
+    struct Segment {
+        int first = 0;
+        int rows = 0;
+        std::vector<DatasetColumn> columns;
+    };
     bool read(const QString& statement, bool append);
+    // Copies a further page into a segment of its own; rows at most.
+    bool readSegment(const QString& statement, int first, int rows, Segment& into);
+    // The segment holding the row, reading the page around it first when
+    // none does; null when that read fails.
+    const Segment* segmentOf(int row) const;
 
     QSqlDatabase connection_;
     QString sql_;
@@ -106,6 +130,8 @@ class Dataset {
     bool open_ = false;
     int pageSize_ = 0;
     PageStatement pageStatement_;
+    int headRows_ = 0; // rows in columns_; the rest are in segments_
+    mutable std::map<int, Segment> segments_;
     bool allRead_ = true;
 };
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// What a record opener decided for a form of a later subsystem. The opener
+// checks the right, reads what it needs and fills one request; the form's
+// subsystem binds the entry point in Bindings, applies the request to its
+// form and runs it (modal unless said otherwise). A form that saved sets
+// TDBVar::state().SavedFlag.
+namespace TDBVar {
+
+// The client form or the supplier form on one record. The list commands
+// (query, new, modify, delete, batch new; the supplier's query-modify too)
+// are hidden; the client form's bring-back command is enabled.
+struct PartnerFormRequest {
+    QChar mode;          // 'A' New pressed, 'E' modify, 'V' audit
+    QString partnerType; // the client type or the supplier level
+    QString caption;
+    QString hint;      // the operation hint; empty in mode 'A'
+    QString recordSql; // the record, loaded into the shared query and shown; empty in mode 'A'
+    // The card-number prefix source is "I" (typed directly): the prefix field
+    // is hidden, the card number takes its place, 15 characters, 120 wide.
+    bool directCardNumber = false;
+    // An audited partner under the must-audit parameter: name and
+    // abbreviation read-only, the GSP and permit end dates disabled.
+    bool auditedLock = false;
+    // Amounts that accounts enter later and the partner has (or may have)
+    // bill amounts: name and abbreviation disabled.
+    bool amountLock = false;
+};
+
+// The goods form on one item, in mode 'E' or 'J' (the retail price first in
+// the tab order).
+struct GoodsFormRequest {
+    QChar mode;
+    QChar kind; // 'M' goods, 'F' service items
+    QString caption;
+    QString recordSql;
+    // The operator's group may not change goods: Save hidden, fields disabled;
+    // otherwise fields enabled, the goods code disabled, Save enabled.
+    bool readOnly = false;
+};
+
+// The goods-group form: mode 'E' loads the group's rows, any other mode
+// presses New.
+struct GoodsGroupFormRequest {
+    QChar mode;
+    QString caption;
+    QString recordSql; // empty unless mode 'E'
+};
+
+// The goods dictionary window; service items ('F') hide the stock command
+// and the price-label list. The reserved-quantity menu item is hidden.
+struct GoodsDictionaryRequest {
+    QChar kind;
+    QString caption;
+    int width = 0;
+    int height = 0;
+};
+
+// The batch price editor: mode 'M' goods, 'F' service items (the service
+// grid, sum panel and row commands hidden, Save disabled).
+struct PriceSetRequest {
+    QChar mode;
+    QString caption;
+    int width = 0;
+    int height = 0;
+};
+
+// The goods-code change dialog on one item, placed rightGap pixels from the
+// right screen edge at top; true when the code changed.
+struct GoodsCodeChangeRequest {
+    QString caption;
+    QString nameLabel;
+    QString goodsName;
+    QString goodsId;
+    int rightGap = 0;
+    int top = 0;
+};
+
+// The client-visit query, a child window of the main window; maximised on a
+// screen 800 pixels wide. Its query runs when the user asks.
+struct ClientVisitQueryRequest {
+    QString caption;
+    int width = 0;
+    bool maximised = false;
+};
+
+} // namespace TDBVar
