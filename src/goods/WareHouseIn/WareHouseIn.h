@@ -1,0 +1,53 @@
+#pragma once
+
+#include "goods/WareHouseIn/WareHouseInSql.h"
+
+#include <QDialog>
+#include <QHash>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The goods entry form: one goods or service item, new ('A'), modify ('E') or
+// browse ('E' with the fields disabled and Save hidden).
+class TWareHouseIn_F : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TWareHouseIn_F(QWidget* parent = nullptr);
+
+    void BeginNewRecord();
+    // 'E' opens the row for modify; any other character shows it only.
+    bool LoadMaterialForEdit(QChar mode, const QString& materialId);
+    void ShowMaterialRow(const QString& sql);
+    void btnOKClick();
+    // Shows the fields the parameters, rights and product call for.
+    void ApplyFieldVisibility();
+
+    QLineEdit* field(const QString& column) const { return edits_.value(column); }
+    QPushButton* btnOK;
+    QPushButton* btnExit;
+    QCheckBox* cbIsODC;
+    QLabel* lHint;
+    QChar EditMode = QLatin1Char('0');
+    QString GoodsWord = QStringLiteral("商品");
+    QString OriginWord = QStringLiteral("产地");
+
+  private:
+    MaterialValues enteredValues() const;
+    void setFieldsEnabled(bool enabled);
+    QHash<QString, QLineEdit*> edits_;
+    // What the row held, by column: a number the user did not edit is written
+    // back as stored, not as its shown (formatted) text.
+    MaterialValues stored_;
+    QHash<QString, bool> edited_;
+    QHash<QWidget*, QWidget*> labels_;
+};
+
+namespace TDBVar {
+struct GoodsFormRequest;
+}
+// Opens the form on the request's row; Run also runs it modally.
+void ApplyGoodsFormRequest(TWareHouseIn_F& form, const TDBVar::GoodsFormRequest& request);
+void RunGoodsFormRequest(const TDBVar::GoodsFormRequest& request);

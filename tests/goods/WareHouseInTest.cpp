@@ -1,0 +1,98 @@
+// The entry form on a real database: a modify writes back the numbers the
+// user did not touch as stored, an opener's request reaches the form, and a
+// new record gets its code and saves.
+
+#include "goods/WareHouseIn/WareHouseIn.h"
+
+#include "core/ports/FormRequests.h"
+#include "support/ServicesFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class GoodsForm : public ServicesFixture {
+  protected:
+    GoodsForm() {
+        TDBVar::state().SavedFlag = false;
+        database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                      "Material_TinyType, Cost_Price, Retail_Price, Job_Price, Color_ID, IsAgentSale) values('01030001', "
+                      "'绿茶', '01', '-', '03', 1.2345, 2, 3, 0, '')");
+        database.exec("insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('01','茶叶')");
+        database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                      "MaterialTinyType_Name) values('01','-','03','绿茶')");
+    }
+    double stored(const QString& column) {
+        return committedValue("select " + column + " from aMaterial where Material_ID='01030001'").toDouble();
+    }
+};
+
+TEST_F(GoodsForm, AModifyKeepsUntouchedNumbersAsStored) {
+    TWareHouseIn_F form;
+    ASSERT_TRUE(form.LoadMaterialForEdit('E', "01030001"));
+    EXPECT_EQ(form.field("Cost_Price")->text(), "1.23");
+    EXPECT_EQ(form.field("Color_ID")->text(), "") << "colour 0 shows blank";
+    EXPECT_EQ(form.field("IsAgentSale")->text(), "否");
+    form.field("Material_Name")->setText("O'Neil 茶");
+    form.btnOKClick();
+    EXPECT_TRUE(TDBVar::state().SavedFlag);
+    EXPECT_DOUBLE_EQ(stored("Cost_Price"), 1.2345);
+    EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030001'"), "O'Neil 茶");
+    EXPECT_EQ(committedText("select M_Abbr from aMaterial where Material_ID='01030001'"), "ONEILC");
+}
+
+TEST_F(GoodsForm, AnEditedNumberIsWrittenAsTyped) {
+    TWareHouseIn_F form;
+    ASSERT_TRUE(form.LoadMaterialForEdit('E', "01030001"));
+    form.field("Cost_Price")->setFocus();
+    form.field("Cost_Price")->selectAll();
+    form.field("Cost_Price")->insert("1.5");
+    form.btnOKClick();
+    EXPECT_DOUBLE_EQ(stored("Cost_Price"), 1.5);
+}
+
+TEST_F(GoodsForm, RequestsOpenTheRowEditableOrLocked) {
+    const struct {
+        const char* name;
+        TDBVar::GoodsFormRequest request;
+        bool editable;
+    } cases[] = {
+        {"modify", {'E', 'M', "商品字典 － 修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+         true},
+        {"retail price first", {'J', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+         true},
+        {"the group may not change goods",
+         {'E', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", true}, false},
+    };
+    for (const auto& c : cases) {
+        TWareHouseIn_F form;
+        ApplyGoodsFormRequest(form, c.request);
+        EXPECT_EQ(form.field("Material_Name")->text(), "绿茶") << c.name;
+        EXPECT_EQ(form.field("Material_Name")->isEnabled(), c.editable) << c.name;
+        EXPECT_FALSE(form.field("Material_ID")->isEnabled()) << c.name;
+        EXPECT_EQ(form.btnOK->isVisibleTo(&form), c.editable) << c.name;
+        EXPECT_EQ(form.windowTitle(), c.request.caption) << c.name;
+    }
+}
+
+TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
+    TWareHouseIn_F form;
+    form.field("Material_BigType")->setText("01");
+    form.field("Material_TinyType")->setText("03");
+    form.BeginNewRecord();
+    for (const char* name : {"红茶", "Tom's", "白茶"}) {
+        EXPECT_EQ(form.EditMode, 'A');
+        form.field("Material_Name")->setText(QString::fromUtf8(name));
+        form.btnOKClick();
+    }
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID in ('01030002','01030003','01030004')"),
+              "3");
+    EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030003'"), "Tom's");
+    EXPECT_EQ(form.field("Material_ID")->text(), "01030005");
+    EXPECT_EQ(form.lHint->text(), "连续新建");
+}
+
+} // namespace
