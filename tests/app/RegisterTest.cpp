@@ -36,7 +36,6 @@ const QStringList later = {
     "clientForm",
     "supplierForm",
     "goodsGroupForm",
-    "goodsDictionaryForm",
     "priceSetForm",
     "recordTemplateForm",
     "clientVisitQueryWindow",
