@@ -490,15 +490,6 @@ void TWareIni_F::UpdateAbbreviations() {
     TMVars::ShowInfo("更新完毕！");
 }
 
-namespace {
-
-void reportDelete(const TDBVar::GoodsDeleteResult& result) {
-    if (result.ok && result.kept > 0)
-        TMVars::ShowInfo(QString("已删除 %1 个，%2 个已被使用，保留未删除。").arg(result.deleted).arg(result.kept));
-}
-
-} // namespace
-
 void TWareIni_F::DeleteCurrentClassGoods() {
     if (refused("XY") || rowText("Material_ID").isEmpty())
         return;
@@ -511,9 +502,10 @@ void TWareIni_F::DeleteCurrentClassGoods() {
         TMVars::AskWarningYesNo("严重警告！" + path + " 下的所有" + word + "都将被删除，继续吗？\n注：删除的" + word +
                                 "信息将永久丢失，不能修复！") != 6)
         return;
-    // Goods in use stay: bills and stock keep naming real rows.
-    reportDelete(TDBVar::DeleteGoodsNotInUse(GoodsClassCondition(
-        rowText("Material_BigType"), rowText("MidType_ID"), rowText("Material_TinyType"), fourLevels())));
+    // Goods in use stay, so bills and stock keep naming real rows; the guard
+    // counts the kept ones.
+    TDBVar::DeleteGoodsNotInUse(GoodsClassCondition(
+        rowText("Material_BigType"), rowText("MidType_ID"), rowText("Material_TinyType"), fourLevels()));
     reopen();
 }
 
@@ -525,7 +517,7 @@ void TWareIni_F::DeleteAllGoods() {
         TMVars::AskWarningYesNo("严重警告！字典中的所有" + word + "都将被删除，只保留类代码，继续吗？\n注：删除的" + word +
                                 "信息将永久丢失，不能修复！") != 6)
         return;
-    reportDelete(TDBVar::DeleteGoodsNotInUse({}));
+    TDBVar::DeleteGoodsNotInUse({});
     reopen();
 }
 
