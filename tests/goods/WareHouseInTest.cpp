@@ -5,6 +5,7 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 
 #include "core/ports/FormRequests.h"
+#include "core/records/SysPara.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -93,6 +94,69 @@ TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
     EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030003'"), "Tom's");
     EXPECT_EQ(form.field("Material_ID")->text(), "01030005");
     EXPECT_EQ(form.lHint->text(), "连续新建");
+}
+
+TEST_F(GoodsForm, PricesWorkedOutAsFieldsAreLeft) {
+    const struct {
+        const char* name;
+        QHash<QString, QString> para;
+        QList<std::pair<QString, QString>> typed; // column, text, each left in turn
+        QString column;
+        QString expected;
+    } cases[] = {
+        {"8 at 25 %", {{"PerRetailPrice", "Y"}}, {{"Cost_Price", "8"}, {"RetailPrice_Per", "25"}}, "Retail_Price",
+         "10.00"},
+        {"retail 10 at 0.85", {{"ViewInAgio", "Y"}}, {{"Retail_Price", "10"}, {"In_Agio", "0.85"}}, "Work_Price",
+         "8.5"},
+        {"wholesale with InIsJobAgio", {{"InIsJobAgio", "Y"}}, {{"Job_Price", "9"}, {"In_Agio", "0.5"}}, "Work_Price",
+         "4.5"},
+        {"first-batch price fills the purchase price", {}, {{"First_Price", "7"}}, "Cost_Price", "7"},
+        {"the lowest price takes the purchase price", {}, {{"Cost_Price", "6"}}, "Lowest_Amt", "6"},
+        {"discount with purchase 0", {{"ViewInAgio", "Y"}},
+         {{"Retail_Price", "10"}, {"In_Agio", "0.5"}, {"Cost_Price", "0"}, {"In_Agio", "0.5"}}, "Cost_Price", "5"},
+        {"self-pay all", {}, {{"SelfPay_Type", "全自付"}}, "SelfPay_Rate", "100"},
+    };
+    for (const auto& c : cases) {
+        TSysPara = TSysParaRecord{};
+        for (auto it = c.para.begin(); it != c.para.end(); ++it)
+            *SysParaField(it.key()) = it.value();
+        TWareHouseIn_F form;
+        form.field("Material_BigType")->setText("01");
+        form.field("Material_TinyType")->setText("03");
+        form.BeginNewRecord();
+        for (const auto& [column, text] : c.typed) {
+            form.field(column)->setText(text);
+            form.fieldLeft(column);
+        }
+        EXPECT_EQ(form.field(c.column)->text(), c.expected) << c.name;
+    }
+    TSysPara = TSysParaRecord{};
+    TWareHouseIn_F modify;
+    modify.LoadMaterialForEdit('E', "01030001");
+    modify.field("First_Price")->setText("9");
+    modify.fieldLeft("First_Price");
+    EXPECT_EQ(modify.field("Cost_Price")->text(), "1.23") << "only a new record takes the first-batch price";
+}
+
+TEST_F(GoodsForm, ServiceFaceAndTheReturnQuestion) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Retail_Price) values('FW010001', '上门安装', 'FW', '-', '01', 30)");
+    TsOperator.P2 = true;
+    TWareHouseIn_F form;
+    form.show();
+    form.LoadMaterialForEdit('E', "FW010001");
+    const int height = form.height();
+    form.SetServiceFace();
+    EXPECT_EQ(form.findChild<QLabel*>("lRetail_Price")->text(), "服务费");
+    EXPECT_EQ(form.findChild<QLabel*>("lMaterial_ID")->text(), "服务编号");
+    EXPECT_FALSE(form.field("Material_Pattern")->isVisible());
+    EXPECT_TRUE(form.field("Retail_Price")->isVisible());
+    EXPECT_EQ(form.height(), height + 200);
+
+    messages.port.answer(ui::AnswerNo);
+    form.btnExitClick();
+    EXPECT_EQ(messages.port.shown.last().text, "数据尚未保存，要保存吗？");
+    EXPECT_FALSE(TDBVar::state().SavedFlag);
 }
 
 } // namespace

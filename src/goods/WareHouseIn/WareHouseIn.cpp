@@ -19,7 +19,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+bool switchedOn(const QString& value) {
+    return value.trimmed() == "Y";
+}
+
+} // namespace
+
 TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
+    if (!TSysPara.GoodsWord.isEmpty())
+        GoodsWord = TSysPara.GoodsWord;
+    if (!TSysPara.OriginWord.isEmpty())
+        OriginWord = TSysPara.OriginWord;
     auto* grid = new QGridLayout(this);
     btnOK = new QPushButton("保存&S", this);
     btnOK->setObjectName("btnOK");
@@ -45,10 +57,12 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
                 edit->setMaxLength(column.limit);
             edits_.insert(column.column, edit);
             connect(edit, &QLineEdit::textEdited, this, [this, name = column.column] { edited_[name] = true; });
+            connect(edit, &QLineEdit::editingFinished, this, [this, name = column.column] { fieldLeft(name); });
             control = edit;
         }
         control->setObjectName(column.control);
-        auto* label = new QLabel(column.column, this);
+        auto* label = new QLabel(MaterialCaption(column.column, GoodsWord, OriginWord, TSysPara.ProductKind), this);
+        label->setObjectName("l" + column.column);
         labels_.insert(control, label);
         grid->addWidget(label, 1 + cell / 3, (cell % 3) * 2);
         grid->addWidget(control, 1 + cell / 3, (cell % 3) * 2 + 1);
@@ -64,7 +78,7 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
             [this](const QString& name) { field("Gen_Abbr")->setText(TMVars::MakeAbbreviation(name)); });
     connect(btnOK, &QPushButton::clicked, this, &TWareHouseIn_F::btnOKClick);
     ApplyFieldVisibility();
-    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnExit, &QPushButton::clicked, this, &TWareHouseIn_F::btnExitClick);
     setFieldsEnabled(false);
 }
 
@@ -79,12 +93,87 @@ void TWareHouseIn_F::ApplyFieldVisibility() {
     input.p3 = TsOperator.P3;
     input.p4 = TsOperator.P4;
     const QSet<QString> hidden = HiddenMaterialControls(input);
-    for (QWidget* control : findChildren<QWidget*>()) {
-        const bool hide = hidden.contains(control->objectName());
-        control->setVisible(!hide);
-        if (QWidget* label = labels_.value(control))
-            label->setVisible(!hide);
+    for (auto it = labels_.begin(); it != labels_.end(); ++it) {
+        const bool hide = hidden.contains(it.key()->objectName());
+        it.key()->setVisible(!hide);
+        it.value()->setVisible(!hide);
     }
+    const bool perRetail = switchedOn(TSysPara.PerRetailPrice), agio = switchedOn(TSysPara.ViewInAgio),
+               jobAgio = switchedOn(TSysPara.InIsJobAgio);
+    lHint->setText(PriceRuleHint(perRetail, agio, jobAgio));
+}
+
+void TWareHouseIn_F::fieldLeft(const QString& column) {
+    QLineEdit* purchase = field("Cost_Price");
+    const auto retailRecompute = [&] {
+        if (!field("RetailPrice_Per")->isHidden())
+            setComputed("Retail_Price", RetailFromPercentage(purchase->text(), field("RetailPrice_Per")->text()));
+    };
+    const auto discountedRecompute = [&] {
+        if (!field("In_Agio")->isHidden())
+            setComputed("Work_Price", DiscountedPurchasePrice(switchedOn(TSysPara.ViewInAgio), field("Retail_Price")->text(),
+                                                              field("Job_Price")->text(), field("In_Agio")->text()));
+    };
+    if (column == "First_Price") {
+        if (EditMode == 'A' && purchase->text().isEmpty())
+            setComputed("Cost_Price", field("First_Price")->text());
+    } else if (column == "Cost_Price") {
+        if (EditMode == 'A' && field("Lowest_Amt")->text().isEmpty())
+            setComputed("Lowest_Amt", purchase->text());
+        retailRecompute();
+    } else if (column == "RetailPrice_Per") {
+        retailRecompute();
+    } else if (column == "Retail_Price") {
+        if (switchedOn(TSysPara.ViewInAgio))
+            discountedRecompute();
+    } else if (column == "Job_Price") {
+        if (switchedOn(TSysPara.InIsJobAgio))
+            discountedRecompute();
+    } else if (column == "In_Agio") {
+        if (TMVars::TextToFloat(purchase->text()) == 0)
+            setComputed("Cost_Price", field("Work_Price")->text());
+        discountedRecompute();
+    } else if (column == "SelfPay_Type") {
+        const QString type = field("SelfPay_Type")->text().trimmed();
+        if (type == "全自付" || type == "无自付")
+            setComputed("SelfPay_Rate", type == "全自付" ? "100" : "0");
+        field("SelfPay_Rate")->setReadOnly(type != "有自付");
+    }
+}
+
+void TWareHouseIn_F::setComputed(const QString& column, const QString& text) {
+    field(column)->setText(text);
+    edited_[column] = true;
+}
+
+void TWareHouseIn_F::SetServiceFace() {
+    if (field("Material_BigType")->text().trimmed().toUpper() != "FW")
+        return;
+    static const QSet<QString> serviceFields{"Material_ID", "Material_Name", "M_Abbr", "Material_BigType",
+                                             "MidType_ID", "Material_TinyType", "SelfDef_No", "mRemark",
+                                             "Retail_Price", "MediInsure_No", "SelfPay_Rate", "SelfPay_Type",
+                                             "mFix_Per", "Mate_PrizeFix", "Mate_ScoreRate", "Mate_ScoreFix",
+                                             "SellerLow_Price"};
+    for (auto it = labels_.begin(); it != labels_.end(); ++it) {
+        const MaterialColumn* column = MaterialColumnOfControl(it.key()->objectName());
+        if (column && !serviceFields.contains(column->column)) {
+            it.key()->hide();
+            it.value()->hide();
+        }
+    }
+    labels_.value(field("Material_ID"))->setProperty("text", "服务编号");
+    labels_.value(field("Material_Name"))->setProperty("text", "服务名称");
+    labels_.value(field("Retail_Price"))->setProperty("text", "服务费");
+    QWidget::setTabOrder(field("SelfDef_No"), field("Retail_Price"));
+    resize(width(), height() + 200);
+}
+
+void TWareHouseIn_F::btnExitClick() {
+    if (btnOK->isEnabled() && btnOK->isVisible() && TMVars::AskYesNo("数据尚未保存，要保存吗？") == 6) {
+        btnOKClick();
+        return;
+    }
+    reject();
 }
 
 void TWareHouseIn_F::setFieldsEnabled(bool enabled) {
@@ -228,6 +317,7 @@ void ApplyGoodsFormRequest(TWareHouseIn_F& form, const TDBVar::GoodsFormRequest&
     form.setWindowTitle(request.caption);
     form.EditMode = 'E';
     form.ShowMaterialRow(request.recordSql);
+    form.SetServiceFace();
     for (QLineEdit* edit : form.findChildren<QLineEdit*>())
         edit->setEnabled(!request.readOnly);
     form.cbIsODC->setEnabled(!request.readOnly);

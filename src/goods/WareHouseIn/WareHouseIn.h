@@ -22,6 +22,11 @@ class TWareHouseIn_F : public QDialog {
     bool LoadMaterialForEdit(QChar mode, const QString& materialId);
     void ShowMaterialRow(const QString& sql);
     void btnOKClick();
+    // The reduced face of a service item (top class "FW"); nothing otherwise.
+    void SetServiceFace();
+    void btnExitClick();
+    // The price formulas and the self-pay rule, run when a field is left.
+    void fieldLeft(const QString& column);
     // Shows the fields the parameters, rights and product call for.
     void ApplyFieldVisibility();
 
@@ -37,6 +42,7 @@ class TWareHouseIn_F : public QDialog {
   private:
     MaterialValues enteredValues() const;
     void setFieldsEnabled(bool enabled);
+    void setComputed(const QString& column, const QString& text);
     QHash<QString, QLineEdit*> edits_;
     // What the row held, by column: a number the user did not edit is written
     // back as stored, not as its shown (formatted) text.

@@ -418,3 +418,35 @@ QSet<QString> HiddenMaterialControls(const MaterialVisibilityInput& in) {
     hideUnless(on("FourDir"), {"eMidType_ID", "btnMidType"});
     return hidden;
 }
+
+QString MaterialCaption(const QString& column, const QString& goodsWord, const QString& originWord,
+                        QChar productKind) {
+    static const QHash<QString, QString> captions = {
+        {"Material_BigType", "大类"}, {"Material_TinyType", "小类"}, {"Material_Unit", "计量单位"},
+        {"Material_Pattern", "规格型号"}, {"mRemark", "备注"}, {"Cost_Price", "进货价"},
+        {"Retail_Price", "零售价"}, {"Job_Price", "批发价/会员价"}, {"Lowest_Amt", "最低售价"},
+        {"M_Abbr", "简码"}, {"Lowest_Num", "库存报警下限"}, {"Top_Num", "库存报警上限"}, {"Color_ID", "颜色"},
+        {"Bar_No", "条码号"}, {"Ware_No", "柜组/货位"}, {"Gen_Name", "通用名"}, {"Authorize_No", "批准文号"},
+        {"ReagentType_ID", "剂型"}, {"M_Weight", "重量(kg)"}, {"MidType_ID", "中类"}, {"Def_Num", "默认出库数"},
+        {"IsAgentSale", "是否代销"}, {"Valid_Year", "有效期(月)"}, {"Reg_Mark", "注册商标"},
+        {"Pack_Num", "小包装数量"}, {"MidPack_Num", "中包装数量"}, {"First_Price", "首批进价"},
+        {"SelfDef_No", "自设编号"}, {"Gen_Abbr", "通用名简码"}, {"In_Agio", "折扣(0-1)"},
+        {"Work_Price", "折后进货价"}, {"RetailPrice_Per", "百分比(%)"}, {"IsODC", "是OTC"}, {"mFix_Per", "提成%"},
+        {"Mid_Unit", "中单位"}, {"Tiny_Unit", "小单位"}, {"MateKind_Name", "商品分类"},
+        {"SelfDefKind_Name", "自设分类"}, {"MediKind_Name", "药品分类"}, {"Factory_Code", "原厂编号"},
+        {"MediInsure_No", "医保药品编号"}, {"SelfPay_Type", "医保自付类别"}, {"SelfPay_Rate", "自付百分比"},
+        {"Mid_RetailPrice", "中单位售价"}, {"Tiny_RetailPrice", "小单位售价"}, {"Mate_ScoreRate", "积分比率"},
+        {"Pattern_Same", "可替代型号"}, {"Mate_ScoreFix", "固定积分"}, {"Mate_PrizeFix", "固定提成(元)"},
+        {"SellerLow_Price", "提成底价"}};
+    if (column == "Material_ID")
+        return goodsWord + "号";
+    if (column == "Material_Name")
+        return goodsWord + "名称";
+    if (column == "Create_Addr")
+        return originWord;
+    if (productKind == '5' && column == "Gen_Name")
+        return "商品名";
+    if (productKind == '5' && column == "Gen_Abbr")
+        return "商品简码";
+    return captions.value(column);
+}

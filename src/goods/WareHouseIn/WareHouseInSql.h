@@ -133,3 +133,8 @@ struct MaterialVisibilityInput {
 // The controls the parameters, rights and product hide.
 QSet<QString> HiddenMaterialControls(const MaterialVisibilityInput& input);
 bool IsDrugProduct(QChar productKind);
+
+// The caption of a column's field: the goods word names code and name, the
+// origin word the origin, and kind 5 calls the generic name the trade name.
+QString MaterialCaption(const QString& column, const QString& goodsWord, const QString& originWord,
+                        QChar productKind);

@@ -389,6 +389,7 @@ void TWareIni_F::NewServiceItem() {
     form.field("MidType_ID")->setText(CurMidType);
     form.field("Material_TinyType")->setText(CurTinyType.isEmpty() ? "01" : CurTinyType);
     form.BeginNewRecord();
+    form.SetServiceFace();
     runEntry(form, {});
 }
 
@@ -400,6 +401,7 @@ void TWareIni_F::btnModifyClick() {
     TWareHouseIn_F form;
     form.setWindowTitle(TSysPara.GoodsWord + "字典 － 修改");
     form.LoadMaterialForEdit('E', code);
+    form.SetServiceFace();
     if (TDBVar::CheckRight("WM")) {
         form.field("Lowest_Num")->setReadOnly(true);
         form.field("Lowest_Num")->setStyleSheet("background: #C0C0C0");
