@@ -6,6 +6,7 @@
 
 #include "core/ports/FormRequests.h"
 #include "core/records/SysPara.h"
+#include "core/workstation/Settings.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -83,6 +84,7 @@ TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
     TWareHouseIn_F form;
     form.field("Material_BigType")->setText("01");
     form.field("Material_TinyType")->setText("03");
+    form.field("Material_Pattern")->setText("500g");
     form.BeginNewRecord();
     for (const char* name : {"红茶", "Tom's", "白茶"}) {
         EXPECT_EQ(form.EditMode, 'A');
@@ -94,6 +96,42 @@ TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
     EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030003'"), "Tom's");
     EXPECT_EQ(form.field("Material_ID")->text(), "01030005");
     EXPECT_EQ(form.lHint->text(), "连续新建");
+    EXPECT_EQ(form.field("Material_Pattern")->text(), "500g") << "kept for the next record";
+    EXPECT_EQ(form.field("Material_Name")->text(), "") << "the name comes back only when asked for";
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_Pattern='500g'"), "3");
+}
+
+TEST_F(GoodsForm, ThePriorNameChoiceIsKeptAcrossForms) {
+    ws.write("APara.ini", "[LocalPara]\n");
+    for (const bool ticked : {true, false}) {
+        TWareHouseIn_F form;
+        form.cbPriorNameOnNew->setChecked(ticked);
+        form.reject();
+        QString stored;
+        TDBVar::ReadAParaValue("LocalPara", "PriorNameOnNew", "?", stored);
+        EXPECT_EQ(stored, ticked ? "Y" : "N");
+    }
+    TWareHouseIn_F form;
+    form.cbPriorNameOnNew->setChecked(true);
+    form.field("Material_BigType")->setText("01");
+    form.field("Material_TinyType")->setText("03");
+    form.BeginNewRecord();
+    form.field("Material_Name")->setText("红茶");
+    form.btnOKClick();
+    EXPECT_EQ(form.field("Material_Name")->text(), "红茶");
+}
+
+TEST_F(GoodsForm, TheDrugstoresBuiltInServiceItemsKeepTheirNames) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType) values('FW000009', '挂号费', 'FW', '-', '00')");
+    for (const QChar kind : {QChar('1'), QChar('0')}) {
+        TSysPara.ProductKind = kind;
+        TWareHouseIn_F form;
+        form.LoadMaterialForEdit('E', "FW000009");
+        EXPECT_EQ(form.field("Material_Name")->isEnabled(), kind != '1') << kind.toLatin1();
+        EXPECT_EQ(form.field("M_Abbr")->isEnabled(), kind != '1') << kind.toLatin1();
+    }
+    TSysPara = TSysParaRecord{};
 }
 
 TEST_F(GoodsForm, PricesWorkedOutAsFieldsAreLeft) {

@@ -1,5 +1,7 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 
+#include "codes/QuickAdds/QuickAdds.h"
+#include "core/controls/EditHistory.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
@@ -10,6 +12,7 @@
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
+#include "core/workstation/Settings.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
@@ -43,7 +46,11 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
     lHint->setStyleSheet("color: red");
     grid->addWidget(btnOK, 0, 0);
     grid->addWidget(btnExit, 0, 1);
-    grid->addWidget(lHint, 0, 2, 1, 4);
+    cbPriorNameOnNew = new QCheckBox("自动回带上条记录的名称", this);
+    cbPriorNameOnNew->setObjectName("cbPriorNameOnNew");
+    cbPriorNameOnNew->hide();
+    grid->addWidget(cbPriorNameOnNew, 0, 2, 1, 2);
+    grid->addWidget(lHint, 0, 4, 1, 2);
     int cell = 0;
     for (const MaterialColumn& column : MaterialColumns()) {
         if (column.control.isEmpty())
@@ -168,6 +175,32 @@ void TWareHouseIn_F::SetServiceFace() {
     resize(width(), height() + 200);
 }
 
+void TWareHouseIn_F::PrepareNextRecord(const MaterialValues& saved) {
+    static const char* const kept[] = {"Material_BigType", "MidType_ID", "Material_TinyType", "Material_Unit",
+                                       "Lowest_Num", "Top_Num", "Material_Pattern", "Create_Addr"};
+    for (QLineEdit* edit : std::as_const(edits_))
+        edit->clear();
+    cbIsODC->setChecked(false);
+    for (const char* column : kept)
+        field(column)->setText(saved.value(column));
+    PriorName = saved.value("Material_Name");
+    PriorAbbr = saved.value("M_Abbr");
+    if (cbPriorNameOnNew->isChecked()) {
+        field("Material_Name")->setText(PriorName);
+        field("M_Abbr")->setText(PriorAbbr);
+    }
+    if (IsDrugProduct(TSysPara.ProductKind))
+        field("Authorize_No")->setText("国药准字");
+    BeginNewRecord();
+    btnOK->setEnabled(false);
+    field("Material_Name")->setFocus();
+}
+
+void TWareHouseIn_F::done(int result) {
+    TDBVar::WriteAParaValue("LocalPara", "PriorNameOnNew", cbPriorNameOnNew->isChecked() ? "Y" : "N");
+    QDialog::done(result);
+}
+
 void TWareHouseIn_F::btnExitClick() {
     if (btnOK->isEnabled() && btnOK->isVisible() && TMVars::AskYesNo("数据尚未保存，要保存吗？") == 6) {
         btnOKClick();
@@ -198,6 +231,11 @@ bool TWareHouseIn_F::LoadMaterialForEdit(QChar mode, const QString& materialId) 
     setFieldsEnabled(mode == 'E');
     btnOK->setEnabled(mode == 'E');
     field("Material_ID")->setEnabled(false);
+    // The built-in service items of the drugstore keep their names.
+    if (TSysPara.ProductKind == '1' && materialId.trimmed().startsWith("FW00")) {
+        field("Material_Name")->setEnabled(false);
+        field("M_Abbr")->setEnabled(false);
+    }
     return !stored_.isEmpty();
 }
 
@@ -302,13 +340,17 @@ void TWareHouseIn_F::btnOKClick() {
             return;
         TDBVar::state().SavedFlag = true;
         lHint->setText("连续新建");
-        field("Material_Name")->clear();
-        BeginNewRecord();
-        btnOK->setEnabled(false);
+        if (values["Material_BigType"].trimmed().toUpper() == "FW")
+            TDBVar::EnsureServiceGoodsClass();
+        PrepareNextRecord(values);
+        TDBVar::SaveEditHistory(field("Create_Addr"));
     } else if (EditMode == 'E') {
         if (!TMVars::ExecSQL(BuildMaterialUpdateSql(values, code)))
             return;
+        if (values["Material_BigType"].trimmed().toUpper() == "FW")
+            TDBVar::EnsureServiceGoodsClass();
         TDBVar::state().SavedFlag = true;
+        TDBVar::SaveEditHistory(field("Create_Addr"));
         accept();
     }
 }

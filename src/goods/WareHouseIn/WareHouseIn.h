@@ -25,6 +25,10 @@ class TWareHouseIn_F : public QDialog {
     // The reduced face of a service item (top class "FW"); nothing otherwise.
     void SetServiceFace();
     void btnExitClick();
+    // After an insert: the kept fields back, a fresh code.
+    void PrepareNextRecord(const MaterialValues& saved);
+    // Closing stores "自动回带上条记录的名称" for the next new record.
+    void done(int result) override;
     // The price formulas and the self-pay rule, run when a field is left.
     void fieldLeft(const QString& column);
     // Shows the fields the parameters, rights and product call for.
@@ -34,6 +38,8 @@ class TWareHouseIn_F : public QDialog {
     QPushButton* btnOK;
     QPushButton* btnExit;
     QCheckBox* cbIsODC;
+    QCheckBox* cbPriorNameOnNew;
+    QString PriorName, PriorAbbr;
     QLabel* lHint;
     QChar EditMode = QLatin1Char('0');
     QString GoodsWord = QStringLiteral("商品");

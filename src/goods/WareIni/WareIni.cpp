@@ -12,6 +12,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
+#include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/db/SqlText.h"
@@ -369,6 +370,14 @@ void TWareIni_F::btnAddClick() {
         form.field("Material_TinyType")->setText(CurTinyType);
     }
     form.BeginNewRecord();
+    QString prior;
+    TDBVar::ReadAParaValue("LocalPara", "PriorNameOnNew", "N", prior);
+    form.cbPriorNameOnNew->show();
+    form.cbPriorNameOnNew->setChecked(prior.trimmed() == "Y");
+    if (form.cbPriorNameOnNew->isChecked() && !rowText("Material_Name").isEmpty()) {
+        form.field("Material_Name")->setText(rowText("Material_Name"));
+        form.field("M_Abbr")->setText(TMVars::MakeAbbreviation(rowText("Material_Name")));
+    }
     runEntry(form, form.field("Material_ID")->text());
 }
 
