@@ -7,6 +7,7 @@
 #include "core/ports/FormRequests.h"
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
+#include "../codes/RecordingPopups.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -195,6 +196,32 @@ TEST_F(GoodsForm, ServiceFaceAndTheReturnQuestion) {
     form.btnExitClick();
     EXPECT_EQ(messages.port.shown.last().text, "数据尚未保存，要保存吗？");
     EXPECT_FALSE(TDBVar::state().SavedFlag);
+}
+
+TEST_F(GoodsForm, LookupsFillCodesAndPackUnitsByName) {
+    RecordingPopups popups;
+    TWareHouseIn_F form;
+    form.field("Material_TinyType")->setText("03");
+    messages.port.answer(ui::AnswerOk);
+    form.Lookup("MidType_ID");
+    EXPECT_EQ(messages.port.shown.last().text, "请先选择大类");
+
+    popups.planRow({"02", "水果"});
+    form.Lookup("Material_BigType");
+    EXPECT_EQ(form.field("Material_BigType")->text(), "02");
+    EXPECT_EQ(form.field("Material_TinyType")->text(), "") << "a new top class clears the small class";
+    EXPECT_EQ(form.field("MidType_ID")->text(), "-");
+
+    popups.planRow({"003", "盒"});
+    form.Lookup("Mid_Unit");
+    EXPECT_EQ(form.field("Mid_Unit")->text(), "盒");
+    popups.planRow({"003", "盒"});
+    form.Lookup("Material_Unit");
+    EXPECT_EQ(form.field("Material_Unit")->text(), "003");
+
+    form.field("Color_ID")->setText("5");
+    form.Lookup("Color_ID");
+    EXPECT_EQ(form.field("Color_ID")->text(), "5") << "a cancelled pick changes nothing";
 }
 
 } // namespace

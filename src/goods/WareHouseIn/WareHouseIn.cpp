@@ -1,9 +1,11 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 
+#include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/EditHistory.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
+#include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
@@ -18,9 +20,11 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -72,6 +76,28 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
         label->setObjectName("l" + column.column);
         labels_.insert(control, label);
         grid->addWidget(label, 1 + cell / 3, (cell % 3) * 2);
+        static const QSet<QString> looked{"Material_BigType", "MidType_ID",    "Material_TinyType", "Material_Unit",
+                                          "Mid_Unit",         "Tiny_Unit",     "Color_ID",          "ReagentType_ID",
+                                          "Material_Pattern", "MateKind_Name", "SelfDefKind_Name",  "MediKind_Name"};
+        if (looked.contains(column.column)) {
+            auto* box = new QWidget(this);
+            auto* row = new QHBoxLayout(box);
+            row->setContentsMargins(0, 0, 0, 0);
+            control->setParent(box);
+            row->addWidget(control);
+            auto* lookup = new QPushButton("...", box);
+            lookup->setObjectName("btn" + column.column);
+            lookup->setMaximumWidth(26);
+            row->addWidget(lookup);
+            connect(lookup, &QPushButton::clicked, this, [this, name = column.column] { Lookup(name); });
+            lookups_.insert(column.column, lookup);
+            labels_.remove(control);
+            labels_.insert(box, label);
+            box->setObjectName(column.control + "Box");
+            grid->addWidget(box, 1 + cell / 3, (cell % 3) * 2 + 1);
+            ++cell;
+            continue;
+        }
         grid->addWidget(control, 1 + cell / 3, (cell % 3) * 2 + 1);
         ++cell;
     }
@@ -101,7 +127,7 @@ void TWareHouseIn_F::ApplyFieldVisibility() {
     input.p4 = TsOperator.P4;
     const QSet<QString> hidden = HiddenMaterialControls(input);
     for (auto it = labels_.begin(); it != labels_.end(); ++it) {
-        const bool hide = hidden.contains(it.key()->objectName());
+        const bool hide = hidden.contains(it.key()->objectName().remove(QRegularExpression("Box$")));
         it.key()->setVisible(!hide);
         it.value()->setVisible(!hide);
     }
@@ -162,12 +188,16 @@ void TWareHouseIn_F::SetServiceFace() {
                                              "mFix_Per", "Mate_PrizeFix", "Mate_ScoreRate", "Mate_ScoreFix",
                                              "SellerLow_Price"};
     for (auto it = labels_.begin(); it != labels_.end(); ++it) {
-        const MaterialColumn* column = MaterialColumnOfControl(it.key()->objectName());
+        const MaterialColumn* column =
+            MaterialColumnOfControl(it.key()->objectName().remove(QRegularExpression("Box$")));
         if (column && !serviceFields.contains(column->column)) {
             it.key()->hide();
             it.value()->hide();
         }
     }
+    for (QPushButton* lookup : std::as_const(lookups_))
+        if (lookup->objectName() != "btnMaterial_Unit")
+            lookup->hide();
     labels_.value(field("Material_ID"))->setProperty("text", "服务编号");
     labels_.value(field("Material_Name"))->setProperty("text", "服务名称");
     labels_.value(field("Retail_Price"))->setProperty("text", "服务费");
@@ -199,6 +229,63 @@ void TWareHouseIn_F::PrepareNextRecord(const MaterialValues& saved) {
 void TWareHouseIn_F::done(int result) {
     TDBVar::WriteAParaValue("LocalPara", "PriorNameOnNew", cbPriorNameOnNew->isChecked() ? "Y" : "N");
     QDialog::done(result);
+}
+
+void TWareHouseIn_F::Lookup(const QString& column) {
+    QLineEdit* edit = field(column);
+    const QString top = field("Material_BigType")->text().trimmed();
+    const QString middle = field("MidType_ID")->text().trimmed();
+    const bool four = switchedOn(TSysPara.FourDir);
+    const auto needTop = [&] {
+        if (!top.isEmpty())
+            return true;
+        TMVars::ShowWarning("请先选择大类");
+        field("Material_BigType")->setFocus();
+        return false;
+    };
+    TCodeResult = {};
+    if (column == "Material_BigType") {
+        TDBVar::PickGoodsBigType(edit->text(), " and MaterialBigType_ID<>'FW' ");
+    } else if (column == "MidType_ID") {
+        if (!needTop())
+            return;
+        TDBVar::PickGoodsMidType(edit->text(), " and MaterialBigType_ID=" + db::quote(top) + " ");
+    } else if (column == "Material_TinyType") {
+        if (!needTop())
+            return;
+        if (four && middle.isEmpty()) {
+            TMVars::ShowWarning("请先选择中类");
+            field("MidType_ID")->setFocus();
+            return;
+        }
+        TDBVar::PickGoodsTinyType(edit->text(), four ? " and MaterialBigType_ID = " + db::quote(top) +
+                                                           " and MidType_ID like " + db::quote("%" + middle + "%") + " "
+                                                     : " and MaterialBigType_ID = " + db::quote(top) + "  ");
+    } else if (column == "Material_Unit" || column == "Mid_Unit" || column == "Tiny_Unit") {
+        TDBVar::PickGoodsUnit(edit->text(), "");
+    } else if (column == "Color_ID") {
+        TDBVar::PickGoodsColor(edit->text());
+    } else if (column == "ReagentType_ID") {
+        TDBVar::PickReagentType(edit->text(), "");
+    } else if (column == "Material_Pattern") {
+        TDBVar::PickGoodsModel(edit->text(), "");
+    } else if (column == "MateKind_Name") {
+        TDBVar::PickMateKind(edit->text(), "");
+    } else if (column == "SelfDefKind_Name") {
+        TDBVar::PickSelfDefKind(edit->text(), "");
+    } else if (column == "MediKind_Name") {
+        TDBVar::PickMediKind(edit->text(), "");
+    }
+    if (TCodeResult.crFields[0].isEmpty())
+        return;
+    // Units of the packs and the categories are stored by name.
+    const bool byName = column == "Mid_Unit" || column == "Tiny_Unit" || column.endsWith("Kind_Name");
+    edit->setText(byName ? TCodeResult.crFields[1] : TCodeResult.crFields[0]);
+    edited_[column] = true;
+    if (column == "Material_BigType") {
+        field("Material_TinyType")->clear();
+        field("MidType_ID")->setText(four ? QString() : QString("-"));
+    }
 }
 
 void TWareHouseIn_F::btnExitClick() {
@@ -308,7 +395,7 @@ void TWareHouseIn_F::btnOKClick() {
     context.unitName = TMVars::QueryScalarText("select MaterialUnit_Name from cMaterialUnit where MaterialUnit_ID=" +
                                                db::quote(values["Material_Unit"].trimmed()));
     for (auto it = edits_.begin(); it != edits_.end(); ++it)
-        if (!it.value()->isHidden())
+        if (it.value()->isVisibleTo(this))
             context.shown.insert(it.key());
     context.scalar = [](const QString& sql) { return TMVars::QueryScalarText(sql); };
     for (int from = 1;;) {

@@ -25,6 +25,8 @@ class TWareHouseIn_F : public QDialog {
     // The reduced face of a service item (top class "FW"); nothing otherwise.
     void SetServiceFace();
     void btnExitClick();
+    // The picker of a looked-up field; it fills the field unless cancelled.
+    void Lookup(const QString& column);
     // After an insert: the kept fields back, a fresh code.
     void PrepareNextRecord(const MaterialValues& saved);
     // Closing stores "自动回带上条记录的名称" for the next new record.
@@ -55,6 +57,7 @@ class TWareHouseIn_F : public QDialog {
     MaterialValues stored_;
     QHash<QString, bool> edited_;
     QHash<QWidget*, QWidget*> labels_;
+    QHash<QString, QPushButton*> lookups_;
 };
 
 namespace TDBVar {
