@@ -220,4 +220,18 @@ TEST_F(Dictionary, MassDeletesKeepGoodsInUseAndTheClasses) {
     EXPECT_EQ(committedText("select count(*) from cMaterialTinyType"), "3");
 }
 
+TEST_F(Dictionary, StockSnapshotShowsItsColumnAndPaintsZeroRed) {
+    database.exec("update aMaterial set mRemain_Num=5");
+    TWareIni_F form('M');
+    form.TreeClick(form.TreeView1->topLevelItem(0));
+    form.btnViewRemainClick();
+    EXPECT_EQ(committedText("select count(*) from aMaterial where mRemain_Num=0"), "3");
+    const int stock = form.dxDBGrid1->columnOfField("mRemain_Num");
+    ASSERT_GE(stock, 0);
+    EXPECT_TRUE(form.dxDBGrid1->column(stock).visible);
+    QColor background, text;
+    form.dxDBGrid1->OnCustomDrawCell(0, stock, background, text);
+    EXPECT_EQ(text, QColor(Qt::red));
+}
+
 } // namespace

@@ -159,6 +159,13 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
         font.setPointSize(big ? 11 : 9);
         dxDBGrid1->setFont(font);
     });
+    // A stock of 0 shows red while the stock column is shown.
+    dxDBGrid1->OnCustomDrawCell = [this](int record, int column, QColor&, QColor& text) {
+        const grid::DataGridColumn& shown = dxDBGrid1->column(column);
+        if (shown.fieldName == "mRemain_Num" && shown.visible &&
+            QV_aMaterial.valueAt(record, QV_aMaterial.fieldIndex("mRemain_Num")).toDouble() == 0)
+            text = Qt::red;
+    };
     BuildClassTree();
     Kind == 'F' ? SetServiceColumns() : SetColumnVisibility();
 }
