@@ -29,6 +29,7 @@ bool fourLevel() {
 TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
     auto* grid = new QGridLayout(this);
     int row = 0;
+    QPushButton* lastLookup = nullptr;
     const auto line = [&](const char* caption, QLineEdit*& edit, const char* name, QLabel** panel,
                           const char* panelName, void (TModiMateID_F::*pick)()) {
         auto* label = new QLabel(QString::fromUtf8(caption), this);
@@ -43,7 +44,7 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
             grid->addWidget(*panel, row, 2);
         }
         if (pick) {
-            auto* button = new QPushButton("...", this);
+            auto* button = lastLookup = new QPushButton("...", this);
             button->setMaximumWidth(28);
             grid->addWidget(button, row, 3);
             connect(button, &QPushButton::clicked, this, pick);
@@ -63,6 +64,7 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
          &TModiMateID_F::btnBigTypeClick);
     QLabel* midLabel = line("新中类", eMidType_ID, "eMidType_ID", &eMidType_Name, "eMidType_Name",
                             &TModiMateID_F::btnMidTypeClick);
+    QPushButton* midLookup = lastLookup;
     line("新小类", eMaterial_TinyType, "eMaterial_TinyType", &eMaterialTinyType_Name, "eMaterialTinyType_Name",
          &TModiMateID_F::btnTinyTypeClick);
     line("新顺序号", eOrderID_N, "eOrderID_N", nullptr, nullptr, nullptr);
@@ -77,9 +79,10 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
     btnCancel->setObjectName("btnCancel");
     grid->addWidget(btnOK, row, 1);
     grid->addWidget(btnCancel, row, 2);
+    grid->setRowStretch(row + 1, 1);
     if (!fourLevel()) {
         for (QWidget* w : {static_cast<QWidget*>(midLabel), static_cast<QWidget*>(eMidType_ID),
-                           static_cast<QWidget*>(eMidType_Name)})
+                           static_cast<QWidget*>(eMidType_Name), static_cast<QWidget*>(midLookup)})
             w->hide();
     }
     for (QLineEdit* edit : {eMaterial_BigType, eMidType_ID, eMaterial_TinyType})

@@ -101,7 +101,7 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
         grid->addWidget(control, 1 + cell / 3, (cell % 3) * 2 + 1);
         ++cell;
     }
-    field("Material_Name")->setObjectName("eMaterial_Name");
+    grid->setRowStretch(2 + cell / 3, 1);
     connect(field("Material_Name"), &QLineEdit::textChanged, this, [this](const QString& name) {
         field("M_Abbr")->setText(TMVars::MakeAbbreviationOfLength(name, 30));
         if (EditMode == 'A')
