@@ -405,7 +405,8 @@ QSet<QString> HiddenMaterialControls(const MaterialVisibilityInput& in) {
     hideUnless(on("AgentSale"), {"eIsAgentSale"});
     hideUnless(drug, {"eReagentType_ID", "eGen_Name", "eGen_Abbr"});
     hideUnless(drug || on("ViewAuthorNo"), {"eAuthorize_No"});
-    hideUnless(drug, {"eMediInsure_No", "eSelfPay_Type", "eSelfPay_Rate", "cbIsODC", "eMediKind_ID"});
+    hideUnless(drug, {"eMediInsure_No", "eSelfPay_Type", "eSelfPay_Rate", "cbIsODC", "eMediKind_ID",
+                      "eMediKind_Name"});
     hideUnless(!in.hideColour, {"eColor_ID"});
     hideUnless(!on("HideWeight"), {"eM_Weight"});
     hideUnless(on("ScanBar"), {"eBar_No"});
