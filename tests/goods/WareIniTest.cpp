@@ -4,6 +4,7 @@
 
 #include "goods/WareIni/WareIni.h"
 
+#include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
@@ -232,6 +233,28 @@ TEST_F(Dictionary, StockSnapshotShowsItsColumnAndPaintsZeroRed) {
     QColor background, text;
     form.dxDBGrid1->OnCustomDrawCell(0, stock, background, text);
     EXPECT_EQ(text, QColor(Qt::red));
+}
+
+TEST_F(Dictionary, RestrictionsRefuseModifyDeleteAndTheirMassCommands) {
+    TWareIni_F form('M');
+    focusRow(form, "01010001");
+    const struct {
+        const char* restriction;
+        void (TWareIni_F::*command)();
+    } cases[] = {{"XX", &TWareIni_F::btnModifyClick},
+                 {"XX", &TWareIni_F::UpdateAbbreviations},
+                 {"XY", &TWareIni_F::btnDelClick},
+                 {"XY", &TWareIni_F::DeleteCurrentClassGoods},
+                 {"XY", &TWareIni_F::DeleteAllGoods}};
+    for (const auto& c : cases) {
+        bindings().rightCheck = [&](const QString& code) { return code == c.restriction; };
+        messages.port.answer(ui::AnswerOk);
+        (form.*c.command)();
+        EXPECT_EQ(messages.port.shown.last().text, "权限不够，请与超级管理员联系！") << c.restriction;
+    }
+    resetBindings();
+    EXPECT_TRUE(entered.isEmpty());
+    EXPECT_EQ(committedText("select count(*) from aMaterial"), "3");
 }
 
 } // namespace
