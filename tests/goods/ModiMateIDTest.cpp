@@ -16,28 +16,27 @@ namespace {
 
 TEST(RecodeSql, SqlServerBatchForTheCarProduct) {
     EXPECT_EQ(BuildRecodeBatch("01030001", "02050013", {"02", "", "05"}, '4', "").toStdString(),
-              std::string(
-               " update aAuditor set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aCheck set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aCraft set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aOutMemo set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aHold set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aIndent set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aMateGroup set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aOutPrice set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aPact set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aReceipt set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aRemainNum set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aMateFlow set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aMateSel set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aSaleInvoice set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aBuyInvoice set Material_ID='02050013'  where Material_ID='01030001' "
-               " update rSalePrize set Material_ID='02050013'  where Material_ID='01030001' "
-               " update aMaterial set Material_BigType='02'  where Material_ID='01030001' "
-               " update aMaterial set Material_TinyType='05'  where Material_ID='01030001' "
-               " update aMaterial set Material_ID='02050013'  where Material_ID='01030001' "
-               " update bCarSubFix set Material_ID='02050013'  where Material_ID='01030001' "
-               " update bSettle set Material_ID='02050013'  where Material_ID='01030001' "));
+              std::string(" update aAuditor set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aCheck set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aCraft set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aOutMemo set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aHold set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aIndent set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aMateGroup set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aOutPrice set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aPact set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aReceipt set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aRemainNum set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aMateFlow set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aMateSel set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aSaleInvoice set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aBuyInvoice set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update rSalePrize set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update aMaterial set Material_BigType='02'  where Material_ID='01030001' "
+                          " update aMaterial set Material_TinyType='05'  where Material_ID='01030001' "
+                          " update aMaterial set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update bCarSubFix set Material_ID='02050013'  where Material_ID='01030001' "
+                          " update bSettle set Material_ID='02050013'  where Material_ID='01030001' "));
 }
 
 TEST(RecodeSql, FourLevelsWriteTheMiddleClassAndQuote) {
@@ -58,22 +57,54 @@ TEST(RecodeSql, ChecksInOrder) {
         bool warning;
         QString focus;
     } cases[] = {
-        {"no top class", {{"", "", "05"}, "0013", "0050013", "01030001"}, none, "请选择新大类！", false,
+        {"no top class",
+         {{"", "", "05"}, "0013", "0050013", "01030001"},
+         none,
+         "请选择新大类！",
+         false,
          "eMaterial_BigType"},
-        {"no middle class", {{"02", "", "05", true}, "0013", "02050013", "01030001"}, none, "请选择新中类！", false,
+        {"no middle class",
+         {{"02", "", "05", true}, "0013", "02050013", "01030001"},
+         none,
+         "请选择新中类！",
+         false,
          "eMidType_ID"},
-        {"no small class", {{"02", "", ""}, "0013", "020013", "01030001"}, none, "请选择新小类！", false,
+        {"no small class",
+         {{"02", "", ""}, "0013", "020013", "01030001"},
+         none,
+         "请选择新小类！",
+         false,
          "eMaterial_TinyType"},
-        {"three-character sequence", {{"02", "", "05"}, "013", "0205013", "01030001"}, none, "新顺序号必须为4位！",
-         false, "eOrderID_N"},
-        {"nine-character code", {{"02", "", "05"}, "0013", "020500013", "01030001"}, none, "新编号必须为8位！", false,
+        {"three-character sequence",
+         {{"02", "", "05"}, "013", "0205013", "01030001"},
+         none,
+         "新顺序号必须为4位！",
+         false,
          "eOrderID_N"},
-        {"four levels want ten", {{"02", "03", "05", true}, "0013", "02030500013", "01030001"}, none,
-         "新编号必须为10位！", false, "eOrderID_N"},
-        {"the old code", {{"01", "", "03"}, "0001", "01030001", "01030001"}, none,
-         "新旧编号一样了，请重新输入新顺序号！", false, "eOrderID_N"},
-        {"a code in use", {{"02", "", "05"}, "0013", "02050013", "01030001"}, {"水果", "苹果", "红富士"},
-         "已有(水果 苹果 红富士)的编号与新编号重复！", true, "eOrderID_N"},
+        {"nine-character code",
+         {{"02", "", "05"}, "0013", "020500013", "01030001"},
+         none,
+         "新编号必须为8位！",
+         false,
+         "eOrderID_N"},
+        {"four levels want ten",
+         {{"02", "03", "05", true}, "0013", "02030500013", "01030001"},
+         none,
+         "新编号必须为10位！",
+         false,
+         "eOrderID_N"},
+        {"the old code",
+         {{"01", "", "03"}, "0001", "01030001", "01030001"},
+         none,
+         "新旧编号一样了，请重新输入新顺序号！",
+         false,
+         "eOrderID_N"},
+        {"a code in use",
+         {{"02", "", "05"}, "0013", "02050013", "01030001"},
+         {"水果", "苹果", "红富士"},
+         "已有(水果 苹果 红富士)的编号与新编号重复！",
+         true,
+         "eOrderID_N"},
         {"passes", {{"02", "", "05"}, "FW13", "0205FW13", "01030001"}, none, "", false, ""},
     };
     for (const auto& c : cases) {
@@ -94,13 +125,17 @@ class Recode : public ServicesFixture {
         EXPECT_EQ(drug.error(), QString());
         TMVars::state().Connection = drug.connection();
         for (const char* sql : {
-                 "insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, Material_TinyType) "
+                 "insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                 "Material_TinyType) "
                  "values('01030001', '绿茶', '01', '-', '03')",
-                 "insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', '01030001')",
-                 "insert into aRemainNum(ComUnit_ID, End_Date, Material_ID) values('01', '2006-01-01', '01030001')",
+                 "insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', "
+                 "'01030001')",
+                 "insert into aRemainNum(ComUnit_ID, End_Date, Material_ID) values('01', '2006-01-01', "
+                 "'01030001')",
                  "insert into aMateFlow(ComUnit_ID, List_No, Material_ID) values('01', 1, '01030001')",
                  "insert into aMateSel(Material_ID) values('01030001')",
-                 "insert into gMediCare(ComUnit_ID, ListNo, Care_No, Material_ID) values('01', 1, '1', '01030001')",
+                 "insert into gMediCare(ComUnit_ID, ListNo, Care_No, Material_ID) values('01', 1, '1', "
+                 "'01030001')",
                  "insert into gReciCn(ComUnit_ID, List_No, Material_ID) values('01', 1, '01030001')",
              })
             exec(QString::fromUtf8(sql));
@@ -134,8 +169,8 @@ class Recode : public ServicesFixture {
     // Table -> the code its row holds.
     QStringList codes() {
         QStringList all;
-        for (const char* table : {"aMaterial", "aAuditor", "aRemainNum", "aMateFlow", "aMateSel", "gMediCare",
-                                  "gReciCn"})
+        for (const char* table :
+             {"aMaterial", "aAuditor", "aRemainNum", "aMateFlow", "aMateSel", "gMediCare", "gReciCn"})
             all << QString(table) + "=" +
                        committed(QString("select Material_ID from ") + table +
                                  (QString(table) == "aMaterial" ? " where Material_Name='绿茶'" : ""));
@@ -182,7 +217,9 @@ TEST_F(Recode, EveryHoldingTableFollowsInItsProduct) {
         EXPECT_TRUE(recode(form)) << c.kind.toLatin1();
         EXPECT_EQ(codes(), c.expected) << c.kind.toLatin1();
         EXPECT_EQ(messages.port.shown.last().text, "编号修改成功！");
-        EXPECT_EQ(committed("select Material_BigType||Material_TinyType from aMaterial where Material_Name='绿茶'"), "0205");
+        EXPECT_EQ(
+            committed("select Material_BigType||Material_TinyType from aMaterial where Material_Name='绿茶'"),
+            "0205");
     }
 }
 

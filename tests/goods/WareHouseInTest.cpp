@@ -4,10 +4,10 @@
 
 #include "goods/WareHouseIn/WareHouseIn.h"
 
+#include "../codes/RecordingPopups.h"
 #include "core/ports/FormRequests.h"
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
-#include "../codes/RecordingPopups.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -22,9 +22,11 @@ class GoodsForm : public ServicesFixture {
     GoodsForm() {
         TDBVar::state().SavedFlag = false;
         database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
-                      "Material_TinyType, Cost_Price, Retail_Price, Job_Price, Color_ID, IsAgentSale) values('01030001', "
+                      "Material_TinyType, Cost_Price, Retail_Price, Job_Price, Color_ID, IsAgentSale) "
+                      "values('01030001', "
                       "'绿茶', '01', '-', '03', 1.2345, 2, 3, 0, '')");
-        database.exec("insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('01','茶叶')");
+        database.exec(
+            "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('01','茶叶')");
         database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
                       "MaterialTinyType_Name) values('01','-','03','绿茶')");
     }
@@ -63,12 +65,15 @@ TEST_F(GoodsForm, RequestsOpenTheRowEditableOrLocked) {
         TDBVar::GoodsFormRequest request;
         bool editable;
     } cases[] = {
-        {"modify", {'E', 'M', "商品字典 － 修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+        {"modify",
+         {'E', 'M', "商品字典 － 修改", " select * from aMaterial where Material_ID = '01030001' ", false},
          true},
-        {"retail price first", {'J', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+        {"retail price first",
+         {'J', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", false},
          true},
         {"the group may not change goods",
-         {'E', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", true}, false},
+         {'E', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", true},
+         false},
     };
     for (const auto& c : cases) {
         TWareHouseIn_F form;
@@ -92,7 +97,8 @@ TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
         form.field("Material_Name")->setText(QString::fromUtf8(name));
         form.btnOKClick();
     }
-    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID in ('01030002','01030003','01030004')"),
+    EXPECT_EQ(committedText(
+                  "select count(*) from aMaterial where Material_ID in ('01030002','01030003','01030004')"),
               "3");
     EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030003'"), "Tom's");
     EXPECT_EQ(form.field("Material_ID")->text(), "01030005");
@@ -143,16 +149,28 @@ TEST_F(GoodsForm, PricesWorkedOutAsFieldsAreLeft) {
         QString column;
         QString expected;
     } cases[] = {
-        {"8 at 25 %", {{"PerRetailPrice", "Y"}}, {{"Cost_Price", "8"}, {"RetailPrice_Per", "25"}}, "Retail_Price",
+        {"8 at 25 %",
+         {{"PerRetailPrice", "Y"}},
+         {{"Cost_Price", "8"}, {"RetailPrice_Per", "25"}},
+         "Retail_Price",
          "10.00"},
-        {"retail 10 at 0.85", {{"ViewInAgio", "Y"}}, {{"Retail_Price", "10"}, {"In_Agio", "0.85"}}, "Work_Price",
+        {"retail 10 at 0.85",
+         {{"ViewInAgio", "Y"}},
+         {{"Retail_Price", "10"}, {"In_Agio", "0.85"}},
+         "Work_Price",
          "8.5"},
-        {"wholesale with InIsJobAgio", {{"InIsJobAgio", "Y"}}, {{"Job_Price", "9"}, {"In_Agio", "0.5"}}, "Work_Price",
+        {"wholesale with InIsJobAgio",
+         {{"InIsJobAgio", "Y"}},
+         {{"Job_Price", "9"}, {"In_Agio", "0.5"}},
+         "Work_Price",
          "4.5"},
         {"first-batch price fills the purchase price", {}, {{"First_Price", "7"}}, "Cost_Price", "7"},
         {"the lowest price takes the purchase price", {}, {{"Cost_Price", "6"}}, "Lowest_Amt", "6"},
-        {"discount with purchase 0", {{"ViewInAgio", "Y"}},
-         {{"Retail_Price", "10"}, {"In_Agio", "0.5"}, {"Cost_Price", "0"}, {"In_Agio", "0.5"}}, "Cost_Price", "5"},
+        {"discount with purchase 0",
+         {{"ViewInAgio", "Y"}},
+         {{"Retail_Price", "10"}, {"In_Agio", "0.5"}, {"Cost_Price", "0"}, {"In_Agio", "0.5"}},
+         "Cost_Price",
+         "5"},
         {"self-pay all", {}, {{"SelfPay_Type", "全自付"}}, "SelfPay_Rate", "100"},
     };
     for (const auto& c : cases) {

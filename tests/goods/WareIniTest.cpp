@@ -26,18 +26,21 @@ TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
     } cases[] = {
         {GoodsSearchCondition(B::Abbr, "ZGY", false), " and M_Abbr like '%ZGY%'"},
         {GoodsSearchCondition(B::Abbr, "茶", true), " and (M_Abbr like '%茶%' or Material_Name like '%茶%')"},
-        {GoodsSearchCondition(B::Pattern, "5' or '1'='1", false), " and Material_Pattern like '%5'' or ''1''=''1%'"},
+        {GoodsSearchCondition(B::Pattern, "5' or '1'='1", false),
+         " and Material_Pattern like '%5'' or ''1''=''1%'"},
         {GoodsSearchCondition(B::GenAbbr, "A", false), " and Gen_Abbr like '%A%'"},
         {GoodsSearchCondition(B::SelfDefNo, "", false), ""},
         {GoodsTreeNodeFilter({"Tom's"}, false), " and MaterialBigType_Name='Tom''s' "},
-        {GoodsTreeNodeFilter({"茶叶", "绿茶"}, false), " and MaterialBigType_Name='茶叶' and MaterialTinyType_Name='绿茶' "},
+        {GoodsTreeNodeFilter({"茶叶", "绿茶"}, false),
+         " and MaterialBigType_Name='茶叶' and MaterialTinyType_Name='绿茶' "},
         {GoodsTreeNodeFilter({"茶叶", "春", "绿茶"}, true),
          " and MaterialBigType_Name='茶叶' and MidType_Name='春' and MaterialTinyType_Name='绿茶' "},
-        {BuildGoodsDeleteBatch("FW01", true, ";"),
-         " delete from aMaterial where Material_ID ='FW01' ; delete from aAuditor where Material_ID ='FW01' ;"},
+        {BuildGoodsDeleteBatch("FW01", true, ";"), " delete from aMaterial where Material_ID ='FW01' ; "
+                                                   "delete from aAuditor where Material_ID ='FW01' ;"},
         {BuildGoodsDeleteBatch("01", false, ""), " delete from aMaterial where Material_ID ='01' "},
         {UseFlagQuestion(true, "0101", "绿茶"), "确实要将0101( 绿茶 )设置为使用状态吗？"},
-        {GoodsClassCondition("01", "-", "02", false), " and Material_BigType='01' and Material_TinyType='02' "},
+        {GoodsClassCondition("01", "-", "02", false),
+         " and Material_BigType='01' and Material_TinyType='02' "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.built, c.expected);
@@ -69,7 +72,9 @@ class Dictionary : public ServicesFixture {
         addGoods("01020001", "祁门红茶", "QMHC", "01", "02");
         addGoods("02010001", "红富士", "HFS", "02", "01");
         entered.clear();
-        TWareIni_F::runEntryForm = [this](TWareHouseIn_F& form) { entered << form.field("Material_ID")->text(); };
+        TWareIni_F::runEntryForm = [this](TWareHouseIn_F& form) {
+            entered << form.field("Material_ID")->text();
+        };
     }
     ~Dictionary() override {
         TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) { form.exec(); };
@@ -77,9 +82,10 @@ class Dictionary : public ServicesFixture {
     }
     void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
                   const QString& small, const QString& flag = "Y") {
-        database.exec("insert into aMaterial(Material_ID, Material_Name, M_Abbr, Material_BigType, MidType_ID, "
-                      "Material_TinyType, Use_Flag) values('" + id + "','" + name + "','" + abbr + "','" + top +
-                      "','-','" + small + "','" + flag + "')");
+        database.exec(
+            "insert into aMaterial(Material_ID, Material_Name, M_Abbr, Material_BigType, MidType_ID, "
+            "Material_TinyType, Use_Flag) values('" +
+            id + "','" + name + "','" + abbr + "','" + top + "','-','" + small + "','" + flag + "')");
     }
     QStringList listed(const TWareIni_F& form) {
         QStringList ids;
@@ -111,11 +117,13 @@ TEST_F(Dictionary, TreeAtBothDepthsAndTheFirstTopClassListed) {
     EXPECT_EQ(listed(form), QStringList({"01010001", "01020001"}));
 
     TSysPara.FourDir = "Y";
-    database.exec("insert into cMidType(MaterialBigType_ID, MidType_ID, MidType_Name) values('01','05','春')");
+    database.exec(
+        "insert into cMidType(MaterialBigType_ID, MidType_ID, MidType_Name) values('01','05','春')");
     database.exec("update cMaterialTinyType set MidType_ID='05' where MaterialBigType_ID='01' and "
                   "MaterialTinyType_ID='01'");
     TWareIni_F four('M');
-    EXPECT_EQ(texts(four.TreeView1->topLevelItem(0)), QStringList({"大类", "-茶叶", "--春", "---绿茶", "-水果"}));
+    EXPECT_EQ(texts(four.TreeView1->topLevelItem(0)),
+              QStringList({"大类", "-茶叶", "--春", "---绿茶", "-水果"}));
 }
 
 TEST_F(Dictionary, AClickPerNodeLevelFiltersAndSetsTheClasses) {
@@ -166,8 +174,10 @@ TEST_F(Dictionary, NewTakesTheRowsClassesAndGoodsModeHidesServiceItems) {
 
 TEST_F(Dictionary, DeleteAServiceItemTakesItsStockInRows) {
     addGoods("FW000001", "安装", "AZ", "FW", "01");
-    database.exec("insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('FW','服务')");
-    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', 'FW000001')");
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('FW','服务')");
+    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', "
+                  "'FW000001')");
     TWareIni_F form('F');
     focusRow(form, "FW000001");
     messages.port.answer(ui::AnswerYes);
@@ -206,7 +216,8 @@ TEST_F(Dictionary, InitialsRefreshOverManyRows) {
 }
 
 TEST_F(Dictionary, MassDeletesKeepGoodsInUseAndTheClasses) {
-    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', '01010001')");
+    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', "
+                  "'01010001')");
     TWareIni_F form('M');
     focusRow(form, "01010001");
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
@@ -216,7 +227,8 @@ TEST_F(Dictionary, MassDeletesKeepGoodsInUseAndTheClasses) {
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
     form.DeleteAllGoods();
     EXPECT_EQ(messages.port.shown.last().text, "已删除2条，1条已被使用，未删除！");
-    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID in ('01020001','02010001')"), "0");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID in ('01020001','02010001')"),
+              "0");
     EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID='01010001'"), "1");
     EXPECT_EQ(committedText("select count(*) from cMaterialTinyType"), "3");
 }

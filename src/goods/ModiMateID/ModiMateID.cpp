@@ -65,8 +65,8 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
     QLabel* midLabel = line("新中类", eMidType_ID, "eMidType_ID", &eMidType_Name, "eMidType_Name",
                             &TModiMateID_F::btnMidTypeClick);
     QPushButton* midLookup = lastLookup;
-    line("新小类", eMaterial_TinyType, "eMaterial_TinyType", &eMaterialTinyType_Name, "eMaterialTinyType_Name",
-         &TModiMateID_F::btnTinyTypeClick);
+    line("新小类", eMaterial_TinyType, "eMaterial_TinyType", &eMaterialTinyType_Name,
+         "eMaterialTinyType_Name", &TModiMateID_F::btnTinyTypeClick);
     line("新顺序号", eOrderID_N, "eOrderID_N", nullptr, nullptr, nullptr);
     eOrderID_N->setMaxLength(4);
     eOrderID_N->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9FW]*"), eOrderID_N));
@@ -108,12 +108,15 @@ void TModiMateID_F::showNames() {
     const MaterialClasses c = classes();
     eMaterialBigType_Name->setText(TMVars::QueryScalarText(
         "select MaterialBigType_Name from cMaterialBigType where MaterialBigType_ID=" + db::quote(c.top)));
-    eMidType_Name->setText(TMVars::QueryScalarText("select MidType_Name from cMidType where MaterialBigType_ID=" +
-                                                   db::quote(c.top) + " and MidType_ID=" + db::quote(c.middle)));
-    QString tiny = "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(c.top);
+    eMidType_Name->setText(TMVars::QueryScalarText(
+        "select MidType_Name from cMidType where MaterialBigType_ID=" + db::quote(c.top) +
+        " and MidType_ID=" + db::quote(c.middle)));
+    QString tiny =
+        "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(c.top);
     if (c.fourLevel)
         tiny += " and MidType_ID=" + db::quote(c.middle);
-    eMaterialTinyType_Name->setText(TMVars::QueryScalarText(tiny + " and MaterialTinyType_ID=" + db::quote(c.small)));
+    eMaterialTinyType_Name->setText(
+        TMVars::QueryScalarText(tiny + " and MaterialTinyType_ID=" + db::quote(c.small)));
 }
 
 void TModiMateID_F::MakeNewNumber() {
@@ -144,7 +147,8 @@ void TModiMateID_F::btnMidTypeClick() {
         eMaterial_BigType->setFocus();
         return;
     }
-    TDBVar::PickGoodsMidType(eMidType_ID->text(), " and MaterialBigType_ID=" + db::quote(eMaterial_BigType->text().trimmed()) + " ");
+    TDBVar::PickGoodsMidType(eMidType_ID->text(), " and MaterialBigType_ID=" +
+                                                      db::quote(eMaterial_BigType->text().trimmed()) + " ");
     if (TCodeResult.crFields[0].isEmpty())
         return;
     eMidType_ID->setText(TCodeResult.crFields[0]);
@@ -181,9 +185,10 @@ void TModiMateID_F::btnTinyTypeClick() {
 void TModiMateID_F::btnOKClick() {
     const RecodeInput input{classes(), eOrderID_N->text(), eMaterial_ID_N->text(), eMaterial_ID->text()};
     const auto stop = CheckRecode(input, [](const QString& newId) {
-        return TMVars::QueryRow("select MaterialBigType_Name,MaterialTinyType_Name,Material_Name from V_aMaterial "
-                                "where Material_ID=" +
-                                db::quote(newId) + " ");
+        return TMVars::QueryRow(
+            "select MaterialBigType_Name,MaterialTinyType_Name,Material_Name from V_aMaterial "
+            "where Material_ID=" +
+            db::quote(newId) + " ");
     });
     if (stop) {
         stop->warning ? TMVars::ShowWarning(stop->message) : TMVars::ShowInfo(stop->message);

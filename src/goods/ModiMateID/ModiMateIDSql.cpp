@@ -5,9 +5,9 @@
 #include "platform/db/SqlText.h"
 
 QStringList RecodedTablesBefore() {
-    return {"aAuditor", "aCheck",   "aCraft",     "aOutMemo",  "aHold",       "aIndent",
-            "aMateGroup", "aOutPrice", "aPact",   "aReceipt",  "aRemainNum",  "aMateFlow",
-            "aMateSel", "aSaleInvoice", "aBuyInvoice", "rSalePrize"};
+    return {"aAuditor",   "aCheck",       "aCraft",      "aOutMemo",  "aHold",      "aIndent",
+            "aMateGroup", "aOutPrice",    "aPact",       "aReceipt",  "aRemainNum", "aMateFlow",
+            "aMateSel",   "aSaleInvoice", "aBuyInvoice", "rSalePrize"};
 }
 
 QStringList RecodedTablesAfter(QChar productKind) {
@@ -85,5 +85,7 @@ std::optional<RecodeCheckStop> CheckRecode(const RecodeInput& in,
 }
 
 QString RecodeQuestion(const QString& name) {
-    return "您确实要修改[" + name + "]的编号吗？请慎重考虑！\n如果您的其它库房/分部/历史数据/已打印数据也使用了该编号\n，请务必同时修改其编号，否则会造成数据的不一致！";
+    return "您确实要修改[" + name +
+           "]的编号吗？请慎重考虑！\n如果您的其它库房/分部/历史数据/"
+           "已打印数据也使用了该编号\n，请务必同时修改其编号，否则会造成数据的不一致！";
 }

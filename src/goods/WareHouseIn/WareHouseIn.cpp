@@ -67,18 +67,22 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
             if (column.limit > 0)
                 edit->setMaxLength(column.limit);
             edits_.insert(column.column, edit);
-            connect(edit, &QLineEdit::textEdited, this, [this, name = column.column] { edited_[name] = true; });
-            connect(edit, &QLineEdit::editingFinished, this, [this, name = column.column] { fieldLeft(name); });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, name = column.column] { edited_[name] = true; });
+            connect(edit, &QLineEdit::editingFinished, this,
+                    [this, name = column.column] { fieldLeft(name); });
             control = edit;
         }
         control->setObjectName(column.control);
-        auto* label = new QLabel(MaterialCaption(column.column, GoodsWord, OriginWord, TSysPara.ProductKind), this);
+        auto* label =
+            new QLabel(MaterialCaption(column.column, GoodsWord, OriginWord, TSysPara.ProductKind), this);
         label->setObjectName("l" + column.column);
         labels_.insert(control, label);
         grid->addWidget(label, 1 + cell / 3, (cell % 3) * 2);
-        static const QSet<QString> looked{"Material_BigType", "MidType_ID",    "Material_TinyType", "Material_Unit",
-                                          "Mid_Unit",         "Tiny_Unit",     "Color_ID",          "ReagentType_ID",
-                                          "Material_Pattern", "MateKind_Name", "SelfDefKind_Name",  "MediKind_Name"};
+        static const QSet<QString> looked{"Material_BigType", "MidType_ID",       "Material_TinyType",
+                                          "Material_Unit",    "Mid_Unit",         "Tiny_Unit",
+                                          "Color_ID",         "ReagentType_ID",   "Material_Pattern",
+                                          "MateKind_Name",    "SelfDefKind_Name", "MediKind_Name"};
         if (looked.contains(column.column)) {
             auto* box = new QWidget(this);
             auto* row = new QHBoxLayout(box);
@@ -140,12 +144,14 @@ void TWareHouseIn_F::fieldLeft(const QString& column) {
     QLineEdit* purchase = field("Cost_Price");
     const auto retailRecompute = [&] {
         if (!field("RetailPrice_Per")->isHidden())
-            setComputed("Retail_Price", RetailFromPercentage(purchase->text(), field("RetailPrice_Per")->text()));
+            setComputed("Retail_Price",
+                        RetailFromPercentage(purchase->text(), field("RetailPrice_Per")->text()));
     };
     const auto discountedRecompute = [&] {
         if (!field("In_Agio")->isHidden())
-            setComputed("Work_Price", DiscountedPurchasePrice(switchedOn(TSysPara.ViewInAgio), field("Retail_Price")->text(),
-                                                              field("Job_Price")->text(), field("In_Agio")->text()));
+            setComputed("Work_Price", DiscountedPurchasePrice(
+                                          switchedOn(TSysPara.ViewInAgio), field("Retail_Price")->text(),
+                                          field("Job_Price")->text(), field("In_Agio")->text()));
     };
     if (column == "First_Price") {
         if (EditMode == 'A' && purchase->text().isEmpty())
@@ -182,11 +188,11 @@ void TWareHouseIn_F::setComputed(const QString& column, const QString& text) {
 void TWareHouseIn_F::SetServiceFace() {
     if (field("Material_BigType")->text().trimmed().toUpper() != "FW")
         return;
-    static const QSet<QString> serviceFields{"Material_ID", "Material_Name", "M_Abbr", "Material_BigType",
-                                             "MidType_ID", "Material_TinyType", "SelfDef_No", "mRemark",
-                                             "Retail_Price", "MediInsure_No", "SelfPay_Rate", "SelfPay_Type",
-                                             "mFix_Per", "Mate_PrizeFix", "Mate_ScoreRate", "Mate_ScoreFix",
-                                             "SellerLow_Price"};
+    static const QSet<QString> serviceFields{
+        "Material_ID",       "Material_Name",  "M_Abbr",   "Material_BigType", "MidType_ID",
+        "Material_TinyType", "SelfDef_No",     "mRemark",  "Retail_Price",     "MediInsure_No",
+        "SelfPay_Rate",      "SelfPay_Type",   "mFix_Per", "Mate_PrizeFix",    "Mate_ScoreRate",
+        "Mate_ScoreFix",     "SellerLow_Price"};
     for (auto it = labels_.begin(); it != labels_.end(); ++it) {
         const MaterialColumn* column =
             MaterialColumnOfControl(it.key()->objectName().remove(QRegularExpression("Box$")));
@@ -207,7 +213,7 @@ void TWareHouseIn_F::SetServiceFace() {
 
 void TWareHouseIn_F::PrepareNextRecord(const MaterialValues& saved) {
     static const char* const kept[] = {"Material_BigType", "MidType_ID", "Material_TinyType", "Material_Unit",
-                                       "Lowest_Num", "Top_Num", "Material_Pattern", "Create_Addr"};
+                                       "Lowest_Num",       "Top_Num",    "Material_Pattern",  "Create_Addr"};
     for (QLineEdit* edit : std::as_const(edits_))
         edit->clear();
     cbIsODC->setChecked(false);
@@ -259,7 +265,8 @@ void TWareHouseIn_F::Lookup(const QString& column) {
             return;
         }
         TDBVar::PickGoodsTinyType(edit->text(), four ? " and MaterialBigType_ID = " + db::quote(top) +
-                                                           " and MidType_ID like " + db::quote("%" + middle + "%") + " "
+                                                           " and MidType_ID like " +
+                                                           db::quote("%" + middle + "%") + " "
                                                      : " and MaterialBigType_ID = " + db::quote(top) + "  ");
     } else if (column == "Material_Unit" || column == "Mid_Unit" || column == "Tiny_Unit") {
         TDBVar::PickGoodsUnit(edit->text(), "");
@@ -307,9 +314,9 @@ void TWareHouseIn_F::BeginNewRecord() {
     setFieldsEnabled(true);
     stored_.clear();
     edited_.clear();
-    field("Material_ID")->setText(MakeNewMaterialId(
-        {field("Material_BigType")->text(), field("MidType_ID")->text(), field("Material_TinyType")->text(),
-         TSysPara.FourDir.trimmed() == "Y"}));
+    field("Material_ID")
+        ->setText(MakeNewMaterialId({field("Material_BigType")->text(), field("MidType_ID")->text(),
+                                     field("Material_TinyType")->text(), TSysPara.FourDir.trimmed() == "Y"}));
 }
 
 bool TWareHouseIn_F::LoadMaterialForEdit(QChar mode, const QString& materialId) {
@@ -392,8 +399,9 @@ void TWareHouseIn_F::btnOKClick() {
         "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" +
         db::quote(values["Material_BigType"].trimmed()) +
         " and MaterialTinyType_ID=" + db::quote(values["Material_TinyType"].trimmed()));
-    context.unitName = TMVars::QueryScalarText("select MaterialUnit_Name from cMaterialUnit where MaterialUnit_ID=" +
-                                               db::quote(values["Material_Unit"].trimmed()));
+    context.unitName =
+        TMVars::QueryScalarText("select MaterialUnit_Name from cMaterialUnit where MaterialUnit_ID=" +
+                                db::quote(values["Material_Unit"].trimmed()));
     for (auto it = edits_.begin(); it != edits_.end(); ++it)
         if (it.value()->isVisibleTo(this))
             context.shown.insert(it.key());
@@ -404,10 +412,18 @@ void TWareHouseIn_F::btnOKClick() {
             break;
         bool goOn = false;
         switch (found->box) {
-        case CheckBox::Info: TMVars::ShowInfo(found->message); break;
-        case CheckBox::Error: TMVars::ShowError(found->message); break;
-        case CheckBox::Warning: TMVars::ShowWarning(found->message); break;
-        case CheckBox::Question: goOn = TMVars::AskYesNo(found->message) == 6; break;
+        case CheckBox::Info:
+            TMVars::ShowInfo(found->message);
+            break;
+        case CheckBox::Error:
+            TMVars::ShowError(found->message);
+            break;
+        case CheckBox::Warning:
+            TMVars::ShowWarning(found->message);
+            break;
+        case CheckBox::Question:
+            goOn = TMVars::AskYesNo(found->message) == 6;
+            break;
         }
         if (!goOn) {
             if (QWidget* focus = findChild<QWidget*>(found->focus))

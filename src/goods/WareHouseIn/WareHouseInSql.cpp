@@ -103,16 +103,16 @@ QString BuildMaterialInsertSql(const MaterialValues& values) {
 
 QString BuildMaterialUpdateSql(const MaterialValues& values, const QString& materialId) {
     static const char* const further[] = {
-        "Material_Pattern", "Material_BigType", "MidType_ID",       "Material_TinyType", "mRemark",
-        "Cost_Price",       "Retail_Price",     "Job_Price",        "Lowest_Num",        "Lowest_Amt",
-        "Top_Num",          "M_Weight",         "mFix_Per",         "Def_Num",           "Color_ID",
-        "Bar_No",           "Create_Addr",      "Ware_No",          "Gen_Name",          "Gen_Abbr",
-        "Authorize_No",     "ReagentType_ID",   "IsAgentSale",      "SelfDef_No",        "Valid_Year",
-        "Reg_Mark",         "Pack_Num",         "MidPack_Num",      "First_Price",       "In_Agio",
-        "Work_Price",       "RetailPrice_Per",  "IsODC",            "Mid_Unit",          "Tiny_Unit",
-        "MateKind_Name",    "SelfDefKind_Name", "MediKind_Name",    "Factory_Code",      "MediInsure_No",
-        "SelfPay_Type",     "SelfPay_Rate",     "Mid_RetailPrice",  "Tiny_RetailPrice",  "Mate_ScoreRate",
-        "Mate_ScoreFix",    "SellerLow_Price",  "Mate_PrizeFix",    "Pattern_Same"};
+        "Material_Pattern", "Material_BigType", "MidType_ID",      "Material_TinyType", "mRemark",
+        "Cost_Price",       "Retail_Price",     "Job_Price",       "Lowest_Num",        "Lowest_Amt",
+        "Top_Num",          "M_Weight",         "mFix_Per",        "Def_Num",           "Color_ID",
+        "Bar_No",           "Create_Addr",      "Ware_No",         "Gen_Name",          "Gen_Abbr",
+        "Authorize_No",     "ReagentType_ID",   "IsAgentSale",     "SelfDef_No",        "Valid_Year",
+        "Reg_Mark",         "Pack_Num",         "MidPack_Num",     "First_Price",       "In_Agio",
+        "Work_Price",       "RetailPrice_Per",  "IsODC",           "Mid_Unit",          "Tiny_Unit",
+        "MateKind_Name",    "SelfDefKind_Name", "MediKind_Name",   "Factory_Code",      "MediInsure_No",
+        "SelfPay_Type",     "SelfPay_Rate",     "Mid_RetailPrice", "Tiny_RetailPrice",  "Mate_ScoreRate",
+        "Mate_ScoreFix",    "SellerLow_Price",  "Mate_PrizeFix",   "Pattern_Same"};
     QString sql = " update aMaterial set Material_Name=" + db::quote(values.value("Material_Name")) +
                   ",M_Abbr = " + db::quote(values.value("M_Abbr")) +
                   ",Material_Unit = " + db::quote(values.value("Material_Unit")) + " ";
@@ -130,7 +130,8 @@ QString BuildMaterialExistsSql(const QString& materialId) {
 }
 
 QString MaterialCodePrefix(const MaterialClasses& classes) {
-    const QString top = classes.top.trimmed(), middle = classes.middle.trimmed(), small = classes.small.trimmed();
+    const QString top = classes.top.trimmed(), middle = classes.middle.trimmed(),
+                  small = classes.small.trimmed();
     if (top.isEmpty() || small.isEmpty() || (classes.fourLevel && middle.isEmpty()))
         return {};
     return classes.fourLevel ? top + middle + small : top + small;
@@ -142,8 +143,8 @@ QString BuildSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, 
     const bool firebird = dialect == SqlDialect::Firebird;
     const QString suffix = firebird ? QString("substring(Material_ID from %1 for 9)").arg(start)
                                     : QString("substring(Material_ID,%1,9)").arg(start);
-    const QString allDigits = firebird ? suffix + " similar to '[0-9]+'"
-                                       : suffix + "<>'' and " + suffix + " not like '%[^0-9]%'";
+    const QString allDigits =
+        firebird ? suffix + " similar to '[0-9]+'" : suffix + "<>'' and " + suffix + " not like '%[^0-9]%'";
     const QString lengthOf = firebird ? "char_length" : "len";
     QString where;
     if (byClass) {
@@ -156,8 +157,9 @@ QString BuildSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, 
         pattern.replace("%", "").replace("_", "");
         where = " where Material_ID like " + db::quote(pattern + "%");
     }
-    return " select max(cast(case when " + allDigits + " then " + suffix + " end as bigint)), max(case when " +
-           allDigits + " then " + lengthOf + "(" + suffix + ") end) from aMaterial" + where + " ";
+    return " select max(cast(case when " + allDigits + " then " + suffix +
+           " end as bigint)), max(case when " + allDigits + " then " + lengthOf + "(" + suffix +
+           ") end) from aMaterial" + where + " ";
 }
 
 QString NextMaterialSequence(const SequenceMax& byClass, const SequenceMax& byPrefix) {
@@ -216,7 +218,8 @@ MaterialCheckStop stop(int number, const QString& message, CheckBox box, const c
 
 } // namespace
 
-std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const MaterialCheckContext& c, int from) {
+std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const MaterialCheckContext& c,
+                                                    int from) {
     const Checker k{v, c};
     const QString empty = "不能为空！", wrong = "输入错误！";
     const bool edit = c.mode == 'E';
@@ -256,8 +259,8 @@ std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const Mat
             break;
         case 5:
             if (!blank("Material_Unit") &&
-                k.none("select count(*) from cMaterialUnit where MaterialUnit_ID=" + db::quote(k.t("Material_Unit")) +
-                       " "))
+                k.none("select count(*) from cMaterialUnit where MaterialUnit_ID=" +
+                       db::quote(k.t("Material_Unit")) + " "))
                 return stop(5, "单位" + wrong, CheckBox::Error, "eMaterial_Unit");
             break;
         case 6:
@@ -282,17 +285,19 @@ std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const Mat
             const auto& kind = kinds[n - 7];
             if (kind.whenShown && !k.shown("MediKind_Name"))
                 break;
-            if (!blank(kind.column) && k.none(QString("select count(*) from ") + kind.table + " where " + kind.key +
-                                              "=" + db::quote(k.t(kind.column)) + " "))
+            if (!blank(kind.column) && k.none(QString("select count(*) from ") + kind.table + " where " +
+                                              kind.key + "=" + db::quote(k.t(kind.column)) + " "))
                 return stop(n, QString(kind.word) + wrong, CheckBox::Error, kind.control);
             break;
         }
         case 10:
-            if (!blank("Cost_Price") && !blank("Retail_Price") && TMVars::TextToFloat(v.value("Retail_Price")) < purchase())
+            if (!blank("Cost_Price") && !blank("Retail_Price") &&
+                TMVars::TextToFloat(v.value("Retail_Price")) < purchase())
                 return stop(10, "零售价小于进货价，确实要保存吗？", CheckBox::Question, "eRetail_Price");
             break;
         case 11:
-            if (!blank("Cost_Price") && !blank("Job_Price") && TMVars::TextToFloat(v.value("Job_Price")) < purchase())
+            if (!blank("Cost_Price") && !blank("Job_Price") &&
+                TMVars::TextToFloat(v.value("Job_Price")) < purchase())
                 return stop(11, "批发价小于进货价，确实要保存吗？", CheckBox::Question, "eJob_Price");
             break;
         case 12:
@@ -302,13 +307,14 @@ std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const Mat
             break;
         case 13:
             if (k.shown("In_Agio") && TMVars::TextToFloat(v.value("In_Agio")) > 1)
-                return stop(13, "折扣值越界，示例：0.88表示打八八折，确实要保存吗？", CheckBox::Question, "eIn_Agio");
+                return stop(13, "折扣值越界，示例：0.88表示打八八折，确实要保存吗？", CheckBox::Question,
+                            "eIn_Agio");
             break;
         case 14:
-            if (c.mode == 'A' &&
-                k.some(" select count(*) from aMaterial where Material_Name =" + db::quote(k.t("Material_Name")) +
-                       " and Material_Pattern=" + db::quote(v.value("Material_Pattern")) +
-                       " and Create_Addr=" + db::quote(v.value("Create_Addr")) + " "))
+            if (c.mode == 'A' && k.some(" select count(*) from aMaterial where Material_Name =" +
+                                        db::quote(k.t("Material_Name")) +
+                                        " and Material_Pattern=" + db::quote(v.value("Material_Pattern")) +
+                                        " and Create_Addr=" + db::quote(v.value("Create_Addr")) + " "))
                 return stop(14, "同规格、同" + c.originWord + "的" + c.goodsWord + "已存在，确实要保存吗？",
                             CheckBox::Question, "eMaterial_Name");
             break;
@@ -318,7 +324,8 @@ std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const Mat
             const char* column = bar ? "Bar_No" : "SelfDef_No";
             if (!k.shown(column) || blank(column))
                 break;
-            QString sql = QString(" select count(*) from aMaterial where ") + column + " =" + db::quote(k.t(column));
+            QString sql =
+                QString(" select count(*) from aMaterial where ") + column + " =" + db::quote(k.t(column));
             if (edit)
                 sql += " and Material_ID<>" + db::quote(code);
             if (k.some(sql + " "))
@@ -339,7 +346,8 @@ std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& v, const Mat
             break;
         case 19:
             if (!blank("Mid_Unit") && TMVars::TextToFloat(v.value("Pack_Num")) == 0)
-                return stop(19, "填写了中单位，必须填写小包装数，以便于进行拆零转换！", CheckBox::Warning, "ePack_Num");
+                return stop(19, "填写了中单位，必须填写小包装数，以便于进行拆零转换！", CheckBox::Warning,
+                            "ePack_Num");
             break;
         case 20:
             for (const MaterialColumn& column : MaterialColumns())
@@ -422,23 +430,56 @@ QSet<QString> HiddenMaterialControls(const MaterialVisibilityInput& in) {
 
 QString MaterialCaption(const QString& column, const QString& goodsWord, const QString& originWord,
                         QChar productKind) {
-    static const QHash<QString, QString> captions = {
-        {"Material_BigType", "大类"}, {"Material_TinyType", "小类"}, {"Material_Unit", "计量单位"},
-        {"Material_Pattern", "规格型号"}, {"mRemark", "备注"}, {"Cost_Price", "进货价"},
-        {"Retail_Price", "零售价"}, {"Job_Price", "批发价/会员价"}, {"Lowest_Amt", "最低售价"},
-        {"M_Abbr", "简码"}, {"Lowest_Num", "库存报警下限"}, {"Top_Num", "库存报警上限"}, {"Color_ID", "颜色"},
-        {"Bar_No", "条码号"}, {"Ware_No", "柜组/货位"}, {"Gen_Name", "通用名"}, {"Authorize_No", "批准文号"},
-        {"ReagentType_ID", "剂型"}, {"M_Weight", "重量(kg)"}, {"MidType_ID", "中类"}, {"Def_Num", "默认出库数"},
-        {"IsAgentSale", "是否代销"}, {"Valid_Year", "有效期(月)"}, {"Reg_Mark", "注册商标"},
-        {"Pack_Num", "小包装数量"}, {"MidPack_Num", "中包装数量"}, {"First_Price", "首批进价"},
-        {"SelfDef_No", "自设编号"}, {"Gen_Abbr", "通用名简码"}, {"In_Agio", "折扣(0-1)"},
-        {"Work_Price", "折后进货价"}, {"RetailPrice_Per", "百分比(%)"}, {"IsODC", "是OTC"}, {"mFix_Per", "提成%"},
-        {"Mid_Unit", "中单位"}, {"Tiny_Unit", "小单位"}, {"MateKind_Name", "商品分类"},
-        {"SelfDefKind_Name", "自设分类"}, {"MediKind_Name", "药品分类"}, {"Factory_Code", "原厂编号"},
-        {"MediInsure_No", "医保药品编号"}, {"SelfPay_Type", "医保自付类别"}, {"SelfPay_Rate", "自付百分比"},
-        {"Mid_RetailPrice", "中单位售价"}, {"Tiny_RetailPrice", "小单位售价"}, {"Mate_ScoreRate", "积分比率"},
-        {"Pattern_Same", "可替代型号"}, {"Mate_ScoreFix", "固定积分"}, {"Mate_PrizeFix", "固定提成(元)"},
-        {"SellerLow_Price", "提成底价"}};
+    static const QHash<QString, QString> captions = {{"Material_BigType", "大类"},
+                                                     {"Material_TinyType", "小类"},
+                                                     {"Material_Unit", "计量单位"},
+                                                     {"Material_Pattern", "规格型号"},
+                                                     {"mRemark", "备注"},
+                                                     {"Cost_Price", "进货价"},
+                                                     {"Retail_Price", "零售价"},
+                                                     {"Job_Price", "批发价/会员价"},
+                                                     {"Lowest_Amt", "最低售价"},
+                                                     {"M_Abbr", "简码"},
+                                                     {"Lowest_Num", "库存报警下限"},
+                                                     {"Top_Num", "库存报警上限"},
+                                                     {"Color_ID", "颜色"},
+                                                     {"Bar_No", "条码号"},
+                                                     {"Ware_No", "柜组/货位"},
+                                                     {"Gen_Name", "通用名"},
+                                                     {"Authorize_No", "批准文号"},
+                                                     {"ReagentType_ID", "剂型"},
+                                                     {"M_Weight", "重量(kg)"},
+                                                     {"MidType_ID", "中类"},
+                                                     {"Def_Num", "默认出库数"},
+                                                     {"IsAgentSale", "是否代销"},
+                                                     {"Valid_Year", "有效期(月)"},
+                                                     {"Reg_Mark", "注册商标"},
+                                                     {"Pack_Num", "小包装数量"},
+                                                     {"MidPack_Num", "中包装数量"},
+                                                     {"First_Price", "首批进价"},
+                                                     {"SelfDef_No", "自设编号"},
+                                                     {"Gen_Abbr", "通用名简码"},
+                                                     {"In_Agio", "折扣(0-1)"},
+                                                     {"Work_Price", "折后进货价"},
+                                                     {"RetailPrice_Per", "百分比(%)"},
+                                                     {"IsODC", "是OTC"},
+                                                     {"mFix_Per", "提成%"},
+                                                     {"Mid_Unit", "中单位"},
+                                                     {"Tiny_Unit", "小单位"},
+                                                     {"MateKind_Name", "商品分类"},
+                                                     {"SelfDefKind_Name", "自设分类"},
+                                                     {"MediKind_Name", "药品分类"},
+                                                     {"Factory_Code", "原厂编号"},
+                                                     {"MediInsure_No", "医保药品编号"},
+                                                     {"SelfPay_Type", "医保自付类别"},
+                                                     {"SelfPay_Rate", "自付百分比"},
+                                                     {"Mid_RetailPrice", "中单位售价"},
+                                                     {"Tiny_RetailPrice", "小单位售价"},
+                                                     {"Mate_ScoreRate", "积分比率"},
+                                                     {"Pattern_Same", "可替代型号"},
+                                                     {"Mate_ScoreFix", "固定积分"},
+                                                     {"Mate_PrizeFix", "固定提成(元)"},
+                                                     {"SellerLow_Price", "提成底价"}};
     if (column == "Material_ID")
         return goodsWord + "号";
     if (column == "Material_Name")

@@ -83,10 +83,10 @@ QString MakeNewMaterialId(const MaterialClasses& classes);
 enum class CheckBox { Info, Error, Warning, Question };
 
 struct MaterialCheckStop {
-    int number;      // 1..20
+    int number; // 1..20
     QString message;
     CheckBox box;
-    QString focus;   // the control to focus
+    QString focus; // the control to focus
 };
 
 // What the checks read besides the values.
@@ -95,11 +95,11 @@ struct MaterialCheckContext {
     bool fourLevel = false;
     QString goodsWord;
     QString originWord;
-    QString bigTypeName;  // the name panels as shown
+    QString bigTypeName; // the name panels as shown
     QString tinyTypeName;
     QString reagentName;
-    QString unitName;     // the name of the unit of measure
-    QSet<QString> shown;  // columns whose controls show
+    QString unitName;    // the name of the unit of measure
+    QSet<QString> shown; // columns whose controls show
     // One scalar of a count statement; the database in the program.
     std::function<QString(const QString& sql)> scalar;
 };
@@ -108,8 +108,8 @@ struct MaterialCheckContext {
 // stops the save, unless it is a question the user answers Yes: then the
 // caller runs the checks again from the next number. Checks that mend a value
 // (consignment, the smallest unit, the numbers) change `values`.
-std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& values, const MaterialCheckContext& context,
-                                                    int from = 1);
+std::optional<MaterialCheckStop> CheckMaterialInput(MaterialValues& values,
+                                                    const MaterialCheckContext& context, int from = 1);
 
 // ---- Price formulas ----
 

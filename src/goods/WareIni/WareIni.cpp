@@ -29,7 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-std::function<void(TWareHouseIn_F& form)> TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) { form.exec(); };
+std::function<void(TWareHouseIn_F& form)> TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) {
+    form.exec();
+};
 
 namespace {
 
@@ -42,19 +44,46 @@ bool on(const QString& value) {
 
 // The grid's columns in their order, with captions.
 const QList<std::pair<const char*, const char*>>& listColumns() {
-    static const QList<std::pair<const char*, const char*>> columns = {
-        {"Use_Flag", "状态"}, {"MaterialBigType_Name", "大类"}, {"MidType_Name", "中类"},
-        {"MaterialTinyType_Name", "小类"}, {"Material_ID", "编  号"}, {"SelfDef_No", "自设编号"},
-        {"Material_Name", "名  称"}, {"mRemain_Num", "库存数量"}, {"M_Abbr", "简码"}, {"mFix_Per", "提成%"},
-        {"Mate_PrizeFix", "固定提成(元)"}, {"Material_Pattern", "规格型号"}, {"MaterialUnit_Name", "单位"},
-        {"Factory_Code", "原厂编号"}, {"Create_Addr", "产地"}, {"IsAgentSale", "是否代销"}, {"Color_Name", "颜色"},
-        {"First_Price", "首批进价"}, {"Cost_Price", "进货价"}, {"Retail_Price", "零售价"}, {"Job_Price", "批发价"},
-        {"Lowest_Amt", "最低售价"}, {"Lowest_Num", "库存报警下限"}, {"Top_Num", "库存报警上限"}, {"M_Weight", "重量"},
-        {"ReagentType_Name", "剂型"}, {"Ware_No", "柜组/货位"}, {"Gen_Name", "通用名称"}, {"Gen_Abbr", "通用名简码"},
-        {"Authorize_No", "批准文号"}, {"Bar_No", "条码号"}, {"Valid_Year", "有效期(月)"}, {"Reg_Mark", "注册商标"},
-        {"Pack_Num", "小包装数量"}, {"MidPack_Num", "中包装数量"}, {"mRemark", "备注"},
-        {"Material_Unit", "计量单位编号"}, {"Material_BigType", "大类编号"}, {"MidType_ID", "中类编号"},
-        {"Material_TinyType", "小类编号"}};
+    static const QList<std::pair<const char*, const char*>> columns = {{"Use_Flag", "状态"},
+                                                                       {"MaterialBigType_Name", "大类"},
+                                                                       {"MidType_Name", "中类"},
+                                                                       {"MaterialTinyType_Name", "小类"},
+                                                                       {"Material_ID", "编  号"},
+                                                                       {"SelfDef_No", "自设编号"},
+                                                                       {"Material_Name", "名  称"},
+                                                                       {"mRemain_Num", "库存数量"},
+                                                                       {"M_Abbr", "简码"},
+                                                                       {"mFix_Per", "提成%"},
+                                                                       {"Mate_PrizeFix", "固定提成(元)"},
+                                                                       {"Material_Pattern", "规格型号"},
+                                                                       {"MaterialUnit_Name", "单位"},
+                                                                       {"Factory_Code", "原厂编号"},
+                                                                       {"Create_Addr", "产地"},
+                                                                       {"IsAgentSale", "是否代销"},
+                                                                       {"Color_Name", "颜色"},
+                                                                       {"First_Price", "首批进价"},
+                                                                       {"Cost_Price", "进货价"},
+                                                                       {"Retail_Price", "零售价"},
+                                                                       {"Job_Price", "批发价"},
+                                                                       {"Lowest_Amt", "最低售价"},
+                                                                       {"Lowest_Num", "库存报警下限"},
+                                                                       {"Top_Num", "库存报警上限"},
+                                                                       {"M_Weight", "重量"},
+                                                                       {"ReagentType_Name", "剂型"},
+                                                                       {"Ware_No", "柜组/货位"},
+                                                                       {"Gen_Name", "通用名称"},
+                                                                       {"Gen_Abbr", "通用名简码"},
+                                                                       {"Authorize_No", "批准文号"},
+                                                                       {"Bar_No", "条码号"},
+                                                                       {"Valid_Year", "有效期(月)"},
+                                                                       {"Reg_Mark", "注册商标"},
+                                                                       {"Pack_Num", "小包装数量"},
+                                                                       {"MidPack_Num", "中包装数量"},
+                                                                       {"mRemark", "备注"},
+                                                                       {"Material_Unit", "计量单位编号"},
+                                                                       {"Material_BigType", "大类编号"},
+                                                                       {"MidType_ID", "中类编号"},
+                                                                       {"Material_TinyType", "小类编号"}};
     return columns;
 }
 
@@ -76,9 +105,12 @@ QLineEdit* searchBox(QWidget* parent, QLineEdit*& e, const char* name) {
 TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind) {
     QV_aMaterial.setConnection(TMVars::state().Connection);
     auto* top = new QHBoxLayout;
-    for (auto [b, name, caption] : {std::tuple{&btnAdd, "btnAdd", "新建&A"}, {&btnModify, "btnModify", "修改&E"},
-                                    {&btnDel, "btnDel", "删除&D"}, {&btnQry, "btnQry", "查询&Q"},
-                                    {&btnBatAdd, "btnBatAdd", "成批新建&B"}, {&btnPrice, "btnPrice", "成批修改&P"},
+    for (auto [b, name, caption] : {std::tuple{&btnAdd, "btnAdd", "新建&A"},
+                                    {&btnModify, "btnModify", "修改&E"},
+                                    {&btnDel, "btnDel", "删除&D"},
+                                    {&btnQry, "btnQry", "查询&Q"},
+                                    {&btnBatAdd, "btnBatAdd", "成批新建&B"},
+                                    {&btnPrice, "btnPrice", "成批修改&P"},
                                     {&btnExit, "btnExit", "返回&X"}})
         top->addWidget(button(this, *b, name, caption));
     top->addWidget(new QLabel(on(TSysPara.CnAbbrLook) ? "简码/名称" : "简码", this));
@@ -104,8 +136,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     second->addStretch();
     auto* left = new QVBoxLayout;
     auto* classButtons = new QHBoxLayout;
-    for (auto [b, name, caption] : {std::tuple{&btnAddBig, "btnAddBig", "大类&B"}, {&btnMid, "btnMid", "中类&M"},
-                                    {&btnAddSmall, "btnAddSmall", "小类&L"}, {&btnFW, "btnFW", "服务项目"}})
+    for (auto [b, name, caption] : {std::tuple{&btnAddBig, "btnAddBig", "大类&B"},
+                                    {&btnMid, "btnMid", "中类&M"},
+                                    {&btnAddSmall, "btnAddSmall", "小类&L"},
+                                    {&btnFW, "btnFW", "服务项目"}})
         classButtons->addWidget(button(this, *b, name, caption));
     left->addLayout(classButtons);
     TreeView1 = new QTreeWidget(this);
@@ -260,23 +294,27 @@ void TWareIni_F::TreeClick(QTreeWidgetItem* node) {
     QString filter;
     if (path.isEmpty()) {
         filter = GoodsModeFilter(Kind);
-        CurBigType = TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", ""));
+        CurBigType =
+            TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", ""));
         CurMidType = fourLevels() ? TMVars::QueryScalarText(BuildFirstClassSql(
-                                       w, "MidType_ID", "V_cMidType", " and MaterialBigType_ID=" + db::quote(CurBigType) + " "))
-                                 : "-";
-        CurTinyType = TMVars::QueryScalarText(
-            BuildFirstClassSql(w, "MaterialTinyType_ID", "V_cMaterialTinyType",
-                               " and MaterialBigType_ID=" + db::quote(CurBigType) + " and MidType_ID=" +
-                                   db::quote(CurMidType) + " "));
+                                        w, "MidType_ID", "V_cMidType",
+                                        " and MaterialBigType_ID=" + db::quote(CurBigType) + " "))
+                                  : "-";
+        CurTinyType =
+            TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialTinyType_ID", "V_cMaterialTinyType",
+                                                       " and MaterialBigType_ID=" + db::quote(CurBigType) +
+                                                           " and MidType_ID=" + db::quote(CurMidType) + " "));
     } else {
         filter = GoodsTreeNodeFilter(path, fourLevels());
         const QString topFilter = GoodsTreeNodeFilter(path.mid(0, 1), fourLevels());
-        CurBigType =
-            TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", topFilter));
+        CurBigType = TMVars::QueryScalarText(
+            BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", topFilter));
         if (fourLevels())
-            CurMidType = TMVars::QueryScalarText(BuildFirstClassSql(
-                w, "MidType_ID", "V_cMidType", path.size() > 1 ? GoodsTreeNodeFilter(path.mid(0, 2), true) : filter));
-        CurTinyType = TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialTinyType_ID", "V_cMaterialTinyType", filter));
+            CurMidType = TMVars::QueryScalarText(
+                BuildFirstClassSql(w, "MidType_ID", "V_cMidType",
+                                   path.size() > 1 ? GoodsTreeNodeFilter(path.mid(0, 2), true) : filter));
+        CurTinyType = TMVars::QueryScalarText(
+            BuildFirstClassSql(w, "MaterialTinyType_ID", "V_cMaterialTinyType", filter));
     }
     eM_Abbr->clear();
     eGen_Abbr->clear();
@@ -286,14 +324,15 @@ void TWareIni_F::TreeClick(QTreeWidgetItem* node) {
 bool TWareIni_F::ResolveCurrentClasses() {
     const QString w = firstRows();
     if (CurBigType.isEmpty())
-        CurBigType = TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", ""));
+        CurBigType =
+            TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialBigType_ID", "cMaterialBigType", ""));
     if (CurBigType.isEmpty()) {
         TMVars::ShowInfo("请先新建大类！");
         return false;
     }
     if (fourLevels() && CurMidType.isEmpty()) {
-        CurMidType = TMVars::QueryScalarText(
-            BuildFirstClassSql(w, "MidType_ID", "cMidType", " and MaterialBigType_ID=" + db::quote(CurBigType) + " "));
+        CurMidType = TMVars::QueryScalarText(BuildFirstClassSql(
+            w, "MidType_ID", "cMidType", " and MaterialBigType_ID=" + db::quote(CurBigType) + " "));
         if (CurMidType.isEmpty()) {
             TMVars::ShowInfo("请先新建中类！");
             return false;
@@ -303,7 +342,8 @@ bool TWareIni_F::ResolveCurrentClasses() {
         QString condition = " and MaterialBigType_ID=" + db::quote(CurBigType) + " ";
         if (fourLevels())
             condition += " and MidType_ID=" + db::quote(CurMidType) + "  ";
-        CurTinyType = TMVars::QueryScalarText(BuildFirstClassSql(w, "MaterialTinyType_ID", "cMaterialTinyType", condition));
+        CurTinyType = TMVars::QueryScalarText(
+            BuildFirstClassSql(w, "MaterialTinyType_ID", "cMaterialTinyType", condition));
         if (CurTinyType.isEmpty()) {
             TMVars::ShowInfo("请先新建小类！");
             return false;
@@ -327,10 +367,11 @@ void TWareIni_F::RunPendingSearch() {
     searchPending_ = false;
     if (!QV_aMaterial.isOpen())
         return;
-    const std::pair<QLineEdit*, GoodsSearchBox> boxes[] = {
-        {eM_Abbr, GoodsSearchBox::Abbr},          {eGen_Abbr, GoodsSearchBox::GenAbbr},
-        {eSelfDef_No, GoodsSearchBox::SelfDefNo}, {eMaterial_Pattern, GoodsSearchBox::Pattern},
-        {eFactory_Code, GoodsSearchBox::FactoryCode}};
+    const std::pair<QLineEdit*, GoodsSearchBox> boxes[] = {{eM_Abbr, GoodsSearchBox::Abbr},
+                                                           {eGen_Abbr, GoodsSearchBox::GenAbbr},
+                                                           {eSelfDef_No, GoodsSearchBox::SelfDefNo},
+                                                           {eMaterial_Pattern, GoodsSearchBox::Pattern},
+                                                           {eFactory_Code, GoodsSearchBox::FactoryCode}};
     QString condition;
     for (const auto& [edit, kind] : boxes)
         if (edit == searchBox_)
@@ -395,10 +436,12 @@ void TWareIni_F::NewServiceItem() {
     if (!fourLevels())
         CurMidType = "-";
     else if (CurMidType.isEmpty())
-        CurMidType = TMVars::QueryScalarText(BuildFirstClassSql(w, "MidType_ID", "cMidType", " and MaterialBigType_ID='FW' "));
+        CurMidType = TMVars::QueryScalarText(
+            BuildFirstClassSql(w, "MidType_ID", "cMidType", " and MaterialBigType_ID='FW' "));
     if (CurTinyType.isEmpty())
-        CurTinyType = TMVars::QueryScalarText(BuildFirstClassSql(
-            w, "MaterialTinyType_ID", "cMaterialTinyType", " and MaterialBigType_ID='FW' and MidType_ID=" + db::quote(CurMidType) + " "));
+        CurTinyType = TMVars::QueryScalarText(
+            BuildFirstClassSql(w, "MaterialTinyType_ID", "cMaterialTinyType",
+                               " and MaterialBigType_ID='FW' and MidType_ID=" + db::quote(CurMidType) + " "));
     TWareHouseIn_F form;
     form.setWindowTitle(TSysPara.GoodsWord + "字典 － 新建服务");
     form.field("Material_BigType")->setText("FW");
@@ -490,7 +533,8 @@ void TWareIni_F::UpdateAbbreviations() {
         return;
     if (TMVars::AskYesNo("确实要更新简码吗？") != 6)
         return;
-    if (TMVars::AskWarningYesNo("严重警告！手工修改过的简码将被还原为系统默认简码，继续吗？\n注：如果手工修改过简码，建议您不要执行此命令！") != 6)
+    if (TMVars::AskWarningYesNo("严重警告！手工修改过的简码将被还原为系统默认简码，继续吗？\n注：如果手工修改"
+                                "过简码，建议您不要执行此命令！") != 6)
         return;
     db::Dataset rows(TMVars::state().Connection);
     TMVars::OpenQuery(rows, "select Material_ID,Material_Name,M_Abbr,Gen_Name from aMaterial where 1=1 " +
@@ -517,13 +561,14 @@ void TWareIni_F::DeleteCurrentClassGoods() {
         path += "->" + rowText("MidType_Name");
     path += "->" + rowText("MaterialTinyType_Name");
     if (TMVars::AskYesNo("确实要删除 " + path + " 中所有" + word + "吗？") != 6 ||
-        TMVars::AskWarningYesNo("严重警告！" + path + " 下的所有" + word + "都将被删除，继续吗？\n注：删除的" + word +
-                                "信息将永久丢失，不能修复！") != 6)
+        TMVars::AskWarningYesNo("严重警告！" + path + " 下的所有" + word +
+                                "都将被删除，继续吗？\n注：删除的" + word + "信息将永久丢失，不能修复！") !=
+            6)
         return;
     // Goods in use stay, so bills and stock keep naming real rows; the guard
     // counts the kept ones.
-    TDBVar::DeleteGoodsNotInUse(GoodsClassCondition(
-        rowText("Material_BigType"), rowText("MidType_ID"), rowText("Material_TinyType"), fourLevels()));
+    TDBVar::DeleteGoodsNotInUse(GoodsClassCondition(rowText("Material_BigType"), rowText("MidType_ID"),
+                                                    rowText("Material_TinyType"), fourLevels()));
     reopen();
 }
 
@@ -532,7 +577,8 @@ void TWareIni_F::DeleteAllGoods() {
         return;
     const QString word = TSysPara.GoodsWord;
     if (TMVars::AskYesNo("确实要删除字典中所有" + word + "吗？") != 6 ||
-        TMVars::AskWarningYesNo("严重警告！字典中的所有" + word + "都将被删除，只保留类代码，继续吗？\n注：删除的" + word +
+        TMVars::AskWarningYesNo("严重警告！字典中的所有" + word +
+                                "都将被删除，只保留类代码，继续吗？\n注：删除的" + word +
                                 "信息将永久丢失，不能修复！") != 6)
         return;
     TDBVar::DeleteGoodsNotInUse({});
@@ -560,7 +606,8 @@ void TWareIni_F::SetColumnVisibility() {
         hidden.insert("ReagentType_Name");
     if (!fourLevels())
         hidden.insert("MidType_Name");
-    for (const char* always : {"Material_Unit", "Material_BigType", "MidType_ID", "Material_TinyType", "mRemain_Num"})
+    for (const char* always :
+         {"Material_Unit", "Material_BigType", "MidType_ID", "Material_TinyType", "mRemain_Num"})
         hidden.insert(always);
     for (int i = 0; i < dxDBGrid1->columnCount(); ++i)
         dxDBGrid1->column(i).visible = !hidden.contains(dxDBGrid1->column(i).fieldName);

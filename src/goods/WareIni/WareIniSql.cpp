@@ -30,10 +30,14 @@ QString GoodsSearchCondition(GoodsSearchBox box, const QString& text, bool cnAbb
     case GoodsSearchBox::Abbr:
         return cnAbbrLook ? " and (M_Abbr like " + like(text) + " or Material_Name like " + like(text) + ")"
                           : " and M_Abbr like " + like(text);
-    case GoodsSearchBox::GenAbbr: return " and Gen_Abbr like " + like(text);
-    case GoodsSearchBox::SelfDefNo: return " and SelfDef_No like " + like(text);
-    case GoodsSearchBox::Pattern: return " and Material_Pattern like " + like(text);
-    case GoodsSearchBox::FactoryCode: return " and Factory_Code like " + like(text);
+    case GoodsSearchBox::GenAbbr:
+        return " and Gen_Abbr like " + like(text);
+    case GoodsSearchBox::SelfDefNo:
+        return " and SelfDef_No like " + like(text);
+    case GoodsSearchBox::Pattern:
+        return " and Material_Pattern like " + like(text);
+    case GoodsSearchBox::FactoryCode:
+        return " and Factory_Code like " + like(text);
     }
     return {};
 }
@@ -55,7 +59,8 @@ QString BuildTopClassesSql(QChar kind) {
 }
 
 QString BuildSmallClassNamesSql(const QString& top, const QString& middle, bool fourLevel) {
-    QString sql = "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(top);
+    QString sql =
+        "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(top);
     if (fourLevel)
         sql += " and MidType_ID=" + db::quote(middle) + " ";
     return sql + " order by MaterialTinyType_ID ";
@@ -79,14 +84,16 @@ QString BuildGoodsDeleteBatch(const QString& code, bool serviceMode, const QStri
 }
 
 QString BuildUseFlagSql(const QString& flag, const QString& code) {
-    return " update aMaterial set Use_Flag = " + db::quote(flag) + " where Material_ID=" + db::quote(code) + " ";
+    return " update aMaterial set Use_Flag = " + db::quote(flag) + " where Material_ID=" + db::quote(code) +
+           " ";
 }
 
 QString UseFlagQuestion(bool toUse, const QString& code, const QString& name) {
     return "确实要将" + code + "( " + name + " )设置为" + (toUse ? "使用" : "禁用") + "状态吗？";
 }
 
-QStringList BuildAbbreviationBatches(const QList<GoodsNames>& rows, bool firebird, const QString& terminator) {
+QStringList BuildAbbreviationBatches(const QList<GoodsNames>& rows, bool firebird,
+                                     const QString& terminator) {
     QStringList batches;
     QString batch;
     int inBatch = 0;
