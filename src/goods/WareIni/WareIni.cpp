@@ -1,6 +1,8 @@
 #include "goods/WareIni/WareIni.h"
 
 #include "codes/Guards/Guards.h"
+#include "codes/Openers/Openers.h"
+#include "core/ports/Bindings.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
@@ -17,6 +19,7 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Form.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -188,6 +191,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(btnRefresh, &QPushButton::clicked, this, &TWareIni_F::btnRefreshClick);
     connect(btnViewRemain, &QPushButton::clicked, this, &TWareIni_F::btnViewRemainClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnFW, &QPushButton::clicked, this, [] { TDBVar::OpenGoodsDictionaryWindow('F'); });
+    connect(btnPrice, &QPushButton::clicked, this, &TWareIni_F::btnPriceClick);
+    connect(btnBatAdd, &QPushButton::clicked, this, &TWareIni_F::btnBatAddClick);
+    connect(btnQry, &QPushButton::clicked, this, &TWareIni_F::btnQryClick);
     connect(cbBigFont, &QCheckBox::toggled, this, [this](bool big) {
         QFont font = dxDBGrid1->font();
         font.setPointSize(big ? 11 : 9);
@@ -484,6 +491,56 @@ void TWareIni_F::btnDelClick() {
         return;
     if (!cbNotFresh->isChecked())
         reopen(nextCode);
+}
+
+void TWareIni_F::btnPriceClick() {
+    TDBVar::state().SavedFlag = false;
+    Kind == 'F' ? TDBVar::OpenBatchServiceEditor() : TDBVar::OpenBatchGoodsEditor();
+    if (TDBVar::state().SavedFlag)
+        reopen();
+}
+
+// The batch entry and the catalogue query are forms of their own; until
+// they are installed their registry entry is missing and the user is told.
+void TWareIni_F::btnBatAddClick() {
+    if (!ResolveCurrentClasses())
+        return;
+    TDBVar::state().SavedFlag = false;
+    std::unique_ptr<ui::Form> batch = bindings().forms.create("TWareBat_F");
+    if (!batch) {
+        reportNotInstalled();
+        return;
+    }
+    batch->setWindowTitle("成批新建");
+    batch->showModal();
+    if (TDBVar::state().SavedFlag)
+        reopen();
+}
+
+void TWareIni_F::btnQryClick() {
+    if (!TDBVar::CheckRight("CF"))
+        return;
+    TDBVar::state().SavedFlag = false;
+    std::unique_ptr<ui::Form> query = bindings().forms.create("TMaterialQuery_F");
+    if (!query) {
+        reportNotInstalled();
+        return;
+    }
+    query->setWindowTitle(Kind == 'F' ? QString("服务项目查询") : TSysPara.GoodsWord + "查询");
+    query->showModal();
+    if (TDBVar::state().SavedFlag)
+        reopen();
+}
+
+void TWareIni_F::ChangeCode() {
+    if (rowText("Material_ID").isEmpty())
+        return;
+    const int row = dxDBGrid1->focusedRecord();
+    QV_aMaterial.first();
+    for (int i = 0; i < row; ++i)
+        QV_aMaterial.next();
+    TDBVar::ChangeGoodsCode(QV_aMaterial);
+    dxDBGrid1->refresh();
 }
 
 void TWareIni_F::btnRefreshClick() {

@@ -32,6 +32,11 @@ class TWareIni_F : public QDialog {
     void btnModifyClick();
     void btnDelClick();
     void btnRefreshClick();
+    void btnPriceClick();
+    void btnBatAddClick();
+    void btnQryClick();
+    // "修改编号" on the current row.
+    void ChangeCode();
     void btnViewRemainClick();
     void SetUseFlagOfRow();
     void SetUseFlagOfList(const QString& flag);
