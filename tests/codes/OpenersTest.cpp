@@ -54,17 +54,20 @@ class Openers : public ServicesFixture {
         codes::RunOpenedForm = [this](ui::Form& form) {
             if (auto* unit = qobject_cast<TcComUnitIn_F*>(&form))
                 shown << QString("unit %1 %2 %3 code %4 %5")
-                             .arg(unit->windowTitle(), unit->UnitLevel, QString(unit->EditMode),
-                                  unit->eComUnit_ID->text(), unit->eComUnit_ID->isEnabled() ? "open" : "locked") +
+                                 .arg(unit->windowTitle(), unit->UnitLevel, QString(unit->EditMode),
+                                      unit->eComUnit_ID->text(),
+                                      unit->eComUnit_ID->isEnabled() ? "open" : "locked") +
                              (unit->btnAdd->isVisibleTo(unit) ? " with list commands" : "");
             if (auto* stuff = qobject_cast<TStuff_F*>(&form))
                 shown << QString("stuff %1 %2 %3 save %4")
-                             .arg(stuff->windowTitle(), QString(stuff->EditMode), stuff->eStuff_Name->text(),
-                                  stuff->btnOK->isEnabled() ? "on" : "off") +
+                                 .arg(stuff->windowTitle(), QString(stuff->EditMode),
+                                      stuff->eStuff_Name->text(), stuff->btnOK->isEnabled() ? "on" : "off") +
                              (stuff->btnAdd->isVisibleTo(stuff) ? " with list commands" : "");
         };
-        database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('01','本店','00')");
-        database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('09','分店','04')");
+        database.exec(
+            "insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('01','本店','00')");
+        database.exec(
+            "insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('09','分店','04')");
         database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Audit_CState) "
                       "values ('01','C1','03','张三','通过')");
         database.exec("insert into aStuff(Stuff_ID,Stuff_Name) values (5,'李四')");
@@ -94,7 +97,8 @@ TEST_F(Openers, EachOpenerAndModeGivesItsRequestOrForm) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"every record opener ignores 'D'", {},
+        {"every record opener ignores 'D'",
+         {},
          [&] {
              TDBVar::EditClientRecord('D', clientWhere, "03");
              TDBVar::EditSupplierRecord('D', "", "04");
@@ -104,9 +108,11 @@ TEST_F(Openers, EachOpenerAndModeGivesItsRequestOrForm) {
          },
          {}},
         {"a new client of a bill of type 02 is a subordinate unit",
-         [] { TDBVar::state().CurrentClientType = "02"; }, [&] { TDBVar::EditClientRecord('A', "", "03"); },
+         [] { TDBVar::state().CurrentClientType = "02"; },
+         [&] { TDBVar::EditClientRecord('A', "", "03"); },
          {"unit 新建下属单位 02 A code 10 open"}},
-        {"a client of type 04 is modified in the unit form with its code locked", {},
+        {"a client of type 04 is modified in the unit form with its code locked",
+         {},
          [&] { TDBVar::EditClientRecord('E', " and ComUnit_ID='09' ", "04"); },
          {"unit 修改上级/平级单位 04 E code 09 locked"}},
         {"a new client takes the bill's client type",
@@ -114,7 +120,8 @@ TEST_F(Openers, EachOpenerAndModeGivesItsRequestOrForm) {
              TDBVar::state().CurrentClientType = "05";
              TSysPara.CardTypePre = "I";
          },
-         [&] { TDBVar::EditClientRecord('A', "", "03"); }, {"client A 05 客户档案   direct-card"}},
+         [&] { TDBVar::EditClientRecord('A', "", "03"); },
+         {"client A 05 客户档案   direct-card"}},
         {"modify: audited lock and the amount lock of a client without outbound rows",
          [] {
              TSysPara.ClientMustAudit = "Y";
@@ -123,33 +130,50 @@ TEST_F(Openers, EachOpenerAndModeGivesItsRequestOrForm) {
          [&] { TDBVar::EditClientRecord('E', clientWhere, "03"); },
          {"client E 03 客户修改 修改记录  select * from V_aClient where ComUnit_ID='01'  and Client_ID='C1'  "
           "audited-lock amount-lock"}},
-        {"modify without the two parameters locks nothing", {},
+        {"modify without the two parameters locks nothing",
+         {},
          [&] { TDBVar::EditClientRecord('E', clientWhere, "03"); },
-         {"client E 03 客户修改 修改记录  select * from V_aClient where ComUnit_ID='01'  and Client_ID='C1' "}},
-        {"audit", {}, [&] { TDBVar::EditClientRecord('V', clientWhere, "03"); },
-         {"client V 03 客户审核 审核记录  select * from V_aClient where ComUnit_ID='01'  and Client_ID='C1' "}},
-        {"a new supplier of level 02 is a supplier", {}, [&] { TDBVar::EditSupplierRecord('A', "", "02"); },
+         {"client E 03 客户修改 修改记录  select * from V_aClient where ComUnit_ID='01'  and "
+          "Client_ID='C1' "}},
+        {"audit",
+         {},
+         [&] { TDBVar::EditClientRecord('V', clientWhere, "03"); },
+         {"client V 03 客户审核 审核记录  select * from V_aClient where ComUnit_ID='01'  and "
+          "Client_ID='C1' "}},
+        {"a new supplier of level 02 is a supplier",
+         {},
+         [&] { TDBVar::EditSupplierRecord('A', "", "02"); },
          {"supplier A 02 供应商  "}},
-        {"a supplier of level 04 is modified in the unit form", {},
+        {"a supplier of level 04 is modified in the unit form",
+         {},
          [&] { TDBVar::EditSupplierRecord('E', " and ComUnit_ID='09' ", "04"); },
          {"unit 修改上级/平级单位 04 E code 09 locked"}},
-        {"goods modify", {}, [&] { TDBVar::EditGoodsRecord('E', " and Material_ID='G1' ", 'M'); },
+        {"goods modify",
+         {},
+         [&] { TDBVar::EditGoodsRecord('E', " and Material_ID='G1' ", 'M'); },
          {"goods E M 商品字典 － 修改  select * from aMaterial where 1=1  and Material_ID='G1' "}},
         {"an XX group keeps even ADMIN from saving",
          [this] { database.exec("insert into sGroupPower(Group_ID,Function_ID) values ('G1','XX')"); },
          [&] { TDBVar::EditGoodsRecord('J', " and Material_ID='G1' ", 'M'); },
          {"goods J M 商品字典 － 修改  select * from aMaterial where 1=1  and Material_ID='G1'  read-only"}},
-        {"a new goods item opens the dictionary", {}, [&] { TDBVar::EditGoodsRecord('A', "", 'M'); },
+        {"a new goods item opens the dictionary",
+         {},
+         [&] { TDBVar::EditGoodsRecord('A', "", 'M'); },
          {"dictionary M 商品字典"}},
-        {"goods groups", {},
+        {"goods groups",
+         {},
          [&] {
              TDBVar::EditGoodsGroupRecord('E', " and MateGroup_Name='套餐' ");
              TDBVar::EditGoodsGroupRecord('A', "");
          },
-         {"group E 商品组  select * from V_aMateGroup where 1=1  and MateGroup_Name='套餐' ", "group A 商品组 "}},
-        {"a goods group without A4 opens nothing", [this] { denied << "A4"; },
-         [&] { TDBVar::EditGoodsGroupRecord('E', ""); }, {}},
-        {"employees", {},
+         {"group E 商品组  select * from V_aMateGroup where 1=1  and MateGroup_Name='套餐' ",
+          "group A 商品组 "}},
+        {"a goods group without A4 opens nothing",
+         [this] { denied << "A4"; },
+         [&] { TDBVar::EditGoodsGroupRecord('E', ""); },
+         {}},
+        {"employees",
+         {},
          [&] {
              TDBVar::EditStuffRecord('E', "5");
              TDBVar::EditStuffRecord('A', "");

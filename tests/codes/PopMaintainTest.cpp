@@ -62,7 +62,8 @@ class PopMaintain : public ServicesFixture {
             // An editor's own popup clears the shared table mode as it closes.
             TCodeResult.crTable.clear();
         };
-        database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('01','本店','00')");
+        database.exec(
+            "insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('01','本店','00')");
     }
     ~PopMaintain() override {
         TPopCode_F::Maintain = nullptr;
@@ -75,7 +76,8 @@ class PopMaintain : public ServicesFixture {
     std::unique_ptr<TPopCode_F> popup(const QString& table, const QString& sql, const QStringList& fields,
                                       int row = 0) {
         TCodeResult.crTable = table;
-        auto form = std::make_unique<TPopCode_F>(true, PopupRequest{sql, fields, fields, int(fields.size()), 1, {}});
+        auto form =
+            std::make_unique<TPopCode_F>(true, PopupRequest{sql, fields, fields, int(fields.size()), 1, {}});
         EXPECT_TRUE(form->Prepare());
         form->DBGrid_Code->setFocusedRow(row);
         return form;
@@ -92,27 +94,31 @@ class PopMaintain : public ServicesFixture {
 struct RowCase {
     const char* table;
     const char* right;
-    const char* insert; // one record, key 'K7' (77 where the key is a number)
-    const char* list;   // the popup's statement
-    const char* left;   // counts the record
+    const char* insert;                           // one record, key 'K7' (77 where the key is a number)
+    const char* list;                             // the popup's statement
+    const char* left;                             // counts the record
     testdb::Group group = testdb::Group::General; // a database that has the table
 };
 
 const RowCase rowCases[] = {
-    {"aMaterial", "A4", "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('K7','甲','Y','-')",
-     "select Material_ID,Material_Name from aMaterial", "select count(*) from aMaterial where Material_ID='K7'"},
+    {"aMaterial", "A4",
+     "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('K7','甲','Y','-')",
+     "select Material_ID,Material_Name from aMaterial",
+     "select count(*) from aMaterial where Material_ID='K7'"},
     {"cSupplierCom", "BB",
-     "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,Supplier_Level,SupplierCom_Name) values ('01','K7','03','甲')",
+     "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,Supplier_Level,SupplierCom_Name) values "
+     "('01','K7','03','甲')",
      "select SupplierCom_ID,SupplierCom_Name,Supplier_Level from cSupplierCom",
      "select count(*) from cSupplierCom where SupplierCom_ID='K7'"},
     {"aClient", "BA",
      "insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','K7','03','甲')",
-     "select Client_ID,Client_Name,ClientType_ID from aClient", "select count(*) from aClient where Client_ID='K7'"},
+     "select Client_ID,Client_Name,ClientType_ID from aClient",
+     "select count(*) from aClient where Client_ID='K7'"},
     {"aStorePos", "A5", "insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values ('01',77,'甲')",
      "select StorePos_ID,StorePos_Name from aStorePos where StorePos_ID=77",
      "select count(*) from aStorePos where StorePos_ID=77"},
-    {"aStuff", "EE", "insert into aStuff(Stuff_ID,Stuff_Name) values (77,'甲')", "select Stuff_ID,Stuff_Name from aStuff",
-     "select count(*) from aStuff where Stuff_ID=77"},
+    {"aStuff", "EE", "insert into aStuff(Stuff_ID,Stuff_Name) values (77,'甲')",
+     "select Stuff_ID,Stuff_Name from aStuff", "select count(*) from aStuff where Stuff_ID=77"},
     {"cEarnType", "AV", "insert into cEarnType(EarnType_ID,EarnType_Name) values ('77','甲')",
      "select EarnType_ID,EarnType_Name from cEarnType where EarnType_ID='77'",
      "select count(*) from cEarnType where EarnType_ID='77'"},
@@ -126,7 +132,8 @@ const RowCase rowCases[] = {
      "select MaterialUnit_ID,MaterialUnit_Name from cMaterialUnit where MaterialUnit_ID='77'",
      "select count(*) from cMaterialUnit where MaterialUnit_ID='77'"},
     {"cColor", "AU", "insert into cColor(Color_ID,Color_Name) values (77,'甲')",
-     "select Color_ID,Color_Name from cColor where Color_ID=77", "select count(*) from cColor where Color_ID=77"},
+     "select Color_ID,Color_Name from cColor where Color_ID=77",
+     "select count(*) from cColor where Color_ID=77"},
     {"cReagentType", "V5", "insert into cReagentType(ReagentType_ID,ReagentType_Name) values (77,'甲')",
      "select ReagentType_ID,ReagentType_Name from cReagentType where ReagentType_ID=77",
      "select count(*) from cReagentType where ReagentType_ID=77"},
@@ -162,7 +169,8 @@ const RowCase rowCases[] = {
      "select count(*) from cFixMode where FixMode_ID=77", testdb::Group::Repair},
     {"aMateGroup", "XI",
      "insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID) values (1,'K7','G1','01')",
-     "select MateGroup_Name,Material_ID from aMateGroup", "select count(*) from aMateGroup where MateGroup_Name='K7'"},
+     "select MateGroup_Name,Material_ID from aMateGroup",
+     "select count(*) from aMateGroup where MateGroup_Name='K7'"},
 };
 
 TEST_F(PopMaintain, EveryRowWantsItsRightAndDeletesOnYesOnly) {
@@ -202,12 +210,16 @@ TEST_F(PopMaintain, EveryRowWantsItsRightAndDeletesOnYesOnly) {
 
 TEST_F(PopMaintain, GuardsAndTheOwningWindowsRefusalsStopBeforeTheQuestion) {
     database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values ('01',71,'甲')");
-    database.exec("update or insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values ('01',-1,'总库') "
-                  "matching (ComUnit_ID,StorePos_ID)");
+    database.exec(
+        "update or insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values ('01',-1,'总库') "
+        "matching (ComUnit_ID,StorePos_ID)");
     database.exec("insert into cColor(Color_ID,Color_Name) values (77,'甲')");
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G1','甲','Y','-')");
-    database.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,Material_ID) values ('01',1,'O1','G1')");
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G2','乙','Y','-')");
+    database.exec(
+        "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G1','甲','Y','-')");
+    database.exec(
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,Material_ID) values ('01',1,'O1','G1')");
+    database.exec(
+        "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G2','乙','Y','-')");
     database.exec("update or insert into cClientType(ClientType_ID,ClientType_Name) values ('00','本店') "
                   "matching (ClientType_ID)");
     database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Input_Man1) "
@@ -221,24 +233,54 @@ TEST_F(PopMaintain, GuardsAndTheOwningWindowsRefusalsStopBeforeTheQuestion) {
         const char* message;
     };
     const Case cases[] = {
-        {"a built-in client type is not deleted", "cClientType",
-         "select ClientType_ID,ClientType_Name from cClientType where ClientType_ID='00'", 'D', {},
+        {"a built-in client type is not deleted",
+         "cClientType",
+         "select ClientType_ID,ClientType_Name from cClientType where ClientType_ID='00'",
+         'D',
+         {},
          "此代码已被系统使用，不能编辑！"},
-        {"the built-in store", "aStorePos", "select StorePos_ID,StorePos_Name from aStorePos where StorePos_ID='-1'",
-         'E', {}, "此代码已被系统使用，不能编辑！"},
-        {"a built-in income type is not modified", "cEarnType",
-         "select EarnType_ID,EarnType_Name from cEarnType where EarnType_ID='0'", 'E', {},
+        {"the built-in store",
+         "aStorePos",
+         "select StorePos_ID,StorePos_Name from aStorePos where StorePos_ID='-1'",
+         'E',
+         {},
          "此代码已被系统使用，不能编辑！"},
-        {"goods in use", "aMaterial", "select Material_ID,Material_Name from aMaterial where Material_ID='G1'", 'D',
-         {}, "此代码已被出库表使用，不能删除！"},
-        {"XV keeps code tables", "cColor", "select Color_ID,Color_Name from cColor where Color_ID=77", 'D', {"XV"},
+        {"a built-in income type is not modified",
+         "cEarnType",
+         "select EarnType_ID,EarnType_Name from cEarnType where EarnType_ID='0'",
+         'E',
+         {},
+         "此代码已被系统使用，不能编辑！"},
+        {"goods in use",
+         "aMaterial",
+         "select Material_ID,Material_Name from aMaterial where Material_ID='G1'",
+         'D',
+         {},
+         "此代码已被出库表使用，不能删除！"},
+        {"XV keeps code tables",
+         "cColor",
+         "select Color_ID,Color_Name from cColor where Color_ID=77",
+         'D',
+         {"XV"},
          "权限不够，请与超级管理员联系！"},
-        {"XV keeps stores", "aStorePos", "select StorePos_ID,StorePos_Name from aStorePos where StorePos_ID=71",
-         'D', {"XV"}, "权限不够，请与超级管理员联系！"},
-        {"XY keeps goods", "aMaterial", "select Material_ID,Material_Name from aMaterial where Material_ID='G2'", 'D',
-         {"XY"}, "权限不够，请与超级管理员联系！"},
-        {"XB keeps other operators' clients", "aClient", "select Client_ID,Client_Name,ClientType_ID from aClient",
-         'E', {"XB"}, "您无权编辑其他人录入的客户"},
+        {"XV keeps stores",
+         "aStorePos",
+         "select StorePos_ID,StorePos_Name from aStorePos where StorePos_ID=71",
+         'D',
+         {"XV"},
+         "权限不够，请与超级管理员联系！"},
+        {"XY keeps goods",
+         "aMaterial",
+         "select Material_ID,Material_Name from aMaterial where Material_ID='G2'",
+         'D',
+         {"XY"},
+         "权限不够，请与超级管理员联系！"},
+        {"XB keeps other operators' clients",
+         "aClient",
+         "select Client_ID,Client_Name,ClientType_ID from aClient",
+         'E',
+         {"XB"},
+         "您无权编辑其他人录入的客户"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,14 +302,18 @@ TEST_F(PopMaintain, GuardsAndTheOwningWindowsRefusalsStopBeforeTheQuestion) {
 }
 
 TEST_F(PopMaintain, EditorsGetTheCommandAndTheRowFilter) {
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('FW01','服务','Y','-')");
+    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values "
+                  "('FW01','服务','Y','-')");
     database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('09','分店','04')");
-    database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','C1','03','甲')");
-    database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','09','04','分店')");
+    database.exec(
+        "insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','C1','03','甲')");
+    database.exec(
+        "insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','09','04','分店')");
     database.exec("insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,Supplier_Level,SupplierCom_Name) "
                   "values ('01','P1','01','甲')");
     database.exec("insert into aStuff(Stuff_ID,Stuff_Name) values (5,'李四')");
-    database.exec("insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID) values (1,'套餐','FW01','01')");
+    database.exec("insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID) values "
+                  "(1,'套餐','FW01','01')");
     struct Case {
         const char* table;
         const char* list;
@@ -276,16 +322,29 @@ TEST_F(PopMaintain, EditorsGetTheCommandAndTheRowFilter) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"aMaterial", "select Material_ID,Material_Name from aMaterial", 0, 'E',
+        {"aMaterial",
+         "select Material_ID,Material_Name from aMaterial",
+         0,
+         'E',
          {"goods E F  select * from aMaterial where 1=1  and Material_ID='FW01' "}},
         {"aMaterial", "select Material_ID,Material_Name from aMaterial where 1=0", 0, 'A', {"dictionary M"}},
-        {"aClient", "select Client_ID,Client_Name,ClientType_ID from aClient order by Client_ID desc", 0, 'E',
-         {"client E 03  select * from V_aClient where ComUnit_ID='01'  and Client_ID='C1'  and ComUnit_ID='01' "}},
-        {"cSupplierCom", "select SupplierCom_ID,SupplierCom_Name,Supplier_Level from cSupplierCom", 0, 'E',
+        {"aClient",
+         "select Client_ID,Client_Name,ClientType_ID from aClient order by Client_ID desc",
+         0,
+         'E',
+         {"client E 03  select * from V_aClient where ComUnit_ID='01'  and Client_ID='C1'  and "
+          "ComUnit_ID='01' "}},
+        {"cSupplierCom",
+         "select SupplierCom_ID,SupplierCom_Name,Supplier_Level from cSupplierCom",
+         0,
+         'E',
          {"supplier E 01  select * from V_cSupplierCom where ComUnit_ID='01'  and SupplierCom_ID='P1'  and "
           "ComUnit_ID='01' "}},
         {"aStuff", "select Stuff_ID,Stuff_Name from aStuff", 0, 'E', {"stuff E 5"}},
-        {"aMateGroup", "select MateGroup_Name,Material_ID from aMateGroup", 0, 'E',
+        {"aMateGroup",
+         "select MateGroup_Name,Material_ID from aMateGroup",
+         0,
+         'E',
          {"group E  select * from V_aMateGroup where 1=1  and MateGroup_Name='套餐' "}},
     };
     for (const Case& c : cases) {
@@ -305,7 +364,8 @@ TEST_F(PopMaintain, TheListComesBackOnTheNextRowAfterADeleteAndOnTheFirstAfterNe
                               "values ('%1','甲','Y','-')")
                           .arg(id));
     const QStringList fields = {"Material_ID", "Material_Name"};
-    auto form = popup("aMaterial", "select Material_ID,Material_Name from aMaterial order by Material_ID", fields, 1);
+    auto form =
+        popup("aMaterial", "select Material_ID,Material_Name from aMaterial order by Material_ID", fields, 1);
     messages.port.answer(ui::AnswerYes);
     form->btnDelClick();
     EXPECT_EQ(current(*form, "Material_ID"), "G3");
@@ -321,9 +381,12 @@ TEST_F(PopMaintain, TheListComesBackOnTheNextRowAfterADeleteAndOnTheFirstAfterNe
 }
 
 TEST_F(PopMaintain, AListWithoutADispatchRowIsOnlyReopened) {
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G1','甲','Y','-')");
-    auto form = popup("WarePos", "select Material_ID,Material_Name from aMaterial", {"Material_ID", "Material_Name"});
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G2','乙','Y','-')");
+    database.exec(
+        "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G1','甲','Y','-')");
+    auto form =
+        popup("WarePos", "select Material_ID,Material_Name from aMaterial", {"Material_ID", "Material_Name"});
+    database.exec(
+        "insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('G2','乙','Y','-')");
     form->btnDelClick();
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(form->totalCount(), 2);
@@ -332,11 +395,13 @@ TEST_F(PopMaintain, AListWithoutADispatchRowIsOnlyReopened) {
 
 TEST_F(PopMaintain, APartnerThatIsAUnitGoesWithItsUnitAndBothRows) {
     database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,ComUnit_Level) values ('09','分店','02')");
-    database.exec("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','09','02','分店')");
+    database.exec(
+        "insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name) values ('01','09','02','分店')");
     database.exec("insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,Supplier_Level,SupplierCom_Name) "
                   "values ('01','09','02','分店')");
-    auto form = popup("cSupplierCom", "select SupplierCom_ID,SupplierCom_Name,Supplier_Level from cSupplierCom",
-                      {"SupplierCom_ID", "SupplierCom_Name", "Supplier_Level"});
+    auto form =
+        popup("cSupplierCom", "select SupplierCom_ID,SupplierCom_Name,Supplier_Level from cSupplierCom",
+              {"SupplierCom_ID", "SupplierCom_Name", "Supplier_Level"});
     messages.port.answer(ui::AnswerYes);
     form->btnDelClick();
     EXPECT_EQ(count("select count(*) from cComUnit where ComUnit_ID='09'"), "0");
@@ -345,9 +410,12 @@ TEST_F(PopMaintain, APartnerThatIsAUnitGoesWithItsUnitAndBothRows) {
 }
 
 TEST_F(PopMaintain, AServiceItemTakesItsStockRowsAlong) {
-    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values ('FW01','服务','Y','-')");
-    database.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID) values ('01',1,'I1','FW01')");
-    auto form = popup("aMaterial", "select Material_ID,Material_Name from aMaterial", {"Material_ID", "Material_Name"});
+    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) values "
+                  "('FW01','服务','Y','-')");
+    database.exec(
+        "insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID) values ('01',1,'I1','FW01')");
+    auto form = popup("aMaterial", "select Material_ID,Material_Name from aMaterial",
+                      {"Material_ID", "Material_Name"});
     messages.port.answer(ui::AnswerYes);
     form->btnDelClick();
     EXPECT_EQ(count("select count(*) from aMaterial where Material_ID='FW01'"), "0");
@@ -365,9 +433,10 @@ TEST_F(PopMaintain, AClientIsDeletedOnlyWhileItsCardHoldsNoMoney) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.balances);
         database.exec("delete from aClient");
-        database.exec(QString("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,CardAdd_Amt,"
-                              "CardRemain_Amt) values ('01','C1','03','甲',%1)")
-                          .arg(c.balances));
+        database.exec(
+            QString("insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,CardAdd_Amt,"
+                    "CardRemain_Amt) values ('01','C1','03','甲',%1)")
+                .arg(c.balances));
         auto form = popup("aClient", "select Client_ID,Client_Name,ClientType_ID from aClient",
                           {"Client_ID", "Client_Name", "ClientType_ID"});
         messages.port.shown.clear();
@@ -404,15 +473,18 @@ TEST(PopMaintainSql, DeletesAsTheDatabaseRunsThem) {
     const Case cases[] = {
         {"a unit partner on Firebird, one statement each", SqlDialect::Firebird,
          [&] { return codes::BuildMaintainDeleteSql(*unitClient, "0'9", "", "01"); },
-         "delete from cComUnit where ComUnit_ID='0''9' ; delete from aClient where 1=1 and Client_ID='0''9'  and "
-         "ComUnit_ID='01' ; delete from cSupplierCom where 1=1 and SupplierCom_ID='0''9'  and ComUnit_ID='01' ;"},
+         "delete from cComUnit where ComUnit_ID='0''9' ; delete from aClient where 1=1 and Client_ID='0''9'  "
+         "and "
+         "ComUnit_ID='01' ; delete from cSupplierCom where 1=1 and SupplierCom_ID='0''9'  and "
+         "ComUnit_ID='01' ;"},
         {"a unit partner on SQL Server", SqlDialect::SqlServer,
          [&] { return codes::BuildMaintainDeleteSql(*unitClient, "09", "", "01"); },
          "delete from cComUnit where ComUnit_ID='09'  delete from aClient where 1=1 and Client_ID='09'  and "
          "ComUnit_ID='01'  delete from cSupplierCom where 1=1 and SupplierCom_ID='09'  and ComUnit_ID='01' "},
         {"a service item on SQL Server", SqlDialect::SqlServer,
          [&] { return codes::BuildMaintainDeleteSql(*goods, "FW1", " and Material_ID='FW1' ", "01"); },
-         "delete from aMaterial where 1=1  and Material_ID='FW1'  delete from aAuditor where Material_ID ='FW1' "},
+         "delete from aMaterial where 1=1  and Material_ID='FW1'  delete from aAuditor where Material_ID "
+         "='FW1' "},
         {"the client delete", SqlDialect::SqlServer, [] { return codes::ClientDeleteSql("C'1", "01"); },
          " delete from aClient  where Client_ID ='C''1' and ComUnit_ID='01' and (CardRemain_Amt is null or "
          "(CardRemain_Amt > -0.000001 and CardRemain_Amt < 0.000001)) "},

@@ -8,8 +8,8 @@
 #include "support/QtPrinters.h"
 #include "support/Waits.h"
 
-#include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSqlDatabase>

@@ -9,8 +9,8 @@ using db::quote;
 namespace {
 
 // A balance within a millionth of 0 counts as empty (the amounts are floating).
-const QString cardEmpty =
-    QStringLiteral(" (CardRemain_Amt is null or (CardRemain_Amt > -0.000001 and CardRemain_Amt < 0.000001)) ");
+const QString cardEmpty = QStringLiteral(
+    " (CardRemain_Amt is null or (CardRemain_Amt > -0.000001 and CardRemain_Amt < 0.000001)) ");
 
 const QString cardMoneyWarning = QStringLiteral("此卡已充值，且卡內余额不为0，不能删除！");
 

@@ -38,7 +38,8 @@ WindowSize GoodsDictionarySize(QChar kind, int screenWidth) {
 }
 
 WindowSize BatchEditorSize(QChar mode, int screenWidth) {
-    return {mode == QLatin1Char('F') ? screenWidth / 2 + 50 : screenWidth - 1, screenWidth == 1024 ? 678 : 538};
+    return {mode == QLatin1Char('F') ? screenWidth / 2 + 50 : screenWidth - 1,
+            screenWidth == 1024 ? 678 : 538};
 }
 
 QString BuildClientRecordSql(const QString& unitId, const QString& where) {
@@ -101,8 +102,9 @@ db::Dataset readRecord(const QString& sql) {
 }
 
 QString recordText(const db::Dataset& record, const char* field) {
-    return record.isOpen() && record.recordCount() > 0 ? text::trim(record.textAt(0, record.fieldIndex(field)))
-                                                        : QString();
+    return record.isOpen() && record.recordCount() > 0
+               ? text::trim(record.textAt(0, record.fieldIndex(field)))
+               : QString();
 }
 
 // The unit form on a company unit that is also a client or supplier.
@@ -182,7 +184,8 @@ void EditSupplierRecord(QChar mode, const QString& where, const QString& level) 
     request.caption = QStringLiteral("供应商");
     if (mode == QLatin1Char('E') || mode == QLatin1Char('V')) {
         const QString unit = state().CurComUnit_ID;
-        request.caption = mode == QLatin1Char('E') ? QStringLiteral("供应商修改") : QStringLiteral("供应商审核");
+        request.caption =
+            mode == QLatin1Char('E') ? QStringLiteral("供应商修改") : QStringLiteral("供应商审核");
         request.hint = mode == QLatin1Char('E') ? modifyHint : auditHint;
         request.recordSql = codes::BuildSupplierRecordSql(unit, where);
         if (mode == QLatin1Char('E')) {
@@ -210,8 +213,9 @@ void EditGoodsRecord(QChar mode, const QString& where, QChar kind) {
     request.caption = TSysPara.GoodsWord + QStringLiteral("字典 － 修改");
     request.recordSql = codes::BuildGoodsRecordSql(where);
     // Counted for every operator: a group holding XX keeps even ADMIN out.
-    request.readOnly = TMVars::QueryScalarText(codes::BuildGroupRightCountSql(
-                           TsOperator.Group_ID, QStringLiteral("XX"))) != QLatin1String("0");
+    request.readOnly =
+        TMVars::QueryScalarText(codes::BuildGroupRightCountSql(TsOperator.Group_ID, QStringLiteral("XX"))) !=
+        QLatin1String("0");
     sendOrTell(bindings().goodsForm, request);
 }
 
@@ -299,8 +303,12 @@ void ChangeGoodsCode(db::Dataset& query) {
     }
     const QString name = query.text("Material_Name");
     const QVariant cost = query.value("Cost_Price");
-    GoodsCodeChangeRequest request{QStringLiteral("修改编号"), TSysPara.GoodsWord + QStringLiteral("名称"),
-                                   text::trim(name), text::trim(query.text("Material_ID")), 5, 200};
+    GoodsCodeChangeRequest request{QStringLiteral("修改编号"),
+                                   TSysPara.GoodsWord + QStringLiteral("名称"),
+                                   text::trim(name),
+                                   text::trim(query.text("Material_ID")),
+                                   5,
+                                   200};
     if (!change(request))
         return;
     TMVars::OpenQuery(query, query.sql());

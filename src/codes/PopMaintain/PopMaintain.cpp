@@ -5,13 +5,13 @@
 #include "codes/Guards/Guards.h"
 #include "codes/Openers/Openers.h"
 #include "codes/PopCode/PopCode.h"
-#include "platform/db/Dataset.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/MessagePort.h"
 
@@ -24,8 +24,7 @@ using codes::EditGuard;
 using codes::MaintainCall;
 using codes::RowFilter;
 
-template <void (*Open)(QChar, const QString&)>
-void codeEditor(const MaintainCall& call) {
+template <void (*Open)(QChar, const QString&)> void codeEditor(const MaintainCall& call) {
     Open(call.command, call.key);
 }
 
@@ -80,7 +79,8 @@ bool editAllowed(const codes::MaintainRow& row, QChar command, const QString& ke
     return true;
 }
 
-bool inUse(const codes::MaintainRow& row, const QString& key, const QString& name, const QString& unitFilter) {
+bool inUse(const codes::MaintainRow& row, const QString& key, const QString& name,
+           const QString& unitFilter) {
     const QString table = QString::fromLatin1(row.table);
     switch (row.deleteGuard) {
     case DeleteGuard::None:
@@ -110,8 +110,9 @@ bool inUse(const codes::MaintainRow& row, const QString& key, const QString& nam
 // The owning windows' own refusals: restriction XV for code tables and
 // stores, XY for goods, and a client card that holds money.
 bool deleteAllowed(const codes::MaintainRow& row, const QString& key, const QString& unitId) {
-    const bool restricted = (row.codeTable && TDBVar::CheckRight(QStringLiteral("XV"))) ||
-                            (row.deleteGuard == DeleteGuard::Goods && TDBVar::CheckRight(QStringLiteral("XY")));
+    const bool restricted =
+        (row.codeTable && TDBVar::CheckRight(QStringLiteral("XV"))) ||
+        (row.deleteGuard == DeleteGuard::Goods && TDBVar::CheckRight(QStringLiteral("XY")));
     if (restricted) {
         TMVars::ShowInfo(noRight);
         return false;
@@ -135,8 +136,10 @@ const QList<MaintainRow>& MaintainRows() {
          supplierEditor},
         {"cSupplierCom", true, "BB", "SupplierCom_ID", E::None, D::CompanyUnit, "", F::CompanyUnit, false,
          supplierEditor},
-        {"aClient", false, "BA", "Client_ID", E::CanEditClient, D::Client, "", F::KeyAndUnit, false, clientEditor},
-        {"aClient", true, "BA", "Client_ID", E::None, D::CompanyUnit, "", F::CompanyUnit, false, clientEditor},
+        {"aClient", false, "BA", "Client_ID", E::CanEditClient, D::Client, "", F::KeyAndUnit, false,
+         clientEditor},
+        {"aClient", true, "BA", "Client_ID", E::None, D::CompanyUnit, "", F::CompanyUnit, false,
+         clientEditor},
         {"aStorePos", false, "A5", "StorePos_ID", E::CanEditCode, D::StorePos, "", F::KeyAndUnit, true,
          codeEditor<TDBVar::OpenStorePosEditor>},
         {"aStuff", false, "EE", "Stuff_ID", E::None, D::None, "", F::Key, false, stuffEditor},
@@ -154,8 +157,8 @@ const QList<MaintainRow>& MaintainRows() {
          codeEditor<TDBVar::OpenReagentTypeEditor>},
         {"cMateKind", false, "WX", "MateKind_ID", E::None, D::CodeName, "MateKind_Name", F::Key, true,
          codeEditor<TDBVar::OpenMateKindEditor>},
-        {"cSelfDefKind", false, "WY", "SelfDefKind_ID", E::None, D::CodeName, "SelfDefKind_Name", F::Key, true,
-         codeEditor<TDBVar::OpenSelfDefKindEditor>},
+        {"cSelfDefKind", false, "WY", "SelfDefKind_ID", E::None, D::CodeName, "SelfDefKind_Name", F::Key,
+         true, codeEditor<TDBVar::OpenSelfDefKindEditor>},
         {"cMediKind", false, "WZ", "MediKind_ID", E::None, D::CodeName, "MediKind_Name", F::Key, true,
          codeEditor<TDBVar::OpenMediKindEditor>},
         {"cAmtMode", false, "AP", "AmtMode_ID", E::CanEditCode, D::CodeKey, "", F::Key, true,
@@ -191,8 +194,8 @@ QString BuildMaintainWhere(const MaintainRow& row, const QString& key, const QSt
     case RowFilter::CompanyUnit:
         return " and ComUnit_ID=" + quote(key) + " ";
     case RowFilter::KeyAndUnit:
-        return " and " + QString::fromLatin1(row.keyField) + "=" + quote(key) + " " + " and ComUnit_ID=" +
-               quote(unitId) + " ";
+        return " and " + QString::fromLatin1(row.keyField) + "=" + quote(key) + " " +
+               " and ComUnit_ID=" + quote(unitId) + " ";
     case RowFilter::Key:
         break;
     }
@@ -220,7 +223,8 @@ void MaintainCode(TPopCode_F& form, QChar command) {
     const QString unitId = TDBVar::state().CurComUnit_ID;
     const QString unitFilter = " and ComUnit_ID=" + quote(unitId) + " ";
     const bool rows = form.Query && form.Query->isOpen() && form.Query->recordCount() > 0;
-    const QString level = rows && !levelField(table).isEmpty() ? form.currentText(levelField(table)) : QString();
+    const QString level =
+        rows && !levelField(table).isEmpty() ? form.currentText(levelField(table)) : QString();
     const MaintainRow* row = FindMaintainRow(table, level);
     if (!row)
         return; // the list is only re-opened
@@ -238,7 +242,8 @@ void MaintainCode(TPopCode_F& form, QChar command) {
         }
     }
     if (remove) {
-        const QString name = *row->nameField ? form.currentText(QString::fromLatin1(row->nameField)) : QString();
+        const QString name =
+            *row->nameField ? form.currentText(QString::fromLatin1(row->nameField)) : QString();
         if (!deleteAllowed(*row, key, unitId) || inUse(*row, key, name, unitFilter)) {
             form.KeepList();
             return;

@@ -34,8 +34,8 @@ enum class RowFilter {
 struct MaintainCall {
     QChar command;
     QString key;
-    QString where;     // the row filter W
-    QString rowLevel;  // the partner's client type or supplier level
+    QString where;    // the row filter W
+    QString rowLevel; // the partner's client type or supplier level
 };
 
 struct MaintainRow {
