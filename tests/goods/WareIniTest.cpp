@@ -126,6 +126,26 @@ TEST_F(Dictionary, TreeAtBothDepthsAndTheFirstTopClassListed) {
               QStringList({"大类", "-茶叶", "--春", "---绿茶", "-水果"}));
 }
 
+TEST_F(Dictionary, TheClassSearchExpandsTheTopClassOfAMatch) {
+    TWareIni_F form('M');
+    QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
+    root->child(0)->setExpanded(false);
+    form.eTypeName->setText("红");
+    EXPECT_TRUE(root->child(0)->isExpanded()) << "茶叶 holds 红茶";
+    EXPECT_FALSE(root->child(1)->isExpanded());
+}
+
+TEST_F(Dictionary, NewInTheServiceDictionaryMakesAServiceCode) {
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('FW','服务')");
+    database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                  "MaterialTinyType_Name) values('FW','-','01','专业服务')");
+    addGoods("FW010001", "安装", "AZ", "FW", "01");
+    TWareIni_F form('F');
+    form.btnAddClick();
+    EXPECT_EQ(entered, QStringList({"FW010002"}));
+}
+
 TEST_F(Dictionary, AClickPerNodeLevelFiltersAndSetsTheClasses) {
     TWareIni_F form('M');
     QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
