@@ -12,6 +12,7 @@
 #include "core/startup/SystemParameters.h"
 #include "core/workstation/ErrorLog.h"
 #include "documents/Register.h"
+#include "goods/Register.h"
 #include "maint/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
@@ -31,6 +32,7 @@ void registerSubsystems() {
     registerMaint();
     registerDocuments();
     registerCodes();
+    registerGoods();
 }
 
 int runProgram(int argc, char** argv) {

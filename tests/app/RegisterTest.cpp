@@ -35,12 +35,9 @@ const QStringList later = {
     "openingStockSupplier",
     "clientForm",
     "supplierForm",
-    "goodsForm",
     "goodsGroupForm",
-    "goodsDictionaryForm",
     "priceSetForm",
     "recordTemplateForm",
-    "goodsCodeChangeForm",
     "clientVisitQueryWindow",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.

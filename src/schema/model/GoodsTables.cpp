@@ -140,12 +140,14 @@ Table craft() {
 } // namespace
 
 // The goods pickers turn a typed id, name or abbreviation into the goods'
-// abbreviation with one look-up over all three keys.
+// abbreviation with one look-up over all three keys; a save finds a barcode
+// already in use through its index.
 Family goodsTables() {
-    return {
-        {material(), mateGroup(), mateSel(), craft()},
-        {},
-        {{"idx_aMaterial1", "aMaterial", "M_Abbr"}, {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"}}};
+    return {{material(), mateGroup(), mateSel(), craft()},
+            {},
+            {{"idx_aMaterial1", "aMaterial", "M_Abbr"},
+             {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"},
+             {"IDX_AMATERIAL_BARNO", "aMaterial", "Bar_No"}}};
 }
 
 } // namespace schema

@@ -592,6 +592,8 @@ if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0
   create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0
   create index [IDX_AMATERIAL_NAME] on [dbo].[aMaterial] ([Material_Name])
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BARNO') = 0
+  create index [IDX_AMATERIAL_BARNO] on [dbo].[aMaterial] ([Bar_No])
 if (select count(*) from sysindexes where name = 'IDX_AAUDITOR1') = 0
   create index [IDX_AAUDITOR1] on [dbo].[aAuditor] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO1') = 0

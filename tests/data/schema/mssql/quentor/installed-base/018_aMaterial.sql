@@ -69,3 +69,7 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0
   create index [IDX_AMATERIAL_NAME] on [dbo].[aMaterial] ([Material_Name])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BARNO') = 0
+  create index [IDX_AMATERIAL_BARNO] on [dbo].[aMaterial] ([Bar_No])
+GO

@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the goods catalogue's forms and services at start-up.
+void registerGoods();

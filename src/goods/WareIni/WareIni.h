@@ -1,0 +1,87 @@
+#pragma once
+
+#include "goods/WareIni/WareIniSql.h"
+#include "platform/db/Dataset.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TWareHouseIn_F;
+namespace grid {
+class DataGrid;
+}
+
+// The goods dictionary: the class tree, the goods list with its search boxes,
+// and the commands that keep the catalogue. Kind 'M' goods, 'F' service items.
+class TWareIni_F : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TWareIni_F(QChar kind, QWidget* parent = nullptr);
+
+    void BuildClassTree();
+    void TreeClick(QTreeWidgetItem* node);
+    bool ResolveCurrentClasses();
+    void NewServiceItem();
+    void btnAddClick();
+    void btnModifyClick();
+    void btnDelClick();
+    void btnRefreshClick();
+    void btnPriceClick();
+    void btnBatAddClick();
+    void btnQryClick();
+    // "修改编号" on the current row.
+    void ChangeCode();
+    void btnViewRemainClick();
+    void SetUseFlagOfRow();
+    void SetUseFlagOfList(const QString& flag);
+    void UpdateAbbreviations();
+    void DeleteCurrentClassGoods();
+    void DeleteAllGoods();
+    void SetColumnVisibility();
+    void SetServiceColumns();
+    // Runs the searches a burst of typing asked for: one query.
+    void RunPendingSearch();
+
+    // The row's value of a column, trimmed; empty without rows.
+    QString rowText(const QString& column) const;
+    const db::Dataset& list() const { return QV_aMaterial; }
+    int queriesRun = 0;
+
+    // How the entry form runs: modally in the program, planned in tests.
+    static std::function<void(TWareHouseIn_F& form)> runEntryForm;
+
+    QChar Kind;
+    QString CurBigType, CurMidType, CurTinyType;
+    QPushButton *btnAdd, *btnModify, *btnDel, *btnQry, *btnBatAdd, *btnPrice, *btnExit, *btnRefresh,
+        *btnViewRemain, *btnAddBig, *btnMid, *btnAddSmall, *btnFW;
+    QCheckBox *cbNotFresh, *cbBigFont;
+    QLineEdit *eM_Abbr, *eGen_Abbr, *eSelfDef_No, *eMaterial_Pattern, *eFactory_Code, *eTypeName;
+    QTreeWidget* TreeView1;
+    grid::DataGrid* dxDBGrid1;
+
+  private:
+    void openList(const QString& filter);
+    void reopen(const QString& locateCode = {});
+    void searchChanged();
+    void findClass(const QString& text);
+    bool refused(const char* restriction);
+    QString firstRows() const;
+    void runEntry(TWareHouseIn_F& form, const QString& locateCode);
+
+    db::Dataset QV_aMaterial;
+    QString filter_;
+    bool searchPending_ = false;
+    QLineEdit* searchBox_ = nullptr; // the box whose text the pending search takes
+};
+
+namespace TDBVar {
+struct GoodsDictionaryRequest;
+}
+void ApplyGoodsDictionaryRequest(TWareIni_F& form, const TDBVar::GoodsDictionaryRequest& request);
+void RunGoodsDictionaryRequest(const TDBVar::GoodsDictionaryRequest& request);

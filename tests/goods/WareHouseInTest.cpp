@@ -1,0 +1,245 @@
+// The entry form on a real database: a modify writes back the numbers the
+// user did not touch as stored, an opener's request reaches the form, and a
+// new record gets its code and saves.
+
+#include "goods/WareHouseIn/WareHouseIn.h"
+
+#include "../codes/RecordingPopups.h"
+#include "core/ports/FormRequests.h"
+#include "core/records/SysPara.h"
+#include "core/workstation/Settings.h"
+#include "support/ServicesFixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class GoodsForm : public ServicesFixture {
+  protected:
+    GoodsForm() {
+        TDBVar::state().SavedFlag = false;
+        database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                      "Material_TinyType, Cost_Price, Retail_Price, Job_Price, Color_ID, IsAgentSale) "
+                      "values('01030001', "
+                      "'绿茶', '01', '-', '03', 1.2345, 2, 3, 0, '')");
+        database.exec(
+            "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('01','茶叶')");
+        database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                      "MaterialTinyType_Name) values('01','-','03','绿茶')");
+    }
+    double stored(const QString& column) {
+        return committedValue("select " + column + " from aMaterial where Material_ID='01030001'").toDouble();
+    }
+};
+
+TEST_F(GoodsForm, AModifyKeepsUntouchedNumbersAsStored) {
+    TWareHouseIn_F form;
+    ASSERT_TRUE(form.LoadMaterialForEdit('E', "01030001"));
+    EXPECT_EQ(form.field("Cost_Price")->text(), "1.23");
+    EXPECT_EQ(form.field("Color_ID")->text(), "") << "colour 0 shows blank";
+    EXPECT_EQ(form.field("IsAgentSale")->text(), "否");
+    form.field("Material_Name")->setText("O'Neil 茶");
+    form.btnOKClick();
+    EXPECT_TRUE(TDBVar::state().SavedFlag);
+    EXPECT_DOUBLE_EQ(stored("Cost_Price"), 1.2345);
+    EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030001'"), "O'Neil 茶");
+    EXPECT_EQ(committedText("select M_Abbr from aMaterial where Material_ID='01030001'"), "ONEILC");
+}
+
+TEST_F(GoodsForm, AnEditedNumberIsWrittenAsTyped) {
+    TWareHouseIn_F form;
+    ASSERT_TRUE(form.LoadMaterialForEdit('E', "01030001"));
+    form.field("Cost_Price")->setFocus();
+    form.field("Cost_Price")->selectAll();
+    form.field("Cost_Price")->insert("1.5");
+    form.btnOKClick();
+    EXPECT_DOUBLE_EQ(stored("Cost_Price"), 1.5);
+}
+
+TEST_F(GoodsForm, RequestsOpenTheRowEditableOrLocked) {
+    const struct {
+        const char* name;
+        TDBVar::GoodsFormRequest request;
+        bool editable;
+    } cases[] = {
+        {"modify",
+         {'E', 'M', "商品字典 － 修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+         true},
+        {"retail price first",
+         {'J', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", false},
+         true},
+        {"the group may not change goods",
+         {'E', 'M', "修改", " select * from aMaterial where Material_ID = '01030001' ", true},
+         false},
+    };
+    for (const auto& c : cases) {
+        TWareHouseIn_F form;
+        ApplyGoodsFormRequest(form, c.request);
+        EXPECT_EQ(form.field("Material_Name")->text(), "绿茶") << c.name;
+        EXPECT_EQ(form.field("Material_Name")->isEnabled(), c.editable) << c.name;
+        EXPECT_FALSE(form.field("Material_ID")->isEnabled()) << c.name;
+        EXPECT_EQ(form.btnOK->isVisibleTo(&form), c.editable) << c.name;
+        EXPECT_EQ(form.windowTitle(), c.request.caption) << c.name;
+    }
+}
+
+TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
+    TWareHouseIn_F form;
+    form.field("Material_BigType")->setText("01");
+    form.field("Material_TinyType")->setText("03");
+    form.field("Material_Pattern")->setText("500g");
+    form.BeginNewRecord();
+    for (const char* name : {"红茶", "Tom's", "白茶"}) {
+        EXPECT_EQ(form.EditMode, 'A');
+        form.field("Material_Name")->setText(QString::fromUtf8(name));
+        form.btnOKClick();
+    }
+    EXPECT_EQ(committedText(
+                  "select count(*) from aMaterial where Material_ID in ('01030002','01030003','01030004')"),
+              "3");
+    EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01030003'"), "Tom's");
+    EXPECT_EQ(form.field("Material_ID")->text(), "01030005");
+    EXPECT_EQ(form.lHint->text(), "连续新建");
+    EXPECT_EQ(form.field("Material_Pattern")->text(), "500g") << "kept for the next record";
+    EXPECT_EQ(form.field("Material_Name")->text(), "") << "the name comes back only when asked for";
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_Pattern='500g'"), "3");
+}
+
+TEST_F(GoodsForm, ThePriorNameChoiceIsKeptAcrossForms) {
+    ws.write("APara.ini", "[LocalPara]\n");
+    for (const bool ticked : {true, false}) {
+        TWareHouseIn_F form;
+        form.cbPriorNameOnNew->setChecked(ticked);
+        form.reject();
+        QString stored;
+        TDBVar::ReadAParaValue("LocalPara", "PriorNameOnNew", "?", stored);
+        EXPECT_EQ(stored, ticked ? "Y" : "N");
+    }
+    TWareHouseIn_F form;
+    form.cbPriorNameOnNew->setChecked(true);
+    form.field("Material_BigType")->setText("01");
+    form.field("Material_TinyType")->setText("03");
+    form.BeginNewRecord();
+    form.field("Material_Name")->setText("红茶");
+    form.btnOKClick();
+    EXPECT_EQ(form.field("Material_Name")->text(), "红茶");
+}
+
+TEST_F(GoodsForm, TheDrugstoresBuiltInServiceItemsKeepTheirNames) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType) values('FW000009', '挂号费', 'FW', '-', '00')");
+    for (const QChar kind : {QChar('1'), QChar('0')}) {
+        TSysPara.ProductKind = kind;
+        TWareHouseIn_F form;
+        form.LoadMaterialForEdit('E', "FW000009");
+        EXPECT_EQ(form.field("Material_Name")->isEnabled(), kind != '1') << kind.toLatin1();
+        EXPECT_EQ(form.field("M_Abbr")->isEnabled(), kind != '1') << kind.toLatin1();
+    }
+    TSysPara = TSysParaRecord{};
+}
+
+TEST_F(GoodsForm, PricesWorkedOutAsFieldsAreLeft) {
+    const struct {
+        const char* name;
+        QHash<QString, QString> para;
+        QList<std::pair<QString, QString>> typed; // column, text, each left in turn
+        QString column;
+        QString expected;
+    } cases[] = {
+        {"8 at 25 %",
+         {{"PerRetailPrice", "Y"}},
+         {{"Cost_Price", "8"}, {"RetailPrice_Per", "25"}},
+         "Retail_Price",
+         "10.00"},
+        {"retail 10 at 0.85",
+         {{"ViewInAgio", "Y"}},
+         {{"Retail_Price", "10"}, {"In_Agio", "0.85"}},
+         "Work_Price",
+         "8.5"},
+        {"wholesale with InIsJobAgio",
+         {{"InIsJobAgio", "Y"}},
+         {{"Job_Price", "9"}, {"In_Agio", "0.5"}},
+         "Work_Price",
+         "4.5"},
+        {"first-batch price fills the purchase price", {}, {{"First_Price", "7"}}, "Cost_Price", "7"},
+        {"the lowest price takes the purchase price", {}, {{"Cost_Price", "6"}}, "Lowest_Amt", "6"},
+        {"discount with purchase 0",
+         {{"ViewInAgio", "Y"}},
+         {{"Retail_Price", "10"}, {"In_Agio", "0.5"}, {"Cost_Price", "0"}, {"In_Agio", "0.5"}},
+         "Cost_Price",
+         "5"},
+        {"self-pay all", {}, {{"SelfPay_Type", "全自付"}}, "SelfPay_Rate", "100"},
+    };
+    for (const auto& c : cases) {
+        TSysPara = TSysParaRecord{};
+        for (auto it = c.para.begin(); it != c.para.end(); ++it)
+            *SysParaField(it.key()) = it.value();
+        TWareHouseIn_F form;
+        form.field("Material_BigType")->setText("01");
+        form.field("Material_TinyType")->setText("03");
+        form.BeginNewRecord();
+        for (const auto& [column, text] : c.typed) {
+            form.field(column)->setText(text);
+            form.fieldLeft(column);
+        }
+        EXPECT_EQ(form.field(c.column)->text(), c.expected) << c.name;
+    }
+    TSysPara = TSysParaRecord{};
+    TWareHouseIn_F modify;
+    modify.LoadMaterialForEdit('E', "01030001");
+    modify.field("First_Price")->setText("9");
+    modify.fieldLeft("First_Price");
+    EXPECT_EQ(modify.field("Cost_Price")->text(), "1.23") << "only a new record takes the first-batch price";
+}
+
+TEST_F(GoodsForm, ServiceFaceAndTheReturnQuestion) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Retail_Price) values('FW010001', '上门安装', 'FW', '-', '01', 30)");
+    TsOperator.P2 = true;
+    TWareHouseIn_F form;
+    form.show();
+    form.LoadMaterialForEdit('E', "FW010001");
+    const int height = form.height();
+    form.SetServiceFace();
+    EXPECT_EQ(form.findChild<QLabel*>("lRetail_Price")->text(), "服务费");
+    EXPECT_EQ(form.findChild<QLabel*>("lMaterial_ID")->text(), "服务编号");
+    EXPECT_FALSE(form.field("Material_Pattern")->isVisible());
+    EXPECT_TRUE(form.field("Retail_Price")->isVisible());
+    EXPECT_EQ(form.height(), height + 200);
+
+    messages.port.answer(ui::AnswerNo);
+    form.btnExitClick();
+    EXPECT_EQ(messages.port.shown.last().text, "数据尚未保存，要保存吗？");
+    EXPECT_FALSE(TDBVar::state().SavedFlag);
+}
+
+TEST_F(GoodsForm, LookupsFillCodesAndPackUnitsByName) {
+    RecordingPopups popups;
+    TWareHouseIn_F form;
+    form.field("Material_TinyType")->setText("03");
+    messages.port.answer(ui::AnswerOk);
+    form.Lookup("MidType_ID");
+    EXPECT_EQ(messages.port.shown.last().text, "请先选择大类");
+
+    popups.planRow({"02", "水果"});
+    form.Lookup("Material_BigType");
+    EXPECT_EQ(form.field("Material_BigType")->text(), "02");
+    EXPECT_EQ(form.field("Material_TinyType")->text(), "") << "a new top class clears the small class";
+    EXPECT_EQ(form.field("MidType_ID")->text(), "-");
+
+    popups.planRow({"003", "盒"});
+    form.Lookup("Mid_Unit");
+    EXPECT_EQ(form.field("Mid_Unit")->text(), "盒");
+    popups.planRow({"003", "盒"});
+    form.Lookup("Material_Unit");
+    EXPECT_EQ(form.field("Material_Unit")->text(), "003");
+
+    form.field("Color_ID")->setText("5");
+    form.Lookup("Color_ID");
+    EXPECT_EQ(form.field("Color_ID")->text(), "5") << "a cancelled pick changes nothing";
+}
+
+} // namespace

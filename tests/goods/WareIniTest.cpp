@@ -1,0 +1,302 @@
+// The goods dictionary: its filters as text, and on a real database the tree
+// at both depths, the clicks per node level, the coalesced search, new,
+// delete, use flags, the initials refresh and the mass deletes.
+
+#include "goods/WareIni/WareIni.h"
+
+#include "core/ports/Bindings.h"
+#include "core/records/DBVarState.h"
+#include "core/records/SysPara.h"
+#include "goods/WareHouseIn/WareHouseIn.h"
+#include "platform/grid/DataGrid.h"
+#include "support/ServicesFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
+    using B = GoodsSearchBox;
+    const struct {
+        QString built;
+        QString expected;
+    } cases[] = {
+        {GoodsSearchCondition(B::Abbr, "ZGY", false), " and M_Abbr like '%ZGY%'"},
+        {GoodsSearchCondition(B::Abbr, "茶", true), " and (M_Abbr like '%茶%' or Material_Name like '%茶%')"},
+        {GoodsSearchCondition(B::Pattern, "5' or '1'='1", false),
+         " and Material_Pattern like '%5'' or ''1''=''1%'"},
+        {GoodsSearchCondition(B::GenAbbr, "A", false), " and Gen_Abbr like '%A%'"},
+        {GoodsSearchCondition(B::SelfDefNo, "", false), ""},
+        {GoodsTreeNodeFilter({"Tom's"}, false), " and MaterialBigType_Name='Tom''s' "},
+        {GoodsTreeNodeFilter({"茶叶", "绿茶"}, false),
+         " and MaterialBigType_Name='茶叶' and MaterialTinyType_Name='绿茶' "},
+        {GoodsTreeNodeFilter({"茶叶", "春", "绿茶"}, true),
+         " and MaterialBigType_Name='茶叶' and MidType_Name='春' and MaterialTinyType_Name='绿茶' "},
+        {BuildGoodsDeleteBatch("FW01", true, ";"), " delete from aMaterial where Material_ID ='FW01' ; "
+                                                   "delete from aAuditor where Material_ID ='FW01' ;"},
+        {BuildGoodsDeleteBatch("01", false, ""), " delete from aMaterial where Material_ID ='01' "},
+        {UseFlagQuestion(true, "0101", "绿茶"), "确实要将0101( 绿茶 )设置为使用状态吗？"},
+        {GoodsClassCondition("01", "-", "02", false),
+         " and Material_BigType='01' and Material_TinyType='02' "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.built, c.expected);
+    QList<GoodsNames> rows;
+    for (int n = 0; n < 120; ++n)
+        rows.append({QString::number(n), "绿茶", ""});
+    EXPECT_EQ(BuildAbbreviationBatches(rows, true, ";").size(), 3) << "Firebird flushes every 50 rows";
+    EXPECT_EQ(BuildAbbreviationBatches(rows, false, "").size(), 1);
+    EXPECT_TRUE(BuildAbbreviationBatches(rows, true, ";")[0].startsWith(
+        " update aMaterial set M_Abbr='LC' where Material_ID='0' ; update aMaterial set Gen_Abbr='' where "));
+}
+
+class Dictionary : public ServicesFixture {
+  protected:
+    Dictionary() {
+        TSysPara.GoodsWord = "商品";
+        TDBVar::state().SavedFlag = false;
+        for (const char* sql :
+             {"insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('01','茶叶')",
+              "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('02','水果')",
+              "insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+              "MaterialTinyType_Name) values('01','-','01','绿茶')",
+              "insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+              "MaterialTinyType_Name) values('01','-','02','红茶')",
+              "insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+              "MaterialTinyType_Name) values('02','-','01','苹果')"})
+            database.exec(QString::fromUtf8(sql));
+        addGoods("01010001", "龙井", "LJ", "01", "01");
+        addGoods("01020001", "祁门红茶", "QMHC", "01", "02");
+        addGoods("02010001", "红富士", "HFS", "02", "01");
+        entered.clear();
+        TWareIni_F::runEntryForm = [this](TWareHouseIn_F& form) {
+            entered << form.field("Material_ID")->text();
+        };
+    }
+    ~Dictionary() override {
+        TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) { form.exec(); };
+        TSysPara = TSysParaRecord{};
+    }
+    void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
+                  const QString& small, const QString& flag = "Y") {
+        database.exec(
+            "insert into aMaterial(Material_ID, Material_Name, M_Abbr, Material_BigType, MidType_ID, "
+            "Material_TinyType, Use_Flag) values('" +
+            id + "','" + name + "','" + abbr + "','" + top + "','-','" + small + "','" + flag + "')");
+    }
+    QStringList listed(const TWareIni_F& form) {
+        QStringList ids;
+        const int column = form.list().fieldIndex("Material_ID");
+        for (int row = 0; row < form.list().recordCount(); ++row)
+            ids << form.list().textAt(row, column).trimmed();
+        ids.sort();
+        return ids;
+    }
+    static QStringList texts(QTreeWidgetItem* node) {
+        QStringList all{node->text(0)};
+        for (int i = 0; i < node->childCount(); ++i)
+            all << texts(node->child(i)).replaceInStrings(QRegularExpression("^"), "-");
+        return all;
+    }
+    void focusRow(TWareIni_F& form, const QString& id) {
+        for (int row = 0; row < form.list().recordCount(); ++row)
+            if (form.list().textAt(row, form.list().fieldIndex("Material_ID")).trimmed() == id)
+                form.dxDBGrid1->setFocusedRow(row);
+        ASSERT_EQ(form.rowText("Material_ID"), id);
+    }
+    QStringList entered;
+};
+
+TEST_F(Dictionary, TreeAtBothDepthsAndTheFirstTopClassListed) {
+    TWareIni_F form('M');
+    EXPECT_EQ(texts(form.TreeView1->topLevelItem(0)),
+              QStringList({"大类", "-茶叶", "--绿茶", "--红茶", "-水果", "--苹果"}));
+    EXPECT_EQ(listed(form), QStringList({"01010001", "01020001"}));
+
+    TSysPara.FourDir = "Y";
+    database.exec(
+        "insert into cMidType(MaterialBigType_ID, MidType_ID, MidType_Name) values('01','05','春')");
+    database.exec("update cMaterialTinyType set MidType_ID='05' where MaterialBigType_ID='01' and "
+                  "MaterialTinyType_ID='01'");
+    TWareIni_F four('M');
+    EXPECT_EQ(texts(four.TreeView1->topLevelItem(0)),
+              QStringList({"大类", "-茶叶", "--春", "---绿茶", "-水果"}));
+}
+
+TEST_F(Dictionary, TheClassSearchExpandsTheTopClassOfAMatch) {
+    TWareIni_F form('M');
+    QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
+    root->child(0)->setExpanded(false);
+    form.eTypeName->setText("红");
+    EXPECT_TRUE(root->child(0)->isExpanded()) << "茶叶 holds 红茶";
+    EXPECT_FALSE(root->child(1)->isExpanded());
+}
+
+TEST_F(Dictionary, NewInTheServiceDictionaryMakesAServiceCode) {
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('FW','服务')");
+    database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                  "MaterialTinyType_Name) values('FW','-','01','专业服务')");
+    addGoods("FW010001", "安装", "AZ", "FW", "01");
+    TWareIni_F form('F');
+    form.btnAddClick();
+    EXPECT_EQ(entered, QStringList({"FW010002"}));
+}
+
+TEST_F(Dictionary, AClickPerNodeLevelFiltersAndSetsTheClasses) {
+    TWareIni_F form('M');
+    QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
+    const struct {
+        const char* name;
+        QTreeWidgetItem* node;
+        QStringList ids;
+        QString classes;
+    } cases[] = {
+        {"root", root, {"01010001", "01020001", "02010001"}, "01/-/01"},
+        {"top class", root->child(1), {"02010001"}, "02//01"},
+        {"small class", root->child(0)->child(1), {"01020001"}, "01//02"},
+    };
+    for (const auto& c : cases) {
+        form.TreeClick(c.node);
+        EXPECT_EQ(listed(form), c.ids) << c.name;
+        EXPECT_EQ(form.CurBigType + "/" + form.CurMidType + "/" + form.CurTinyType, c.classes) << c.name;
+    }
+}
+
+TEST_F(Dictionary, ABurstOfKeysRunsOneSearch) {
+    TWareIni_F form('M');
+    form.show();
+    form.eM_Abbr->setFocus();
+    const int before = form.queriesRun;
+    QTest::keyClicks(form.eM_Abbr, "hfs");
+    EXPECT_EQ(form.queriesRun, before) << "nothing before the event loop turns";
+    QApplication::processEvents();
+    EXPECT_EQ(form.queriesRun, before + 1);
+    EXPECT_EQ(form.eM_Abbr->text(), "HFS");
+    EXPECT_EQ(listed(form), QStringList({"02010001"})) << "the search ignores the tree";
+    QTest::keyClicks(form.eM_Abbr, " ");
+    EXPECT_EQ(form.eM_Abbr->text(), "HFS") << "a blank is discarded";
+}
+
+TEST_F(Dictionary, NewTakesTheRowsClassesAndGoodsModeHidesServiceItems) {
+    TWareIni_F form('M');
+    focusRow(form, "01020001");
+    form.btnAddClick();
+    EXPECT_EQ(entered, QStringList({"01020002"}));
+    addGoods("FW000001", "安装", "AZ", "FW", "01");
+    TWareIni_F all('M');
+    all.TreeClick(all.TreeView1->topLevelItem(0));
+    EXPECT_FALSE(listed(all).contains("FW000001")) << "goods mode hides service items";
+}
+
+TEST_F(Dictionary, DeleteAServiceItemTakesItsStockInRows) {
+    addGoods("FW000001", "安装", "AZ", "FW", "01");
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('FW','服务')");
+    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', "
+                  "'FW000001')");
+    TWareIni_F form('F');
+    focusRow(form, "FW000001");
+    messages.port.answer(ui::AnswerYes);
+    form.btnDelClick();
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID='FW000001'"), "0");
+    EXPECT_EQ(committedText("select count(*) from aAuditor where Material_ID='FW000001'"), "0");
+}
+
+TEST_F(Dictionary, UseFlagsSingleAndListWide) {
+    addGoods("01010002", "碧螺春", "BLC", "01", "01", "X");
+    TWareIni_F form('M');
+    focusRow(form, "01010002");
+    messages.port.answer(ui::AnswerYes);
+    form.SetUseFlagOfRow();
+    EXPECT_EQ(messages.port.shown.last().text, "确实要将01010002( 碧螺春 )设置为使用状态吗？");
+    EXPECT_EQ(committedText("select Use_Flag from aMaterial where Material_ID='01010002'").trimmed(), "Y");
+
+    database.exec("create exception E_NO_FLAG 'no flag'");
+    database.exec("create trigger T_NO_FLAG for aMaterial before update as begin if (old.Material_ID = "
+                  "'01010001') then exception E_NO_FLAG; end");
+    messages.port.answer(ui::AnswerOk);
+    form.SetUseFlagOfList("S");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Use_Flag='S'"), "2")
+        << "the walk goes on past the failing row";
+}
+
+TEST_F(Dictionary, InitialsRefreshOverManyRows) {
+    for (int n = 0; n < 120; ++n)
+        addGoods(QString("0101%1").arg(n + 100, 4, 10, QChar('0')), "碧螺春", "X", "01", "01");
+    TWareIni_F form('M');
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form.UpdateAbbreviations();
+    EXPECT_EQ(messages.port.shown.last().text, "更新完毕！");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where M_Abbr='BLC'"), "120");
+    EXPECT_EQ(committedText("select M_Abbr from aMaterial where Material_ID='01010001'"), "LJ");
+}
+
+TEST_F(Dictionary, MassDeletesKeepGoodsInUseAndTheClasses) {
+    database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID) values('01', 1, 'R1', "
+                  "'01010001')");
+    TWareIni_F form('M');
+    focusRow(form, "01010001");
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form.DeleteCurrentClassGoods();
+    EXPECT_EQ(messages.port.shown.last().text, "已删除0条，1条已被使用，未删除！");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID='01010001'"), "1");
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form.DeleteAllGoods();
+    EXPECT_EQ(messages.port.shown.last().text, "已删除2条，1条已被使用，未删除！");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID in ('01020001','02010001')"),
+              "0");
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_ID='01010001'"), "1");
+    EXPECT_EQ(committedText("select count(*) from cMaterialTinyType"), "3");
+}
+
+TEST_F(Dictionary, StockSnapshotShowsItsColumnAndPaintsZeroRed) {
+    database.exec("update aMaterial set mRemain_Num=5");
+    TWareIni_F form('M');
+    form.TreeClick(form.TreeView1->topLevelItem(0));
+    form.btnViewRemainClick();
+    EXPECT_EQ(committedText("select count(*) from aMaterial where mRemain_Num=0"), "3");
+    const int stock = form.dxDBGrid1->columnOfField("mRemain_Num");
+    ASSERT_GE(stock, 0);
+    EXPECT_TRUE(form.dxDBGrid1->column(stock).visible);
+    QColor background, text;
+    form.dxDBGrid1->OnCustomDrawCell(0, stock, background, text);
+    EXPECT_EQ(text, QColor(Qt::red));
+}
+
+TEST_F(Dictionary, RestrictionsRefuseModifyDeleteAndTheirMassCommands) {
+    TWareIni_F form('M');
+    focusRow(form, "01010001");
+    const struct {
+        const char* restriction;
+        void (TWareIni_F::*command)();
+    } cases[] = {{"XX", &TWareIni_F::btnModifyClick},
+                 {"XX", &TWareIni_F::UpdateAbbreviations},
+                 {"XY", &TWareIni_F::btnDelClick},
+                 {"XY", &TWareIni_F::DeleteCurrentClassGoods},
+                 {"XY", &TWareIni_F::DeleteAllGoods}};
+    for (const auto& c : cases) {
+        bindings().rightCheck = [&](const QString& code) { return code == c.restriction; };
+        messages.port.answer(ui::AnswerOk);
+        (form.*c.command)();
+        EXPECT_EQ(messages.port.shown.last().text, "权限不够，请与超级管理员联系！") << c.restriction;
+    }
+    resetBindings();
+    EXPECT_TRUE(entered.isEmpty());
+    EXPECT_EQ(committedText("select count(*) from aMaterial"), "3");
+}
+
+TEST_F(Dictionary, FormsOfLaterIssuesAreToldAsNotInstalled) {
+    TWareIni_F form('M');
+    for (void (TWareIni_F::*command)() : {&TWareIni_F::btnBatAddClick, &TWareIni_F::btnQryClick}) {
+        messages.port.answer(ui::AnswerOk);
+        const int shown = int(messages.port.shown.size());
+        (form.*command)();
+        EXPECT_EQ(int(messages.port.shown.size()), shown + 1);
+    }
+}
+
+} // namespace
