@@ -57,13 +57,14 @@ function(zq_library name)
     zq_moc(${name} ${sources})
 endfunction()
 
-# zq_tests(<name> [DATABASE] [DEPS target...])
+# zq_tests(<name> [DATABASE] [LABELS label...] [DEPS target...])
 # Builds every .cpp of the calling test folder and its sub-folders into one
 # GoogleTest executable with the test main (tests/support) and registers each test case
 # with CTest. DEPS: what the tests use, test support included. DATABASE: the tests
-# copy template databases, so they need the fixture that builds them.
+# copy template databases, so they need the fixture that builds them. LABELS:
+# the CTest labels of every test case.
 function(zq_tests name)
-    cmake_parse_arguments(ARG "DATABASE" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "DATABASE" "" "DEPS;LABELS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE zq_testmain ${ARG_DEPS})
@@ -73,6 +74,9 @@ function(zq_tests name)
     if(ARG_DATABASE)
         target_link_libraries(${name} PRIVATE zq_testdb)
         set(fixture FIXTURES_REQUIRED test_databases)
+    endif()
+    if(ARG_LABELS)
+        list(APPEND fixture LABELS "${ARG_LABELS}")
     endif()
     # The test main supplies the platform and the data folders (see
     # tests/support), so the tests also run outside CTest.

@@ -1,5 +1,6 @@
 #include "codes/Register.h"
 
+#include "codes/CodeIn/CodeIn.h"
 #include "codes/ComUnitIn/ComUnitIn.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
@@ -14,6 +15,10 @@ void registerCodes() {
     registerHistories();
     registerStaff();
     registerCompanyUnits();
+<<<<<<< HEAD
     registerOpeners();
     registerPopupMaintenance();
+=======
+    registerCodeEditor();
+>>>>>>> main
 }

@@ -26,8 +26,6 @@ const QStringList later = {
     "recipeRegister",
     "recipeHistory",
     "loginForm",
-    "openStockInBill",
-    "openStockOutBill",
     "stockWarningReport",
     "validDateWarningReport",
     "salesDailyReportDialog",
@@ -81,7 +79,7 @@ namespace {
 const QList<int> builtSubsystems = {2, 3};
 // The windows of subsystems built in part: registered although their
 // subsystem is not complete.
-const QStringList builtWindows = {"Stuff_F",       "StuffQry_F",    "cComUnitInB_F",
+const QStringList builtWindows = {"Stuff_F",       "StuffQry_F",    "CodeParent_F", "cComUnitInB_F",
                                   "cComUnitInX_F", "cComUnitInP_F", "QrycComUnit_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};

@@ -23,6 +23,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
+#include "platform/db/BackgroundCount.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/PageSql.h"
 #include "platform/grid/DataGrid.h"
@@ -231,6 +232,11 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
 
     TMVars::InitFormControls(this);
     setCancelButton(btnCancel);
+    counter_ = new db::BackgroundCount(this);
+    connect(counter_, &db::BackgroundCount::counted, this,
+            [this](const QString& statement, bool failed, int rows) {
+                ui::guarded([&] { countArrived(statement, failed, rows); });
+            });
     searchTimer_.setSingleShot(true);
     searchTimer_.setInterval(0);
     connect(&searchTimer_, &QTimer::timeout, this, [this] { ui::guarded([&] { runSearch(); }); });
@@ -446,24 +452,41 @@ bool TPopCode_F::reopen(const QString& sql) {
     // A list longer than its first page is counted once that page is on
     // screen, so the rows show without waiting for the count.
     countPending_ = Query->isOpen() && !Query->allRead();
+    countStarted_ = false;
     UpdateRecordCount();
     SetFloatColumnFormats();
     return opened;
 }
 
-void TPopCode_F::countIfPending() {
-    if (!countPending_)
+// Starts the count of a list longer than its first page, on a connection
+// of its own, so that the popup keeps taking keys while the engine counts.
+void TPopCode_F::startCount() {
+    if (!countPending_ || countStarted_)
         return;
+    countStarted_ = true;
+    counter_->start(TMVars::state().Connection, BuildPopupCountSql(Query->sql()));
+}
+
+void TPopCode_F::countArrived(const QString& statement, bool failed, int rows) {
+    if (countPending_ && countStarted_ && statement == BuildPopupCountSql(Query->sql()))
+        applyCount(failed ? std::nullopt : std::optional<int>(rows));
+}
+
+// A statement the count cannot wrap is counted by reading it whole.
+void TPopCode_F::applyCount(std::optional<int> rows) {
     countPending_ = false;
-    // A statement the count cannot wrap is counted by reading it whole.
-    const QString counted =
-        Query->allRead() ? QString() : TMVars::QueryScalarText(BuildPopupCountSql(Query->sql()));
-    total_ = counted.isEmpty() ? (readAll(), Query->recordCount()) : counted.toInt();
+    countStarted_ = false;
+    total_ = rows ? *rows : (readAll(), Query->recordCount());
     UpdateRecordCount();
 }
 
 int TPopCode_F::totalCount() {
-    countIfPending();
+    if (countPending_ && Query->allRead()) {
+        applyCount(Query->recordCount());
+    } else if (countPending_) {
+        startCount();
+        applyCount(counter_->wait());
+    }
     return total_;
 }
 
@@ -475,8 +498,8 @@ void TPopCode_F::gridRowsAsked(bool all) {
         TMVars::ReportSqlError(Query->sql(), Query->lastError());
     if (Query->recordCount() != before)
         DBGrid_Code->rowsAppended();
-    if (Query->allRead())
-        countIfPending();
+    if (Query->allRead() && countPending_)
+        applyCount(Query->recordCount());
 }
 
 bool TPopCode_F::readAll() {
@@ -940,7 +963,7 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() && countPending_) {
-        QTimer::singleShot(0, this, [this] { ui::guarded([this] { countIfPending(); }); });
+        QTimer::singleShot(0, this, [this] { ui::guarded([this] { startCount(); }); });
         return false;
     }
     if (event->type() == QEvent::FocusIn) {

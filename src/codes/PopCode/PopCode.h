@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -19,8 +20,9 @@ class QSpinBox;
 class QStatusBar;
 
 namespace db {
+class BackgroundCount;
 class Dataset;
-}
+} // namespace db
 namespace grid {
 class DataGrid;
 }
@@ -159,7 +161,9 @@ class TPopCode_F : public ui::Form {
 
   private:
     bool reopen(const QString& sql);
-    void countIfPending();
+    void startCount();
+    void countArrived(const QString& statement, bool failed, int rows);
+    void applyCount(std::optional<int> rows);
     void gridRowsAsked(bool all);
     bool readAll();
     bool locatePrefix(const QString& field, const QString& text);
@@ -192,6 +196,8 @@ class TPopCode_F : public ui::Form {
     QString relocateKey_;
     int total_ = 0;
     bool countPending_ = false; // total_ counts only the rows read so far
+    bool countStarted_ = false;
+    db::BackgroundCount* counter_; // a child of the form
     int stockColumn_ = -1;
     bool stockShown_ = false;
     bool sortDescending_ = false; // the direction of the last title sort

@@ -150,12 +150,14 @@ void EnsureServiceItemByName(const QString& serviceName, QString& goodsId) {
     const QString name = text::trim(serviceName);
     if (name.isEmpty())
         return;
-    EnsureServiceGoodsClass();
+    // The class matters only to a new item: a save looking up an existing one
+    // pays for one select.
     const QString found = TMVars::QueryScalarText(codes::BuildServiceItemLookupSql(name));
     if (!found.isEmpty()) {
         goodsId = found;
         return;
     }
+    EnsureServiceGoodsClass();
     const QString abbreviation = TMVars::MakeAbbreviation(name);
     goodsId = IsFirebird() ? runReturningNo(codes::BuildServiceItemProcedureSql(name, abbreviation),
                                             &TCodeResultRecord::crNewNo)

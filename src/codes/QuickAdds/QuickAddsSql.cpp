@@ -1,5 +1,6 @@
 #include "codes/QuickAdds/QuickAddsSql.h"
 
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
@@ -10,6 +11,13 @@ namespace {
 
 using db::quote;
 
+// The unit of a client looked up by name. Firebird keeps the unit out of the
+// key's index: with the statistics a growing database has, it would read the
+// unit's whole key range beside the name's index.
+QString clientUnitMatch(const QString& unitId) {
+    return (IsFirebird() ? " and ComUnit_ID||''=" : " and ComUnit_ID=") + quote(unitId);
+}
+
 QString serviceMatch() {
     return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")='FW' ";
 }
@@ -18,13 +26,13 @@ QString serviceMatch() {
 
 QString BuildClientLookupSql(const QString& clientType, const QString& name, const QString& unitId) {
     return "select Client_ID from aClient where ClientType_ID=" + quote(clientType) +
-           " and Client_Name=" + quote(name) + " and ComUnit_ID=" + quote(unitId) + " ";
+           " and Client_Name=" + quote(name) + clientUnitMatch(unitId) + " ";
 }
 
 QString BuildRepairClientLookupSql(const QString& clientType, const QString& name, const QString& unitId,
                                    const QString& carNumber) {
     return "select Client_ID,Car_No from aClient where ClientType_ID=" + quote(clientType) +
-           " and Client_Name=" + quote(name) + " and ComUnit_ID=" + quote(unitId) +
+           " and Client_Name=" + quote(name) + clientUnitMatch(unitId) +
            " order by case when Car_No=" + quote(carNumber) +
            " then 0 when Car_No is null or Car_No='' then 1 else 2 end ";
 }

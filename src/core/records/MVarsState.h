@@ -45,6 +45,9 @@ struct State {
     QStringList YesNoWords = {QStringLiteral("是"), QStringLiteral("否")};
     // The one connection every statement of the program runs on.
     QSqlDatabase Connection;
+    // The Firebird server went away under the connection: the next statement
+    // connects again first.
+    bool ConnectionLost = false;
     // The two shared queries of the look-ups and of loading bill rows; made
     // once the connection is open.
     std::shared_ptr<db::Dataset> SharedQuery;

@@ -4,7 +4,9 @@
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/DatabaseConnect.h"
 #include "core/sql/SqlWrap.h"
+#include "core/workstation/ErrorLog.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
 #include "platform/sys/Files.h"
@@ -17,12 +19,49 @@ namespace {
 
 const QString lineBreak = QStringLiteral("\r\n");
 
+// The client library's messages of a connection to a Firebird server that
+// is gone: the connection stays broken, the driver never attaches again.
+bool connectionGone(const QString& error) {
+    static const char* const messages[] = {
+        "Error reading data from the connection",
+        "Error writing data to the connection",
+        "Unable to complete network request",
+        "connection shutdown",
+        "connection lost",
+    };
+    for (const char* message : messages)
+        if (error.contains(QLatin1String(message), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// After the connection was lost the shared connection is opened again as at
+// start-up; a failure is told there, as at start-up.
+bool reconnect() {
+    state().Connection.close();
+    if (!ConnectDatabase(TrSetup.Database))
+        return false;
+    state().ConnectionLost = false;
+    return true;
+}
+
 // Opens a fresh dataset on the shared connection; the statement is released
-// before this returns, so a Firebird save is committed.
+// before this returns, so a Firebird save is committed. A lost connection is
+// told here once, with the database's message and without the callers'
+// advice about the statement, and the next statement connects again.
 bool run(const QString& sql, db::Dataset& result) {
+    if (state().ConnectionLost && !reconnect())
+        return false;
     result.setConnection(state().Connection);
     result.setSql(sql);
-    return result.open();
+    if (result.open())
+        return true;
+    if (IsFirebird() && connectionGone(result.lastError())) {
+        state().ConnectionLost = true;
+        WriteSqlTxt(sql + " " + result.lastError());
+        ReportFailure(result.lastError());
+    }
+    return false;
 }
 
 QString firstFieldText(const db::Dataset& result) {
@@ -30,7 +69,8 @@ QString firstFieldText(const db::Dataset& result) {
 }
 
 bool reportedFailure(const QString& sql, const QString& errorText) {
-    ReportSqlError(sql, errorText);
+    if (!state().ConnectionLost)
+        ReportSqlError(sql, errorText);
     return false;
 }
 

@@ -47,8 +47,8 @@ struct QueryWindowOptions {
     // A lower grid "dxDBGrid2" over the lines of the bill under the cursor,
     // reloaded after every narrowing (ShowBillRows).
     bool masterDetail = false;
-    // A table that belongs to no company unit: the search adds no unit
-    // condition.
+    // A table that belongs to no company unit, or the list of the units
+    // themselves: the search adds no unit condition.
     bool allUnits = false;
 };
 

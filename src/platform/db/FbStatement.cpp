@@ -7,23 +7,18 @@
 
 namespace db {
 
-namespace {
-
-// The driver's attachment handle; 0 when the connection is not a QIBASE one.
-isc_db_handle attachmentOf(const QSqlDatabase& connection) {
+// The driver registers the handle under its underlying integer type.
+isc_db_handle firebirdAttachment(const QSqlDatabase& connection) {
     if (connection.driverName() != QLatin1String("QIBASE") || !connection.driver())
         return 0;
-    // The driver registers the handle under its underlying integer type.
     const QVariant handle = connection.driver()->handle();
     if (!handle.isValid() || handle.metaType().sizeOf() != sizeof(isc_db_handle))
         return 0;
     return *static_cast<const isc_db_handle*>(handle.constData());
 }
 
-} // namespace
-
 QString execFirebirdStatement(const QSqlDatabase& connection, const QString& sql) {
-    isc_db_handle attachment = attachmentOf(connection);
+    isc_db_handle attachment = firebirdAttachment(connection);
     if (!connection.isOpen() || !attachment)
         return QStringLiteral("database not open");
     ISC_STATUS_ARRAY status = {};

@@ -3,7 +3,13 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <ibase.h>
+
 namespace db {
+
+// The engine's handle of a QIBASE connection's attachment; 0 for another
+// driver or a closed connection.
+isc_db_handle firebirdAttachment(const QSqlDatabase& connection);
 
 // Runs one statement without a result on an open QIBASE connection in a
 // transaction of its own, committed at once. Firebird checks much of its DDL

@@ -271,8 +271,10 @@ View storePosView() {
 }
 
 Family organisationTables() {
+    // The bill saves turn a typed client name into its code once per line.
     return {{comUnit(), storePos(), stuff(), client(), supplierCom(), clientVisit(), cardInAmt()},
-            {storePosView()}};
+            {storePosView()},
+            {{"IDX_ACLIENT_NAME", "aClient", "Client_Name"}}};
 }
 
 } // namespace schema

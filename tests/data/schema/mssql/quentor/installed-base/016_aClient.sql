@@ -74,3 +74,7 @@ begin
   alter table [dbo].[aClient] add constraint [PK_aClient] primary key clustered ([ComUnit_ID], [Client_ID])
 end
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_NAME') = 0
+  create index [IDX_ACLIENT_NAME] on [dbo].[aClient] ([Client_Name])
+GO

@@ -566,6 +566,8 @@ if (select count(*) from syscolumns where name = 'Supplier_Com' and id = object_
   alter table [dbo].[r_SupplierPay] alter column [Supplier_Com] varchar(60) not null
 if (select count(*) from syscolumns where name = 'TypeID' and id = object_id(N'[dbo].[dAnalysis]') and length < 10) <> 0
   alter table [dbo].[dAnalysis] alter column [TypeID] varchar(10) not null
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_NAME') = 0
+  create index [IDX_ACLIENT_NAME] on [dbo].[aClient] ([Client_Name])
 if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0
   create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0

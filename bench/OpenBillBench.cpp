@@ -1,0 +1,135 @@
+// Times opening a 300-line outbound bill in its entry form on an embedded
+// database of 1,000,000 stock entries (10,000 goods of 100 entries each),
+// from the call until the form is about to run modally, on the stand-in form
+// of the tests. The lines repeat 100 goods three times each. Baseline, in the
+// same run: the bare fetch of the bill's header and lines, then the stock and
+// held-quantity statements of every line run one by one.
+
+#include "ViewBench.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "documents/BillEntry/Openers.h"
+#include "documents/Lookups.h"
+#include "documents/StandInForm.h"
+#include "platform/db/Dataset.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int goods = 10000;
+constexpr int entriesPerGoods = 100;
+constexpr int lines = 300;
+constexpr int distinctGoods = 100;
+constexpr int runs = 5;
+
+bool fill(QSqlDatabase& connection) {
+    return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,"
+                       "StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,"
+                       "Batch_No,iBillType_ID) values('01', :i, 'RK' || (:i / 10), 1, "
+                       "'M' || mod(:i, %2), 1, dateadd(:i / %2 day to date '2020-01-01'), 7, 2, 0, "
+                       "0, 'V', '', 1); i = i + 1; end end")
+                   .arg(goods * entriesPerGoods)
+                   .arg(goods)) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
+                       "OStorePos_ID,PerOut_Num,PerOut_Date,oBillType_ID,Input_Man,OShould_Amt,"
+                       "OReal_Amt,Batch_No,Out_UnitPrice,Retail_Price,ClientType_ID) values('01', "
+                       ":i, 'XS1', :i, 'M' || mod(:i, %2), 1, 1, '2024-06-01', 1, 'op', 100, 0, '', "
+                       "12.5, 12.5, '00'); i = i + 1; end end")
+                   .arg(lines)
+                   .arg(distinctGoods));
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The least the opening needs from the database: header, lines, and a stock
+// and a held quantity for every line.
+double bareOpening() {
+    QElapsedTimer timer;
+    timer.start();
+    db::Dataset header;
+    TMVars::OpenQuery(header,
+                      "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' and RowNo=1");
+    db::Dataset rows;
+    TMVars::OpenQuery(
+        rows, "select * from V_aOutMemo where ComUnit_ID = '01' and OutBase_No='XS1' order by RowNo ");
+    const int item = rows.fieldIndex("Material_ID");
+    const int store = rows.fieldIndex("OStorePos_ID");
+    for (int r = 0; r < rows.recordCount(); ++r) {
+        TDBVar::GetStockNum(rows.textAt(r, item), rows.textAt(r, store));
+        TDBVar::GetHeldNum(rows.textAt(r, item), rows.textAt(r, store), "", "");
+    }
+    return timer.nsecsElapsed() / 1e6;
+}
+
+double opening() {
+    db::Dataset caller;
+    TMVars::OpenQuery(caller,
+                      "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' order by RowNo");
+    QElapsedTimer timer;
+    double untilModal = 0;
+    timer.start();
+    // The form is shown modally once everything is loaded: the time to the
+    // show event is the opening.
+    StandInForm::whileShown() = [&](StandInForm&) { untilModal = timer.nsecsElapsed() / 1e6; };
+    TDBVar::OpenStockOutBill(caller, nullptr, '0');
+    return untilModal;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    if (!database.error().isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
+        return 1;
+    }
+    QSqlDatabase connection = database.connection();
+    if (!fill(connection))
+        return 1;
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "01";
+    TSysPara.OutArith = "F";
+    TSysPara.ViewHold = "Y";
+    StandInForm::registerAll();
+
+    std::vector<double> bare, opened;
+    for (int i = 0; i < runs; ++i) {
+        bare.push_back(bareOpening());
+        opened.push_back(opening());
+    }
+    std::printf("300-line outbound bill over %d stock entries, median of %d: opening %.1f ms, bare fetch and "
+                "per-line look-ups %.1f ms, ratio %.2f\n",
+                goods * entriesPerGoods, runs, median(opened), median(bare), median(opened) / median(bare));
+    TMVars::resetState();
+    return 0;
+}

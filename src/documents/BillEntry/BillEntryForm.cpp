@@ -1,0 +1,104 @@
+#include "documents/BillEntry/BillEntryForm.h"
+
+#include "core/grids/ColumnWidths.h"
+#include "core/ports/MainWindowPort.h"
+#include "core/ports/Messages.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/MessagePort.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace TDBVar {
+bool BillSaved = false;
+} // namespace TDBVar
+
+BillEntryForm::BillEntryForm(QWidget* parent) : ui::Form(parent) {}
+
+QObject* BillEntryForm::control(const QString& name) const {
+    if (objectName() == name)
+        return const_cast<BillEntryForm*>(this);
+    if (QWidget* widget = findChild<QWidget*>(name))
+        return widget;
+    if (QAction* action = findChild<QAction*>(name))
+        return action;
+    qWarning("zuqsoft: %s has no component %s", qPrintable(metaObject()->className()), qPrintable(name));
+    return nullptr;
+}
+
+grid::StringGrid* BillEntryForm::grid(const QString& name) const {
+    auto* found = findChild<grid::StringGrid*>(name);
+    if (!found)
+        qWarning("zuqsoft: %s has no grid %s", qPrintable(metaObject()->className()), qPrintable(name));
+    return found;
+}
+
+int BillEntryForm::gridColumn(const QString& gridName, const QString& columnName) const {
+    const int index = columns_.value(gridName).indexOf(columnName);
+    if (index < 0)
+        qWarning("zuqsoft: %s has no column %s in %s", qPrintable(metaObject()->className()),
+                 qPrintable(columnName), qPrintable(gridName));
+    return index;
+}
+
+void BillEntryForm::setGridColumnNames(const QString& gridName, const QStringList& names) {
+    columns_.insert(gridName, names);
+}
+
+bool BillEntryForm::confirmCloseUnsaved(QAbstractButton* saveButton) {
+    if (!saveButton || !saveButton->isEnabled() || !saveButton->isVisible())
+        return true;
+    switch (TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"))) {
+    case ui::AnswerYes:
+        saveButton->click();
+        return false;
+    case ui::AnswerNo:
+        TDBVar::BillSaved = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+QScreen* BillEntryForm::openerScreen() {
+    if (auto* main = dynamic_cast<QWidget*>(TDBVar::mainWindow()); main && main->screen())
+        return main->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+void BillEntryForm::sizeForOpener(int widthLess) {
+    const QScreen* screen = openerScreen();
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    resize(screenWidth - widthLess, screenWidth == 1024 ? 604 : 490);
+}
+
+namespace {
+QList<TDBVar::EntryColumn> entryColumnsOf(const grid::StringGrid& grid, const QStringList& names) {
+    QList<TDBVar::EntryColumn> columns;
+    for (int i = 0; i < names.size() && i < grid.colCount(); ++i) {
+        QString field = names[i];
+        if (field.startsWith("col"))
+            field = field.mid(3);
+        columns.append({field, grid.colWidth(i)});
+    }
+    return columns;
+}
+} // namespace
+
+void BillEntryForm::loadColumnWidths(const QString& section, const QString& gridName) {
+    grid::StringGrid* entryGrid = grid(gridName);
+    if (!entryGrid)
+        return;
+    QList<TDBVar::EntryColumn> columns = entryColumnsOf(*entryGrid, columns_.value(gridName));
+    TDBVar::LoadColumnWidths(section, columns);
+    for (int i = 0; i < columns.size(); ++i)
+        entryGrid->setColWidth(i, columns[i].width);
+}
+
+bool BillEntryForm::saveColumnWidths(const QString& section, const QString& gridName) {
+    const grid::StringGrid* entryGrid = grid(gridName);
+    return entryGrid &&
+           TDBVar::SaveColumnWidths(section, entryColumnsOf(*entryGrid, columns_.value(gridName)));
+}

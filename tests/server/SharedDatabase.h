@@ -1,0 +1,68 @@
+#pragma once
+
+#include "support/FirebirdServer.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+// A copy of the general template database on a private Firebird server,
+// with a connection of the test's own through the server, and the program's
+// workstations as child processes (each a run of this test executable's
+// child case with a workstation folder of its own).
+class SharedDatabase {
+  public:
+    SharedDatabase();
+    ~SharedDatabase();
+
+    FirebirdServer server;
+    // Empty when the database is open through the server.
+    QString error;
+
+    // Runs a statement on the test's connection; fails the test on error.
+    void exec(const QString& sql);
+    QString scalar(const QString& sql);
+    QSqlDatabase connection() const;
+    // Closes the test's own connection, so that it counts as no workstation.
+    void detach();
+
+    // A workstation folder of a server installation, as its installer sets
+    // it up: FbEmbedded=N, the server and the database alias.
+    QString newWorkstation();
+
+  private:
+    std::vector<std::unique_ptr<QTemporaryDir>> workstations_;
+    QString connectionName_;
+};
+
+// A workstation program run as a child process: it reports what it does on
+// its output, one line at a time, and waits for the test's word on its input
+// where its case says so.
+class Workstation {
+  public:
+    // mode: what the child does (see the child case); arguments follow it.
+    Workstation(const QString& folder, const QString& mode, const QStringList& arguments = {});
+    ~Workstation();
+
+    // Waits until the child says a line that starts with the text (lines
+    // already waited for do not count again); the rest of that line goes to
+    // rest. False when the child ended first.
+    bool waitFor(const QString& start, QString* rest = nullptr);
+    void tell(const QString& line);
+    // Waits for the end; its exit code (-1 when it crashed).
+    int finish();
+    bool finished() const { return process_.state() == QProcess::NotRunning; }
+    // Everything the child said.
+    QString output() const { return QString::fromUtf8(output_); }
+    qint64 processId() const { return process_.processId(); }
+
+  private:
+    QProcess process_;
+    QByteArray output_ = "\n";
+    qsizetype seen_ = 0;
+};

@@ -1,0 +1,187 @@
+// The child case of the tests of several workstations: one workstation
+// program, started as the program starts, doing what the test asks
+// (ZQ_WORKSTATION_MODE) and reporting each step on its output as a line
+// "@@ <what>", the message boxes among them.
+
+#include "app/Program.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMControls.h"
+#include "core/controls/SMEdit.h"
+#include "core/ports/Messages.h"
+#include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "core/startup/DataModule.h"
+#include "documents/BillSave.h"
+#include "documents/Lookups.h"
+#include "platform/db/SqlText.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/MessagePort.h"
+#include "shell/Main/Main.h"
+#include "shell/login/Login.h"
+#include "shell/login/LoginForm.h"
+#include "support/db/TemplateDatabases.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+namespace {
+
+void say(const QString& line) {
+    std::printf("\n@@ %s\n", qUtf8Printable(line));
+    std::fflush(stdout);
+}
+
+// The test's word on the input; empty at its end.
+QString hear() {
+    std::string line;
+    std::getline(std::cin, line);
+    return QString::fromStdString(line);
+}
+
+// Says every box and answers it as a user who agrees would.
+class SpokenMessages final : public ui::MessagePort {
+  public:
+    int messageBox(ui::BoxKind kind, const QString&, const QString& text) override {
+        say("box " + QString(text).replace('\n', ' ').replace('\r', ' '));
+        const bool question = kind == ui::BoxKind::YesNo || kind == ui::BoxKind::WarningYesNo ||
+                              kind == ui::BoxKind::YesNoCancel;
+        return question ? ui::AnswerYes : ui::AnswerOk;
+    }
+    int threeButtonBox(const QString&, const QString& message, const QStringList&) override {
+        say("box " + message);
+        return 1;
+    }
+    int inputValue(const QString& prompt, QString&, int, QChar) override {
+        say("box " + prompt);
+        return 2;
+    }
+};
+
+// One sale of a unit of the goods from store 1 of unit U1; an empty number
+// makes the procedure number the bill.
+TDBVar::BillSaveRequest oneSale(const QString& goods) {
+    TDBVar::BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement =
+        "select CUR_NO from P_AOUTMEMO_I('F', 'U1', " + db::quote(goods) +
+        ", '', '', '1', '2024-06-01', '12.5', '01', '', '12.5', '1', 'op', '张三', 'C1', '1', "
+        "'2024-06-01', '10', '', '', '0', '', '1900-01-01', '0', '0') into RltNo";
+    return request;
+}
+
+// The operator logs in on the login form as soon as it shows.
+void logInWhenShown(const QString& password) {
+    QTimer::singleShot(0, [password] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* form = dynamic_cast<Tlog_F*>(widget); form && form->isVisible()) {
+                form->eOperator_ID->setText("ADMIN");
+                form->ePassWord->setText(password);
+                form->btnOK->setEnabled(true);
+                form->btnOK->show();
+                form->btnOK->click();
+                return;
+            }
+        logInWhenShown(password);
+    });
+}
+
+// Logs in, reports the main window, and keeps it until the test's word.
+void logIn(const QStringList& arguments) {
+    std::unique_ptr<TMain_F> mainWindow;
+    shell::setMainWindowMaker([&mainWindow] {
+        mainWindow = std::make_unique<TMain_F>();
+        return mainWindow.get();
+    });
+    logInWhenShown(arguments.value(0));
+    if (shell::runLogin(shell::LoginUse::First) && mainWindow)
+        say("main window shown");
+    else
+        say("no login");
+    hear();
+    mainWindow.reset();
+    shell::setMainWindowMaker({});
+}
+
+void checkStructure() {
+    say(TDM_F::EnsureDatabaseStructure() ? "structure current" : "structure not current");
+    say("version " + TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"));
+}
+
+// Saves one-line bills through the bill save; a bill that failed is saved
+// again, as its user would.
+void saveBills(const QStringList& arguments) {
+    const int count = arguments.value(0).toInt();
+    int failed = 0;
+    for (int bill = 0; bill < count; ++bill)
+        while (!TDBVar::SaveBill(oneSale("G" + QString::number(bill % 10))))
+            ++failed;
+    say(QString("saved %1 failed %2").arg(count).arg(failed));
+}
+
+// Sells one unit of the goods, refused when the store's stock would go
+// below zero; with "hold" it keeps its transaction open after its writes
+// until the test's word.
+void sell(const QStringList& arguments) {
+    const QString goods = arguments.value(0);
+    TDBVar::BillSaveRequest request = oneSale(goods);
+    const bool hold = arguments.value(1) == "hold";
+    request.check = [&](const QString&) {
+        if (hold) {
+            say("holding");
+            hear();
+        }
+        if (TDBVar::GetStockNum(goods, "1").toDouble() >= 0)
+            return true;
+        TMVars::ShowWarning("库存不足！");
+        return false;
+    };
+    say(TDBVar::SaveBill(request) ? "sold " + TCodeResult.crNewNo : "not sold");
+}
+
+// Runs a statement at each word of the test.
+void writeOnWord() {
+    say("ready");
+    for (int round = 1; !hear().isEmpty(); ++round)
+        say(QString("round %1 ").arg(round) +
+            (TMVars::ExecSQL("update cComUnit set ComUnit_Name = ComUnit_Name where ComUnit_ID = 'U1'")
+                 ? "written"
+                 : "failed"));
+}
+
+} // namespace
+
+TEST(Workstation, Child) {
+    const QString mode = qEnvironmentVariable("ZQ_WORKSTATION_MODE");
+    if (mode.isEmpty())
+        GTEST_SKIP() << "a workstation of the tests of several workstations";
+    const QStringList arguments = qEnvironmentVariable("ZQ_WORKSTATION_ARGUMENTS").split(' ');
+    SpokenMessages messages;
+    ui::setMessages(&messages);
+    registerSubsystems();
+    TDM_F dataModule;
+    dataModule.ACDMCreate(qEnvironmentVariable("ZUQSOFT_HOME") + testdb::productOf(testdb::Group::General));
+    say(TMVars::state().Connection.isOpen() ? "connected" : "not connected");
+    if (TMVars::state().Connection.isOpen()) {
+        if (mode == "login")
+            logIn(arguments);
+        else if (mode == "check")
+            checkStructure();
+        else if (mode == "bills")
+            saveBills(arguments);
+        else if (mode == "sell")
+            sell(arguments);
+        else if (mode == "write")
+            writeOnWord();
+    }
+    dataModule.DataModuleDestroy();
+    say("end");
+}
