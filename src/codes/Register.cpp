@@ -15,10 +15,7 @@ void registerCodes() {
     registerHistories();
     registerStaff();
     registerCompanyUnits();
-<<<<<<< HEAD
     registerOpeners();
     registerPopupMaintenance();
-=======
     registerCodeEditor();
->>>>>>> main
 }

@@ -1,0 +1,107 @@
+// Times the goods popup's Modify on an unnarrowed list of 300,000 goods with
+// the current row at 150,000: the re-open that comes back on the row, against
+// a bare page read from the row's code in the same run. Also prints the
+// parts a relocation may use: the count of the rows before the row and the
+// page of rows 150,001 to 150,500 read by position.
+
+#include "ViewBench.h"
+#include "codes/GoodsPickers/GoodsPickersSql.h"
+#include "codes/PopCode/PopCode.h"
+#include "codes/PopCode/PopupSeam.h"
+#include "codes/PopMaintain/PopMaintain.h"
+#include "core/ports/Bindings.h"
+#include "core/ports/FormRequests.h"
+#include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/DataGrid.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int goods = 300000;
+constexpr int row = 150000;
+
+double timedMs(const std::function<void()>& run) {
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int readAll(const QString& sql) {
+    db::Dataset dataset(TMVars::state().Connection);
+    dataset.setSql(sql);
+    if (!dataset.open())
+        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
+    return dataset.recordCount();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::printf("template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    QSqlDatabase connection = database.connection();
+    if (!viewbench::fillUnitsStoresAndGoods(connection, goods))
+        return 1;
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "01";
+    TSysPara.DigitNumOfNum = "2";
+    registerPopupMaintenance();
+    bindings().goodsForm = [](const TDBVar::GoodsFormRequest&) {};
+
+    const codes::GoodsListSql list = codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{});
+    std::printf("statement: %s\n", qPrintable(list.sql));
+    TCodeResult.crTable = "aMaterial";
+    TPopCode_F form(true, PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()),
+                                       list.searchColumn, {}});
+    form.Prepare();
+    form.show();
+    form.Query->fetchAll();
+    form.DBGrid_Code->rowsAppended();
+    form.DBGrid_Code->setFocusedRow(row);
+    const QString key = form.currentText("Material_ID");
+    std::printf("row %d of %d holds %s\n", row, form.Query->recordCount(), qPrintable(key));
+
+    for (int run = 1; run <= 3; ++run) {
+        TCodeResult.crTable = "aMaterial";
+        const double reopened = timedMs([&] { form.btnModifyClick(); });
+        const QString landed = form.currentText("Material_ID");
+        const int rowsHeld = form.Query->recordCount();
+        const double bare = timedMs([&] {
+            readAll("select first 500 Material_ID,Material_Name from aMaterial where Material_ID >= '" + key +
+                    "' order by Material_ID");
+        });
+        std::printf("run %d: re-open with relocation %8.2f ms on %s (row %d, %d rows held)   bare keyset "
+                    "page %8.2f ms   ratio %5.2f (aim 3)\n",
+                    run, reopened, qPrintable(landed), form.DBGrid_Code->focusedRecord(), rowsHeld, bare,
+                    reopened / bare);
+    }
+    const double before = timedMs(
+        [&] { TMVars::QueryScalarText("select count(*) from aMaterial where Material_ID < '" + key + "'"); });
+    const double byPosition = timedMs([&] {
+        readAll("select Material_ID,Material_Name from aMaterial order by Material_ID ROWS " +
+                QString::number(row + 1) + " TO " + QString::number(row + 500));
+    });
+    std::printf("count of the rows before: %.2f ms; the page read by position: %.2f ms\n", before, byPosition);
+    return 0;
+}
