@@ -13,6 +13,7 @@
 #include "core/workstation/ErrorLog.h"
 #include "documents/Register.h"
 #include "maint/Register.h"
+#include "partners/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
@@ -31,6 +32,7 @@ void registerSubsystems() {
     registerMaint();
     registerDocuments();
     registerCodes();
+    registerPartners();
 }
 
 int runProgram(int argc, char** argv) {

@@ -33,8 +33,6 @@ const QStringList later = {
     "openCashBox",
     "clientScreen",
     "openingStockSupplier",
-    "clientForm",
-    "supplierForm",
     "goodsForm",
     "goodsGroupForm",
     "goodsDictionaryForm",

@@ -1,0 +1,34 @@
+#include "partners/Register.h"
+
+#include "core/ports/Bindings.h"
+#include "core/ports/FormRegistry.h"
+#include "core/ports/FormRequests.h"
+#include "partners/ClientIn/ClientIn.h"
+#include "partners/SupplierComIn/SupplierComIn.h"
+
+#include <functional>
+#include <memory>
+
+namespace partners {
+
+// The modal run of the record forms; tests replace it to look at the form.
+std::function<void(ui::Form& form)> RunRecordForm = [](ui::Form& form) { form.showModal(); };
+
+} // namespace partners
+
+void registerPartners() {
+    FormRegistry& forms = bindings().forms;
+    forms.add({"ClientIn_F", "TClientIn_F"}, [] { return std::make_unique<TClientIn_F>("ClientIn_F"); });
+    bindings().clientForm = [](const TDBVar::PartnerFormRequest& request) {
+        TClientIn_F form(QStringLiteral("TClientIn_F"));
+        form.ApplyRequest(request);
+        partners::RunRecordForm(form);
+    };
+    forms.add({"SupplierComIn_F", "TSupplierComIn_F"},
+              [] { return std::make_unique<TSupplierComIn_F>("SupplierComIn_F"); });
+    bindings().supplierForm = [](const TDBVar::PartnerFormRequest& request) {
+        TSupplierComIn_F form(QStringLiteral("TSupplierComIn_F"));
+        form.ApplyRequest(request);
+        partners::RunRecordForm(form);
+    };
+}
