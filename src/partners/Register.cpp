@@ -4,6 +4,8 @@
 #include "core/ports/FormRegistry.h"
 #include "core/ports/FormRequests.h"
 #include "partners/ClientIn/ClientIn.h"
+#include "partners/QryClient/QryClient.h"
+#include "partners/QryClient/QryClientSql.h"
 #include "partners/SupplierComIn/SupplierComIn.h"
 
 #include <functional>
@@ -24,6 +26,13 @@ void registerPartners() {
         form.ApplyRequest(request);
         partners::RunRecordForm(form);
     };
+    for (const partners::ClientListUse& use : partners::ClientListUses()) {
+        const QString instance = use.instance;
+        QStringList names = {instance};
+        if (instance == QLatin1String("QryClientQry_F"))
+            names << QStringLiteral("TQryClient_F");
+        forms.add(names, [instance] { return std::make_unique<TQryClient_F>(instance); });
+    }
     forms.add({"SupplierComIn_F", "TSupplierComIn_F"},
               [] { return std::make_unique<TSupplierComIn_F>("SupplierComIn_F"); });
     bindings().supplierForm = [](const TDBVar::PartnerFormRequest& request) {

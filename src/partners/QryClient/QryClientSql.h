@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The client list's statements and its uses.
+namespace partners {
+
+// One use of the client list: its caption, instance name and the filter its
+// reminder panel runs (empty for the plain query).
+struct ClientListUse {
+    QString caption;
+    QString instance;
+    QString dueFilter; // "BirthDay" (solar or lunar by the calendar box), or the column
+};
+const QList<ClientListUse>& ClientListUses();
+// The use of a caption; the plain query for an unknown one.
+const ClientListUse& ClientListUseOf(const QString& caption);
+
+QString ClientListBaseSql();
+// Company units are listed only by 显示所有记录.
+QString ClientListUnitExclusion();
+
+// The birthday rows as read: id, lunar birthday, solar date stored.
+struct LunarBirthRow {
+    QString clientId;
+    QString birthDay; // "YYYY-MM-DD"
+    QString cnBirth;  // "YYYY-MM-DD" or empty
+};
+// The statements that bring Cn_Birth to the solar date of each lunar
+// birthday (null when there is none), for the rows where it differs.
+QStringList BuildSolarBirthUpdates(const QList<LunarBirthRow>& rows, const QString& unitId);
+
+QString BuildClientCodeStatusSql(const QString& clientId, const QString& unitId, const QString& status);
+QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitId, const QString& abbreviation);
+
+// Statements joined into runs of at most blockSize, each statement followed
+// by the separator.
+QStringList JoinInBlocks(const QStringList& statements, int blockSize, const QString& separator);
+
+} // namespace partners
