@@ -6,6 +6,8 @@
 #include "partners/ClientIn/ClientIn.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
+#include "partners/QrycSupplierCom/QrycSupplierCom.h"
+#include "partners/QrycSupplierCom/QrycSupplierComSql.h"
 #include "partners/SupplierComIn/SupplierComIn.h"
 
 #include <functional>
@@ -32,6 +34,13 @@ void registerPartners() {
         if (instance == QLatin1String("QryClientQry_F"))
             names << QStringLiteral("TQryClient_F");
         forms.add(names, [instance] { return std::make_unique<TQryClient_F>(instance); });
+    }
+    for (const partners::SupplierListUse& use : partners::SupplierListUses()) {
+        const QString instance = use.instance;
+        QStringList names = {instance};
+        if (instance == QLatin1String("QrycSupplierCom_F"))
+            names << QStringLiteral("TQrycSupplierCom_F");
+        forms.add(names, [instance] { return std::make_unique<TQrycSupplierCom_F>(instance); });
     }
     forms.add({"SupplierComIn_F", "TSupplierComIn_F"},
               [] { return std::make_unique<TSupplierComIn_F>("SupplierComIn_F"); });

@@ -80,7 +80,9 @@ const QList<int> builtSubsystems = {2, 3};
 const QStringList builtWindows = {"Stuff_F",       "StuffQry_F",    "CodeParent_F", "cComUnitInB_F",
                                   "cComUnitInX_F", "cComUnitInP_F", "QrycComUnit_F", "ClientIn_F",
                                   "SupplierComIn_F", "QryClientQry_F", "QryClientBirth_F", "QryClientEnd_F",
-                                  "QryClientCertWarn_F", "QryClientPermitWarn_F", "QryClientGSPWarn_F"};
+                                  "QryClientCertWarn_F", "QryClientPermitWarn_F", "QryClientGSPWarn_F",
+                                  "QrycSupplierCom_F", "QrySupplyCertWarn_F", "QrySupplyPermitWarn_F",
+                                  "QrySupplyGSPWarn_F", "QrySupplyImpowerWarn_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
