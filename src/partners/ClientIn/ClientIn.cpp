@@ -153,7 +153,7 @@ const QList<QPair<const char*, const char*>>& enterJumps() {
 } // namespace
 
 TClientIn_F::TClientIn_F(const QString& instanceName, QWidget* parent) : ChildForm(instanceName, parent) {
-    resize(800, 560);
+    resize(800, 566);
     build();
     TMVars::InitFormControls(this);
     FormCreate();
@@ -185,7 +185,7 @@ void TClientIn_F::build() {
 
     pcClient = new QTabWidget(this);
     pcClient->setObjectName(QStringLiteral("pcClient"));
-    pcClient->setGeometry(6, 300, 788, 250);
+    pcClient->setGeometry(6, 318, 788, 236);
     QWidget* pages[3] = {this, new QWidget, new QWidget};
     pages[1]->setObjectName(QStringLiteral("tsPerson"));
     pages[2]->setObjectName(QStringLiteral("tsCompany"));
