@@ -18,10 +18,14 @@
 #include "core/text/LunarDates.h"
 #include "platform/grid/DataGrid.h"
 
+#include "platform/office/XlsxReader.h"
+
 #include "support/ChainDatabase.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -275,6 +279,31 @@ TEST_F(QryClientTest, ColumnsFollowTheParametersAndStayHiddenUnderShowAllColumns
         EXPECT_FALSE(shown("Cn_Birth"));
         EXPECT_EQ(shown("GSP_No"), kind == QChar('1'));
     }
+}
+
+TEST_F(QryClientTest, TheSmsWorkbookHoldsNameTwiceTheTypeAndTheMobileAsText) {
+    database.exec("delete from cClientType");
+    database.exec("insert into cClientType (ClientType_ID, ClientType_Name) values ('01', '个人')");
+    addClient("t1", "1", {"Client_Name='O''Hara;张'", "Mobile='013800000001'"});
+    auto form = open("客户查询");
+    form->RunQuery();
+    QTemporaryDir folder;
+    const QString file = folder.filePath("sms.xlsx");
+    ScriptedFileDialogsScope dialogs;
+    dialogs.port.choose(file);
+    database.messages.port.answer(6);
+    form->NSendMsgAllClick();
+    QString error;
+    const auto sheet = office::readXlsx(file, &error);
+    ASSERT_TRUE(sheet) << error.toStdString();
+    const QStringList heading = {"英文称谓", "姓", "名", "中文称谓", "类别", "移动电话"};
+    const QStringList client = {"", "O'Hara;张", "O'Hara;张", "", "个人", "013800000001"};
+    ASSERT_EQ(sheet->rowCount(), 2);
+    for (int col = 1; col <= 6; ++col) {
+        EXPECT_EQ(sheet->text(1, col), heading[col - 1]);
+        EXPECT_EQ(sheet->text(2, col), client[col - 1]);
+    }
+    EXPECT_EQ(dialogs.port.asked.first().fileName, "短信群发信息2026-12-25.xlsx");
 }
 
 } // namespace

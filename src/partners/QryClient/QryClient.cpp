@@ -21,12 +21,15 @@
 #include "partners/QryClient/QryClientSql.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/ui/FileDialogPort.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -474,6 +477,33 @@ void TQryClient_F::N1Click() {
         TMVars::ShowInfo(QStringLiteral("更新完毕！"));
 }
 
+// The workbook of the SMS service: every listed client with a mobile column.
 void TQryClient_F::NSendMsgAllClick() {
-    reportNotInstalled();
+    if (TMVars::AskYesNo(QStringLiteral("确实要生成短信群发的Excel文件吗？")) != 6)
+        return;
+    ui::SaveFileRequest request;
+    request.folder = TrSetup.ProgramFolder;
+    request.fileName = QStringLiteral("短信群发信息") + TMVars::state().LoginDateText + QStringLiteral(".xlsx");
+    request.filter = QStringLiteral("Excel文件(*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    const QString fileName = ui::fileDialogs().saveFileName(request);
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo::exists(fileName) && TMVars::AskYesNo(QStringLiteral("文件已存在，确实要覆盖吗？")) != 6)
+        return;
+    QList<partners::SmsClient> clients;
+    for (int row = 0; row < QSearch.recordCount(); ++row) {
+        const auto field = [this, row](const char* name) {
+            return text::trim(QSearch.textAt(row, QSearch.fieldIndex(QLatin1String(name))));
+        };
+        clients << partners::SmsClient{field("Client_Name"), field("ClientType_Name"), field("Mobile")};
+    }
+    office::XlsxWriter book(fileName);
+    const QList<QStringList> rows = partners::BuildSmsSheetRows(clients);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            book.writeText(row + 1, col + 1, rows[row][col]);
+    QString error;
+    if (!book.save(&error))
+        TMVars::ShowError(error);
 }

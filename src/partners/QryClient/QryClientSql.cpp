@@ -75,4 +75,11 @@ QStringList JoinInBlocks(const QStringList& statements, int blockSize, const QSt
     return blocks;
 }
 
+QList<QStringList> BuildSmsSheetRows(const QList<SmsClient>& clients) {
+    QList<QStringList> rows = {{"英文称谓", "姓", "名", "中文称谓", "类别", "移动电话"}};
+    for (const SmsClient& client : clients)
+        rows << QStringList{QString(), client.name, client.name, QString(), client.typeName, client.mobile};
+    return rows;
+}
+
 } // namespace partners

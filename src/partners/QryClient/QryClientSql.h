@@ -39,4 +39,14 @@ QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitI
 // by the separator.
 QStringList JoinInBlocks(const QStringList& statements, int blockSize, const QString& separator);
 
+// The SMS list: a heading row, then per client the name twice (surname and
+// given-name columns), the client type's name and the mobile number, the
+// salutation columns left empty.
+struct SmsClient {
+    QString name;
+    QString typeName;
+    QString mobile;
+};
+QList<QStringList> BuildSmsSheetRows(const QList<SmsClient>& clients);
+
 } // namespace partners
