@@ -238,6 +238,22 @@ TEST_F(QryClientTest, AbbreviationsAreRewrittenInBlocksOfFifty) {
     EXPECT_EQ(scalar("select C_Abbr from aClient where ComUnit_ID='2'"), "KEEP");
 }
 
+TEST_F(QryClientTest, AFailingAbbreviationBlockStopsTheRunWithoutTheSuccessBox) {
+    for (int i = 0; i < 120; ++i)
+        addClient(QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0')), "1",
+                  {"Client_Name='中国'", "Code_Status='使用'"});
+    // One client refuses every change: the block that holds it fails.
+    database.exec("create trigger T_REFUSE_A060 for aClient before update as begin "
+                  "if (new.Client_ID = 'a060') then new.Client_ID = null; end");
+    auto form = open("客户查询");
+    database.messages.port.answer(6).answer(1);
+    form->N1Click();
+    ASSERT_EQ(database.messages.port.shown.size(), 2);
+    EXPECT_EQ(database.messages.port.shown.last().kind, "Error");
+    EXPECT_FALSE(texts().contains("更新完毕！"));
+    EXPECT_LT(scalar("select count(*) from aClient where C_Abbr='ZG'").toInt(), 120);
+}
+
 TEST_F(QryClientTest, ColumnsFollowTheParametersAndStayHiddenUnderShowAllColumns) {
     const struct {
         const char* column;
