@@ -192,10 +192,12 @@ TEST_F(ClientInTest, ANewClientIsNumberedByTheProcedureAndTheNextEntryKeepsTheTy
     form->eLeaguer_Card->setText("000777");
     form->btnOK->click();
     EXPECT_EQ(texts(), QStringList());
-    EXPECT_EQ(scalar("select Client_ID||'|'||Client_Name||'|'||Card_Status||'|'||cast(CardAdd_Amt as integer)||'|'||"
-                     "cast(CardRemain_Amt as integer)||'|'||trim(Code_Status)||'|'||Input_Man1||'|'||"
-                     "cast(StartCo_Date as date)||'|'||Leaguer_Card from aClient where ComUnit_ID='1'"),
-              "01000001|" + tricky + "|Y|0|0|使用|店长|1900-01-01|" + form->eLeaguerCard_Pre->text() + "000777");
+    EXPECT_EQ(
+        scalar(
+            "select Client_ID||'|'||Client_Name||'|'||Card_Status||'|'||cast(CardAdd_Amt as integer)||'|'||"
+            "cast(CardRemain_Amt as integer)||'|'||trim(Code_Status)||'|'||Input_Man1||'|'||"
+            "cast(StartCo_Date as date)||'|'||Leaguer_Card from aClient where ComUnit_ID='1'"),
+        "01000001|" + tricky + "|Y|0|0|使用|店长|1900-01-01|" + form->eLeaguerCard_Pre->text() + "000777");
     EXPECT_EQ(form->Mode, 'A');
     EXPECT_EQ(form->eClientType_ID->text(), "01");
     EXPECT_EQ(form->eClient_ID->text(), "01000002");
@@ -214,7 +216,8 @@ TEST_F(ClientInTest, ANewClientIsNumberedByTheProcedureAndTheNextEntryKeepsTheTy
 TEST_F(ClientInTest, ANameOfAnotherUnitIsAskedAboutOnNewOnly) {
     TSysPara.CardTypePre = "I";
     database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name) "
-                  "values ('2', '01000001', '01', '" + QString(tricky).replace("'", "''") + "')");
+                  "values ('2', '01000001', '01', '" +
+                  QString(tricky).replace("'", "''") + "')");
     auto form = newEntry();
     form->eClient_Name->setText(tricky);
     database.messages.port.answer(7);
@@ -229,10 +232,11 @@ TEST_F(ClientInTest, ANameOfAnotherUnitIsAskedAboutOnNewOnly) {
 TEST_F(ClientInTest, ModifyRewritesTheBillCopiesAndMovesTheTopUpsOfAChangedCard) {
     TSysPara.CardTypePre = "N";
     for (const char* unit : {"1", "2"}) {
-        database.exec(QStringLiteral("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, "
-                                     "Leaguer_Card, Audit_CState, Input_Man1) values ('%1', '01000001', '01', "
-                                     "'旧名', '88000001', '通过', '店长')")
-                          .arg(QLatin1String(unit)));
+        database.exec(
+            QStringLiteral("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, "
+                           "Leaguer_Card, Audit_CState, Input_Man1) values ('%1', '01000001', '01', "
+                           "'旧名', '88000001', '通过', '店长')")
+                .arg(QLatin1String(unit)));
         database.exec(QStringLiteral("insert into aCardInAmt (ListNo, ComUnit_ID, Leaguer_Card, Input_Date, "
                                      "Input_Man) values (%1, '%1', '88000001', '2026-02-01', '店长')")
                           .arg(QLatin1String(unit)));
@@ -265,7 +269,8 @@ TEST_F(ClientInTest, ModifyRewritesTheBillCopiesAndMovesTheTopUpsOfAChangedCard)
     EXPECT_EQ(scalar("select Client_Name||'|'||Leaguer_Card||'|'||coalesce(Audit_CState,'') from aClient "
                      "where ComUnit_ID='1'"),
               tricky + "|88000002|");
-    EXPECT_EQ(scalar("select Client_Name||'|'||Leaguer_Card from aClient where ComUnit_ID='2'"), "旧名|88000001");
+    EXPECT_EQ(scalar("select Client_Name||'|'||Leaguer_Card from aClient where ComUnit_ID='2'"),
+              "旧名|88000001");
     EXPECT_EQ(scalar("select Client_Name||'|'||Leaguer_Card from aOutMemo"), tricky + "|88000002");
     EXPECT_EQ(scalar("select list(ComUnit_ID||':'||Leaguer_Card) from (select * from aCardInAmt order by "
                      "ComUnit_ID)"),
@@ -291,8 +296,9 @@ TEST_F(ClientInTest, TheUpdateBatchQuotesValuesAndCopiesOntoSettlementsWhenAsked
                               "ClientType_Name='个''人' where Client_ID ='01000001' and ComUnit_ID='1'; "));
     EXPECT_EQ(partners::BuildClientNameCountSql("1", tricky, {}),
               "select count(*) from aClient where Client_Name='O''Hara;张' ");
-    EXPECT_EQ(partners::BuildCardCountSql("1", "8'1", "01"),
-              " select count(*) from aClient where ComUnit_ID ='1' and Leaguer_Card='8''1' and Client_ID <>'01' ");
+    EXPECT_EQ(
+        partners::BuildCardCountSql("1", "8'1", "01"),
+        " select count(*) from aClient where ComUnit_ID ='1' and Leaguer_Card='8''1' and Client_ID <>'01' ");
 }
 
 TEST_F(ClientInTest, TheSqlServerBatchTakesTheTypedCardOrTheMadeOne) {
@@ -301,11 +307,13 @@ TEST_F(ClientInTest, TheSqlServerBatchTakesTheTypedCardOrTheMadeOne) {
     values["Client_Name"] = tricky;
     values["Leaguer_Card"] = "88000001";
     const QString typed = partners::BuildClientInsertBatch("1", values, {}, "<id>", "2026-03-01", "店长");
-    EXPECT_TRUE(typed.startsWith("<id> insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Tel,"));
+    EXPECT_TRUE(
+        typed.startsWith("<id> insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Tel,"));
     EXPECT_TRUE(typed.contains(" values('1',@NewNo,'01','O''Hara;张','',"));
     EXPECT_TRUE(typed.contains(",'88000001',"));
     EXPECT_TRUE(typed.endsWith(",'Y','','','使用')"));
-    const QString made = partners::BuildClientInsertBatch("1", values, "<card>", "<id>", "2026-03-01", "店长");
+    const QString made =
+        partners::BuildClientInsertBatch("1", values, "<card>", "<id>", "2026-03-01", "店长");
     EXPECT_TRUE(made.startsWith("<card><id> insert into aClient("));
     EXPECT_TRUE(made.contains(",@CardNo,"));
     EXPECT_FALSE(made.contains("88000001"));

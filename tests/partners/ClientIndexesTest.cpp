@@ -9,11 +9,12 @@
 
 namespace {
 
-const QStringList clientIndexes = {"IDX_ACLIENT_CARD", "IDX_ACLIENT_MOBILE", "IDX_ACLIENT_TEL", "IDX_ACLIENT_ABBR"};
+const QStringList clientIndexes = {"IDX_ACLIENT_CARD", "IDX_ACLIENT_MOBILE", "IDX_ACLIENT_TEL",
+                                   "IDX_ACLIENT_ABBR"};
 
 QString indexCount(ChainDatabase& db) {
-    return db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME in ('" + clientIndexes.join("','") +
-                     "')");
+    return db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME in ('" +
+                     clientIndexes.join("','") + "')");
 }
 
 TEST(ClientIndexes, ANewDatabaseHasThemAndAnOlderOneGetsThemBack) {

@@ -64,7 +64,8 @@ TEST(ListOpeners, EveryUseOpensWithItsPanelAndDayCountAndLeavesTheListOnClose) {
         EXPECT_EQ(window->findChild<QWidget*>("pWarn")->isHidden(), !c.warning);
         EXPECT_EQ(window->findChild<QSpinBox*>("eMaxDays")->value(), c.days);
         const bool birthday = QLatin1String(c.instance) == QLatin1String("QryClientBirth_F");
-        EXPECT_EQ(window->findChild<QWidget*>("eBirth_Cal") && !window->findChild<QWidget*>("eBirth_Cal")->isHidden(),
+        EXPECT_EQ(window->findChild<QWidget*>("eBirth_Cal") &&
+                      !window->findChild<QWidget*>("eBirth_Cal")->isHidden(),
                   birthday);
         window->close();
         EXPECT_EQ(TMVars::FindChildForm(QLatin1String(c.instance)), nullptr);

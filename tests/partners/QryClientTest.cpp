@@ -6,6 +6,7 @@
 #include "partners/QryClient/QryClientSql.h"
 #include "partners/Register.h"
 
+#include "core/grids/GridColumns.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRegistry.h"
 #include "core/ports/Rights.h"
@@ -14,7 +15,6 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlLang.h"
-#include "core/grids/GridColumns.h"
 #include "core/text/LunarDates.h"
 #include "platform/grid/DataGrid.h"
 
@@ -25,10 +25,10 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +106,8 @@ TEST_F(QryClientTest, EachUseOpensUnderItsInstanceNameWithItsPanel) {
         SCOPED_TRACE(use.instance.toStdString());
         auto form = open(use.caption);
         EXPECT_EQ(form->instanceName(), use.instance);
-        for (const char* name : {"Panel1", "pWarn", "eMaxDays", "eBirth_Cal", "lBirth_Cal", "btnOK", "dxDBGrid1"})
+        for (const char* name :
+             {"Panel1", "pWarn", "eMaxDays", "eBirth_Cal", "lBirth_Cal", "btnOK", "dxDBGrid1"})
             EXPECT_NE(form->findChild<QObject*>(QLatin1String(name)), nullptr) << name;
         EXPECT_EQ(form->eMaxDays->value(), 15);
         EXPECT_EQ(form->QSearch.recordCount(), 0);
@@ -120,8 +121,10 @@ TEST_F(QryClientTest, RemindersListWhatFallsDueFromTheWorkDate) {
     addClient("b3", "1", {"BirthDay='2000-01-03'", "Birth_Cal='阴历'"});
     addClient("e1", "1", {"EnrollmentEnd_Date='2026-12-20'"});
     addClient("e2", "1", {"EnrollmentEnd_Date='2027-01-05'"});
-    addClient("l1", "1", {"LicenseEnd_Date='2026-01-01'", "PermitEnd_Date='2026-01-01'", "GSPEnd_Date='2026-01-01'"});
-    addClient("l2", "1", {"LicenseEnd_Date='2027-03-01'", "PermitEnd_Date='2027-03-01'", "GSPEnd_Date='2027-03-01'"});
+    addClient("l1", "1",
+              {"LicenseEnd_Date='2026-01-01'", "PermitEnd_Date='2026-01-01'", "GSPEnd_Date='2026-01-01'"});
+    addClient("l2", "1",
+              {"LicenseEnd_Date='2027-03-01'", "PermitEnd_Date='2027-03-01'", "GSPEnd_Date='2027-03-01'"});
     addClient("u2", "2", {"BirthDay='2000-01-03'", "LicenseEnd_Date='2026-01-01'"});
     addClient("k1", "1", {"ClientType_ID='02'", "BirthDay='2000-12-30'"});
     EXPECT_EQ(remind("客户生日提醒"), QStringList({"b1"}));
@@ -158,12 +161,14 @@ TEST_F(QryClientTest, LunarBirthdaysGetTheirSolarDateOnceAndUnconvertibleOnesNul
     EXPECT_EQ(listed(*form), QStringList({"n1", "n2"}));
     EXPECT_EQ(scalar("select cast(Cn_Birth as date) from aClient where Client_ID='n1'"),
               TMVars::LunarToSolarText(stored));
-    EXPECT_EQ(scalar("select coalesce(cast(Cn_Birth as varchar(30)), 'null') from aClient where Client_ID='n2'"),
-              "null");
+    EXPECT_EQ(
+        scalar("select coalesce(cast(Cn_Birth as varchar(30)), 'null') from aClient where Client_ID='n2'"),
+        "null");
     EXPECT_EQ(texts(), QStringList());
     // The second run finds nothing to write.
     const QList<partners::LunarBirthRow> rows = {
-        {"n1", stored.toString(Qt::ISODate), scalar("select cast(Cn_Birth as date) from aClient where Client_ID='n1'")},
+        {"n1", stored.toString(Qt::ISODate),
+         scalar("select cast(Cn_Birth as date) from aClient where Client_ID='n1'")},
         {"n2", "1880-" + stored.toString("MM-dd"), ""}};
     EXPECT_EQ(partners::BuildSolarBirthUpdates(rows, "1"), QStringList());
 }
@@ -217,15 +222,17 @@ TEST_F(QryClientTest, TheStatusToggleChangesOneClientOfOneUnit) {
     database.messages.port.answer(6);
     form->NSetCodeStatusClick();
     EXPECT_EQ(texts().first(), "确实要将s1( 客户s1 )设置为暂停状态吗？");
-    EXPECT_EQ(scalar("select list(ComUnit_ID||Client_ID||trim(Code_Status)) from (select * from aClient order by "
-                     "ComUnit_ID, Client_ID)"),
-              "1s1暂停,1s2使用,2s1使用");
+    EXPECT_EQ(
+        scalar("select list(ComUnit_ID||Client_ID||trim(Code_Status)) from (select * from aClient order by "
+               "ComUnit_ID, Client_ID)"),
+        "1s1暂停,1s2使用,2s1使用");
     EXPECT_TRUE(TDBVar::state().SavedFlag);
 }
 
 TEST_F(QryClientTest, AbbreviationsAreRewrittenInBlocksOfFifty) {
     for (int i = 0; i < 120; ++i)
-        addClient(QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0')), "1", {"Client_Name='中国" + QString::number(i) + "'"});
+        addClient(QStringLiteral("a%1").arg(i, 3, 10, QLatin1Char('0')), "1",
+                  {"Client_Name='中国" + QString::number(i) + "'"});
     addClient("a999", "2", {"C_Abbr='KEEP'"});
     const QStringList blocks = partners::JoinInBlocks(QStringList(120, "x"), 50, ";");
     EXPECT_EQ(blocks.size(), 3);
@@ -234,7 +241,8 @@ TEST_F(QryClientTest, AbbreviationsAreRewrittenInBlocksOfFifty) {
     database.messages.port.answer(6).answer(1);
     form->N1Click();
     EXPECT_EQ(texts().last(), "更新完毕！");
-    EXPECT_EQ(scalar("select count(*) from aClient where ComUnit_ID='1' and C_Abbr starting with 'ZG'"), "120");
+    EXPECT_EQ(scalar("select count(*) from aClient where ComUnit_ID='1' and C_Abbr starting with 'ZG'"),
+              "120");
     EXPECT_EQ(scalar("select C_Abbr from aClient where ComUnit_ID='2'"), "KEEP");
 }
 

@@ -41,13 +41,15 @@ class QrycSupplierComTest : public testing::Test {
     }
     void addSupplier(const QString& id, const QString& unit, const QString& extraColumns = {},
                      const QString& extraValues = {}) {
-        database.exec("insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, Supplier_Level, SupplierCom_Name" +
-                      extraColumns + ") values ('" + unit + "', '" + id + "', '03', '供" + id + "'" + extraValues +
-                      ")");
+        database.exec(
+            "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, Supplier_Level, SupplierCom_Name" +
+            extraColumns + ") values ('" + unit + "', '" + id + "', '03', '供" + id + "'" + extraValues +
+            ")");
     }
     std::unique_ptr<TQrycSupplierCom_F> open(const QString& caption) {
         TMVars::state().PendingCaption = caption;
-        std::unique_ptr<ui::Form> made = bindings().forms.create(partners::SupplierListUseOf(caption).instance);
+        std::unique_ptr<ui::Form> made =
+            bindings().forms.create(partners::SupplierListUseOf(caption).instance);
         return std::unique_ptr<TQrycSupplierCom_F>(static_cast<TQrycSupplierCom_F*>(made.release()));
     }
     QStringList listed(TQrycSupplierCom_F& form) {
@@ -106,9 +108,10 @@ TEST_F(QrycSupplierComTest, ThePseudoSupplierIsNeverDeletedAndOthersOnlyInTheirU
     form->locateSupplier("plain");
     database.messages.port.answer(6);
     form->btnDelClick();
-    EXPECT_EQ(database.scalar("select list(ComUnit_ID||SupplierCom_ID) from (select * from cSupplierCom order by "
-                              "ComUnit_ID, SupplierCom_ID)"),
-              "1loan,2plain");
+    EXPECT_EQ(
+        database.scalar("select list(ComUnit_ID||SupplierCom_ID) from (select * from cSupplierCom order by "
+                        "ComUnit_ID, SupplierCom_ID)"),
+        "1loan,2plain");
     EXPECT_EQ(listed(*form), QStringList{"loan"});
 }
 
@@ -120,8 +123,9 @@ TEST_F(QrycSupplierComTest, TheStatusToggleChangesOneSupplierOfOneUnit) {
     database.messages.port.answer(6);
     form->NSetCodeStatusClick();
     EXPECT_EQ(texts(), QStringList{"确实要将s1( 供s1 )设置为使用状态吗？"});
-    EXPECT_EQ(database.scalar("select list(ComUnit_ID||trim(Code_Status)) from (select * from cSupplierCom order by "
-                              "ComUnit_ID)"),
+    EXPECT_EQ(database.scalar(
+                  "select list(ComUnit_ID||trim(Code_Status)) from (select * from cSupplierCom order by "
+                  "ComUnit_ID)"),
               "1使用,2暂停");
 }
 

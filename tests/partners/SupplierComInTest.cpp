@@ -55,11 +55,11 @@ class SupplierComInTest : public testing::Test {
     }
     void addSupplier(const QString& unit, const QString& id, const QString& level, const QString& self = {},
                      const QString& man = "店长") {
-        database.exec("insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, Supplier_Level, SupplierCom_Name, "
-                      "SupplyType_ID, Province_ID, SupplySelf_ID, Input_Man) values ('" +
-                      unit + "', '" + id + "', '" + level + "', '供" + id + "', '1', '" +
-                      (self.isEmpty() ? QStringLiteral("01") : self.mid(1, 2)) + "', '" + self + "', '" +
-                      man + "')");
+        database.exec(
+            "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, Supplier_Level, SupplierCom_Name, "
+            "SupplyType_ID, Province_ID, SupplySelf_ID, Input_Man) values ('" +
+            unit + "', '" + id + "', '" + level + "', '供" + id + "', '1', '" +
+            (self.isEmpty() ? QStringLiteral("01") : self.mid(1, 2)) + "', '" + self + "', '" + man + "')");
     }
     std::unique_ptr<TSupplierComIn_F> newEntry() {
         auto form = std::make_unique<TSupplierComIn_F>("SupplierComIn_F");
@@ -81,7 +81,8 @@ class SupplierComInTest : public testing::Test {
         request.mode = 'E';
         request.partnerType = "03";
         request.caption = "供应商修改";
-        request.recordSql = "select * from V_cSupplierCom where ComUnit_ID='1' and SupplierCom_ID='" + id + "'";
+        request.recordSql =
+            "select * from V_cSupplierCom where ComUnit_ID='1' and SupplierCom_ID='" + id + "'";
         bindings().supplierForm(request);
     }
 
@@ -106,9 +107,10 @@ TEST_F(SupplierComInTest, ANewSupplierIsNumberedWithItsOwnNumberAndTheNextStarts
     form->eSupplierCom_Name->setText(" " + oddName);
     form->btnOK->click();
     EXPECT_EQ(texts(), QStringList());
-    EXPECT_EQ(scalar("select SupplierCom_ID||'|'||SupplierCom_Name||'|'||SupplySelf_ID||'|'||Supplier_Level||'|'||"
-                     "trim(Code_Status)||'|'||csPay_EndDays||'|'||cast(StartCo_Date as date) from cSupplierCom"),
-              "0300001|" + oddName + "|202001|03|使用|15|2026-03-01");
+    EXPECT_EQ(
+        scalar("select SupplierCom_ID||'|'||SupplierCom_Name||'|'||SupplySelf_ID||'|'||Supplier_Level||'|'||"
+               "trim(Code_Status)||'|'||csPay_EndDays||'|'||cast(StartCo_Date as date) from cSupplierCom"),
+        "0300001|" + oddName + "|202001|03|使用|15|2026-03-01");
     EXPECT_EQ(form->Mode, 'A');
     EXPECT_EQ(form->LastSupplyType, "2");
     EXPECT_EQ(form->eSupplierCom_ID->text(), "0300002");
@@ -136,7 +138,8 @@ TEST_F(SupplierComInTest, ChecksStopTheSaveInTheirOrder) {
          },
          "供应商类别不能为空！"},
         {"unknown province", [](TSupplierComIn_F& f) { f.eProvince_ID->setText("77"); }, "省份输入错误！"},
-        {"bad date", [](TSupplierComIn_F& f) { f.eStartCo_Date->setText("2026-13-01"); }, TMVars::DateErrorText},
+        {"bad date", [](TSupplierComIn_F& f) { f.eStartCo_Date->setText("2026-13-01"); },
+         TMVars::DateErrorText},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +161,8 @@ TEST_F(SupplierComInTest, AChangedProvinceRenumbersOnModifyButThePseudoSupplierK
     addSupplier("1", "0300001", "03", "101001");
     addSupplier("1", "0300002", "03", "101002", "借入款项");
     addSupplier("1", "0300003", "03", "102001");
-    for (const auto& [id, expected] : QList<QPair<QString, QString>>{{"0300001", "102002"}, {"0300002", "101002"}}) {
+    for (const auto& [id, expected] :
+         QList<QPair<QString, QString>>{{"0300001", "102002"}, {"0300002", "101002"}}) {
         SCOPED_TRACE(id.toStdString());
         modify(id, [](TSupplierComIn_F& form) {
             EXPECT_EQ(form.Mode, 'E');
@@ -167,9 +171,11 @@ TEST_F(SupplierComInTest, AChangedProvinceRenumbersOnModifyButThePseudoSupplierK
             form.btnOK->click();
         });
         EXPECT_EQ(texts(), QStringList());
-        EXPECT_EQ(scalar("select SupplySelf_ID||'|'||Province_ID||'|'||coalesce(Audit_SState,'') from cSupplierCom "
-                         "where SupplierCom_ID='" + id + "'"),
-                  expected + "|02|");
+        EXPECT_EQ(
+            scalar("select SupplySelf_ID||'|'||Province_ID||'|'||coalesce(Audit_SState,'') from cSupplierCom "
+                   "where SupplierCom_ID='" +
+                   id + "'"),
+            expected + "|02|");
     }
 }
 
@@ -192,8 +198,10 @@ TEST_F(SupplierComInTest, ANameOfAnotherUnitIsAskedAboutOnNewOnly) {
 TEST_F(SupplierComInTest, TheSqlServerBatchNumbersBothAndQuotesTheValues) {
     partners::SupplierValues values;
     values["SupplierCom_Name"] = oddName;
-    const QString batch = partners::BuildSupplierInsertBatch("1", values, "<self>", "<id>", "2026-03-01", "店长");
-    EXPECT_TRUE(batch.startsWith("<self><id> insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,"));
+    const QString batch =
+        partners::BuildSupplierInsertBatch("1", values, "<self>", "<id>", "2026-03-01", "店长");
+    EXPECT_TRUE(
+        batch.startsWith("<self><id> insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,"));
     EXPECT_TRUE(batch.contains(" values('1',@NewNo,'O''Hara;张',"));
     EXPECT_TRUE(batch.contains(",'03',"));
     EXPECT_TRUE(batch.contains(",@SelfNo,"));

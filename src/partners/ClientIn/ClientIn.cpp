@@ -140,12 +140,12 @@ QString firstHistoryLine(const QString& column) {
 // The jumps of Enter: from the field of the first column to that of the second.
 const QList<QPair<const char*, const char*>>& enterJumps() {
     static const QList<QPair<const char*, const char*>> jumps = {
-        {"ClientType_ID", "Client_Name"},    {"CardType_ID", "Client_Name"},
-        {"BalanceMode_ID", "Province_ID"},   {"Province_ID", "City_ID"},
+        {"ClientType_ID", "Client_Name"},        {"CardType_ID", "Client_Name"},
+        {"BalanceMode_ID", "Province_ID"},       {"Province_ID", "City_ID"},
         {"Enrollment_ID", "EnrollmentBeg_Date"}, {"EnrollmentBeg_Date", "EnrollmentEnd_Date"},
-        {"EnrollmentEnd_Date", "EduDegree_ID"}, {"EduDegree_ID", "Metier_ID"},
-        {"Metier_ID", "FamilyStructrue_ID"}, {"FamilyStructrue_ID", "FamilyMInclude_ID"},
-        {"BirthDay", "CertifiType_ID"},      {"CertifiType_ID", "IDcard"},
+        {"EnrollmentEnd_Date", "EduDegree_ID"},  {"EduDegree_ID", "Metier_ID"},
+        {"Metier_ID", "FamilyStructrue_ID"},     {"FamilyStructrue_ID", "FamilyMInclude_ID"},
+        {"BirthDay", "CertifiType_ID"},          {"CertifiType_ID", "IDcard"},
     };
     return jumps;
 }
@@ -247,12 +247,18 @@ void TClientIn_F::build() {
             names_.insert(column, name);
         }
     }
-    const auto edit = [this](const char* column) { return static_cast<TSMEdit*>(field(QLatin1String(column))); };
+    const auto edit = [this](const char* column) {
+        return static_cast<TSMEdit*>(field(QLatin1String(column)));
+    };
     const auto code = [this](const char* column) {
         return static_cast<TComboSMEdit*>(field(QLatin1String(column)));
     };
-    const auto list = [this](const char* column) { return static_cast<QComboBox*>(field(QLatin1String(column))); };
-    const auto date = [this](const char* column) { return static_cast<QDateEdit*>(field(QLatin1String(column))); };
+    const auto list = [this](const char* column) {
+        return static_cast<QComboBox*>(field(QLatin1String(column)));
+    };
+    const auto date = [this](const char* column) {
+        return static_cast<QDateEdit*>(field(QLatin1String(column)));
+    };
     eClient_ID = edit("Client_ID");
     eClientType_ID = code("ClientType_ID");
     eCardType_ID = code("CardType_ID");
@@ -300,14 +306,17 @@ void TClientIn_F::build() {
     eBirth_Cal->addItems({QStringLiteral("阳历"), QStringLiteral("阴历")});
     eCode_Status->addItems({QStringLiteral("使用"), QStringLiteral("暂停")});
     eAudit_CState->addItems({QStringLiteral("通过"), QStringLiteral("不通过"), QStringLiteral("未审核")});
-    eTick_Level->addItems({QStringLiteral("好"), QStringLiteral("良好"), QStringLiteral("一般"), QStringLiteral("差")});
+    eTick_Level->addItems(
+        {QStringLiteral("好"), QStringLiteral("良好"), QStringLiteral("一般"), QStringLiteral("差")});
     eAgio_Rate->setEditable(true);
     eAgio_Rate->addItems({"0.6", "0.7", "0.8", "0.9", "1.0"});
     for (QComboBox* box : {eSex, eBirth_Cal, eCode_Status, eAudit_CState, eTick_Level, eAgio_Rate})
         box->setCurrentIndex(-1);
 
     // Names are keys: no blanks, the full-width one included.
-    eClient_Name->RejectChar = [](QChar c, const QString&) { return c == QLatin1Char(' ') || c == QChar(0x3000); };
+    eClient_Name->RejectChar = [](QChar c, const QString&) {
+        return c == QLatin1Char(' ') || c == QChar(0x3000);
+    };
     const auto digitsOnly = [](QChar& key) {
         if (!key.isDigit() && key != QChar(8) && key != QChar(13))
             key = QChar();
@@ -340,8 +349,9 @@ void TClientIn_F::build() {
                 TCodeResult.crFields[1].clear();
                 const QString typed = edit->text();
                 if (column == QLatin1String("ClientType_ID"))
-                    TDBVar::PickClientType(typed, QStringLiteral(" and ClientType_ID<>'00' and ClientType_ID<>'02' "
-                                                                 "and ClientType_ID<>'04' "));
+                    TDBVar::PickClientType(typed,
+                                           QStringLiteral(" and ClientType_ID<>'00' and ClientType_ID<>'02' "
+                                                          "and ClientType_ID<>'04' "));
                 else if (column == QLatin1String("CardType_ID"))
                     TDBVar::PickCardType(typed, QString());
                 else if (column == QLatin1String("BalanceMode_ID"))
@@ -378,8 +388,10 @@ void TClientIn_F::build() {
         if (!TCodeResult.crFields[0].isEmpty())
             property->setText(TCodeResult.crFields[0]);
     });
-    connect(eClientType_ID, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { clientTypeChanged(); }); });
-    connect(eCardType_ID, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { cardTypeChanged(); }); });
+    connect(eClientType_ID, &QLineEdit::textChanged, this,
+            [this] { ui::guarded([this] { clientTypeChanged(); }); });
+    connect(eCardType_ID, &QLineEdit::textChanged, this,
+            [this] { ui::guarded([this] { cardTypeChanged(); }); });
     connect(eProvince_ID, &QLineEdit::textEdited, this, [this] { eCity_ID->clear(); });
     connect(eClient_Name, &QLineEdit::textChanged, this, [this](const QString& name) {
         eC_Abbr->setText(TMVars::MakeNameAbbreviation(name, 10));
@@ -420,7 +432,8 @@ void TClientIn_F::build() {
     }
 
     const auto on = [this](QPushButton* b, void (TClientIn_F::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
     };
     on(btnAdd, &TClientIn_F::btnAddClick);
     on(btnOK, &TClientIn_F::btnOKClick);
@@ -449,7 +462,8 @@ void TClientIn_F::FormCreate() {
     show("Car_Type", kind == QLatin1Char('4'));
     show("Car_No", kind == QLatin1Char('4'));
     const bool members = !isY(TSysPara.PF6);
-    for (const char* column : {"Leaguer_Card", "Enrollment_ID", "EnrollmentBeg_Date", "EnrollmentEnd_Date", "CardType_ID"})
+    for (const char* column :
+         {"Leaguer_Card", "Enrollment_ID", "EnrollmentBeg_Date", "EnrollmentEnd_Date", "CardType_ID"})
         show(column, members);
     eLeaguerCard_Pre->setVisible(members);
     const bool gsp = kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
@@ -616,11 +630,12 @@ void TClientIn_F::ApplyClientTypePage() {
         eSex->setCurrentText(QStringLiteral("女"));
         eEnrollmentBeg_Date->setText(work);
         eEnrollmentEnd_Date->setText(TMVars::DateToText(TMVars::state().LoginDate.addDays(365)));
-        for (const auto& [column, value] : QList<QPair<const char*, const char*>>{{"FamilyStructrue_ID", "03"},
-                                                                                 {"FamilyMInclude_ID", "03"},
-                                                                                 {"Enrollment_ID", "01"},
-                                                                                 {"EduDegree_ID", "03"},
-                                                                                 {"Metier_ID", "01"}})
+        for (const auto& [column, value] :
+             QList<QPair<const char*, const char*>>{{"FamilyStructrue_ID", "03"},
+                                                    {"FamilyMInclude_ID", "03"},
+                                                    {"Enrollment_ID", "01"},
+                                                    {"EduDegree_ID", "03"},
+                                                    {"Metier_ID", "01"}})
             setText(QLatin1String(column), QLatin1String(value));
     } else if (name.contains(QStringLiteral("单位")) || name.contains(QStringLiteral("公司"))) {
         pcClient->setCurrentIndex(1);
@@ -661,8 +676,8 @@ bool TClientIn_F::ValidateEntry() {
         eLeaguer_Card->setText(eLeaguerCard_Pre->text() + suffix);
     }
     const QString idCard = text::trim(eIDcard->text());
-    if (text::trim(eCertifiType_ID->text()) == QLatin1String("3") && !idCard.isEmpty() && idCard.size() != 15 &&
-        idCard.size() != 18)
+    if (text::trim(eCertifiType_ID->text()) == QLatin1String("3") && !idCard.isEmpty() &&
+        idCard.size() != 15 && idCard.size() != 18)
         return fail(eIDcard, QStringLiteral("身份证号只能15位或18位！")), false;
     if (!blank(ePostNo) && ePostNo->text().size() != 6)
         return fail(ePostNo, QStringLiteral("邮编长度为6位！")), false;
@@ -697,13 +712,15 @@ bool TClientIn_F::duplicateStops(const QString& clientId, const QString& card, c
     }
     const QString prefix = text::trim(ePact_Prefix->text());
     if (pactShown() && !prefix.isEmpty() &&
-        TMVars::QueryScalarText(partners::BuildPactPrefixCountSql(unit, prefix, clientId)) != QLatin1String("0")) {
+        TMVars::QueryScalarText(partners::BuildPactPrefixCountSql(unit, prefix, clientId)) !=
+            QLatin1String("0")) {
         TMVars::ShowWarning(QStringLiteral("此合同前缀已被使用，请输入其它前缀！"));
         return true;
     }
     if (!clientId.isEmpty() && !eClient_Name->isEnabled())
         return false;
-    if (TMVars::QueryScalarText(partners::BuildClientNameCountSql(unit, name, clientId)) != QLatin1String("0") &&
+    if (TMVars::QueryScalarText(partners::BuildClientNameCountSql(unit, name, clientId)) !=
+            QLatin1String("0") &&
         TMVars::AskWarningYesNo(QStringLiteral("此客户名称已存在，确实要保存吗？")) != 6) {
         TMVars::FocusVisibleControl(eClient_Name, true);
         return true;
@@ -752,8 +769,8 @@ bool TClientIn_F::saveNew(partners::ClientValues values) {
     if (IsFirebird())
         return TMVars::ExecSQLReturningNo(partners::BuildClientProcedureCall(unit, values, date, man));
     const QString type = values.value("ClientType_ID");
-    const QString cardSql = cardShown() ? QString()
-                                        : TDBVar::NextMemberCardNoSql(values.value("CardType_ID"), type);
+    const QString cardSql =
+        cardShown() ? QString() : TDBVar::NextMemberCardNoSql(values.value("CardType_ID"), type);
     return TMVars::ExecSQL(partners::BuildClientInsertBatch(unit, values, cardSql,
                                                             TDBVar::NextClientIdSql(type, false), date, man));
 }

@@ -122,7 +122,6 @@ class TClientIn_F : public ChildForm {
     QString shownCard_; // the card number the shown client had
 };
 
-
 namespace ui {
 class Form;
 }

@@ -22,8 +22,8 @@
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/office/XlsxWriter.h"
-#include "platform/ui/FileDialogPort.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
@@ -45,35 +45,64 @@ bool listOn(const QString& value) {
 
 QList<QueryField> clientListFields() {
     QList<QueryField> fields = {
-        {"ClientType_Name", "客户类别", 1},    {"CardType_Name", "卡别", 1},
-        {"CertifiType_Name", "证件类型", 1},   {"Enrollment_Name", "入会情况", 1},
-        {"EduDegree_Name", "教育程度", 1},     {"Metier_Name", "职业", 1},
-        {"FamilyStructrue_Name", "家庭结构", 1}, {"FamilyMInclude_Name", "家庭月收入", 1},
-        {"Province_Name", "省份", 1},          {"City_Name", "城市", 1},
-        {"BalanceMode_Name", "结算方式", 1},   {"GSPEnd_Date", "GSP/GMP有效期至", 2},
-        {"PermitEnd_Date", "许可证有效期至", 2}, {"BirthDay", "生日", 2},
-        {"EnrollmentBeg_Date", "入/续会起始日期", 2}, {"EnrollmentEnd_Date", "入/续会终止日期", 2},
-        {"Input_Date", "录入日期", 2},         {"StartCo_Date", "开始合作日期", 2},
-        {"CardAdd_Amt", "充值总额", 4},        {"CardRemain_Amt", "卡内余额", 4},
-        {"Agio_Rate", "默认折扣率", 4},        {"Code_Status", "使用状态"},
-        {"Audit_CState", "审核状态"},          {"Client_ID", "客户编号"},
-        {"Client_Name", "客户"},               {"C_Abbr", "客户简码"},
-        {"Client_Property", "客户属性"},       {"Un_Invoice", "禁止开发票"},
-        {"Client_Kind", "客户种类"},           {"Birth_Cal", "生日历法"},
-        {"Leaguer_Card", "会员卡号"},          {"Sex", "性别"},
-        {"IDcard", "证件号码"},                {"Tel", "联系电话"},
-        {"Mobile", "手机"},                    {"Post_Addr", "通讯地址"},
-        {"Web_Addr", "网址"},                  {"E_Mail", "E_Mail"},
-        {"Fax", "传真"},                       {"PostNo", "邮编"},
-        {"Client_Com", "所在单位"},            {"Client_Duty", "职位"},
-        {"Input_Man1", "录入人"},              {"Remark", "备注"},
-        {"Law_Man", "法人代表"},               {"Biz_Range", "经营范围"},
-        {"Client_Bank", "开户行"},             {"Bank_AccNo", "银行帐号"},
-        {"Tick_Level", "信用等级"},            {"License_No", "营业执照号"},
-        {"Permit_No", "许可证号"},             {"GSP_No", "GSP/GMP证号"},
-        {"LicenseEnd_Date", "营业执照有效期至"}, {"linkMan_Name", "负责人"},
-        {"C_Seller", "默认业务员"},            {"Aim_Addr", "收货目的地"},
-        {"Receive_Man", "收货人"},             {"Car_Type", "车型"},
+        {"ClientType_Name", "客户类别", 1},
+        {"CardType_Name", "卡别", 1},
+        {"CertifiType_Name", "证件类型", 1},
+        {"Enrollment_Name", "入会情况", 1},
+        {"EduDegree_Name", "教育程度", 1},
+        {"Metier_Name", "职业", 1},
+        {"FamilyStructrue_Name", "家庭结构", 1},
+        {"FamilyMInclude_Name", "家庭月收入", 1},
+        {"Province_Name", "省份", 1},
+        {"City_Name", "城市", 1},
+        {"BalanceMode_Name", "结算方式", 1},
+        {"GSPEnd_Date", "GSP/GMP有效期至", 2},
+        {"PermitEnd_Date", "许可证有效期至", 2},
+        {"BirthDay", "生日", 2},
+        {"EnrollmentBeg_Date", "入/续会起始日期", 2},
+        {"EnrollmentEnd_Date", "入/续会终止日期", 2},
+        {"Input_Date", "录入日期", 2},
+        {"StartCo_Date", "开始合作日期", 2},
+        {"CardAdd_Amt", "充值总额", 4},
+        {"CardRemain_Amt", "卡内余额", 4},
+        {"Agio_Rate", "默认折扣率", 4},
+        {"Code_Status", "使用状态"},
+        {"Audit_CState", "审核状态"},
+        {"Client_ID", "客户编号"},
+        {"Client_Name", "客户"},
+        {"C_Abbr", "客户简码"},
+        {"Client_Property", "客户属性"},
+        {"Un_Invoice", "禁止开发票"},
+        {"Client_Kind", "客户种类"},
+        {"Birth_Cal", "生日历法"},
+        {"Leaguer_Card", "会员卡号"},
+        {"Sex", "性别"},
+        {"IDcard", "证件号码"},
+        {"Tel", "联系电话"},
+        {"Mobile", "手机"},
+        {"Post_Addr", "通讯地址"},
+        {"Web_Addr", "网址"},
+        {"E_Mail", "E_Mail"},
+        {"Fax", "传真"},
+        {"PostNo", "邮编"},
+        {"Client_Com", "所在单位"},
+        {"Client_Duty", "职位"},
+        {"Input_Man1", "录入人"},
+        {"Remark", "备注"},
+        {"Law_Man", "法人代表"},
+        {"Biz_Range", "经营范围"},
+        {"Client_Bank", "开户行"},
+        {"Bank_AccNo", "银行帐号"},
+        {"Tick_Level", "信用等级"},
+        {"License_No", "营业执照号"},
+        {"Permit_No", "许可证号"},
+        {"GSP_No", "GSP/GMP证号"},
+        {"LicenseEnd_Date", "营业执照有效期至"},
+        {"linkMan_Name", "负责人"},
+        {"C_Seller", "默认业务员"},
+        {"Aim_Addr", "收货目的地"},
+        {"Receive_Man", "收货人"},
+        {"Car_Type", "车型"},
         {"Car_No", "车牌号"},
     };
     // Never offered as conditions; the solar date of a lunar birthday still
@@ -100,8 +129,8 @@ QList<QPair<QString, bool>> parameterColumns() {
         {"Un_Invoice", listOn(TSysPara.SaleInvoiceNum)},
         {"Car_Type", kind == QLatin1Char('4')},
     };
-    for (const char* member : {"Enrollment_Name", "EnrollmentBeg_Date", "EnrollmentEnd_Date", "Leaguer_Card",
-                               "CardType_Name"})
+    for (const char* member :
+         {"Enrollment_Name", "EnrollmentBeg_Date", "EnrollmentEnd_Date", "Leaguer_Card", "CardType_Name"})
         rules << QPair<QString, bool>{QString::fromLatin1(member), members};
     return rules;
 }
@@ -140,8 +169,8 @@ TQryClient_F::TQryClient_F(const QString& instanceName)
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnWarnExit = new QPushButton(QStringLiteral("返回&X"), pWarn);
     btnWarnExit->setObjectName(QStringLiteral("btnWarnExit"));
-    for (QWidget* control : std::initializer_list<QWidget*>{lMaxDays, eMaxDays, dayLabel, lBirth_Cal, eBirth_Cal,
-                                                            btnOK, btnSave, btnWarnExit})
+    for (QWidget* control : std::initializer_list<QWidget*>{lMaxDays, eMaxDays, dayLabel, lBirth_Cal,
+                                                            eBirth_Cal, btnOK, btnSave, btnWarnExit})
         warnRow->addWidget(control);
     warnRow->addStretch();
     lBirth_Cal->hide();
@@ -222,7 +251,8 @@ TQryClient_F::TQryClient_F(const QString& instanceName)
 void TQryClient_F::FormCreate() {
     SetFieldVisibilities();
     if (listOn(TSysPara.ClientMustAudit))
-        TMVars::ExecSQL(QStringLiteral("update aClient set Audit_CState='未审核' where Audit_CState is NULL"));
+        TMVars::ExecSQL(
+            QStringLiteral("update aClient set Audit_CState='未审核' where Audit_CState is NULL"));
     TMVars::ExecSQL(QStringLiteral("  update aClient set Code_Status='使用' where Code_Status is NULL "));
     UpdateCommands();
 }
@@ -247,8 +277,9 @@ void TQryClient_F::SetGridColumns() {
         if (!shown)
             TMVars::SetColumnShown(*dxDBGrid1, dxDBGrid1->objectName() + field, false);
     }
-    for (const char* hidden : {"ComUnit_ID", "ComUnit_Name", "Enrollment_ID", "EduDegree_ID", "Metier_ID",
-                               "FamilyStructrue_ID", "FamilyMInclude_ID", "Province_ID", "City_ID", "Cn_Birth"})
+    for (const char* hidden :
+         {"ComUnit_ID", "ComUnit_Name", "Enrollment_ID", "EduDegree_ID", "Metier_ID", "FamilyStructrue_ID",
+          "FamilyMInclude_ID", "Province_ID", "City_ID", "Cn_Birth"})
         TMVars::SetColumnShown(*dxDBGrid1, dxDBGrid1->objectName() + QLatin1String(hidden), false);
 }
 
@@ -328,8 +359,8 @@ void TQryClient_F::UpdateSolarBirthDates() {
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool firebird = IsFirebird();
-    for (const QString& block : partners::JoinInBlocks(updates, firebird ? 50 : updates.size(),
-                                                       firebird ? QStringLiteral(";") : QStringLiteral(" "))) {
+    for (const QString& block : partners::JoinInBlocks(
+             updates, firebird ? 50 : updates.size(), firebird ? QStringLiteral(";") : QStringLiteral(" "))) {
         if (!TMVars::ExecSQL(block))
             break;
     }
@@ -396,8 +427,8 @@ void TQryClient_F::openRecord(QChar mode, const char* right) {
         return;
     TDBVar::state().SavedFlag = false;
     TDBVar::EditClientRecord(mode,
-                             " and Client_ID=" + db::quote(id) + " and ComUnit_ID=" +
-                                 db::quote(TDBVar::state().CurComUnit_ID) + " ",
+                             " and Client_ID=" + db::quote(id) +
+                                 " and ComUnit_ID=" + db::quote(TDBVar::state().CurComUnit_ID) + " ",
                              QStringLiteral("03"));
     if (TDBVar::state().SavedFlag) {
         RunQuery();
@@ -439,8 +470,8 @@ void TQryClient_F::NSetCodeStatusClick() {
         return;
     const bool inUse = currentText(QStringLiteral("Code_Status")) == QStringLiteral("使用");
     const QString target = inUse ? QStringLiteral("暂停") : QStringLiteral("使用");
-    if (TMVars::AskYesNo("确实要将" + id + "( " + currentText(QStringLiteral("Client_Name")) + " )设置为" + target +
-                         "状态吗？") != 6)
+    if (TMVars::AskYesNo("确实要将" + id + "( " + currentText(QStringLiteral("Client_Name")) + " )设置为" +
+                         target + "状态吗？") != 6)
         return;
     if (!TMVars::ExecSQL(partners::BuildClientCodeStatusSql(id, TDBVar::state().CurComUnit_ID, target)))
         return;
@@ -483,7 +514,8 @@ void TQryClient_F::NSendMsgAllClick() {
         return;
     ui::SaveFileRequest request;
     request.folder = TrSetup.ProgramFolder;
-    request.fileName = QStringLiteral("短信群发信息") + TMVars::state().LoginDateText + QStringLiteral(".xlsx");
+    request.fileName =
+        QStringLiteral("短信群发信息") + TMVars::state().LoginDateText + QStringLiteral(".xlsx");
     request.filter = QStringLiteral("Excel文件(*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
     const QString fileName = ui::fileDialogs().saveFileName(request);

@@ -44,18 +44,21 @@ QStringList BuildSolarBirthUpdates(const QList<LunarBirthRow>& rows, const QStri
         const QString solar = lunar.isValid() ? TMVars::LunarToSolarText(lunar) : QString();
         if (solar == row.cnBirth.left(10))
             continue;
-        statements << "update aClient set Cn_Birth=" + (solar.isEmpty() ? QStringLiteral("null") : quote(solar)) +
-                          " where Client_ID=" + quote(row.clientId) + " and ComUnit_ID=" + quote(unitId) + " ";
+        statements << "update aClient set Cn_Birth=" +
+                          (solar.isEmpty() ? QStringLiteral("null") : quote(solar)) +
+                          " where Client_ID=" + quote(row.clientId) + " and ComUnit_ID=" + quote(unitId) +
+                          " ";
     }
     return statements;
 }
 
 QString BuildClientCodeStatusSql(const QString& clientId, const QString& unitId, const QString& status) {
-    return " update aClient set Code_Status = " + quote(status) + " where Client_ID=" + quote(clientId) + " " +
-           " and ComUnit_ID=" + quote(unitId) + " ";
+    return " update aClient set Code_Status = " + quote(status) + " where Client_ID=" + quote(clientId) +
+           " " + " and ComUnit_ID=" + quote(unitId) + " ";
 }
 
-QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitId, const QString& abbreviation) {
+QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitId,
+                                   const QString& abbreviation) {
     return " update aClient set C_Abbr=" + quote(abbreviation) + " where Client_ID=" + quote(clientId) +
            " and ComUnit_ID=" + quote(unitId) + " ";
 }

@@ -33,7 +33,8 @@ struct LunarBirthRow {
 QStringList BuildSolarBirthUpdates(const QList<LunarBirthRow>& rows, const QString& unitId);
 
 QString BuildClientCodeStatusSql(const QString& clientId, const QString& unitId, const QString& status);
-QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitId, const QString& abbreviation);
+QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitId,
+                                   const QString& abbreviation);
 
 // Statements joined into runs of at most blockSize, each statement followed
 // by the separator.

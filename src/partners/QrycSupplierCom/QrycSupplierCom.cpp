@@ -39,24 +39,42 @@ bool supplierListOn(const QString& value) {
 
 QList<QueryField> supplierListFields() {
     QList<QueryField> fields = {
-        {"SupplyType_Name", "供应商类别", 1}, {"Province_Name", "省份", 1},
-        {"ClientType_Name", "供应商级别", 1}, {"GSPEnd_Date", "GSP/GMP有效期至", 2},
-        {"PermitEnd_Date", "许可证有效期至", 2}, {"ImPower_Date", "授权书有效期至", 2},
-        {"StartCo_Date", "开始合作日期", 2}, {"Input_Date", "录入日期", 2},
-        {"csPay_EndDays", "付款期限", 4},    {"Reg_Amt", "注册资金(万元)", 4},
-        {"Code_Status", "使用状态"},         {"Audit_SState", "审核状态"},
-        {"SupplySelf_ID", "供应商编号"},     {"SupplierCom_ID", "供应商编号"},
-        {"SupplierCom_Name", "供应商名称"},  {"LicenseEnd_Date", "营业执照有效期至"},
-        {"ImPower_Man", "授权委托书人"},     {"S_Abbr", "供应商简码"},
-        {"linkMan_Name", "负责人"},          {"Tel", "联系电话"},
-        {"Mobile", "手机"},                  {"Post_Addr", "通讯地址"},
-        {"PostNo", "邮编"},                  {"E_Mail", "电子邮箱"},
-        {"Fax", "传真"},                     {"Chair_Man", "法人代表"},
-        {"Provider_Bank", "开户行"},         {"Bank_AccNo", "银行帐号"},
-        {"Fax_No", "税号"},                  {"WebAddr", "网址"},
-        {"License_No", "营执照号"},          {"Deal_Item", "经营品种"},
-        {"S_Seller", "采购员"},              {"Permit_No", "许可证号"},
-        {"GSP_No", "GSP/GMP证号"},           {"Remark", "备注"},
+        {"SupplyType_Name", "供应商类别", 1},
+        {"Province_Name", "省份", 1},
+        {"ClientType_Name", "供应商级别", 1},
+        {"GSPEnd_Date", "GSP/GMP有效期至", 2},
+        {"PermitEnd_Date", "许可证有效期至", 2},
+        {"ImPower_Date", "授权书有效期至", 2},
+        {"StartCo_Date", "开始合作日期", 2},
+        {"Input_Date", "录入日期", 2},
+        {"csPay_EndDays", "付款期限", 4},
+        {"Reg_Amt", "注册资金(万元)", 4},
+        {"Code_Status", "使用状态"},
+        {"Audit_SState", "审核状态"},
+        {"SupplySelf_ID", "供应商编号"},
+        {"SupplierCom_ID", "供应商编号"},
+        {"SupplierCom_Name", "供应商名称"},
+        {"LicenseEnd_Date", "营业执照有效期至"},
+        {"ImPower_Man", "授权委托书人"},
+        {"S_Abbr", "供应商简码"},
+        {"linkMan_Name", "负责人"},
+        {"Tel", "联系电话"},
+        {"Mobile", "手机"},
+        {"Post_Addr", "通讯地址"},
+        {"PostNo", "邮编"},
+        {"E_Mail", "电子邮箱"},
+        {"Fax", "传真"},
+        {"Chair_Man", "法人代表"},
+        {"Provider_Bank", "开户行"},
+        {"Bank_AccNo", "银行帐号"},
+        {"Fax_No", "税号"},
+        {"WebAddr", "网址"},
+        {"License_No", "营执照号"},
+        {"Deal_Item", "经营品种"},
+        {"S_Seller", "采购员"},
+        {"Permit_No", "许可证号"},
+        {"GSP_No", "GSP/GMP证号"},
+        {"Remark", "备注"},
         {"Input_Man", "录入人"},
     };
     for (const char* hidden : {"ComUnit_Name", "ComUnit_ID", "SupplyType_ID", "Province_ID"})
@@ -68,8 +86,9 @@ QList<QPair<QString, bool>> supplierParameterColumns() {
     const QChar kind = TSysPara.ProductKind;
     const bool gsp = kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
     const bool own = supplierListOn(TSysPara.UseSupplyType);
-    return {{"GSP_No", gsp},          {"GSPEnd_Date", gsp},      {"SupplyType_Name", own},
-            {"Province_Name", own},   {"SupplySelf_ID", own},    {"SupplierCom_ID", !own},
+    return {{"GSP_No", gsp},           {"GSPEnd_Date", gsp},
+            {"SupplyType_Name", own},  {"Province_Name", own},
+            {"SupplySelf_ID", own},    {"SupplierCom_ID", !own},
             {"ClientType_Name", !own}, {"Audit_SState", supplierListOn(TSysPara.SupplierMustAudit)}};
 }
 
@@ -158,8 +177,10 @@ TQrycSupplierCom_F::TQrycSupplierCom_F(const QString& instanceName)
     btnSetAuditState->setVisible(audit);
     btnAudit->setVisible(audit);
     if (audit)
-        TMVars::ExecSQL(QStringLiteral("update cSupplierCom set Audit_SState='未审核' where Audit_SState is NULL"));
-    TMVars::ExecSQL(QStringLiteral("  update cSupplierCom set Code_Status='使用' where Code_Status is NULL "));
+        TMVars::ExecSQL(
+            QStringLiteral("update cSupplierCom set Audit_SState='未审核' where Audit_SState is NULL"));
+    TMVars::ExecSQL(
+        QStringLiteral("  update cSupplierCom set Code_Status='使用' where Code_Status is NULL "));
     UpdateCommands();
 }
 
@@ -240,8 +261,8 @@ void TQrycSupplierCom_F::openRecord(QChar mode, const char* right) {
         return;
     TDBVar::state().SavedFlag = false;
     TDBVar::EditSupplierRecord(mode,
-                               " and SupplierCom_ID=" + db::quote(id) + " and ComUnit_ID=" +
-                                   db::quote(TDBVar::state().CurComUnit_ID) + " ",
+                               " and SupplierCom_ID=" + db::quote(id) +
+                                   " and ComUnit_ID=" + db::quote(TDBVar::state().CurComUnit_ID) + " ",
                                QStringLiteral("03"));
     if (TDBVar::state().SavedFlag) {
         RunQuery();
@@ -277,8 +298,8 @@ void TQrycSupplierCom_F::NSetCodeStatusClick() {
         return;
     const bool inUse = currentText(QStringLiteral("Code_Status")) == QStringLiteral("使用");
     const QString target = inUse ? QStringLiteral("暂停") : QStringLiteral("使用");
-    if (TMVars::AskYesNo("确实要将" + id + "( " + currentText(QStringLiteral("SupplierCom_Name")) + " )设置为" +
-                         target + "状态吗？") != 6)
+    if (TMVars::AskYesNo("确实要将" + id + "( " + currentText(QStringLiteral("SupplierCom_Name")) +
+                         " )设置为" + target + "状态吗？") != 6)
         return;
     if (!TMVars::ExecSQL(partners::BuildSupplierCodeStatusSql(id, TDBVar::state().CurComUnit_ID, target)))
         return;
@@ -293,7 +314,8 @@ void TQrycSupplierCom_F::N5Click() {
     const QString unit = TDBVar::state().CurComUnit_ID;
     db::Dataset suppliers(TMVars::state().Connection);
     if (!TMVars::OpenQuery(suppliers, "select SupplierCom_ID,SupplierCom_Name,S_Abbr from cSupplierCom where "
-                                      "ComUnit_ID=" + db::quote(unit) + " "))
+                                      "ComUnit_ID=" +
+                                          db::quote(unit) + " "))
         return;
     QStringList updates;
     for (int row = 0; row < suppliers.recordCount(); ++row)
@@ -301,8 +323,8 @@ void TQrycSupplierCom_F::N5Click() {
                                                           TMVars::MakeAbbreviation(suppliers.textAt(row, 1)));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool done = true;
-    for (const QString& block : partners::JoinInBlocks(updates, IsFirebird() ? 50 : qMax(1, int(updates.size())),
-                                                       TSQLLang.StmtSeparator)) {
+    for (const QString& block : partners::JoinInBlocks(
+             updates, IsFirebird() ? 50 : qMax(1, int(updates.size())), TSQLLang.StmtSeparator)) {
         if (!TMVars::ExecSQL(block)) {
             done = false;
             break;

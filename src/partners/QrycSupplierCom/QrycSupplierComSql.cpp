@@ -34,18 +34,19 @@ QString SupplierListUnitExclusion() {
 }
 
 QString BuildSupplierCodeStatusSql(const QString& supplierId, const QString& unitId, const QString& status) {
-    return " update cSupplierCom set Code_Status = " + quote(status) + " where SupplierCom_ID=" + quote(supplierId) +
-           " " + " and ComUnit_ID=" + quote(unitId) + " ";
+    return " update cSupplierCom set Code_Status = " + quote(status) +
+           " where SupplierCom_ID=" + quote(supplierId) + " " + " and ComUnit_ID=" + quote(unitId) + " ";
 }
 
-QString BuildSupplierAbbreviationSql(const QString& supplierId, const QString& unitId, const QString& abbreviation) {
-    return " update cSupplierCom set S_Abbr=" + quote(abbreviation) + " where SupplierCom_ID=" + quote(supplierId) +
-           " and ComUnit_ID=" + quote(unitId) + " ";
+QString BuildSupplierAbbreviationSql(const QString& supplierId, const QString& unitId,
+                                     const QString& abbreviation) {
+    return " update cSupplierCom set S_Abbr=" + quote(abbreviation) +
+           " where SupplierCom_ID=" + quote(supplierId) + " and ComUnit_ID=" + quote(unitId) + " ";
 }
 
 QString BuildSupplierDeleteSql(const QString& supplierId, const QString& unitId) {
-    return " delete from cSupplierCom  where SupplierCom_ID =" + quote(supplierId) + " and ComUnit_ID=" +
-           quote(unitId) + " ";
+    return " delete from cSupplierCom  where SupplierCom_ID =" + quote(supplierId) +
+           " and ComUnit_ID=" + quote(unitId) + " ";
 }
 
 } // namespace partners

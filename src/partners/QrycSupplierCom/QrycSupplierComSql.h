@@ -17,7 +17,8 @@ const SupplierListUse& SupplierListUseOf(const QString& caption);
 QString SupplierListBaseSql();
 QString SupplierListUnitExclusion();
 QString BuildSupplierCodeStatusSql(const QString& supplierId, const QString& unitId, const QString& status);
-QString BuildSupplierAbbreviationSql(const QString& supplierId, const QString& unitId, const QString& abbreviation);
+QString BuildSupplierAbbreviationSql(const QString& supplierId, const QString& unitId,
+                                     const QString& abbreviation);
 QString BuildSupplierDeleteSql(const QString& supplierId, const QString& unitId);
 
 } // namespace partners

@@ -203,13 +203,14 @@ void TSupplierComIn_F::build() {
     };
     eSupplyType_Name = namePanel(eSupplyType_ID, QStringLiteral("eSupplyType_Name"));
     eProvince_Name = namePanel(eProvince_ID, QStringLiteral("eProvince_Name"));
-    const auto codeField = [this](TComboSMEdit* edit, QLabel* panel, const QString& column, const QString& table) {
+    const auto codeField = [this](TComboSMEdit* edit, QLabel* panel, const QString& column,
+                                  const QString& table) {
         connect(edit, &QLineEdit::textChanged, this, [this, edit, panel, column, table] {
             const QString code = text::trim(edit->text());
-            const QString name = code.isEmpty() ? QString()
-                                                : TMVars::LookupFieldByKey(column, column.left(column.size() - 3) +
-                                                                                       "_Name",
-                                                                           table, code);
+            const QString name =
+                code.isEmpty()
+                    ? QString()
+                    : TMVars::LookupFieldByKey(column, column.left(column.size() - 3) + "_Name", table, code);
             panel->setText(name);
             if (!name.isEmpty())
                 ui::guarded([this] { SuggestSupplySelfNo(); });
@@ -227,7 +228,8 @@ void TSupplierComIn_F::build() {
             panel->setText(TCodeResult.crFields[1]);
         };
     };
-    codeField(eSupplyType_ID, eSupplyType_Name, QStringLiteral("SupplyType_ID"), QStringLiteral("cSupplyType"));
+    codeField(eSupplyType_ID, eSupplyType_Name, QStringLiteral("SupplyType_ID"),
+              QStringLiteral("cSupplyType"));
     codeField(eProvince_ID, eProvince_Name, QStringLiteral("Province_ID"), QStringLiteral("cProvince"));
     eStartCo_Date->OnBtnClick = [this] {
         const QString picked = TDBVar::PickDate(eStartCo_Date->text());
@@ -243,16 +245,17 @@ void TSupplierComIn_F::build() {
     // Enter moves on, with the form's jumps.
     for (auto* edit : findChildren<TCustomSMEdit*>()) {
         const QString column = fields_.key(edit);
-        QWidget* next = column == QLatin1String("SupplyType_ID")      ? static_cast<QWidget*>(eProvince_ID)
-                        : column == QLatin1String("Province_ID")      ? eSupplierCom_Name
-                        : column == QLatin1String("StartCo_Date")     ? field("S_Seller")
-                        : column == QLatin1String("Remark")           ? btnOK
-                                                                      : nullptr;
+        QWidget* next = column == QLatin1String("SupplyType_ID")  ? static_cast<QWidget*>(eProvince_ID)
+                        : column == QLatin1String("Province_ID")  ? eSupplierCom_Name
+                        : column == QLatin1String("StartCo_Date") ? field("S_Seller")
+                        : column == QLatin1String("Remark")       ? btnOK
+                                                                  : nullptr;
         edit->OnKeyPress = [this, edit, next, column](QChar& key) {
             if (key != QChar(13))
                 return;
             key = QChar();
-            if (edit == eStartCo_Date && !text::trim(edit->text()).isEmpty() && !TMVars::CompleteDateEdit(edit)) {
+            if (edit == eStartCo_Date && !text::trim(edit->text()).isEmpty() &&
+                !TMVars::CompleteDateEdit(edit)) {
                 TMVars::ShowError(TMVars::DateErrorText);
                 edit->setFocus();
                 return;
@@ -383,7 +386,8 @@ void TSupplierComIn_F::btnAddClick() {
 }
 
 void TSupplierComIn_F::SuggestSupplySelfNo() {
-    if (!ownNumbers() || fixedSelfNo_ || eSupplyType_Name->text().isEmpty() || eProvince_Name->text().isEmpty())
+    if (!ownNumbers() || fixedSelfNo_ || eSupplyType_Name->text().isEmpty() ||
+        eProvince_Name->text().isEmpty())
         return;
     eSupplySelf_ID->setText(TMVars::QueryScalarText(TDBVar::NextSupplierSelfNoSql(
         text::trim(eSupplyType_ID->text()), text::trim(eProvince_ID->text()), true)));
@@ -463,13 +467,13 @@ void TSupplierComIn_F::btnOKClick() {
     LastProvince = text::trim(eProvince_ID->text());
     const QString date = TMVars::state().LoginDateText;
     const QString man = TsOperator.Operator_Name;
-    const bool saved =
-        IsFirebird()
-            ? TMVars::ExecSQL(partners::BuildSupplierProcedureCall(unit, values, date, man))
-            : TMVars::ExecSQL(partners::BuildSupplierInsertBatch(
-                  unit, values,
-                  TDBVar::NextSupplierSelfNoSql(values.value("SupplyType_ID"), values.value("Province_ID"), false),
-                  TDBVar::NextSupplierIdSql(false), date, man));
+    const bool saved = IsFirebird()
+                           ? TMVars::ExecSQL(partners::BuildSupplierProcedureCall(unit, values, date, man))
+                           : TMVars::ExecSQL(partners::BuildSupplierInsertBatch(
+                                 unit, values,
+                                 TDBVar::NextSupplierSelfNoSql(values.value("SupplyType_ID"),
+                                                               values.value("Province_ID"), false),
+                                 TDBVar::NextSupplierIdSql(false), date, man));
     if (!saved)
         return;
     setEntryEnabled(false, true);
@@ -477,7 +481,8 @@ void TSupplierComIn_F::btnOKClick() {
 }
 
 void TSupplierComIn_F::btnCancelClick() {
-    if (!text::trim(eSupplierCom_Name->text()).isEmpty() && btnOK->isEnabled() && TMVars::AskKeepEditing(Mode))
+    if (!text::trim(eSupplierCom_Name->text()).isEmpty() && btnOK->isEnabled() &&
+        TMVars::AskKeepEditing(Mode))
         return;
     setEntryEnabled(false, true);
     btnAdd->setEnabled(true);
@@ -511,7 +516,8 @@ void TSupplierComIn_F::ShowSupplierRecord(const QString& recordSql) {
         if (column == QLatin1String("StartCo_Date"))
             stored = stored.left(10);
         if (column == QLatin1String("Reg_Amt"))
-            stored = TMVars::FormatAmountGrouped(stored.isEmpty() ? QVariant(0) : QVariant(stored.toDouble()));
+            stored =
+                TMVars::FormatAmountGrouped(stored.isEmpty() ? QVariant(0) : QVariant(stored.toDouble()));
         if (column == QLatin1String("Code_Status") && stored != QStringLiteral("暂停"))
             stored = QStringLiteral("使用");
         // Type and province first: their handlers would renumber the shown own number.
