@@ -23,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +277,67 @@ TEST_F(ClientInTest, ModifyRewritesTheBillCopiesAndMovesTheTopUpsOfAChangedCard)
                      "ComUnit_ID)"),
               "1:88000002,2:88000001");
     partners::RunRecordForm = [](ui::Form& form) { form.showModal(); };
+}
+
+TEST_F(ClientInTest, TheClientTypeChoosesThePageAndTheDefaultsOfANewClient) {
+    const struct {
+        QString type;
+        int page;
+        QString sex;
+        QString startCo;
+        QString education;
+    } cases[] = {
+        {"01", 0, "女", "", "03"},
+        {"03", 1, "", "2026-03-01", ""},
+        {"05", 0, "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type.toStdString());
+        auto form = std::make_unique<TClientIn_F>("ClientIn_F");
+        form->DefaultClientType = c.type;
+        form->btnAdd->click();
+        EXPECT_EQ(form->pcClient->currentIndex(), c.page);
+        EXPECT_EQ(form->eSex->currentText(), c.sex);
+        EXPECT_EQ(form->eStartCo_Date->text(), c.startCo);
+        EXPECT_EQ(form->text("EduDegree_ID"), c.education);
+    }
+}
+
+// A client without a card is audited too: the card field cannot be changed
+// then, so its 6-digit rule does not stop the save.
+TEST_F(ClientInTest, AnAuditChangesOnlyTheAuditState) {
+    TSysPara.ClientMustAudit = "Y";
+    database.exec(
+        "insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, Tel, Audit_CState) "
+        "values ('1', '01000001', '01', '张三', '123', '未审核')");
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, Leaguer_Card) "
+                  "values ('1', '01000002', '01', '李四', '88000002')");
+    partners::RunRecordForm = [](ui::Form& shown) {
+        auto& form = static_cast<TClientIn_F&>(shown);
+        EXPECT_FALSE(form.eClient_Name->isEnabled());
+        EXPECT_TRUE(form.eAudit_CState->isEnabled());
+        EXPECT_EQ(form.eAudit_CState->currentText(), "未审核");
+        form.eAudit_CState->setCurrentText("通过");
+        form.btnOK->click();
+    };
+    registerPartners();
+    TDBVar::PartnerFormRequest request;
+    request.mode = 'V';
+    request.caption = "客户审核";
+    request.recordSql = "select * from V_aClient where ComUnit_ID='1' and Client_ID='01000001'";
+    bindings().clientForm(request);
+    partners::RunRecordForm = [](ui::Form& form) { form.showModal(); };
+    EXPECT_EQ(texts(), QStringList());
+    EXPECT_EQ(
+        scalar("select Client_Name||'|'||Tel||'|'||Audit_CState||'|'||coalesce(Leaguer_Card,'') from aClient "
+               "where Client_ID='01000001'"),
+        "张三|123|通过|");
+    partners::RunRecordForm = [](ui::Form& shown) { static_cast<TClientIn_F&>(shown).btnOK->click(); };
+    request.recordSql = "select * from V_aClient where ComUnit_ID='1' and Client_ID='01000002'";
+    bindings().clientForm(request);
+    partners::RunRecordForm = [](ui::Form& form) { form.showModal(); };
+    EXPECT_EQ(scalar("select Leaguer_Card||'|'||Audit_CState from aClient where Client_ID='01000002'"),
+              "88000002|未审核");
 }
 
 TEST_F(ClientInTest, TheUpdateBatchQuotesValuesAndCopiesOntoSettlementsWhenAsked) {

@@ -667,13 +667,19 @@ bool TClientIn_F::ValidateEntry() {
         return fail(ePact_Prefix, QStringLiteral("合同前缀") + blankSuffix), false;
     if (TSysPara.CardTypePre != QLatin1String("I") && cardShown() && !eLeaguerCard_Pre->isHidden()) {
         QString suffix = eLeaguer_Card->text();
-        if (suffix.size() > 6)
-            suffix = suffix.right(6);
-        if (suffix.size() != 6) {
-            eLeaguer_Card->setText(suffix);
-            return fail(eLeaguer_Card, QStringLiteral("会员卡后缀必须为6位！")), false;
+        // An audit cannot change the card: the stored one is written back as
+        // it was, a client without a card included.
+        if (!eLeaguer_Card->isEnabled()) {
+            eLeaguer_Card->setText(shownCard_);
+        } else {
+            if (suffix.size() > 6)
+                suffix = suffix.right(6);
+            if (suffix.size() != 6) {
+                eLeaguer_Card->setText(suffix);
+                return fail(eLeaguer_Card, QStringLiteral("会员卡后缀必须为6位！")), false;
+            }
+            eLeaguer_Card->setText(eLeaguerCard_Pre->text() + suffix);
         }
-        eLeaguer_Card->setText(eLeaguerCard_Pre->text() + suffix);
     }
     const QString idCard = text::trim(eIDcard->text());
     if (text::trim(eCertifiType_ID->text()) == QLatin1String("3") && !idCard.isEmpty() &&
