@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -260,6 +261,32 @@ TEST_F(QryClientTest, AFailingAbbreviationBlockStopsTheRunWithoutTheSuccessBox) 
     EXPECT_EQ(database.messages.port.shown.last().kind, "Error");
     EXPECT_FALSE(texts().contains("更新完毕！"));
     EXPECT_LT(scalar("select count(*) from aClient where C_Abbr='ZG'").toInt(), 120);
+}
+
+TEST_F(QryClientTest, FieldCaptionsAreColouredByKind) {
+    const struct {
+        QString caption;
+        QColor client;
+        QColor supplier;
+    } cases[] = {
+        {"省份", Qt::red, {}},
+        {"证件类型", Qt::blue, Qt::blue},
+        {"客户", Qt::blue, Qt::blue},
+        {"供应商名称", Qt::blue, Qt::blue},
+        {"供应商", {}, Qt::darkGreen},
+        {"录入日期", Qt::darkGreen, Qt::darkGreen},
+        {"客户简码", QColor(128, 0, 128), QColor(128, 0, 128)},
+        {"手机", {}, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(partners::ClientFieldColour(c.caption), c.client) << c.caption.toStdString();
+        EXPECT_EQ(partners::SupplierFieldColour(c.caption), c.supplier) << c.caption.toStdString();
+    }
+    auto form = open("客户查询");
+    const int province = form->eField->findText("省份");
+    ASSERT_GT(province, 0);
+    EXPECT_EQ(form->eField->itemData(province, Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_TRUE(form->eField->itemData(province, Qt::FontRole).value<QFont>().bold());
 }
 
 TEST_F(QryClientTest, ColumnsFollowTheParametersAndStayHiddenUnderShowAllColumns) {

@@ -30,6 +30,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -245,6 +246,16 @@ TQryClient_F::TQryClient_F(const QString& instanceName)
     }
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->columnsChanged();
+    // Code, name, date and abbreviation fields stand out in the field list.
+    for (int i = 0; i < eField->count(); ++i) {
+        const QColor colour = partners::ClientFieldColour(eField->itemText(i));
+        if (!colour.isValid())
+            continue;
+        QFont bold = eField->font();
+        bold.setBold(true);
+        eField->setItemData(i, colour, Qt::ForegroundRole);
+        eField->setItemData(i, bold, Qt::FontRole);
+    }
     FormCreate();
 }
 

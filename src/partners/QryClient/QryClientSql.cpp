@@ -78,6 +78,34 @@ QStringList JoinInBlocks(const QStringList& statements, int blockSize, const QSt
     return blocks;
 }
 
+QColor ClientFieldColour(const QString& caption) {
+    static const QStringList codes = {"入会情况",   "教育程度", "职业", "家庭结构",
+                                      "家庭月收入", "城市",     "省份"};
+    if (codes.contains(caption))
+        return Qt::red;
+    if (caption.contains(QStringLiteral("名称")) || caption.contains(QStringLiteral("类型")) ||
+        caption == QStringLiteral("客户"))
+        return Qt::blue;
+    if (caption.contains(QStringLiteral("日期")))
+        return Qt::darkGreen;
+    if (caption.contains(QStringLiteral("简码")))
+        return QColor(128, 0, 128);
+    return {};
+}
+
+QColor SupplierFieldColour(const QString& caption) {
+    static const QStringList blue = {"客户", "付款方式", "仓库"};
+    if (caption.contains(QStringLiteral("名称")) || caption.contains(QStringLiteral("类型")) ||
+        blue.contains(caption))
+        return Qt::blue;
+    if (caption.contains(QStringLiteral("日期")) || caption.contains(QStringLiteral("票号")) ||
+        caption.contains(QStringLiteral("批号")) || caption == QStringLiteral("供应商"))
+        return Qt::darkGreen;
+    if (caption.contains(QStringLiteral("简码")))
+        return QColor(128, 0, 128);
+    return {};
+}
+
 QList<QStringList> BuildSmsSheetRows(const QList<SmsClient>& clients) {
     QList<QStringList> rows = {{"英文称谓", "姓", "名", "中文称谓", "类别", "移动电话"}};
     for (const SmsClient& client : clients)

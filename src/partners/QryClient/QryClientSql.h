@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,11 @@ QString BuildClientAbbreviationSql(const QString& clientId, const QString& unitI
 // Statements joined into runs of at most blockSize, each statement followed
 // by the separator.
 QStringList JoinInBlocks(const QStringList& statements, int blockSize, const QString& separator);
+
+// The bold colour of a caption in the field lists of the client and the
+// supplier list; invalid for a caption drawn plainly.
+QColor ClientFieldColour(const QString& caption);
+QColor SupplierFieldColour(const QString& caption);
 
 // The SMS list: a heading row, then per client the name twice (surname and
 // given-name columns), the client type's name and the mobile number, the

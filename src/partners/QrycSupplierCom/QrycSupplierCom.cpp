@@ -24,6 +24,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -181,6 +183,16 @@ TQrycSupplierCom_F::TQrycSupplierCom_F(const QString& instanceName)
             QStringLiteral("update cSupplierCom set Audit_SState='未审核' where Audit_SState is NULL"));
     TMVars::ExecSQL(
         QStringLiteral("  update cSupplierCom set Code_Status='使用' where Code_Status is NULL "));
+    // Code, name, date and abbreviation fields stand out in the field list.
+    for (int i = 0; i < eField->count(); ++i) {
+        const QColor colour = partners::SupplierFieldColour(eField->itemText(i));
+        if (!colour.isValid())
+            continue;
+        QFont bold = eField->font();
+        bold.setBold(true);
+        eField->setItemData(i, colour, Qt::ForegroundRole);
+        eField->setItemData(i, bold, Qt::FontRole);
+    }
     UpdateCommands();
 }
 
