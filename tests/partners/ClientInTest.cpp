@@ -363,6 +363,33 @@ TEST_F(ClientInTest, TheUpdateBatchQuotesValuesAndCopiesOntoSettlementsWhenAsked
         " select count(*) from aClient where ComUnit_ID ='1' and Leaguer_Card='8''1' and Client_ID <>'01' ");
 }
 
+TEST_F(ClientInTest, TheSqlServerBatchOfAHiddenCardIsExact) {
+    partners::ClientValues values;
+    values["ClientType_ID"] = "01";
+    values["Client_Name"] = tricky;
+    values["Tel"] = "1";
+    values["Leaguer_Card"] = "not written";
+    values["CertifiType_ID"] = "0";
+    const auto blanks = [](int count) { return QStringList(count, "''").join(','); };
+    const QString expected =
+        "<card><id> insert into "
+        "aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,Tel,Post_Addr,E_Mail,Fax,"
+        "PostNo,Remark,Sex,BirthDay,IDcard,Leaguer_Card,Province_ID,City_ID,Enrollment_ID,EnrollmentBeg_Date,"
+        "EnrollmentEnd_Date,EduDegree_ID,Metier_ID,FamilyStructrue_ID,FamilyMInclude_ID,Input_Date,Input_"
+        "Man1,"
+        "C_Abbr,C_Seller,Client_Bank,Bank_AccNo,Tick_Level,License_No,StartCo_Date,Agio_Rate,linkMan_Name,"
+        "Web_Addr,"
+        "CardType_ID,Car_Type,Car_No,Mobile,BalanceMode_ID,Aim_Addr,Receive_Man,Pact_Prefix,Client_Property,"
+        "Un_Invoice,CertifiType_ID,GSPEnd_Date,PermitEnd_Date,GSP_No,LicenseEnd_Date,Permit_No,Birth_Cal,"
+        "Client_Kind,Client_Com,Client_Duty,Ill_His,Card_Status,Law_Man,Biz_Range,Code_Status) "
+        "values('1',@NewNo,"
+        "'01','O''Hara;张','1'," +
+        blanks(8) + ",@CardNo," + blanks(9) + ",'2026-03-01','店长'," + blanks(20) + ",'0'," + blanks(10) +
+        ",'Y','','','使用')";
+    EXPECT_EQ(partners::BuildClientInsertBatch("1", values, "<card>", "<id>", "2026-03-01", "店长"),
+              expected);
+}
+
 TEST_F(ClientInTest, TheSqlServerBatchTakesTheTypedCardOrTheMadeOne) {
     partners::ClientValues values;
     values["ClientType_ID"] = "01";
