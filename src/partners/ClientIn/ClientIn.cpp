@@ -444,7 +444,6 @@ void TClientIn_F::build() {
 }
 
 void TClientIn_F::FormCreate() {
-    setWindowTitle(TMVars::state().CurrentFunctionCaption);
     pcClient->setCurrentIndex(0);
     const QChar kind = TSysPara.ProductKind;
     const auto show = [this](const char* column, bool visible) {

@@ -309,7 +309,7 @@ void TQryClient_F::showSolarBirthColumn(bool shown) {
 }
 
 bool TQryClient_F::lunarChosen() const {
-    return partners::ClientListUseOf(windowTitle()).dueFilter == QLatin1String("BirthDay") &&
+    return partners::ClientListUseOfInstance(instanceName()).dueFilter == QLatin1String("BirthDay") &&
            eBirth_Cal->currentIndex() == 1;
 }
 
@@ -342,7 +342,7 @@ void TQryClient_F::UpdateCommands() {
 }
 
 void TQryClient_F::btnOKClick() {
-    const partners::ClientListUse& use = partners::ClientListUseOf(windowTitle());
+    const partners::ClientListUse& use = partners::ClientListUseOfInstance(instanceName());
     if (use.dueFilter.isEmpty())
         return;
     QString filter = use.dueFilter;

@@ -29,6 +29,14 @@ const ClientListUse& ClientListUseOf(const QString& caption) {
     return ClientListUses().first();
 }
 
+const ClientListUse& ClientListUseOfInstance(const QString& instance) {
+    for (const ClientListUse& use : ClientListUses()) {
+        if (use.instance.compare(instance, Qt::CaseInsensitive) == 0)
+            return use;
+    }
+    return ClientListUses().first();
+}
+
 QString ClientListBaseSql() {
     return QStringLiteral(" select * from V_aClient where 1=1 ");
 }

@@ -18,6 +18,8 @@ struct ClientListUse {
 const QList<ClientListUse>& ClientListUses();
 // The use of a caption; the plain query for an unknown one.
 const ClientListUse& ClientListUseOf(const QString& caption);
+// The use a window was opened under; the plain query for an unknown name.
+const ClientListUse& ClientListUseOfInstance(const QString& instance);
 
 QString ClientListBaseSql();
 // Company units are listed only by 显示所有记录.

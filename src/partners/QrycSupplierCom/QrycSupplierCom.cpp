@@ -217,7 +217,7 @@ void TQrycSupplierCom_F::UpdateCommands() {
 }
 
 void TQrycSupplierCom_F::btnOKClick() {
-    const partners::SupplierListUse& use = partners::SupplierListUseOf(windowTitle());
+    const partners::SupplierListUse& use = partners::SupplierListUseOfInstance(instanceName());
     if (use.dueColumn.isEmpty())
         return;
     TDBVar::BuildDueDateFilter(use.dueColumn, eMaxDays->value(), WarnWhere);

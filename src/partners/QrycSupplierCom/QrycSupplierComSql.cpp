@@ -25,6 +25,14 @@ const SupplierListUse& SupplierListUseOf(const QString& caption) {
     return SupplierListUses().first();
 }
 
+const SupplierListUse& SupplierListUseOfInstance(const QString& instance) {
+    for (const SupplierListUse& use : SupplierListUses()) {
+        if (use.instance.compare(instance, Qt::CaseInsensitive) == 0)
+            return use;
+    }
+    return SupplierListUses().first();
+}
+
 QString SupplierListBaseSql() {
     return QStringLiteral(" select * from V_cSupplierCom where 1=1 ");
 }

@@ -13,6 +13,7 @@ struct SupplierListUse {
 };
 const QList<SupplierListUse>& SupplierListUses();
 const SupplierListUse& SupplierListUseOf(const QString& caption);
+const SupplierListUse& SupplierListUseOfInstance(const QString& instance);
 
 QString SupplierListBaseSql();
 QString SupplierListUnitExclusion();

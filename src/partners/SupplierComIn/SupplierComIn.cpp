@@ -286,7 +286,6 @@ bool TSupplierComIn_F::ownNumbers() const {
 }
 
 void TSupplierComIn_F::FormCreate() {
-    setWindowTitle(TMVars::state().CurrentFunctionCaption);
     const QChar kind = TSysPara.ProductKind;
     const auto show = [this](const char* column, bool visible) {
         field(QLatin1String(column))->setVisible(visible);
