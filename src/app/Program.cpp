@@ -14,6 +14,7 @@
 #include "documents/Register.h"
 #include "goods/Register.h"
 #include "maint/Register.h"
+#include "partners/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "schema/Register.h"
@@ -33,6 +34,7 @@ void registerSubsystems() {
     registerDocuments();
     registerCodes();
     registerGoods();
+    registerPartners();
 }
 
 int runProgram(int argc, char** argv) {

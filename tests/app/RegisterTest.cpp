@@ -21,24 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",
-    "clientPointsQuery",
-    "recipeRegister",
-    "recipeHistory",
-    "loginForm",
-    "stockWarningReport",
-    "validDateWarningReport",
-    "salesDailyReportDialog",
-    "posStylePreview",
-    "openCashBox",
-    "clientScreen",
-    "openingStockSupplier",
-    "clientForm",
-    "supplierForm",
-    "goodsGroupForm",
-    "priceSetForm",
-    "recordTemplateForm",
-    "clientVisitQueryWindow",
+    "priceLabelChoice", "clientPointsQuery",  "recipeRegister",         "recipeHistory",
+    "loginForm",        "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",
+    "posStylePreview",  "openCashBox",        "clientScreen",           "openingStockSupplier",
+    "goodsGroupForm",   "priceSetForm",       "recordTemplateForm",     "clientVisitQueryWindow",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -76,8 +62,26 @@ namespace {
 const QList<int> builtSubsystems = {2, 3};
 // The windows of subsystems built in part: registered although their
 // subsystem is not complete.
-const QStringList builtWindows = {"Stuff_F",       "StuffQry_F",    "CodeParent_F", "cComUnitInB_F",
-                                  "cComUnitInX_F", "cComUnitInP_F", "QrycComUnit_F"};
+const QStringList builtWindows = {"Stuff_F",
+                                  "StuffQry_F",
+                                  "CodeParent_F",
+                                  "cComUnitInB_F",
+                                  "cComUnitInX_F",
+                                  "cComUnitInP_F",
+                                  "QrycComUnit_F",
+                                  "ClientIn_F",
+                                  "SupplierComIn_F",
+                                  "QryClientQry_F",
+                                  "QryClientBirth_F",
+                                  "QryClientEnd_F",
+                                  "QryClientCertWarn_F",
+                                  "QryClientPermitWarn_F",
+                                  "QryClientGSPWarn_F",
+                                  "QrycSupplierCom_F",
+                                  "QrySupplyCertWarn_F",
+                                  "QrySupplyPermitWarn_F",
+                                  "QrySupplyGSPWarn_F",
+                                  "QrySupplyImpowerWarn_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

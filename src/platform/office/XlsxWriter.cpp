@@ -179,6 +179,12 @@ void XlsxWriter::write(int row, int col, const QString& text, const CellStyle& s
              row, col);
 }
 
+void XlsxWriter::writeText(int row, int col, const QString& text, const CellStyle& style) {
+    d->check(worksheet_write_string(d->sheet, row - 1, col - 1,
+                                    fittedText(text, d->cutCells).toUtf8().constData(), d->format(style, {})),
+             row, col);
+}
+
 void XlsxWriter::merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text,
                        const CellStyle& style) {
     d->check(worksheet_merge_range(d->sheet, firstRow - 1, firstCol - 1, lastRow - 1, lastCol - 1,

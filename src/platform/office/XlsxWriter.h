@@ -43,6 +43,8 @@ class XlsxWriter {
     // zeros, dates) stays text. An empty text gives a blank cell that keeps
     // the style.
     void write(int row, int col, const QString& text, const CellStyle& style = {});
+    // The text as it stands, a number-like one too (phone numbers, codes).
+    void writeText(int row, int col, const QString& text, const CellStyle& style = {});
     // Merges the range and puts the text into it.
     void merge(int firstRow, int firstCol, int lastRow, int lastCol, const QString& text,
                const CellStyle& style = {});

@@ -600,6 +600,14 @@ if (select count(*) from syscolumns where name = 'TypeID' and id = object_id(N'[
   alter table [dbo].[dAnalysis] alter column [TypeID] varchar(10) not null
 if (select count(*) from sysindexes where name = 'IDX_ACLIENT_NAME') = 0
   create index [IDX_ACLIENT_NAME] on [dbo].[aClient] ([Client_Name])
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_CARD') = 0
+  create index [IDX_ACLIENT_CARD] on [dbo].[aClient] ([Leaguer_Card])
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_MOBILE') = 0
+  create index [IDX_ACLIENT_MOBILE] on [dbo].[aClient] ([Mobile])
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_TEL') = 0
+  create index [IDX_ACLIENT_TEL] on [dbo].[aClient] ([Tel])
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_ABBR') = 0
+  create index [IDX_ACLIENT_ABBR] on [dbo].[aClient] ([C_Abbr])
 if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0
   create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0

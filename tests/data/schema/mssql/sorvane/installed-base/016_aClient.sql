@@ -78,3 +78,19 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_ACLIENT_NAME') = 0
   create index [IDX_ACLIENT_NAME] on [dbo].[aClient] ([Client_Name])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_CARD') = 0
+  create index [IDX_ACLIENT_CARD] on [dbo].[aClient] ([Leaguer_Card])
+GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_MOBILE') = 0
+  create index [IDX_ACLIENT_MOBILE] on [dbo].[aClient] ([Mobile])
+GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_TEL') = 0
+  create index [IDX_ACLIENT_TEL] on [dbo].[aClient] ([Tel])
+GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_ABBR') = 0
+  create index [IDX_ACLIENT_ABBR] on [dbo].[aClient] ([C_Abbr])
+GO

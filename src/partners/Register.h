@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the client and supplier forms and queries.
+void registerPartners();
