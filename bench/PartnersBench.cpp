@@ -141,7 +141,7 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
     // refresh of the solar dates (cleared before each round).
     for (const int lunar : {0, 1}) {
         if (lunar)
-            viewbench::run(TMVars::state().Connection, "update aClient set Cn_Birth=null");
+            viewbench::run(TMVars::state().Connection, "update aClient set Cn_Birth=null where Cn_Birth is not null");
         birthdays.eBirth_Cal->setCurrentIndex(lunar);
         birthdays.eMaxDays->setValue(15);
         QElapsedTimer timer;
@@ -153,6 +153,11 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
         if (statements.size() < 8)
             statements << birthdays.QSearch.sql();
         const QString count = "select count(*)" + unit + birthdays.WarnWhere;
+        // Where the window's time goes: its own statement read bare.
+        timer.restart();
+        readAll(birthdays.QSearch.sql());
+        std::printf("  %s reminder: its statement read bare %.2f ms\n", lunar ? "lunar" : "solar",
+                    msSince(timer));
         timer.restart();
         const int bareRows = TMVars::QueryScalarText(count).toInt();
         figures << Figure{lunar ? "birthdays 15 days, lunar" : "birthdays 15 days, solar",
@@ -162,6 +167,23 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
                           bareRows,
                           lunar ? 3.0 : 2.0};
         if (lunar) {
+            // Where the first refresh goes: the solar dates worked out for
+            // the listed rows, and the statements that write them.
+            QList<partners::LunarBirthRow> listed;
+            const int id = birthdays.QSearch.fieldIndex("Client_ID");
+            const int birth = birthdays.QSearch.fieldIndex("BirthDay");
+            for (int row = 0; row < rows; ++row)
+                listed << partners::LunarBirthRow{birthdays.QSearch.textAt(row, id).trimmed(),
+                                                  birthdays.QSearch.textAt(row, birth), QString()};
+            timer.restart();
+            const QStringList updates = partners::BuildSolarBirthUpdates(listed, "01");
+            const double working = msSince(timer);
+            viewbench::run(TMVars::state().Connection, "update aClient set Cn_Birth=null where Cn_Birth is not null");
+            timer.restart();
+            for (const QString& block : partners::JoinInBlocks(updates, 50, ";"))
+                TMVars::ExecSQL(block);
+            std::printf("  lunar refresh: %d solar dates worked out in %.2f ms, written in %.2f ms\n",
+                        int(updates.size()), working, msSince(timer));
             // The same reminder again, nothing left to write.
             timer.restart();
             birthdays.btnOKClick();
