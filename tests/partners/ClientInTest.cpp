@@ -159,6 +159,13 @@ TEST_F(ClientInTest, SuffixesAreCutToSixAndDirectCardsTakeAnyLength) {
 TEST_F(ClientInTest, TheCardIsSuggestedByTheNumberingParameter) {
     database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, Leaguer_Card) "
                   "values ('2', '01000009', '01', '别家', '812000041')");
+    // A one-character card type is numbered by the unit's own cards.
+    database.exec("update or insert into cComUnit (ComUnit_ID, ComUnit_Name, LeaguerCard_Pre) "
+                  "values ('1', '总店', '88') matching (ComUnit_ID)");
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, Leaguer_Card) "
+                  "values ('1', '01000008', '01', '本店', '881000007')");
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name, Leaguer_Card) "
+                  "values ('2', '01000010', '01', '别家', '881000050')");
     const struct {
         QString source;
         QString cardType;
@@ -167,6 +174,7 @@ TEST_F(ClientInTest, TheCardIsSuggestedByTheNumberingParameter) {
         bool prefixShown;
     } cases[] = {
         {"Y", "12", "812", "000042", true},
+        {"Y", "1", "881", "000008", true},
         {"I", "1", "", "", false},
     };
     for (const auto& c : cases) {

@@ -116,6 +116,36 @@ TEST_F(QryClientTest, EachUseOpensUnderItsInstanceNameWithItsPanel) {
     }
 }
 
+TEST_F(QryClientTest, OpeningFillsMissingAuditAndUseStatesOnly) {
+    const struct {
+        const char* name;
+        QString mustAudit;
+        QString audit; // Audit_CState and Code_Status before opening, SQL texts
+        QString status;
+        QString expected; // both afterwards
+    } cases[] = {
+        {"both missing, audit on", "Y", "NULL", "NULL", "未审核|使用"},
+        {"both missing, audit off", "", "NULL", "NULL", "null|使用"},
+        {"both set, audit on", "Y", "'已审核'", "'停用'", "已审核|停用"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec("delete from aClient");
+        addClient("a1", "1", {"Audit_CState=" + c.audit, "Code_Status=" + c.status});
+        addClient("a2", "2", {"Audit_CState=" + c.audit, "Code_Status=" + c.status});
+        TSysPara.ClientMustAudit = c.mustAudit;
+        auto form = open("客户查询");
+        for (const char* id : {"a1", "a2"})
+            EXPECT_EQ(scalar(QStringLiteral("select coalesce(trim(Audit_CState), 'null') || '|' || "
+                                            "coalesce(trim(Code_Status), 'null') from aClient where "
+                                            "Client_ID='%1'")
+                                 .arg(QLatin1String(id))),
+                      c.expected)
+                << id;
+    }
+    EXPECT_EQ(texts(), QStringList());
+}
+
 TEST_F(QryClientTest, RemindersListWhatFallsDueFromTheWorkDate) {
     addClient("b1", "1", {"BirthDay='2000-01-03'"});
     addClient("b2", "1", {"BirthDay='2000-01-20'"});
