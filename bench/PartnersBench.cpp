@@ -13,8 +13,8 @@
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "platform/db/Dataset.h"
@@ -130,8 +130,8 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
                       "select *" + unit + "and Mobile like '1380005432%'", 3);
     figures << search(query, "联系电话", "左包含", "057100543",
                       "select *" + unit + "and Tel like '057100543%'", 3);
-    figures << search(query, "客户简码", "左包含", "KH5432",
-                      "select *" + unit + "and C_Abbr like 'KH5432%'", 3);
+    figures << search(query, "客户简码", "左包含", "KH5432", "select *" + unit + "and C_Abbr like 'KH5432%'",
+                      3);
     figures << search(query, "手机", "包含", "0054321", "select *" + unit + "and Mobile like '%0054321%'",
                       1.5);
     figures << search(query, "客户简码", "包含", "54321", "select *" + unit + "and C_Abbr like '%54321%'",
@@ -141,7 +141,8 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
     // refresh of the solar dates (cleared before each round).
     for (const int lunar : {0, 1}) {
         if (lunar)
-            viewbench::run(TMVars::state().Connection, "update aClient set Cn_Birth=null where Cn_Birth is not null");
+            viewbench::run(TMVars::state().Connection,
+                           "update aClient set Cn_Birth=null where Cn_Birth is not null");
         birthdays.eBirth_Cal->setCurrentIndex(lunar);
         birthdays.eMaxDays->setValue(15);
         QElapsedTimer timer;
@@ -178,7 +179,8 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
             timer.restart();
             const QStringList updates = partners::BuildSolarBirthUpdates(listed, "01");
             const double working = msSince(timer);
-            viewbench::run(TMVars::state().Connection, "update aClient set Cn_Birth=null where Cn_Birth is not null");
+            viewbench::run(TMVars::state().Connection,
+                           "update aClient set Cn_Birth=null where Cn_Birth is not null");
             timer.restart();
             for (const QString& block : partners::JoinInBlocks(updates, 50, ";"))
                 TMVars::ExecSQL(block);
@@ -188,8 +190,9 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
             timer.restart();
             birthdays.btnOKClick();
             birthdays.dxDBGrid1->repaint();
-            figures << Figure{"  lunar again, nothing to write", msSince(timer), birthdays.QSearch.recordCount(),
-                              figures.last().bare, figures.last().bareRows, 3.0};
+            figures << Figure{"  lunar again, nothing to write", msSince(timer),
+                              birthdays.QSearch.recordCount(),   figures.last().bare,
+                              figures.last().bareRows,           3.0};
         }
     }
     return figures;
