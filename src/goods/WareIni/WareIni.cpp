@@ -1,7 +1,12 @@
 #include "goods/WareIni/WareIni.h"
 
+#include "codes/CodeIn/CodeInOpeners.h"
 #include "codes/Guards/Guards.h"
 #include "codes/Openers/Openers.h"
+#include "core/grids/DataGridTable.h"
+#include "core/grids/GridExcelExport.h"
+#include "core/grids/GridPrinter.h"
+#include "core/grids/QueryGridMenu.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
@@ -19,13 +24,16 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/FileDialogPort.h"
 #include "platform/ui/Form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -35,6 +43,16 @@
 std::function<void(TWareHouseIn_F& form)> TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) {
     form.exec();
 };
+
+std::function<void(QChar level, const QString& top, const QString& middle)> TWareIni_F::openClassEditor =
+    [](QChar level, const QString& top, const QString& middle) {
+        if (level == 'B')
+            TDBVar::OpenGoodsBigTypeEditor();
+        else if (level == 'M')
+            TDBVar::OpenGoodsMidTypeEditor(top);
+        else
+            TDBVar::OpenGoodsTinyTypeEditor(top, middle);
+    };
 
 namespace {
 
@@ -192,14 +210,24 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(btnViewRemain, &QPushButton::clicked, this, &TWareIni_F::btnViewRemainClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFW, &QPushButton::clicked, this, [] { TDBVar::OpenGoodsDictionaryWindow('F'); });
+    connect(btnAddBig, &QPushButton::clicked, this, &TWareIni_F::btnAddBigClick);
+    connect(btnMid, &QPushButton::clicked, this, &TWareIni_F::btnMidClick);
+    connect(btnAddSmall, &QPushButton::clicked, this, &TWareIni_F::btnAddSmallClick);
     connect(btnPrice, &QPushButton::clicked, this, &TWareIni_F::btnPriceClick);
     connect(btnBatAdd, &QPushButton::clicked, this, &TWareIni_F::btnBatAddClick);
     connect(btnQry, &QPushButton::clicked, this, &TWareIni_F::btnQryClick);
-    connect(cbBigFont, &QCheckBox::toggled, this, [this](bool big) {
+    const auto gridFont = [this](bool big) {
         QFont font = dxDBGrid1->font();
         font.setPointSize(big ? 11 : 9);
         dxDBGrid1->setFont(font);
-    });
+    };
+    connect(cbBigFont, &QCheckBox::toggled, this, gridFont);
+    QString bigFont;
+    TDBVar::ReadAParaValue("LocalPara", "BigMateFont", "N", bigFont);
+    cbBigFont->setChecked(on(bigFont));
+    gridFont(cbBigFont->isChecked());
+    dxDBGrid1->OnDblClick = [this] { BrowseRow(); };
+    buildGridMenu();
     // A stock of 0 shows red while the stock column is shown.
     dxDBGrid1->OnCustomDrawCell = [this](int record, int column, QColor&, QColor& text) {
         const grid::DataGridColumn& shown = dxDBGrid1->column(column);
@@ -209,6 +237,136 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     };
     BuildClassTree();
     Kind == 'F' ? SetServiceColumns() : SetColumnVisibility();
+}
+
+void TWareIni_F::buildGridMenu() {
+    auto* changeCode = new QAction(QStringLiteral("修改编号"), this);
+    connect(changeCode, &QAction::triggered, this, [this] { ChangeCode(); });
+    auto* useFlags = new QMenu(QStringLiteral("设置使用状态"), this);
+    connect(useFlags->addAction(QStringLiteral("单个设置")), &QAction::triggered, this,
+            [this] { SetUseFlagOfRow(); });
+    connect(useFlags->addAction(QStringLiteral("成批\"禁用\"")), &QAction::triggered, this,
+            [this] { SetUseFlagOfList("S"); });
+    connect(useFlags->addAction(QStringLiteral("成批\"使用\"")), &QAction::triggered, this,
+            [this] { SetUseFlagOfList("Y"); });
+    auto* editing = new QMenu(QStringLiteral("数据编辑..."), this);
+    connect(editing->addAction(QStringLiteral("更新简码...")), &QAction::triggered, this,
+            [this] { UpdateAbbreviations(); });
+    connect(editing->addAction(QStringLiteral("删除当前小类的所有商品...")), &QAction::triggered, this,
+            [this] { DeleteCurrentClassGoods(); });
+    connect(editing->addAction(QStringLiteral("删除所有小类的所有商品...")), &QAction::triggered, this,
+            [this] { DeleteAllGoods(); });
+    TMVars::QueryGridCommands commands;
+    commands.showAllRecords = [this] { openList(GoodsModeFilter(Kind)); };
+    commands.exportToExcel = [this] { ExportToExcel(); };
+    commands.print = [this] { PrintGrid(); };
+    pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
+                                        {changeCode, useFlags->menuAction(), editing->menuAction()});
+    pmdxGrid->setObjectName("pmdxGrid");
+    // The row commands act on the current row only.
+    connect(pmdxGrid, &QMenu::aboutToShow, this, [this, changeCode, useFlags] {
+        const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
+        changeCode->setEnabled(rows);
+        useFlags->setEnabled(rows);
+    });
+}
+
+void TWareIni_F::afterClassEditor() {
+    BuildClassTree();
+    CurBigType.clear();
+    CurMidType.clear();
+    CurTinyType.clear();
+}
+
+bool TWareIni_F::noTopClasses() {
+    if (TMVars::QueryScalarText("select count(*) from cMaterialBigType").trimmed() != "0")
+        return false;
+    TMVars::ShowInfo("请先新建大类！");
+    return true;
+}
+
+void TWareIni_F::btnAddBigClick() {
+    openClassEditor('B', {}, {});
+    afterClassEditor();
+}
+
+void TWareIni_F::btnMidClick() {
+    if (noTopClasses())
+        return;
+    if (CurBigType.isEmpty()) {
+        TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个大类！");
+        return;
+    }
+    openClassEditor('M', CurBigType, {});
+    afterClassEditor();
+}
+
+void TWareIni_F::btnAddSmallClick() {
+    if (noTopClasses())
+        return;
+    if (CurBigType.isEmpty()) {
+        TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个大类！");
+        return;
+    }
+    if (fourLevels()) {
+        if (TMVars::QueryScalarText(
+                "select count(*) from cMidType where MaterialBigType_ID=" + db::quote(CurBigType) + " ")
+                .trimmed() == "0") {
+            TMVars::ShowInfo("请先新建中类！");
+            return;
+        }
+        if (CurMidType.isEmpty()) {
+            TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个中类！");
+            return;
+        }
+    }
+    openClassEditor('S', CurBigType, CurMidType);
+    afterClassEditor();
+}
+
+QString TWareIni_F::functionCaption() const {
+    const QString caption = TMVars::state().CurrentFunctionCaption;
+    return caption.isEmpty() ? windowTitle() : caption;
+}
+
+void TWareIni_F::ExportToExcel() {
+    const QString caption = functionCaption();
+    ui::SaveFileRequest request;
+    request.folder = TrSetup.UserFolder;
+    request.fileName = caption;
+    request.filter = QStringLiteral("Excel文件(*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    request.confirmOverwrite = true;
+    const QString file = ui::fileDialogs().saveFileName(request);
+    if (!file.isEmpty())
+        TMVars::ExportGridToExcel(TableOfDataGrid(*dxDBGrid1), file, caption, QString(), QString(),
+                                  QStringLiteral("    表格结束"));
+}
+
+void TWareIni_F::PrintGrid() {
+    GridPrintout printout;
+    printout.title = functionCaption();
+    printout.table = TableOfDataGrid(*dxDBGrid1);
+    printout.tailText = QStringLiteral("   表格结束");
+    TMVars::PrintGridOnPrinter(printout);
+}
+
+void TWareIni_F::BrowseRow() {
+    const QString code = rowText("Material_ID");
+    if (code.isEmpty())
+        return;
+    TWareHouseIn_F form;
+    form.setWindowTitle(TSysPara.GoodsWord + " － 详细信息浏览");
+    form.LoadMaterialForEdit('0', code);
+    form.SetServiceFace();
+    form.btnOK->hide();
+    form.lHint->hide();
+    runEntryForm(form);
+}
+
+void TWareIni_F::done(int result) {
+    TDBVar::WriteAParaValue("LocalPara", "BigMateFont", cbBigFont->isChecked() ? "Y" : "N");
+    QDialog::done(result);
 }
 
 QString TWareIni_F::firstRows() const {
