@@ -436,3 +436,17 @@ TEST_F(Dictionary, ClassButtonsOpenTheirEditorOnlyWithTheClassesTheyNeed) {
     form.btnMidClick();
     EXPECT_EQ(messages.port.shown.last().text, "请先新建大类！");
 }
+
+TEST_F(Dictionary, ServiceItemsKeepTheirColumnsWhenAllAreShown) {
+    TWareIni_F form('F');
+    EXPECT_FALSE(menuItem(*form.pmdxGrid, "设置栏目布局")->isVisible());
+    menuItem(*form.pmdxGrid, "显示所有列")->trigger();
+    const grid::DataGridColumn& cost = form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("Cost_Price"));
+    const grid::DataGridColumn& fee = form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("Retail_Price"));
+    EXPECT_FALSE(cost.visible);
+    EXPECT_TRUE(fee.visible);
+    EXPECT_EQ(fee.caption, "服务费");
+
+    TWareIni_F goods('M');
+    EXPECT_TRUE(menuItem(*goods.pmdxGrid, "设置栏目布局")->isVisible());
+}

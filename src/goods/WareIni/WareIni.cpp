@@ -263,6 +263,14 @@ void TWareIni_F::buildGridMenu() {
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
                                         {changeCode, useFlags->menuAction(), editing->menuAction()});
     pmdxGrid->setObjectName("pmdxGrid");
+    if (Kind == 'F') {
+        // Service items keep their few columns: no layout set-up, and showing
+        // every column comes back to them.
+        if (auto* layout = pmdxGrid->findChild<QAction*>("NColunnSet"))
+            layout->setVisible(false);
+        if (auto* allColumns = pmdxGrid->findChild<QAction*>("NViewAllField"))
+            connect(allColumns, &QAction::triggered, this, &TWareIni_F::SetServiceColumns);
+    }
     // The row commands act on the current row only.
     connect(pmdxGrid, &QMenu::aboutToShow, this, [this, changeCode, useFlags] {
         const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
