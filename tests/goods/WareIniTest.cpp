@@ -4,6 +4,7 @@
 
 #include "goods/WareIni/WareIni.h"
 
+#include "../codes/RecordingPopups.h"
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
@@ -449,4 +450,31 @@ TEST_F(Dictionary, ServiceItemsKeepTheirColumnsWhenAllAreShown) {
 
     TWareIni_F goods('M');
     EXPECT_TRUE(menuItem(*goods.pmdxGrid, "设置栏目布局")->isVisible());
+}
+
+TEST_F(Dictionary, RowCommandsAskAboutTheCurrentRow) {
+    database.exec("update aMaterial set Material_Pattern='500g', Retail_Price=5, Cost_Price=8 "
+                  "where Material_ID='01020001'");
+    TWareIni_F form('M');
+    focusRow(form, "01020001");
+    for (const char* item : {"库存数量", "入库历史", "出库历史", "盘点历史", "同型号有库存的..."}) {
+        RecordingPopups popups;
+        menuItem(*form.pmdxGrid, QString::fromUtf8(item))->trigger();
+        ASSERT_EQ(popups.calls.size(), 1) << item;
+        const QString sql = popups.calls[0].request.sql;
+        EXPECT_TRUE(sql.contains("01020001")) << item << ": " << sql.toStdString();
+        if (QString::fromUtf8(item) == "同型号有库存的...")
+            EXPECT_TRUE(sql.contains("Material_Pattern = '500g'")) << sql.toStdString();
+    }
+
+    menuItem(*form.pmdxGrid, "零售价 < 进货价")->trigger();
+    EXPECT_EQ(listed(form), QStringList{"01020001"});
+    emit form.pmdxGrid->aboutToShow();
+    EXPECT_TRUE(menuItem(*form.pmdxGrid, "修改编号")->isEnabled());
+    menuItem(*form.pmdxGrid, "零售价 < 批发价")->trigger();
+    EXPECT_EQ(listed(form), QStringList{});
+    emit form.pmdxGrid->aboutToShow();
+    for (const char* item : {"修改编号", "库存数量", "同型号有库存的..."})
+        EXPECT_FALSE(menuItem(*form.pmdxGrid, QString::fromUtf8(item))->isEnabled())
+            << item << " without rows";
 }

@@ -1,7 +1,9 @@
 #include "goods/WareIni/WareIni.h"
 
 #include "codes/CodeIn/CodeInOpeners.h"
+#include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Guards/Guards.h"
+#include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
 #include "core/grids/DataGridTable.h"
 #include "core/grids/GridExcelExport.h"
@@ -16,6 +18,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
@@ -240,6 +243,54 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
 }
 
 void TWareIni_F::buildGridMenu() {
+    // The row commands: stock, histories, held quantity, goods of the same model.
+    const auto rowCommand = [this](QWidget* owner, const QString& caption, std::function<void()> command) {
+        auto* action = new QAction(caption, owner);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (!rowText("Material_ID").isEmpty())
+                command();
+        });
+        return action;
+    };
+    const auto nameAndModel = [this] { return rowText("Material_Name") + " " + rowText("Material_Pattern"); };
+    QAction* stock = rowCommand(this, QStringLiteral("库存数量"), [this, nameAndModel] {
+        TDBVar::ShowGoodsStockOnHand(rowText("Material_ID"), nameAndModel());
+    });
+    auto* history = new QMenu(QStringLiteral("历史"), this);
+    history->addAction(rowCommand(history, QStringLiteral("出/入库历史"), [this] {
+        TDBVar::state().SavedFlag = false;
+        TDBVar::ShowItemInOutHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+        if (TDBVar::state().SavedFlag)
+            btnRefreshClick();
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("入库历史"), [this] {
+        TDBVar::ShowGoodsStockInHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("出库历史"), [this] {
+        TDBVar::ShowGoodsStockOutHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("盘点历史"), [this] {
+        TDBVar::ShowGoodsStockCheckHistory(rowText("Material_ID"), rowText("Material_Name"));
+    }));
+    QAction* held = rowCommand(this, QStringLiteral("预留数量"), [this, nameAndModel] {
+        TDBVar::ShowGoodsHeldQuantity(rowText("Material_ID"), nameAndModel());
+    });
+    QAction* sameModel = rowCommand(this, QStringLiteral("同型号有库存的..."), [this] {
+        TDBVar::PickGoods({},
+                          " and Material_Pattern = " + db::quote(rowText("Material_Pattern")) +
+                              " and Material_ID<>" + db::quote(rowText("Material_ID")) + " ",
+                          'K');
+    });
+    auto* prices = new QMenu(QStringLiteral("价格条件查询"), this);
+    for (const auto& [caption, condition] : {std::pair{"零售价 < 进货价", " and Retail_Price<Cost_Price "},
+                                             {"批发价 < 进货价", " and Job_Price<Cost_Price "},
+                                             {"零售价 < 批发价", " and Retail_Price<Job_Price "}})
+        connect(prices->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, filter = QString::fromLatin1(condition)] { openList(filter); });
+    const bool goods = Kind != 'F';
+    for (QAction* action : {stock, history->menuAction(), sameModel, prices->menuAction()})
+        action->setVisible(goods);
+    held->setVisible(goods && on(TSysPara.ViewHold));
     auto* changeCode = new QAction(QStringLiteral("修改编号"), this);
     connect(changeCode, &QAction::triggered, this, [this] { ChangeCode(); });
     auto* useFlags = new QMenu(QStringLiteral("设置使用状态"), this);
@@ -261,7 +312,8 @@ void TWareIni_F::buildGridMenu() {
     commands.exportToExcel = [this] { ExportToExcel(); };
     commands.print = [this] { PrintGrid(); };
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
-                                        {changeCode, useFlags->menuAction(), editing->menuAction()});
+                                        {stock, history->menuAction(), held, sameModel, prices->menuAction(),
+                                         changeCode, useFlags->menuAction(), editing->menuAction()});
     pmdxGrid->setObjectName("pmdxGrid");
     if (Kind == 'F') {
         // Service items keep their few columns: no layout set-up, and showing
@@ -272,11 +324,13 @@ void TWareIni_F::buildGridMenu() {
             connect(allColumns, &QAction::triggered, this, &TWareIni_F::SetServiceColumns);
     }
     // The row commands act on the current row only.
-    connect(pmdxGrid, &QMenu::aboutToShow, this, [this, changeCode, useFlags] {
-        const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
-        changeCode->setEnabled(rows);
-        useFlags->setEnabled(rows);
-    });
+    connect(pmdxGrid, &QMenu::aboutToShow, this,
+            [this, changeCode, useFlags, stock, history, held, sameModel] {
+                const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
+                for (QAction* action :
+                     {changeCode, useFlags->menuAction(), stock, history->menuAction(), held, sameModel})
+                    action->setEnabled(rows);
+            });
 }
 
 void TWareIni_F::afterClassEditor() {
