@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -477,4 +478,40 @@ TEST_F(Dictionary, RowCommandsAskAboutTheCurrentRow) {
     for (const char* item : {"修改编号", "库存数量", "同型号有库存的..."})
         EXPECT_FALSE(menuItem(*form.pmdxGrid, QString::fromUtf8(item))->isEnabled())
             << item << " without rows";
+}
+
+TEST_F(Dictionary, CodeToolsRebuildTheTreeAfterAnImportOrAClearing) {
+    const auto program = TWareIni_F::codeTools;
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        this, [&](void*) { TWareIni_F::codeTools = program; });
+    QStringList ran;
+    bool succeeds = false;
+    TWareIni_F::codeTools = {[&] { return ran << "import", succeeds; }, [&] { ran << "export"; },
+                             [&] { return ran << "clear", succeeds; }};
+    const struct {
+        int item;
+        bool succeeds;
+        const char* ran;
+        int topClasses; // in the tree afterwards
+        QString classes;
+    } cases[] = {
+        {2, true, "export", 2, "01//01"}, {1, false, "import", 2, "01//01"}, {1, true, "import", 3, "01//01"},
+        {3, false, "clear", 2, "01//01"}, {3, true, "clear", 3, "//"},
+    };
+    for (const auto& c : cases) {
+        database.exec("delete from cMaterialBigType where MaterialBigType_ID='03'");
+        TWareIni_F form('M');
+        form.TreeClick(form.TreeView1->topLevelItem(0)->child(0)->child(0));
+        database.exec(
+            "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('03','花卉')");
+        ran.clear();
+        succeeds = c.succeeds;
+        form.eCodeTool->setCurrentIndex(c.item);
+        form.eCodeToolChange(c.item);
+        EXPECT_EQ(ran, QStringList{c.ran}) << c.item;
+        EXPECT_EQ(form.TreeView1->topLevelItem(0)->childCount(), c.topClasses) << c.item << c.succeeds;
+        EXPECT_EQ(form.CurBigType + "/" + form.CurMidType + "/" + form.CurTinyType, c.classes)
+            << c.item << c.succeeds;
+        EXPECT_EQ(form.eCodeTool->currentText(), "请选择...");
+    }
 }

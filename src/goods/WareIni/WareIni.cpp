@@ -25,6 +25,8 @@
 #include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
+#include "maint/Exchange/ExchangeImport.h"
+#include "maint/ExportData/ExportData.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FileDialogPort.h"
@@ -32,6 +34,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -56,6 +59,10 @@ std::function<void(QChar level, const QString& top, const QString& middle)> TWar
         else
             TDBVar::OpenGoodsTinyTypeEditor(top, middle);
     };
+
+TWareIni_F::CodeTools TWareIni_F::codeTools = {[] { return TDBVar::ImportCodeFile(); },
+                                               [] { TDBVar::ShowCodeExport(); },
+                                               [] { return TDBVar::InitialiseCodeTables(); }};
 
 namespace {
 
@@ -174,6 +181,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     find->addWidget(new QLabel("类别查找", this));
     find->addWidget(searchBox(this, eTypeName, "eTypeName"));
     left->addLayout(find);
+    eCodeTool = new QComboBox(this);
+    eCodeTool->setObjectName("eCodeTool");
+    eCodeTool->addItems({"请选择...", "代码导入", "代码导出", "清除代码"});
+    left->addWidget(eCodeTool);
     dxDBGrid1 = new grid::DataGrid(this);
     dxDBGrid1->setObjectName("dxDBGrid1");
     for (const auto& [field, caption] : listColumns())
@@ -213,6 +224,7 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(btnViewRemain, &QPushButton::clicked, this, &TWareIni_F::btnViewRemainClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFW, &QPushButton::clicked, this, [] { TDBVar::OpenGoodsDictionaryWindow('F'); });
+    connect(eCodeTool, &QComboBox::activated, this, &TWareIni_F::eCodeToolChange);
     connect(btnAddBig, &QPushButton::clicked, this, &TWareIni_F::btnAddBigClick);
     connect(btnMid, &QPushButton::clicked, this, &TWareIni_F::btnMidClick);
     connect(btnAddSmall, &QPushButton::clicked, this, &TWareIni_F::btnAddSmallClick);
@@ -345,6 +357,23 @@ bool TWareIni_F::noTopClasses() {
         return false;
     TMVars::ShowInfo("请先新建大类！");
     return true;
+}
+
+void TWareIni_F::eCodeToolChange(int index) {
+    eCodeTool->setCurrentIndex(0);
+    if (index <= 0 || !TDBVar::CheckRight("AC"))
+        return;
+    if (index == 2) {
+        codeTools.exportCodes();
+        return;
+    }
+    if (index == 1 ? !codeTools.importCodes() : !codeTools.clearCodes())
+        return;
+    if (index == 3) {
+        CurBigType.clear();
+        CurTinyType.clear();
+    }
+    BuildClassTree();
 }
 
 void TWareIni_F::btnAddBigClick() {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -71,6 +72,16 @@ class TWareIni_F : public QDialog {
     // The class editors by level ('B' top, 'M' middle, 'S' small), modal in
     // the program, planned in tests.
     static std::function<void(QChar level, const QString& top, const QString& middle)> openClassEditor;
+    // "代码维护": the code file import, the code export and the clearing of the
+    // code tables; import and clearing report success.
+    struct CodeTools {
+        std::function<bool()> importCodes;
+        std::function<void()> exportCodes;
+        std::function<bool()> clearCodes;
+    };
+    static CodeTools codeTools;
+    // Runs the "代码维护" item of that index (1 import, 2 export, 3 clearing).
+    void eCodeToolChange(int index);
 
     QChar Kind;
     QString CurBigType, CurMidType, CurTinyType;
@@ -79,6 +90,7 @@ class TWareIni_F : public QDialog {
     QCheckBox *cbNotFresh, *cbBigFont;
     QLineEdit *eM_Abbr, *eGen_Abbr, *eSelfDef_No, *eMaterial_Pattern, *eFactory_Code, *eTypeName;
     QTreeWidget* TreeView1;
+    QComboBox* eCodeTool;
     grid::DataGrid* dxDBGrid1;
     QMenu* pmdxGrid = nullptr;
 
