@@ -3,6 +3,7 @@
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/EditHistory.h"
+#include "core/controls/FormControls.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
@@ -71,6 +72,8 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
                     [this, name = column.column] { edited_[name] = true; });
             connect(edit, &QLineEdit::editingFinished, this,
                     [this, name = column.column] { fieldLeft(name); });
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, name = column.column] { enterPressed(name); });
             control = edit;
         }
         control->setObjectName(column.control);
@@ -92,6 +95,8 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
             auto* lookup = new QPushButton("...", box);
             lookup->setObjectName("btn" + column.column);
             lookup->setMaximumWidth(26);
+            // Lookup buttons take no focus: Enter goes from field to field.
+            lookup->setFocusPolicy(Qt::NoFocus);
             row->addWidget(lookup);
             connect(lookup, &QPushButton::clicked, this, [this, name = column.column] { Lookup(name); });
             lookups_.insert(column.column, lookup);
@@ -113,6 +118,10 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
     });
     connect(field("Gen_Name"), &QLineEdit::textChanged, this,
             [this](const QString& name) { field("Gen_Abbr")->setText(TMVars::MakeAbbreviation(name)); });
+    // Enter belongs to the fields: no button takes it as its default, so Enter
+    // never saves by itself.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TWareHouseIn_F::btnOKClick);
     ApplyFieldVisibility();
     connect(btnExit, &QPushButton::clicked, this, &TWareHouseIn_F::btnExitClick);
@@ -383,6 +392,25 @@ MaterialValues TWareHouseIn_F::enteredValues() const {
     values["Use_Flag"] = "Y";
     values["mtInput_Date"] = TMVars::state().ServerDateText;
     return values;
+}
+
+void TWareHouseIn_F::enterPressed(const QString& column) {
+    if (EditMode == 'A' && (column == "Material_ID" || column == "SelfDef_No"))
+        btnOK->setEnabled(true);
+    const auto shown = [this](const char* name) { return field(name) && field(name)->isVisibleTo(this); };
+    QWidget* next = nullptr;
+    if (column == "Material_Name" || column == "M_Abbr" || column == "Mate_PrizeFix")
+        next = shown("Create_Addr")     ? field("Create_Addr")
+               : shown("Material_Unit") ? field("Material_Unit")
+                                        : field("mRemark");
+    else if (column == "mFix_Per")
+        next = field("Mate_PrizeFix");
+    else if (column == "mRemark")
+        next = btnOK;
+    if (next && next->isVisibleTo(this) && next->isEnabled())
+        next->setFocus(Qt::TabFocusReason);
+    else
+        TMVars::FocusNextControl(field(column));
 }
 
 void TWareHouseIn_F::btnOKClick() {
