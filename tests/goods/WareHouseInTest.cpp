@@ -274,6 +274,9 @@ TEST_F(GoodsForm, EnterMovesAlongTheFieldsAndNeverSaves) {
         EXPECT_EQ(QApplication::focusWidget(), c.to)
             << c.from << " went to " << QApplication::focusWidget()->objectName().toStdString();
     }
+    form.cbIsODC->setFocus();
+    QTest::keyClick(form.cbIsODC, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.btnOK) << "from 是OTC";
     EXPECT_EQ(committedText("select count(*) from aMaterial where Material_Name='白茶'"), "0")
         << "Enter never saves";
 }

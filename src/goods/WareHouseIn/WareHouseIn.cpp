@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,7 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
         QWidget* control;
         if (column.column == "IsODC") {
             control = cbIsODC = new QCheckBox("是OTC", this);
+            cbIsODC->installEventFilter(this);
         } else {
             auto* edit = new QLineEdit(this);
             if (column.limit > 0)
@@ -392,6 +394,17 @@ MaterialValues TWareHouseIn_F::enteredValues() const {
     values["Use_Flag"] = "Y";
     values["mtInput_Date"] = TMVars::state().ServerDateText;
     return values;
+}
+
+bool TWareHouseIn_F::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbIsODC && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnOK->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TWareHouseIn_F::enterPressed(const QString& column) {
