@@ -371,13 +371,15 @@ TEST_F(Dictionary, BigFontIsKeptForTheNextWindow) {
     }
 }
 
-TEST_F(Dictionary, DoubleClickShowsTheRowWithoutSave) {
+TEST_F(Dictionary, DoubleClickShowsTheRowWithoutSaveOrLookups) {
     TWareIni_F form('M');
     focusRow(form, "01020001");
     bool saveShown = true;
     TWareIni_F::runEntryForm = [&](TWareHouseIn_F& entry) {
         entered << entry.field("Material_ID")->text();
         saveShown = !entry.btnOK->isHidden();
+        for (QPushButton* lookup : entry.findChildren<QPushButton*>())
+            saveShown = saveShown || (lookup->text() == "..." && !lookup->isHidden());
     };
     form.dxDBGrid1->OnDblClick();
     EXPECT_EQ(entered, QStringList{"01020001"});

@@ -452,6 +452,9 @@ void TWareIni_F::BrowseRow() {
     form.SetServiceFace();
     form.btnOK->hide();
     form.lHint->hide();
+    for (QPushButton* lookup : form.findChildren<QPushButton*>())
+        if (lookup->text() == "...")
+            lookup->hide();
     runEntryForm(form);
 }
 
