@@ -5,12 +5,15 @@
 
 #include "goods/ModiMateID/ModiMateID.h"
 
+#include "../codes/RecordingPopups.h"
 #include "core/ports/FormRequests.h"
 #include "core/records/SysPara.h"
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -243,6 +246,36 @@ TEST_F(Recode, NoToTheQuestionChangesNothing) {
     EXPECT_EQ(codes(), before);
     EXPECT_TRUE(messages.port.shown.last().text.startsWith("您确实要修改[绿茶]的编号吗？请慎重考虑！\n"));
     EXPECT_EQ(form.lName->text(), "商品名称");
+}
+
+TEST_F(Recode, APickMovesTheFocusOnAsEnterDoes) {
+    RecordingPopups popups;
+    TModiMateID_F form;
+    ApplyGoodsCodeChangeRequest(form, {"修改编号", "商品名称", "绿茶", "01030001", 5, 200});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    form.eMaterial_BigType->setFocus();
+    form.eMaterial_BigType->setText("01");
+    form.eMaterial_TinyType->setText("03");
+    QTest::keyClick(form.eMaterial_BigType, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), form.eMaterial_TinyType->objectName())
+        << "the hidden middle class is passed";
+    EXPECT_FALSE(form.Changed) << "Enter in a class edit moves on, it does not confirm";
+
+    form.eMaterial_BigType->setFocus();
+    popups.planRow({"02", "水果"});
+    form.btnBigTypeClick();
+    EXPECT_EQ(form.eMaterial_BigType->text(), "02");
+    EXPECT_EQ(QApplication::focusWidget(), form.eMaterial_TinyType);
+
+    form.eMaterial_TinyType->setFocus();
+    form.btnTinyTypeClick();
+    EXPECT_EQ(QApplication::focusWidget(), form.eMaterial_TinyType) << "a cancelled pick keeps the focus";
+    popups.planRow({"05", "苹果"});
+    form.btnTinyTypeClick();
+    EXPECT_EQ(QApplication::focusWidget(), form.eOrderID_N);
 }
 
 } // namespace

@@ -10,10 +10,12 @@
 #include "core/workstation/Settings.h"
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -240,6 +242,43 @@ TEST_F(GoodsForm, LookupsFillCodesAndPackUnitsByName) {
     form.field("Color_ID")->setText("5");
     form.Lookup("Color_ID");
     EXPECT_EQ(form.field("Color_ID")->text(), "5") << "a cancelled pick changes nothing";
+}
+
+TEST_F(GoodsForm, EnterMovesAlongTheFieldsAndNeverSaves) {
+    TWareHouseIn_F form;
+    form.field("Material_BigType")->setText("01");
+    form.field("Material_TinyType")->setText("03");
+    form.BeginNewRecord();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_FALSE(form.btnOK->isEnabled());
+    form.field("Material_ID")->setFocus();
+    QTest::keyClick(form.field("Material_ID"), Qt::Key_Return);
+    EXPECT_TRUE(form.btnOK->isEnabled()) << "Enter in the code allows the save";
+
+    form.field("Material_Name")->setText("白茶");
+    const struct {
+        const char* from;
+        QWidget* to;
+    } cases[] = {
+        {"Material_Name", form.field("Create_Addr")},
+        {"M_Abbr", form.field("Create_Addr")},
+        {"mFix_Per", form.field("Mate_PrizeFix")},
+        {"Mate_PrizeFix", form.field("Create_Addr")},
+        {"mRemark", form.btnOK},
+    };
+    for (const auto& c : cases) {
+        form.field(c.from)->setFocus();
+        QTest::keyClick(form.field(c.from), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.to)
+            << c.from << " went to " << QApplication::focusWidget()->objectName().toStdString();
+    }
+    form.cbIsODC->setFocus();
+    QTest::keyClick(form.cbIsODC, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form.btnOK) << "from 是OTC";
+    EXPECT_EQ(committedText("select count(*) from aMaterial where Material_Name='白茶'"), "0")
+        << "Enter never saves";
 }
 
 } // namespace

@@ -4,15 +4,26 @@
 
 #include "goods/WareIni/WareIni.h"
 
+#include "../codes/RecordingPopups.h"
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
+#include "core/workstation/Settings.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
+#include "support/RecordingGridPrinter.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -300,3 +311,209 @@ TEST_F(Dictionary, FormsOfLaterIssuesAreToldAsNotInstalled) {
 }
 
 } // namespace
+
+namespace {
+QAction* menuItem(QMenu& menu, const QString& text) {
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction* inner = menuItem(*action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+} // namespace
+
+TEST_F(Dictionary, GridMenuExportsPrintsAndShowsAllRecords) {
+    TWareIni_F form('M');
+    ASSERT_NE(form.pmdxGrid, nullptr);
+    for (const char* text :
+         {"修改编号", "单个设置", "成批\"禁用\"", "成批\"使用\"", "更新简码...", "删除当前小类的所有商品...",
+          "删除所有小类的所有商品...", "隐含所选记录", "显示所有记录", "存成 EXCEL 文件", "打印"})
+        EXPECT_NE(menuItem(*form.pmdxGrid, QString::fromUtf8(text)), nullptr) << text;
+
+    // The list opens on the first top class; "显示所有记录" shows every goods row.
+    EXPECT_EQ(listed(form), QStringList({"01010001", "01020001"}));
+    menuItem(*form.pmdxGrid, "显示所有记录")->trigger();
+    EXPECT_EQ(listed(form), QStringList({"01010001", "01020001", "02010001"}));
+
+    QTemporaryDir folder;
+    ScriptedFileDialogsScope dialogs;
+    dialogs.port.choose(folder.filePath("goods.xlsx"));
+    messages.port.answer(ui::AnswerOk);
+    menuItem(*form.pmdxGrid, "存成 EXCEL 文件")->trigger();
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].defaultSuffix, "xlsx");
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("goods.xlsx")));
+
+    RecordingGridPrinter printer;
+    menuItem(*form.pmdxGrid, "打印")->trigger();
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].table.rows.size(), 3);
+    EXPECT_EQ(printer.printed[0].tailText, "   表格结束");
+}
+
+TEST_F(Dictionary, BigFontIsKeptForTheNextWindow) {
+    ws.write("APara.ini", "[LocalPara]\n");
+    for (const bool big : {true, false}) {
+        {
+            TWareIni_F form('M');
+            form.cbBigFont->setChecked(big);
+            EXPECT_EQ(form.dxDBGrid1->font().pointSize(), big ? 11 : 9);
+            form.reject();
+        }
+        QString stored;
+        TDBVar::ReadAParaValue("LocalPara", "BigMateFont", "?", stored);
+        EXPECT_EQ(stored, big ? "Y" : "N");
+        TWareIni_F again('M');
+        EXPECT_EQ(again.cbBigFont->isChecked(), big);
+    }
+}
+
+TEST_F(Dictionary, DoubleClickShowsTheRowWithoutSaveOrLookups) {
+    TWareIni_F form('M');
+    focusRow(form, "01020001");
+    bool saveShown = true;
+    TWareIni_F::runEntryForm = [&](TWareHouseIn_F& entry) {
+        entered << entry.field("Material_ID")->text();
+        saveShown = !entry.btnOK->isHidden();
+        for (QPushButton* lookup : entry.findChildren<QPushButton*>())
+            saveShown = saveShown || (lookup->text() == "..." && !lookup->isHidden());
+    };
+    form.dxDBGrid1->OnDblClick();
+    EXPECT_EQ(entered, QStringList{"01020001"});
+    EXPECT_FALSE(saveShown);
+    EXPECT_EQ(committedText("select Material_Name from aMaterial where Material_ID='01020001'").trimmed(),
+              "祁门红茶");
+}
+
+TEST_F(Dictionary, ClassButtonsOpenTheirEditorOnlyWithTheClassesTheyNeed) {
+    const auto program = TWareIni_F::openClassEditor;
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        this, [&](void*) { TWareIni_F::openClassEditor = program; });
+    QStringList opened;
+    TWareIni_F::openClassEditor = [&](QChar level, const QString& top, const QString& middle) {
+        opened << QString(level) + "/" + top + "/" + middle;
+        database.exec(
+            "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('03','花卉')");
+    };
+    const struct {
+        const char* name;
+        QString top;
+        void (TWareIni_F::*button)();
+        QString editor; // empty: refused with the message
+        QString message;
+    } cases[] = {
+        {"top class, always", "", &TWareIni_F::btnAddBigClick, "B//", ""},
+        {"middle without a top class", "", &TWareIni_F::btnMidClick, "", "请从商品类别中选择一个大类！"},
+        {"small without a top class", "", &TWareIni_F::btnAddSmallClick, "", "请从商品类别中选择一个大类！"},
+        {"middle of a top class", "02", &TWareIni_F::btnMidClick, "M/02/", ""},
+        {"small of a top class", "01", &TWareIni_F::btnAddSmallClick, "S/01/", ""},
+    };
+    for (const auto& c : cases) {
+        database.exec("delete from cMaterialBigType where MaterialBigType_ID='03'");
+        opened.clear();
+        messages.port.shown.clear();
+        TWareIni_F form('M');
+        form.CurBigType = c.top;
+        if (c.editor.isEmpty())
+            messages.port.answer(ui::AnswerOk);
+        (form.*c.button)();
+        EXPECT_EQ(opened.value(0), c.editor) << c.name;
+        if (c.editor.isEmpty()) {
+            ASSERT_FALSE(messages.port.shown.isEmpty()) << c.name;
+            EXPECT_EQ(messages.port.shown.last().text, c.message) << c.name;
+        } else {
+            EXPECT_EQ(form.TreeView1->topLevelItem(0)->childCount(), 3)
+                << c.name << ": the tree is built again";
+            EXPECT_EQ(form.CurBigType + form.CurMidType + form.CurTinyType, "") << c.name;
+        }
+    }
+    TWareIni_F::openClassEditor = [](QChar, const QString&, const QString&) {};
+
+    database.exec("delete from cMaterialTinyType");
+    database.exec("delete from cMaterialBigType");
+    TWareIni_F form('M');
+    form.CurBigType = "01";
+    messages.port.answer(ui::AnswerOk);
+    form.btnMidClick();
+    EXPECT_EQ(messages.port.shown.last().text, "请先新建大类！");
+}
+
+TEST_F(Dictionary, ServiceItemsKeepTheirColumnsWhenAllAreShown) {
+    TWareIni_F form('F');
+    EXPECT_FALSE(menuItem(*form.pmdxGrid, "设置栏目布局")->isVisible());
+    menuItem(*form.pmdxGrid, "显示所有列")->trigger();
+    const grid::DataGridColumn& cost = form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("Cost_Price"));
+    const grid::DataGridColumn& fee = form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("Retail_Price"));
+    EXPECT_FALSE(cost.visible);
+    EXPECT_TRUE(fee.visible);
+    EXPECT_EQ(fee.caption, "服务费");
+
+    TWareIni_F goods('M');
+    EXPECT_TRUE(menuItem(*goods.pmdxGrid, "设置栏目布局")->isVisible());
+}
+
+TEST_F(Dictionary, RowCommandsAskAboutTheCurrentRow) {
+    database.exec("update aMaterial set Material_Pattern='500g', Retail_Price=5, Cost_Price=8 "
+                  "where Material_ID='01020001'");
+    TWareIni_F form('M');
+    focusRow(form, "01020001");
+    for (const char* item : {"库存数量", "入库历史", "出库历史", "盘点历史", "同型号有库存的..."}) {
+        RecordingPopups popups;
+        menuItem(*form.pmdxGrid, QString::fromUtf8(item))->trigger();
+        ASSERT_EQ(popups.calls.size(), 1) << item;
+        const QString sql = popups.calls[0].request.sql;
+        EXPECT_TRUE(sql.contains("01020001")) << item << ": " << sql.toStdString();
+        if (QString::fromUtf8(item) == "同型号有库存的...")
+            EXPECT_TRUE(sql.contains("Material_Pattern = '500g'")) << sql.toStdString();
+    }
+
+    menuItem(*form.pmdxGrid, "零售价 < 进货价")->trigger();
+    EXPECT_EQ(listed(form), QStringList{"01020001"});
+    emit form.pmdxGrid->aboutToShow();
+    EXPECT_TRUE(menuItem(*form.pmdxGrid, "修改编号")->isEnabled());
+    menuItem(*form.pmdxGrid, "零售价 < 批发价")->trigger();
+    EXPECT_EQ(listed(form), QStringList{});
+    emit form.pmdxGrid->aboutToShow();
+    for (const char* item : {"修改编号", "库存数量", "同型号有库存的..."})
+        EXPECT_FALSE(menuItem(*form.pmdxGrid, QString::fromUtf8(item))->isEnabled())
+            << item << " without rows";
+}
+
+TEST_F(Dictionary, CodeToolsRebuildTheTreeAfterAnImportOrAClearing) {
+    const auto program = TWareIni_F::codeTools;
+    const std::unique_ptr<void, std::function<void(void*)>> restore(
+        this, [&](void*) { TWareIni_F::codeTools = program; });
+    QStringList ran;
+    bool succeeds = false;
+    TWareIni_F::codeTools = {[&] { return ran << "import", succeeds; }, [&] { ran << "export"; },
+                             [&] { return ran << "clear", succeeds; }};
+    const struct {
+        int item;
+        bool succeeds;
+        const char* ran;
+        int topClasses; // in the tree afterwards
+        QString classes;
+    } cases[] = {
+        {2, true, "export", 2, "01//01"}, {1, false, "import", 2, "01//01"}, {1, true, "import", 3, "01//01"},
+        {3, false, "clear", 2, "01//01"}, {3, true, "clear", 3, "//"},
+    };
+    for (const auto& c : cases) {
+        database.exec("delete from cMaterialBigType where MaterialBigType_ID='03'");
+        TWareIni_F form('M');
+        form.TreeClick(form.TreeView1->topLevelItem(0)->child(0)->child(0));
+        database.exec(
+            "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('03','花卉')");
+        ran.clear();
+        succeeds = c.succeeds;
+        form.eCodeTool->setCurrentIndex(c.item);
+        form.eCodeToolChange(c.item);
+        EXPECT_EQ(ran, QStringList{c.ran}) << c.item;
+        EXPECT_EQ(form.TreeView1->topLevelItem(0)->childCount(), c.topClasses) << c.item << c.succeeds;
+        EXPECT_EQ(form.CurBigType + "/" + form.CurMidType + "/" + form.CurTinyType, c.classes)
+            << c.item << c.succeeds;
+        EXPECT_EQ(form.eCodeTool->currentText(), "请选择...");
+    }
+}

@@ -1,6 +1,7 @@
 #include "goods/ModiMateID/ModiMateID.h"
 
 #include "codes/Pickers/Pickers.h"
+#include "core/controls/FormControls.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
@@ -46,6 +47,8 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
         if (pick) {
             auto* button = lastLookup = new QPushButton("...", this);
             button->setMaximumWidth(28);
+            // A lookup button takes no focus: Enter and a pick move on to the next edit.
+            button->setFocusPolicy(Qt::NoFocus);
             grid->addWidget(button, row, 3);
             connect(button, &QPushButton::clicked, this, pick);
         }
@@ -77,6 +80,10 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("取消&C", this);
     btnCancel->setObjectName("btnCancel");
+    // Enter belongs to the edits (moving on, or confirming from the sequence):
+    // no button of the dialog takes it as its default.
+    for (QPushButton* b : {btnOK, btnCancel})
+        b->setAutoDefault(false);
     grid->addWidget(btnOK, row, 1);
     grid->addWidget(btnCancel, row, 2);
     grid->setRowStretch(row + 1, 1);
@@ -85,11 +92,13 @@ TModiMateID_F::TModiMateID_F(QWidget* parent) : QDialog(parent) {
                            static_cast<QWidget*>(eMidType_Name), static_cast<QWidget*>(midLookup)})
             w->hide();
     }
-    for (QLineEdit* edit : {eMaterial_BigType, eMidType_ID, eMaterial_TinyType})
+    for (QLineEdit* edit : {eMaterial_BigType, eMidType_ID, eMaterial_TinyType}) {
         connect(edit, &QLineEdit::editingFinished, this, [this] {
             showNames();
             MakeNewNumber();
         });
+        connect(edit, &QLineEdit::returnPressed, this, [edit] { TMVars::FocusNextControl(edit); });
+    }
     connect(eOrderID_N, &QLineEdit::textChanged, this, &TModiMateID_F::updateNewCode);
     connect(eOrderID_N, &QLineEdit::returnPressed, this, [this] {
         if (!eMaterial_ID_N->text().trimmed().isEmpty())
@@ -139,6 +148,8 @@ void TModiMateID_F::btnBigTypeClick() {
     eMaterial_BigType->setText(TCodeResult.crFields[0]);
     showNames();
     MakeNewNumber();
+    // As an Enter in the edit would: the focus moves on.
+    TMVars::FocusNextControl(eMaterial_BigType);
 }
 
 void TModiMateID_F::btnMidTypeClick() {
@@ -154,6 +165,8 @@ void TModiMateID_F::btnMidTypeClick() {
     eMidType_ID->setText(TCodeResult.crFields[0]);
     showNames();
     MakeNewNumber();
+    // As an Enter in the edit would: the focus moves on.
+    TMVars::FocusNextControl(eMidType_ID);
 }
 
 void TModiMateID_F::btnTinyTypeClick() {
@@ -180,6 +193,8 @@ void TModiMateID_F::btnTinyTypeClick() {
     eMaterial_TinyType->setText(TCodeResult.crFields[0]);
     showNames();
     MakeNewNumber();
+    // As an Enter in the edit would: the focus moves on.
+    TMVars::FocusNextControl(eMaterial_TinyType);
 }
 
 void TModiMateID_F::btnOKClick() {

@@ -3,6 +3,7 @@
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/EditHistory.h"
+#include "core/controls/FormControls.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +64,7 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
         QWidget* control;
         if (column.column == "IsODC") {
             control = cbIsODC = new QCheckBox("是OTC", this);
+            cbIsODC->installEventFilter(this);
         } else {
             auto* edit = new QLineEdit(this);
             if (column.limit > 0)
@@ -71,6 +74,8 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
                     [this, name = column.column] { edited_[name] = true; });
             connect(edit, &QLineEdit::editingFinished, this,
                     [this, name = column.column] { fieldLeft(name); });
+            connect(edit, &QLineEdit::returnPressed, this,
+                    [this, name = column.column] { enterPressed(name); });
             control = edit;
         }
         control->setObjectName(column.control);
@@ -92,6 +97,8 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
             auto* lookup = new QPushButton("...", box);
             lookup->setObjectName("btn" + column.column);
             lookup->setMaximumWidth(26);
+            // Lookup buttons take no focus: Enter goes from field to field.
+            lookup->setFocusPolicy(Qt::NoFocus);
             row->addWidget(lookup);
             connect(lookup, &QPushButton::clicked, this, [this, name = column.column] { Lookup(name); });
             lookups_.insert(column.column, lookup);
@@ -113,6 +120,10 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
     });
     connect(field("Gen_Name"), &QLineEdit::textChanged, this,
             [this](const QString& name) { field("Gen_Abbr")->setText(TMVars::MakeAbbreviation(name)); });
+    // Enter belongs to the fields: no button takes it as its default, so Enter
+    // never saves by itself.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TWareHouseIn_F::btnOKClick);
     ApplyFieldVisibility();
     connect(btnExit, &QPushButton::clicked, this, &TWareHouseIn_F::btnExitClick);
@@ -383,6 +394,36 @@ MaterialValues TWareHouseIn_F::enteredValues() const {
     values["Use_Flag"] = "Y";
     values["mtInput_Date"] = TMVars::state().ServerDateText;
     return values;
+}
+
+bool TWareHouseIn_F::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cbIsODC && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            btnOK->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TWareHouseIn_F::enterPressed(const QString& column) {
+    if (EditMode == 'A' && (column == "Material_ID" || column == "SelfDef_No"))
+        btnOK->setEnabled(true);
+    const auto shown = [this](const char* name) { return field(name) && field(name)->isVisibleTo(this); };
+    QWidget* next = nullptr;
+    if (column == "Material_Name" || column == "M_Abbr" || column == "Mate_PrizeFix")
+        next = shown("Create_Addr")     ? field("Create_Addr")
+               : shown("Material_Unit") ? field("Material_Unit")
+                                        : field("mRemark");
+    else if (column == "mFix_Per")
+        next = field("Mate_PrizeFix");
+    else if (column == "mRemark")
+        next = btnOK;
+    if (next && next->isVisibleTo(this) && next->isEnabled())
+        next->setFocus(Qt::TabFocusReason);
+    else
+        TMVars::FocusNextControl(field(column));
 }
 
 void TWareHouseIn_F::btnOKClick() {

@@ -35,6 +35,10 @@ class TWareHouseIn_F : public QDialog {
     void fieldLeft(const QString& column);
     // Shows the fields the parameters, rights and product call for.
     void ApplyFieldVisibility();
+    // Enter in a field: on to the next field, along the form's own routes.
+    void enterPressed(const QString& column);
+    // Enter on "是OTC" goes to the save button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLineEdit* field(const QString& column) const { return edits_.value(column); }
     QPushButton* btnOK;

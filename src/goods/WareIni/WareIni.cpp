@@ -1,7 +1,14 @@
 #include "goods/WareIni/WareIni.h"
 
+#include "codes/CodeIn/CodeInOpeners.h"
+#include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Guards/Guards.h"
+#include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
+#include "core/grids/DataGridTable.h"
+#include "core/grids/GridExcelExport.h"
+#include "core/grids/GridPrinter.h"
+#include "core/grids/QueryGridMenu.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
@@ -11,21 +18,28 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
 #include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
+#include "maint/Exchange/ExchangeImport.h"
+#include "maint/ExportData/ExportData.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/FileDialogPort.h"
 #include "platform/ui/Form.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QTimer>
@@ -35,6 +49,20 @@
 std::function<void(TWareHouseIn_F& form)> TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) {
     form.exec();
 };
+
+std::function<void(QChar level, const QString& top, const QString& middle)> TWareIni_F::openClassEditor =
+    [](QChar level, const QString& top, const QString& middle) {
+        if (level == 'B')
+            TDBVar::OpenGoodsBigTypeEditor();
+        else if (level == 'M')
+            TDBVar::OpenGoodsMidTypeEditor(top);
+        else
+            TDBVar::OpenGoodsTinyTypeEditor(top, middle);
+    };
+
+TWareIni_F::CodeTools TWareIni_F::codeTools = {[] { return TDBVar::ImportCodeFile(); },
+                                               [] { TDBVar::ShowCodeExport(); },
+                                               [] { return TDBVar::InitialiseCodeTables(); }};
 
 namespace {
 
@@ -153,6 +181,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     find->addWidget(new QLabel("类别查找", this));
     find->addWidget(searchBox(this, eTypeName, "eTypeName"));
     left->addLayout(find);
+    eCodeTool = new QComboBox(this);
+    eCodeTool->setObjectName("eCodeTool");
+    eCodeTool->addItems({"请选择...", "代码导入", "代码导出", "清除代码"});
+    left->addWidget(eCodeTool);
     dxDBGrid1 = new grid::DataGrid(this);
     dxDBGrid1->setObjectName("dxDBGrid1");
     for (const auto& [field, caption] : listColumns())
@@ -192,14 +224,25 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(btnViewRemain, &QPushButton::clicked, this, &TWareIni_F::btnViewRemainClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFW, &QPushButton::clicked, this, [] { TDBVar::OpenGoodsDictionaryWindow('F'); });
+    connect(eCodeTool, &QComboBox::activated, this, &TWareIni_F::eCodeToolChange);
+    connect(btnAddBig, &QPushButton::clicked, this, &TWareIni_F::btnAddBigClick);
+    connect(btnMid, &QPushButton::clicked, this, &TWareIni_F::btnMidClick);
+    connect(btnAddSmall, &QPushButton::clicked, this, &TWareIni_F::btnAddSmallClick);
     connect(btnPrice, &QPushButton::clicked, this, &TWareIni_F::btnPriceClick);
     connect(btnBatAdd, &QPushButton::clicked, this, &TWareIni_F::btnBatAddClick);
     connect(btnQry, &QPushButton::clicked, this, &TWareIni_F::btnQryClick);
-    connect(cbBigFont, &QCheckBox::toggled, this, [this](bool big) {
+    const auto gridFont = [this](bool big) {
         QFont font = dxDBGrid1->font();
         font.setPointSize(big ? 11 : 9);
         dxDBGrid1->setFont(font);
-    });
+    };
+    connect(cbBigFont, &QCheckBox::toggled, this, gridFont);
+    QString bigFont;
+    TDBVar::ReadAParaValue("LocalPara", "BigMateFont", "N", bigFont);
+    cbBigFont->setChecked(on(bigFont));
+    gridFont(cbBigFont->isChecked());
+    dxDBGrid1->OnDblClick = [this] { BrowseRow(); };
+    buildGridMenu();
     // A stock of 0 shows red while the stock column is shown.
     dxDBGrid1->OnCustomDrawCell = [this](int record, int column, QColor&, QColor& text) {
         const grid::DataGridColumn& shown = dxDBGrid1->column(column);
@@ -209,6 +252,215 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     };
     BuildClassTree();
     Kind == 'F' ? SetServiceColumns() : SetColumnVisibility();
+}
+
+void TWareIni_F::buildGridMenu() {
+    // The row commands: stock, histories, held quantity, goods of the same model.
+    const auto rowCommand = [this](QWidget* owner, const QString& caption, std::function<void()> command) {
+        auto* action = new QAction(caption, owner);
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (!rowText("Material_ID").isEmpty())
+                command();
+        });
+        return action;
+    };
+    const auto nameAndModel = [this] { return rowText("Material_Name") + " " + rowText("Material_Pattern"); };
+    QAction* stock = rowCommand(this, QStringLiteral("库存数量"), [this, nameAndModel] {
+        TDBVar::ShowGoodsStockOnHand(rowText("Material_ID"), nameAndModel());
+    });
+    auto* history = new QMenu(QStringLiteral("历史"), this);
+    history->addAction(rowCommand(history, QStringLiteral("出/入库历史"), [this] {
+        TDBVar::state().SavedFlag = false;
+        TDBVar::ShowItemInOutHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+        if (TDBVar::state().SavedFlag)
+            btnRefreshClick();
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("入库历史"), [this] {
+        TDBVar::ShowGoodsStockInHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("出库历史"), [this] {
+        TDBVar::ShowGoodsStockOutHistory(rowText("Material_ID"), rowText("Material_Name"), {});
+    }));
+    history->addAction(rowCommand(history, QStringLiteral("盘点历史"), [this] {
+        TDBVar::ShowGoodsStockCheckHistory(rowText("Material_ID"), rowText("Material_Name"));
+    }));
+    QAction* held = rowCommand(this, QStringLiteral("预留数量"), [this, nameAndModel] {
+        TDBVar::ShowGoodsHeldQuantity(rowText("Material_ID"), nameAndModel());
+    });
+    QAction* sameModel = rowCommand(this, QStringLiteral("同型号有库存的..."), [this] {
+        TDBVar::PickGoods({},
+                          " and Material_Pattern = " + db::quote(rowText("Material_Pattern")) +
+                              " and Material_ID<>" + db::quote(rowText("Material_ID")) + " ",
+                          'K');
+    });
+    auto* prices = new QMenu(QStringLiteral("价格条件查询"), this);
+    for (const auto& [caption, condition] : {std::pair{"零售价 < 进货价", " and Retail_Price<Cost_Price "},
+                                             {"批发价 < 进货价", " and Job_Price<Cost_Price "},
+                                             {"零售价 < 批发价", " and Retail_Price<Job_Price "}})
+        connect(prices->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
+                [this, filter = QString::fromLatin1(condition)] { openList(filter); });
+    const bool goods = Kind != 'F';
+    for (QAction* action : {stock, history->menuAction(), sameModel, prices->menuAction()})
+        action->setVisible(goods);
+    held->setVisible(goods && on(TSysPara.ViewHold));
+    auto* changeCode = new QAction(QStringLiteral("修改编号"), this);
+    connect(changeCode, &QAction::triggered, this, [this] { ChangeCode(); });
+    auto* useFlags = new QMenu(QStringLiteral("设置使用状态"), this);
+    connect(useFlags->addAction(QStringLiteral("单个设置")), &QAction::triggered, this,
+            [this] { SetUseFlagOfRow(); });
+    connect(useFlags->addAction(QStringLiteral("成批\"禁用\"")), &QAction::triggered, this,
+            [this] { SetUseFlagOfList("S"); });
+    connect(useFlags->addAction(QStringLiteral("成批\"使用\"")), &QAction::triggered, this,
+            [this] { SetUseFlagOfList("Y"); });
+    auto* editing = new QMenu(QStringLiteral("数据编辑..."), this);
+    connect(editing->addAction(QStringLiteral("更新简码...")), &QAction::triggered, this,
+            [this] { UpdateAbbreviations(); });
+    connect(editing->addAction(QStringLiteral("删除当前小类的所有商品...")), &QAction::triggered, this,
+            [this] { DeleteCurrentClassGoods(); });
+    connect(editing->addAction(QStringLiteral("删除所有小类的所有商品...")), &QAction::triggered, this,
+            [this] { DeleteAllGoods(); });
+    TMVars::QueryGridCommands commands;
+    commands.showAllRecords = [this] { openList(GoodsModeFilter(Kind)); };
+    commands.exportToExcel = [this] { ExportToExcel(); };
+    commands.print = [this] { PrintGrid(); };
+    pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
+                                        {stock, history->menuAction(), held, sameModel, prices->menuAction(),
+                                         changeCode, useFlags->menuAction(), editing->menuAction()});
+    pmdxGrid->setObjectName("pmdxGrid");
+    if (Kind == 'F') {
+        // Service items keep their few columns: no layout set-up, and showing
+        // every column comes back to them.
+        if (auto* layout = pmdxGrid->findChild<QAction*>("NColunnSet"))
+            layout->setVisible(false);
+        if (auto* allColumns = pmdxGrid->findChild<QAction*>("NViewAllField"))
+            connect(allColumns, &QAction::triggered, this, &TWareIni_F::SetServiceColumns);
+    }
+    // The row commands act on the current row only.
+    connect(pmdxGrid, &QMenu::aboutToShow, this,
+            [this, changeCode, useFlags, stock, history, held, sameModel] {
+                const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
+                for (QAction* action :
+                     {changeCode, useFlags->menuAction(), stock, history->menuAction(), held, sameModel})
+                    action->setEnabled(rows);
+            });
+}
+
+void TWareIni_F::afterClassEditor() {
+    BuildClassTree();
+    CurBigType.clear();
+    CurMidType.clear();
+    CurTinyType.clear();
+}
+
+bool TWareIni_F::noTopClasses() {
+    if (TMVars::QueryScalarText("select count(*) from cMaterialBigType").trimmed() != "0")
+        return false;
+    TMVars::ShowInfo("请先新建大类！");
+    return true;
+}
+
+void TWareIni_F::eCodeToolChange(int index) {
+    eCodeTool->setCurrentIndex(0);
+    if (index <= 0 || !TDBVar::CheckRight("AC"))
+        return;
+    if (index == 2) {
+        codeTools.exportCodes();
+        return;
+    }
+    if (index == 1 ? !codeTools.importCodes() : !codeTools.clearCodes())
+        return;
+    if (index == 3) {
+        CurBigType.clear();
+        CurTinyType.clear();
+    }
+    BuildClassTree();
+}
+
+void TWareIni_F::btnAddBigClick() {
+    openClassEditor('B', {}, {});
+    afterClassEditor();
+}
+
+void TWareIni_F::btnMidClick() {
+    if (noTopClasses())
+        return;
+    if (CurBigType.isEmpty()) {
+        TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个大类！");
+        return;
+    }
+    openClassEditor('M', CurBigType, {});
+    afterClassEditor();
+}
+
+void TWareIni_F::btnAddSmallClick() {
+    if (noTopClasses())
+        return;
+    if (CurBigType.isEmpty()) {
+        TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个大类！");
+        return;
+    }
+    if (fourLevels()) {
+        if (TMVars::QueryScalarText(
+                "select count(*) from cMidType where MaterialBigType_ID=" + db::quote(CurBigType) + " ")
+                .trimmed() == "0") {
+            TMVars::ShowInfo("请先新建中类！");
+            return;
+        }
+        if (CurMidType.isEmpty()) {
+            TMVars::ShowInfo("请从" + TSysPara.GoodsWord + "类别中选择一个中类！");
+            return;
+        }
+    }
+    openClassEditor('S', CurBigType, CurMidType);
+    afterClassEditor();
+}
+
+QString TWareIni_F::functionCaption() const {
+    const QString caption = TMVars::state().CurrentFunctionCaption;
+    return caption.isEmpty() ? windowTitle() : caption;
+}
+
+void TWareIni_F::ExportToExcel() {
+    const QString caption = functionCaption();
+    ui::SaveFileRequest request;
+    request.folder = TrSetup.UserFolder;
+    request.fileName = caption;
+    request.filter = QStringLiteral("Excel文件(*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    request.confirmOverwrite = true;
+    const QString file = ui::fileDialogs().saveFileName(request);
+    if (!file.isEmpty())
+        TMVars::ExportGridToExcel(TableOfDataGrid(*dxDBGrid1), file, caption, QString(), QString(),
+                                  QStringLiteral("    表格结束"));
+}
+
+void TWareIni_F::PrintGrid() {
+    GridPrintout printout;
+    printout.title = functionCaption();
+    printout.table = TableOfDataGrid(*dxDBGrid1);
+    printout.tailText = QStringLiteral("   表格结束");
+    TMVars::PrintGridOnPrinter(printout);
+}
+
+void TWareIni_F::BrowseRow() {
+    const QString code = rowText("Material_ID");
+    if (code.isEmpty())
+        return;
+    TWareHouseIn_F form;
+    form.setWindowTitle(TSysPara.GoodsWord + " － 详细信息浏览");
+    form.LoadMaterialForEdit('0', code);
+    form.SetServiceFace();
+    form.btnOK->hide();
+    form.lHint->hide();
+    for (QPushButton* lookup : form.findChildren<QPushButton*>())
+        if (lookup->text() == "...")
+            lookup->hide();
+    runEntryForm(form);
+}
+
+void TWareIni_F::done(int result) {
+    TDBVar::WriteAParaValue("LocalPara", "BigMateFont", cbBigFont->isChecked() ? "Y" : "N");
+    QDialog::done(result);
 }
 
 QString TWareIni_F::firstRows() const {

@@ -8,7 +8,9 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -47,6 +49,18 @@ class TWareIni_F : public QDialog {
     void SetServiceColumns();
     // Runs the searches a burst of typing asked for: one query.
     void RunPendingSearch();
+    // "大类&B", "中类&M", "小类&L": the class editor, then the tree again and no
+    // current classes.
+    void btnAddBigClick();
+    void btnMidClick();
+    void btnAddSmallClick();
+    // A double click on a row: the entry form shows the row, nothing saves.
+    void BrowseRow();
+    // The grid's "存成 EXCEL 文件" and "打印".
+    void ExportToExcel();
+    void PrintGrid();
+    // "大字体" is kept in the workstation settings when the window closes.
+    void done(int result) override;
 
     // The row's value of a column, trimmed; empty without rows.
     QString rowText(const QString& column) const;
@@ -55,6 +69,19 @@ class TWareIni_F : public QDialog {
 
     // How the entry form runs: modally in the program, planned in tests.
     static std::function<void(TWareHouseIn_F& form)> runEntryForm;
+    // The class editors by level ('B' top, 'M' middle, 'S' small), modal in
+    // the program, planned in tests.
+    static std::function<void(QChar level, const QString& top, const QString& middle)> openClassEditor;
+    // "代码维护": the code file import, the code export and the clearing of the
+    // code tables; import and clearing report success.
+    struct CodeTools {
+        std::function<bool()> importCodes;
+        std::function<void()> exportCodes;
+        std::function<bool()> clearCodes;
+    };
+    static CodeTools codeTools;
+    // Runs the "代码维护" item of that index (1 import, 2 export, 3 clearing).
+    void eCodeToolChange(int index);
 
     QChar Kind;
     QString CurBigType, CurMidType, CurTinyType;
@@ -63,7 +90,9 @@ class TWareIni_F : public QDialog {
     QCheckBox *cbNotFresh, *cbBigFont;
     QLineEdit *eM_Abbr, *eGen_Abbr, *eSelfDef_No, *eMaterial_Pattern, *eFactory_Code, *eTypeName;
     QTreeWidget* TreeView1;
+    QComboBox* eCodeTool;
     grid::DataGrid* dxDBGrid1;
+    QMenu* pmdxGrid = nullptr;
 
   private:
     void openList(const QString& filter);
@@ -73,6 +102,11 @@ class TWareIni_F : public QDialog {
     bool refused(const char* restriction);
     QString firstRows() const;
     void runEntry(TWareHouseIn_F& form, const QString& locateCode);
+    void buildGridMenu();
+    void afterClassEditor();
+    bool noTopClasses();
+    // The title of the workbook and the printout.
+    QString functionCaption() const;
 
     db::Dataset QV_aMaterial;
     QString filter_;
