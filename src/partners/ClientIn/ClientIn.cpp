@@ -49,7 +49,7 @@ const QString blankSuffix = QStringLiteral("不能为空！");
 
 enum Kind { Edit, Upper, Code, TextDate, PickedDate, List, Check, History };
 
-struct FieldSpec {
+struct FieldRow {
     const char* column;
     const char* caption;
     Kind kind;
@@ -60,8 +60,8 @@ struct FieldSpec {
 };
 
 // Limits wider than their procedure parameters follow the parameter.
-const QList<FieldSpec>& specs() {
-    static const QList<FieldSpec> list = {
+const QList<FieldRow>& fieldRows() {
+    static const QList<FieldRow> list = {
         {"Client_ID", "客户编号", Edit, 12, 0},
         {"ClientType_ID", "客户类别", Code, 2, 0, "cClientType", "ClientType_Name"},
         {"Client_Name", "客户名称", Edit, 80, 0},
@@ -193,22 +193,22 @@ void TClientIn_F::build() {
     pcClient->addTab(pages[2], QStringLiteral(" 企业信息 "));
     int place[3] = {0, 0, 0};
     const int top[3] = {42, 8, 8};
-    for (const FieldSpec& spec : specs()) {
-        const QString column = QString::fromLatin1(spec.column);
-        QWidget* page = pages[spec.page];
-        const int at = place[spec.page]++;
+    for (const FieldRow& row : fieldRows()) {
+        const QString column = QString::fromLatin1(row.column);
+        QWidget* page = pages[row.page];
+        const int at = place[row.page]++;
         const int x = 6 + (at % 3) * 262;
-        const int y = top[spec.page] + (at / 3) * 27;
-        auto* caption = new QLabel(QString::fromUtf8(spec.caption), page);
+        const int y = top[row.page] + (at / 3) * 27;
+        auto* caption = new QLabel(QString::fromUtf8(row.caption), page);
         caption->setObjectName("l" + column);
         caption->setGeometry(x, y + 3, 96, 18);
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case Edit:
         case Upper: {
             auto* edit = new TSMEdit(page);
-            edit->MaxLength = spec.bytes;
-            if (spec.kind == Upper)
+            edit->MaxLength = row.bytes;
+            if (row.kind == Upper)
                 edit->CharCase = ecUpperCase;
             control = edit;
             break;
@@ -217,7 +217,7 @@ void TClientIn_F::build() {
         case TextDate:
         case History: {
             auto* edit = new TComboSMEdit(page);
-            edit->MaxLength = spec.bytes;
+            edit->MaxLength = row.bytes;
             control = edit;
             break;
         }
@@ -235,11 +235,11 @@ void TClientIn_F::build() {
             control = new QCheckBox(page);
             break;
         }
-        control->setObjectName((spec.kind == Check ? "cb" : "e") + column);
-        const int width = spec.kind == Code ? 60 : 158;
+        control->setObjectName((row.kind == Check ? "cb" : "e") + column);
+        const int width = row.kind == Code ? 60 : 158;
         control->setGeometry(x + 98, y, width, 23);
         fields_.insert(column, control);
-        if (spec.kind == Code) {
+        if (row.kind == Code) {
             auto* name = new QLabel(page);
             name->setObjectName("e" + column.left(column.size() - 3) + "_Name");
             name->setGeometry(x + 160, y, 96, 23);
@@ -332,13 +332,13 @@ void TClientIn_F::build() {
     };
 
     // Code fields: the picker fills code and name; every change refills the name.
-    for (const FieldSpec& spec : specs()) {
-        const QString column = QString::fromLatin1(spec.column);
-        if (spec.kind == Code) {
+    for (const FieldRow& row : fieldRows()) {
+        const QString column = QString::fromLatin1(row.column);
+        if (row.kind == Code) {
             auto* edit = static_cast<TComboSMEdit*>(field(column));
             QLabel* name = names_.value(column);
-            const QString table = QString::fromLatin1(spec.table);
-            const QString nameColumn = QString::fromLatin1(spec.nameColumn);
+            const QString table = QString::fromLatin1(row.table);
+            const QString nameColumn = QString::fromLatin1(row.nameColumn);
             connect(edit, &QLineEdit::textChanged, this, [edit, name, column, table, nameColumn] {
                 const QString value = text::trim(edit->text());
                 name->setText(value.isEmpty() ? QString()
@@ -365,14 +365,14 @@ void TClientIn_F::build() {
                 edit->setText(text::trim(TCodeResult.crFields[0]));
                 names_.value(column)->setText(TCodeResult.crFields[1]);
             };
-        } else if (spec.kind == TextDate) {
+        } else if (row.kind == TextDate) {
             auto* edit = static_cast<TComboSMEdit*>(field(column));
             edit->OnBtnClick = [edit] {
                 const QString picked = TDBVar::PickDate(edit->text());
                 if (!picked.isEmpty())
                     edit->setText(picked);
             };
-        } else if (spec.kind == History) {
+        } else if (row.kind == History) {
             auto* edit = static_cast<TComboSMEdit*>(field(column));
             edit->OnBtnClick = [edit] {
                 TDBVar::SaveEditHistory(edit);

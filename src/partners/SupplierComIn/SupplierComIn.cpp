@@ -42,7 +42,7 @@ const QString supplierBlankSuffix = QStringLiteral("不能为空！");
 
 enum class SupplierKind { Edit, Upper, Code, TextDate, PickedDate, List };
 
-struct SupplierFieldSpec {
+struct SupplierFieldRow {
     const char* column;
     const char* caption;
     SupplierKind kind;
@@ -51,8 +51,8 @@ struct SupplierFieldSpec {
 
 // WebAddr follows its procedure parameter (40) rather than the form's 30: the
 // column is the wider of the two.
-const QList<SupplierFieldSpec>& supplierSpecs() {
-    static const QList<SupplierFieldSpec> list = {
+const QList<SupplierFieldRow>& supplierFieldRows() {
+    static const QList<SupplierFieldRow> list = {
         {"SupplierCom_ID", "供应商编号", SupplierKind::Edit, 12},
         {"SupplySelf_ID", "供应商编号", SupplierKind::Edit, 12},
         {"SupplyType_ID", "供应商类别", SupplierKind::Code, 2},
@@ -130,22 +130,22 @@ void TSupplierComIn_F::build() {
     btnDel->hide();
 
     int at = 0;
-    for (const SupplierFieldSpec& spec : supplierSpecs()) {
-        const QString column = QString::fromLatin1(spec.column);
+    for (const SupplierFieldRow& row : supplierFieldRows()) {
+        const QString column = QString::fromLatin1(row.column);
         // The own number sits in the place of the id.
         const int place = column == QLatin1String("SupplySelf_ID") ? at - 1 : at++;
         const int x = 6 + (place % 3) * 262;
         const int y = 42 + (place / 3) * 27;
-        auto* caption = new QLabel(QString::fromUtf8(spec.caption), this);
+        auto* caption = new QLabel(QString::fromUtf8(row.caption), this);
         caption->setObjectName("l" + column);
         caption->setGeometry(x, y + 3, 96, 18);
         QWidget* control = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case SupplierKind::Edit:
         case SupplierKind::Upper: {
             auto* edit = new TSMEdit(this);
-            edit->MaxLength = spec.bytes;
-            if (spec.kind == SupplierKind::Upper)
+            edit->MaxLength = row.bytes;
+            if (row.kind == SupplierKind::Upper)
                 edit->CharCase = ecUpperCase;
             control = edit;
             break;
@@ -153,7 +153,7 @@ void TSupplierComIn_F::build() {
         case SupplierKind::Code:
         case SupplierKind::TextDate: {
             auto* edit = new TComboSMEdit(this);
-            edit->MaxLength = spec.bytes;
+            edit->MaxLength = row.bytes;
             control = edit;
             break;
         }
@@ -169,7 +169,7 @@ void TSupplierComIn_F::build() {
             break;
         }
         control->setObjectName("e" + column);
-        control->setGeometry(x + 98, y, spec.kind == SupplierKind::Code ? 60 : 158, 23);
+        control->setGeometry(x + 98, y, row.kind == SupplierKind::Code ? 60 : 158, 23);
         fields_.insert(column, control);
     }
     eSupplierCom_ID = static_cast<TSMEdit*>(field("SupplierCom_ID"));
