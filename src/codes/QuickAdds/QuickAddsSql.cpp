@@ -125,14 +125,14 @@ QString BuildGoodsUnitProcedureSql(const QString& name) {
 namespace {
 
 GoodsClassRows classRows(const QString& big, const QString& bigName, const QString& tinyName) {
-    return {"select count(*) from cMaterialBigType where MaterialBigType_ID='" + big + "' ",
-            " insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name)  values('" + big + "','" +
-                bigName + "' )",
-            "select count(*) from cMaterialTinyType where MaterialBigType_ID='" + big +
-                "' and MaterialTinyType_ID='01' ",
+    return {"select count(*) from cMaterialBigType where MaterialBigType_ID=" + quote(big) + " ",
+            " insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name)  values(" + quote(big) +
+                "," + quote(bigName) + " )",
+            "select count(*) from cMaterialTinyType where MaterialBigType_ID=" + quote(big) +
+                " and MaterialTinyType_ID='01' ",
             " insert into cMaterialTinyType(MaterialBigType_ID,MidType_ID,MaterialTinyType_ID,"
-            "MaterialTinyType_Name)  values('" +
-                big + "','-','01','" + tinyName + "' )"};
+            "MaterialTinyType_Name)  values(" +
+                quote(big) + ",'-','01'," + quote(tinyName) + " )"};
 }
 
 } // namespace
