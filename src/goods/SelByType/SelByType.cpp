@@ -68,15 +68,24 @@ struct TreeColumn {
 };
 // In the order the tree shows them after the id; the tick comes after the model.
 constexpr TreeColumn treeColumns[] = {
-    {"Material_Name", nullptr, TreeValue::Text},      {"Material_Pattern", "规格型号", TreeValue::Text},
-    {"M_Abbr", "简码", TreeValue::Text},               {"mRemain_Num", "库存数量", TreeValue::Stock},
-    {"MaterialUnit_Name", "单位", TreeValue::Text},    {"Create_Addr", nullptr, TreeValue::Text},
-    {"First_Price", "首批进价", TreeValue::Money},     {"Cost_Price", "进货价", TreeValue::Money},
-    {"Retail_Price", "零售价", TreeValue::Money},      {"Job_Price", "批发价", TreeValue::Money},
-    {"Lowest_Amt", "最低售价", TreeValue::Money},      {"Def_Num", "默认出库数", TreeValue::Money},
-    {"Authorize_No", "批准文号", TreeValue::Text},     {"Bar_No", "条码号", TreeValue::Text},
-    {"Gen_Abbr", "通用名简码", TreeValue::Text},       {"Color_Name", "颜色", TreeValue::Text},
-    {"Factory_Code", "原厂编号", TreeValue::Text},     {"SelfDef_No", "自设编号", TreeValue::Text},
+    {"Material_Name", nullptr, TreeValue::Text},
+    {"Material_Pattern", "规格型号", TreeValue::Text},
+    {"M_Abbr", "简码", TreeValue::Text},
+    {"mRemain_Num", "库存数量", TreeValue::Stock},
+    {"MaterialUnit_Name", "单位", TreeValue::Text},
+    {"Create_Addr", nullptr, TreeValue::Text},
+    {"First_Price", "首批进价", TreeValue::Money},
+    {"Cost_Price", "进货价", TreeValue::Money},
+    {"Retail_Price", "零售价", TreeValue::Money},
+    {"Job_Price", "批发价", TreeValue::Money},
+    {"Lowest_Amt", "最低售价", TreeValue::Money},
+    {"Def_Num", "默认出库数", TreeValue::Money},
+    {"Authorize_No", "批准文号", TreeValue::Text},
+    {"Bar_No", "条码号", TreeValue::Text},
+    {"Gen_Abbr", "通用名简码", TreeValue::Text},
+    {"Color_Name", "颜色", TreeValue::Text},
+    {"Factory_Code", "原厂编号", TreeValue::Text},
+    {"SelfDef_No", "自设编号", TreeValue::Text},
 };
 constexpr int treeColumnCount = int(std::size(treeColumns));
 
@@ -87,7 +96,8 @@ int treeColumnOf(const char* field) {
     return -1;
 }
 
-const QString firstPageHint = QStringLiteral(" 点击回带多行，将回带所有已显示的记录，双击记录行只回带选中的记录行");
+const QString firstPageHint =
+    QStringLiteral(" 点击回带多行，将回带所有已显示的记录，双击记录行只回带选中的记录行");
 const QString secondPageHint = QStringLiteral(" 请选择记录，然后点击回带选中，将回带已选中的记录");
 
 bool isNavigationKey(int key) {
@@ -114,28 +124,27 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
                           {"btnCancel", ui::make<TSMBitBtn>(btnCancel), "取消&C", {690, 6, 80, 25}},
                       });
     QLabel *lBigType, *lTinyType, *lM_Abbr, *lGroup;
-    ui::placeInGrid(
-        pClass,
-        {
-            {"lBigType", ui::make<QLabel>(lBigType), "大类", {0, 0, 30}},
-            {"eMaterial_BigType", ui::make<TComboSMEdit>(eMaterial_BigType), {}, {0, 1, 52}},
-            {"eMaterialBigType_Name", ui::make<TSMEdit>(eMaterialBigType_Name), {}, {0, 2, 90}},
-            {"lMidType", ui::make<QLabel>(lMidType), "中类", {0, 3, 36}},
-            {"eMidType_ID", ui::make<TComboSMEdit>(eMidType_ID), {}, {0, 4, 52}},
-            {"eMidType_Name", ui::make<TSMEdit>(eMidType_Name), {}, {0, 5, 90}},
-            {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {0, 6, 36}},
-            {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {0, 7, 52}},
-            {"eMaterialTinyType_Name", ui::make<TSMEdit>(eMaterialTinyType_Name), {}, {0, 8, 90}},
-            {"lM_Abbr", ui::make<QLabel>(lM_Abbr), "简码", {0, 9, 36}},
-            {"eM_Abbr", ui::make<TSMEdit>(eM_Abbr), {}, {0, 10, 80}},
-            {"lGroup", ui::make<QLabel>(lGroup), "组", {0, 11, 22}},
-            {"eMateGroup_Name", ui::make<TComboSMEdit>(eMateGroup_Name), {}, {0, 12, 120}},
-            {"lMateGroup", ui::make<QLabel>(lMateGroup), "自定义多个组，按组选择", {0, 13, 150}},
-            {"btnSelAll", ui::make<TSMBitBtn>(btnSelAll), "全选&A", {0, 14, 70}},
-            {"btnSelNone", ui::make<TSMBitBtn>(btnSelNone), "全不选&N", {0, 15, 76}},
-            {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存&R", {0, 16, 86}},
-            {"btnMateInfo", ui::make<TSMBitBtn>(btnMateInfo), word + "信息&M", {0, 17, 86}},
-        });
+    ui::placeInGrid(pClass,
+                    {
+                        {"lBigType", ui::make<QLabel>(lBigType), "大类", {0, 0, 30}},
+                        {"eMaterial_BigType", ui::make<TComboSMEdit>(eMaterial_BigType), {}, {0, 1, 52}},
+                        {"eMaterialBigType_Name", ui::make<TSMEdit>(eMaterialBigType_Name), {}, {0, 2, 90}},
+                        {"lMidType", ui::make<QLabel>(lMidType), "中类", {0, 3, 36}},
+                        {"eMidType_ID", ui::make<TComboSMEdit>(eMidType_ID), {}, {0, 4, 52}},
+                        {"eMidType_Name", ui::make<TSMEdit>(eMidType_Name), {}, {0, 5, 90}},
+                        {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {0, 6, 36}},
+                        {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {0, 7, 52}},
+                        {"eMaterialTinyType_Name", ui::make<TSMEdit>(eMaterialTinyType_Name), {}, {0, 8, 90}},
+                        {"lM_Abbr", ui::make<QLabel>(lM_Abbr), "简码", {0, 9, 36}},
+                        {"eM_Abbr", ui::make<TSMEdit>(eM_Abbr), {}, {0, 10, 80}},
+                        {"lGroup", ui::make<QLabel>(lGroup), "组", {0, 11, 22}},
+                        {"eMateGroup_Name", ui::make<TComboSMEdit>(eMateGroup_Name), {}, {0, 12, 120}},
+                        {"lMateGroup", ui::make<QLabel>(lMateGroup), "自定义多个组，按组选择", {0, 13, 150}},
+                        {"btnSelAll", ui::make<TSMBitBtn>(btnSelAll), "全选&A", {0, 14, 70}},
+                        {"btnSelNone", ui::make<TSMBitBtn>(btnSelNone), "全不选&N", {0, 15, 76}},
+                        {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存&R", {0, 16, 86}},
+                        {"btnMateInfo", ui::make<TSMBitBtn>(btnMateInfo), word + "信息&M", {0, 17, 86}},
+                    });
     ui::placeInGrid(pOtherFind,
                     {
                         {"lSelfDef_No", ui::make<QLabel>(lSelfDef_No), "自设编号", {0, 0, 60}},
@@ -175,24 +184,15 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     const struct {
         const char* field;
         QString caption;
-    } gridColumns[] = {{"MaterialBigType_Name", "大类"},
-                       {"MidType_Name", "中类"},
-                       {"MaterialTinyType_Name", "小类"},
-                       {"Material_ID", word + "编号"},
-                       {"Material_Name", word + "名称"},
-                       {"Material_Pattern", "规格型号"},
-                       {"MaterialUnit_Name", "单位"},
-                       {"M_Abbr", "简码"},
-                       {"mRemain_Num", "库存数量"},
-                       {"Create_Addr", originWord()},
-                       {"First_Price", "首批进价"},
-                       {"Cost_Price", "进货价"},
-                       {"Retail_Price", "零售价"},
-                       {"Job_Price", "批发价"},
-                       {"Lowest_Amt", "最低售价"},
-                       {"Authorize_No", "批准文号"},
-                       {"Factory_Code", "原厂编号"},
-                       {"Gen_Abbr", "通用名简码"},
+    } gridColumns[] = {{"MaterialBigType_Name", "大类"},  {"MidType_Name", "中类"},
+                       {"MaterialTinyType_Name", "小类"}, {"Material_ID", word + "编号"},
+                       {"Material_Name", word + "名称"},  {"Material_Pattern", "规格型号"},
+                       {"MaterialUnit_Name", "单位"},     {"M_Abbr", "简码"},
+                       {"mRemain_Num", "库存数量"},       {"Create_Addr", originWord()},
+                       {"First_Price", "首批进价"},       {"Cost_Price", "进货价"},
+                       {"Retail_Price", "零售价"},        {"Job_Price", "批发价"},
+                       {"Lowest_Amt", "最低售价"},        {"Authorize_No", "批准文号"},
+                       {"Factory_Code", "原厂编号"},      {"Gen_Abbr", "通用名简码"},
                        {"SelfDef_No", "自设编号"}};
     for (const auto& [field, caption] : gridColumns)
         dxDBGrid1->addColumn(field, caption);
@@ -202,16 +202,17 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     dxDBGrid1->setGroupPanelVisible(true);
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->rowSelect = true;
-    dxDBGrid1->showSortedBy(dxDBGrid1->column(dxDBGrid1->columnOfField("Material_ID")).name, Qt::AscendingOrder);
+    dxDBGrid1->showSortedBy(dxDBGrid1->column(dxDBGrid1->columnOfField("Material_ID")).name,
+                            Qt::AscendingOrder);
     dxDBGrid1->setDataset(&QSearch);
 
     // Page 2: the tree list with its tick column.
     dxTreeList1->setRowsMovable(false);
     QStringList titles{word + "编号", QStringLiteral("选择"), QString()};
     for (const TreeColumn& column : treeColumns)
-        titles << (column.caption ? QString::fromUtf8(column.caption)
-                                  : qstrcmp(column.field, "Material_Name") == 0 ? word + "名称"
-                                                                                : originWord());
+        titles << (column.caption                                ? QString::fromUtf8(column.caption)
+                   : qstrcmp(column.field, "Material_Name") == 0 ? word + "名称"
+                                                                 : originWord());
     dxTreeList1->setHeaderLabels(titles);
     dxTreeList1->header()->setSectionResizeMode(QHeaderView::Interactive);
     dxTreeList1->header()->setStretchLastSection(true);
@@ -259,8 +260,11 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     const struct {
         const char* field;
         bool right;
-    } prices[] = {{"First_Price", TsOperator.P1}, {"Cost_Price", TsOperator.P1}, {"Retail_Price", TsOperator.P2},
-                  {"Job_Price", TsOperator.P3},   {"Lowest_Amt", TsOperator.P4}};
+    } prices[] = {{"First_Price", TsOperator.P1},
+                  {"Cost_Price", TsOperator.P1},
+                  {"Retail_Price", TsOperator.P2},
+                  {"Job_Price", TsOperator.P3},
+                  {"Lowest_Amt", TsOperator.P4}};
     for (const auto& price : prices)
         dxDBGrid1->column(dxDBGrid1->columnOfField(price.field)).visible = price.right;
     dxDBGrid1->column(dxDBGrid1->columnOfField("mRemain_Num")).visible = false;
@@ -302,7 +306,8 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     eMidType_ID->OnBtnClick = [this] { eMidType_IDButtonClick(); };
     eMaterial_TinyType->OnBtnClick = [this] { eMaterial_TinyTypeButtonClick(); };
     eMateGroup_Name->OnBtnClick = [this] { eMateGroup_NameButtonClick(); };
-    connect(eMaterial_BigType, &QLineEdit::textChanged, this, [this] { ui::guarded([&] { bigTypeChanged(); }); });
+    connect(eMaterial_BigType, &QLineEdit::textChanged, this,
+            [this] { ui::guarded([&] { bigTypeChanged(); }); });
     connect(eMidType_ID, &QLineEdit::textChanged, this, [this] {
         ui::guarded([&] {
             eMidType_Name->setText(TMVars::QueryScalarText(
@@ -311,9 +316,9 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     });
     connect(eMaterial_TinyType, &QLineEdit::textChanged, this, [this] {
         ui::guarded([&] {
-            eMaterialTinyType_Name->setText(TMVars::QueryScalarText(BuildTinyTypeNameSql(
-                eMaterial_BigType->text().trimmed(), eMidType_ID->text().trimmed(),
-                eMaterial_TinyType->text().trimmed(), fourDir())));
+            eMaterialTinyType_Name->setText(TMVars::QueryScalarText(
+                BuildTinyTypeNameSql(eMaterial_BigType->text().trimmed(), eMidType_ID->text().trimmed(),
+                                     eMaterial_TinyType->text().trimmed(), fourDir())));
         });
     });
     for (TSMEdit* box : {eM_Abbr, eSelfDef_No, eGen_Abbr, eMaterial_Pattern, eFactory_Code}) {
@@ -525,9 +530,9 @@ void TSelByType_F::FillSelectTree() {
     const struct {
         const char* field;
         bool shown;
-    } widths[] = {{"mRemain_Num", stockShown_},         {"First_Price", TsOperator.P1},
-                  {"Cost_Price", TsOperator.P1},        {"Retail_Price", TsOperator.P2},
-                  {"Job_Price", TsOperator.P3},         {"Lowest_Amt", TsOperator.P4}};
+    } widths[] = {{"mRemain_Num", stockShown_},  {"First_Price", TsOperator.P1},
+                  {"Cost_Price", TsOperator.P1}, {"Retail_Price", TsOperator.P2},
+                  {"Job_Price", TsOperator.P3},  {"Lowest_Amt", TsOperator.P4}};
     for (const auto& w : widths) {
         const int column = treeColumnOf(w.field);
         dxTreeList1->setColumnHidden(column, !w.shown);
@@ -612,7 +617,8 @@ void TSelByType_F::eMaterial_TinyTypeButtonClick() {
         eMidType_ID->setFocus();
         return;
     }
-    TDBVar::PickGoodsTinyType(eMaterial_TinyType->text().trimmed(), TinyTypePickerWhere(big, middle, fourDir()));
+    TDBVar::PickGoodsTinyType(eMaterial_TinyType->text().trimmed(),
+                              TinyTypePickerWhere(big, middle, fourDir()));
     const QString chosen = TCodeResult.crFields[0].trimmed();
     if (chosen.isEmpty())
         return;

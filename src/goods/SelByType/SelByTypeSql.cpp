@@ -20,8 +20,8 @@ QString BuildSelTypeWhere(const SelTypeBoxes& boxes) {
         filter += " and Material_BigType=" + db::quote(boxes.big) + " and MidType_ID like " +
                   containing(boxes.middle) + " and Material_TinyType=" + db::quote(boxes.small) + " ";
     if (!boxes.middleName.isEmpty())
-        filter += " and Material_BigType=" + db::quote(boxes.big) + " and MidType_ID =" + db::quote(boxes.middle) +
-                  " ";
+        filter += " and Material_BigType=" + db::quote(boxes.big) +
+                  " and MidType_ID =" + db::quote(boxes.middle) + " ";
     if (!boxes.bigName.isEmpty())
         filter += " and Material_BigType=" + db::quote(boxes.big) + " ";
     return filter;
@@ -50,7 +50,8 @@ QString SelSearchCondition(SelSearchBox box, const QString& text) {
 }
 
 QString BuildFirstBigTypeSql(const QString& firstRowsWord) {
-    return "select " + firstRowsWord + " 1 MaterialBigType_ID from cMaterialBigType order by MaterialBigType_ID ";
+    return "select " + firstRowsWord +
+           " 1 MaterialBigType_ID from cMaterialBigType order by MaterialBigType_ID ";
 }
 
 QString BuildBigTypeNameSql(const QString& big) {
@@ -64,8 +65,8 @@ QString BuildMidTypeNameSql(const QString& big, const QString& middle) {
 
 QString BuildTinyTypeNameSql(const QString& big, const QString& middle, const QString& small, bool fourDir) {
     if (!fourDir)
-        return "select MaterialTinyType_Name from cMaterialTinyType  where MaterialBigType_ID=" + db::quote(big) +
-               " and MaterialTinyType_ID=" + db::quote(small);
+        return "select MaterialTinyType_Name from cMaterialTinyType  where MaterialBigType_ID=" +
+               db::quote(big) + " and MaterialTinyType_ID=" + db::quote(small);
     return "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(big) +
            " and MidType_ID=" + db::quote(middle) + " and MaterialTinyType_ID=" + db::quote(small);
 }
@@ -97,5 +98,6 @@ QString GoodsRecordWhere(const QString& goodsId) {
 }
 
 QString BuildStockSnapshotSql(const QString& stock, const QString& goodsId) {
-    return "update aMaterial set mRemain_Num=" + db::quote(stock) + " where Material_ID=" + db::quote(goodsId);
+    return "update aMaterial set mRemain_Num=" + db::quote(stock) +
+           " where Material_ID=" + db::quote(goodsId);
 }
