@@ -212,6 +212,10 @@ TEST_F(Selection, ASearchIgnoresTheClassesAndListsServicesInOneQueryPerBurst) {
     QTest::keyClicks(form.eMaterial_Pattern, "5 0");
     EXPECT_EQ(form.eMaterial_Pattern->text(), "5 0") << "the model takes blanks";
 
+    QTest::keyClick(form.eM_Abbr, Qt::Key_Down);
+    EXPECT_EQ(form.dxDBGrid1->focusedRecord(), 1) << "a paging key in a box moves in the grid";
+    EXPECT_EQ(form.currentRecord(), 1);
+
     form.eM_Abbr->clear();
     QTest::keyClick(form.dxDBGrid1, Qt::Key_L);
     EXPECT_EQ(form.eM_Abbr->text(), "L") << "a key typed in the grid goes to the initials";
@@ -330,6 +334,13 @@ TEST_F(Selection, EveryModeThroughTheAccessorInTheCallersOrder) {
         QTest::keyClick(form.eM_Abbr, Qt::Key_Return);
         EXPECT_EQ(form.ReturnMode, 1) << "Enter in a box on the second page";
         EXPECT_EQ(ids(form.ChosenGoods()), QStringList({"01020001"})) << "the node last selected";
+    }
+    {
+        TSelByType_F form;
+        form.PageControl1->setCurrentIndex(1);
+        emit form.dxTreeList1->itemDoubleClicked(form.dxTreeList1->topLevelItem(1), 0);
+        EXPECT_EQ(form.ReturnMode, 1) << "a double click on a node";
+        EXPECT_EQ(ids(form.ChosenGoods()), QStringList({"01020001"}));
     }
 }
 

@@ -128,18 +128,18 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
                     {
                         {"lBigType", ui::make<QLabel>(lBigType), "大类", {0, 0, 30}},
                         {"eMaterial_BigType", ui::make<TComboSMEdit>(eMaterial_BigType), {}, {0, 1, 52}},
-                        {"eMaterialBigType_Name", ui::make<TSMEdit>(eMaterialBigType_Name), {}, {0, 2, 90}},
+                        {"eMaterialBigType_Name", ui::make<TSMEdit>(eMaterialBigType_Name), {}, {0, 2, 80}},
                         {"lMidType", ui::make<QLabel>(lMidType), "中类", {0, 3, 36}},
                         {"eMidType_ID", ui::make<TComboSMEdit>(eMidType_ID), {}, {0, 4, 52}},
-                        {"eMidType_Name", ui::make<TSMEdit>(eMidType_Name), {}, {0, 5, 90}},
+                        {"eMidType_Name", ui::make<TSMEdit>(eMidType_Name), {}, {0, 5, 80}},
                         {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {0, 6, 36}},
                         {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {0, 7, 52}},
-                        {"eMaterialTinyType_Name", ui::make<TSMEdit>(eMaterialTinyType_Name), {}, {0, 8, 90}},
+                        {"eMaterialTinyType_Name", ui::make<TSMEdit>(eMaterialTinyType_Name), {}, {0, 8, 80}},
                         {"lM_Abbr", ui::make<QLabel>(lM_Abbr), "简码", {0, 9, 36}},
                         {"eM_Abbr", ui::make<TSMEdit>(eM_Abbr), {}, {0, 10, 80}},
                         {"lGroup", ui::make<QLabel>(lGroup), "组", {0, 11, 22}},
-                        {"eMateGroup_Name", ui::make<TComboSMEdit>(eMateGroup_Name), {}, {0, 12, 120}},
-                        {"lMateGroup", ui::make<QLabel>(lMateGroup), "自定义多个组，按组选择", {0, 13, 150}},
+                        {"eMateGroup_Name", ui::make<TComboSMEdit>(eMateGroup_Name), {}, {0, 12, 100}},
+                        {"lMateGroup", ui::make<QLabel>(lMateGroup), "自定义多个组，按组选择", {0, 13, 136}},
                         {"btnSelAll", ui::make<TSMBitBtn>(btnSelAll), "全选&A", {0, 14, 70}},
                         {"btnSelNone", ui::make<TSMBitBtn>(btnSelNone), "全不选&N", {0, 15, 76}},
                         {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存&R", {0, 16, 86}},
@@ -196,6 +196,12 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
                        {"SelfDef_No", "自设编号"}};
     for (const auto& [field, caption] : gridColumns)
         dxDBGrid1->addColumn(field, caption);
+    for (const auto& [field, width] : {std::pair{"Material_ID", 90},
+                                       {"Material_Name", 180},
+                                       {"Material_Pattern", 110},
+                                       {"Authorize_No", 130},
+                                       {"Gen_Abbr", 80}})
+        dxDBGrid1->column(dxDBGrid1->columnOfField(field)).width = width;
     grid::DataGridColumn& names = dxDBGrid1->column(dxDBGrid1->columnOfField("Material_Name"));
     names.footerKind = grid::SummaryKind::Count;
     names.footerFormat = QStringLiteral("记录数：0");
@@ -220,7 +226,10 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     dxTreeList1->setColumnWidth(treeIdColumn, 100);
     dxTreeList1->setColumnWidth(treeTickColumn, 40);
     for (int i = 0; i < treeColumnCount; ++i)
-        dxTreeList1->setColumnWidth(treeFirstExtra + i, i == 0 ? 180 : 80);
+        dxTreeList1->setColumnWidth(treeFirstExtra + i, i == 0 ? 180
+                                                        : qstrcmp(treeColumns[i].field, "Authorize_No") == 0
+                                                            ? 130
+                                                            : 80);
     // The tick follows the model.
     QHeaderView* header = dxTreeList1->header();
     header->moveSection(header->visualIndex(treeTickColumn),
@@ -338,8 +347,9 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
             QSearch.next();
     });
     connect(dxTreeList1, &grid::CheckList::currentRowChanged, this, [this] { LocateTreeNode(); });
-    connect(dxTreeList1, &QTreeWidget::itemDoubleClicked, this, [this] {
+    connect(dxTreeList1, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) {
         ui::guarded([&] {
+            dxTreeList1->setCurrentItem(node);
             LocateTreeNode();
             btnSingleClick();
         });
@@ -524,6 +534,8 @@ void TSelByType_F::FillSelectTree() {
                     break;
                 }
                 node->setText(treeFirstExtra + i, text);
+                if (treeColumns[i].value != TreeValue::Text)
+                    node->setTextAlignment(treeFirstExtra + i, Qt::AlignRight | Qt::AlignVCenter);
             }
         }
     }
