@@ -143,7 +143,7 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
                         {"btnSelAll", ui::make<TSMBitBtn>(btnSelAll), "全选&A", {0, 14, 70}},
                         {"btnSelNone", ui::make<TSMBitBtn>(btnSelNone), "全不选&N", {0, 15, 76}},
                         {"btnViewRemain", ui::make<TSMBitBtn>(btnViewRemain), "显示库存&R", {0, 16, 86}},
-                        {"btnMateInfo", ui::make<TSMBitBtn>(btnMateInfo), word + "信息&M", {0, 17, 86}},
+                        {"btnMateInfo", ui::make<TSMBitBtn>(btnMateInfo), "商品信息&M", {0, 17, 86}},
                     });
     ui::placeInGrid(pOtherFind,
                     {
@@ -285,7 +285,7 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     pmSel->setObjectName("pmSel");
     NSameModel = pmSel->addAction(QStringLiteral("同型号有库存的..."));
     NByType = pmSel->addAction(QStringLiteral("按类别查询"));
-    NMateInfo = pmSel->addAction(word + "信息");
+    NMateInfo = pmSel->addAction(QStringLiteral("商品信息"));
     const auto handler = [this](void (TSelByType_F::*command)()) {
         return [this, command] { ui::guarded([&] { (this->*command)(); }); };
     };
@@ -317,17 +317,23 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     eMateGroup_Name->OnBtnClick = [this] { eMateGroup_NameButtonClick(); };
     connect(eMaterial_BigType, &QLineEdit::textChanged, this,
             [this] { ui::guarded([&] { bigTypeChanged(); }); });
+    // An empty code names no class: its name box is emptied without a query.
     connect(eMidType_ID, &QLineEdit::textChanged, this, [this] {
         ui::guarded([&] {
-            eMidType_Name->setText(TMVars::QueryScalarText(
-                BuildMidTypeNameSql(eMaterial_BigType->text().trimmed(), eMidType_ID->text().trimmed())));
+            const QString middle = eMidType_ID->text().trimmed();
+            eMidType_Name->setText(middle.isEmpty() ? QString()
+                                                    : TMVars::QueryScalarText(BuildMidTypeNameSql(
+                                                          eMaterial_BigType->text().trimmed(), middle)));
         });
     });
     connect(eMaterial_TinyType, &QLineEdit::textChanged, this, [this] {
         ui::guarded([&] {
-            eMaterialTinyType_Name->setText(TMVars::QueryScalarText(
-                BuildTinyTypeNameSql(eMaterial_BigType->text().trimmed(), eMidType_ID->text().trimmed(),
-                                     eMaterial_TinyType->text().trimmed(), fourDir())));
+            const QString small = eMaterial_TinyType->text().trimmed();
+            eMaterialTinyType_Name->setText(small.isEmpty()
+                                                ? QString()
+                                                : TMVars::QueryScalarText(BuildTinyTypeNameSql(
+                                                      eMaterial_BigType->text().trimmed(),
+                                                      eMidType_ID->text().trimmed(), small, fourDir())));
         });
     });
     for (TSMEdit* box : {eM_Abbr, eSelfDef_No, eGen_Abbr, eMaterial_Pattern, eFactory_Code}) {
