@@ -382,14 +382,21 @@ TEST_F(Selection, ShowStockWritesTheSnapshotAndShowsTheColumns) {
     form.PageControl1->setCurrentIndex(1);
     const int stock = form.dxDBGrid1->columnOfField("mRemain_Num");
     EXPECT_FALSE(form.dxDBGrid1->column(stock).visible);
+    database.exec("create exception E_NO_STOCK 'no stock'");
+    database.exec("create trigger T_NO_STOCK for aMaterial before update as begin if (old.Material_ID = "
+                  "'01010001') then exception E_NO_STOCK; end");
+    messages.port.answer(ui::AnswerOk);
     form.btnViewRemain->click();
-    EXPECT_EQ(committedText("select count(*) from aMaterial where mRemain_Num=0"), "2");
+    EXPECT_EQ(messages.port.shown.size(), 1) << "the failing item is reported";
+    EXPECT_EQ(committedText("select count(*) from aMaterial where mRemain_Num=0"), "1")
+        << "and the walk goes on past it";
     EXPECT_TRUE(form.dxDBGrid1->column(stock).visible);
     const int treeStock = 3 + 3; // after the id, the tick, the hidden name, the name, the model, the initials
     EXPECT_EQ(form.dxTreeList1->headerItem()->text(treeStock), "库存数量");
     EXPECT_FALSE(form.dxTreeList1->isColumnHidden(treeStock));
     EXPECT_EQ(form.dxTreeList1->columnWidth(treeStock), 77);
-    EXPECT_EQ(form.dxTreeList1->topLevelItem(0)->text(treeStock), "0") << "the tree shows the new stock";
+    EXPECT_EQ(form.dxTreeList1->topLevelItem(0)->text(treeStock), "5") << "the failed item kept its stock";
+    EXPECT_EQ(form.dxTreeList1->topLevelItem(1)->text(treeStock), "0") << "the tree shows the new stock";
     form.NByType->trigger();
     EXPECT_FALSE(form.dxDBGrid1->column(stock).visible) << "a class query hides it again";
     EXPECT_TRUE(form.dxTreeList1->isColumnHidden(treeStock));
