@@ -83,7 +83,7 @@ void CheckList::moveRow(int from, int to) {
 void CheckList::mousePressEvent(QMouseEvent* event) {
     QTreeWidget::mousePressEvent(event);
     const QModelIndex at = indexAt(event->position().toPoint());
-    dragRow_ = event->button() == Qt::LeftButton && at.isValid() ? at.row() : -1;
+    dragRow_ = rowsMovable_ && event->button() == Qt::LeftButton && at.isValid() ? at.row() : -1;
     dragStart_ = event->position().toPoint();
     dragging_ = false;
 }

@@ -25,6 +25,9 @@ class CheckList : public QTreeWidget {
     void setCurrentRow(int row);
     // Moves a row to the place given; it stays the current row when it was.
     void moveRow(int from, int to);
+    // Whether the user may drag rows (on at first); a list kept in the order
+    // of its source turns it off.
+    void setRowsMovable(bool movable) { rowsMovable_ = movable; }
 
   signals:
     void currentRowChanged(int row);
@@ -35,6 +38,7 @@ class CheckList : public QTreeWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    bool rowsMovable_ = true;
     int dragRow_ = -1;
     QPoint dragStart_;
     bool dragging_ = false;

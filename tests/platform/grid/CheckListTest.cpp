@@ -8,6 +8,15 @@
 
 namespace {
 
+void dragRow(grid::CheckList& list, int from, int onto) {
+    auto center = [&](int row) { return list.visualItemRect(list.topLevelItem(row)).center(); };
+    const QPoint start = center(from), end = center(onto);
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, start);
+    QTest::mouseMove(list.viewport(), (start + end) / 2);
+    QTest::mouseMove(list.viewport(), end);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, end);
+}
+
 QStringList order(const grid::CheckList& list) {
     QStringList names;
     for (int row = 0; row < list.rowCount(); ++row)
@@ -41,6 +50,17 @@ TEST(CheckList, ADraggedRowLandsBeforeTheRowItIsDroppedOn) {
     list.moveRow(1, 3);
     EXPECT_EQ(order(list), QStringList({"d+", "a+", "c+", "b"}));
     EXPECT_EQ(list.currentRow(), 3);
+}
+
+TEST(CheckList, RowsKeptInTheirSourceOrderCannotBeDragged) {
+    grid::CheckList list;
+    list.setRowsMovable(false);
+    for (const char* name : {"a", "b", "c"})
+        list.addRow(QString(name).toUpper(), name, false);
+    list.resize(300, 300);
+    list.show();
+    dragRow(list, 0, 2);
+    EXPECT_EQ(order(list), QStringList({"a", "b", "c"}));
 }
 
 } // namespace

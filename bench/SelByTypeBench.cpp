@@ -1,0 +1,136 @@
+// Times the goods selection by category on an embedded database of 30,000
+// goods, 15,000 of them in the first big class, each against the bare
+// statement read through QSqlQuery in the same run: the selection opened on
+// that class until the grid paints, the second page filled with those rows,
+// and three initials typed in one burst into "简码".
+
+#include "ViewBench.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
+#include "goods/SelByType/SelByType.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/CheckList.h"
+#include "platform/grid/DataGrid.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int goods = 30000;
+
+bool fill(QSqlDatabase& connection) {
+    return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
+           viewbench::run(
+               connection,
+               "insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name) values('01','甲类')") &&
+           viewbench::run(
+               connection,
+               "insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name) values('02','乙类')") &&
+           viewbench::run(connection,
+                          "update aMaterial set M_Abbr = 'SP' || substring(Material_ID from 2), "
+                          "Material_TinyType='01', Material_BigType = iif(cast(substring(Material_ID from 2) "
+                          "as integer) < 15000, '01', '02')");
+}
+
+double bestOfThree(const std::function<void()>& run) {
+    double best = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        run();
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void report(const char* what, double measured, const char* bareWhat, double bare, double aim) {
+    std::printf("%-34s %9.2f ms   %-26s %9.2f ms   ratio %5.2f (aim %.1f)\n", what, measured, bareWhat, bare,
+                measured / bare, aim);
+}
+
+double bare(QSqlDatabase& connection, const QString& sql, int& rows) {
+    const auto [seconds, count] = viewbench::timed(connection, sql);
+    rows = count;
+    return seconds * 1000;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::printf("template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    QSqlDatabase connection = database.connection();
+    if (!fill(connection))
+        return 1;
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "01";
+    TSysPara.GoodsWord = "商品";
+    TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = true;
+
+    // Opened on the first big class until the grid paints.
+    QString classSql;
+    int listed = 0;
+    const double opened = bestOfThree([&] {
+        TSelByType_F form;
+        form.show();
+        form.dxDBGrid1->repaint();
+        classSql = form.QSearch.sql();
+        listed = form.QSearch.recordCount();
+    });
+    int rows = 0;
+    const double bareClass = bare(connection, classSql, rows);
+    report("opened on a class, grid painted", opened, "bare fetch of the class", bareClass, 2);
+    std::printf("%-34s %d rows listed, %d bare\n", "", listed, rows);
+
+    // The second page filled with those rows.
+    TSelByType_F form;
+    form.show();
+    const double filled = bestOfThree([&] {
+        form.PageControl1->setCurrentIndex(1);
+        form.dxTreeList1->repaint();
+        form.PageControl1->setCurrentIndex(0);
+    });
+    report("page 2 filled", filled, "bare fetch of the class", bareClass, 3);
+
+    // Three initials in one burst: one query.
+    QString searchSql;
+    const double typed = bestOfThree([&] {
+        form.eM_Abbr->clear();
+        QTest::keyClicks(form.eM_Abbr, "SP7");
+        QApplication::processEvents();
+        form.dxDBGrid1->repaint();
+        searchSql = form.QSearch.sql();
+        listed = form.QSearch.recordCount();
+    });
+    const double bareSearch = bare(connection, searchSql, rows);
+    report("three initials typed", typed, "bare like scan", bareSearch, 1.5);
+    const double intoDataset = bestOfThree([&] {
+        db::Dataset dataset(connection);
+        dataset.setSql(searchSql);
+        dataset.open();
+    });
+    std::printf("%-34s the search into a dataset alone: %.2f ms\n", "", intoDataset);
+    std::printf("%-34s %d rows listed, %d bare; %s\n", "", listed, rows, qPrintable(searchSql));
+    return 0;
+}
