@@ -54,11 +54,11 @@ void RunGoodsGroupRequest(const TDBVar::GoodsGroupFormRequest& request) {
 
 namespace {
 
-bool on(const QString& value) {
+bool groupSwitchOn(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-QPushButton* button(QWidget* parent, QLayout* row, const char* name, const char* caption) {
+QPushButton* groupButton(QWidget* parent, QLayout* row, const char* name, const char* caption) {
     auto* made = new QPushButton(QString::fromUtf8(caption), parent);
     made->setObjectName(QLatin1String(name));
     row->addWidget(made);
@@ -66,7 +66,7 @@ QPushButton* button(QWidget* parent, QLayout* row, const char* name, const char*
 }
 
 // A number typed or loaded: true when it passes the limit check.
-bool numberPasses(const QString& text) {
+bool groupNumberPasses(const QString& text) {
     try {
         TMVars::CheckNumberLimit(text);
         return true;
@@ -81,7 +81,7 @@ bool numberPasses(const QString& text) {
 
 TMateGroup_F::TMateGroup_F() {
     setObjectName(QStringLiteral("MateGroup_F"));
-    flow_ = on(TSysPara.ViewMateFlow);
+    flow_ = groupSwitchOn(TSysPara.ViewMateFlow);
     buildControls();
     InitGroupGrid();
     TMVars::InitFormControls(this);
@@ -118,15 +118,15 @@ void TMateGroup_F::buildControls() {
     column->addWidget(StringGrid1, 1);
 
     auto* bar = new QHBoxLayout;
-    btnAdd = button(this, bar, "btnAdd", "新建&A");
-    btnOK = button(this, bar, "btnOK", "保存&S");
-    btnCancel = button(this, bar, "btnCancel", "取消&C");
-    btnLoc = button(this, bar, "btnLoc", "定位行&G");
+    btnAdd = groupButton(this, bar, "btnAdd", "新建&A");
+    btnOK = groupButton(this, bar, "btnOK", "保存&S");
+    btnCancel = groupButton(this, bar, "btnCancel", "取消&C");
+    btnLoc = groupButton(this, bar, "btnLoc", "定位行&G");
     btnLoc->setToolTip(QStringLiteral("通过输入简码，可快速定位到某一明细行"));
-    btnInsert = button(this, bar, "btnInsert", "插入一行&I");
-    btnDelete = button(this, bar, "btnDelete", "删除一行&R");
-    btnHelp = button(this, bar, "btnHelp", "帮助&H");
-    btnExit = button(this, bar, "btnExit", "返回&X");
+    btnInsert = groupButton(this, bar, "btnInsert", "插入一行&I");
+    btnDelete = groupButton(this, bar, "btnDelete", "删除一行&R");
+    btnHelp = groupButton(this, bar, "btnHelp", "帮助&H");
+    btnExit = groupButton(this, bar, "btnExit", "返回&X");
     bar->addStretch();
     column->addLayout(bar);
 
@@ -234,7 +234,7 @@ void TMateGroup_F::InitGroupGrid() {
         g->setColWidth(col, shown ? 8 * text::gbkLength(title(col)) : -1);
     }
     g->setColWidth(ColNo, 32);
-    if (on(TSysPara.FourDir))
+    if (groupSwitchOn(TSysPara.FourDir))
         g->setColWidth(ColId, 75);
     TMVars::NumberGridRows(g);
     g->OnSelectCell = [](int col, int, bool& canSelect) {
@@ -541,7 +541,7 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
             continue;
         const QString id = text::trim(g->cell(ColId, row));
         const QString quantity = text::trim(g->cell(ColNum, row));
-        if (!quantity.isEmpty() && !numberPasses(quantity)) {
+        if (!quantity.isEmpty() && !groupNumberPasses(quantity)) {
             TMVars::ShowWarning(trimmedTitle(ColNum) + "录入错误！");
             stopAt(ColNum, row);
             return false;
@@ -572,7 +572,7 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
         }
         const QString fee = text::trim(g->cell(ColFee, row));
         if (!fee.isEmpty()) {
-            if (!numberPasses(fee)) {
+            if (!groupNumberPasses(fee)) {
                 TMVars::ShowWarning(trimmedTitle(ColFee) + "录入错误！");
                 stopAt(ColFee, row);
                 return false;

@@ -42,7 +42,7 @@ std::function<void(TMaterialQuery_F& form)> RunCatalogueQueryForm = [](TMaterial
 namespace {
 
 // The designed order of the grid; the view's other columns follow, hidden.
-const char* const columnOrder[] = {
+const char* const catalogueColumnOrder[] = {
     "Use_Flag",         "MaterialBigType_Name", "MidType_Name",      "MaterialTinyType_Name", "Material_ID",
     "SelfDef_No",       "Material_Name",        "mRemain_Num",       "IsODC",                 "M_Abbr",
     "mFix_Per",         "Mate_PrizeFix",        "Mate_ScoreRate",    "Mate_ScoreFix",         "Material_Pattern",
@@ -135,7 +135,7 @@ QueryWindowOptions catalogueOptions() {
     return options;
 }
 
-QString columnName(const grid::DataGrid& grid, const QString& field) {
+QString catalogueColumnName(const grid::DataGrid& grid, const QString& field) {
     const int at = grid.columnOfField(field);
     return at >= 0 ? grid.column(at).name : QString();
 }
@@ -213,13 +213,13 @@ void TMaterialQuery_F::buildCommands() {
 
 void TMaterialQuery_F::arrangeColumns() {
     int place = 0;
-    for (const char* field : columnOrder) {
+    for (const char* field : catalogueColumnOrder) {
         const int at = dxDBGrid1->columnOfField(QLatin1String(field));
         if (at < 0)
             continue;
         dxDBGrid1->moveColumn(at, place++);
     }
-    dxDBGrid1->showSortedBy(columnName(*dxDBGrid1, QStringLiteral("Material_ID")), Qt::AscendingOrder);
+    dxDBGrid1->showSortedBy(catalogueColumnName(*dxDBGrid1, QStringLiteral("Material_ID")), Qt::AscendingOrder);
     const int stock = dxDBGrid1->columnOfField(QStringLiteral("mRemain_Num"));
     if (stock >= 0)
         dxDBGrid1->column(stock).color = QColor(0xE1, 0xF0, 0xF0);
@@ -252,7 +252,7 @@ void TMaterialQuery_F::SetGridColumns() {
     }
     for (const auto& [field, shown] : goods::CatalogueColumnRules(false)) {
         if (!shown)
-            TMVars::SetColumnShown(grid, columnName(grid, field), false);
+            TMVars::SetColumnShown(grid, catalogueColumnName(grid, field), false);
     }
 }
 
@@ -307,7 +307,7 @@ bool TMaterialQuery_F::hasRows() const {
 void TMaterialQuery_F::UpdateCommands() {
     const bool rows = hasRows();
     btnStatus->setEnabled(rows);
-    TMVars::SetColumnShown(*dxDBGrid1, columnName(*dxDBGrid1, QStringLiteral("mRemain_Num")), false);
+    TMVars::SetColumnShown(*dxDBGrid1, catalogueColumnName(*dxDBGrid1, QStringLiteral("mRemain_Num")), false);
     SetGridColumns();
     for (QAction* action : {NRemain_Num, NInHis, NOutHis, NChkHis, NModiMateID, NInOutHis})
         action->setEnabled(rows);
