@@ -17,8 +17,8 @@
 #include "core/sql/SqlWrap.h"
 #include "core/text/KeyFilters.h"
 #include "core/text/NumberText.h"
-#include "documents/BillSave.h"
 #include "goods/MateGroup/MateGroupSql.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Gbk.h"
@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QSqlError>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -610,23 +611,25 @@ bool TMateGroup_F::saveRows() {
     const QString unit = TDBVar::state().CurComUnit_ID;
     if (!IsFirebird())
         return TMVars::ExecSQL(goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, name, unit, rows).first());
-    TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
-    if (!runner.begin()) {
-        TMVars::ReportSqlError(QStringLiteral("begin"), runner.lastError());
+    QSqlDatabase connection = TMVars::state().Connection;
+    if (!connection.transaction()) {
+        TMVars::ReportSqlError(QStringLiteral("begin"), " " + db::errorText(connection.lastError()));
         return false;
     }
     for (const QString& block : goods::BuildGoodsGroupSaveBlocks(SqlDialect::Firebird, name, unit, rows)) {
-        const QString sql = TMVars::ExecSQLText(block);
-        if (!runner.exec(sql)) {
-            const QString error = runner.lastError();
-            runner.rollback();
+        db::Dataset run(connection);
+        run.setSql(TMVars::ExecSQLText(block));
+        if (!run.open()) {
+            const QString error = run.lastError();
+            run.close();
+            connection.rollback();
             TMVars::ReportSqlError(block, " " + error);
             return false;
         }
     }
-    if (!runner.commit()) {
-        const QString error = runner.lastError();
-        runner.rollback();
+    if (!connection.commit()) {
+        const QString error = db::errorText(connection.lastError());
+        connection.rollback();
         TMVars::ReportSqlError(QStringLiteral("commit"), " " + error);
         return false;
     }

@@ -359,7 +359,7 @@ void TMaterialQuery_F::NUseFlag_NClick() {
     if (id.isEmpty())
         return;
     // Any state but "使用" is put back in use.
-    const bool toInUse = currentText(QStringLiteral("Use_Flag")) != QLatin1String("使用");
+    const bool toInUse = currentText(QStringLiteral("Use_Flag")) != QStringLiteral("使用");
     if (TMVars::AskYesNo("确实要将" + TSysPara.GoodsWord + "号" + id + "( " +
                          currentText(QStringLiteral("Material_Name")) + " )设置为" +
                          (toInUse ? QStringLiteral("使用") : QStringLiteral("禁用")) + "状态吗？") != 6)

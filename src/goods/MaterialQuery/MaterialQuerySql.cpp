@@ -102,9 +102,9 @@ QList<QString> ServiceCatalogueColumns() {
 QString UseFlagCommandCaption(QChar mode, const QString& useFlag, const QString& previous) {
     if (mode == QLatin1Char('F'))
         return QStringLiteral("设置服务状态");
-    if (useFlag == QLatin1String("使用"))
+    if (useFlag == QStringLiteral("使用"))
         return "设置" + TSysPara.GoodsWord + "状态为禁用";
-    if (useFlag == QLatin1String("禁用"))
+    if (useFlag == QStringLiteral("禁用"))
         return "设置" + TSysPara.GoodsWord + "状态为使用";
     return previous;
 }
