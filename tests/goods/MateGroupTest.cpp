@@ -27,24 +27,27 @@ namespace {
 TEST(GoodsGroupSql, StatementsOfBothKinds) {
     const goods::GoodsGroupRow empty{"0101", "", "", "", "", ""};
     const goods::GoodsGroupRow full{"0102", "C1", "医院", "2.50", "张三", "3"};
-    EXPECT_EQ(goods::BuildGoodsGroupInsertSql(SqlDialect::SqlServer, "Tom's", "01", empty),
-              " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,Flow_Dest,Flow_Fee,"
-              "Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'Tom''s','0101','01','','','','','' from "
-              "aMateGroup ");
+    EXPECT_EQ(
+        goods::BuildGoodsGroupInsertSql(SqlDialect::SqlServer, "Tom's", "01", empty),
+        " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,Flow_Dest,Flow_Fee,"
+        "Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'Tom''s','0101','01','','','','','' from "
+        "aMateGroup ");
     EXPECT_EQ(goods::BuildGoodsGroupInsertSql(SqlDialect::Firebird, "Tom's", "01", empty),
               " EXECUTE PROCEDURE P_aMateGroup('Tom''s','0101','01','','','0','','0' ); ");
-    EXPECT_EQ(goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, "早茶", "01", {empty, full}),
-              QStringList{" delete from aMateGroup where MateGroup_Name='早茶' "
-                          " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,"
-                          "Flow_Dest,Flow_Fee,Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'早茶','0101',"
-                          "'01','','','','','' from aMateGroup "
-                          " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,"
-                          "Flow_Dest,Flow_Fee,Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'早茶','0102',"
-                          "'01','C1','医院','2.50','张三','3' from aMateGroup "});
-    const QStringList blocks =
-        goods::BuildGoodsGroupSaveBlocks(SqlDialect::Firebird, "早茶", "01", QList<goods::GoodsGroupRow>(120, full));
+    EXPECT_EQ(
+        goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, "早茶", "01", {empty, full}),
+        QStringList{" delete from aMateGroup where MateGroup_Name='早茶' "
+                    " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,"
+                    "Flow_Dest,Flow_Fee,Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'早茶','0101',"
+                    "'01','','','','','' from aMateGroup "
+                    " insert into aMateGroup(List_No,MateGroup_Name,Material_ID,ComUnit_ID,Client_ID ,"
+                    "Flow_Dest,Flow_Fee,Duty_Man,Mate_Num)  select isnull(max(List_No),0)+1,'早茶','0102',"
+                    "'01','C1','医院','2.50','张三','3' from aMateGroup "});
+    const QStringList blocks = goods::BuildGoodsGroupSaveBlocks(SqlDialect::Firebird, "早茶", "01",
+                                                                QList<goods::GoodsGroupRow>(120, full));
     ASSERT_EQ(blocks.size(), 3);
-    EXPECT_TRUE(blocks[0].startsWith(" delete from aMateGroup where MateGroup_Name='早茶' ; EXECUTE PROCEDURE"));
+    EXPECT_TRUE(
+        blocks[0].startsWith(" delete from aMateGroup where MateGroup_Name='早茶' ; EXECUTE PROCEDURE"));
     EXPECT_EQ(blocks[0].count("EXECUTE PROCEDURE"), 49);
     EXPECT_EQ(blocks[1].count("EXECUTE PROCEDURE"), 50);
     EXPECT_EQ(blocks[2].count("EXECUTE PROCEDURE"), 21);
@@ -57,8 +60,10 @@ class GoodsGroups : public ServicesFixture {
         TSysPara.ProductKind = '0';
         TDBVar::state().SavedFlag = false;
         bindings().rightCheck = [](const QString&) { return true; };
-        database.exec("insert into aClient(ComUnit_ID, Client_ID, ClientType_ID, Client_Name) values('01','C1','01','甲')");
-        database.exec("insert into aClient(ComUnit_ID, Client_ID, ClientType_ID, Client_Name) values('02','C2','01','乙')");
+        database.exec("insert into aClient(ComUnit_ID, Client_ID, ClientType_ID, Client_Name) "
+                      "values('01','C1','01','甲')");
+        database.exec("insert into aClient(ComUnit_ID, Client_ID, ClientType_ID, Client_Name) "
+                      "values('02','C2','01','乙')");
     }
     ~GoodsGroups() override {
         goods::RunGoodsGroupForm = [](TMateGroup_F& form) { form.showModal(); };
@@ -73,9 +78,10 @@ class GoodsGroups : public ServicesFixture {
     std::unique_ptr<TMateGroup_F> open(QChar mode, const QString& name = {}) {
         auto form = std::make_unique<TMateGroup_F>();
         form->ApplyRequest({mode, "商品组",
-                            mode == 'E' ? codes::BuildGoodsGroupRecordSql(" and MateGroup_Name='" +
-                                                                          QString(name).replace("'", "''") + "'")
-                                        : QString()});
+                            mode == 'E'
+                                ? codes::BuildGoodsGroupRecordSql(" and MateGroup_Name='" +
+                                                                  QString(name).replace("'", "''") + "'")
+                                : QString()});
         if (!name.isEmpty())
             form->eMateGroup_Name->setText(name);
         return form;
@@ -92,12 +98,14 @@ class GoodsGroups : public ServicesFixture {
     QStringList stored(const QString& name) {
         QStringList rows;
         QSqlQuery query(database.copy.connection());
-        query.exec("select Material_ID, ComUnit_ID, Client_ID, coalesce(Flow_Fee, -1), coalesce(Mate_Num, -1) "
-                   "from aMateGroup where MateGroup_Name='" +
-                   QString(name).replace("'", "''") + "' order by List_No");
+        query.exec(
+            "select Material_ID, ComUnit_ID, Client_ID, coalesce(Flow_Fee, -1), coalesce(Mate_Num, -1) "
+            "from aMateGroup where MateGroup_Name='" +
+            QString(name).replace("'", "''") + "' order by List_No");
         while (query.next())
             rows << QStringList{query.value(0).toString().trimmed(), query.value(1).toString().trimmed(),
-                                query.value(2).toString().trimmed(), QString::number(query.value(3).toDouble()),
+                                query.value(2).toString().trimmed(),
+                                QString::number(query.value(3).toDouble()),
                                 QString::number(query.value(4).toDouble())}
                         .join('|');
         return rows;
@@ -195,8 +203,9 @@ TEST_F(GoodsGroups, ARowFailingPartWayLeavesTheOldGroupAsItWas) {
     for (const char* id : {"0107", "0108"})
         addGroupRow("大组", id, "01");
     database.exec("create exception E_GROUP_ROW 'row 110 refused'");
-    database.exec("create trigger T_GROUP_ROW for aMateGroup before insert as begin if (new.Material_ID = 'M110') "
-                  "then exception E_GROUP_ROW; end");
+    database.exec(
+        "create trigger T_GROUP_ROW for aMateGroup before insert as begin if (new.Material_ID = 'M110') "
+        "then exception E_GROUP_ROW; end");
     auto form = open('E', "大组");
     for (int row = 1; row <= 120; ++row)
         setRow(*form, row, {QString("M%1").arg(row, 3, 10, QChar('0')), "茶"});
@@ -218,7 +227,8 @@ TEST_F(GoodsGroups, EnterWalksTheRowsOfEachMode) {
     g->moveCurrent(TMateGroup_F::ColId, 1);
     plain->GridEnter();
     EXPECT_EQ(g->cell(TMateGroup_F::ColName, 1), "龙井");
-    EXPECT_EQ(std::pair(g->col(), g->row()), std::pair(int(TMateGroup_F::ColId), 2)) << "a row added at the end";
+    EXPECT_EQ(std::pair(g->col(), g->row()), std::pair(int(TMateGroup_F::ColId), 2))
+        << "a row added at the end";
     EXPECT_EQ(g->rowCount(), 3);
     g->moveCurrent(TMateGroup_F::ColNum, 2);
     plain->GridEnter();

@@ -40,9 +40,12 @@ TEST(CatalogueQuerySql, StatementsQuoteTheirValues) {
     } cases[] = {
         {goods::CatalogueModeFilter('F'), " and Material_BigType='FW' "},
         {goods::CatalogueModeFilter('M'), " and Material_BigType<>'FW' "},
-        {goods::BuildGoodsUseFlagSql("Tom's", true), " update aMaterial set Use_Flag = 'Y' where Material_ID='Tom''s' "},
-        {goods::BuildGoodsUseFlagSql("01", false), " update aMaterial set Use_Flag = 'S' where Material_ID='01' "},
-        {goods::BuildGoodsStockWriteSql("01", "12.5"), "update aMaterial set mRemain_Num='12.5' where Material_ID='01'"},
+        {goods::BuildGoodsUseFlagSql("Tom's", true),
+         " update aMaterial set Use_Flag = 'Y' where Material_ID='Tom''s' "},
+        {goods::BuildGoodsUseFlagSql("01", false),
+         " update aMaterial set Use_Flag = 'S' where Material_ID='01' "},
+        {goods::BuildGoodsStockWriteSql("01", "12.5"),
+         "update aMaterial set mRemain_Num='12.5' where Material_ID='01'"},
         {goods::SameModelWhere("5' x", "01"), " and Material_Pattern = '5'' x' and Material_ID<>'01' "},
         {goods::UseFlagCommandCaption('F', "使用", "x"), "设置服务状态"},
         {goods::UseFlagCommandCaption('M', "使用", "x"), "设置商品状态为禁用"},
@@ -79,9 +82,10 @@ class CatalogueQuery : public ServicesFixture {
     }
     void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
                   const QString& flag) {
-        database.exec("insert into aMaterial(Material_ID, Material_Name, M_Abbr, Material_BigType, MidType_ID, "
-                      "Material_TinyType, Use_Flag) values('" +
-                      id + "','" + name + "','" + abbr + "','" + top + "','-','01','" + flag + "')");
+        database.exec(
+            "insert into aMaterial(Material_ID, Material_Name, M_Abbr, Material_BigType, MidType_ID, "
+            "Material_TinyType, Use_Flag) values('" +
+            id + "','" + name + "','" + abbr + "','" + top + "','-','01','" + flag + "')");
     }
     static QStringList listed(const TMaterialQuery_F& form) {
         QStringList ids;
@@ -103,8 +107,8 @@ class CatalogueQuery : public ServicesFixture {
     }
     static void focus(TMaterialQuery_F& form, const QString& id) {
         for (int row = 0; row < form.dxDBGrid1->rowCount(); ++row)
-            if (form.QSearch.textAt(form.dxDBGrid1->recordAt(row), form.QSearch.fieldIndex("Material_ID")).trimmed() ==
-                id)
+            if (form.QSearch.textAt(form.dxDBGrid1->recordAt(row), form.QSearch.fieldIndex("Material_ID"))
+                    .trimmed() == id)
                 form.dxDBGrid1->setFocusedRow(row);
         ASSERT_EQ(form.currentText("Material_ID"), id);
     }
@@ -168,10 +172,10 @@ TEST_F(CatalogueQuery, GridColumnsFollowSwitchesRightsAndKinds) {
         {"switches on",
          'M',
          [] {
-             for (QString* on : {&TSysPara.SellerLowPrice, &TSysPara.HideSellorFix, &TSysPara.HideSellorRate,
-                                 &TSysPara.HideWeight, &TSysPara.FourDir, &TSysPara.ScanBar, &TSysPara.PF7,
-                                 &TSysPara.InIsJobAgio, &TSysPara.BreakToTiny, &TSysPara.SelfDef,
-                                 &TSysPara.ViewAuthorNo})
+             for (QString* on :
+                  {&TSysPara.SellerLowPrice, &TSysPara.HideSellorFix, &TSysPara.HideSellorRate,
+                   &TSysPara.HideWeight, &TSysPara.FourDir, &TSysPara.ScanBar, &TSysPara.PF7,
+                   &TSysPara.InIsJobAgio, &TSysPara.BreakToTiny, &TSysPara.SelfDef, &TSysPara.ViewAuthorNo})
                  *on = "Y";
          },
          {"SellerLow_Price", "MidType_Name", "Bar_No", "Work_Price", "In_Agio", "Pack_Num", "Tiny_Unit",
@@ -243,7 +247,8 @@ TEST_F(CatalogueQuery, StockColumnShownAfterViewRemainAndGoneAfterTheNextRun) {
     form.btnViewRemainClick();
     EXPECT_TRUE(shown(form, "mRemain_Num"));
     for (const char* id : {"01010001", "01010002"})
-        EXPECT_EQ(TMVars::QueryScalarText(QString("select mRemain_Num from aMaterial where Material_ID='%1'").arg(id)),
+        EXPECT_EQ(TMVars::QueryScalarText(
+                      QString("select mRemain_Num from aMaterial where Material_ID='%1'").arg(id)),
                   TDBVar::GetStockNum(id, {}));
     EXPECT_EQ(TMVars::QueryScalarText("select mRemain_Num from aMaterial where Material_ID='FW010001'"), "99")
         << "only the listed items are written";

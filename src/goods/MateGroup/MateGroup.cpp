@@ -210,7 +210,8 @@ QString TMateGroup_F::title(int col) const {
     case ColClientName:
         return QStringLiteral("     客户名称     ");
     case ColDest:
-        return kind5 ? QStringLiteral("          医 院          ") : QStringLiteral("          目的地          ");
+        return kind5 ? QStringLiteral("          医 院          ")
+                     : QStringLiteral("          目的地          ");
     case ColFee:
         return kind5 ? QStringLiteral(" 临床费 ") : QStringLiteral("  费用  ");
     case ColPerson:
@@ -551,8 +552,8 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
             for (int later = row + 1; later < g->rowCount(); ++later) {
                 if (text::trim(g->cell(ColId, later)) != id)
                     continue;
-                TMVars::ShowInfo("第" + QString::number(row) + "行和" + QString::number(later) + "行的" + goods +
-                                 "重复，\r\n均为" + text::trim(g->cell(ColName, row)));
+                TMVars::ShowInfo("第" + QString::number(row) + "行和" + QString::number(later) + "行的" +
+                                 goods + "重复，\r\n均为" + text::trim(g->cell(ColName, row)));
                 stopAt(ColId, EditMode == QLatin1Char('A') ? later : g->row());
                 return false;
             }
@@ -564,9 +565,8 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
             return false;
         }
         const QString client = text::trim(g->cell(ColClientId, row));
-        if (!client.isEmpty() &&
-            TMVars::QueryScalarText(goods::BuildUnitClientCountSql(client, TDBVar::state().CurComUnit_ID)) ==
-                QLatin1String("0")) {
+        if (!client.isEmpty() && TMVars::QueryScalarText(goods::BuildUnitClientCountSql(
+                                     client, TDBVar::state().CurComUnit_ID)) == QLatin1String("0")) {
             stopAt(ColClientName, row);
             TMVars::ShowWarning(QStringLiteral("客户输入错误！"));
             return false;
@@ -610,7 +610,8 @@ bool TMateGroup_F::saveRows() {
     }
     const QString unit = TDBVar::state().CurComUnit_ID;
     if (!IsFirebird())
-        return TMVars::ExecSQL(goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, name, unit, rows).first());
+        return TMVars::ExecSQL(
+            goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, name, unit, rows).first());
     QSqlDatabase connection = TMVars::state().Connection;
     if (!connection.transaction()) {
         TMVars::ReportSqlError(QStringLiteral("begin"), " " + db::errorText(connection.lastError()));
@@ -644,9 +645,8 @@ bool TMateGroup_F::save() {
         btnOK->setEnabled(true);
         return false;
     }
-    if (EditMode == QLatin1Char('A') &&
-        TMVars::QueryScalarText(goods::BuildGoodsGroupNameCountSql(eMateGroup_Name->text())) !=
-            QLatin1String("0")) {
+    if (EditMode == QLatin1Char('A') && TMVars::QueryScalarText(goods::BuildGoodsGroupNameCountSql(
+                                            eMateGroup_Name->text())) != QLatin1String("0")) {
         TMVars::ShowWarning(QStringLiteral("此组名称已存在！"));
         eMateGroup_Name->setFocus();
         return false;

@@ -29,7 +29,18 @@ class TMateGroup_F : public ui::Form {
     TMateGroup_F();
 
     // The grid's columns.
-    enum Col { ColNo, ColId, ColName, ColClientId, ColClientName, ColDest, ColFee, ColPerson, ColNum, ColCount };
+    enum Col {
+        ColNo,
+        ColId,
+        ColName,
+        ColClientId,
+        ColClientName,
+        ColDest,
+        ColFee,
+        ColPerson,
+        ColNum,
+        ColCount
+    };
 
     QLineEdit* eMateGroup_Name;
     grid::StringGrid* StringGrid1;

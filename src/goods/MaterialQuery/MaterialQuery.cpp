@@ -43,18 +43,65 @@ namespace {
 
 // The designed order of the grid; the view's other columns follow, hidden.
 const char* const catalogueColumnOrder[] = {
-    "Use_Flag",         "MaterialBigType_Name", "MidType_Name",      "MaterialTinyType_Name", "Material_ID",
-    "SelfDef_No",       "Material_Name",        "mRemain_Num",       "IsODC",                 "M_Abbr",
-    "mFix_Per",         "Mate_PrizeFix",        "Mate_ScoreRate",    "Mate_ScoreFix",         "Material_Pattern",
-    "Pattern_Same",     "MaterialUnit_Name",    "Create_Addr",       "MateKind_Name",         "SelfDefKind_Name",
-    "MediKind_Name",    "IsAgentSale",          "Color_Name",        "First_Price",           "Cost_Price",
-    "In_Agio",          "Work_Price",           "Retail_Price",      "RetailPrice_Per",       "Job_Price",
-    "Lowest_Amt",       "SellerLow_Price",      "Lowest_Num",        "Top_Num",               "M_Weight",
-    "ReagentType_Name", "Ware_No",              "Gen_Name",          "Gen_Abbr",              "Authorize_No",
-    "Bar_No",           "Mid_Unit",             "Mid_RetailPrice",   "Tiny_Unit",             "Tiny_RetailPrice",
-    "Pack_Num",         "MidPack_Num",          "Valid_Year",        "Reg_Mark",              "Factory_Code",
-    "MediInsure_No",    "SelfPay_Type",         "SelfPay_Rate",      "mtInput_Date",          "mRemark",
-    "Material_Unit",    "Material_BigType",     "Material_TinyType", "MidType_ID",
+    "Use_Flag",
+    "MaterialBigType_Name",
+    "MidType_Name",
+    "MaterialTinyType_Name",
+    "Material_ID",
+    "SelfDef_No",
+    "Material_Name",
+    "mRemain_Num",
+    "IsODC",
+    "M_Abbr",
+    "mFix_Per",
+    "Mate_PrizeFix",
+    "Mate_ScoreRate",
+    "Mate_ScoreFix",
+    "Material_Pattern",
+    "Pattern_Same",
+    "MaterialUnit_Name",
+    "Create_Addr",
+    "MateKind_Name",
+    "SelfDefKind_Name",
+    "MediKind_Name",
+    "IsAgentSale",
+    "Color_Name",
+    "First_Price",
+    "Cost_Price",
+    "In_Agio",
+    "Work_Price",
+    "Retail_Price",
+    "RetailPrice_Per",
+    "Job_Price",
+    "Lowest_Amt",
+    "SellerLow_Price",
+    "Lowest_Num",
+    "Top_Num",
+    "M_Weight",
+    "ReagentType_Name",
+    "Ware_No",
+    "Gen_Name",
+    "Gen_Abbr",
+    "Authorize_No",
+    "Bar_No",
+    "Mid_Unit",
+    "Mid_RetailPrice",
+    "Tiny_Unit",
+    "Tiny_RetailPrice",
+    "Pack_Num",
+    "MidPack_Num",
+    "Valid_Year",
+    "Reg_Mark",
+    "Factory_Code",
+    "MediInsure_No",
+    "SelfPay_Type",
+    "SelfPay_Rate",
+    "mtInput_Date",
+    "mRemark",
+    "Material_Unit",
+    "Material_BigType",
+    "Material_TinyType",
+    "MidType_ID",
 };
 
 QList<QueryField> catalogueFields(QChar mode) {
@@ -219,7 +266,8 @@ void TMaterialQuery_F::arrangeColumns() {
             continue;
         dxDBGrid1->moveColumn(at, place++);
     }
-    dxDBGrid1->showSortedBy(catalogueColumnName(*dxDBGrid1, QStringLiteral("Material_ID")), Qt::AscendingOrder);
+    dxDBGrid1->showSortedBy(catalogueColumnName(*dxDBGrid1, QStringLiteral("Material_ID")),
+                            Qt::AscendingOrder);
     const int stock = dxDBGrid1->columnOfField(QStringLiteral("mRemain_Num"));
     if (stock >= 0)
         dxDBGrid1->column(stock).color = QColor(0xE1, 0xF0, 0xF0);
@@ -323,8 +371,8 @@ void TMaterialQuery_F::pmdxGridPopup() {
     const bool goodsRow = currentText(QStringLiteral("Material_BigType")) != QLatin1String("FW");
     for (QAction* action : {NRemain_Num, NInHis, NHoldNum, NInOutHis})
         action->setEnabled(goodsRow);
-    NUseFlag_N->setText(goods::UseFlagCommandCaption(Mode, currentText(QStringLiteral("Use_Flag")),
-                                                     NUseFlag_N->text()));
+    NUseFlag_N->setText(
+        goods::UseFlagCommandCaption(Mode, currentText(QStringLiteral("Use_Flag")), NUseFlag_N->text()));
 }
 
 QString TMaterialQuery_F::currentText(const QString& field) const {
@@ -463,8 +511,8 @@ namespace goods {
 
 void RunCatalogueQueryModal(QChar kind) {
     const QChar mode = kind == QLatin1Char('F') ? QLatin1Char('F') : QLatin1Char('M');
-    const QString caption =
-        mode == QLatin1Char('F') ? QStringLiteral("服务项目查询") : TSysPara.GoodsWord + QStringLiteral("查询");
+    const QString caption = mode == QLatin1Char('F') ? QStringLiteral("服务项目查询")
+                                                     : TSysPara.GoodsWord + QStringLiteral("查询");
     TMVars::state().PendingCaption = caption;
     TMaterialQuery_F form(QStringLiteral("MaterialQuery_F"), mode);
     form.ModalUse = true;

@@ -56,7 +56,8 @@ QList<QPair<QString, bool>> CatalogueColumnRules(bool forFields) {
     rule({"RetailPrice_Per"}, on(TSysPara.PerRetailPrice));
     rule({"In_Agio", "Work_Price"}, on(TSysPara.ViewInAgio) || on(TSysPara.InIsJobAgio));
     rule({"MidPack_Num"}, on(TSysPara.ViewPack));
-    rule({"Pack_Num", "Mid_Unit", "Tiny_Unit", "Tiny_RetailPrice", "Mid_RetailPrice"}, on(TSysPara.BreakToTiny));
+    rule({"Pack_Num", "Mid_Unit", "Tiny_Unit", "Tiny_RetailPrice", "Mid_RetailPrice"},
+         on(TSysPara.BreakToTiny));
     rule({"Mate_ScoreRate", "Mate_ScoreFix"}, on(TSysPara.EverySRate));
     rule({"Valid_Year"}, on(TSysPara.ViewValid_Date));
     rule({"IsAgentSale"}, on(TSysPara.AgentSale));
@@ -95,7 +96,10 @@ QList<QString> ServiceCatalogueColumns() {
     QList<QString> columns = {"Use_Flag", "Material_ID"};
     if (on(TSysPara.SelfDef))
         columns << "SelfDef_No";
-    columns << "Material_Name" << "M_Abbr" << "Retail_Price" << "mRemark";
+    columns << "Material_Name"
+            << "M_Abbr"
+            << "Retail_Price"
+            << "mRemark";
     return columns;
 }
 
