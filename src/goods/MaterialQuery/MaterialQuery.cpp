@@ -293,14 +293,20 @@ void TMaterialQuery_F::SetGridColumns() {
     if (Mode == QLatin1Char('F')) {
         const QList<QString> shown = goods::ServiceCatalogueColumns();
         for (int i = 0; i < grid.columnCount(); ++i) {
-            if (!shown.contains(grid.column(i).fieldName, Qt::CaseInsensitive))
+            const grid::DataGridColumn& column = grid.column(i);
+            if (!column.visible && column.systemHidden())
+                continue;
+            if (!shown.contains(column.fieldName, Qt::CaseInsensitive))
                 TMVars::SetColumnShown(grid, grid.column(i).name, false);
         }
         return;
     }
     for (const auto& [field, shown] : goods::CatalogueColumnRules(false)) {
-        if (!shown)
-            TMVars::SetColumnShown(grid, catalogueColumnName(grid, field), false);
+        const int at = grid.columnOfField(field);
+        // A column already hidden for good needs no second pass (every run
+        // comes here again).
+        if (!shown && at >= 0 && (grid.column(at).visible || !grid.column(at).systemHidden()))
+            TMVars::SetColumnShown(grid, grid.column(at).name, false);
     }
 }
 
