@@ -115,27 +115,33 @@ class CatalogueQuery : public ServicesFixture {
 };
 
 TEST_F(CatalogueQuery, ServiceAndGoodsRowsNeverMixWhateverTheConditions) {
+    addGoods("01000009", "茶饼", "CB", "01", "Y");
     const ConditionField abbr{"M_Abbr", "简码", ConditionType::Text};
     const ConditionField name{"Material_Name", "商品名称", ConditionType::Text};
-    for (const auto& [mode, expected] :
-         {std::pair<QChar, QStringList>{'M', {"01010001", "01010002"}}, {'F', {"FW010001"}}}) {
+    const struct {
+        QChar mode;
+        QStringList all;
+        QStringList matching; // 简码 包含 LJ, or 名称 包含 洗
+    } cases[] = {{'M', {"01000009", "01010001", "01010002"}, {"01010001", "01010002"}},
+                 {'F', {"FW010001"}, {"FW010001"}}};
+    for (const auto& [mode, expected, matching] : cases) {
         SCOPED_TRACE(QString(mode).toStdString());
         TMaterialQuery_F form("MaterialQuery_F", mode);
         EXPECT_EQ(form.QSearch.recordCount(), 0) << "nothing runs before 查询";
         form.RunQuery();
         EXPECT_EQ(listed(form), expected);
+        EXPECT_EQ(form.currentText("Material_ID"), expected.first()) << "sorted by number";
         // An "or" that matches the other kind's item by name.
         form.WhereList.addComparison(abbr, "包含", "LJ", "并且");
         form.WhereList.addComparison(name, "包含", "洗", " 或 ");
         form.RunQuery();
-        EXPECT_EQ(listed(form), expected);
+        EXPECT_EQ(listed(form), matching);
         form.pmdxGrid->findChild<QAction*>("NViewAllRec")->trigger();
         EXPECT_EQ(listed(form), expected);
     }
 }
 
 TEST_F(CatalogueQuery, GridColumnsFollowSwitchesRightsAndKinds) {
-    const QStringList priceColumns = {"Cost_Price", "Retail_Price", "Job_Price", "Lowest_Amt", "First_Price"};
     const struct {
         const char* name;
         QChar mode;

@@ -266,8 +266,7 @@ void TMaterialQuery_F::arrangeColumns() {
             continue;
         dxDBGrid1->moveColumn(at, place++);
     }
-    dxDBGrid1->showSortedBy(catalogueColumnName(*dxDBGrid1, QStringLiteral("Material_ID")),
-                            Qt::AscendingOrder);
+    dxDBGrid1->sortBy(catalogueColumnName(*dxDBGrid1, QStringLiteral("Material_ID")), Qt::AscendingOrder);
     const int stock = dxDBGrid1->columnOfField(QStringLiteral("mRemain_Num"));
     if (stock >= 0)
         dxDBGrid1->column(stock).color = QColor(0xE1, 0xF0, 0xF0);
