@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice", "clientPointsQuery",  "recipeRegister",         "recipeHistory",
     "loginForm",        "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",
     "posStylePreview",  "openCashBox",        "clientScreen",           "openingStockSupplier",
-    "goodsGroupForm",   "priceSetForm",       "recordTemplateForm",     "clientVisitQueryWindow",
+    "priceSetForm",     "recordTemplateForm", "clientVisitQueryWindow",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -81,7 +81,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QrySupplyCertWarn_F",
                                   "QrySupplyPermitWarn_F",
                                   "QrySupplyGSPWarn_F",
-                                  "QrySupplyImpowerWarn_F"};
+                                  "QrySupplyImpowerWarn_F",
+                                  "MaterialQuery_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -24,6 +24,7 @@
 #include "core/text/PinyinInitials.h"
 #include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
+#include "goods/MaterialQuery/MaterialQuery.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "maint/Exchange/ExchangeImport.h"
 #include "maint/ExportData/ExportData.h"
@@ -773,13 +774,11 @@ void TWareIni_F::btnQryClick() {
     if (!TDBVar::CheckRight("CF"))
         return;
     TDBVar::state().SavedFlag = false;
-    std::unique_ptr<ui::Form> query = bindings().forms.create("TMaterialQuery_F");
-    if (!query) {
+    if (!bindings().forms.contains("TMaterialQuery_F")) {
         reportNotInstalled();
         return;
     }
-    query->setWindowTitle(Kind == 'F' ? QString("服务项目查询") : TSysPara.GoodsWord + "查询");
-    query->showModal();
+    goods::RunCatalogueQueryModal(Kind);
     if (TDBVar::state().SavedFlag)
         reopen();
 }
