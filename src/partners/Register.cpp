@@ -14,9 +14,9 @@
 #include "partners/ClientVisitWarn/ClientVisitWarn.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
+#include "partners/QryScore/QryScore.h"
 #include "partners/QrycSupplierCom/QrycSupplierCom.h"
 #include "partners/QrycSupplierCom/QrycSupplierComSql.h"
-#include "partners/QryScore/QryScore.h"
 #include "partners/SalePrizeQry/SalePrizeQry.h"
 #include "partners/SupplierComIn/SupplierComIn.h"
 #include "platform/text/Trim.h"
@@ -92,8 +92,10 @@ void registerPartners() {
         forms.add(names, [instance] { return std::make_unique<TQrycSupplierCom_F>(instance); });
     }
     forms.add({"ClientVisit_F", "TClientVisit_F"}, [] { return std::make_unique<TClientVisit_F>(); });
-    forms.add({"ClientVisitQry_F", "TClientVisitQry_F"}, [] { return std::make_unique<TClientVisitQry_F>(); });
-    forms.add({"ClientVisitWarn_F", "TClientVisitWarn_F"}, [] { return std::make_unique<TClientVisitWarn_F>(); });
+    forms.add({"ClientVisitQry_F", "TClientVisitQry_F"},
+              [] { return std::make_unique<TClientVisitQry_F>(); });
+    forms.add({"ClientVisitWarn_F", "TClientVisitWarn_F"},
+              [] { return std::make_unique<TClientVisitWarn_F>(); });
     forms.add({"SalePrizeQry_F", "TSalePrizeQry_F"}, [] { return std::make_unique<TSalePrizeQry_F>(); });
     bindings().clientPointsQuery = partners::showClientPointsQuery;
     bindings().clientVisitQueryWindow = partners::openClientVisitQuery;

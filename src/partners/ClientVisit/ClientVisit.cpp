@@ -67,7 +67,8 @@ bool isBlank(const QString& text) {
 
 } // namespace
 
-TClientVisit_F::TClientVisit_F(const QString& instanceName, QWidget* parent) : ChildForm(instanceName, parent) {
+TClientVisit_F::TClientVisit_F(const QString& instanceName, QWidget* parent)
+    : ChildForm(instanceName, parent) {
     resize(800, 440);
     build();
     FormCreate();
@@ -157,7 +158,8 @@ void TClientVisit_F::build() {
     // The client comes from the picker; its name follows the id.
     eClient_ID->OnBtnClick = [this] {
         TCodeResult.crFields[0].clear();
-        TDBVar::PickClient(eClient_Name->text(), partners::ClientVisitChooserWhere(TDBVar::state().CurComUnit_ID));
+        TDBVar::PickClient(eClient_Name->text(),
+                           partners::ClientVisitChooserWhere(TDBVar::state().CurComUnit_ID));
         if (!isBlank(TCodeResult.crFields[0])) {
             eClient_ID->setText(text::trim(TCodeResult.crFields[0]));
             eClient_Name->setText(TCodeResult.crFields[1]);
@@ -166,10 +168,9 @@ void TClientVisit_F::build() {
         TDBVar::SetFunctionCaption(windowTitle());
     };
     connect(eClient_ID, &QLineEdit::textChanged, this, [this](const QString& id) {
-        eClient_Name->setText(
-            isBlank(id) ? QString()
-                        : TMVars::QueryScalarText(partners::BuildVisitClientNameSql(
-                              text::trim(id), TDBVar::state().CurComUnit_ID)));
+        eClient_Name->setText(isBlank(id) ? QString()
+                                          : TMVars::QueryScalarText(partners::BuildVisitClientNameSql(
+                                                text::trim(id), TDBVar::state().CurComUnit_ID)));
     });
     for (TComboSMEdit* history : {eVisit_Mode, eClient_Satis, eVisit_Man}) {
         history->OnBtnClick = [history] {
@@ -199,9 +200,9 @@ void TClientVisit_F::build() {
                 TMVars::FocusNextControl(edit);
         };
     }
-    for (QWidget* watched : std::initializer_list<QWidget*>{eVisit_Date, eIs_ReVisit, eDriveCard_Date,
-                                                            eYearChk_Date, eRoadFee_Date, eSecondFix_Date,
-                                                            eInsure_Date, eMaintain_Date})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{eVisit_Date, eIs_ReVisit, eDriveCard_Date, eYearChk_Date,
+                                         eRoadFee_Date, eSecondFix_Date, eInsure_Date, eMaintain_Date})
         watched->installEventFilter(this);
 
     const auto on = [this](QPushButton* b, void (TClientVisit_F::*handler)()) {
@@ -234,9 +235,9 @@ QList<QDateEdit*> TClientVisit_F::carDates() const {
 }
 
 void TClientVisit_F::setEntryEnabled(bool enabled) {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             eClient_ID, eVisit_Date, eVisit_Mode, eClient_Satis, eVisit_Man, eReVisit_Date, eIs_ReVisit,
-             eMatter_Advice, eRemark})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{eClient_ID, eVisit_Date, eVisit_Mode, eClient_Satis, eVisit_Man,
+                                         eReVisit_Date, eIs_ReVisit, eMatter_Advice, eRemark})
         control->setEnabled(enabled);
     for (QDateEdit* date : carDates())
         date->setEnabled(enabled);
@@ -244,8 +245,8 @@ void TClientVisit_F::setEntryEnabled(bool enabled) {
 
 // The dates keep theirs: a next visit starts from the last one's.
 void TClientVisit_F::clearEntry() {
-    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{eClient_ID, eVisit_Mode, eClient_Satis, eVisit_Man,
-                                                             eReVisit_Date, eRemark})
+    for (QLineEdit* edit : std::initializer_list<QLineEdit*>{eClient_ID, eVisit_Mode, eClient_Satis,
+                                                             eVisit_Man, eReVisit_Date, eRemark})
         edit->clear();
     eClient_Name->clear();
     eMatter_Advice->clear();
@@ -414,16 +415,17 @@ void TClientVisit_F::btnOKClick() {
     for (TComboSMEdit* history : {eVisit_Mode, eClient_Satis, eVisit_Man})
         TDBVar::SaveEditHistory(history);
     if (!isBlank(eMatter_Advice->toPlainText()))
-        TMVars::WriteLineToFile(eMatter_Advice->toPlainText(), TMVars::EmdPath(QStringLiteral("Matter_Advice")));
+        TMVars::WriteLineToFile(eMatter_Advice->toPlainText(),
+                                TMVars::EmdPath(QStringLiteral("Matter_Advice")));
     if (!ValidateEntry()) {
         btnOK->setEnabled(true);
         return;
     }
     if (Mode == QLatin1Char('A'))
         ListNo = 0;
-    const QString call = partners::BuildClientVisitCall(TSQLLang, Mode, TDBVar::state().CurComUnit_ID, ListNo,
-                                                        enteredValues(), TsOperator.Operator_Name,
-                                                        TMVars::state().LoginDateText);
+    const QString call =
+        partners::BuildClientVisitCall(TSQLLang, Mode, TDBVar::state().CurComUnit_ID, ListNo, enteredValues(),
+                                       TsOperator.Operator_Name, TMVars::state().LoginDateText);
     if (!TMVars::ExecSQLReturningNo(call)) {
         btnOK->setEnabled(true);
         return;

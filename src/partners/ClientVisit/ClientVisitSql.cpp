@@ -9,26 +9,13 @@ namespace partners {
 
 QString BuildClientVisitCall(const TSQLLangRecord& lang, QChar mode, const QString& unitId, int listNo,
                              const ClientVisitValues& v, const QString& inputMan, const QString& inputDate) {
-    const QStringList args = {db::quote(QString(mode)),
-                              db::quote(unitId),
-                              QString::number(listNo),
-                              db::quote(v.clientId),
-                              db::quote(v.visitMode),
-                              db::quote(v.driveCardDate),
-                              db::quote(v.yearChkDate),
-                              db::quote(v.roadFeeDate),
-                              db::quote(v.secondFixDate),
-                              db::quote(v.insureDate),
-                              db::quote(v.maintainDate),
-                              db::quote(v.clientSatis),
-                              db::quote(v.visitMan),
-                              db::quote(v.matterAdvice),
-                              db::quote(v.reVisitDate),
-                              db::quote(v.isReVisit),
-                              db::quote(v.remark),
-                              db::quote(v.visitDate),
-                              db::quote(inputMan),
-                              db::quote(inputDate)};
+    const QStringList args = {db::quote(QString(mode)), db::quote(unitId),         QString::number(listNo),
+                              db::quote(v.clientId),    db::quote(v.visitMode),    db::quote(v.driveCardDate),
+                              db::quote(v.yearChkDate), db::quote(v.roadFeeDate),  db::quote(v.secondFixDate),
+                              db::quote(v.insureDate),  db::quote(v.maintainDate), db::quote(v.clientSatis),
+                              db::quote(v.visitMan),    db::quote(v.matterAdvice), db::quote(v.reVisitDate),
+                              db::quote(v.isReVisit),   db::quote(v.remark),       db::quote(v.visitDate),
+                              db::quote(inputMan),      db::quote(inputDate)};
     return lang.ExecWord + " P_aClientVisit " + lang.ArgsOpen + args.join(QLatin1Char(',')) + " " +
            lang.ArgsClose + lang.StmtSeparator;
 }

@@ -26,7 +26,7 @@ QueryWindowOptions visitQueryOptions() {
 } // namespace
 
 const QStringList& ClientVisitCarFields() {
-    static const QStringList fields = {"Car_No",        "DriveCard_Date", "YearChk_Date", "RoadFee_Date",
+    static const QStringList fields = {"Car_No",         "DriveCard_Date", "YearChk_Date", "RoadFee_Date",
                                        "SecondFix_Date", "Insure_Date",    "Maintain_Date"};
     return fields;
 }
@@ -86,7 +86,8 @@ void SetUpClientVisitGrid(grid::DataGrid& grid, const QString& groupCountFormat)
 }
 
 TClientVisitQry_F::TClientVisitQry_F(const QString& instanceName)
-    : QueryWindow(instanceName, partners::ClientVisitQueryBaseSql(), ClientVisitFields(), visitQueryOptions()) {
+    : QueryWindow(instanceName, partners::ClientVisitQueryBaseSql(), ClientVisitFields(),
+                  visitQueryOptions()) {
     SetUpClientVisitGrid(*dxDBGrid1, QStringLiteral("记录数：0"));
     btnReVisitWarn = new QPushButton(QStringLiteral("客户回访预警&W"), Panel1);
     btnReVisitWarn->setObjectName(QStringLiteral("btnReVisitWarn"));

@@ -121,7 +121,8 @@ void TClientVisitWarn_F::btnOKClick() {
     TDBVar::StepProgress(20);
     lStating->show();
     const QDate first = TMVars::state().LoginDate;
-    if (TMVars::OpenQuery(QSearch, partners::BuildVisitWarningSql(first, first.addDays(eReVisitWarnDays->value())))) {
+    if (TMVars::OpenQuery(QSearch,
+                          partners::BuildVisitWarningSql(first, first.addDays(eReVisitWarnDays->value())))) {
         TMVars::SetQueryFieldFormats(QSearch);
         setExportEnabled(QSearch.recordCount() > 0);
     } else {
@@ -156,7 +157,8 @@ void TClientVisitWarn_F::NPrintClick() {
     const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));
     const GridTable table = TableOfDataGrid(*dxDBGrid1);
     QFile::remove(file);
-    if (!TMVars::ExportGridToExcel(table, file, caption, warningLine(), QString(), QStringLiteral("   表格结束")))
+    if (!TMVars::ExportGridToExcel(table, file, caption, warningLine(), QString(),
+                                   QStringLiteral("   表格结束")))
         return;
     GridPrintout printout;
     printout.title = caption;

@@ -16,13 +16,14 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 
 namespace {
 
-const char* const pointsColumns[] = {"Balance_Integral", "Integral_Consume", "Other_AddCent",
-                                     "Halve_Enjoyment",  "Enlist_AddCent",   "Product_AddCent",
+const char* const pointsColumns[] = {"Balance_Integral",   "Integral_Consume", "Other_AddCent",
+                                     "Halve_Enjoyment",    "Enlist_AddCent",   "Product_AddCent",
                                      "Individual_Integral"};
 
 QList<QueryField> pointsFields() {
@@ -160,5 +161,6 @@ void TQryScore_F::N1Click() {
     int record = dxDBGrid1->focusedRecord();
     if (record < 0)
         record = 0;
-    TDBVar::ClearClientPoints(text::trim(QSearch.textAt(record, QSearch.fieldIndex(QStringLiteral("Client_ID2")))));
+    TDBVar::ClearClientPoints(
+        text::trim(QSearch.textAt(record, QSearch.fieldIndex(QStringLiteral("Client_ID2")))));
 }

@@ -15,8 +15,9 @@
 
 namespace {
 
-const char* const salePrizeSums[] = {"PerOut_Num", "SellAmt",     "Tax_Amt",  "Cost_Amt", "DeDuct_Amt", "Award_Amt",
-                                     "Forfeit_Amt", "Real_Amt",   "Back_Amt", "Pay_Amt",  "Deposit_Amt"};
+const char* const salePrizeSums[] = {"PerOut_Num", "SellAmt",   "Tax_Amt",     "Cost_Amt",
+                                     "DeDuct_Amt", "Award_Amt", "Forfeit_Amt", "Real_Amt",
+                                     "Back_Amt",   "Pay_Amt",   "Deposit_Amt"};
 
 QList<QueryField> salePrizeFields() {
     return {
@@ -113,5 +114,6 @@ void TSalePrizeQry_F::NMaterialClick() {
     if (record < 0)
         record = 0;
     const QString id = text::trim(QSearch.textAt(record, QSearch.fieldIndex(QStringLiteral("Material_ID"))));
-    TDBVar::EditGoodsRecord(QLatin1Char('E'), partners::BuildGoodsRecordWhere(id), partners::GoodsDictionaryKind(id));
+    TDBVar::EditGoodsRecord(QLatin1Char('E'), partners::BuildGoodsRecordWhere(id),
+                            partners::GoodsDictionaryKind(id));
 }

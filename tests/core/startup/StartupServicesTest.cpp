@@ -137,10 +137,18 @@ TEST_F(StartupServices, ClearingPointsChangesTheFirstRowOfTheLatestBillOrReports
         QString lastBox;
         QString latestFirstRow; // Balance_Integral of Order_ID 10 afterwards
     } cases[] = {
-        {"latest bill of three lines", {"1, 1, 40", "10, 1, 5", "11, 2, 0", "12, 3, 0"}, false, true,
-         " 客户编号为C1的积分清零成功！", "-40"},
-        {"negative sum brought to zero", {"1, 1, -25", "10, 1, 5"}, false, true,
-         " 客户编号为C1的积分清零成功！", "25"},
+        {"latest bill of three lines",
+         {"1, 1, 40", "10, 1, 5", "11, 2, 0", "12, 3, 0"},
+         false,
+         true,
+         " 客户编号为C1的积分清零成功！",
+         "-40"},
+        {"negative sum brought to zero",
+         {"1, 1, -25", "10, 1, 5"},
+         false,
+         true,
+         " 客户编号为C1的积分清零成功！",
+         "25"},
         {"zero sum", {"1, 1, 5", "10, 1, -5"}, false, false, "积分已为零", "-5"},
         {"failing update", {"1, 1, 40", "10, 1, 5"}, true, false, "积分清零失败", "5"},
     };
@@ -160,7 +168,8 @@ TEST_F(StartupServices, ClearingPointsChangesTheFirstRowOfTheLatestBillOrReports
             messages.port.answer(ui::AnswerOk);
         EXPECT_EQ(TDBVar::ClearClientPoints("C1"), c.cleared);
         EXPECT_EQ(messages.port.shown.last().text, c.lastBox);
-        EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 10"), c.latestFirstRow);
+        EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 10"),
+                  c.latestFirstRow);
         EXPECT_EQ(committedText("select count(*) from sLog"), c.cleared ? "1" : "0");
         if (c.failingUpdate)
             database.exec("drop trigger T_NoClear");
