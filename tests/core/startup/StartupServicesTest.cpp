@@ -157,8 +157,8 @@ TEST_F(StartupServices, ClearingPointsChangesTheFirstRowOfTheLatestBillOrReports
         database.exec("delete from aOutMemo");
         database.exec("delete from sLog");
         for (const QString& row : c.rows)
-            database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
-                          "Balance_Integral, Invoice_No) values ('01', " +
+            database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, Balance_Integral, OutBase_No, "
+                          "Client_ID2, Invoice_No) values ('01', " +
                           row + ", 'O', 'C1', '')");
         if (c.failingUpdate)
             database.exec("create trigger T_NoClear for aOutMemo before update as begin "
