@@ -56,10 +56,11 @@ class QryScoreTest : public testing::Test {
     void bill(const QString& unit, int order, int row, const QString& client, double points,
               const QString& car) {
         database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
-                      "Individual_Integral, Balance_Integral, Car_No, Invoice_No) values ('" +
+                      "Individual_Integral, Balance_Integral, Car_No, Out_Agio, Invoice_No) values ('" +
                       unit + "', " + QString::number(order) + ", " + QString::number(row) + ", 'B" +
                       QString::number(order) + "', '" + client + "', " + QString::number(points) + ", " +
-                      QString::number(points) + ", '" + car + "', '')");
+                      QString::number(points) + ", '" + car + "', " + QString::number(order % 2 ? 0.8 : 1) +
+                      ", '')");
     }
     static QStringList orders(const TQryScore_F& form) {
         QStringList listed;
@@ -88,15 +89,16 @@ TEST_F(QryScoreTest, OpenedForAClientListsItsBillsWithPointsAndTheQueryListsTheW
         auto& points = static_cast<TQryScore_F&>(form);
         EXPECT_EQ(points.windowTitle(), QStringLiteral("客户积分查询"));
         shown << orders(points).join(',');
+        shown << points.dxDBGrid1->footerText(points.dxDBGrid1->columnOfField("Out_Agio"));
         points.bAppendClick();
         shown << orders(points).join(',');
     };
     TDBVar::ShowClientPointsQuery("C1");
-    EXPECT_EQ(shown, QStringList({"1,3", "1,2,3,6"}));
+    EXPECT_EQ(shown, QStringList({"1,3", "均值 0.80", "1,2,3,6"})) << "the discount's mean in the footer";
 
     shown.clear();
     TDBVar::ShowClientPointsQuery(QString());
-    EXPECT_EQ(shown.value(0), "") << "from the menu the window opens empty";
+    EXPECT_EQ(shown.mid(0, 2), QStringList({"", "均值 0.00"})) << "from the menu the window opens empty";
 }
 
 TEST_F(QryScoreTest, KindMemberSwitchAndDiscountRightDecideFieldsAndColumns) {

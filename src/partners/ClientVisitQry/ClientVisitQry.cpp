@@ -91,7 +91,7 @@ TClientVisitQry_F::TClientVisitQry_F(const QString& instanceName)
     SetUpClientVisitGrid(*dxDBGrid1, QStringLiteral("记录数：0"));
     btnReVisitWarn = new QPushButton(QStringLiteral("客户回访预警&W"), Panel1);
     btnReVisitWarn->setObjectName(QStringLiteral("btnReVisitWarn"));
-    btnReVisitWarn->setGeometry(578, 34, 80, 26);
+    btnReVisitWarn->setGeometry(846, 34, 110, 26);
     connect(btnReVisitWarn, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { btnReVisitWarnClick(); }); });
 }

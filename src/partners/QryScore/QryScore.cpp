@@ -108,10 +108,14 @@ TQryScore_F::TQryScore_F(const QString& instanceName)
         groups << grid::GroupSummaryItem{QLatin1String(sum), grid::SummaryKind::Sum, {}};
     }
     footer("PerOut_Num", grid::SummaryKind::Sum);
+    footer("Out_Agio", grid::SummaryKind::Average);
     groups << grid::GroupSummaryItem{"PerOut_Num", grid::SummaryKind::Sum, {}};
     dxDBGrid1->setGroupSummary(groups);
     dxDBGrid1->setFooterVisible(true);
     TMVars::SetGridSummaryFormats(*dxDBGrid1);
+    const int discount = dxDBGrid1->columnOfField(QStringLiteral("Out_Agio"));
+    if (discount >= 0)
+        dxDBGrid1->column(discount).footerFormat = QStringLiteral("均值 0.00");
     const int key = dxDBGrid1->columnOfField(QStringLiteral("Order_ID"));
     if (key >= 0)
         dxDBGrid1->sortBy(dxDBGrid1->column(key).name, Qt::AscendingOrder);

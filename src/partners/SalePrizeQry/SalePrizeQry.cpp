@@ -94,7 +94,7 @@ TSalePrizeQry_F::TSalePrizeQry_F(const QString& instanceName)
 
     lHint = new QLabel(QStringLiteral("发放日期不为空时表示提成已发！"), Panel1);
     lHint->setObjectName(QStringLiteral("lHint"));
-    lHint->setGeometry(578, 40, 200, 18);
+    lHint->setGeometry(850, 40, 220, 18);
 
     NMaterial = new QAction(TSysPara.GoodsWord + QStringLiteral("字典"), pmdxGrid);
     NMaterial->setObjectName(QStringLiteral("NMaterial"));
