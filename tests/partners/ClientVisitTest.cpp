@@ -291,6 +291,18 @@ TEST_F(ClientVisitTest, TheReminderListsEveryUnitsDueVisitsWithinTheDays) {
     }
 }
 
+TEST_F(ClientVisitTest, TheQuerysButtonOpensTheReminderAndRunsItAtOnce) {
+    visit("2", 1, "C2", "'2026-12-26'");
+    FakeMainWindow main;
+    TClientVisitQry_F query;
+    query.btnReVisitWarnClick();
+    auto* warn = static_cast<TClientVisitWarn_F*>(TMVars::FindChildForm("ClientVisitWarn_F"));
+    ASSERT_NE(warn, nullptr);
+    EXPECT_EQ(warn->windowTitle(), QStringLiteral("客户回访预警"));
+    EXPECT_EQ(listed(warn->QSearch), QStringList({"1"}));
+    TMVars::RemoveOpenFormName("ClientVisitWarn_F");
+}
+
 TEST_F(ClientVisitTest, TheReminderShowsCarColumnsOnlyInRepairShops) {
     for (const QChar kind : {QChar('1'), QChar('4')}) {
         TSysPara.ProductKind = kind;
