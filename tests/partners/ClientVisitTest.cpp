@@ -35,6 +35,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -175,8 +177,12 @@ TEST_F(ClientVisitTest, ModifyAndDeleteOfferAndChangeOnlyTheUnitsVisits) {
     TClientVisit_F form;
     popups.planRow({"1"});
     form.btnModifyClick();
-    const QString chooser = popups.last().request.sql;
-    EXPECT_TRUE(chooser.contains("ComUnit_ID='1'")) << chooser.toStdString();
+    QSqlQuery chooser(database.database.connection());
+    ASSERT_TRUE(chooser.exec(popups.last().request.sql)) << chooser.lastError().text().toStdString();
+    QStringList offered;
+    while (chooser.next())
+        offered << chooser.value(0).toString();
+    EXPECT_EQ(offered, QStringList({"1"})) << "another unit's visit is not offered";
     EXPECT_EQ(form.Mode, 'E');
     EXPECT_EQ(form.eClient_ID->text(), "C1");
     EXPECT_EQ(form.eRemark->text(), QStringLiteral("原"));
