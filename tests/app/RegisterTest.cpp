@@ -21,10 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice", "clientPointsQuery",  "recipeRegister",         "recipeHistory",
-    "loginForm",        "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",
-    "posStylePreview",  "openCashBox",        "clientScreen",           "openingStockSupplier",
-    "priceSetForm",     "recordTemplateForm", "clientVisitQueryWindow",
+    "priceLabelChoice",   "recipeRegister",         "recipeHistory",          "loginForm",
+    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
+    "openCashBox",        "clientScreen",           "openingStockSupplier",   "priceSetForm",
+    "recordTemplateForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -82,7 +82,10 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QrySupplyPermitWarn_F",
                                   "QrySupplyGSPWarn_F",
                                   "QrySupplyImpowerWarn_F",
-                                  "MaterialQuery_F"};
+                                  "MaterialQuery_F",
+                                  "ClientVisit_F",
+                                  "ClientVisitWarn_F",
+                                  "SalePrizeQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -32,14 +32,19 @@ bool ClearClientPoints(const QString& clientId) {
         TMVars::ShowInfo("积分已为零");
         return false;
     }
+    // The first row of the latest bill: a bill's later lines carry no points.
     const QString latest = TMVars::QueryScalarText("select " + TSQLLang.FirstRowsWord +
                                                    " 1 Order_ID from aOutMemo where Client_ID2=" + client +
-                                                   unitFilter() + " order by Order_ID DESC ");
+                                                   unitFilter() + " and RowNo=1 order by Order_ID DESC ");
+    const QString amount = QString::number(TMVars::TextToFloat(sum), 'g', QLocale::FloatingPointShortest);
+    const QString row =
+        " where Client_ID2=" + client + " and Order_ID=" + db::quote(latest) + unitFilter() + " and RowNo=1 ";
+    // The update changed the row only when the row is still there afterwards
+    // (a bill deleted meanwhile leaves nothing to clear).
     const bool cleared =
-        TMVars::ExecSQL(" update aOutMemo set Balance_Integral=Balance_Integral-(" +
-                        QString::number(TMVars::TextToFloat(sum), 'g', QLocale::FloatingPointShortest) +
-                        ") where Client_ID2=" + client + " and Order_ID=" + db::quote(latest) + unitFilter() +
-                        " and RowNo=1 ");
+        !latest.isEmpty() &&
+        TMVars::ExecSQL(" update aOutMemo set Balance_Integral=Balance_Integral-(" + amount + ")" + row) &&
+        TMVars::QueryScalarText("select count(*) from aOutMemo" + row) == QLatin1String("1");
     if (!cleared) {
         TMVars::ShowWarning("积分清零失败");
         return false;

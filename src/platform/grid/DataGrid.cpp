@@ -154,6 +154,11 @@ QString DataGrid::footerText(int column) const {
         const double sum = footerSums_.value(c.fieldName.toLower());
         return c.footerFormat.isEmpty() ? db::displayText(sum) : text::formatFloat(c.footerFormat, sum);
     }
+    case SummaryKind::Average: {
+        const int count = rows_.recordCount();
+        const double mean = count > 0 ? footerSums_.value(c.fieldName.toLower()) / count : 0.0;
+        return c.footerFormat.isEmpty() ? db::displayText(mean) : text::formatFloat(c.footerFormat, mean);
+    }
     case SummaryKind::None:
         break;
     }
@@ -293,7 +298,8 @@ void DataGrid::sumFooters() {
     footerSums_.clear();
     for (int i = 0; i < columnCount(); ++i) {
         const int field = fieldOf(i);
-        if (columns_[i].footerKind == SummaryKind::Sum && field >= 0)
+        const SummaryKind kind = columns_[i].footerKind;
+        if ((kind == SummaryKind::Sum || kind == SummaryKind::Average) && field >= 0)
             footerSums_.insert(columns_[i].fieldName.toLower(), rows_.sum(field));
     }
 }

@@ -13,7 +13,8 @@ inline constexpr int TagUserHidden = 8;
 // the product kind or a price right) and must never be shown to the user.
 inline constexpr int SystemHiddenMinWidth = 16;
 
-enum class SummaryKind { None, Count, Sum };
+// Average: the mean over the rows, 0 without rows (footers only).
+enum class SummaryKind { None, Count, Sum, Average };
 
 // One column of a DataGrid, bound to a field of its dataset. The grid keeps
 // its columns in display order.

@@ -1,3 +1,4 @@
+#include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/services/AuditStates.h"
@@ -122,6 +123,65 @@ TEST_F(StartupServices, ClientPointsAreClearedOnTheLatestBill) {
     EXPECT_EQ(messages.port.shown.last().text, QStringLiteral("积分已为零"));
     messages.port.answer(ui::AnswerNo);
     EXPECT_FALSE(TDBVar::ClearClientPoints("C1"));
+}
+
+// The points sit on a bill's first row: the latest bill's first row takes
+// the whole sum, whatever lines follow it; success is claimed only for a
+// change that was made.
+TEST_F(StartupServices, ClearingPointsChangesTheFirstRowOfTheLatestBillOrReportsFailure) {
+    const struct {
+        const char* name;
+        QStringList rows; // Order_ID, RowNo, Balance_Integral
+        bool failingUpdate;
+        bool cleared;
+        QString lastBox;
+        QString latestFirstRow; // Balance_Integral of Order_ID 10 afterwards
+    } cases[] = {
+        {"latest bill of three lines",
+         {"1, 1, 40", "10, 1, 5", "11, 2, 0", "12, 3, 0"},
+         false,
+         true,
+         " 客户编号为C1的积分清零成功！",
+         "-40"},
+        {"negative sum brought to zero",
+         {"1, 1, -25", "10, 1, 5"},
+         false,
+         true,
+         " 客户编号为C1的积分清零成功！",
+         "25"},
+        {"zero sum", {"1, 1, 5", "10, 1, -5"}, false, false, "积分已为零", "-5"},
+        {"failing update", {"1, 1, 40", "10, 1, 5"}, true, false, "积分清零失败", "5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec("delete from aOutMemo");
+        database.exec("delete from sLog");
+        for (const QString& row : c.rows)
+            database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, Balance_Integral, OutBase_No, "
+                          "Client_ID2, Invoice_No) values ('01', " +
+                          row + ", 'O', 'C1', '')");
+        if (c.failingUpdate)
+            database.exec("create trigger T_NoClear for aOutMemo before update as begin "
+                          "exception E_REFUSED; end");
+        messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+        if (c.failingUpdate)
+            messages.port.answer(ui::AnswerOk);
+        EXPECT_EQ(TDBVar::ClearClientPoints("C1"), c.cleared);
+        EXPECT_EQ(messages.port.shown.last().text, c.lastBox);
+        EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 10"),
+                  c.latestFirstRow);
+        EXPECT_EQ(committedText("select count(*) from sLog"), c.cleared ? "1" : "0");
+        if (c.failingUpdate)
+            database.exec("drop trigger T_NoClear");
+    }
+}
+
+TEST_F(StartupServices, ClearingPointsNeedsTheRight) {
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, RowNo, OutBase_No, Client_ID2, "
+                  "Balance_Integral, Invoice_No) values ('01', 1, 1, 'O1', 'C1', 30, '')");
+    bindings().rightCheck = [](const QString& code) { return code != QLatin1String("XM"); };
+    EXPECT_FALSE(TDBVar::ClearClientPoints("C1"));
+    EXPECT_EQ(committedText("select Balance_Integral from aOutMemo where Order_ID = 1"), "30");
 }
 
 TEST_F(StartupServices, InvoiceNumbersOfABillAreListedOnceEach) {

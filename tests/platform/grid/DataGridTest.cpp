@@ -99,6 +99,18 @@ TEST_F(DataGridTest, FooterCountsRecordsAndSumsNumbersInItsFormat) {
     EXPECT_EQ(grid.footerText(3), "12.50");
 }
 
+TEST_F(DataGridTest, AverageFooterIsTheMeanOverTheRowsAndZeroWithoutRows) {
+    grid.column(3).footerKind = grid::SummaryKind::Average;
+    grid.column(3).footerFormat = "0.00";
+    grid.columnsChanged();
+    EXPECT_EQ(grid.footerText(3), "253.19");
+
+    database.exec("delete from G");
+    ASSERT_TRUE(rows.open());
+    grid.refresh();
+    EXPECT_EQ(grid.footerText(3), "0.00");
+}
+
 TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
     grid.setGroupPanelVisible(true);
     grid.resize(500, 300);

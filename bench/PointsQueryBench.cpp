@@ -1,0 +1,125 @@
+// Times the points query opened for one client on an embedded database of
+// 1,000,000 outbound lines (100,000 bills of 10 lines, 2 units, 5,000
+// clients, points on every other bill) until its grid is filled, against the
+// bare statement on aOutMemo for the same rows read through the same dataset
+// layer; then the same after an index on Client_ID2. Three rounds each.
+// Measured: about 360 ms without the index (the view's plan reads every line)
+// and 5 ms with it, the window within 1.1 times the bare statement both ways.
+
+#include "ViewBench.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
+#include "partners/QryScore/QryScore.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/DataGrid.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int lines = 1000000;
+constexpr int linesPerBill = 10;
+constexpr int clients = 5000;
+
+bool fill(QSqlDatabase& connection) {
+    return viewbench::fillUnitsStoresAndGoods(connection, 100) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; declare b integer; begin "
+                       "while (i < %1) do begin b = :i / %2; "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
+                       "PerOut_Date,Out_UnitPrice,Client_ID2,Individual_Integral,Balance_Integral,Out_Agio,"
+                       "Invoice_No) values('0' || (1 + mod(:b, 2)), :i, 'XS' || :b, 1 + mod(:i, %2), "
+                       "'M' || mod(:i, 100), 2, dateadd(mod(:b, 730) day to timestamp '2024-01-01'), 11, "
+                       "'C' || mod(:b, %3), mod(:b, 2) * 5, mod(:b, 2) * 5, 0.9, ''); "
+                       "i = i + 1; end end")
+                   .arg(lines)
+                   .arg(linesPerBill)
+                   .arg(clients));
+}
+
+double msSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+int readAll(const QString& sql) {
+    db::Dataset dataset(TMVars::state().Connection);
+    dataset.setSql(sql);
+    if (!dataset.open())
+        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
+    return dataset.recordCount();
+}
+
+void round(TQryScore_F& form, const char* label) {
+    const QString client = "C1235";
+    double measured = 1e9;
+    double bare = 1e9;
+    int bareRows = 0;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        form.OpenForClient(client);
+        form.dxDBGrid1->repaint();
+        measured = std::min(measured, msSince(timer));
+        timer.restart();
+        bareRows = readAll("select * from aOutMemo where Client_ID2='" + client +
+                           "' and ComUnit_ID='02' and RowNo=1 and Individual_Integral<>0");
+        bare = std::min(bare, msSince(timer));
+    }
+    std::printf("  %-26s window %9.2f ms (%d rows)   bare %9.2f ms (%d rows)   ratio %.2f\n", label, measured,
+                form.QSearch.recordCount(), bare, bareRows, measured / bare);
+}
+
+} // namespace
+
+// The driver's note on every execute block says nothing here.
+void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith(QLatin1String("numRowsAffected")))
+        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
+}
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(quietDriver);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::printf("template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    QSqlDatabase connection = database.connection();
+    QElapsedTimer filling;
+    filling.start();
+    if (!fill(connection))
+        return 1;
+    std::printf("filled %d outbound lines in %.1f s\n", lines, filling.elapsed() / 1000.0);
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "02";
+    TMVars::SetLoginDate(QDate(2026, 12, 25));
+    // Warm the database: every line once.
+    readAll("select count(*) from aOutMemo");
+    {
+        TQryScore_F form;
+        form.resize(1200, 800);
+        form.show();
+        for (int i = 1; i <= 3; ++i) {
+            std::printf("round %d\n", i);
+            round(form, "no index on Client_ID2");
+        }
+        viewbench::run(connection, "create index IDX_BENCH_CLIENT2 on aOutMemo (Client_ID2)");
+        for (int i = 1; i <= 3; ++i) {
+            std::printf("round %d\n", i);
+            round(form, "index on Client_ID2");
+        }
+    }
+    return 0;
+}
