@@ -4,6 +4,7 @@
 #include "core/ports/FormRegistry.h"
 #include "core/ports/FormRequests.h"
 #include "partners/ClientIn/ClientIn.h"
+#include "partners/InsiderQry/InsiderQry.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "partners/QrycSupplierCom/QrycSupplierCom.h"
@@ -42,6 +43,8 @@ void registerPartners() {
             names << QStringLiteral("TQrycSupplierCom_F");
         forms.add(names, [instance] { return std::make_unique<TQrycSupplierCom_F>(instance); });
     }
+    forms.add({"InsiderQry_F", "TInsiderQry_F"},
+              [] { return std::make_unique<TInsiderQry_F>("InsiderQry_F"); });
     forms.add({"SupplierComIn_F", "TSupplierComIn_F"},
               [] { return std::make_unique<TSupplierComIn_F>("SupplierComIn_F"); });
     bindings().supplierForm = [](const TDBVar::PartnerFormRequest& request) {
