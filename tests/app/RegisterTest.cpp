@@ -81,7 +81,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QrySupplyCertWarn_F",
                                   "QrySupplyPermitWarn_F",
                                   "QrySupplyGSPWarn_F",
-                                  "QrySupplyImpowerWarn_F"};
+                                  "QrySupplyImpowerWarn_F",
+                                  "InsiderQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
