@@ -20,6 +20,7 @@
 #include "partners/InsiderQry/InsiderQry.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/MessagePort.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
@@ -107,7 +108,9 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-int nextBareNo = 10000000;
+// Below every number the procedure gives (its largest + 1), so the bare rows
+// never take one of its numbers nor move its maximum.
+int nextBareNo = -1;
 
 // The median of the saves through the dialog's save and of the bare
 // statements, each on a member of its own.
@@ -129,7 +132,7 @@ void topUpRound(int round, const char* label) {
                     "Input_Date,Input_Man,Remark) values(%1,'01','88%2',100,1,'2026-12-25','店长','');"
                     "update aClient set CardAdd_Amt=CardAdd_Amt+100,CardRemain_Amt=CardRemain_Amt+100 "
                     "where ComUnit_ID='01' and Client_ID='%3';")
-                .arg(nextBareNo++)
+                .arg(nextBareNo--)
                 .arg(member + 1, 7, 10, QLatin1Char('0'))
                 .arg(other));
         bare.push_back(msSince(timer));
@@ -137,6 +140,20 @@ void topUpRound(int round, const char* label) {
     print(QString("one top-up, %1").arg(QLatin1String(label)), median(through), saves, median(bare), saves,
           3);
 }
+
+// Prints every box: none is expected; a box would also cost its time.
+class PrintedMessages final : public ui::MessagePort {
+  public:
+    int messageBox(ui::BoxKind, const QString& caption, const QString& text) override {
+        std::printf("box %s: %s\n", qPrintable(caption), qPrintable(text));
+        return ui::AnswerNo;
+    }
+    int threeButtonBox(const QString&, const QString& message, const QStringList&) override {
+        std::printf("box: %s\n", qPrintable(message));
+        return 3;
+    }
+    int inputValue(const QString&, QString&, int, QChar) override { return 2; }
+};
 
 } // namespace
 
@@ -149,6 +166,9 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(quietDriver);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    PrintedMessages boxes;
+    ui::setMessages(&boxes);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
         std::printf("template databases: %s\n", qPrintable(error));
         return 1;

@@ -13,6 +13,7 @@
 
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
+#include "core/ports/FormRequests.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -63,7 +64,9 @@ class MemberCardsTest : public testing::Test {
         TDBVar::state().CurComUnit_ID = "1";
         database.exec("delete from aClient");
         database.exec("delete from aCardInAmt");
-        bindings().rightCheck = [](const QString& code) { return !TDBVar::IsRestrictionCode(code); };
+        bindings().rightCheck = [this](const QString& code) {
+            return TDBVar::IsRestrictionCode(code) ? restrictions.contains(code) : true;
+        };
         registerPartners();
     }
     ~MemberCardsTest() override {
@@ -114,6 +117,7 @@ class MemberCardsTest : public testing::Test {
     }
 
     ChainDatabase database;
+    QStringList restrictions;
 };
 
 TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
@@ -600,6 +604,52 @@ TEST_F(MemberCardsTest, DeleteKeepsAMemberWithMoneyOnTheCard) {
     window->btnDel->click();
     EXPECT_EQ(listed(*window), QStringList({"C2", "C3"}));
     EXPECT_EQ(window->currentText("Client_ID"), "C2") << "on the row after the deleted one";
+}
+
+TEST_F(MemberCardsTest, OwnDataLimitsHoldAndTheClientFormIsOpenedOnTheFocusedMember) {
+    addMember("C1", "K1");
+    addMember("C2", "K2");
+    addMember("C1", "K1", "Y", "2");
+    database.exec("update aClient set Input_Man1='小王', C_Seller='老李' where Client_ID='C1'");
+    database.exec("update aClient set Input_Man1='老李', C_Seller='小王' where Client_ID='C2'");
+    const struct {
+        const char* restriction;
+        QStringList listed;
+    } limits[] = {{"", {"C1", "C2"}}, {"XC", {"C1"}}, {"XE", {"C2"}}};
+    for (const auto& l : limits) {
+        restrictions = QStringList{QString::fromLatin1(l.restriction)};
+        auto window = openMembers();
+        window->RunQuery();
+        EXPECT_EQ(listed(*window), l.listed) << l.restriction;
+    }
+    restrictions.clear();
+
+    QList<TDBVar::PartnerFormRequest> requests;
+    bool saves = false;
+    bindings().clientForm = [&](const TDBVar::PartnerFormRequest& request) {
+        requests << request;
+        if (saves) {
+            database.exec("update aClient set Client_Name='改名' where Client_ID='C2' and ComUnit_ID='1'");
+            TDBVar::state().SavedFlag = true;
+        }
+    };
+    auto window = openMembers();
+    window->RunQuery();
+    window->btnAdd->click();
+    for (const bool saved : {false, true}) {
+        saves = saved;
+        window->locate("Client_ID", "C2");
+        window->btnEdit->click();
+        EXPECT_EQ(window->currentText("Client_ID"), "C2");
+        EXPECT_EQ(window->currentText("Client_Name"), saved ? "改名" : "客户C2")
+            << "re-read only after a save";
+    }
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].mode, 'A');
+    EXPECT_EQ(requests[1].mode, 'E');
+    EXPECT_EQ(requests[1].partnerType, "03");
+    EXPECT_TRUE(requests[1].recordSql.contains("Client_ID='C2' and ComUnit_ID='1'"))
+        << requests[1].recordSql.toStdString();
 }
 
 } // namespace
