@@ -101,6 +101,16 @@ void search(TInsiderQry_F& form, const QString& caption, const QString& relation
     }
     print(caption + " " + relation.trimmed() + " " + value, measured, form.QSearch.recordCount(), bare,
           bareRows, 3);
+    // Where the window's time goes: its own statement (through the client
+    // view) read bare, without the grid.
+    double own = 1e9;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        readAll(form.QSearch.sql());
+        own = std::min(own, msSince(timer));
+    }
+    std::printf("    its statement read bare %.2f ms\n", own);
 }
 
 double median(std::vector<double> values) {

@@ -326,6 +326,11 @@ TEST_F(MemberCardsTest, TheTopUpCallAndTheCardChangeAsSqlServerGetsThem) {
               "  update aClient set Leaguer_Card='K2' where ComUnit_ID='01'  and Leaguer_Card='K1'; "
               " update bSettle set Leaguer_Card='K2' where ComUnit_ID='01'  and Leaguer_Card='K1'; ");
     EXPECT_FALSE(partners::BuildCardChangeSql("01", "K1", "K2", '0').contains("bSettle"));
+    EXPECT_EQ(
+        partners::BuildUsableCardCountSql("01", "K'1"),
+        "select count(*) from aClient where ComUnit_ID='01'  and Leaguer_Card='K''1' and Card_Status='Y' ");
+    EXPECT_EQ(partners::BuildCardStateSql("C'1", "01", "N"),
+              "update aClient set Card_Status='N' where Client_ID='C''1' and ComUnit_ID='01' ");
     const struct {
         QString typed;
         QString text;
