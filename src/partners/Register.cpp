@@ -12,6 +12,7 @@
 #include "partners/ClientVisit/ClientVisit.h"
 #include "partners/ClientVisitQry/ClientVisitQry.h"
 #include "partners/ClientVisitWarn/ClientVisitWarn.h"
+#include "partners/InsiderQry/InsiderQry.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "partners/QryScore/QryScore.h"
@@ -99,6 +100,8 @@ void registerPartners() {
     forms.add({"SalePrizeQry_F", "TSalePrizeQry_F"}, [] { return std::make_unique<TSalePrizeQry_F>(); });
     bindings().clientPointsQuery = partners::showClientPointsQuery;
     bindings().clientVisitQueryWindow = partners::openClientVisitQuery;
+    forms.add({"InsiderQry_F", "TInsiderQry_F"},
+              [] { return std::make_unique<TInsiderQry_F>("InsiderQry_F"); });
     forms.add({"SupplierComIn_F", "TSupplierComIn_F"},
               [] { return std::make_unique<TSupplierComIn_F>("SupplierComIn_F"); });
     bindings().supplierForm = [](const TDBVar::PartnerFormRequest& request) {

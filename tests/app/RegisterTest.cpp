@@ -85,7 +85,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "MaterialQuery_F",
                                   "ClientVisit_F",
                                   "ClientVisitWarn_F",
-                                  "SalePrizeQry_F"};
+                                  "SalePrizeQry_F",
+                                  "InsiderQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -1,0 +1,75 @@
+#include "partners/CardInAmt/CardInAmtSql.h"
+
+#include "core/ports/Messages.h"
+#include "core/sql/SqlExec.h"
+#include "core/text/DisplayFormats.h"
+#include "core/text/NumberText.h"
+#include "platform/db/SqlText.h"
+#include "platform/text/Trim.h"
+
+namespace partners {
+
+using db::quote;
+
+QString BuildCardHolderCountSql(const QString& unitId, const QString& card) {
+    return "select count(*) from aClient where ComUnit_ID=" + quote(unitId) +
+           "  and Leaguer_Card=" + quote(card) + " ";
+}
+
+QString BuildUsableCardCountSql(const QString& unitId, const QString& card) {
+    return "select count(*) from aClient where ComUnit_ID=" + quote(unitId) +
+           "  and Leaguer_Card=" + quote(card) + " and Card_Status='Y' ";
+}
+
+QString BuildCardHolderNameSql(const QString& unitId, const QString& card) {
+    return "select Client_Name from aClient where ComUnit_ID=" + quote(unitId) +
+           "  and Leaguer_Card=" + quote(card) + " ";
+}
+
+QString TopUpAmountText(const QString& amount) {
+    return TMVars::NormalizeNumberText(amount);
+}
+
+QString TopUpDiscountText(const QString& discount) {
+    return TMVars::FormatQuantityKeepZero(TMVars::TextToFloat(discount));
+}
+
+QString BuildCardTopUpCall(const TSQLLangRecord& lang, const CardTopUp& topUp) {
+    return lang.ExecWord + " P_aCardInAmt " + lang.ArgsOpen + "0," + quote(topUp.unitId) + "," +
+           quote(topUp.card) + "," + quote(topUp.amount) + "," + quote(topUp.discount) + "," +
+           quote(topUp.inputDate) + "," + quote(topUp.inputMan) + "," + quote(topUp.remark) + " " +
+           lang.ArgsClose + " ; ";
+}
+
+bool SaveCardTopUp(const CardTopUp& topUp) {
+    const QString card = text::trim(topUp.card);
+    if (card.isEmpty()) {
+        TMVars::ShowInfo(QStringLiteral("会员卡号不能为空！"));
+        return false;
+    }
+    if (TMVars::QueryScalarText(BuildCardHolderCountSql(topUp.unitId, card)) == QLatin1String("0")) {
+        TMVars::ShowWarning(QStringLiteral("会员卡号不正确！"));
+        return false;
+    }
+    // Money goes onto exactly one usable card: the procedure refuses the
+    // others too, this only says why before the call.
+    const QString usable = TMVars::QueryScalarText(BuildUsableCardCountSql(topUp.unitId, card));
+    if (usable == QLatin1String("0")) {
+        TMVars::ShowWarning(QStringLiteral("此会员卡已禁用！"));
+        return false;
+    }
+    if (usable.toInt() > 1) {
+        TMVars::ShowWarning(QStringLiteral("会员卡号重复，不能充值！"));
+        return false;
+    }
+    CardTopUp call = topUp;
+    call.card = card;
+    call.amount = TopUpAmountText(topUp.amount);
+    call.discount = TopUpDiscountText(topUp.discount);
+    if (TMVars::ExecSQL(BuildCardTopUpCall(TSQLLang, call)))
+        return true;
+    TMVars::ShowError(QStringLiteral("充值失败，请重试！"));
+    return false;
+}
+
+} // namespace partners
