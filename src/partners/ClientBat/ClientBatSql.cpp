@@ -190,13 +190,13 @@ InsertOutcome InsertRow(const QString& insertSql, const QString& keyCountSql) {
     return TMVars::ExecSQL(insertSql) ? InsertOutcome::Saved : InsertOutcome::Failed;
 }
 
-// ---- clients ----
-
 // ---- shared checks ----
 
-BatchStop WarnAt(int row, int column, const QString& message) {
-    TMVars::ShowWarning(message);
-    return {row, column};
+void ShowRefusal(const CellRefusal& refusal) {
+    if (refusal.error)
+        TMVars::ShowError(refusal.message);
+    else
+        TMVars::ShowWarning(refusal.message);
 }
 
 bool NumberRefused(const QString& text) {
@@ -210,29 +210,27 @@ bool NumberRefused(const QString& text) {
     }
 }
 
-std::optional<BatchStop> CompleteDateCells(BatchCells& cells, int row, const QVector<int>& columns) {
+std::optional<CellRefusal> CompleteDateCells(QStringList& row, const QVector<int>& columns) {
     for (int column : columns) {
-        QString date = cells.text(row, column);
+        QString date = row.value(column);
         if (date.isEmpty())
             continue;
         const bool valid = TMVars::CompleteDateText(date);
-        cells.set(row, column, date);
-        if (!valid) {
-            TMVars::ShowError(TMVars::DateErrorText);
-            return BatchStop{row, column};
-        }
+        row[column] = date;
+        if (!valid)
+            return CellRefusal{column, TMVars::DateErrorText, true};
     }
     return std::nullopt;
 }
 
-std::optional<BatchStop> CheckLengths(const BatchCells& cells, int row, const QVector<LengthRule>& rules) {
+std::optional<CellRefusal> CheckLengths(const QStringList& row, const QVector<bool>& shown,
+                                        const QVector<LengthRule>& rules) {
     for (const LengthRule& rule : rules) {
-        if (!cells.isShown(rule.column))
+        if (!shown.value(rule.column, false))
             continue;
-        const QString value =
-            rule.column == 2 ? text::trim(cells.text(row, 2)) : cells.text(row, rule.column);
+        const QString value = rule.column == 2 ? text::trim(row.value(2)) : row.value(rule.column);
         if (text::gbkLength(value) > rule.limit)
-            return WarnAt(row, rule.column, rule.message);
+            return CellRefusal{rule.column, rule.message};
     }
     return std::nullopt;
 }
@@ -309,33 +307,6 @@ QSet<QString> heldCards(const QStringList& cards, const QString& unitId) {
             held.insert(rows.textAt(at, 0));
     }
     return held;
-}
-
-const QString cardTakenText = QStringLiteral("此会员卡号已存在，请输入其它卡号！");
-
-// A card two members would share: shown twice in the grid, or held by a
-// client of the unit.
-std::optional<BatchStop> checkCards(const BatchCells& cells, const QString& unitId) {
-    using ClientCol::Card;
-    if (!cells.isShown(Card))
-        return std::nullopt;
-    QStringList cards;
-    for (int row = 1; row < cells.rowCount(); ++row)
-        if (cells.named(row) && !text::trim(cells.text(row, Card)).isEmpty())
-            cards << cells.text(row, Card);
-    if (cards.isEmpty())
-        return std::nullopt;
-    const QSet<QString> held = heldCards(cards, unitId);
-    QSet<QString> seen;
-    for (int row = 1; row < cells.rowCount(); ++row) {
-        const QString card = cells.text(row, Card);
-        if (!cells.named(row) || text::trim(card).isEmpty())
-            continue;
-        if (held.contains(card) || seen.contains(card))
-            return WarnAt(row, ClientCol::Card, cardTakenText);
-        seen.insert(card);
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -445,31 +416,67 @@ const QVector<CodePair>& ClientBatCodePairs() {
     return pairs;
 }
 
+std::optional<CellRefusal> CheckClientBatRow(QStringList& row, const QVector<bool>& shown,
+                                             const QString& sellerTitle) {
+    using namespace ClientCol;
+    if (NumberRefused(row.value(Agio)))
+        return CellRefusal{Agio, QStringLiteral("默认折扣率录入错误！")};
+    for (int column : {CardTypeId, BalanceModeId, Agio})
+        row[column] = TMVars::NormalizeNumberText(row.value(column));
+    for (int column : ClientBatDateColumns())
+        if (row.value(column).isEmpty())
+            row[column] = TSQLLang.EmptyDate;
+    if (auto refusal = CompleteDateCells(row, ClientBatDateColumns()))
+        return refusal;
+    const int idCard = text::gbkLength(row.value(IdCard));
+    if (idCard != 0 && idCard != 15 && idCard != 18)
+        return CellRefusal{IdCard, QStringLiteral("身份证号只能15位或18位！")};
+    return CheckLengths(row, shown, clientLengths(sellerTitle));
+}
+
+std::optional<int> FindSharedCardRow(const BatchCells& cells, const QString& unitId) {
+    using ClientCol::Card;
+    if (!cells.isShown(Card))
+        return std::nullopt;
+    QStringList cards;
+    for (int row = 1; row < cells.rowCount(); ++row)
+        if (cells.named(row) && !text::trim(cells.text(row, Card)).isEmpty())
+            cards << cells.text(row, Card);
+    if (cards.isEmpty())
+        return std::nullopt;
+    const QSet<QString> held = heldCards(cards, unitId);
+    QSet<QString> seen;
+    for (int row = 1; row < cells.rowCount(); ++row) {
+        const QString card = cells.text(row, Card);
+        if (!cells.named(row) || text::trim(card).isEmpty())
+            continue;
+        if (held.contains(card) || seen.contains(card))
+            return row;
+        seen.insert(card);
+    }
+    return std::nullopt;
+}
+
 std::optional<BatchStop> CheckClientBatRows(BatchCells& cells, const QString& sellerTitle,
                                             const QString& unitId) {
     using namespace ClientCol;
-    if (cells.rowCount() < 2 || !cells.named(1))
-        return WarnAt(1, Name, QStringLiteral("第一行必须输入客户！"));
-    const QVector<LengthRule> lengths = clientLengths(sellerTitle);
+    if (cells.rowCount() < 2 || !cells.named(1)) {
+        TMVars::ShowWarning(QStringLiteral("第一行必须输入客户！"));
+        return BatchStop{1, Name};
+    }
     for (int row = 1; row < cells.rowCount(); ++row) {
         if (!cells.named(row))
             continue;
-        if (NumberRefused(cells.text(row, Agio)))
-            return WarnAt(row, Agio, QStringLiteral("默认折扣率录入错误！"));
-        for (int column : {CardTypeId, BalanceModeId, Agio})
-            cells.set(row, column, TMVars::NormalizeNumberText(cells.text(row, column)));
-        for (int column : ClientBatDateColumns())
-            if (cells.text(row, column).isEmpty())
-                cells.set(row, column, TSQLLang.EmptyDate);
-        if (auto stop = CompleteDateCells(cells, row, ClientBatDateColumns()))
-            return stop;
-        const int idCard = text::gbkLength(cells.text(row, IdCard));
-        if (idCard != 0 && idCard != 15 && idCard != 18)
-            return WarnAt(row, IdCard, QStringLiteral("身份证号只能15位或18位！"));
-        if (auto stop = CheckLengths(cells, row, lengths))
-            return stop;
+        if (auto refusal = CheckClientBatRow(cells.rows[row], cells.shown, sellerTitle)) {
+            ShowRefusal(*refusal);
+            return BatchStop{row, refusal->column};
+        }
     }
-    return checkCards(cells, unitId);
+    if (const std::optional<int> row = FindSharedCardRow(cells, unitId)) {
+        TMVars::ShowWarning(CardTakenText);
+        return BatchStop{*row, Card};
+    }
+    return std::nullopt;
 }
 
 QString BuildClientBatInsertSql(const QStringList& row, const ClientBatContext& context) {
@@ -557,29 +564,35 @@ QString BuildClientKeyCountSql(const QString& unitId, const QString& clientId) {
            " and Client_ID=" + db::quote(clientId);
 }
 
+RunningNumber ClientIdNumbers(const QString& clientTypeId) {
+    return RunningNumber([clientTypeId] { return TDBVar::NextClientIdSql(clientTypeId, true); }, 6);
+}
+
+bool SaveClientBatRow(QStringList& row, const ClientBatContext& context, RunningNumber& ids) {
+    using namespace ClientCol;
+    std::optional<QString> id = ids.next();
+    for (int attempt = 0; id && attempt < 2; ++attempt) {
+        row[Id] = *id;
+        const QString sql = BuildClientBatInsertSql(row, context);
+        if (attempt == 1)
+            return TMVars::ExecSQL(sql);
+        const InsertOutcome outcome = InsertRow(sql, BuildClientKeyCountSql(context.unitId, *id));
+        if (outcome != InsertOutcome::KeyTaken)
+            return outcome == InsertOutcome::Saved;
+        id = ids.renumber();
+    }
+    return false;
+}
+
 BatchSaveResult SaveClientBatRows(BatchCells& cells, const ClientBatContext& context,
                                   const BatchProgress& progress) {
-    using namespace ClientCol;
     BatchSaveResult result;
-    RunningNumber ids([&context] { return TDBVar::NextClientIdSql(context.clientTypeId, true); }, 6);
+    RunningNumber ids = ClientIdNumbers(context.clientTypeId);
     for (int row = 1; row < cells.rowCount(); ++row) {
         if (!cells.named(row))
             continue;
-        std::optional<QString> id = ids.next();
-        InsertOutcome outcome = InsertOutcome::Failed;
-        for (int attempt = 0; id && attempt < 2; ++attempt) {
-            cells.set(row, Id, *id);
-            outcome = attempt == 0 ? InsertRow(BuildClientBatInsertSql(cells.rows[row], context),
-                                               BuildClientKeyCountSql(context.unitId, *id))
-                                   : (TMVars::ExecSQL(BuildClientBatInsertSql(cells.rows[row], context))
-                                          ? InsertOutcome::Saved
-                                          : InsertOutcome::Failed);
-            if (outcome != InsertOutcome::KeyTaken)
-                break;
-            id = ids.renumber();
-        }
-        if (outcome != InsertOutcome::Saved) {
-            result.stop = BatchStop{row, Name};
+        if (!SaveClientBatRow(cells.rows[row], context, ids)) {
+            result.stop = BatchStop{row, ClientCol::Name};
             return result;
         }
         result.savedRows << row;

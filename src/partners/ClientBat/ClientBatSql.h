@@ -108,13 +108,21 @@ enum class InsertOutcome { Saved, KeyTaken, Failed };
 // database's message.
 InsertOutcome InsertRow(const QString& insertSql, const QString& keyCountSql);
 
-// Shared pieces of the row checks. A stop tells its warning first.
-BatchStop WarnAt(int row, int column, const QString& message);
+// A refused cell of one row: its column and its box (an error box for a
+// date, else a warning). A number past the limit has had its own box first.
+struct CellRefusal {
+    int column = 0;
+    QString message;
+    bool error = false;
+};
+void ShowRefusal(const CellRefusal& refusal);
+
+// Shared pieces of the row checks.
 // A non-number, or a number past the database's limit (told by its own box).
 bool NumberRefused(const QString& text);
-// Completes the non-empty date cells in the given order; an invalid one stops
-// with the date-format error.
-std::optional<BatchStop> CompleteDateCells(BatchCells& cells, int row, const QVector<int>& columns);
+// Completes the non-empty date cells in the given order; an invalid one is
+// refused with the date-format error.
+std::optional<CellRefusal> CompleteDateCells(QStringList& row, const QVector<int>& columns);
 // The byte limits of the shown columns, in the given order; the name counts
 // trimmed.
 struct LengthRule {
@@ -122,7 +130,8 @@ struct LengthRule {
     int limit;
     QString message;
 };
-std::optional<BatchStop> CheckLengths(const BatchCells& cells, int row, const QVector<LengthRule>& rules);
+std::optional<CellRefusal> CheckLengths(const QStringList& row, const QVector<bool>& shown,
+                                        const QVector<LengthRule>& rules);
 
 // ---- clients ----
 
@@ -203,9 +212,16 @@ QVector<bool> ClientBatShownColumns();
 const QVector<int>& ClientBatDateColumns();
 const QVector<CodePair>& ClientBatCodePairs();
 
-// The checks before saving, in their order, each stop told with its box and
-// nothing written: row 1, numbers, dates, the ID card, the lengths, then the
-// member cards (none twice in the grid, none the unit holds already).
+// The checks of one named row in their order: the discount, the numbers
+// normalised and the dates completed in the row, the ID card, the lengths.
+std::optional<CellRefusal> CheckClientBatRow(QStringList& row, const QVector<bool>& shown,
+                                             const QString& sellerTitle);
+inline const QString CardTakenText = QStringLiteral("此会员卡号已存在，请输入其它卡号！");
+// The first named row whose shown member card an earlier row carries or a
+// client of the unit holds: two members would share one card.
+std::optional<int> FindSharedCardRow(const BatchCells& cells, const QString& unitId);
+// The checks before saving, each stop told with its box and nothing written:
+// row 1, every named row, then the member cards.
 std::optional<BatchStop> CheckClientBatRows(BatchCells& cells, const QString& sellerTitle,
                                             const QString& unitId);
 
@@ -219,6 +235,12 @@ struct ClientBatContext {
 QString BuildClientBatInsertSql(const QStringList& row, const ClientBatContext& context);
 QString BuildClientKeyCountSql(const QString& unitId, const QString& clientId);
 
+RunningNumber ClientIdNumbers(const QString& clientTypeId);
+// Saves one named row as a new client in its own transaction with the next
+// id, which goes into the row; an id another workstation took meanwhile is
+// replaced by a fresh one and the row tried once more. False when it failed
+// (told with the database's message).
+bool SaveClientBatRow(QStringList& row, const ClientBatContext& context, RunningNumber& ids);
 // Saves every named row as a new client, each in its own transaction, the ids
 // counted on from the numbering statement; a row whose id another
 // workstation took meanwhile is renumbered and tried once more. Stops at the

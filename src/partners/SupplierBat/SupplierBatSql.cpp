@@ -50,11 +50,11 @@ const QVector<CodePair>& SupplierBatCodePairs() {
     return pairs;
 }
 
-std::optional<BatchStop> CheckSupplierBatRows(BatchCells& cells) {
+namespace {
+
+QVector<LengthRule> supplierLengths() {
     using namespace SupplierCol;
-    if (cells.rowCount() < 2 || !cells.named(1))
-        return WarnAt(1, Name, QStringLiteral("第一行必须输入！"));
-    const QVector<LengthRule> lengths = {
+    return {
         {Name, 60, "供应商名称超长，最长60位！"},
         {SupplyType, 20, "供应商类别超长，最长20位！"},
         {Province, 40, "省份超长，最长40位！"},
@@ -79,26 +79,42 @@ std::optional<BatchStop> CheckSupplierBatRows(BatchCells& cells) {
         {ImPowerMan, 60, "授权委托书人超长，最长60位！"},
         {Remark, 100, "备注超长，最长100位！"},
     };
+}
+
+} // namespace
+
+std::optional<CellRefusal> CheckSupplierBatRow(QStringList& row, const QVector<bool>& shown) {
+    using namespace SupplierCol;
+    if (NumberRefused(row.value(RegAmt)))
+        return CellRefusal{RegAmt, QStringLiteral("注册资金录入错误！")};
+    for (int column : {PayEndDays, RegAmt})
+        row[column] = TMVars::NormalizeNumberText(row.value(column));
+    for (int column : SupplierBatDateColumns()) {
+        const QString date = row.value(column);
+        if (date.isEmpty() || date == QLatin1String("0"))
+            row[column] = TSQLLang.EmptyDate;
+    }
+    if (auto refusal = CompleteDateCells(row, SupplierBatDateColumns()))
+        return refusal;
+    if (shown.value(SupplyType) && text::trim(row.value(SupplyType)).isEmpty())
+        return CellRefusal{SupplyType, QStringLiteral("供应商类别不能为空！")};
+    if (shown.value(Province) && text::trim(row.value(Province)).isEmpty())
+        return CellRefusal{Province, QStringLiteral("省份不能为空！")};
+    return CheckLengths(row, shown, supplierLengths());
+}
+
+std::optional<BatchStop> CheckSupplierBatRows(BatchCells& cells) {
+    if (cells.rowCount() < 2 || !cells.named(1)) {
+        TMVars::ShowWarning(QStringLiteral("第一行必须输入！"));
+        return BatchStop{1, SupplierCol::Name};
+    }
     for (int row = 1; row < cells.rowCount(); ++row) {
         if (!cells.named(row))
             continue;
-        if (NumberRefused(cells.text(row, RegAmt)))
-            return WarnAt(row, RegAmt, QStringLiteral("注册资金录入错误！"));
-        for (int column : {PayEndDays, RegAmt})
-            cells.set(row, column, TMVars::NormalizeNumberText(cells.text(row, column)));
-        for (int column : SupplierBatDateColumns()) {
-            const QString date = cells.text(row, column);
-            if (date.isEmpty() || date == QLatin1String("0"))
-                cells.set(row, column, TSQLLang.EmptyDate);
+        if (auto refusal = CheckSupplierBatRow(cells.rows[row], cells.shown)) {
+            ShowRefusal(*refusal);
+            return BatchStop{row, refusal->column};
         }
-        if (auto stop = CompleteDateCells(cells, row, SupplierBatDateColumns()))
-            return stop;
-        if (cells.isShown(SupplyType) && text::trim(cells.text(row, SupplyType)).isEmpty())
-            return WarnAt(row, SupplyType, QStringLiteral("供应商类别不能为空！"));
-        if (cells.isShown(Province) && text::trim(cells.text(row, Province)).isEmpty())
-            return WarnAt(row, Province, QStringLiteral("省份不能为空！"));
-        if (auto stop = CheckLengths(cells, row, lengths))
-            return stop;
     }
     return std::nullopt;
 }
@@ -159,44 +175,50 @@ QString BuildSupplierKeyCountSql(const QString& unitId, const QString& supplierI
            " and SupplierCom_ID=" + db::quote(supplierId);
 }
 
+SupplierNumbers::SupplierNumbers() : ids_([] { return TDBVar::NextSupplierIdSql(true); }, 5) {}
+
+RunningNumber& SupplierNumbers::selfNumbers(const QString& supplyTypeId, const QString& provinceId) {
+    const QString key = supplyTypeId + QChar(0x1f) + provinceId;
+    auto found = selfNumbers_.find(key);
+    if (found == selfNumbers_.end())
+        found = selfNumbers_.insert(key, RunningNumber(
+                                             [supplyTypeId, provinceId] {
+                                                 return TDBVar::NextSupplierSelfNoSql(supplyTypeId,
+                                                                                      provinceId, true);
+                                             },
+                                             3));
+    return *found;
+}
+
+bool SaveSupplierBatRow(QStringList& row, const SupplierBatContext& context, SupplierNumbers& numbers) {
+    using namespace SupplierCol;
+    RunningNumber& selfNumbers = numbers.selfNumbers(row.value(SupplyTypeId), row.value(ProvinceId));
+    std::optional<QString> id = numbers.ids().next();
+    std::optional<QString> self = id ? selfNumbers.next() : std::nullopt;
+    for (int attempt = 0; id && self && attempt < 2; ++attempt) {
+        row[Id] = *id;
+        row[SelfId] = *self;
+        const QString sql = BuildSupplierBatInsertSql(row, context);
+        if (attempt == 1)
+            return TMVars::ExecSQL(sql);
+        const InsertOutcome outcome = InsertRow(sql, BuildSupplierKeyCountSql(context.unitId, *id));
+        if (outcome != InsertOutcome::KeyTaken)
+            return outcome == InsertOutcome::Saved;
+        id = numbers.ids().renumber();
+        self = id ? selfNumbers.renumber() : std::nullopt;
+    }
+    return false;
+}
+
 BatchSaveResult SaveSupplierBatRows(BatchCells& cells, const SupplierBatContext& context,
                                     const BatchProgress& progress) {
-    using namespace SupplierCol;
     BatchSaveResult result;
-    RunningNumber ids([] { return TDBVar::NextSupplierIdSql(true); }, 5);
-    // Own numbers run on per supply type and province.
-    QHash<QString, RunningNumber> selfNumbers;
-    const auto selfNumber = [&](int row) -> RunningNumber& {
-        const QString type = cells.text(row, SupplyTypeId);
-        const QString province = cells.text(row, ProvinceId);
-        const QString key = type + QChar(0x1f) + province;
-        auto found = selfNumbers.find(key);
-        if (found == selfNumbers.end())
-            found = selfNumbers.insert(
-                key,
-                RunningNumber(
-                    [type, province] { return TDBVar::NextSupplierSelfNoSql(type, province, true); }, 3));
-        return *found;
-    };
+    SupplierNumbers numbers;
     for (int row = 1; row < cells.rowCount(); ++row) {
         if (!cells.named(row))
             continue;
-        std::optional<QString> id = ids.next();
-        std::optional<QString> self = id ? selfNumber(row).next() : std::nullopt;
-        InsertOutcome outcome = InsertOutcome::Failed;
-        for (int attempt = 0; id && self && attempt < 2; ++attempt) {
-            cells.set(row, Id, *id);
-            cells.set(row, SelfId, *self);
-            const QString sql = BuildSupplierBatInsertSql(cells.rows[row], context);
-            outcome = attempt == 0 ? InsertRow(sql, BuildSupplierKeyCountSql(context.unitId, *id))
-                                   : (TMVars::ExecSQL(sql) ? InsertOutcome::Saved : InsertOutcome::Failed);
-            if (outcome != InsertOutcome::KeyTaken)
-                break;
-            id = ids.renumber();
-            self = id ? selfNumber(row).renumber() : std::nullopt;
-        }
-        if (outcome != InsertOutcome::Saved) {
-            result.stop = BatchStop{row, Name};
+        if (!SaveSupplierBatRow(cells.rows[row], context, numbers)) {
+            result.stop = BatchStop{row, SupplierCol::Name};
             return result;
         }
         result.savedRows << row;

@@ -2,6 +2,7 @@
 
 #include "partners/ClientBat/ClientBatSql.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -60,7 +61,12 @@ QVector<bool> SupplierBatShownColumns();
 const QVector<int>& SupplierBatDateColumns();
 const QVector<CodePair>& SupplierBatCodePairs();
 
-// The checks before saving, in their order, each stop told with its box.
+// The checks of one named row in their order: the capital, the numbers
+// normalised and the dates ("0" the empty date) completed in the row, the
+// supply type and province while shown, the lengths.
+std::optional<CellRefusal> CheckSupplierBatRow(QStringList& row, const QVector<bool>& shown);
+// The checks before saving, each stop told with its box: row 1, then every
+// named row.
 std::optional<BatchStop> CheckSupplierBatRows(BatchCells& cells);
 
 struct SupplierBatContext {
@@ -71,6 +77,25 @@ struct SupplierBatContext {
 
 QString BuildSupplierBatInsertSql(const QStringList& row, const SupplierBatContext& context);
 QString BuildSupplierKeyCountSql(const QString& unitId, const QString& supplierId);
+
+// The numbers of one save: supplier ids, and own numbers per supply type and
+// province, each counted on.
+class SupplierNumbers {
+  public:
+    SupplierNumbers();
+    RunningNumber& ids() { return ids_; }
+    RunningNumber& selfNumbers(const QString& supplyTypeId, const QString& provinceId);
+
+  private:
+    RunningNumber ids_;
+    QHash<QString, RunningNumber> selfNumbers_;
+};
+
+// Saves one named row as a new supplier in its own transaction with the next
+// id and own number, which go into the row; an id another workstation took
+// meanwhile is replaced by fresh numbers and the row tried once more. False
+// when it failed (told with the database's message).
+bool SaveSupplierBatRow(QStringList& row, const SupplierBatContext& context, SupplierNumbers& numbers);
 
 // Saves every named row as a new supplier, each in its own transaction: the
 // ids counted on from the numbering statement, the own numbers per supply
