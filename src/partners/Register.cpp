@@ -3,11 +3,13 @@
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRegistry.h"
 #include "core/ports/FormRequests.h"
+#include "partners/ClientBat/ClientBat.h"
 #include "partners/ClientIn/ClientIn.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "partners/QrycSupplierCom/QrycSupplierCom.h"
 #include "partners/QrycSupplierCom/QrycSupplierComSql.h"
+#include "partners/SupplierBat/SupplierBat.h"
 #include "partners/SupplierComIn/SupplierComIn.h"
 
 #include <functional>
@@ -49,4 +51,7 @@ void registerPartners() {
         form.ApplyRequest(request);
         partners::RunRecordForm(form);
     };
+    forms.add({"ClientBat_F", "TClientBat_F"}, [] { return std::make_unique<TClientBat_F>("ClientBat_F"); });
+    forms.add({"SupplierBat_F", "TSupplierBat_F"},
+              [] { return std::make_unique<TSupplierBat_F>("SupplierBat_F"); });
 }
