@@ -7,6 +7,7 @@
 // each printed; the rows a round saved are removed before the next.
 
 #include "ViewBench.h"
+#include "core/controls/SMEdit.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
@@ -31,7 +32,7 @@
 namespace {
 
 constexpr int stored = 100000;
-constexpr int batch = 10000;
+constexpr int batchRows = 10000;
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
@@ -109,7 +110,7 @@ bool writeWorkbook(const QString& fileName) {
     office::XlsxWriter book(fileName);
     const QStringList titles = partners::ClientBatTitles(TSysPara.SellerTitle);
     const QVector<bool> shown = partners::ClientBatShownColumns();
-    for (int i = 0; i <= batch; ++i) {
+    for (int i = 0; i <= batchRows; ++i) {
         const QStringList row = i == 0 ? QStringList() : rowValues(i);
         int col = 1;
         for (int c = 1; c < partners::ClientCol::Count; ++c) {
@@ -148,7 +149,7 @@ int main(int argc, char** argv) {
     TsOperator.Operator_Name = "店长";
     TSysPara.SellerTitle = "业务员";
     registerPartners();
-    std::printf("%d clients stored in unit 01; batches of %d rows\n", stored, batch);
+    std::printf("%d clients stored in unit 01; batches of %d rows\n", stored, batchRows);
 
     QTemporaryDir folder;
     const QString workbook = folder.filePath("clients.xlsx");
@@ -171,7 +172,7 @@ int main(int argc, char** argv) {
             return 1;
         form.ImportSheet(*imported);
         print("import (read and grid fill)", msSince(timer), reader);
-        if (form.StringGrid1->rowCount() != batch + 1)
+        if (form.StringGrid1->rowCount() != batchRows + 1)
             return 1;
 
         partners::BatchCells cells = form.GridCells();
@@ -183,7 +184,7 @@ int main(int argc, char** argv) {
             return 1;
         const partners::BatchSaveResult saved = partners::SaveClientBatRows(cells, context);
         const double save = msSince(timer);
-        if (saved.stop || saved.savedRows.size() != batch)
+        if (saved.stop || saved.savedRows.size() != batchRows)
             return 1;
         print("save (checks, codes, inserts)", save, bare);
         viewbench::run(connection,
