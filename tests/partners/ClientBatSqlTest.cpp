@@ -13,6 +13,9 @@
 
 #include "support/ChainDatabase.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -282,11 +285,15 @@ TEST_F(ClientBatSqlTest, AnIdTakenMeanwhileIsRenumberedWithoutABox) {
     partners::BatchCells cells = clientCells(3);
     for (int row = 1; row <= 3; ++row)
         cells.set(row, Name, QString("客户%1").arg(row));
-    const partners::BatchSaveResult result = checkAndSave(cells, [this](int row, int) {
+    // Another workstation's connection takes the id the next row would get.
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(database.database.connection(), "other workstation");
+    ASSERT_TRUE(other.open()) << other.lastError().text().toStdString();
+    const partners::BatchSaveResult result = checkAndSave(cells, [&other](int row, int) {
         if (row == 1)
-            database.exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, Client_Name) values "
-                          "('1', '01000002', '01', '别的工作站')");
+            EXPECT_TRUE(QSqlQuery(other).exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, "
+                                              "Client_Name) values ('1', '01000002', '01', '别的工作站')"));
     });
+    other.close();
     EXPECT_FALSE(result.stop);
     EXPECT_EQ(result.savedRows, (QVector<int>{1, 2, 3}));
     EXPECT_EQ(scalar("select list(Client_Name || '=' || Client_ID, ',') from (select * from aClient order by "

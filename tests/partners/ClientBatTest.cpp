@@ -367,6 +367,9 @@ TEST_F(ClientBatTest, ImportStopsAtTenThousandRowsAndReadsOldWorkbooks) {
     EXPECT_EQ(database.messages.port.shown[0].text.section("\r\n", 0, 0),
               "确实要导入吗？一次最多只能导入10000行");
 
+    importFile(*form, xlsx("gap.xlsx", {{"甲"}, {"乙"}, {""}, {""}, {""}, {""}, {""}, {"after the gap"}}));
+    EXPECT_EQ(form->StringGrid1->rowCount(), 3) << "five empty first cells end the sheet";
+
     XlsFixture xls;
     xls.text(1, 1, "客户名称");
     xls.text(2, 1, "茶(绿),'店'");

@@ -61,11 +61,11 @@ bool isClientDateColumn(int col) {
 
 TClientBat_F::TClientBat_F(const QString& name, QWidget* parent) : TBatchEntry_F(parent) {
     setObjectName(name);
-    ui::place(pHintType, {
-                             {"lClientType", ui::make<QLabel>(lClientType), "客户类别", {8, 12, 56, 17}},
-                             {"eClientType_ID", ui::make<TSMEdit>(eClientType_ID), {}, {68, 8, 40, 25}},
-                             {"eClientType_Name", ui::make<QLabel>(eClientType_Name), {}, {112, 8, 160, 25}},
-                         });
+    ui::place(Panel2, {
+                          {"lClientType", ui::make<QLabel>(lClientType), "客户类别", {550, 12, 56, 17}},
+                          {"eClientType_ID", ui::make<TSMEdit>(eClientType_ID), {}, {610, 8, 40, 25}},
+                          {"eClientType_Name", ui::make<QLabel>(eClientType_Name), {}, {654, 8, 160, 25}},
+                      });
     eClientType_ID->setReadOnly(true);
     eClientType_ID->setEnabled(false);
     eClientType_ID->setMaxLength(2);
