@@ -176,7 +176,15 @@ int main(int argc, char** argv) {
             return 1;
 
         partners::BatchCells cells = form.GridCells();
-        const double bare = bareInserts(cells, context);
+        // The bare inserts write the rows as the save writes them: checked and
+        // with their codes.
+        partners::BatchCells prepared = cells;
+        if (partners::CheckClientBatRows(prepared, TSysPara.SellerTitle, context.unitId) ||
+            partners::CodeCompletion().complete(prepared, partners::ClientBatCodePairs()))
+            return 1;
+        const double bare = bareInserts(prepared, context);
+        if (bare < 0)
+            return 1;
         timer.restart();
         partners::CodeCompletion completion;
         if (partners::CheckClientBatRows(cells, TSysPara.SellerTitle, context.unitId) ||
