@@ -8,6 +8,7 @@
 #include "core/ports/MainWindowPort.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
+#include "partners/ClientBat/ClientBat.h"
 #include "partners/ClientIn/ClientIn.h"
 #include "partners/ClientVisit/ClientVisit.h"
 #include "partners/ClientVisitQry/ClientVisitQry.h"
@@ -19,6 +20,7 @@
 #include "partners/QrycSupplierCom/QrycSupplierCom.h"
 #include "partners/QrycSupplierCom/QrycSupplierComSql.h"
 #include "partners/SalePrizeQry/SalePrizeQry.h"
+#include "partners/SupplierBat/SupplierBat.h"
 #include "partners/SupplierComIn/SupplierComIn.h"
 #include "platform/text/Trim.h"
 
@@ -109,4 +111,7 @@ void registerPartners() {
         form.ApplyRequest(request);
         partners::RunRecordForm(form);
     };
+    forms.add({"ClientBat_F", "TClientBat_F"}, [] { return std::make_unique<TClientBat_F>("ClientBat_F"); });
+    forms.add({"SupplierBat_F", "TSupplierBat_F"},
+              [] { return std::make_unique<TSupplierBat_F>("SupplierBat_F"); });
 }

@@ -24,6 +24,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Numbering.h"
+#include "partners/ClientBat/ClientBat.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Trim.h"
@@ -805,9 +806,32 @@ void TClientIn_F::btnQryClick() {
     TDBVar::OpenClientQuery(this);
 }
 
-// The batch entry of clients comes with its own subsystem step.
+// The batch entry takes one client type: the fixed type of this form, else
+// one picked among the types that hold clients rather than units.
 void TClientIn_F::btnBatAddClick() {
-    reportNotInstalled();
+    QLabel* typeName = namePanel(QStringLiteral("ClientType_ID"));
+    QString typeId = text::trim(eClientType_ID->text());
+    QString name = typeName ? text::trim(typeName->text()) : QString();
+    if (eClientType_ID->isEnabled() || name.isEmpty()) {
+        TCodeResult.crFields[0].clear();
+        TDBVar::PickClientType(eClientType_ID->text(),
+                               " and ClientType_ID<>'00' and ClientType_ID<>'02' and ClientType_ID<>'04' ");
+        if (TCodeResult.crFields[0].isEmpty())
+            return;
+        typeId = TCodeResult.crFields[0];
+        name = TCodeResult.crFields[1];
+    }
+    std::unique_ptr<ui::Form> form = bindings().forms.create(QStringLiteral("TClientBat_F"));
+    auto* batch = dynamic_cast<TClientBat_F*>(form.get());
+    if (!batch) {
+        reportNotInstalled();
+        return;
+    }
+    batch->setWindowTitle(QStringLiteral("成批新建客户"));
+    batch->eClientType_ID->setText(typeId);
+    batch->eClientType_Name->setText(name);
+    batch->resize(partners::BatchWindowSize(partners::OpenerScreenWidth()));
+    partners::RunRecordForm(*batch);
 }
 
 void TClientIn_F::ShowClientRecord(const QString& recordSql) {

@@ -24,6 +24,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Numbering.h"
+#include "partners/ClientBat/ClientBat.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
@@ -493,9 +494,15 @@ void TSupplierComIn_F::btnQryClick() {
     TDBVar::OpenSupplierQuery(this);
 }
 
-// The batch entry of suppliers comes with its own subsystem step.
 void TSupplierComIn_F::btnBatAddClick() {
-    reportNotInstalled();
+    std::unique_ptr<ui::Form> batch = bindings().forms.create(QStringLiteral("TSupplierBat_F"));
+    if (!batch) {
+        reportNotInstalled();
+        return;
+    }
+    batch->setWindowTitle(QStringLiteral("成批新建供应商"));
+    batch->resize(partners::BatchWindowSize(partners::OpenerScreenWidth()));
+    partners::RunRecordForm(*batch);
 }
 
 void TSupplierComIn_F::ShowSupplierRecord(const QString& recordSql) {

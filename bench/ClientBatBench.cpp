@@ -1,0 +1,203 @@
+// Times the batch entry of clients on an embedded database whose unit holds
+// 100,000 clients: the save of 10,000 rows of one client type, each naming a
+// province, a city and three other codes (checks, code completion and one
+// transaction per row), against 10,000 bare one-row insert transactions of the
+// same rows; and the import of those rows from a workbook into the form's
+// grid, against the first-sheet reader alone on the same file. Three rounds,
+// each printed; the rows a round saved are removed before the next.
+
+#include "ViewBench.h"
+#include "core/controls/SMEdit.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
+#include "partners/ClientBat/ClientBat.h"
+#include "partners/ClientBat/ClientBatSql.h"
+#include "partners/Register.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/office/Sheet.h"
+#include "platform/office/XlsxWriter.h"
+#include "support/db/TestDatabase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int stored = 100000;
+constexpr int batchRows = 10000;
+
+bool fill(QSqlDatabase& connection) {
+    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
+           viewbench::run(connection,
+                          "insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')") &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
+                       "insert into aClient(ComUnit_ID,Client_ID,Client_Name,C_Abbr,ClientType_ID,"
+                       "Code_Status,Leaguer_Card,Input_Man1) values('01', '01' || lpad(:i, 6, '0'), "
+                       "'会员' || :i, 'HY', '01', '使用', '88' || lpad(:i, 7, '0'), '店长'); "
+                       "i = i + 1; end end")
+                   .arg(stored)) &&
+           viewbench::run(connection,
+                          "execute block as declare i integer = 1; begin while (i <= 30) do begin "
+                          "insert into cProvince(Province_ID,Province_Name) values(lpad(:i, 2, '0'), "
+                          "'省' || :i); i = i + 1; end end") &&
+           viewbench::run(connection,
+                          "execute block as declare i integer = 1; begin while (i <= 300) do begin "
+                          "insert into cCity(City_ID,City_Name,Province_ID) values(lpad(mod(:i, 30) + "
+                          "1, 2, '0') || lpad(:i, 3, '0'), '市' || :i, lpad(mod(:i, 30) + 1, 2, "
+                          "'0')); i = i + 1; end end") &&
+           viewbench::run(connection,
+                          "insert into cEnrollment(Enrollment_ID,Enrollment_Name) values('01','新入会')") &&
+           viewbench::run(connection,
+                          "insert into cEduDegree(EduDegree_ID,EduDegree_Name) values('01','本科')") &&
+           viewbench::run(connection, "insert into cCardType(CardType_ID,CardType_Name) values(1,'普通卡')");
+}
+
+// Row i names province and city by the fill's scheme and three other codes,
+// one of them new to the tables.
+QStringList rowValues(int i) {
+    using namespace partners::ClientCol;
+    QStringList row(Count, QString());
+    row[Name] = QString("批量客户%1").arg(i);
+    row[Tel] = QString("0571%1").arg(i, 7, 10, QLatin1Char('0'));
+    const int city = i % 300 + 1;
+    row[Province] = QString("省%1").arg(city % 30 + 1);
+    row[City] = QString("市%1").arg(city);
+    row[Enrollment] = QStringLiteral("新入会");
+    row[EduDegree] = QStringLiteral("硕士");
+    row[CardType] = QStringLiteral("普通卡");
+    return row;
+}
+
+double msSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void print(const char* what, double measured, double bare) {
+    std::printf("  %-34s %10.1f ms   bare %10.1f ms   ratio %5.2f  aim 2.0  %s\n", what, measured, bare,
+                measured / bare, measured / bare <= 2.0 ? "met" : "MISSED");
+}
+
+// The same rows as bare one-row insert transactions, in a unit of their own.
+double bareInserts(const partners::BatchCells& cells, const partners::ClientBatContext& context) {
+    partners::ClientBatContext bare = context;
+    bare.unitId = QStringLiteral("09");
+    QElapsedTimer timer;
+    timer.start();
+    for (int row = 1; row < cells.rowCount(); ++row) {
+        QStringList values = cells.rows[row];
+        values[partners::ClientCol::Id] = QString("01%1").arg(row, 6, 10, QLatin1Char('0'));
+        db::Dataset insert(TMVars::state().Connection);
+        insert.setSql(partners::BuildClientBatInsertSql(values, bare));
+        if (!insert.open()) {
+            std::printf("bare insert: %s\n", qPrintable(insert.lastError()));
+            return -1;
+        }
+    }
+    return msSince(timer);
+}
+
+bool writeWorkbook(const QString& fileName) {
+    office::XlsxWriter book(fileName);
+    const QStringList titles = partners::ClientBatTitles(TSysPara.SellerTitle);
+    const QVector<bool> shown = partners::ClientBatShownColumns();
+    for (int i = 0; i <= batchRows; ++i) {
+        const QStringList row = i == 0 ? QStringList() : rowValues(i);
+        int col = 1;
+        for (int c = 1; c < partners::ClientCol::Count; ++c) {
+            if (!shown[c])
+                continue;
+            book.writeText(i + 1, col++, i == 0 ? titles[c - 1] : row[c]);
+        }
+    }
+    return book.save();
+}
+
+void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (!message.startsWith(QLatin1String("numRowsAffected")))
+        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qInstallMessageHandler(quietDriver);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
+        std::printf("template databases: %s\n", qPrintable(error));
+        return 1;
+    }
+    TestDatabase database;
+    QSqlDatabase connection = database.connection();
+    if (!fill(connection))
+        return 1;
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TMVars::state().Connection = connection;
+    TDBVar::state().CurComUnit_ID = "01";
+    TMVars::SetLoginDate(QDate(2026, 12, 25));
+    TsOperator.Operator_Name = "店长";
+    TSysPara.SellerTitle = "业务员";
+    registerPartners();
+    std::printf("%d clients stored in unit 01; batches of %d rows\n", stored, batchRows);
+
+    QTemporaryDir folder;
+    const QString workbook = folder.filePath("clients.xlsx");
+    if (!writeWorkbook(workbook))
+        return 1;
+    const partners::ClientBatContext context{"01", "01", "2026-12-25", "店长"};
+    for (int round = 1; round <= 3; ++round) {
+        std::printf("round %d\n", round);
+        QElapsedTimer timer;
+        timer.start();
+        const std::optional<office::Sheet> sheet = office::readFirstSheet(workbook);
+        const double reader = msSince(timer);
+        if (!sheet)
+            return 1;
+        TClientBat_F form(QStringLiteral("ClientBat_F"));
+        form.eClientType_ID->setText("01");
+        timer.restart();
+        const std::optional<office::Sheet> imported = office::readFirstSheet(workbook);
+        if (!imported)
+            return 1;
+        form.ImportSheet(*imported);
+        print("import (read and grid fill)", msSince(timer), reader);
+        if (form.StringGrid1->rowCount() != batchRows + 1)
+            return 1;
+
+        partners::BatchCells cells = form.GridCells();
+        // The bare inserts write the rows as the save writes them: checked and
+        // with their codes.
+        partners::BatchCells prepared = cells;
+        if (partners::CheckClientBatRows(prepared, TSysPara.SellerTitle, context.unitId) ||
+            partners::CodeCompletion().complete(prepared, partners::ClientBatCodePairs()))
+            return 1;
+        const double bare = bareInserts(prepared, context);
+        if (bare < 0)
+            return 1;
+        timer.restart();
+        partners::CodeCompletion completion;
+        if (partners::CheckClientBatRows(cells, TSysPara.SellerTitle, context.unitId) ||
+            completion.complete(cells, partners::ClientBatCodePairs()))
+            return 1;
+        const partners::BatchSaveResult saved = partners::SaveClientBatRows(cells, context);
+        const double save = msSince(timer);
+        if (saved.stop || saved.savedRows.size() != batchRows)
+            return 1;
+        print("save (checks, codes, inserts)", save, bare);
+        viewbench::run(connection,
+                       "delete from aClient where ComUnit_ID = '09' or Client_Name starting with '批量'");
+        viewbench::run(connection, "delete from cEduDegree where EduDegree_Name = '硕士'");
+    }
+    return 0;
+}
