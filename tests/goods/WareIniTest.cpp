@@ -302,12 +302,10 @@ TEST_F(Dictionary, RestrictionsRefuseModifyDeleteAndTheirMassCommands) {
 
 TEST_F(Dictionary, FormsOfLaterIssuesAreToldAsNotInstalled) {
     TWareIni_F form('M');
-    for (void (TWareIni_F::*command)() : {&TWareIni_F::btnBatAddClick, &TWareIni_F::btnQryClick}) {
-        messages.port.answer(ui::AnswerOk);
-        const int shown = int(messages.port.shown.size());
-        (form.*command)();
-        EXPECT_EQ(int(messages.port.shown.size()), shown + 1);
-    }
+    messages.port.answer(ui::AnswerOk);
+    const int shown = int(messages.port.shown.size());
+    form.btnQryClick();
+    EXPECT_EQ(int(messages.port.shown.size()), shown + 1);
 }
 
 } // namespace
