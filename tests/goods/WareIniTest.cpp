@@ -9,6 +9,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
+#include "goods/WareBat/WareBat.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
 #include "support/RecordingGridPrinter.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -298,6 +300,24 @@ TEST_F(Dictionary, RestrictionsRefuseModifyDeleteAndTheirMassCommands) {
     resetBindings();
     EXPECT_TRUE(entered.isEmpty());
     EXPECT_EQ(committedText("select count(*) from aMaterial"), "3");
+}
+
+TEST_F(Dictionary, BatchEntryOpensForTheCurrentClass) {
+    TWareIni_F form('M');
+    form.CurBigType = "01";
+    form.CurTinyType = "02";
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* batch = qobject_cast<TWareBat_F*>(QApplication::activeModalWidget());
+        if (!batch)
+            return;
+        seen = batch->windowTitle() + " " + batch->eMaterial_BigType->text() + "/" +
+               batch->eMidType_ID->text() + "/" + batch->eMaterial_TinyType->text() + " " +
+               batch->eMaterialTinyType_Name->text() + " " + batch->BatKind;
+        batch->close();
+    });
+    form.btnBatAddClick();
+    EXPECT_EQ(seen, "成批新建 01/-/02 红茶 M");
 }
 
 TEST_F(Dictionary, FormsOfLaterIssuesAreToldAsNotInstalled) {

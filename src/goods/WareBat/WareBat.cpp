@@ -96,7 +96,7 @@ TWareBat_F::TWareBat_F(QWidget* parent) : TBatchEntry_F(parent) {
                            "进货价=折后进货价",
                            {964, 8, 130, 25}},
                       });
-    QLabel *lBig = nullptr, *lTiny = nullptr;
+    QLabel* lBig = nullptr;
     ui::place(pHintType,
               {
                   {"lBigType", ui::make<QLabel>(lBig), "大类", {0, 4, 28, 17}},
@@ -105,7 +105,7 @@ TWareBat_F::TWareBat_F(QWidget* parent) : TBatchEntry_F(parent) {
                   {"lMidType", ui::make<QLabel>(lMidType), "中类", {166, 4, 28, 17}},
                   {"eMidType_ID", ui::make<QLineEdit>(eMidType_ID), {}, {194, 1, 30, 20}},
                   {"eMidType_Name", ui::make<QLabel>(eMidType_Name), {}, {226, 2, 100, 19}},
-                  {"lTinyType", ui::make<QLabel>(lTiny), "小类", {332, 4, 28, 17}},
+                  {"lTinyType", ui::make<QLabel>(lTinyType_), "小类", {332, 4, 28, 17}},
                   {"eMaterial_TinyType", ui::make<QLineEdit>(eMaterial_TinyType), {}, {360, 1, 30, 20}},
                   {"eMaterialTinyType_Name", ui::make<QLabel>(eMaterialTinyType_Name), {}, {392, 2, 100, 19}},
                   {"lHint", ui::make<QLabel>(lHint), {}, {0, 23, 300, 17}},
@@ -169,6 +169,11 @@ void TWareBat_F::SetupGrid() {
         w->setVisible(perRetail);
     for (QWidget* w : std::initializer_list<QWidget*>{lMidType, eMidType_ID, eMidType_Name})
         w->setVisible(fourDir());
+    // Without the middle class the small class takes its place.
+    const int left = fourDir() ? 332 : 166;
+    lTinyType_->move(left, lTinyType_->y());
+    eMaterial_TinyType->move(left + 28, eMaterial_TinyType->y());
+    eMaterialTinyType_Name->move(left + 60, eMaterialTinyType_Name->y());
     btnAutoLowestAmt->setVisible(batSwitch(TSysPara.ViewLowestPrice));
     if (perRetail)
         lHint->setText("零售价＝进货价×(1+百分比)");

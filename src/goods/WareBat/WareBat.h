@@ -77,6 +77,7 @@ class TWareBat_F : public TBatchEntry_F {
     QColor CellColour(int col) const override;
 
   private:
+    QLabel* lTinyType_ = nullptr;
     QString classText() const;
     QStringList rowCells(int row) const;
     bool barcodeTaken(int row);
