@@ -105,6 +105,79 @@ TEST_F(BatchGoods, CodesRunOnFromTheClassCounter) {
     }
 }
 
+TEST_F(BatchGoods, AFullClassStopsTheSaveOnTheRow) {
+    const struct {
+        const char* name;
+        QString existing;
+        int stopRow;
+    } cases[] = {{"the counter at 9999", "01039999", 1}, {"9999 reached inside the batch", "01039998", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec("delete from aMaterial");
+        goods(c.existing, "01", "03");
+        auto f = form();
+        set(*f, 1, {{cMaterial_Name, "甲"}});
+        set(*f, 2, {{cMaterial_Name, "乙"}});
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+        EXPECT_TRUE(f->CheckRowsBeforeSave());
+        EXPECT_EQ(shownTexts(),
+                  QStringList{"Warning: 本小类的商品编号已用完(最大9999)，请录入到别的小类中！"});
+        EXPECT_EQ(f->StringGrid1->row(), c.stopRow);
+    }
+}
+
+TEST_F(BatchGoods, PriceButtonsSetNamedRowsAndRecalculate) {
+    TSysPara.ViewInAgio = "Y";
+    TSysPara.ViewLowestPrice = "Y";
+    TsOperator.P1 = TsOperator.P2 = TsOperator.P4 = true;
+    auto f = form();
+    set(*f, 1, {{cMaterial_Name, "甲"}, {cCost_Price, "5"}, {cRetail_Price, "10"}});
+    set(*f, 2, {{cCost_Price, "6"}});
+    const struct {
+        const char* name;
+        QString typed;
+        QList<int> answers;
+        QStringList boxes;
+        QString row1, row2;
+    } cases[] = {
+        {"empty does nothing", "", {}, {}, "", ""},
+        {"not a number", "..", {ui::AnswerOk}, {"Warning: 数字格式输入错误！"}, "", ""},
+        {"declined",
+         "0.5",
+         {ui::AnswerNo},
+         {"WarningYesNo: 所有商品的折扣都将被设置为0.5，继续吗？"},
+         "",
+         ""},
+        {"set on named rows",
+         "0.5",
+         {ui::AnswerYes},
+         {"WarningYesNo: 所有商品的折扣都将被设置为0.5，继续吗？"},
+         "0.5",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.port.shown.clear();
+        for (int answer : c.answers)
+            messages.port.answer(answer);
+        f->eTotal_Agio->setText(c.typed);
+        f->btnAgioClick();
+        EXPECT_EQ(shownTexts(), c.boxes);
+        EXPECT_EQ(f->cellText(cIn_Agio, 1), c.row1);
+        EXPECT_EQ(f->cellText(cIn_Agio, 2), c.row2);
+    }
+    EXPECT_EQ(f->cellText(cWork_Price, 1), TMVars::FormatAmount(5.0)) << "recalculated";
+
+    messages.port.answer(ui::AnswerYes);
+    f->btnAutoLowestAmtClick();
+    EXPECT_EQ(f->cellText(cLowest_Amt, 1), "5");
+    EXPECT_EQ(f->cellText(cLowest_Amt, 2), "6") << "every row, named or not";
+    messages.port.answer(ui::AnswerYes);
+    f->btnAutoCostPriceClick();
+    EXPECT_EQ(f->cellText(cCost_Price, 1), TMVars::FormatAmount(5.0));
+}
+
 TEST_F(BatchGoods, ACollisionTakesTheBigClassNextCodeAndAServiceTheNextFreeServiceCode) {
     goods("01030001", "01", "03");
     goods("01050007", "01", "05");

@@ -73,6 +73,12 @@ const QList<batch::NumberCheck>& rowNumberChecks() {
     return checks;
 }
 
+// The class's next code; empty once its four-digit counter is used up.
+QString firstCode(const MaterialClasses& classes) {
+    const QString code = MakeNewMaterialId(classes);
+    return code.size() == MaterialCodePrefix(classes).size() + 4 ? code : QString();
+}
+
 // Unsigned numbers only in the discount and percentage edits.
 void ePerRetailKeyPress(QLineEdit* edit, QChar& key) {
     if (TMVars::RejectNumberKey(key, edit->text()))
@@ -515,7 +521,7 @@ bool TWareBat_F::CompleteCodes() {
         ShowProgress(int(row * 100.0 / rows + 0.5));
         if (!rowNamed(row))
             continue;
-        const QString code = last.isEmpty() ? MakeNewMaterialId(materialClasses) : NextBatchCode(last);
+        const QString code = last.isEmpty() ? firstCode(materialClasses) : NextBatchCode(last);
         if (code.isEmpty())
             return stop(cMaterial_Name, row,
                         "本小类的" + TSysPara.GoodsWord + "编号已用完(最大9999)，请录入到别的小类中！");
@@ -564,7 +570,7 @@ bool TWareBat_F::SaveRow(int row) {
         cellText(cMaterial_ID, row).trimmed(), batch,
         IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer,
         [](const QString& sql) { return TMVars::QueryScalarText(sql); },
-        [&] { return MakeNewMaterialId(materialClasses); });
+        [&] { return firstCode(materialClasses); });
     if (code.isEmpty()) {
         StopOnCell(cMaterial_Name, row,
                    "本小类的" + TSysPara.GoodsWord + "编号已用完(最大9999)，请录入到别的小类中！");
