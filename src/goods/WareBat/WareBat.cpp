@@ -434,15 +434,18 @@ void TWareBat_F::btnAutoLowestAmtClick() {
 // A barcode identifies one goods item at the till: one that another row of
 // the grid or another goods item already holds is refused.
 bool TWareBat_F::barcodeTaken(int row) {
+    // The checks visit the named rows in order; a row at or above the last
+    // one seen starts a new pass.
+    if (row <= lastBarRow_)
+        gridBars_.clear();
+    lastBarRow_ = row;
     const QString bar = cellText(cBar_No, row).trimmed();
     if (bar.isEmpty())
         return false;
-    bool taken = false;
-    for (int other = 1; other < row && !taken; ++other)
-        taken = rowNamed(other) && cellText(cBar_No, other).trimmed() == bar;
-    if (!taken)
-        taken = TMVars::QueryScalarText(BuildBarNoCountSql(bar)) != "0";
-    return taken && StopOnCell(cBar_No, row, "此条码号已存在！");
+    if (gridBars_.contains(bar) || TMVars::QueryScalarText(BuildBarNoCountSql(bar)) != "0")
+        return StopOnCell(cBar_No, row, "此条码号已存在！");
+    gridBars_.insert(bar);
+    return false;
 }
 
 bool TWareBat_F::CheckRow(int row) {
@@ -577,8 +580,10 @@ bool TWareBat_F::SaveRow(int row) {
         return false;
     }
     StringGrid1->setCell(cMaterial_ID, row, code);
+    // One statement alone needs no terminator: with one, Firebird would run
+    // it wrapped in a block compiled anew for every row.
     return TMVars::ExecSQL(
-        BuildBatchInsertSql(rowCells(row), batch, TMVars::state().LoginDateText, TSQLLang.StmtSeparator));
+        BuildBatchInsertSql(rowCells(row), batch, TMVars::state().LoginDateText, QString()));
 }
 
 void TWareBat_F::AfterSave() {

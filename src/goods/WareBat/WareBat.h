@@ -3,6 +3,8 @@
 #include "core/grids/BatchEntry.h"
 #include "goods/WareBat/WareBatSql.h"
 
+#include <QSet>
+
 #include <memory>
 
 class QLabel;
@@ -78,6 +80,8 @@ class TWareBat_F : public TBatchEntry_F {
 
   private:
     QLabel* lTinyType_ = nullptr;
+    QSet<QString> gridBars_; // barcodes of the rows checked so far in this pass
+    int lastBarRow_ = 0;
     QString classText() const;
     QStringList rowCells(int row) const;
     bool barcodeTaken(int row);
