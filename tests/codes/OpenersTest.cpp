@@ -17,8 +17,10 @@
 #include "platform/ui/MessagePort.h"
 #include "support/ServicesFixture.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include <functional>
 #include <optional>
@@ -205,6 +207,25 @@ TEST_F(Openers, ServiceItemsMakeTheirClassFirstAndAFormNotInstalledIsSaid) {
     TDBVar::EditClientRecord('A', "", "03");
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+}
+
+TEST_F(Openers, TheBatchPriceEditorsNeedAOAndHandModeCaptionAndSize) {
+    QStringList requests;
+    bindings().priceSetForm = [&](const TDBVar::PriceSetRequest& r) {
+        requests << QString("%1 %2 %3x%4").arg(r.mode).arg(r.caption).arg(r.width).arg(r.height);
+    };
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int width = screen ? screen->size().width() : 1024;
+    const int height = width == 1024 ? 678 : 538;
+    TDBVar::OpenBatchGoodsEditor();
+    TDBVar::OpenBatchServiceEditor();
+    EXPECT_EQ(asked, (QStringList{"AO", "AO"}));
+    EXPECT_EQ(requests, (QStringList{QString("M 成批修改商品 %1x%2").arg(width - 1).arg(height),
+                                     QString("F 成批修改服务 %1x%2").arg(width / 2 + 50).arg(height)}));
+    denied << "AO";
+    TDBVar::OpenBatchGoodsEditor();
+    TDBVar::OpenBatchServiceEditor();
+    EXPECT_EQ(requests.size(), 2) << "no request without the right";
 }
 
 TEST(OpenerSizes, FollowTheScreenWidth) {

@@ -9,6 +9,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
+#include "goods/WareBat/WareBat.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
 #include "support/RecordingGridPrinter.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -300,14 +302,30 @@ TEST_F(Dictionary, RestrictionsRefuseModifyDeleteAndTheirMassCommands) {
     EXPECT_EQ(committedText("select count(*) from aMaterial"), "3");
 }
 
+TEST_F(Dictionary, BatchEntryOpensForTheCurrentClass) {
+    TWareIni_F form('M');
+    form.CurBigType = "01";
+    form.CurTinyType = "02";
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* batch = qobject_cast<TWareBat_F*>(QApplication::activeModalWidget());
+        if (!batch)
+            return;
+        seen = batch->windowTitle() + " " + batch->eMaterial_BigType->text() + "/" +
+               batch->eMidType_ID->text() + "/" + batch->eMaterial_TinyType->text() + " " +
+               batch->eMaterialTinyType_Name->text() + " " + batch->BatKind;
+        batch->close();
+    });
+    form.btnBatAddClick();
+    EXPECT_EQ(seen, "成批新建 01/-/02 红茶 M");
+}
+
 TEST_F(Dictionary, FormsOfLaterIssuesAreToldAsNotInstalled) {
     TWareIni_F form('M');
-    for (void (TWareIni_F::*command)() : {&TWareIni_F::btnBatAddClick, &TWareIni_F::btnQryClick}) {
-        messages.port.answer(ui::AnswerOk);
-        const int shown = int(messages.port.shown.size());
-        (form.*command)();
-        EXPECT_EQ(int(messages.port.shown.size()), shown + 1);
-    }
+    messages.port.answer(ui::AnswerOk);
+    const int shown = int(messages.port.shown.size());
+    form.btnQryClick();
+    EXPECT_EQ(int(messages.port.shown.size()), shown + 1);
 }
 
 } // namespace

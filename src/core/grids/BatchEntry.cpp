@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,9 +296,15 @@ void TBatchEntry_F::StringGrid1MouseUp() {
 
 bool TBatchEntry_F::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-    case QEvent::FocusIn:
-        ui::guarded([&] { StringGrid1Enter(); });
+    case QEvent::FocusIn: {
+        // Focus coming back from a closed message box or menu is no entry
+        // into the grid: Save stays disabled after a failed row until the
+        // operator returns to the grid.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            ui::guarded([&] { StringGrid1Enter(); });
         break;
+    }
     case QEvent::MouseButtonDblClick:
         ui::guarded([&] { StringGrid1DblClick(); });
         break;

@@ -25,6 +25,7 @@
 #include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
 #include "goods/MaterialQuery/MaterialQuery.h"
+#include "goods/WareBat/WareBat.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "maint/Exchange/ExchangeImport.h"
 #include "maint/ExportData/ExportData.h"
@@ -753,23 +754,17 @@ void TWareIni_F::btnPriceClick() {
         reopen();
 }
 
-// The batch entry and the catalogue query are forms of their own; until
-// they are installed their registry entry is missing and the user is told.
 void TWareIni_F::btnBatAddClick() {
     if (!ResolveCurrentClasses())
         return;
     TDBVar::state().SavedFlag = false;
-    std::unique_ptr<ui::Form> batch = bindings().forms.create("TWareBat_F");
-    if (!batch) {
-        reportNotInstalled();
-        return;
-    }
-    batch->setWindowTitle("成批新建");
-    batch->showModal();
+    RunBatchGoodsEntry(Kind, CurBigType, fourLevels() ? CurMidType : QString("-"), CurTinyType);
     if (TDBVar::state().SavedFlag)
         reopen();
 }
 
+// The catalogue query is a form of its own; until it is installed its
+// registry entry is missing and the user is told.
 void TWareIni_F::btnQryClick() {
     if (!TDBVar::CheckRight("CF"))
         return;

@@ -14,7 +14,9 @@
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -162,6 +164,23 @@ TEST_F(BatchEntry, SetupHidesKeyAndSwitchedOffColumnsAndNumbersRows) {
     form.StringGrid1MouseUp();
     EXPECT_EQ(g.colWidth(1), -1) << "the key column hides again after a mouse release";
     EXPECT_FALSE(form.StringGrid1->moveCurrent(1, 1)) << "the key column is never selectable";
+}
+
+TEST_F(BatchEntry, OnlyAnEntryIntoTheGridEnablesSave) {
+    const struct {
+        Qt::FocusReason reason;
+        bool enables;
+    } cases[] = {{Qt::MouseFocusReason, true},
+                 {Qt::TabFocusReason, true},
+                 {Qt::ActiveWindowFocusReason, false},
+                 {Qt::PopupFocusReason, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.reason));
+        TestBatch_F form;
+        QFocusEvent focusIn(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(form.StringGrid1->editor(), &focusIn);
+        EXPECT_EQ(form.btnOK->isEnabled(), c.enables);
+    }
 }
 
 TEST_F(BatchEntry, KeyFiltersFollowTheColumnKind) {

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// A shop's goods catalogue for the database benchmarks: top classes of small
+// classes of goods with Chinese names, their pinyin initials, specifications,
+// origins, prices and unique 13-digit barcodes (EAN-13 with a check digit),
+// and the rows that name goods elsewhere: stock lots (aAuditor), outbound
+// lines (aOutMemo) and every other table a recode rewrites that the database
+// holds. Two units "01" and "02" with stores 1 to 5 each; eight units of
+// measure. The two-level catalogue: every goods row has MidType_ID "-".
+//
+// Goods number g (0 based) lies in top class t = g / (small × perClass) and
+// small class s = g / perClass mod small, with sequence g mod perClass + 1;
+// its code is top id + small id + the sequence in four digits ("01030001").
+// Row i of the other tables names goods i mod goods, so 1,000,000 lots give
+// every goods item three or four. Each table is filled by one statement with
+// its plain indexes switched off (the goods by one statement per small class,
+// all in one transaction): the whole fill takes a minute or two.
+namespace goodsbench {
+
+struct CatalogueShape {
+    int topClasses = 20;           // at most 20
+    int smallClasses = 15;         // per top class, at most 15
+    int goodsPerClass = 1000;      // per small class, at most 9999
+    int lotRows = 1000000;         // aAuditor
+    int outboundRows = 1000000;    // aOutMemo
+    int otherRecodedRows = 100000; // each other table a recode rewrites
+
+    int goods() const { return topClasses * smallClasses * goodsPerClass; }
+};
+
+// Fills an empty database (a copy of a template database). Returns an empty
+// text on success, else the statement that failed and the engine's message.
+QString fillGoodsCatalogue(QSqlDatabase& connection, const CatalogueShape& shape = {});
+
+// The ids and names of the classes, t and s 0 based.
+QString topClassId(int t);   // "01".."20"
+QString smallClassId(int s); // "01".."15"
+QString topClassName(int t);
+QString smallClassName(int t, int s);
+
+// Goods number g's code, name, initials (M_Abbr) and barcode, as filled.
+QString goodsCode(const CatalogueShape& shape, int g);
+QString goodsName(const CatalogueShape& shape, int g);
+QString goodsAbbreviation(const CatalogueShape& shape, int g);
+QString goodsBarcode(int g);
+
+// The tables besides aMaterial, aAuditor and aOutMemo that a recode rewrites,
+// of every product; the fill writes those the database has.
+QStringList otherRecodedTables();
+
+} // namespace goodsbench
