@@ -357,10 +357,6 @@ QString Dataset::textAt(int row, int column) const {
     const QVariant value = valueAt(row, column);
     if (value.typeId() == QMetaType::Double && !fields_[column].displayFormat.isEmpty())
         return text::formatFloat(fields_[column].displayFormat, value.toDouble());
-    // Most stored moments are plain dates kept in timestamp columns; a grid
-    // shows their time only when there is one, so date columns stay narrow.
-    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
-        return value.toDateTime().date().toString("yyyy-MM-dd");
     return displayText(value);
 }
 

@@ -101,8 +101,8 @@ class Dataset {
     QString text(const QString& name) const { return text(fieldIndex(name)); }
     QVariant valueAt(int row, int column) const;
     // Display text: floating values in the field's display format or else
-    // their shortest exact form, dates (and timestamps at midnight) as
-    // yyyy-MM-dd, text blobs decoded; null gives an empty text.
+    // their shortest exact form, dates as yyyy-MM-dd, text blobs decoded;
+    // null gives an empty text.
     QString textAt(int row, int column) const;
 
   private:

@@ -97,8 +97,7 @@ DataGridColumn& DataGrid::addColumn(const QString& fieldName, const QString& cap
 void DataGrid::fitWidth(DataGridColumn& column, int field) {
     const int sampled = qMin(dataset_->recordCount(), 100);
     for (int record = 0; record < sampled; ++record)
-        column.width =
-            qMax(column.width, fontMetrics().horizontalAdvance(dataset_->textAt(record, field)) + 16);
+        column.width = qMax(column.width, fontMetrics().horizontalAdvance(shownText(record, field)) + 16);
 }
 
 void DataGrid::moveColumn(int from, int to) {
@@ -208,7 +207,14 @@ void DataGrid::showSortedBy(const QString& columnName, Qt::SortOrder order) {
 }
 
 QString DataGrid::cellText(int record, int column) const {
-    return dataset_ ? dataset_->textAt(record, fieldOf(column)) : QString();
+    return dataset_ ? shownText(record, fieldOf(column)) : QString();
+}
+
+QString DataGrid::shownText(int record, int field) const {
+    const QVariant value = dataset_->valueAt(record, field);
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString("yyyy-MM-dd");
+    return dataset_->textAt(record, field);
 }
 
 QString DataGrid::groupText(int row) const {
@@ -220,7 +226,7 @@ QString DataGrid::groupHeading(int index) const {
         return {};
     const DataGridRows::Group& group = rows_.group(index);
     const int column = columnOfField(dataset_->field(group.field).name);
-    QString heading = columns_[column].caption + " : " + dataset_->textAt(group.record, group.field);
+    QString heading = columns_[column].caption + " : " + shownText(group.record, group.field);
     QStringList values;
     for (int i = 0; i < groupSummary_.size(); ++i) {
         const GroupSummaryItem& item = groupSummary_[i];

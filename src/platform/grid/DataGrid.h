@@ -162,6 +162,9 @@ class DataGrid : public QAbstractScrollArea {
     };
 
     int fieldOf(int column) const;
+    // A value as the grid shows it: the dataset's text, with a timestamp at
+    // midnight shown as its date alone (most dates are kept as timestamps).
+    QString shownText(int record, int field) const;
     void fitWidth(DataGridColumn& column, int field);
     void arrange();
     void sumFooters();

@@ -137,7 +137,7 @@ void DataGrid::paintRow(QPainter& painter, int row, int y) const {
         const int field = fieldOf(i);
         const bool right = field >= 0 && isNumberType(dataset_->field(field).type.id());
         const Qt::Alignment alignment = c.centred ? Qt::AlignHCenter : right ? Qt::AlignRight : Qt::AlignLeft;
-        drawText(painter, rect, alignment, dataset_->textAt(record, field));
+        drawText(painter, rect, alignment, shownText(record, field));
     }
 }
 

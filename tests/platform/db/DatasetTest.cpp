@@ -49,15 +49,6 @@ TEST_F(DatasetTest, CopiesEveryRowWithTypedValuesAndExactTexts) {
     EXPECT_EQ(rows.text("nosuch"), "");
 }
 
-TEST_F(DatasetTest, ATimestampShowsItsTimeOnlyWhenItHasOne) {
-    db::Dataset rows(database.connection());
-    rows.setSql("select cast('2027-06-30 00:00:00' as timestamp) as DAY_ONLY, "
-                "cast('2027-06-30 08:15:00' as timestamp) as WITH_TIME from rdb$database");
-    ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
-    EXPECT_EQ(rows.text("DAY_ONLY"), "2027-06-30");
-    EXPECT_EQ(rows.text("WITH_TIME"), "2027-06-30 08:15:00");
-}
-
 TEST_F(DatasetTest, ReleasesTheStatementSoItsTransactionEnds) {
     db::Dataset rows(database.connection());
     rows.setSql("select ID from T");

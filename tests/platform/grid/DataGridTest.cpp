@@ -111,6 +111,17 @@ TEST_F(DataGridTest, AverageFooterIsTheMeanOverTheRowsAndZeroWithoutRows) {
     EXPECT_EQ(grid.footerText(3), "0.00");
 }
 
+TEST_F(DataGridTest, ATimestampShowsItsTimeOnlyWhenItHasOne) {
+    rows.setSql("select cast('2027-06-30 00:00:00' as timestamp) as DAY_ONLY, "
+                "cast('2027-06-30 08:15:00' as timestamp) as WITH_TIME from rdb$database");
+    ASSERT_TRUE(rows.open());
+    grid::DataGrid dates;
+    dates.setDataset(&rows);
+    EXPECT_EQ(dates.cellText(0, 0), "2027-06-30");
+    EXPECT_EQ(dates.cellText(0, 1), "2027-06-30 08:15:00");
+    EXPECT_EQ(rows.textAt(0, 0), "2027-06-30 00:00:00") << "values read by the program keep their time";
+}
+
 TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
     grid.setGroupPanelVisible(true);
     grid.resize(500, 300);
