@@ -273,14 +273,15 @@ View storePosView() {
 Family organisationTables() {
     // The bill saves turn a typed client name into its code once per line;
     // the client list and the till look clients up by card, phone and
-    // abbreviation.
+    // abbreviation; a top-up numbers itself after the largest ListNo.
     return {{comUnit(), storePos(), stuff(), client(), supplierCom(), clientVisit(), cardInAmt()},
             {storePosView()},
             {{"IDX_ACLIENT_NAME", "aClient", "Client_Name"},
              {"IDX_ACLIENT_CARD", "aClient", "Leaguer_Card"},
              {"IDX_ACLIENT_MOBILE", "aClient", "Mobile"},
              {"IDX_ACLIENT_TEL", "aClient", "Tel"},
-             {"IDX_ACLIENT_ABBR", "aClient", "C_Abbr"}}};
+             {"IDX_ACLIENT_ABBR", "aClient", "C_Abbr"},
+             {"IDX_ACARDINAMT_LISTNO", "aCardInAmt", "ListNo", OnFirebird, true}}};
 }
 
 } // namespace schema

@@ -277,13 +277,15 @@ Table hold() {
 // Sales look lines up by goods, by date and, for repair orders, by order
 // number; the numbering looks up the largest bill number (the key holds it
 // only third), and every new line the largest Order_ID (the key holds it
-// after the unit, and Firebird walks an ascending key only upwards).
+// after the unit, and Firebird walks an ascending key only upwards); a
+// client's points are looked up and cleared by the client.
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
             {"IDX_AOUTMEMO_FIXNO", "aOutMemo", "Fix_No", OnFirebird},
             {"IDX_AOUTMEMO_NO", "aOutMemo", "OutBase_No", OnFirebird, true},
-            {"IDX_AOUTMEMO_ORDER", "aOutMemo", "Order_ID", OnFirebird, true}};
+            {"IDX_AOUTMEMO_ORDER", "aOutMemo", "Order_ID", OnFirebird, true},
+            {"IDX_AOUTMEMO_CLIENT", "aOutMemo", "Client_ID2"}};
 }
 
 } // namespace

@@ -102,3 +102,7 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO1') = 0
   create index [IDX_AOUTMEMO1] on [dbo].[aOutMemo] ([Material_ID])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO_CLIENT') = 0
+  create index [IDX_AOUTMEMO_CLIENT] on [dbo].[aOutMemo] ([Client_ID2])
+GO

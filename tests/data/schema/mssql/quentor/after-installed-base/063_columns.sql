@@ -618,6 +618,8 @@ if (select count(*) from sysindexes where name = 'IDX_AAUDITOR1') = 0
   create index [IDX_AAUDITOR1] on [dbo].[aAuditor] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO1') = 0
   create index [IDX_AOUTMEMO1] on [dbo].[aOutMemo] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO_CLIENT') = 0
+  create index [IDX_AOUTMEMO_CLIENT] on [dbo].[aOutMemo] ([Client_ID2])
 if (select count(*) from sysindexes where name = 'IDX_BSETTLE1') = 0
   create index [IDX_BSETTLE1] on [dbo].[bSettle] ([Material_ID])
 GO
