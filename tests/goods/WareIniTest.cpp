@@ -52,6 +52,14 @@ TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
         {UseFlagQuestion(true, "0101", "绿茶"), "确实要将0101( 绿茶 )设置为使用状态吗？"},
         {GoodsClassCondition("01", "-", "02", false),
          " and Material_BigType='01' and Material_TinyType='02' "},
+        {GoodsClassCodesFilter({{"01"}, {"0'3"}}),
+         " and ((Material_BigType='01') or (Material_BigType='0''3')) "},
+        {GoodsClassCodesFilter({{"01", "-", "02"}}),
+         " and ((Material_BigType='01' and MidType_ID='-' and Material_TinyType='02')) "},
+        {GoodsClassCodesFilter({}), " and 1=0 "},
+        {BuildTreeNodeClassesSql({"茶叶", "春"}, true),
+         "select MaterialBigType_ID,MidType_ID from V_cMidType where 1=1 and MaterialBigType_Name='茶叶' and "
+         "MidType_Name='春' "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.built, c.expected);
@@ -175,6 +183,24 @@ TEST_F(Dictionary, AClickPerNodeLevelFiltersAndSetsTheClasses) {
         EXPECT_EQ(listed(form), c.ids) << c.name;
         EXPECT_EQ(form.CurBigType + "/" + form.CurMidType + "/" + form.CurTinyType, c.classes) << c.name;
     }
+}
+
+TEST_F(Dictionary, ClassesOfOneNameListTogether) {
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('03','茶叶')");
+    database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                  "MaterialTinyType_Name) values('03','-','07','绿茶')");
+    addGoods("03070001", "碧螺春", "BLC", "03", "07");
+    addGoods("03010001", "未分类", "WFL", "03", "01"); // no small class 01 under 03
+    TWareIni_F form('M');
+    QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
+    form.TreeClick(root->child(0)->child(0));
+    EXPECT_EQ(listed(form), QStringList({"01010001", "03070001"})) << "both 绿茶";
+    form.TreeClick(root->child(2));
+    EXPECT_EQ(listed(form), QStringList({"01010001", "01020001", "03010001", "03070001"})) << "both 茶叶";
+    database.exec("update cMaterialTinyType set MaterialTinyType_Name='白茶' where MaterialBigType_ID='03'");
+    form.TreeClick(root->child(0)->child(0));
+    EXPECT_EQ(listed(form), QStringList({"01010001"})) << "a renamed class leaves";
 }
 
 TEST_F(Dictionary, ABurstOfKeysRunsOneSearch) {

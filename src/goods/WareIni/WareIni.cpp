@@ -577,7 +577,22 @@ void TWareIni_F::TreeClick(QTreeWidgetItem* node) {
     }
     eM_Abbr->clear();
     eGen_Abbr->clear();
-    openList(filter);
+    if (path.isEmpty()) {
+        openList(filter);
+        return;
+    }
+    // The classes of the node's names, by their codes: the same rows, found
+    // through the class indexes.
+    QList<QStringList> classes;
+    db::Dataset found(TMVars::state().Connection);
+    TMVars::OpenQuery(found, BuildTreeNodeClassesSql(path, fourLevels()));
+    for (found.first(); !found.eof(); found.next()) {
+        QStringList codes;
+        for (int i = 0; i < found.fieldCount(); ++i)
+            codes << found.text(i);
+        classes << codes;
+    }
+    openList(GoodsClassCodesFilter(classes));
 }
 
 bool TWareIni_F::ResolveCurrentClasses() {
