@@ -406,6 +406,10 @@ TEST_F(Dictionary, DoubleClickShowsTheRowWithoutSaveOrLookups) {
         saveShown = !entry.btnOK->isHidden();
         for (QPushButton* lookup : entry.findChildren<QPushButton*>())
             saveShown = saveShown || (lookup->text() == "..." && !lookup->isHidden());
+        for (QWidget* command :
+             std::initializer_list<QWidget*>{entry.btnAddBig, entry.btnMidType, entry.btnAddSmall,
+                                             entry.btnPatternStock, entry.btnSameModel})
+            saveShown = saveShown || !command->isHidden();
     };
     form.dxDBGrid1->OnDblClick();
     EXPECT_EQ(entered, QStringList{"01020001"});

@@ -455,6 +455,11 @@ void TWareIni_F::BrowseRow() {
     for (QPushButton* lookup : form.findChildren<QPushButton*>())
         if (lookup->text() == "...")
             lookup->hide();
+    for (QWidget* shown : std::initializer_list<QWidget*>{form.btnAddBig, form.btnMidType, form.btnAddSmall,
+                                                          form.btnPatternStock, form.btnSameModel})
+        shown->hide();
+    if (QWidget* commaHint = form.findChild<QWidget*>("lPatternSame"))
+        commaHint->hide();
     runEntryForm(form);
 }
 
