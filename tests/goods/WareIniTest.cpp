@@ -6,11 +6,14 @@
 
 #include "../codes/RecordingPopups.h"
 #include "core/ports/Bindings.h"
+#include "core/ports/FormRegistry.h"
+#include "core/ports/FormRequests.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Form.h"
 #include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
@@ -25,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -547,3 +551,97 @@ TEST_F(Dictionary, CodeToolsRebuildTheTreeAfterAnImportOrAClearing) {
         EXPECT_EQ(form.eCodeTool->currentText(), "请选择...");
     }
 }
+
+namespace {
+
+// A batch form that closes as soon as it shows.
+class ClosingForm : public ui::Form {
+  protected:
+    void showEvent(QShowEvent* event) override {
+        ui::Form::showEvent(event);
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
+};
+
+int columnOf(TWareIni_F& form, const QString& field) {
+    for (int i = 0; i < form.dxDBGrid1->columnCount(); ++i)
+        if (form.dxDBGrid1->column(i).fieldName == field)
+            return i;
+    return -1;
+}
+
+TEST_F(Dictionary, BatchEntryGetsTheCurrentClassesAndItsSize) {
+    QList<TWareIni_F::BatchPresets> handed;
+    QSize shownSize;
+    bindings().forms.add({"TWareBat_F"}, [] { return std::make_unique<ClosingForm>(); });
+    TWareIni_F::presetBatchForm = [&](ui::Form& form, const TWareIni_F::BatchPresets& presets) {
+        handed << presets;
+        QObject::connect(&form, &ui::Form::closed, [&form, &shownSize] { shownSize = form.size(); });
+    };
+    TWareIni_F form('M');
+    form.TreeClick(form.TreeView1->topLevelItem(0)->child(0)->child(1));
+    form.btnBatAddClick();
+    TWareIni_F services('F');
+    services.btnBatAddClick();
+    TWareIni_F::presetBatchForm = nullptr;
+    ASSERT_EQ(handed.size(), 2);
+    EXPECT_EQ(QString(handed[0].batKind) + handed[0].top + handed[0].middle + handed[0].small, "M01-02");
+    EXPECT_EQ(QString(handed[1].batKind) + handed[1].top, "FFW") << "the service class is made first";
+    EXPECT_EQ(shownSize, TWareIni_F::BatchFormSize(form.screen()->geometry().width()));
+    EXPECT_EQ(TWareIni_F::BatchFormSize(800), QSize(799, 538));
+    EXPECT_EQ(TWareIni_F::BatchFormSize(1280), QSize(1279, 678));
+}
+
+TEST_F(Dictionary, PriceLabelsAndSubstituteModels) {
+    int choices = 0;
+    bindings().priceLabelChoice = [&] { ++choices; };
+    TWareIni_F form('M');
+    bindings().rightCheck = [](const QString& code) { return code != "WL"; };
+    form.ePrnPriceLabelChange(1);
+    EXPECT_EQ(choices, 0) << "refused without WL";
+    bindings().rightCheck = nullptr;
+    form.ePrnPriceLabelChange(1);
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(form.ePrnPriceLabel->currentText(), "价签...");
+    messages.port.answer(ui::AnswerOk);
+    form.ePrnPriceLabelChange(3);
+    EXPECT_EQ(messages.port.shown.last().text, "此功能尚未安装");
+
+    RecordingPopups popups;
+    database.exec("update aMaterial set Pattern_Same='A1,B''2' where Material_ID='01020001'");
+    focusRow(form, "01020001");
+    form.SameModelGoodsOfRow();
+    ASSERT_EQ(popups.calls.size(), 1);
+    EXPECT_TRUE(
+        popups.last().request.sql.contains("Material_Pattern in ('A1','B''2') and Material_ID<>'01020001'"))
+        << popups.last().request.sql.toStdString();
+    focusRow(form, "01010001");
+    messages.port.answer(ui::AnswerOk);
+    form.SameModelGoodsOfRow();
+    EXPECT_EQ(messages.port.shown.last().text, "当前记录的可替代型号不能为空");
+}
+
+TEST_F(Dictionary, TheMenuOpenerHidesHeldQuantitiesAndForServicesStockAndLabels) {
+    TSysPara.ViewHold = "Y";
+    for (const QChar kind : {QChar('M'), QChar('F')}) {
+        TWareIni_F form(kind);
+        ApplyGoodsDictionaryRequest(form, {kind, "字典", 0, 0});
+        EXPECT_FALSE(form.findChild<QAction*>("NHold")->isVisible());
+        EXPECT_EQ(form.btnViewRemain->isHidden(), kind == 'F');
+        EXPECT_EQ(form.ePrnPriceLabel->isHidden(), kind == 'F');
+    }
+}
+
+TEST_F(Dictionary, TheGoodsListKeepsTheUsersColumnLayout) {
+    {
+        TWareIni_F form('M');
+        form.dxDBGrid1->column(columnOf(form, "Material_Pattern")).visible = false;
+        form.dxDBGrid1->columnsChanged();
+        form.done(0);
+    }
+    TWareIni_F again('M');
+    EXPECT_FALSE(again.dxDBGrid1->column(columnOf(again, "Material_Pattern")).visible);
+    EXPECT_TRUE(again.dxDBGrid1->column(columnOf(again, "Material_Name")).visible);
+}
+
+} // namespace
