@@ -10,6 +10,7 @@
 #include "core/ports/FormRequests.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "core/workstation/Settings.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
@@ -79,6 +80,8 @@ TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
 class Dictionary : public ServicesFixture {
   protected:
     Dictionary() {
+        // The goods list keeps its column layout in the system folder.
+        TrSetup.SystemFolder = layouts.path();
         TSysPara.GoodsWord = "商品";
         TDBVar::state().SavedFlag = false;
         for (const char* sql :
@@ -102,6 +105,7 @@ class Dictionary : public ServicesFixture {
     ~Dictionary() override {
         TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) { form.exec(); };
         TSysPara = TSysParaRecord{};
+        TrSetup.SystemFolder = keptSystemFolder;
     }
     void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
                   const QString& small, const QString& flag = "Y") {
@@ -131,6 +135,8 @@ class Dictionary : public ServicesFixture {
         ASSERT_EQ(form.rowText("Material_ID"), id);
     }
     QStringList entered;
+    QTemporaryDir layouts;
+    const QString keptSystemFolder = TrSetup.SystemFolder;
 };
 
 TEST_F(Dictionary, TreeAtBothDepthsAndTheFirstTopClassListed) {
@@ -642,6 +648,8 @@ TEST_F(Dictionary, TheGoodsListKeepsTheUsersColumnLayout) {
     TWareIni_F again('M');
     EXPECT_FALSE(again.dxDBGrid1->column(columnOf(again, "Material_Pattern")).visible);
     EXPECT_TRUE(again.dxDBGrid1->column(columnOf(again, "Material_Name")).visible);
+    for (const char* ruled : {"mRemain_Num", "MidType_Name", "Material_BigType"})
+        EXPECT_FALSE(again.dxDBGrid1->column(columnOf(again, ruled)).visible) << ruled;
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
 #include "core/grids/DataGridTable.h"
-#include "core/grids/GridColumns.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridLayouts.h"
 #include "core/grids/GridPrinter.h"
@@ -1022,9 +1021,10 @@ void TWareIni_F::SetColumnVisibility() {
     // Hidden through the column rule, which never shows a column the user's
     // layout hides.
     for (int i = 0; i < dxDBGrid1->columnCount(); ++i) {
-        const QString name = dxDBGrid1->column(i).fieldName;
-        TMVars::SetColumnShown(*dxDBGrid1, name, !hidden.contains(name));
+        grid::DataGridColumn& column = dxDBGrid1->column(i);
+        column.visible = column.visible && !hidden.contains(column.fieldName);
     }
+    dxDBGrid1->columnsChanged();
     btnMid->setVisible(fourLevels());
     eGen_Abbr->setVisible(IsDrugProduct(TSysPara.ProductKind));
 }
