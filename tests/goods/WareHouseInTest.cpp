@@ -211,6 +211,7 @@ TEST_F(GoodsForm, ServiceFaceAndTheReturnQuestion) {
     EXPECT_FALSE(form.field("Material_Pattern")->isVisible());
     EXPECT_TRUE(form.field("Retail_Price")->isVisible());
     EXPECT_EQ(form.height(), height - 200);
+    EXPECT_TRUE(form.pNot_FW->isHidden() && form.btnHelp->isHidden() && form.btnAddSmall->isHidden());
 
     messages.port.answer(ui::AnswerNo);
     form.btnExitClick();
