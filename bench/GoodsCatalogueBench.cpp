@@ -107,6 +107,10 @@ void dictionary() {
     });
     const QString bareTop = "select * from aMaterial where Material_BigType=" + db::quote(topId);
     report("dictionary opened on a top class", opened, rows, "bare top class", bare(bareTop), 2);
+    // What the list's view with its joined names costs by itself.
+    const auto view = bare("select * from V_aMaterial where Material_BigType<>'FW' and Material_BigType=" +
+                           db::quote(topId));
+    std::printf("%-36s the list's own statement bare: %.2f ms\n", "", view.first);
 
     TWareIni_F form('M');
     form.resize(1200, 800);
