@@ -65,12 +65,10 @@ TEST(GoodsCodeSql, SqlServerTextAndQuotedClasses) {
         "'%[^0-9]%' then substring(Material_ID,5,9) end as bigint)), max(case when substring(Material_ID,5,9)"
         "<>'' and substring(Material_ID,5,9) not like '%[^0-9]%' then len(substring(Material_ID,5,9)) end) "
         "from aMaterial where Material_BigType = '01' and Material_TinyType = '03' ");
-    EXPECT_EQ(
-        BuildSequenceMaxSql(SqlDialect::Firebird, {"0'", "2", "%3", true}, false).toStdString(),
-        " select max(cast(case when substring(Material_ID from 6 for 9) similar to '[0-9]+' then "
-        "substring(Material_ID from 6 for 9) end as bigint)), max(case when substring(Material_ID from 6 for "
-        "9) similar to '[0-9]+' then char_length(substring(Material_ID from 6 for 9)) end) from aMaterial "
-        "where Material_ID like '0''23%' ");
+    EXPECT_EQ(BuildSequenceMaxSql(SqlDialect::Firebird, {"0'", "2", "%3", true}, false).toStdString(),
+              " select max(cast(s as bigint)), max(char_length(s)) from (select substring(Material_ID from 6 "
+              "for 9) "
+              "as s from aMaterial where Material_ID like '0''23%') t where s similar to '[0-9]+' ");
 }
 
 // ---- Checks ----

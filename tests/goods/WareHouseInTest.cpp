@@ -210,7 +210,8 @@ TEST_F(GoodsForm, ServiceFaceAndTheReturnQuestion) {
     EXPECT_EQ(form.findChild<QLabel*>("lMaterial_ID")->text(), "服务编号");
     EXPECT_FALSE(form.field("Material_Pattern")->isVisible());
     EXPECT_TRUE(form.field("Retail_Price")->isVisible());
-    EXPECT_EQ(form.height(), height + 200);
+    EXPECT_EQ(form.height(), height - 200);
+    EXPECT_TRUE(form.pNot_FW->isHidden() && form.btnHelp->isHidden() && form.btnAddSmall->isHidden());
 
     messages.port.answer(ui::AnswerNo);
     form.btnExitClick();
@@ -242,6 +243,95 @@ TEST_F(GoodsForm, LookupsFillCodesAndPackUnitsByName) {
     form.field("Color_ID")->setText("5");
     form.Lookup("Color_ID");
     EXPECT_EQ(form.field("Color_ID")->text(), "5") << "a cancelled pick changes nothing";
+}
+
+TEST_F(GoodsForm, CategoriesAreKeptByNameAndARenamedOneOpensWithoutItsCode) {
+    database.exec("insert into cMateKind(MateKind_ID, MateKind_Name) values(7, '饮品')");
+    RecordingPopups popups;
+    {
+        TWareHouseIn_F form;
+        form.LoadMaterialForEdit('E', "01030001");
+        popups.planRow({"7", "饮品"});
+        form.Lookup("MateKind_Name");
+        EXPECT_EQ(form.field("MateKind_ID")->text(), "7");
+        EXPECT_EQ(form.field("MateKind_Name")->text(), "饮品");
+        form.btnOKClick();
+    }
+    EXPECT_EQ(committedText("select MateKind_Name from aMaterial where Material_ID='01030001'"), "饮品");
+
+    database.exec("update cMateKind set MateKind_Name='茶饮' where MateKind_ID=7");
+    TWareHouseIn_F form;
+    form.LoadMaterialForEdit('E', "01030001");
+    EXPECT_EQ(form.field("MateKind_ID")->text(), "") << "no category of the stored name";
+    EXPECT_EQ(form.field("MateKind_Name")->text(), "饮品");
+    form.btnOKClick();
+    EXPECT_EQ(committedText("select MateKind_Name from aMaterial where Material_ID='01030001'"), "饮品")
+        << "showing the row does not lose its category";
+
+    form.field("MateKind_ID")->setText("9");
+    messages.port.answer(ui::AnswerOk);
+    form.btnOKClick();
+    EXPECT_EQ(messages.port.shown.last().text, "商品分类输入错误！");
+}
+
+TEST_F(GoodsForm, NamePanelsAndTheClassEditorButtons) {
+    TWareHouseIn_F form;
+    form.LoadMaterialForEdit('E', "01030001");
+    EXPECT_EQ(form.namePanel("Material_BigType")->text(), "茶叶");
+    EXPECT_EQ(form.namePanel("Material_TinyType")->text(), "绿茶");
+    EXPECT_FALSE(form.btnAddSmall->isHidden()) << "a modify may move the row to a new class";
+
+    QStringList opened;
+    const auto program = TWareHouseIn_F::openClassEditor;
+    TWareHouseIn_F::openClassEditor = [&](QChar level, const QString& top, const QString& middle) {
+        opened << QString(level) + ":" + top + ":" + middle;
+        database.exec(
+            "update cMaterialTinyType set MaterialTinyType_Name='龙井' where MaterialTinyType_ID='03'");
+    };
+    form.btnAddSmallClick();
+    EXPECT_EQ(opened, QStringList{"S:01:-"});
+    EXPECT_EQ(form.namePanel("Material_TinyType")->text(), "龙井") << "the panels follow the editor";
+
+    form.field("Material_BigType")->clear();
+    messages.port.answer(ui::AnswerOk);
+    form.btnMidTypeClick();
+    EXPECT_EQ(messages.port.shown.last().text, "请先选择一个大类！");
+    database.exec("delete from cMaterialBigType");
+    messages.port.answer(ui::AnswerOk);
+    form.btnAddSmallClick();
+    EXPECT_EQ(messages.port.shown.last().text, "请先新建大类！");
+    EXPECT_EQ(opened.size(), 1);
+    TWareHouseIn_F::openClassEditor = program;
+
+    TWareHouseIn_F fresh;
+    fresh.field("Material_BigType")->setText("01");
+    fresh.field("Material_TinyType")->setText("03");
+    fresh.BeginNewRecord();
+    EXPECT_TRUE(fresh.btnAddSmall->isHidden() && fresh.btnAddBig->isHidden())
+        << "a new row keeps its classes";
+}
+
+TEST_F(GoodsForm, GoodsOfTheSameOrASubstituteModelWithStock) {
+    RecordingPopups popups;
+    TWareHouseIn_F form;
+    form.LoadMaterialForEdit('E', "01030001");
+    form.field("Material_Pattern")->setText("500g");
+    form.btnPatternStockClick();
+    ASSERT_EQ(popups.calls.size(), 1);
+    EXPECT_TRUE(popups.last().request.sql.contains("Material_Pattern = '500g' and Material_ID<>'01030001'"))
+        << popups.last().request.sql.toStdString();
+
+    messages.port.answer(ui::AnswerOk);
+    form.btnSameModelClick();
+    EXPECT_EQ(messages.port.shown.last().text, "当前记录的可替代型号不能为空");
+    EXPECT_EQ(popups.calls.size(), 1);
+
+    form.field("Pattern_Same")->setText("A1,B'2");
+    form.btnSameModelClick();
+    ASSERT_EQ(popups.calls.size(), 2);
+    EXPECT_TRUE(
+        popups.last().request.sql.contains("Material_Pattern in ('A1','B''2') and Material_ID<>'01030001'"))
+        << popups.last().request.sql.toStdString();
 }
 
 TEST_F(GoodsForm, EnterMovesAlongTheFieldsAndNeverSaves) {

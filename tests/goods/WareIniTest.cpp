@@ -6,12 +6,16 @@
 
 #include "../codes/RecordingPopups.h"
 #include "core/ports/Bindings.h"
+#include "core/ports/FormRegistry.h"
+#include "core/ports/FormRequests.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "core/workstation/Settings.h"
 #include "goods/WareBat/WareBat.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Form.h"
 #include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
@@ -54,6 +58,14 @@ TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
         {UseFlagQuestion(true, "0101", "绿茶"), "确实要将0101( 绿茶 )设置为使用状态吗？"},
         {GoodsClassCondition("01", "-", "02", false),
          " and Material_BigType='01' and Material_TinyType='02' "},
+        {GoodsClassCodesFilter({{"01"}, {"0'3"}}),
+         " and ((Material_BigType='01') or (Material_BigType='0''3')) "},
+        {GoodsClassCodesFilter({{"01", "-", "02"}}),
+         " and ((Material_BigType='01' and MidType_ID='-' and Material_TinyType='02')) "},
+        {GoodsClassCodesFilter({}), " and 1=0 "},
+        {BuildTreeNodeClassesSql({"茶叶", "春"}, true),
+         "select MaterialBigType_ID,MidType_ID from V_cMidType where 1=1 and MaterialBigType_Name='茶叶' and "
+         "MidType_Name='春' "},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.built, c.expected);
@@ -69,6 +81,8 @@ TEST(GoodsDictionarySql, FiltersQuoteWhatUsersTypeAndClassNames) {
 class Dictionary : public ServicesFixture {
   protected:
     Dictionary() {
+        // The goods list keeps its column layout in the system folder.
+        TrSetup.SystemFolder = layouts.path();
         TSysPara.GoodsWord = "商品";
         TDBVar::state().SavedFlag = false;
         for (const char* sql :
@@ -92,6 +106,7 @@ class Dictionary : public ServicesFixture {
     ~Dictionary() override {
         TWareIni_F::runEntryForm = [](TWareHouseIn_F& form) { form.exec(); };
         TSysPara = TSysParaRecord{};
+        TrSetup.SystemFolder = keptSystemFolder;
     }
     void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
                   const QString& small, const QString& flag = "Y") {
@@ -121,6 +136,8 @@ class Dictionary : public ServicesFixture {
         ASSERT_EQ(form.rowText("Material_ID"), id);
     }
     QStringList entered;
+    QTemporaryDir layouts;
+    const QString keptSystemFolder = TrSetup.SystemFolder;
 };
 
 TEST_F(Dictionary, TreeAtBothDepthsAndTheFirstTopClassListed) {
@@ -177,6 +194,24 @@ TEST_F(Dictionary, AClickPerNodeLevelFiltersAndSetsTheClasses) {
         EXPECT_EQ(listed(form), c.ids) << c.name;
         EXPECT_EQ(form.CurBigType + "/" + form.CurMidType + "/" + form.CurTinyType, c.classes) << c.name;
     }
+}
+
+TEST_F(Dictionary, ClassesOfOneNameListTogether) {
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID, MaterialBigType_Name) values('03','茶叶')");
+    database.exec("insert into cMaterialTinyType(MaterialBigType_ID, MidType_ID, MaterialTinyType_ID, "
+                  "MaterialTinyType_Name) values('03','-','07','绿茶')");
+    addGoods("03070001", "碧螺春", "BLC", "03", "07");
+    addGoods("03010001", "未分类", "WFL", "03", "01"); // no small class 01 under 03
+    TWareIni_F form('M');
+    QTreeWidgetItem* root = form.TreeView1->topLevelItem(0);
+    form.TreeClick(root->child(0)->child(0));
+    EXPECT_EQ(listed(form), QStringList({"01010001", "03070001"})) << "both 绿茶";
+    form.TreeClick(root->child(2));
+    EXPECT_EQ(listed(form), QStringList({"01010001", "01020001", "03010001", "03070001"})) << "both 茶叶";
+    database.exec("update cMaterialTinyType set MaterialTinyType_Name='白茶' where MaterialBigType_ID='03'");
+    form.TreeClick(root->child(0)->child(0));
+    EXPECT_EQ(listed(form), QStringList({"01010001"})) << "a renamed class leaves";
 }
 
 TEST_F(Dictionary, ABurstOfKeysRunsOneSearch) {
@@ -398,6 +433,10 @@ TEST_F(Dictionary, DoubleClickShowsTheRowWithoutSaveOrLookups) {
         saveShown = !entry.btnOK->isHidden();
         for (QPushButton* lookup : entry.findChildren<QPushButton*>())
             saveShown = saveShown || (lookup->text() == "..." && !lookup->isHidden());
+        for (QWidget* command :
+             std::initializer_list<QWidget*>{entry.btnAddBig, entry.btnMidType, entry.btnAddSmall,
+                                             entry.btnPatternStock, entry.btnSameModel})
+            saveShown = saveShown || !command->isHidden();
     };
     form.dxDBGrid1->OnDblClick();
     EXPECT_EQ(entered, QStringList{"01020001"});
@@ -535,3 +574,88 @@ TEST_F(Dictionary, CodeToolsRebuildTheTreeAfterAnImportOrAClearing) {
         EXPECT_EQ(form.eCodeTool->currentText(), "请选择...");
     }
 }
+
+namespace {
+
+int columnOf(TWareIni_F& form, const QString& field) {
+    for (int i = 0; i < form.dxDBGrid1->columnCount(); ++i)
+        if (form.dxDBGrid1->column(i).fieldName == field)
+            return i;
+    return -1;
+}
+
+TEST_F(Dictionary, BatchEntryOfServicesMakesTheServiceClassFirstAndTakesTheScreensSize) {
+    database.exec("delete from cMaterialBigType where MaterialBigType_ID='FW'");
+    TWareIni_F services('F');
+    QString seen;
+    QSize shownSize;
+    QTimer::singleShot(0, [&] {
+        auto* batch = qobject_cast<TWareBat_F*>(QApplication::activeModalWidget());
+        if (!batch)
+            return;
+        seen = batch->eMaterial_BigType->text() + " " + batch->BatKind;
+        shownSize = batch->size();
+        batch->close();
+    });
+    services.btnBatAddClick();
+    EXPECT_EQ(seen, "FW F");
+    EXPECT_EQ(committedText("select count(*) from cMaterialBigType where MaterialBigType_ID='FW'"), "1");
+    const int width = QGuiApplication::primaryScreen()->size().width();
+    EXPECT_EQ(shownSize, QSize(width - 1, width < 1024 ? 538 : 678));
+}
+
+TEST_F(Dictionary, PriceLabelsAndSubstituteModels) {
+    int choices = 0;
+    bindings().priceLabelChoice = [&] { ++choices; };
+    TWareIni_F form('M');
+    bindings().rightCheck = [](const QString& code) { return code != "WL"; };
+    form.ePrnPriceLabelChange(1);
+    EXPECT_EQ(choices, 0) << "refused without WL";
+    bindings().rightCheck = nullptr;
+    form.ePrnPriceLabelChange(1);
+    EXPECT_EQ(choices, 1);
+    EXPECT_EQ(form.ePrnPriceLabel->currentText(), "价签...");
+    messages.port.answer(ui::AnswerOk);
+    form.ePrnPriceLabelChange(3);
+    EXPECT_EQ(messages.port.shown.last().text, "此功能尚未安装");
+
+    RecordingPopups popups;
+    database.exec("update aMaterial set Pattern_Same='A1,B''2' where Material_ID='01020001'");
+    focusRow(form, "01020001");
+    form.SameModelGoodsOfRow();
+    ASSERT_EQ(popups.calls.size(), 1);
+    EXPECT_TRUE(
+        popups.last().request.sql.contains("Material_Pattern in ('A1','B''2') and Material_ID<>'01020001'"))
+        << popups.last().request.sql.toStdString();
+    focusRow(form, "01010001");
+    messages.port.answer(ui::AnswerOk);
+    form.SameModelGoodsOfRow();
+    EXPECT_EQ(messages.port.shown.last().text, "当前记录的可替代型号不能为空");
+}
+
+TEST_F(Dictionary, TheMenuOpenerHidesHeldQuantitiesAndForServicesStockAndLabels) {
+    TSysPara.ViewHold = "Y";
+    for (const QChar kind : {QChar('M'), QChar('F')}) {
+        TWareIni_F form(kind);
+        ApplyGoodsDictionaryRequest(form, {kind, "字典", 0, 0});
+        EXPECT_FALSE(form.findChild<QAction*>("NHold")->isVisible());
+        EXPECT_EQ(form.btnViewRemain->isHidden(), kind == 'F');
+        EXPECT_EQ(form.ePrnPriceLabel->isHidden(), kind == 'F');
+    }
+}
+
+TEST_F(Dictionary, TheGoodsListKeepsTheUsersColumnLayout) {
+    {
+        TWareIni_F form('M');
+        form.dxDBGrid1->column(columnOf(form, "Material_Pattern")).visible = false;
+        form.dxDBGrid1->columnsChanged();
+        form.done(0);
+    }
+    TWareIni_F again('M');
+    EXPECT_FALSE(again.dxDBGrid1->column(columnOf(again, "Material_Pattern")).visible);
+    EXPECT_TRUE(again.dxDBGrid1->column(columnOf(again, "Material_Name")).visible);
+    for (const char* ruled : {"mRemain_Num", "MidType_Name", "Material_BigType"})
+        EXPECT_FALSE(again.dxDBGrid1->column(columnOf(again, ruled)).visible) << ruled;
+}
+
+} // namespace

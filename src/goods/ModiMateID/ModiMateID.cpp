@@ -5,10 +5,12 @@
 #include "core/ports/FormRequests.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
 #include <QGridLayout>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QSet>
 
 namespace {
 
@@ -213,13 +216,19 @@ void TModiMateID_F::btnOKClick() {
     }
     if (TMVars::AskWarningYesNo(RecodeQuestion(eMaterial_Name->text())) != 6)
         return;
+    // The tables this database holds, read once.
+    QSet<QString> held;
+    if (IsFirebird()) {
+        db::Dataset tables(TMVars::state().Connection);
+        TMVars::OpenQuery(tables, "select trim(rdb$relation_name) from rdb$relations where "
+                                  "coalesce(rdb$system_flag, 0) = 0");
+        for (tables.first(); !tables.eof(); tables.next())
+            held.insert(tables.text(0).trimmed().toUpper());
+    }
     const QString batch = BuildRecodeBatch(
         eMaterial_ID->text().trimmed(), input.newId.trimmed(), input.classes, TSysPara.ProductKind,
-        TSQLLang.StmtSeparator.trimmed(), [](const QString& table) {
-            return TMVars::QueryScalarText("select count(*) from rdb$relations where rdb$relation_name=" +
-                                           db::quote(table.toUpper())) != "0" ||
-                   !IsFirebird();
-        });
+        TSQLLang.StmtSeparator.trimmed(),
+        [&held](const QString& table) { return !IsFirebird() || held.contains(table.toUpper()); });
     if (!TMVars::ExecSQL(batch)) {
         TMVars::ShowError("编号修改失败，请重试！");
         return;

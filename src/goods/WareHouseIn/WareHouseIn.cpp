@@ -1,5 +1,7 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
 
+#include "codes/CodeIn/CodeInOpeners.h"
+#include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/EditHistory.h"
@@ -12,14 +14,17 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "core/sql/ValueQueries.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
+#include "core/text/TextHelpers.h"
 #include "core/workstation/Settings.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,83 +41,150 @@ bool switchedOn(const QString& value) {
 
 } // namespace
 
+namespace {
+
+// Where a field sits: the head of the form (code, name, classes, commission
+// and points) or the goods-only panel; a row of three cells of 262 pixels,
+// a caption of 96 and the control beside it.
+constexpr int cellWidth = 262;
+constexpr int rowHeight = 27;
+constexpr int headTop = 64;
+
+struct Spot {
+    const char* column; // null: an empty cell
+    int span = 1;
+};
+
+const QList<Spot>& headSpots() {
+    static const QList<Spot> spots = {
+        {"Material_ID"},  {"Material_Name", 2}, {"M_Abbr"},          {"SelfDef_No"},
+        {nullptr},        {"Material_BigType"}, {"MidType_ID"},      {"Material_TinyType"},
+        {"mFix_Per"},     {"Mate_PrizeFix"},    {"SellerLow_Price"}, {"Mate_ScoreRate"},
+        {"Mate_ScoreFix"}};
+    return spots;
+}
+
+const QList<Spot>& goodsSpots() {
+    static const QList<Spot> spots = {{"Material_Unit"},
+                                      {"Material_Pattern", 2},
+                                      {"Create_Addr"},
+                                      {"Cost_Price"},
+                                      {"Retail_Price"},
+                                      {"Job_Price"},
+                                      {"Lowest_Amt"},
+                                      {"First_Price"},
+                                      {"RetailPrice_Per"},
+                                      {"In_Agio"},
+                                      {"Work_Price"},
+                                      {"Lowest_Num"},
+                                      {"Top_Num"},
+                                      {"Def_Num"},
+                                      {"Color_ID"},
+                                      {"Bar_No"},
+                                      {"Ware_No"},
+                                      {"M_Weight"},
+                                      {"IsAgentSale"},
+                                      {"Valid_Year"},
+                                      {"Reg_Mark"},
+                                      {"MidPack_Num"},
+                                      {"Pack_Num"},
+                                      {"Mid_Unit"},
+                                      {"Tiny_Unit"},
+                                      {"Mid_RetailPrice"},
+                                      {"Tiny_RetailPrice"},
+                                      {"Factory_Code"},
+                                      {"ReagentType_ID"},
+                                      {"Gen_Name"},
+                                      {"Gen_Abbr"},
+                                      {"MateKind_Name"},
+                                      {"SelfDefKind_Name"},
+                                      {"MediKind_Name"},
+                                      {"MediInsure_No"},
+                                      {"SelfPay_Type"},
+                                      {"SelfPay_Rate"},
+                                      {"IsODC"},
+                                      {nullptr},
+                                      {"Authorize_No", 2},
+                                      {nullptr},
+                                      {"Pattern_Same", 2},
+                                      {nullptr},
+                                      {"mRemark", 2}};
+    return spots;
+}
+
+// The fields the service face shows below the name: they stay on the form
+// when the goods-only panel is hidden.
+const QSet<QString>& serviceFaceFields() {
+    static const QSet<QString> fields{"Retail_Price", "mRemark", "MediInsure_No", "SelfPay_Rate",
+                                      "SelfPay_Type"};
+    return fields;
+}
+
+// Code fields with a grey name panel, and the category fields whose code box
+// stands before the stored name.
+const QSet<QString>& namedCodes() {
+    static const QSet<QString> codes{"Material_BigType", "MidType_ID", "Material_TinyType",
+                                     "Material_Unit",    "Color_ID",   "ReagentType_ID"};
+    return codes;
+}
+
+const QHash<QString, QString>& namePanelNames() {
+    static const QHash<QString, QString> names{{"Material_BigType", "eMaterialBigType_Name"},
+                                               {"MidType_ID", "eMidType_Name"},
+                                               {"Material_TinyType", "eMaterialTinyType_Name"},
+                                               {"Material_Unit", "eMaterialUnit_Name"},
+                                               {"Color_ID", "eColor_Name"},
+                                               {"ReagentType_ID", "eReagentType_Name"}};
+    return names;
+}
+
+// The category columns (stored by name) and their code tables.
+struct Category {
+    const char* column;
+    const char* code;
+    const char* table;
+};
+const Category categories[] = {{"MateKind_Name", "MateKind_ID", "cMateKind"},
+                               {"SelfDefKind_Name", "SelfDefKind_ID", "cSelfDefKind"},
+                               {"MediKind_Name", "MediKind_ID", "cMediKind"}};
+
+const Category* categoryOf(const QString& column) {
+    for (const Category& c : categories)
+        if (column == c.column || column == c.code)
+            return &c;
+    return nullptr;
+}
+
+QPushButton* smallButton(QWidget* parent, const QString& name, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    // Lookup buttons take no focus: Enter goes from field to field.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+MaterialVisibilityInput visibilityInput() {
+    MaterialVisibilityInput input;
+    for (const SysParaKey& key : SysParaKeys())
+        input.para.insert(key.name, TSysPara.*key.field);
+    input.productKind = TSysPara.ProductKind;
+    input.hideColour = TSysPara.PF7.trimmed() == "Y";
+    input.p1 = TsOperator.P1;
+    input.p2 = TsOperator.P2;
+    input.p3 = TsOperator.P3;
+    input.p4 = TsOperator.P4;
+    return input;
+}
+
+} // namespace
+
 TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
     if (!TSysPara.GoodsWord.isEmpty())
         GoodsWord = TSysPara.GoodsWord;
     if (!TSysPara.OriginWord.isEmpty())
         OriginWord = TSysPara.OriginWord;
-    auto* grid = new QGridLayout(this);
-    btnOK = new QPushButton("保存&S", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setEnabled(false);
-    btnExit = new QPushButton("返回&X", this);
-    btnExit->setObjectName("btnExit");
-    lHint = new QLabel(this);
-    lHint->setObjectName("lHint");
-    lHint->setStyleSheet("color: red");
-    grid->addWidget(btnOK, 0, 0);
-    grid->addWidget(btnExit, 0, 1);
-    cbPriorNameOnNew = new QCheckBox("自动回带上条记录的名称", this);
-    cbPriorNameOnNew->setObjectName("cbPriorNameOnNew");
-    cbPriorNameOnNew->hide();
-    grid->addWidget(cbPriorNameOnNew, 0, 2, 1, 2);
-    grid->addWidget(lHint, 0, 4, 1, 2);
-    int cell = 0;
-    for (const MaterialColumn& column : MaterialColumns()) {
-        if (column.control.isEmpty())
-            continue;
-        QWidget* control;
-        if (column.column == "IsODC") {
-            control = cbIsODC = new QCheckBox("是OTC", this);
-            cbIsODC->installEventFilter(this);
-        } else {
-            auto* edit = new QLineEdit(this);
-            if (column.limit > 0)
-                edit->setMaxLength(column.limit);
-            edits_.insert(column.column, edit);
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this, name = column.column] { edited_[name] = true; });
-            connect(edit, &QLineEdit::editingFinished, this,
-                    [this, name = column.column] { fieldLeft(name); });
-            connect(edit, &QLineEdit::returnPressed, this,
-                    [this, name = column.column] { enterPressed(name); });
-            control = edit;
-        }
-        control->setObjectName(column.control);
-        auto* label =
-            new QLabel(MaterialCaption(column.column, GoodsWord, OriginWord, TSysPara.ProductKind), this);
-        label->setObjectName("l" + column.column);
-        labels_.insert(control, label);
-        grid->addWidget(label, 1 + cell / 3, (cell % 3) * 2);
-        static const QSet<QString> looked{"Material_BigType", "MidType_ID",       "Material_TinyType",
-                                          "Material_Unit",    "Mid_Unit",         "Tiny_Unit",
-                                          "Color_ID",         "ReagentType_ID",   "Material_Pattern",
-                                          "MateKind_Name",    "SelfDefKind_Name", "MediKind_Name"};
-        if (looked.contains(column.column)) {
-            auto* box = new QWidget(this);
-            auto* row = new QHBoxLayout(box);
-            row->setContentsMargins(0, 0, 0, 0);
-            control->setParent(box);
-            row->addWidget(control);
-            auto* lookup = new QPushButton("...", box);
-            lookup->setObjectName("btn" + column.column);
-            lookup->setMaximumWidth(26);
-            // Lookup buttons take no focus: Enter goes from field to field.
-            lookup->setFocusPolicy(Qt::NoFocus);
-            row->addWidget(lookup);
-            connect(lookup, &QPushButton::clicked, this, [this, name = column.column] { Lookup(name); });
-            lookups_.insert(column.column, lookup);
-            labels_.remove(control);
-            labels_.insert(box, label);
-            box->setObjectName(column.control + "Box");
-            grid->addWidget(box, 1 + cell / 3, (cell % 3) * 2 + 1);
-            ++cell;
-            continue;
-        }
-        grid->addWidget(control, 1 + cell / 3, (cell % 3) * 2 + 1);
-        ++cell;
-    }
-    grid->setRowStretch(2 + cell / 3, 1);
+    build();
     connect(field("Material_Name"), &QLineEdit::textChanged, this, [this](const QString& name) {
         field("M_Abbr")->setText(TMVars::MakeAbbreviationOfLength(name, 30));
         if (EditMode == 'A')
@@ -125,27 +197,238 @@ TWareHouseIn_F::TWareHouseIn_F(QWidget* parent) : QDialog(parent) {
     for (QPushButton* b : findChildren<QPushButton*>())
         b->setAutoDefault(false);
     connect(btnOK, &QPushButton::clicked, this, &TWareHouseIn_F::btnOKClick);
-    ApplyFieldVisibility();
     connect(btnExit, &QPushButton::clicked, this, &TWareHouseIn_F::btnExitClick);
+    connect(btnAddBig, &QPushButton::clicked, this, &TWareHouseIn_F::btnAddBigClick);
+    connect(btnMidType, &QPushButton::clicked, this, &TWareHouseIn_F::btnMidTypeClick);
+    connect(btnAddSmall, &QPushButton::clicked, this, &TWareHouseIn_F::btnAddSmallClick);
+    connect(btnHelp, &QPushButton::clicked, this, &TWareHouseIn_F::btnHelpClick);
+    connect(btnPatternStock, &QPushButton::clicked, this, &TWareHouseIn_F::btnPatternStockClick);
+    connect(btnSameModel, &QPushButton::clicked, this, &TWareHouseIn_F::btnSameModelClick);
+    ApplyFieldVisibility();
     setFieldsEnabled(false);
 }
 
+void TWareHouseIn_F::build() {
+    const auto topButton = [this](QPushButton*& made, const char* name, const char* caption, int x,
+                                  int width) {
+        made = new QPushButton(QString::fromUtf8(caption), this);
+        made->setObjectName(name);
+        made->setGeometry(x, 6, width, 27);
+    };
+    topButton(btnOK, "btnOK", "保存&S", 8, 80);
+    btnOK->setEnabled(false);
+    topButton(btnExit, "btnExit", "返回&X", 92, 80);
+    topButton(btnAddBig, "btnAddBig", "新建大类&B", 182, 96);
+    topButton(btnMidType, "btnMidType", "新建中类&M", 282, 96);
+    topButton(btnAddSmall, "btnAddSmall", "新建小类&L", 382, 96);
+    topButton(btnHelp, "btnHelp", "帮助&H", 482, 70);
+    cbPriorNameOnNew = new QCheckBox("自动回带上条记录的名称", this);
+    cbPriorNameOnNew->setObjectName("cbPriorNameOnNew");
+    cbPriorNameOnNew->setGeometry(562, 9, 200, 22);
+    cbPriorNameOnNew->hide();
+    lHint = new QLabel(this);
+    lHint->setObjectName("lHint");
+    lHint->setStyleSheet("color: red");
+    lHint->setGeometry(8, 38, 780, 20);
+
+    pNot_FW = new QWidget(this);
+    pNot_FW->setObjectName("pNot_FW");
+    const QSet<QString> hidden = HiddenMaterialControls(visibilityInput());
+    const int headRows = 5;
+    const int panelTop = headTop + headRows * rowHeight + 4;
+    const auto columnOf = [](const QString& name) -> const MaterialColumn* {
+        for (const MaterialColumn& column : MaterialColumns())
+            if (column.column == name)
+                return &column;
+        return nullptr;
+    };
+    const auto lineEdit = [this](QWidget* parent, const QString& name, const QString& column, int limit) {
+        auto* edit = new QLineEdit(parent);
+        edit->setObjectName(name);
+        if (limit > 0)
+            edit->setMaxLength(limit);
+        edits_.insert(column, edit);
+        connect(edit, &QLineEdit::textEdited, this, [this, column] { edited_[column] = true; });
+        connect(edit, &QLineEdit::editingFinished, this, [this, column] { fieldLeft(column); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, column] { enterPressed(column); });
+        return edit;
+    };
+    const auto lookupButton = [this](QWidget* parent, const QString& column, const QString& name,
+                                     const QString& caption, const QRect& place) {
+        QPushButton* lookup = smallButton(parent, name, caption, place);
+        connect(lookup, &QPushButton::clicked, this, [this, column] { Lookup(column); });
+        lookups_.insert(column, lookup);
+        return lookup;
+    };
+    const auto namePanel = [this](QWidget* parent, const QString& column, const QString& name,
+                                  const QRect& place) {
+        auto* panel = new QLabel(parent);
+        panel->setObjectName(name);
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        panel->setStyleSheet("background: #e0e0e0");
+        panel->setGeometry(place);
+        names_.insert(column, panel);
+        return panel;
+    };
+    // One field at (x, y) of its parent: caption, control and what comes with it.
+    const auto put = [&](const Spot& spot, QWidget* parent, int x, int y) {
+        const QString name = QString::fromLatin1(spot.column);
+        const MaterialColumn* column = columnOf(name);
+        const int controlLeft = x + 98;
+        const int controlWidth = spot.span * cellWidth - 104;
+        auto* label = new QLabel(MaterialCaption(name, GoodsWord, OriginWord, TSysPara.ProductKind), parent);
+        label->setObjectName("l" + name);
+        label->setGeometry(x, y + 3, 96, 18);
+        QWidget* shown = nullptr; // what hides with the field
+        if (name == "IsODC") {
+            cbIsODC = new QCheckBox("是OTC", parent);
+            cbIsODC->setObjectName(column->control);
+            cbIsODC->setGeometry(controlLeft, y, controlWidth, 23);
+            cbIsODC->installEventFilter(this);
+            label->clear();
+            labels_.insert(cbIsODC, label);
+            return;
+        }
+        if (namedCodes().contains(name)) {
+            auto* box = new QWidget(parent);
+            box->setObjectName(column->control + "Box");
+            box->setGeometry(controlLeft, y, controlWidth, 23);
+            lineEdit(box, column->control, name, column->limit)->setGeometry(0, 0, 46, 23);
+            lookupButton(box, name, "btn" + name, "...", QRect(47, 0, 22, 23));
+            namePanel(box, name, namePanelNames().value(name), QRect(70, 0, controlWidth - 70, 23));
+            connect(field(name), &QLineEdit::textChanged, this, [this, name] { showName(name); });
+            shown = box;
+        } else if (const Category* category = categoryOf(name)) {
+            // The code box before the name, which is what the row stores.
+            auto* box = new QWidget(parent);
+            box->setObjectName(QStringLiteral("e") + category->code + "Box");
+            box->setGeometry(controlLeft, y, controlWidth, 23);
+            QLineEdit* code = lineEdit(box, QStringLiteral("e") + category->code, category->code, 3);
+            code->setGeometry(0, 0, 46, 23);
+            lookupButton(box, name, "btn" + name, "...", QRect(47, 0, 22, 23));
+            QLineEdit* stored = lineEdit(box, column->control, name, column->limit);
+            stored->setReadOnly(true);
+            stored->setFocusPolicy(Qt::NoFocus);
+            stored->setGeometry(70, 0, controlWidth - 70, 23);
+            connect(code, &QLineEdit::textChanged, this, [this, name] { showName(name); });
+            shown = box;
+        } else if (name == "Material_Pattern" || name == "Mid_Unit" || name == "Tiny_Unit" ||
+                   name == "Create_Addr") {
+            auto* box = new QWidget(parent);
+            box->setObjectName(column->control + "Box");
+            box->setGeometry(controlLeft, y, controlWidth, 23);
+            const int editWidth = name == "Material_Pattern" ? controlWidth - 140 : controlWidth - 24;
+            lineEdit(box, column->control, name, column->limit)->setGeometry(0, 0, editWidth, 23);
+            QPushButton* lookup =
+                lookupButton(box, name, "btn" + name, "...", QRect(editWidth + 1, 0, 22, 23));
+            if (name == "Material_Pattern") {
+                lookup->setToolTip("选择已有型号");
+                btnPatternStock =
+                    smallButton(box, "btnPatternStock", "同型号有库存的", QRect(editWidth + 25, 0, 114, 23));
+            }
+            shown = box;
+        } else if (name == "Pattern_Same") {
+            lineEdit(parent, column->control, name, column->limit)->setGeometry(controlLeft, y, 200, 23);
+            field(name)->setToolTip("如果有多个可替代型号，请用英文的逗号分隔");
+            btnSameModel = smallButton(parent, "btnSameModel", "√", QRect(controlLeft + 201, y, 22, 23));
+            btnSameModel->setToolTip("可替代型号中有库存的");
+            auto* hint = new QLabel("用英文逗号分隔", parent);
+            hint->setObjectName("lPatternSame");
+            hint->setGeometry(controlLeft + 228, y + 3, 150, 18);
+            shown = field(name);
+        } else {
+            lineEdit(parent, column->control, name, column->limit)
+                ->setGeometry(controlLeft, y, controlWidth, 23);
+            shown = field(name);
+        }
+        labels_.insert(shown, label);
+    };
+    const auto flow = [&](const QList<Spot>& spots, int top,
+                          const std::function<QWidget*(const Spot&)>& parentOf,
+                          const std::function<int(const Spot&)>& offsetOf) {
+        int cell = 0;
+        for (const Spot& spot : spots) {
+            if (cell % 3 + spot.span > 3)
+                cell += 3 - cell % 3;
+            if (spot.column)
+                put(spot, parentOf(spot), 6 + (cell % 3) * cellWidth,
+                    top + offsetOf(spot) + (cell / 3) * rowHeight);
+            // A field the parameters hide gives its cell to the next one.
+            if (!spot.column || !hidden.contains(columnOf(QString::fromLatin1(spot.column))->control))
+                cell += spot.span;
+        }
+        return (cell + 2) / 3;
+    };
+    flow(
+        headSpots(), headTop, [this](const Spot&) -> QWidget* { return this; },
+        [](const Spot&) { return 0; });
+    const auto onForm = [](const Spot& spot) {
+        return spot.column && serviceFaceFields().contains(spot.column);
+    };
+    const int goodsRows = flow(
+        goodsSpots(), 4, [&](const Spot& spot) -> QWidget* { return onForm(spot) ? this : pNot_FW; },
+        [&](const Spot& spot) { return onForm(spot) ? panelTop - 4 : 0; });
+    pNot_FW->setGeometry(0, panelTop - 4, 800, goodsRows * rowHeight + 8);
+    pNot_FW->lower();
+    resize(800, panelTop + goodsRows * rowHeight + 12);
+}
+
+void TWareHouseIn_F::showName(const QString& column) {
+    if (const Category* category = categoryOf(column)) {
+        // A row being shown keeps the name it stores, even one its code table
+        // no longer holds.
+        if (!loading_)
+            field(category->column)
+                ->setText(TMVars::LookupFieldByKey(category->code,
+                                                   QString(category->code).replace("_ID", "_Name"),
+                                                   category->table, field(category->code)->text().trimmed()));
+        return;
+    }
+    const QString code = field(column)->text().trimmed();
+    const QString top = field("Material_BigType")->text().trimmed();
+    QString name;
+    if (code.isEmpty()) {
+    } else if (column == "Material_BigType") {
+        name = TMVars::QueryScalarText(
+            "select MaterialBigType_Name from cMaterialBigType where MaterialBigType_ID=" + db::quote(code));
+    } else if (column == "MidType_ID") {
+        name = TMVars::QueryScalarText("select MidType_Name from cMidType where MaterialBigType_ID=" +
+                                       db::quote(top) + " and MidType_ID=" + db::quote(code));
+    } else if (column == "Material_TinyType") {
+        QString sql =
+            "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(top) +
+            " and MaterialTinyType_ID=" + db::quote(code);
+        if (switchedOn(TSysPara.FourDir))
+            sql += " and MidType_ID=" + db::quote(field("MidType_ID")->text().trimmed());
+        name = TMVars::QueryScalarText(sql);
+    } else if (column == "Material_Unit") {
+        name = TMVars::LookupFieldByKey("MaterialUnit_ID", "MaterialUnit_Name", "cMaterialUnit", code);
+    } else if (column == "Color_ID") {
+        name = TMVars::LookupFieldByKey("Color_ID", "Color_Name", "cColor", code);
+    } else if (column == "ReagentType_ID") {
+        name = TMVars::LookupFieldByKey("ReagentType_ID", "ReagentType_Name", "cReagentType", code);
+    }
+    if (QLabel* panel = namePanel(column))
+        panel->setText(name.trimmed());
+    // The classes below follow the one above them.
+    if (column == "Material_BigType") {
+        showName("MidType_ID");
+        showName("Material_TinyType");
+    }
+}
+
 void TWareHouseIn_F::ApplyFieldVisibility() {
-    MaterialVisibilityInput input;
-    for (const SysParaKey& key : SysParaKeys())
-        input.para.insert(key.name, TSysPara.*key.field);
-    input.productKind = TSysPara.ProductKind;
-    input.hideColour = TSysPara.PF7.trimmed() == "Y";
-    input.p1 = TsOperator.P1;
-    input.p2 = TsOperator.P2;
-    input.p3 = TsOperator.P3;
-    input.p4 = TsOperator.P4;
-    const QSet<QString> hidden = HiddenMaterialControls(input);
+    const QSet<QString> hidden = HiddenMaterialControls(visibilityInput());
     for (auto it = labels_.begin(); it != labels_.end(); ++it) {
         const bool hide = hidden.contains(it.key()->objectName().remove(QRegularExpression("Box$")));
         it.key()->setVisible(!hide);
         it.value()->setVisible(!hide);
     }
+    // Buttons and hints that go with a field.
+    for (const QString& name : hidden)
+        if (QWidget* control = findChild<QWidget*>(name); control && !labels_.contains(control))
+            control->hide();
     const bool perRetail = switchedOn(TSysPara.PerRetailPrice), agio = switchedOn(TSysPara.ViewInAgio),
                jobAgio = switchedOn(TSysPara.InIsJobAgio);
     lHint->setText(PriceRuleHint(perRetail, agio, jobAgio));
@@ -199,27 +482,36 @@ void TWareHouseIn_F::setComputed(const QString& column, const QString& text) {
 void TWareHouseIn_F::SetServiceFace() {
     if (field("Material_BigType")->text().trimmed().toUpper() != "FW")
         return;
-    static const QSet<QString> serviceFields{
-        "Material_ID",       "Material_Name",  "M_Abbr",   "Material_BigType", "MidType_ID",
-        "Material_TinyType", "SelfDef_No",     "mRemark",  "Retail_Price",     "MediInsure_No",
-        "SelfPay_Rate",      "SelfPay_Type",   "mFix_Per", "Mate_PrizeFix",    "Mate_ScoreRate",
-        "Mate_ScoreFix",     "SellerLow_Price"};
-    for (auto it = labels_.begin(); it != labels_.end(); ++it) {
-        const MaterialColumn* column =
-            MaterialColumnOfControl(it.key()->objectName().remove(QRegularExpression("Box$")));
-        if (column && !serviceFields.contains(column->column)) {
-            it.key()->hide();
-            it.value()->hide();
-        }
+    btnHelp->hide();
+    pNot_FW->hide();
+    labels_.value(field("Material_ID"))->setProperty("text", QStringLiteral("服务编号"));
+    labels_.value(field("Material_Name"))->setProperty("text", QStringLiteral("服务名称"));
+    labels_.value(field("Retail_Price"))->setProperty("text", QStringLiteral("服务费"));
+    // The fee under the name with the remark beside it, the insurance number
+    // under the fee with the self-pay percentage beside it, the self-pay class
+    // under the insurance number.
+    const int top = pNot_FW->y() + 4;
+    const int left = field("Material_Name")->x() - 98;
+    const struct {
+        const char* column;
+        int x, y;
+    } moves[] = {{"Retail_Price", left, top},
+                 {"mRemark", left + cellWidth, top},
+                 {"MediInsure_No", left, top + rowHeight},
+                 {"SelfPay_Rate", left + cellWidth, top + rowHeight},
+                 {"SelfPay_Type", left, top + 2 * rowHeight}};
+    for (const auto& move : moves) {
+        QLineEdit* edit = field(move.column);
+        edit->setGeometry(move.x + 98, move.y, cellWidth - 104, 23);
+        labels_.value(edit)->move(move.x, move.y + 3);
     }
-    for (QPushButton* lookup : std::as_const(lookups_))
-        if (lookup->objectName() != "btnMaterial_Unit")
-            lookup->hide();
-    labels_.value(field("Material_ID"))->setProperty("text", "服务编号");
-    labels_.value(field("Material_Name"))->setProperty("text", "服务名称");
-    labels_.value(field("Retail_Price"))->setProperty("text", "服务费");
     QWidget::setTabOrder(field("SelfDef_No"), field("Retail_Price"));
-    resize(width(), height() + 200);
+    for (const char* classColumn : {"Material_BigType", "MidType_ID", "Material_TinyType"})
+        lookups_.value(classColumn)->hide();
+    for (QPushButton* b : {btnAddBig, btnMidType, btnAddSmall})
+        b->hide();
+    // The goods-only panel is gone: the form is 200 pixels less high.
+    resize(width(), height() - 200);
 }
 
 void TWareHouseIn_F::PrepareNextRecord(const MaterialValues& saved) {
@@ -287,17 +579,29 @@ void TWareHouseIn_F::Lookup(const QString& column) {
         TDBVar::PickReagentType(edit->text(), "");
     } else if (column == "Material_Pattern") {
         TDBVar::PickGoodsModel(edit->text(), "");
-    } else if (column == "MateKind_Name") {
-        TDBVar::PickMateKind(edit->text(), "");
-    } else if (column == "SelfDefKind_Name") {
-        TDBVar::PickSelfDefKind(edit->text(), "");
-    } else if (column == "MediKind_Name") {
-        TDBVar::PickMediKind(edit->text(), "");
+    } else if (column == "Create_Addr") {
+        TDBVar::SaveEditHistory(edit);
+        TDBVar::PickEditHistory(edit);
+        return;
+    } else if (const Category* category = categoryOf(column)) {
+        const QString code = field(category->code)->text();
+        if (QLatin1String(category->code) == QLatin1String("MateKind_ID"))
+            TDBVar::PickMateKind(code, "");
+        else if (QLatin1String(category->code) == QLatin1String("SelfDefKind_ID"))
+            TDBVar::PickSelfDefKind(code, "");
+        else
+            TDBVar::PickMediKind(code, "");
+        if (TCodeResult.crFields[0].isEmpty())
+            return;
+        field(category->code)->setText(TCodeResult.crFields[0]);
+        field(category->column)->setText(TCodeResult.crFields[1]);
+        edited_[category->column] = true;
+        return;
     }
     if (TCodeResult.crFields[0].isEmpty())
         return;
     // Units of the packs and the categories are stored by name.
-    const bool byName = column == "Mid_Unit" || column == "Tiny_Unit" || column.endsWith("Kind_Name");
+    const bool byName = column == "Mid_Unit" || column == "Tiny_Unit";
     edit->setText(byName ? TCodeResult.crFields[1] : TCodeResult.crFields[0]);
     edited_[column] = true;
     if (column == "Material_BigType") {
@@ -305,6 +609,82 @@ void TWareHouseIn_F::Lookup(const QString& column) {
         field("MidType_ID")->setText(four ? QString() : QString("-"));
     }
 }
+
+bool TWareHouseIn_F::classEditorAllowed() {
+    if (TMVars::QueryScalarText("select count(*) from cMaterialBigType").trimmed() == "0") {
+        TMVars::ShowInfo("请先新建大类！");
+        return false;
+    }
+    if (field("Material_BigType")->text().trimmed().isEmpty()) {
+        TMVars::ShowInfo("请先选择一个大类！");
+        field("Material_BigType")->setFocus();
+        return false;
+    }
+    return true;
+}
+
+std::function<void(QChar level, const QString& top, const QString& middle)> TWareHouseIn_F::openClassEditor =
+    [](QChar level, const QString& top, const QString& middle) {
+        if (level == 'B')
+            TDBVar::OpenGoodsBigTypeEditor();
+        else if (level == 'M')
+            TDBVar::OpenGoodsMidTypeEditor(top);
+        else
+            TDBVar::OpenGoodsTinyTypeEditor(top, middle);
+    };
+
+void TWareHouseIn_F::btnAddBigClick() {
+    openClassEditor('B', {}, {});
+    showName("Material_BigType");
+}
+
+void TWareHouseIn_F::btnMidTypeClick() {
+    if (!classEditorAllowed())
+        return;
+    openClassEditor('M', field("Material_BigType")->text().trimmed(), {});
+    showName("Material_BigType");
+}
+
+void TWareHouseIn_F::btnAddSmallClick() {
+    if (!classEditorAllowed())
+        return;
+    openClassEditor('S', field("Material_BigType")->text().trimmed(), field("MidType_ID")->text().trimmed());
+    showName("Material_BigType");
+}
+
+void TWareHouseIn_F::btnPatternStockClick() {
+    TDBVar::PickGoods({},
+                      " and Material_Pattern = " + db::quote(field("Material_Pattern")->text()) +
+                          " and Material_ID<>" + db::quote(field("Material_ID")->text().trimmed()) + " ",
+                      'K');
+}
+
+void TWareHouseIn_F::btnSameModelClick() {
+    TDBVar::PickSameModelGoods(field("Material_ID")->text().trimmed(), field("Pattern_Same")->text());
+}
+
+void TWareHouseIn_F::btnHelpClick() {
+    TMVars::ShowHelpText("拆零管理：\n入库拆零：计量单位必须等于小单位，即以小单位来核算。\n"
+                         "出库拆零：计量单位必须等于中单位，即以中单位来核算。\n同一" +
+                         GoodsWord +
+                         "只能用一种方式核算，要么小单位，要么中单位。\n系统默认是小单位核算，即入库拆零。\n"
+                         "中包装数量：指大单位包含多少个中单位，如：1箱包含多少盒\n"
+                         "小包装数量：指中单位包含多少个小单位，如：1盒包含多少支\n");
+}
+
+namespace TDBVar {
+
+void PickSameModelGoods(const QString& materialId, const QString& models) {
+    const QString list = TMVars::QuoteCommaList(models.trimmed());
+    if (list.isEmpty()) {
+        TMVars::ShowInfo("当前记录的可替代型号不能为空");
+        return;
+    }
+    PickGoods({}, " and Material_Pattern in (" + list + ") and Material_ID<>" + db::quote(materialId) + " ",
+              'K');
+}
+
+} // namespace TDBVar
 
 void TWareHouseIn_F::btnExitClick() {
     if (btnOK->isEnabled() && btnOK->isVisible() && TMVars::AskYesNo("数据尚未保存，要保存吗？") == 6) {
@@ -323,6 +703,11 @@ void TWareHouseIn_F::setFieldsEnabled(bool enabled) {
 void TWareHouseIn_F::BeginNewRecord() {
     EditMode = 'A';
     setFieldsEnabled(true);
+    // A new row keeps the classes its opener gave it.
+    for (const char* classColumn : {"Material_BigType", "MidType_ID", "Material_TinyType"})
+        lookups_.value(classColumn)->hide();
+    btnAddSmall->hide();
+    btnAddBig->hide();
     stored_.clear();
     edited_.clear();
     field("Material_ID")
@@ -336,6 +721,13 @@ bool TWareHouseIn_F::LoadMaterialForEdit(QChar mode, const QString& materialId) 
     setFieldsEnabled(mode == 'E');
     btnOK->setEnabled(mode == 'E');
     field("Material_ID")->setEnabled(false);
+    const bool four = switchedOn(TSysPara.FourDir);
+    for (const char* classColumn : {"Material_BigType", "Material_TinyType"})
+        lookups_.value(classColumn)->show();
+    lookups_.value("MidType_ID")->setVisible(four);
+    btnAddBig->show();
+    btnAddSmall->show();
+    btnMidType->setVisible(four);
     // The built-in service items of the drugstore keep their names.
     if (TSysPara.ProductKind == '1' && materialId.trimmed().startsWith("FW00")) {
         field("Material_Name")->setEnabled(false);
@@ -350,6 +742,7 @@ void TWareHouseIn_F::ShowMaterialRow(const QString& sql) {
     stored_.clear();
     if (EditMode == 'A' || !query.open() || query.eof())
         return;
+    loading_ = true;
     for (const MaterialColumn& column : MaterialColumns()) {
         const QVariant value = query.value(column.column);
         QString text = value.isNull() ? QString() : value.toString();
@@ -375,6 +768,20 @@ void TWareHouseIn_F::ShowMaterialRow(const QString& sql) {
             text = TMVars::FormatQuantity(value);
         edit->setText(text);
     }
+    // The categories are stored by name: their codes are found from it, and
+    // a renamed category leaves the code empty while the name stays.
+    for (const Category& category : categories) {
+        const QString name = field(category.column)->text();
+        const bool drugOnly = QLatin1String(category.column) == QLatin1String("MediKind_Name");
+        field(category.code)
+            ->setText(name.isEmpty() || (drugOnly && !IsDrugProduct(TSysPara.ProductKind))
+                          ? QString()
+                          : TMVars::QueryScalarText(
+                                QString("select ") + category.code + " from " + category.table + " where " +
+                                QString(category.code).replace("_ID", "_Name") + "=" + db::quote(name))
+                                .trimmed());
+    }
+    loading_ = false;
     edited_.clear();
 }
 

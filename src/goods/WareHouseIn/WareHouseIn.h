@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QHash>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -41,8 +43,25 @@ class TWareHouseIn_F : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QLineEdit* field(const QString& column) const { return edits_.value(column); }
+    // The grey name panel beside a code field; null for other fields.
+    QLabel* namePanel(const QString& column) const { return names_.value(column); }
+    // "新建大类&B", "新建中类&M", "新建小类&L": the class editors, then the name
+    // panels again.
+    void btnAddBigClick();
+    void btnMidTypeClick();
+    void btnAddSmallClick();
+    // "同型号有库存的" and "√": goods of the same or a substitute model with stock.
+    void btnPatternStockClick();
+    void btnSameModelClick();
+    // "帮助&H": how units split.
+    void btnHelpClick();
+    // The class editors by level ('B' top, 'M' middle, 'S' small), modal in
+    // the program, planned in tests.
+    static std::function<void(QChar level, const QString& top, const QString& middle)> openClassEditor;
     QPushButton* btnOK;
     QPushButton* btnExit;
+    QPushButton *btnAddBig, *btnMidType, *btnAddSmall, *btnHelp, *btnPatternStock, *btnSameModel;
+    QWidget* pNot_FW; // the goods-only fields
     QCheckBox* cbIsODC;
     QCheckBox* cbPriorNameOnNew;
     QString PriorName, PriorAbbr;
@@ -52,6 +71,9 @@ class TWareHouseIn_F : public QDialog {
     QString OriginWord = QStringLiteral("产地");
 
   private:
+    void build();
+    void showName(const QString& column);
+    bool classEditorAllowed();
     MaterialValues enteredValues() const;
     void setFieldsEnabled(bool enabled);
     void setComputed(const QString& column, const QString& text);
@@ -62,7 +84,15 @@ class TWareHouseIn_F : public QDialog {
     QHash<QString, bool> edited_;
     QHash<QWidget*, QWidget*> labels_;
     QHash<QString, QPushButton*> lookups_;
+    QHash<QString, QLabel*> names_;
+    bool loading_ = false; // a row is being shown: category panels keep the stored names
 };
+
+namespace TDBVar {
+// Goods of the substitute models (a comma list) other than the code, with
+// stock; an empty list is refused with a message.
+void PickSameModelGoods(const QString& materialId, const QString& models);
+} // namespace TDBVar
 
 namespace TDBVar {
 struct GoodsFormRequest;

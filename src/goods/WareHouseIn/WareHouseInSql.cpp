@@ -137,29 +137,48 @@ QString MaterialCodePrefix(const MaterialClasses& classes) {
     return classes.fourLevel ? top + middle + small : top + small;
 }
 
-QString BuildSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, bool byClass) {
-    const QString prefix = MaterialCodePrefix(classes);
-    const int start = prefix.size() + 1;
-    const bool firebird = dialect == SqlDialect::Firebird;
-    const QString suffix = firebird ? QString("substring(Material_ID from %1 for 9)").arg(start)
-                                    : QString("substring(Material_ID,%1,9)").arg(start);
-    const QString allDigits =
-        firebird ? suffix + " similar to '[0-9]+'" : suffix + "<>'' and " + suffix + " not like '%[^0-9]%'";
-    const QString lengthOf = firebird ? "char_length" : "len";
-    QString where;
-    if (byClass) {
-        where = " where Material_BigType = " + db::quote(classes.top.trimmed());
-        if (classes.fourLevel)
-            where += " and MidType_ID=" + db::quote(classes.middle.trimmed());
-        where += " and Material_TinyType = " + db::quote(classes.small.trimmed());
-    } else {
-        QString pattern = prefix;
-        pattern.replace("%", "").replace("_", "");
-        where = " where Material_ID like " + db::quote(pattern + "%");
+namespace {
+
+QString classCondition(const MaterialClasses& classes) {
+    QString where = "Material_BigType = " + db::quote(classes.top.trimmed());
+    if (classes.fourLevel)
+        where += " and MidType_ID=" + db::quote(classes.middle.trimmed());
+    return where + " and Material_TinyType = " + db::quote(classes.small.trimmed());
+}
+
+QString prefixCondition(const MaterialClasses& classes) {
+    QString pattern = MaterialCodePrefix(classes);
+    pattern.replace("%", "").replace("_", "");
+    return "Material_ID like " + db::quote(pattern + "%");
+}
+
+QString sequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, const QString& where) {
+    const int start = MaterialCodePrefix(classes).size() + 1;
+    if (dialect == SqlDialect::Firebird) {
+        // Firebird filters the derived rows before it casts them, so each
+        // suffix is tested once.
+        return QString(
+                   " select max(cast(s as bigint)), max(char_length(s)) from (select substring(Material_ID "
+                   "from %1 for 9) as s from aMaterial where %2) t where s similar to '[0-9]+' ")
+            .arg(start)
+            .arg(where);
     }
+    const QString suffix = QString("substring(Material_ID,%1,9)").arg(start);
+    const QString allDigits = suffix + "<>'' and " + suffix + " not like '%[^0-9]%'";
     return " select max(cast(case when " + allDigits + " then " + suffix +
-           " end as bigint)), max(case when " + allDigits + " then " + lengthOf + "(" + suffix +
-           ") end) from aMaterial" + where + " ";
+           " end as bigint)), max(case when " + allDigits + " then len(" + suffix +
+           ") end) from aMaterial where " + where + " ";
+}
+
+} // namespace
+
+QString BuildSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, bool byClass) {
+    return sequenceMaxSql(dialect, classes, byClass ? classCondition(classes) : prefixCondition(classes));
+}
+
+QString BuildClassOrPrefixSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes) {
+    return sequenceMaxSql(dialect, classes,
+                          "(" + classCondition(classes) + ") or (" + prefixCondition(classes) + ")");
 }
 
 QString NextMaterialSequence(const SequenceMax& byClass, const SequenceMax& byPrefix) {
@@ -191,8 +210,10 @@ QString MakeNewMaterialId(const MaterialClasses& classes) {
     if (prefix.isEmpty())
         return {};
     const SqlDialect dialect = IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
-    return prefix + NextMaterialSequence(readSequenceMax(BuildSequenceMaxSql(dialect, classes, true)),
-                                         readSequenceMax(BuildSequenceMaxSql(dialect, classes, false)));
+    // One statement over the rows of either kind: its maxima are the greater
+    // of the two kinds' maxima.
+    return prefix +
+           NextMaterialSequence(readSequenceMax(BuildClassOrPrefixSequenceMaxSql(dialect, classes)), {});
 }
 
 // ---- Checks ----

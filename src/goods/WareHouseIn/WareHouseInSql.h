@@ -65,6 +65,8 @@ QString MaterialCodePrefix(const MaterialClasses& classes);
 // the codes of the class (byClass) or of the prefix. Sequences that are not
 // all digits are left out, so "0103ABCD" never blocks a proposal.
 QString BuildSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes, bool byClass);
+// Both at once: the maxima among the codes of the class or of the prefix.
+QString BuildClassOrPrefixSequenceMaxSql(SqlDialect dialect, const MaterialClasses& classes);
 
 // The next sequence after the greater of the two maxima (numbers), padded to
 // the wider of their widths (4 at least); "0001" when there is none.

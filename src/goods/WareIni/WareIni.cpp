@@ -7,6 +7,7 @@
 #include "codes/Openers/Openers.h"
 #include "core/grids/DataGridTable.h"
 #include "core/grids/GridExcelExport.h"
+#include "core/grids/GridLayouts.h"
 #include "core/grids/GridPrinter.h"
 #include "core/grids/QueryGridMenu.h"
 #include "core/ports/Bindings.h"
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
@@ -150,6 +152,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     top->addWidget(searchBox(this, eM_Abbr, "eM_Abbr"));
     top->addWidget(new QLabel(TSysPara.ProductKind == '5' ? "商品简码" : "通用名简码", this));
     top->addWidget(searchBox(this, eGen_Abbr, "eGen_Abbr"));
+    ePrnPriceLabel = new QComboBox(this);
+    ePrnPriceLabel->setObjectName("ePrnPriceLabel");
+    ePrnPriceLabel->addItems({"价签...", "选择打印", "打印设置", "套打"});
+    top->addWidget(ePrnPriceLabel);
     top->addStretch();
     auto* second = new QHBoxLayout;
     second->addWidget(new QLabel("自设编号", this));
@@ -227,6 +233,7 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnFW, &QPushButton::clicked, this, [] { TDBVar::OpenGoodsDictionaryWindow('F'); });
     connect(eCodeTool, &QComboBox::activated, this, &TWareIni_F::eCodeToolChange);
+    connect(ePrnPriceLabel, &QComboBox::activated, this, &TWareIni_F::ePrnPriceLabelChange);
     connect(btnAddBig, &QPushButton::clicked, this, &TWareIni_F::btnAddBigClick);
     connect(btnMid, &QPushButton::clicked, this, &TWareIni_F::btnMidClick);
     connect(btnAddSmall, &QPushButton::clicked, this, &TWareIni_F::btnAddSmallClick);
@@ -253,7 +260,14 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
             text = Qt::red;
     };
     BuildClassTree();
-    Kind == 'F' ? SetServiceColumns() : SetColumnVisibility();
+    if (Kind == 'F') {
+        SetServiceColumns();
+    } else {
+        // The user's column layout first: the column rules never show a
+        // column the layout hides.
+        TMVars::LoadGridLayout(*dxDBGrid1);
+        SetColumnVisibility();
+    }
 }
 
 void TWareIni_F::buildGridMenu() {
@@ -289,6 +303,19 @@ void TWareIni_F::buildGridMenu() {
     QAction* held = rowCommand(this, QStringLiteral("预留数量"), [this, nameAndModel] {
         TDBVar::ShowGoodsHeldQuantity(rowText("Material_ID"), nameAndModel());
     });
+    held->setObjectName("NHold");
+    QAction* priceLabel = rowCommand(this, QStringLiteral("打印单个价签"), [] {
+        // Printed through the printing subsystem's documents.
+        reportNotInstalled();
+    });
+    QAction* substitutes =
+        rowCommand(this, QStringLiteral("可替代型号中有库存的..."), [this] { SameModelGoodsOfRow(); });
+    substitutes->setVisible(Kind == 'F' || on(TSysPara.ViewPatternSame));
+    auto* grouping = new QAction(QStringLiteral("分组"), this);
+    grouping->setObjectName("NGroup");
+    grouping->setCheckable(true);
+    connect(grouping, &QAction::toggled, this,
+            [this](bool shown) { dxDBGrid1->setGroupPanelVisible(shown); });
     QAction* sameModel = rowCommand(this, QStringLiteral("同型号有库存的..."), [this] {
         TDBVar::PickGoods({},
                           " and Material_Pattern = " + db::quote(rowText("Material_Pattern")) +
@@ -302,7 +329,7 @@ void TWareIni_F::buildGridMenu() {
         connect(prices->addAction(QString::fromUtf8(caption)), &QAction::triggered, this,
                 [this, filter = QString::fromLatin1(condition)] { openList(filter); });
     const bool goods = Kind != 'F';
-    for (QAction* action : {stock, history->menuAction(), sameModel, prices->menuAction()})
+    for (QAction* action : {stock, history->menuAction(), sameModel, priceLabel, prices->menuAction()})
         action->setVisible(goods);
     held->setVisible(goods && on(TSysPara.ViewHold));
     auto* changeCode = new QAction(QStringLiteral("修改编号"), this);
@@ -326,8 +353,9 @@ void TWareIni_F::buildGridMenu() {
     commands.exportToExcel = [this] { ExportToExcel(); };
     commands.print = [this] { PrintGrid(); };
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
-                                        {stock, history->menuAction(), held, sameModel, prices->menuAction(),
-                                         changeCode, useFlags->menuAction(), editing->menuAction()});
+                                        {stock, history->menuAction(), held, priceLabel, sameModel,
+                                         substitutes, prices->menuAction(), changeCode,
+                                         useFlags->menuAction(), grouping, editing->menuAction()});
     pmdxGrid->setObjectName("pmdxGrid");
     if (Kind == 'F') {
         // Service items keep their few columns: no layout set-up, and showing
@@ -339,10 +367,10 @@ void TWareIni_F::buildGridMenu() {
     }
     // The row commands act on the current row only.
     connect(pmdxGrid, &QMenu::aboutToShow, this,
-            [this, changeCode, useFlags, stock, history, held, sameModel] {
+            [this, changeCode, useFlags, stock, history, held, sameModel, priceLabel] {
                 const bool rows = QV_aMaterial.isOpen() && QV_aMaterial.recordCount() > 0;
-                for (QAction* action :
-                     {changeCode, useFlags->menuAction(), stock, history->menuAction(), held, sameModel})
+                for (QAction* action : {changeCode, useFlags->menuAction(), stock, history->menuAction(),
+                                        held, sameModel, priceLabel})
                     action->setEnabled(rows);
             });
 }
@@ -457,11 +485,18 @@ void TWareIni_F::BrowseRow() {
     for (QPushButton* lookup : form.findChildren<QPushButton*>())
         if (lookup->text() == "...")
             lookup->hide();
+    for (QWidget* shown : std::initializer_list<QWidget*>{form.btnAddBig, form.btnMidType, form.btnAddSmall,
+                                                          form.btnPatternStock, form.btnSameModel})
+        shown->hide();
+    if (QWidget* commaHint = form.findChild<QWidget*>("lPatternSame"))
+        commaHint->hide();
     runEntryForm(form);
 }
 
 void TWareIni_F::done(int result) {
     TDBVar::WriteAParaValue("LocalPara", "BigMateFont", cbBigFont->isChecked() ? "Y" : "N");
+    if (Kind != 'F')
+        TMVars::SaveGridLayout(*dxDBGrid1);
     QDialog::done(result);
 }
 
@@ -579,7 +614,22 @@ void TWareIni_F::TreeClick(QTreeWidgetItem* node) {
     }
     eM_Abbr->clear();
     eGen_Abbr->clear();
-    openList(filter);
+    if (path.isEmpty()) {
+        openList(filter);
+        return;
+    }
+    // The classes of the node's names, by their codes: the same rows, found
+    // through the class indexes.
+    QList<QStringList> classes;
+    db::Dataset found(TMVars::state().Connection);
+    TMVars::OpenQuery(found, BuildTreeNodeClassesSql(path, fourLevels()));
+    for (found.first(); !found.eof(); found.next()) {
+        QStringList codes;
+        for (int i = 0; i < found.fieldCount(); ++i)
+            codes << found.text(i);
+        classes << codes;
+    }
+    openList(GoodsClassCodesFilter(classes));
 }
 
 bool TWareIni_F::ResolveCurrentClasses() {
@@ -758,6 +808,10 @@ void TWareIni_F::btnBatAddClick() {
     if (!ResolveCurrentClasses())
         return;
     TDBVar::state().SavedFlag = false;
+    if (Kind == 'F') {
+        TDBVar::EnsureServiceGoodsClass();
+        CurBigType = "FW";
+    }
     RunBatchGoodsEntry(Kind, CurBigType, fourLevels() ? CurMidType : QString("-"), CurTinyType);
     if (TDBVar::state().SavedFlag)
         reopen();
@@ -776,6 +830,25 @@ void TWareIni_F::btnQryClick() {
     goods::RunCatalogueQueryModal(Kind);
     if (TDBVar::state().SavedFlag)
         reopen();
+}
+
+void TWareIni_F::ePrnPriceLabelChange(int index) {
+    ePrnPriceLabel->setCurrentIndex(0);
+    if (index <= 0 || !TDBVar::CheckRight("WL") || !QV_aMaterial.isOpen() || QV_aMaterial.recordCount() == 0)
+        return;
+    if (index == 1)
+        TDBVar::ShowPriceLabelChoice();
+    else
+        // The print set-up and the preprinted labels are the printing
+        // subsystem's documents.
+        reportNotInstalled();
+}
+
+void TWareIni_F::SameModelGoodsOfRow() {
+    const QString code = rowText("Material_ID");
+    TDBVar::PickSameModelGoods(
+        code,
+        TMVars::QueryScalarText("select Pattern_Same from aMaterial where Material_ID=" + db::quote(code)));
 }
 
 void TWareIni_F::ChangeCode() {
@@ -912,8 +985,12 @@ void TWareIni_F::SetColumnVisibility() {
     for (const char* always :
          {"Material_Unit", "Material_BigType", "MidType_ID", "Material_TinyType", "mRemain_Num"})
         hidden.insert(always);
-    for (int i = 0; i < dxDBGrid1->columnCount(); ++i)
-        dxDBGrid1->column(i).visible = !hidden.contains(dxDBGrid1->column(i).fieldName);
+    // Hidden through the column rule, which never shows a column the user's
+    // layout hides.
+    for (int i = 0; i < dxDBGrid1->columnCount(); ++i) {
+        grid::DataGridColumn& column = dxDBGrid1->column(i);
+        column.visible = column.visible && !hidden.contains(column.fieldName);
+    }
     dxDBGrid1->columnsChanged();
     btnMid->setVisible(fourLevels());
     eGen_Abbr->setVisible(IsDrugProduct(TSysPara.ProductKind));
@@ -941,6 +1018,14 @@ void ApplyGoodsDictionaryRequest(TWareIni_F& form, const TDBVar::GoodsDictionary
     form.setWindowTitle(request.caption);
     if (request.width > 0 && request.height > 0)
         form.resize(request.width, request.height);
+    // Opened from the menu: no held quantities; the service items have no
+    // stock and no price labels.
+    if (QAction* held = form.findChild<QAction*>("NHold"))
+        held->setVisible(false);
+    if (request.kind == 'F') {
+        form.btnViewRemain->hide();
+        form.ePrnPriceLabel->hide();
+    }
 }
 
 void RunGoodsDictionaryRequest(const TDBVar::GoodsDictionaryRequest& request) {

@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 
 #include <QDialog>
+#include <QSize>
 
 #include <functional>
 
@@ -17,6 +18,9 @@ class QTreeWidgetItem;
 class TWareHouseIn_F;
 namespace grid {
 class DataGrid;
+}
+namespace ui {
+class Form;
 }
 
 // The goods dictionary: the class tree, the goods list with its search boxes,
@@ -37,6 +41,11 @@ class TWareIni_F : public QDialog {
     void btnPriceClick();
     void btnBatAddClick();
     void btnQryClick();
+    // The price-label list: the item of that index (1 choose and print, 2
+    // print set-up, 3 print on preprinted labels).
+    void ePrnPriceLabelChange(int index);
+    // "可替代型号中有库存的..." on the current row.
+    void SameModelGoodsOfRow();
     // "修改编号" on the current row.
     void ChangeCode();
     void btnViewRemainClick();
@@ -91,6 +100,7 @@ class TWareIni_F : public QDialog {
     QLineEdit *eM_Abbr, *eGen_Abbr, *eSelfDef_No, *eMaterial_Pattern, *eFactory_Code, *eTypeName;
     QTreeWidget* TreeView1;
     QComboBox* eCodeTool;
+    QComboBox* ePrnPriceLabel;
     grid::DataGrid* dxDBGrid1;
     QMenu* pmdxGrid = nullptr;
 

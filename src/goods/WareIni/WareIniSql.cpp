@@ -53,6 +53,31 @@ QString GoodsTreeNodeFilter(const QStringList& path, bool fourLevel) {
     return filter + " ";
 }
 
+QString BuildTreeNodeClassesSql(const QStringList& path, bool fourLevel) {
+    if (path.size() == 1)
+        return "select MaterialBigType_ID from cMaterialBigType where 1=1" +
+               GoodsTreeNodeFilter(path, fourLevel);
+    if (fourLevel && path.size() == 2)
+        return "select MaterialBigType_ID,MidType_ID from V_cMidType where 1=1" +
+               GoodsTreeNodeFilter(path, fourLevel);
+    return "select MaterialBigType_ID,MidType_ID,MaterialTinyType_ID from V_cMaterialTinyType where 1=1" +
+           GoodsTreeNodeFilter(path, fourLevel);
+}
+
+QString GoodsClassCodesFilter(const QList<QStringList>& classes) {
+    static const char* const columns[] = {"Material_BigType", "MidType_ID", "Material_TinyType"};
+    QStringList alternatives;
+    for (const QStringList& codes : classes) {
+        QStringList parts;
+        for (int i = 0; i < codes.size() && i < 3; ++i)
+            parts << QString(columns[i]) + "=" + db::quote(codes[i].trimmed());
+        alternatives << "(" + parts.join(" and ") + ")";
+    }
+    if (alternatives.isEmpty())
+        return " and 1=0 ";
+    return " and (" + alternatives.join(" or ") + ") ";
+}
+
 QString BuildTopClassesSql(QChar kind) {
     return "select MaterialBigType_ID,MaterialBigType_Name from cMaterialBigType where 1=1 " +
            GoodsClassModeFilter(kind) + " order by MaterialBigType_ID";

@@ -23,6 +23,14 @@ QString GoodsSearchCondition(GoodsSearchBox box, const QString& text, bool cnAbb
 // root: top, then (four-level) middle, then small. Classes match by name.
 QString GoodsTreeNodeFilter(const QStringList& path, bool fourLevel);
 
+// The classes of a tree node's path (matched by name, so two classes of one
+// name both come), as rows of the codes goods rows hold: top; top and
+// middle; or top, middle and small.
+QString BuildTreeNodeClassesSql(const QStringList& path, bool fourLevel);
+// The list filter of those classes: the rows the names match, found through
+// the goods rows' class indexes. No class gives no rows.
+QString GoodsClassCodesFilter(const QList<QStringList>& classes);
+
 // The statements of the tree.
 QString BuildTopClassesSql(QChar kind);
 QString BuildSmallClassNamesSql(const QString& top, const QString& middle, bool fourLevel);

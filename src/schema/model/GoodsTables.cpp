@@ -137,17 +137,35 @@ Table craft() {
             .chainCreates = OnNeither};
 }
 
+// A goods code is rewritten in one statement per table that names goods;
+// each of those tables can hold far more rows than it has for one code. The
+// stock and outbound rows and the repair settlements have theirs already.
+QList<Index> goodsCodeIndexes() {
+    QList<Index> indexes;
+    for (const char* table :
+         {"aCheck",     "aCraft",     "aHold",       "aIndent",  "aMateGroup",   "aOutPrice",   "aPact",
+          "aReceipt",   "aRemainNum", "aMateFlow",   "aMateSel", "aSaleInvoice", "aBuyInvoice", "rSalePrize",
+          "bCarSubFix", "gMediCare",  "gNotQuaMedi", "gReciCn",  "gReciWest",    "gReciFee"})
+        indexes.append({"IDX_" + QString::fromLatin1(table).toUpper() + "_MATERIAL", table, "Material_ID"});
+    return indexes;
+}
+
 } // namespace
 
 // The goods pickers turn a typed id, name or abbreviation into the goods'
 // abbreviation with one look-up over all three keys; a save finds a barcode
-// already in use through its index.
+// already in use through its index. The dictionary lists a class, and a new
+// code's proposal reads the largest code of its class, through the class
+// indexes (both together for a small class).
 Family goodsTables() {
     return {{material(), mateGroup(), mateSel(), craft()},
             {},
-            {{"idx_aMaterial1", "aMaterial", "M_Abbr"},
-             {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"},
-             {"IDX_AMATERIAL_BARNO", "aMaterial", "Bar_No"}}};
+            QList<Index>{{"idx_aMaterial1", "aMaterial", "M_Abbr"},
+                         {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"},
+                         {"IDX_AMATERIAL_BARNO", "aMaterial", "Bar_No"},
+                         {"IDX_AMATERIAL_BIGTYPE", "aMaterial", "Material_BigType"},
+                         {"IDX_AMATERIAL_TINYTYPE", "aMaterial", "Material_TinyType"}} +
+                goodsCodeIndexes()};
 }
 
 } // namespace schema

@@ -78,3 +78,11 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BARNO') = 0
   create index [IDX_AMATERIAL_BARNO] on [dbo].[aMaterial] ([Bar_No])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BIGTYPE') = 0
+  create index [IDX_AMATERIAL_BIGTYPE] on [dbo].[aMaterial] ([Material_BigType])
+GO
+
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_TINYTYPE') = 0
+  create index [IDX_AMATERIAL_TINYTYPE] on [dbo].[aMaterial] ([Material_TinyType])
+GO

@@ -582,10 +582,42 @@ if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0
   create index [IDX_AMATERIAL_NAME] on [dbo].[aMaterial] ([Material_Name])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BARNO') = 0
   create index [IDX_AMATERIAL_BARNO] on [dbo].[aMaterial] ([Bar_No])
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BIGTYPE') = 0
+  create index [IDX_AMATERIAL_BIGTYPE] on [dbo].[aMaterial] ([Material_BigType])
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_TINYTYPE') = 0
+  create index [IDX_AMATERIAL_TINYTYPE] on [dbo].[aMaterial] ([Material_TinyType])
+if (select count(*) from sysindexes where name = 'IDX_AMATEGROUP_MATERIAL') = 0
+  create index [IDX_AMATEGROUP_MATERIAL] on [dbo].[aMateGroup] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AMATESEL_MATERIAL') = 0
+  create index [IDX_AMATESEL_MATERIAL] on [dbo].[aMateSel] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_ACRAFT_MATERIAL') = 0
+  create index [IDX_ACRAFT_MATERIAL] on [dbo].[aCraft] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AAUDITOR1') = 0
   create index [IDX_AAUDITOR1] on [dbo].[aAuditor] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AINDENT_MATERIAL') = 0
+  create index [IDX_AINDENT_MATERIAL] on [dbo].[aIndent] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_ARECEIPT_MATERIAL') = 0
+  create index [IDX_ARECEIPT_MATERIAL] on [dbo].[aReceipt] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_ACHECK_MATERIAL') = 0
+  create index [IDX_ACHECK_MATERIAL] on [dbo].[aCheck] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AREMAINNUM_MATERIAL') = 0
+  create index [IDX_AREMAINNUM_MATERIAL] on [dbo].[aRemainNum] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AMATEFLOW_MATERIAL') = 0
+  create index [IDX_AMATEFLOW_MATERIAL] on [dbo].[aMateFlow] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO1') = 0
   create index [IDX_AOUTMEMO1] on [dbo].[aOutMemo] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AOUTMEMO_CLIENT') = 0
   create index [IDX_AOUTMEMO_CLIENT] on [dbo].[aOutMemo] ([Client_ID2])
+if (select count(*) from sysindexes where name = 'IDX_AOUTPRICE_MATERIAL') = 0
+  create index [IDX_AOUTPRICE_MATERIAL] on [dbo].[aOutPrice] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_APACT_MATERIAL') = 0
+  create index [IDX_APACT_MATERIAL] on [dbo].[aPact] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_AHOLD_MATERIAL') = 0
+  create index [IDX_AHOLD_MATERIAL] on [dbo].[aHold] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_ASALEINVOICE_MATERIAL') = 0
+  create index [IDX_ASALEINVOICE_MATERIAL] on [dbo].[aSaleInvoice] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_ABUYINVOICE_MATERIAL') = 0
+  create index [IDX_ABUYINVOICE_MATERIAL] on [dbo].[aBuyInvoice] ([Material_ID])
+if (select count(*) from sysindexes where name = 'IDX_RSALEPRIZE_MATERIAL') = 0
+  create index [IDX_RSALEPRIZE_MATERIAL] on [dbo].[rSalePrize] ([Material_ID])
 GO

@@ -5,3 +5,7 @@ begin
   )
 end
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACRAFT_MATERIAL') = 0
+  create index [IDX_ACRAFT_MATERIAL] on [dbo].[aCraft] ([Material_ID])
+GO
