@@ -4,6 +4,7 @@
 #include "core/controls/SMFonts.h"
 #include "core/controls/SMPanel.h"
 #include "core/ports/Messages.h"
+#include "core/records/DBVarState.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
@@ -231,6 +232,21 @@ bool ConfirmCloseUnsaved(QAbstractButton* saveButton) {
         saveButton->click();
         return false;
     case ui::AnswerNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered) {
+    if (!saveButton->isEnabled() || !saveButton->isVisible() || !entered)
+        return true;
+    switch (AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"))) {
+    case ui::AnswerYes:
+        saveButton->click();
+        return false;
+    case ui::AnswerNo:
+        TDBVar::state().SavedFlag = false;
         return true;
     default:
         return false;

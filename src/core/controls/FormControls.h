@@ -52,6 +52,9 @@ void ExpandTopTreeNodes(QTreeWidget* tree);
 // "数据尚未保存，要保存吗？" — Yes saves and keeps the form open, No lets it
 // close, Cancel keeps it. True when the form may close.
 bool ConfirmCloseUnsaved(QAbstractButton* saveButton);
+// The same question for a record form only once something is entered; No
+// also clears TDBVar's SavedFlag, as nothing was stored.
+bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered);
 // F5 presses the save button while it is enabled; true when it did.
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton);
 

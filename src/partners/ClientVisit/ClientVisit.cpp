@@ -472,17 +472,7 @@ void TClientVisit_F::focusAdviceEnd() {
 }
 
 bool TClientVisit_F::closeQuery() {
-    if (btnOK->isEnabled() && btnOK->isVisible() && !isBlank(eClient_ID->text())) {
-        const int answer = TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"));
-        if (answer == 6) {
-            ui::guarded([this] { btnOKClick(); });
-            return false;
-        }
-        if (answer != 7)
-            return false;
-        TDBVar::state().SavedFlag = false;
-    }
-    return true;
+    return TMVars::ConfirmCloseUnsavedEntry(btnOK, !isBlank(eClient_ID->text()));
 }
 
 void TClientVisit_F::keyPressEvent(QKeyEvent* event) {

@@ -16,6 +16,7 @@
 #include "partners/CardInAmt/CardInAmt.h"
 #include "partners/CardInAmtQry/CardInAmtQry.h"
 #include "partners/InsiderQry/InsiderQrySql.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
@@ -37,13 +38,6 @@ bool memberSwitchOn(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-QPushButton* memberButton(QWidget* bar, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), bar);
-    button->setObjectName(QLatin1String(name));
-    bar->layout()->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
@@ -52,15 +46,15 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
     pCommands = new QWidget(this);
     pCommands->setObjectName(QStringLiteral("pCommands"));
     new QHBoxLayout(pCommands);
-    btnAdd = memberButton(pCommands, "btnAdd", "建卡&A");
-    btnEdit = memberButton(pCommands, "btnEdit", "修改&E");
-    btnDel = memberButton(pCommands, "btnDel", "删除&D");
-    btnInCash = memberButton(pCommands, "btnInCash", "充值&I");
-    btnChange = memberButton(pCommands, "btnChange", "换卡&C");
-    btnStop = memberButton(pCommands, "btnStop", "禁用&S");
-    btnCardInAmtQry = memberButton(pCommands, "btnCardInAmtQry", "充值查询&Q");
-    btnScoreQry = memberButton(pCommands, "btnScoreQry", "积分查询&R");
-    btnBuyHis = memberButton(pCommands, "btnBuyHis", "客户历史&H");
+    btnAdd = partners::AddListCommand(pCommands, "btnAdd", "建卡&A");
+    btnEdit = partners::AddListCommand(pCommands, "btnEdit", "修改&E");
+    btnDel = partners::AddListCommand(pCommands, "btnDel", "删除&D");
+    btnInCash = partners::AddListCommand(pCommands, "btnInCash", "充值&I");
+    btnChange = partners::AddListCommand(pCommands, "btnChange", "换卡&C");
+    btnStop = partners::AddListCommand(pCommands, "btnStop", "禁用&S");
+    btnCardInAmtQry = partners::AddListCommand(pCommands, "btnCardInAmtQry", "充值查询&Q");
+    btnScoreQry = partners::AddListCommand(pCommands, "btnScoreQry", "积分查询&R");
+    btnBuyHis = partners::AddListCommand(pCommands, "btnBuyHis", "客户历史&H");
     static_cast<QHBoxLayout*>(pCommands->layout())->addStretch();
     column->insertWidget(1, pCommands);
 
@@ -124,16 +118,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
         if (at >= 0)
             dxDBGrid1->column(at).color = c.colour;
     }
-    const int names = dxDBGrid1->columnOfField(QStringLiteral("Client_Name"));
-    if (names >= 0) {
-        dxDBGrid1->column(names).footerKind = grid::SummaryKind::Count;
-        dxDBGrid1->column(names).footerFormat = QStringLiteral("记录数：0");
-    }
-    for (const char* sum : {"CardAdd_Amt", "CardRemain_Amt"}) {
-        const int at = dxDBGrid1->columnOfField(QLatin1String(sum));
-        if (at >= 0)
-            dxDBGrid1->column(at).footerKind = grid::SummaryKind::Sum;
-    }
+    partners::SetClientListFooters(*dxDBGrid1);
     dxDBGrid1->setGroupSummary({{"Client_Name", grid::SummaryKind::Count, QStringLiteral("记录数：0")},
                                 {"CardAdd_Amt", grid::SummaryKind::Sum, QString()},
                                 {"CardRemain_Amt", grid::SummaryKind::Sum, QString()}});
@@ -141,15 +126,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->columnsChanged();
     dxDBGrid1->sortBy(dxDBGrid1->objectName() + QStringLiteral("Client_ID"), Qt::AscendingOrder);
-    for (int i = 0; i < eField->count(); ++i) {
-        const QColor colour = partners::ClientFieldColour(eField->itemText(i));
-        if (!colour.isValid())
-            continue;
-        QFont bold = eField->font();
-        bold.setBold(true);
-        eField->setItemData(i, colour, Qt::ForegroundRole);
-        eField->setItemData(i, bold, Qt::FontRole);
-    }
+    partners::ColourFieldList(*eField, partners::ClientFieldColour);
     SetColumnVisibility();
     UpdateCommands();
 }
@@ -168,13 +145,7 @@ void TInsiderQry_F::SetColumnVisibility() {
 }
 
 QString TInsiderQry_F::RightsLimits() const {
-    const QString me = db::quote(TsOperator.Operator_Name);
-    QString limits;
-    if (TDBVar::CheckRight(QStringLiteral("XC")))
-        limits += " and Input_Man1=" + me + " ";
-    if (TDBVar::CheckRight(QStringLiteral("XE")))
-        limits += " and C_Seller=" + me + " ";
-    return limits;
+    return partners::ClientListRightsLimits();
 }
 
 // Company units are no members; 显示所有记录 lists them too.
@@ -200,23 +171,11 @@ void TInsiderQry_F::UpdateCommands() {
 }
 
 QString TInsiderQry_F::currentText(const QString& field) const {
-    int record = dxDBGrid1->focusedRecord();
-    if (record < 0 && QSearch.recordCount() > 0)
-        record = 0;
-    if (record < 0 || record >= QSearch.recordCount())
-        return {};
-    return text::trim(QSearch.textAt(record, QSearch.fieldIndex(field)));
+    return partners::FocusedListText(*this, field);
 }
 
 void TInsiderQry_F::locate(const QString& field, const QString& value) {
-    const int index = QSearch.fieldIndex(field);
-    for (int row = 0; row < dxDBGrid1->rowCount(); ++row) {
-        const int record = dxDBGrid1->recordAt(row);
-        if (record >= 0 && text::trim(QSearch.textAt(record, index)) == value) {
-            dxDBGrid1->setFocusedRow(row);
-            return;
-        }
-    }
+    partners::LocateListRow(*this, field, value);
 }
 
 void TInsiderQry_F::requery(const QString& field, const QString& value) {
@@ -273,10 +232,7 @@ void TInsiderQry_F::btnDelClick() {
         return;
     if (TMVars::AskYesNo(QStringLiteral("确实要删除这条记录吗？")) != 6)
         return;
-    QString next;
-    const int row = dxDBGrid1->focusedRow();
-    if (row >= 0 && row + 1 < dxDBGrid1->rowCount() && dxDBGrid1->recordAt(row + 1) >= 0)
-        next = text::trim(QSearch.textAt(dxDBGrid1->recordAt(row + 1), QSearch.fieldIndex("Client_ID")));
+    const QString next = partners::NextListText(*this, QStringLiteral("Client_ID"), QString());
     if (!TDBVar::DeleteClient(id, unit))
         return;
     requery(QStringLiteral("Client_ID"), next);
