@@ -1,6 +1,7 @@
 #include "core/controls/FormControls.h"
 
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
 #include "core/controls/SMFonts.h"
 #include "core/controls/SMPanel.h"
 #include "core/ports/Messages.h"
@@ -251,6 +252,15 @@ bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered) {
     default:
         return false;
     }
+}
+
+void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step) {
+    edit->OnKeyPress = [step = std::move(step)](QChar& key) {
+        if (key != QChar(13))
+            return;
+        key = QChar();
+        step();
+    };
 }
 
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton) {

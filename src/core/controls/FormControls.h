@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
+class TCustomSMEdit;
 class QKeyEvent;
 class QTreeWidget;
 class QWidget;
@@ -55,6 +58,8 @@ bool ConfirmCloseUnsaved(QAbstractButton* saveButton);
 // The same question for a record form only once something is entered; No
 // also clears TDBVar's SavedFlag, as nothing was stored.
 bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered);
+// Enter in the field runs the step instead of being typed.
+void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step);
 // F5 presses the save button while it is enabled; true when it did.
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton);
 

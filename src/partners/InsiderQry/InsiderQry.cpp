@@ -100,11 +100,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
         if (!listed)
             SetFieldVisibility(name, false);
     }
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = dxDBGrid1->columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            dxDBGrid1->moveColumn(at, i);
-    }
+    partners::OrderListColumns(*dxDBGrid1, fields);
     const struct {
         const char* field;
         QColor colour;
@@ -160,6 +156,16 @@ QString TInsiderQry_F::ShowAllSql() const {
 
 bool TInsiderQry_F::hasRows() const {
     return QSearch.isOpen() && QSearch.recordCount() > 0;
+}
+
+bool TInsiderQry_F::usableCardRow() const {
+    if (!hasRows())
+        return false;
+    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
+        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
+        return false;
+    }
+    return true;
 }
 
 void TInsiderQry_F::UpdateCommands() {
@@ -239,12 +245,8 @@ void TInsiderQry_F::btnDelClick() {
 }
 
 void TInsiderQry_F::btnInCashClick() {
-    if (!hasRows())
+    if (!usableCardRow())
         return;
-    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
-        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
-        return;
-    }
     const QString card = currentText(QStringLiteral("Leaguer_Card"));
     TCardInAmt_F dialog;
     dialog.setWindowTitle(QStringLiteral("充值"));
@@ -258,12 +260,8 @@ void TInsiderQry_F::btnInCashClick() {
 }
 
 void TInsiderQry_F::btnChangeClick() {
-    if (!hasRows())
+    if (!usableCardRow())
         return;
-    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
-        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
-        return;
-    }
     const QString id = currentText(QStringLiteral("Client_ID"));
     TCardChange_F dialog;
     dialog.setWindowTitle(QStringLiteral("换卡"));

@@ -14,6 +14,14 @@
 
 namespace partners {
 
+void OrderListColumns(grid::DataGrid& grid, const QList<QueryField>& fields) {
+    for (int i = 0; i < fields.size(); ++i) {
+        const int at = grid.columnOfField(fields[i].name);
+        if (at >= 0 && at != i)
+            grid.moveColumn(at, i);
+    }
+}
+
 QPushButton* AddListCommand(QWidget* bar, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromUtf8(caption), bar);
     button->setObjectName(QLatin1String(name));

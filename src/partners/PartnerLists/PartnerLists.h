@@ -1,20 +1,25 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 class QComboBox;
 class QPushButton;
 class QWidget;
 class QueryWindow;
+struct QueryField;
 
 namespace grid {
 class DataGrid;
 }
 
-// What the client, member and supplier lists do alike on their query window.
+// What the partner lists (clients, members, suppliers, their points, visits
+// and top-ups) do alike on their query window.
 namespace partners {
 
+// The grid's columns in the order of the fields.
+void OrderListColumns(grid::DataGrid& grid, const QList<QueryField>& fields);
 // A command button at the end of the bar.
 QPushButton* AddListCommand(QWidget* bar, const char* name, const char* caption);
 // The captions of the field list that have a colour stand out in it, bold.
