@@ -5,7 +5,6 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/KeyFilters.h"

@@ -8,7 +8,6 @@
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
-#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
@@ -26,7 +25,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>

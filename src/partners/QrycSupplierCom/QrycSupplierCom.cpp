@@ -26,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
