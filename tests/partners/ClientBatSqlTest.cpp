@@ -11,6 +11,7 @@
 #include "core/sql/SqlLang.h"
 #include "core/text/DateHelpers.h"
 
+#include "BatchCellsFixture.h"
 #include "support/ChainDatabase.h"
 
 #include <QSqlError>
@@ -25,12 +26,7 @@ namespace client_bat_sql_test {
 using namespace partners::ClientCol;
 
 partners::BatchCells clientCells(int dataRows) {
-    partners::BatchCells cells;
-    cells.rows.resize(dataRows + 1);
-    for (QStringList& row : cells.rows)
-        row = QStringList(Count, QString());
-    cells.shown = partners::ClientBatShownColumns();
-    return cells;
+    return emptyBatchCells(dataRows, Count, partners::ClientBatShownColumns());
 }
 
 class ClientBatSqlTest : public testing::Test {

@@ -9,6 +9,7 @@
 #include "core/sql/SqlLang.h"
 #include "core/text/DateHelpers.h"
 
+#include "BatchCellsFixture.h"
 #include "support/ChainDatabase.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,7 @@ class SupplierBatSqlTest : public testing::Test {
     ~SupplierBatSqlTest() override { TDBVar::resetState(); }
 
     partners::BatchCells cells(int dataRows) {
-        partners::BatchCells made;
-        made.rows.resize(dataRows + 1);
-        for (QStringList& row : made.rows)
-            row = QStringList(Count, QString());
-        made.shown = partners::SupplierBatShownColumns();
-        return made;
+        return emptyBatchCells(dataRows, Count, partners::SupplierBatShownColumns());
     }
     partners::BatchSaveResult checkAndSave(partners::BatchCells& grid) {
         EXPECT_FALSE(partners::CheckSupplierBatRows(grid));

@@ -1,9 +1,11 @@
 #include "core/controls/FormControls.h"
 
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
 #include "core/controls/SMFonts.h"
 #include "core/controls/SMPanel.h"
 #include "core/ports/Messages.h"
+#include "core/records/DBVarState.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
@@ -235,6 +237,30 @@ bool ConfirmCloseUnsaved(QAbstractButton* saveButton) {
     default:
         return false;
     }
+}
+
+bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered) {
+    if (!saveButton->isEnabled() || !saveButton->isVisible() || !entered)
+        return true;
+    switch (AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"))) {
+    case ui::AnswerYes:
+        saveButton->click();
+        return false;
+    case ui::AnswerNo:
+        TDBVar::state().SavedFlag = false;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step) {
+    edit->OnKeyPress = [step = std::move(step)](QChar& key) {
+        if (key != QChar(13))
+            return;
+        key = QChar();
+        step();
+    };
 }
 
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton) {

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAbstractButton;
+class TCustomSMEdit;
 class QKeyEvent;
 class QTreeWidget;
 class QWidget;
@@ -52,6 +55,11 @@ void ExpandTopTreeNodes(QTreeWidget* tree);
 // "数据尚未保存，要保存吗？" — Yes saves and keeps the form open, No lets it
 // close, Cancel keeps it. True when the form may close.
 bool ConfirmCloseUnsaved(QAbstractButton* saveButton);
+// The same question for a record form only once something is entered; No
+// also clears TDBVar's SavedFlag, as nothing was stored.
+bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered);
+// Enter in the field runs the step instead of being typed.
+void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step);
 // F5 presses the save button while it is enabled; true when it did.
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton);
 

@@ -5,7 +5,6 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/KeyFilters.h"
@@ -42,25 +41,14 @@ TCardChange_F::TCardChange_F(QWidget* parent) : ui::Form(parent) {
     setCancelButton(btnCancel);
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
-    const auto onEnter = [](TSMEdit* edit, std::function<void()> step) {
-        edit->OnKeyPress = [step](QChar& key) {
-            if (key != QChar(13))
-                return;
-            key = QChar();
-            step();
-        };
-    };
-    onEnter(eLeaguer_Card, [this] { eLeaguer_CardEnter(); });
+    TMVars::OnEnterKey(eLeaguer_Card, [this] { eLeaguer_CardEnter(); });
     for (TSMEdit* edit : {eClient_Name, eLeaguerCardNew})
-        onEnter(edit, [edit] { TMVars::FocusNextControl(edit); });
+        TMVars::OnEnterKey(edit, [edit] { TMVars::FocusNextControl(edit); });
     ui::centreOnScreen(this);
 }
 
 void TCardChange_F::eLeaguer_CardEnter() {
-    TMVars::QueryRowToList(
-        partners::BuildCardHolderNameSql(TDBVar::state().CurComUnit_ID, eLeaguer_Card->text()));
-    const QStringList& row = TMVars::state().RowValues;
-    eClient_Name->setText(row.isEmpty() ? QString() : row.first());
+    eClient_Name->setText(partners::CardHolderName(TDBVar::state().CurComUnit_ID, eLeaguer_Card->text()));
     TMVars::FocusNextControl(eLeaguer_Card);
 }
 

@@ -47,26 +47,15 @@ TCardInAmt_F::TCardInAmt_F(QWidget* parent) : ui::Form(parent) {
     setCancelButton(btnCancel);
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });
-    const auto onEnter = [](TSMEdit* edit, std::function<void()> step) {
-        edit->OnKeyPress = [step](QChar& key) {
-            if (key != QChar(13))
-                return;
-            key = QChar();
-            step();
-        };
-    };
-    onEnter(eLeaguer_Card, [this] { eLeaguer_CardEnter(); });
+    TMVars::OnEnterKey(eLeaguer_Card, [this] { eLeaguer_CardEnter(); });
     for (TSMEdit* edit : {eClient_Name, eThisAdd_Amt, eCard_Agio})
-        onEnter(edit, [edit] { TMVars::FocusNextControl(edit); });
-    onEnter(eRemark, [this] { btnOK->click(); });
+        TMVars::OnEnterKey(edit, [edit] { TMVars::FocusNextControl(edit); });
+    TMVars::OnEnterKey(eRemark, [this] { btnOK->click(); });
     ui::centreOnScreen(this);
 }
 
 void TCardInAmt_F::eLeaguer_CardEnter() {
-    TMVars::QueryRowToList(
-        partners::BuildCardHolderNameSql(TDBVar::state().CurComUnit_ID, eLeaguer_Card->text()));
-    const QStringList& row = TMVars::state().RowValues;
-    eClient_Name->setText(row.isEmpty() ? QString() : row.first());
+    eClient_Name->setText(partners::CardHolderName(TDBVar::state().CurComUnit_ID, eLeaguer_Card->text()));
     eCard_Agio->setText(QStringLiteral("1"));
     TMVars::FocusNextControl(eLeaguer_Card);
 }

@@ -1,6 +1,7 @@
 #include "partners/CardInAmt/CardInAmtSql.h"
 
 #include "core/ports/Messages.h"
+#include "core/records/MVarsState.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
@@ -24,6 +25,12 @@ QString BuildUsableCardCountSql(const QString& unitId, const QString& card) {
 QString BuildCardHolderNameSql(const QString& unitId, const QString& card) {
     return "select Client_Name from aClient where ComUnit_ID=" + quote(unitId) +
            "  and Leaguer_Card=" + quote(card) + " ";
+}
+
+QString CardHolderName(const QString& unitId, const QString& card) {
+    TMVars::QueryRowToList(BuildCardHolderNameSql(unitId, card));
+    const QStringList& row = TMVars::state().RowValues;
+    return row.isEmpty() ? QString() : row.first();
 }
 
 QString TopUpAmountText(const QString& amount) {

@@ -14,6 +14,8 @@ QString BuildCardHolderCountSql(const QString& unitId, const QString& card);
 QString BuildUsableCardCountSql(const QString& unitId, const QString& card);
 // The names of the card's holders in the unit.
 QString BuildCardHolderNameSql(const QString& unitId, const QString& card);
+// The first holder's name as the card dialogs show it; empty for none.
+QString CardHolderName(const QString& unitId, const QString& card);
 
 // One top-up as the dialog holds it; amount and discount as typed.
 struct CardTopUp {

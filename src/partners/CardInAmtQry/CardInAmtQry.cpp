@@ -1,5 +1,6 @@
 #include "partners/CardInAmtQry/CardInAmtQry.h"
 
+#include "partners/PartnerLists/PartnerLists.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -23,11 +24,7 @@ TCardInAmtQry_F::TCardInAmtQry_F()
     : QueryWindow(QStringLiteral("CardInAmtQry_F"), QStringLiteral("select * from V_aCardInAmt where 1=1"),
                   topUpFields()) {
     const QList<QueryField> fields = topUpFields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = dxDBGrid1->columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            dxDBGrid1->moveColumn(at, i);
-    }
+    partners::OrderListColumns(*dxDBGrid1, fields);
     const auto footer = [this](const char* field, grid::SummaryKind kind, const QString& format) {
         const int at = dxDBGrid1->columnOfField(QLatin1String(field));
         if (at < 0)

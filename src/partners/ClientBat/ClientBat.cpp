@@ -1,10 +1,7 @@
 #include "partners/ClientBat/ClientBat.h"
 
 #include "codes/Pickers/Pickers.h"
-#include "core/controls/DateCompletion.h"
 #include "core/controls/SMEdit.h"
-#include "core/grids/ExportFiles.h"
-#include "core/ports/MainWindowPort.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -12,42 +9,11 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
-#include "core/text/DateHelpers.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Layout.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QWidget>
-
-#include <cmath>
-
-namespace partners {
-
-QSize BatchWindowSize(int screenWidth) {
-    return {screenWidth - 1, screenWidth < 1024 ? 538 : 678};
-}
-
-int OpenerScreenWidth() {
-    const QScreen* screen = nullptr;
-    if (auto* main = dynamic_cast<QWidget*>(TDBVar::mainWindow()))
-        screen = main->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry().width() : 0;
-}
-
-} // namespace partners
-
-namespace partners {
-
-int ProgressPercent(int part, int whole) {
-    return whole > 0 ? int(std::lround(part * 100.0 / whole)) : 0;
-}
-
-} // namespace partners
 
 namespace {
 
@@ -103,29 +69,11 @@ void TClientBat_F::SetupGrid() {
 }
 
 partners::BatchCells TClientBat_F::GridCells() const {
-    using namespace partners::ClientCol;
-    partners::BatchCells cells;
-    cells.shown = shown_;
-    cells.rows.reserve(StringGrid1->rowCount());
-    for (int row = 0; row < StringGrid1->rowCount(); ++row)
-        cells.rows.append(rowCells(row));
-    return cells;
+    return partners::GridBatchCells(*StringGrid1, partners::ClientCol::Count, shown_);
 }
 
 QStringList TClientBat_F::rowCells(int row) const {
-    using namespace partners::ClientCol;
-    QStringList cells;
-    cells.reserve(Count);
-    for (int col = 0; col < Count; ++col)
-        cells << StringGrid1->cell(col, row);
-    return cells;
-}
-
-void TClientBat_F::setRowCells(int row, const QStringList& cells) {
-    using namespace partners::ClientCol;
-    for (int col = 1; col < Count; ++col)
-        if (StringGrid1->cell(col, row) != cells.value(col))
-            StringGrid1->setCell(col, row, cells.value(col));
+    return partners::GridRowCells(*StringGrid1, row, partners::ClientCol::Count);
 }
 
 partners::ClientBatContext TClientBat_F::context() const {
@@ -140,18 +88,10 @@ QString TClientBat_F::FirstRowWarning() const {
 }
 
 bool TClientBat_F::CheckRow(int row) {
-    using namespace partners::ClientCol;
     QStringList cells = rowCells(row);
     const std::optional<partners::CellRefusal> refusal =
         partners::CheckClientBatRow(cells, shown_, TSysPara.SellerTitle);
-    setRowCells(row, cells);
-    if (!refusal)
-        return false;
-    if (!refusal->error)
-        return StopOnCell(refusal->column, row, refusal->message);
-    StopOnCell(refusal->column, row, QString());
-    TMVars::ShowError(refusal->message);
-    return true;
+    return partners::StopOnRefusal(*this, row, cells, refusal);
 }
 
 // The member cards first: nothing, not even a code row, is written while a
@@ -162,18 +102,7 @@ bool TClientBat_F::CompleteCodes() {
     if (const std::optional<int> row = partners::FindSharedCardRow(cells, context().unitId))
         return StopOnCell(Card, *row, partners::CardTakenText);
     ids_ = partners::ClientIdNumbers(context().clientTypeId);
-    TMVars::BusyCursor busy;
-    ShowProgress(0);
-    const std::optional<partners::BatchStop> stop =
-        partners::CodeCompletion().complete(cells, partners::ClientBatCodePairs(), [this](int row, int rows) {
-            ShowProgress(partners::ProgressPercent(row, rows));
-        });
-    for (int row = 1; row < cells.rowCount(); ++row)
-        for (const partners::CodePair& pair : partners::ClientBatCodePairs())
-            if (StringGrid1->cell(pair.codeColumn, row) != cells.text(row, pair.codeColumn))
-                StringGrid1->setCell(pair.codeColumn, row, cells.text(row, pair.codeColumn));
-    HideProgress();
-    return stop && StopOnCell(stop->column, stop->row, QString());
+    return partners::CompleteGridCodes(*this, cells, partners::ClientBatCodePairs());
 }
 
 QString TClientBat_F::SaveQuestion() const {
@@ -276,13 +205,7 @@ void TClientBat_F::PickCellCode() {
 }
 
 void TClientBat_F::PickCellDate() {
-    using namespace partners::ClientCol;
-    const int col = StringGrid1->col();
-    if (!isClientDateColumn(col))
-        return;
-    const QString date = TDBVar::PickDate(StringGrid1->cell(col, StringGrid1->row()));
-    if (!date.isEmpty())
-        StringGrid1->setCell(col, StringGrid1->row(), date);
+    partners::PickGridDate(*StringGrid1, partners::ClientBatDateColumns());
 }
 
 bool TClientBat_F::EnterStep() {
@@ -299,16 +222,8 @@ bool TClientBat_F::EnterStep() {
         return true;
     }
     if (isClientDateColumn(col)) {
-        if (g.cell(col, row).isEmpty())
-            PickCellDate();
-        QString date = g.cell(col, row);
-        if (date.isEmpty())
+        if (!partners::CompleteGridDate(g, partners::ClientBatDateColumns()))
             return false;
-        if (!TMVars::CompleteDateText(date)) {
-            TMVars::ShowError(TMVars::DateErrorText);
-            return false;
-        }
-        g.setCell(col, row, date);
         g.moveCurrent(col == StartCo ? Province : col + 1, row);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/grids/BatchEntry.h"
+#include "partners/BatchPartners/BatchPartners.h"
 #include "partners/ClientBat/ClientBatSql.h"
 
 #include <optional>
@@ -45,18 +46,8 @@ class TClientBat_F : public TBatchEntry_F {
 
   private:
     QStringList rowCells(int row) const;
-    void setRowCells(int row, const QStringList& cells);
     partners::ClientBatContext context() const;
 
     QVector<bool> shown_;
     std::optional<partners::RunningNumber> ids_; // the numbers of the save under way
 };
-
-namespace partners {
-// round(part × 100 / whole), 0 for nothing to count.
-int ProgressPercent(int part, int whole);
-// Width screen - 1; 538 pixels high below a screen of 1024 pixels, else 678.
-QSize BatchWindowSize(int screenWidth);
-// The available width of the screen showing the main window.
-int OpenerScreenWidth();
-} // namespace partners

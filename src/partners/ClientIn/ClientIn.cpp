@@ -924,17 +924,7 @@ void TClientIn_F::ApplyRequest(const TDBVar::PartnerFormRequest& request) {
 }
 
 bool TClientIn_F::closeQuery() {
-    if (btnOK->isEnabled() && btnOK->isVisible() && !text::trim(eClient_Name->text()).isEmpty()) {
-        const int answer = TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"));
-        if (answer == 6) {
-            ui::guarded([this] { btnOKClick(); });
-            return false;
-        }
-        if (answer != 7)
-            return false;
-        TDBVar::state().SavedFlag = false;
-    }
-    return true;
+    return TMVars::ConfirmCloseUnsavedEntry(btnOK, !text::trim(eClient_Name->text()).isEmpty());
 }
 
 void TClientIn_F::keyPressEvent(QKeyEvent* event) {

@@ -291,15 +291,21 @@ void TClientVisit_F::btnAddClick() {
 
 // Only the unit's visits are offered: a visit of another unit would be
 // neither changed nor deleted by the statements below.
-void TClientVisit_F::btnModifyClick() {
+bool TClientVisit_F::pickVisitRecord() {
     TCodeResult.crFields[0].clear();
     TDBVar::PickClientVisit(QString(), partners::ClientVisitChooserWhere(TDBVar::state().CurComUnit_ID));
     if (isBlank(TCodeResult.crFields[0]))
+        return false;
+    ListNo = text::trim(TCodeResult.crFields[0]).toInt();
+    LoadVisitRecord();
+    return true;
+}
+
+void TClientVisit_F::btnModifyClick() {
+    if (!pickVisitRecord())
         return;
     Mode = QLatin1Char('E');
     SetOprHint(QStringLiteral("修改"));
-    ListNo = text::trim(TCodeResult.crFields[0]).toInt();
-    LoadVisitRecord();
     setEntryEnabled(true);
     TMVars::FocusVisibleControl(eVisit_Date, true);
     SetListButtons(false);
@@ -307,12 +313,8 @@ void TClientVisit_F::btnModifyClick() {
 }
 
 void TClientVisit_F::btnDelClick() {
-    TCodeResult.crFields[0].clear();
-    TDBVar::PickClientVisit(QString(), partners::ClientVisitChooserWhere(TDBVar::state().CurComUnit_ID));
-    if (isBlank(TCodeResult.crFields[0]))
+    if (!pickVisitRecord())
         return;
-    ListNo = text::trim(TCodeResult.crFields[0]).toInt();
-    LoadVisitRecord();
     Mode = QLatin1Char('D');
     SetOprHint(QStringLiteral("删除"));
     SetListButtons(false);
@@ -472,17 +474,7 @@ void TClientVisit_F::focusAdviceEnd() {
 }
 
 bool TClientVisit_F::closeQuery() {
-    if (btnOK->isEnabled() && btnOK->isVisible() && !isBlank(eClient_ID->text())) {
-        const int answer = TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"));
-        if (answer == 6) {
-            ui::guarded([this] { btnOKClick(); });
-            return false;
-        }
-        if (answer != 7)
-            return false;
-        TDBVar::state().SavedFlag = false;
-    }
-    return true;
+    return TMVars::ConfirmCloseUnsavedEntry(btnOK, !isBlank(eClient_ID->text()));
 }
 
 void TClientVisit_F::keyPressEvent(QKeyEvent* event) {

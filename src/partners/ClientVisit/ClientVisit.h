@@ -79,5 +79,8 @@ class TClientVisit_F : public ChildForm {
     void clearEntry();
     void afterReVisitDate();
     void focusAdviceEnd();
+    // The chooser of the unit's visits; the chosen one is loaded. False when
+    // none was chosen.
+    bool pickVisitRecord();
     QList<QDateEdit*> carDates() const;
 };

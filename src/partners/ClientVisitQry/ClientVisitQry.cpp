@@ -4,6 +4,7 @@
 #include "core/grids/GridFormats.h"
 #include "core/records/SysPara.h"
 #include "partners/ClientVisit/ClientVisitSql.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "shell/Menu/Openers.h"
@@ -67,11 +68,7 @@ QList<QueryField> ClientVisitFields() {
 
 void SetUpClientVisitGrid(grid::DataGrid& grid, const QString& groupCountFormat) {
     const QList<QueryField> fields = ClientVisitFields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = grid.columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            grid.moveColumn(at, i);
-    }
+    partners::OrderListColumns(grid, fields);
     const int ids = grid.columnOfField(QStringLiteral("Client_ID"));
     if (ids >= 0) {
         grid.column(ids).footerKind = grid::SummaryKind::Count;

@@ -8,7 +8,6 @@
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
-#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
@@ -16,6 +15,7 @@
 #include "partners/CardInAmt/CardInAmt.h"
 #include "partners/CardInAmtQry/CardInAmtQry.h"
 #include "partners/InsiderQry/InsiderQrySql.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
@@ -25,7 +25,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -37,13 +36,6 @@ bool memberSwitchOn(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-QPushButton* memberButton(QWidget* bar, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), bar);
-    button->setObjectName(QLatin1String(name));
-    bar->layout()->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
@@ -52,15 +44,15 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
     pCommands = new QWidget(this);
     pCommands->setObjectName(QStringLiteral("pCommands"));
     new QHBoxLayout(pCommands);
-    btnAdd = memberButton(pCommands, "btnAdd", "建卡&A");
-    btnEdit = memberButton(pCommands, "btnEdit", "修改&E");
-    btnDel = memberButton(pCommands, "btnDel", "删除&D");
-    btnInCash = memberButton(pCommands, "btnInCash", "充值&I");
-    btnChange = memberButton(pCommands, "btnChange", "换卡&C");
-    btnStop = memberButton(pCommands, "btnStop", "禁用&S");
-    btnCardInAmtQry = memberButton(pCommands, "btnCardInAmtQry", "充值查询&Q");
-    btnScoreQry = memberButton(pCommands, "btnScoreQry", "积分查询&R");
-    btnBuyHis = memberButton(pCommands, "btnBuyHis", "客户历史&H");
+    btnAdd = partners::AddListCommand(pCommands, "btnAdd", "建卡&A");
+    btnEdit = partners::AddListCommand(pCommands, "btnEdit", "修改&E");
+    btnDel = partners::AddListCommand(pCommands, "btnDel", "删除&D");
+    btnInCash = partners::AddListCommand(pCommands, "btnInCash", "充值&I");
+    btnChange = partners::AddListCommand(pCommands, "btnChange", "换卡&C");
+    btnStop = partners::AddListCommand(pCommands, "btnStop", "禁用&S");
+    btnCardInAmtQry = partners::AddListCommand(pCommands, "btnCardInAmtQry", "充值查询&Q");
+    btnScoreQry = partners::AddListCommand(pCommands, "btnScoreQry", "积分查询&R");
+    btnBuyHis = partners::AddListCommand(pCommands, "btnBuyHis", "客户历史&H");
     static_cast<QHBoxLayout*>(pCommands->layout())->addStretch();
     column->insertWidget(1, pCommands);
 
@@ -106,11 +98,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
         if (!listed)
             SetFieldVisibility(name, false);
     }
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = dxDBGrid1->columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            dxDBGrid1->moveColumn(at, i);
-    }
+    partners::OrderListColumns(*dxDBGrid1, fields);
     const struct {
         const char* field;
         QColor colour;
@@ -124,16 +112,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
         if (at >= 0)
             dxDBGrid1->column(at).color = c.colour;
     }
-    const int names = dxDBGrid1->columnOfField(QStringLiteral("Client_Name"));
-    if (names >= 0) {
-        dxDBGrid1->column(names).footerKind = grid::SummaryKind::Count;
-        dxDBGrid1->column(names).footerFormat = QStringLiteral("记录数：0");
-    }
-    for (const char* sum : {"CardAdd_Amt", "CardRemain_Amt"}) {
-        const int at = dxDBGrid1->columnOfField(QLatin1String(sum));
-        if (at >= 0)
-            dxDBGrid1->column(at).footerKind = grid::SummaryKind::Sum;
-    }
+    partners::SetClientListFooters(*dxDBGrid1);
     dxDBGrid1->setGroupSummary({{"Client_Name", grid::SummaryKind::Count, QStringLiteral("记录数：0")},
                                 {"CardAdd_Amt", grid::SummaryKind::Sum, QString()},
                                 {"CardRemain_Amt", grid::SummaryKind::Sum, QString()}});
@@ -141,15 +120,7 @@ TInsiderQry_F::TInsiderQry_F(const QString& instanceName)
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->columnsChanged();
     dxDBGrid1->sortBy(dxDBGrid1->objectName() + QStringLiteral("Client_ID"), Qt::AscendingOrder);
-    for (int i = 0; i < eField->count(); ++i) {
-        const QColor colour = partners::ClientFieldColour(eField->itemText(i));
-        if (!colour.isValid())
-            continue;
-        QFont bold = eField->font();
-        bold.setBold(true);
-        eField->setItemData(i, colour, Qt::ForegroundRole);
-        eField->setItemData(i, bold, Qt::FontRole);
-    }
+    partners::ColourFieldList(*eField, partners::ClientFieldColour);
     SetColumnVisibility();
     UpdateCommands();
 }
@@ -168,13 +139,7 @@ void TInsiderQry_F::SetColumnVisibility() {
 }
 
 QString TInsiderQry_F::RightsLimits() const {
-    const QString me = db::quote(TsOperator.Operator_Name);
-    QString limits;
-    if (TDBVar::CheckRight(QStringLiteral("XC")))
-        limits += " and Input_Man1=" + me + " ";
-    if (TDBVar::CheckRight(QStringLiteral("XE")))
-        limits += " and C_Seller=" + me + " ";
-    return limits;
+    return partners::ClientListRightsLimits();
 }
 
 // Company units are no members; 显示所有记录 lists them too.
@@ -191,6 +156,16 @@ bool TInsiderQry_F::hasRows() const {
     return QSearch.isOpen() && QSearch.recordCount() > 0;
 }
 
+bool TInsiderQry_F::usableCardRow() const {
+    if (!hasRows())
+        return false;
+    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
+        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
+        return false;
+    }
+    return true;
+}
+
 void TInsiderQry_F::UpdateCommands() {
     const bool rows = hasRows();
     for (QPushButton* button : {btnScoreQry, btnBuyHis, btnDel, btnEdit, btnInCash, btnChange, btnStop})
@@ -200,23 +175,11 @@ void TInsiderQry_F::UpdateCommands() {
 }
 
 QString TInsiderQry_F::currentText(const QString& field) const {
-    int record = dxDBGrid1->focusedRecord();
-    if (record < 0 && QSearch.recordCount() > 0)
-        record = 0;
-    if (record < 0 || record >= QSearch.recordCount())
-        return {};
-    return text::trim(QSearch.textAt(record, QSearch.fieldIndex(field)));
+    return partners::FocusedListText(*this, field);
 }
 
 void TInsiderQry_F::locate(const QString& field, const QString& value) {
-    const int index = QSearch.fieldIndex(field);
-    for (int row = 0; row < dxDBGrid1->rowCount(); ++row) {
-        const int record = dxDBGrid1->recordAt(row);
-        if (record >= 0 && text::trim(QSearch.textAt(record, index)) == value) {
-            dxDBGrid1->setFocusedRow(row);
-            return;
-        }
-    }
+    partners::LocateListRow(*this, field, value);
 }
 
 void TInsiderQry_F::requery(const QString& field, const QString& value) {
@@ -273,22 +236,15 @@ void TInsiderQry_F::btnDelClick() {
         return;
     if (TMVars::AskYesNo(QStringLiteral("确实要删除这条记录吗？")) != 6)
         return;
-    QString next;
-    const int row = dxDBGrid1->focusedRow();
-    if (row >= 0 && row + 1 < dxDBGrid1->rowCount() && dxDBGrid1->recordAt(row + 1) >= 0)
-        next = text::trim(QSearch.textAt(dxDBGrid1->recordAt(row + 1), QSearch.fieldIndex("Client_ID")));
+    const QString next = partners::NextListText(*this, QStringLiteral("Client_ID"), QString());
     if (!TDBVar::DeleteClient(id, unit))
         return;
     requery(QStringLiteral("Client_ID"), next);
 }
 
 void TInsiderQry_F::btnInCashClick() {
-    if (!hasRows())
+    if (!usableCardRow())
         return;
-    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
-        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
-        return;
-    }
     const QString card = currentText(QStringLiteral("Leaguer_Card"));
     TCardInAmt_F dialog;
     dialog.setWindowTitle(QStringLiteral("充值"));
@@ -302,12 +258,8 @@ void TInsiderQry_F::btnInCashClick() {
 }
 
 void TInsiderQry_F::btnChangeClick() {
-    if (!hasRows())
+    if (!usableCardRow())
         return;
-    if (currentText(QStringLiteral("Card_Status")) != QLatin1String("Y")) {
-        TMVars::ShowWarning(QStringLiteral("此卡已禁用！"));
-        return;
-    }
     const QString id = currentText(QStringLiteral("Client_ID"));
     TCardChange_F dialog;
     dialog.setWindowTitle(QStringLiteral("换卡"));

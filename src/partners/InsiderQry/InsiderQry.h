@@ -53,6 +53,8 @@ class TInsiderQry_F : public QueryWindow {
 
   private:
     bool hasRows() const;
+    // A focused row whose card is usable; a blocked one is told.
+    bool usableCardRow() const;
     // The search again, back on the row whose field holds the value.
     void requery(const QString& field, const QString& value);
 };

@@ -9,7 +9,6 @@
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/services/AuditStates.h"
@@ -18,6 +17,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
@@ -30,7 +30,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -136,13 +135,6 @@ QList<QPair<QString, bool>> parameterColumns() {
     return rules;
 }
 
-QPushButton* commandButton(QWidget* bar, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), bar);
-    button->setObjectName(QLatin1String(name));
-    bar->layout()->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TQryClient_F::TQryClient_F(const QString& instanceName)
@@ -182,12 +174,12 @@ TQryClient_F::TQryClient_F(const QString& instanceName)
     pCommands = new QWidget(this);
     pCommands->setObjectName(QStringLiteral("pCommands"));
     new QHBoxLayout(pCommands);
-    btnAudit = commandButton(pCommands, "btnAudit", "审核&U");
-    btnEdit = commandButton(pCommands, "btnEdit", "修改&E");
-    btnDel = commandButton(pCommands, "btnDel", "删除&D");
-    btnScoreQry = commandButton(pCommands, "btnScoreQry", "积分查询&S");
-    btnBuyHis = commandButton(pCommands, "btnBuyHis", "客户历史&H");
-    btnSetAuditState = commandButton(pCommands, "btnSetAuditState", "刷新审核状态");
+    btnAudit = partners::AddListCommand(pCommands, "btnAudit", "审核&U");
+    btnEdit = partners::AddListCommand(pCommands, "btnEdit", "修改&E");
+    btnDel = partners::AddListCommand(pCommands, "btnDel", "删除&D");
+    btnScoreQry = partners::AddListCommand(pCommands, "btnScoreQry", "积分查询&S");
+    btnBuyHis = partners::AddListCommand(pCommands, "btnBuyHis", "客户历史&H");
+    btnSetAuditState = partners::AddListCommand(pCommands, "btnSetAuditState", "刷新审核状态");
     static_cast<QHBoxLayout*>(pCommands->layout())->addStretch();
     column->insertWidget(2, pCommands);
 
@@ -234,28 +226,11 @@ TQryClient_F::TQryClient_F(const QString& instanceName)
         });
     };
 
-    const int names = dxDBGrid1->columnOfField(QStringLiteral("Client_Name"));
-    if (names >= 0) {
-        dxDBGrid1->column(names).footerKind = grid::SummaryKind::Count;
-        dxDBGrid1->column(names).footerFormat = QStringLiteral("记录数：0");
-    }
-    for (const char* sum : {"CardAdd_Amt", "CardRemain_Amt"}) {
-        const int at = dxDBGrid1->columnOfField(QLatin1String(sum));
-        if (at >= 0)
-            dxDBGrid1->column(at).footerKind = grid::SummaryKind::Sum;
-    }
+    partners::SetClientListFooters(*dxDBGrid1);
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->columnsChanged();
     // Code, name, date and abbreviation fields stand out in the field list.
-    for (int i = 0; i < eField->count(); ++i) {
-        const QColor colour = partners::ClientFieldColour(eField->itemText(i));
-        if (!colour.isValid())
-            continue;
-        QFont bold = eField->font();
-        bold.setBold(true);
-        eField->setItemData(i, colour, Qt::ForegroundRole);
-        eField->setItemData(i, bold, Qt::FontRole);
-    }
+    partners::ColourFieldList(*eField, partners::ClientFieldColour);
     FormCreate();
 }
 
@@ -314,13 +289,7 @@ bool TQryClient_F::lunarChosen() const {
 }
 
 QString TQryClient_F::RightsLimits() const {
-    const QString me = db::quote(TsOperator.Operator_Name);
-    QString limits;
-    if (TDBVar::CheckRight(QStringLiteral("XC")))
-        limits += " and Input_Man1=" + me + " ";
-    if (TDBVar::CheckRight(QStringLiteral("XE")))
-        limits += " and C_Seller=" + me + " ";
-    return limits;
+    return partners::ClientListRightsLimits();
 }
 
 QString TQryClient_F::FormFilters() const {
@@ -382,12 +351,7 @@ void TQryClient_F::UpdateSolarBirthDates() {
 }
 
 QString TQryClient_F::currentText(const QString& field) const {
-    int record = dxDBGrid1->focusedRecord();
-    if (record < 0 && QSearch.recordCount() > 0)
-        record = 0;
-    if (record < 0 || record >= QSearch.recordCount())
-        return {};
-    return text::trim(QSearch.textAt(record, QSearch.fieldIndex(field)));
+    return partners::FocusedListText(*this, field);
 }
 
 QString TQryClient_F::currentClientId() const {
@@ -395,13 +359,7 @@ QString TQryClient_F::currentClientId() const {
 }
 
 void TQryClient_F::locateClient(const QString& clientId) {
-    for (int row = 0; row < dxDBGrid1->rowCount(); ++row) {
-        const int record = dxDBGrid1->recordAt(row);
-        if (record >= 0 && text::trim(QSearch.textAt(record, QSearch.fieldIndex("Client_ID"))) == clientId) {
-            dxDBGrid1->setFocusedRow(row);
-            return;
-        }
-    }
+    partners::LocateListRow(*this, QStringLiteral("Client_ID"), clientId);
 }
 
 void TQryClient_F::btnDelClick() {
@@ -422,10 +380,7 @@ void TQryClient_F::btnDelClick() {
     if (TMVars::AskYesNo(QStringLiteral("确实要删除这条记录吗？")) != 6)
         return;
     // The row after the deleted one is where the list stands afterwards.
-    QString next = id;
-    const int row = dxDBGrid1->focusedRow();
-    if (row >= 0 && row + 1 < dxDBGrid1->rowCount() && dxDBGrid1->recordAt(row + 1) >= 0)
-        next = text::trim(QSearch.textAt(dxDBGrid1->recordAt(row + 1), QSearch.fieldIndex("Client_ID")));
+    const QString next = partners::NextListText(*this, QStringLiteral("Client_ID"), id);
     if (!TDBVar::DeleteClient(id, unit))
         return;
     RunQuery();

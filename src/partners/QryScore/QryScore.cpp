@@ -9,6 +9,7 @@
 #include "core/records/SysPara.h"
 #include "core/services/ClientServices.h"
 #include "core/sql/SqlExec.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/QryScore/QryScoreSql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/text/Trim.h"
@@ -69,11 +70,7 @@ TQryScore_F::TQryScore_F(const QString& instanceName)
     : QueryWindow(instanceName, partners::PointsQueryBaseSql(), pointsFields(), pointsOptions()) {
     setWindowTitle(QStringLiteral("客户积分查询"));
     const QList<QueryField> fields = pointsFields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = dxDBGrid1->columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            dxDBGrid1->moveColumn(at, i);
-    }
+    partners::OrderListColumns(*dxDBGrid1, fields);
     lCar_No = new QLabel(QStringLiteral("车牌号"), Panel1);
     lCar_No->setObjectName(QStringLiteral("lCar_No"));
     lCar_No->setGeometry(eCar_No->x() - 44, eCar_No->y() + 4, 42, 16);

@@ -15,6 +15,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/QryClient/QryClientSql.h"
 #include "partners/QrycSupplierCom/QrycSupplierComSql.h"
 #include "platform/db/SqlText.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -94,13 +94,6 @@ QList<QPair<QString, bool>> supplierParameterColumns() {
             {"ClientType_Name", !own}, {"Audit_SState", supplierListOn(TSysPara.SupplierMustAudit)}};
 }
 
-QPushButton* supplierCommand(QWidget* bar, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromUtf8(caption), bar);
-    button->setObjectName(QLatin1String(name));
-    bar->layout()->addWidget(button);
-    return button;
-}
-
 } // namespace
 
 TQrycSupplierCom_F::TQrycSupplierCom_F(const QString& instanceName)
@@ -131,11 +124,11 @@ TQrycSupplierCom_F::TQrycSupplierCom_F(const QString& instanceName)
     pCommands = new QWidget(this);
     pCommands->setObjectName(QStringLiteral("pCommands"));
     new QHBoxLayout(pCommands);
-    btnAudit = supplierCommand(pCommands, "btnAudit", "审核&U");
-    btnEdit = supplierCommand(pCommands, "btnEdit", "修改&E");
-    btnDel = supplierCommand(pCommands, "btnDel", "删除&D");
-    btnSupHis = supplierCommand(pCommands, "btnSupHis", "供货历史&H");
-    btnSetAuditState = supplierCommand(pCommands, "btnSetAuditState", "刷新审核状态");
+    btnAudit = partners::AddListCommand(pCommands, "btnAudit", "审核&U");
+    btnEdit = partners::AddListCommand(pCommands, "btnEdit", "修改&E");
+    btnDel = partners::AddListCommand(pCommands, "btnDel", "删除&D");
+    btnSupHis = partners::AddListCommand(pCommands, "btnSupHis", "供货历史&H");
+    btnSetAuditState = partners::AddListCommand(pCommands, "btnSetAuditState", "刷新审核状态");
     static_cast<QHBoxLayout*>(pCommands->layout())->addStretch();
     column->insertWidget(2, pCommands);
 
@@ -184,15 +177,7 @@ TQrycSupplierCom_F::TQrycSupplierCom_F(const QString& instanceName)
     TMVars::ExecSQL(
         QStringLiteral("  update cSupplierCom set Code_Status='使用' where Code_Status is NULL "));
     // Code, name, date and abbreviation fields stand out in the field list.
-    for (int i = 0; i < eField->count(); ++i) {
-        const QColor colour = partners::SupplierFieldColour(eField->itemText(i));
-        if (!colour.isValid())
-            continue;
-        QFont bold = eField->font();
-        bold.setBold(true);
-        eField->setItemData(i, colour, Qt::ForegroundRole);
-        eField->setItemData(i, bold, Qt::FontRole);
-    }
+    partners::ColourFieldList(*eField, partners::SupplierFieldColour);
     UpdateCommands();
 }
 
@@ -225,23 +210,11 @@ void TQrycSupplierCom_F::btnOKClick() {
 }
 
 QString TQrycSupplierCom_F::currentText(const QString& field) const {
-    int record = dxDBGrid1->focusedRecord();
-    if (record < 0 && QSearch.recordCount() > 0)
-        record = 0;
-    if (record < 0 || record >= QSearch.recordCount())
-        return {};
-    return text::trim(QSearch.textAt(record, QSearch.fieldIndex(field)));
+    return partners::FocusedListText(*this, field);
 }
 
 void TQrycSupplierCom_F::locateSupplier(const QString& supplierId) {
-    const int id = QSearch.fieldIndex(QStringLiteral("SupplierCom_ID"));
-    for (int row = 0; row < dxDBGrid1->rowCount(); ++row) {
-        const int record = dxDBGrid1->recordAt(row);
-        if (record >= 0 && text::trim(QSearch.textAt(record, id)) == supplierId) {
-            dxDBGrid1->setFocusedRow(row);
-            return;
-        }
-    }
+    partners::LocateListRow(*this, QStringLiteral("SupplierCom_ID"), supplierId);
 }
 
 void TQrycSupplierCom_F::btnDelClick() {
@@ -257,10 +230,7 @@ void TQrycSupplierCom_F::btnDelClick() {
     }
     if (TMVars::AskYesNo(QStringLiteral("确实要删除这条记录吗？")) != 6)
         return;
-    QString next = id;
-    const int row = dxDBGrid1->focusedRow();
-    if (row >= 0 && row + 1 < dxDBGrid1->rowCount() && dxDBGrid1->recordAt(row + 1) >= 0)
-        next = text::trim(QSearch.textAt(dxDBGrid1->recordAt(row + 1), QSearch.fieldIndex("SupplierCom_ID")));
+    const QString next = partners::NextListText(*this, QStringLiteral("SupplierCom_ID"), id);
     if (!TMVars::ExecSQL(partners::BuildSupplierDeleteSql(id, unit)))
         return;
     RunQuery();

@@ -4,6 +4,7 @@
 #include "core/grids/GridFormats.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlLang.h"
+#include "partners/PartnerLists/PartnerLists.h"
 #include "partners/SalePrizeQry/SalePrizeQrySql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/text/Trim.h"
@@ -68,11 +69,7 @@ QueryWindowOptions salePrizeOptions() {
 TSalePrizeQry_F::TSalePrizeQry_F(const QString& instanceName)
     : QueryWindow(instanceName, partners::SalePrizeBaseSql(), salePrizeFields(), salePrizeOptions()) {
     const QList<QueryField> fields = salePrizeFields();
-    for (int i = 0; i < fields.size(); ++i) {
-        const int at = dxDBGrid1->columnOfField(fields[i].name);
-        if (at >= 0 && at != i)
-            dxDBGrid1->moveColumn(at, i);
-    }
+    partners::OrderListColumns(*dxDBGrid1, fields);
     const int dates = dxDBGrid1->columnOfField(QStringLiteral("PerOut_Date"));
     if (dates >= 0) {
         dxDBGrid1->column(dates).footerKind = grid::SummaryKind::Count;

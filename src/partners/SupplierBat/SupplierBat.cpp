@@ -1,8 +1,6 @@
 #include "partners/SupplierBat/SupplierBat.h"
 
 #include "codes/Pickers/Pickers.h"
-#include "core/controls/DateCompletion.h"
-#include "core/grids/ExportFiles.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -10,8 +8,6 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
-#include "core/text/DateHelpers.h"
-#include "partners/ClientBat/ClientBat.h"
 #include "platform/grid/StringGrid.h"
 
 namespace {
@@ -59,26 +55,11 @@ void TSupplierBat_F::SetupGrid() {
 }
 
 partners::BatchCells TSupplierBat_F::GridCells() const {
-    partners::BatchCells cells;
-    cells.shown = shown_;
-    cells.rows.reserve(StringGrid1->rowCount());
-    for (int row = 0; row < StringGrid1->rowCount(); ++row)
-        cells.rows.append(rowCells(row));
-    return cells;
+    return partners::GridBatchCells(*StringGrid1, partners::SupplierCol::Count, shown_);
 }
 
 QStringList TSupplierBat_F::rowCells(int row) const {
-    QStringList cells;
-    cells.reserve(partners::SupplierCol::Count);
-    for (int col = 0; col < partners::SupplierCol::Count; ++col)
-        cells << StringGrid1->cell(col, row);
-    return cells;
-}
-
-void TSupplierBat_F::setRowCells(int row, const QStringList& cells) {
-    for (int col = 1; col < partners::SupplierCol::Count; ++col)
-        if (StringGrid1->cell(col, row) != cells.value(col))
-            StringGrid1->setCell(col, row, cells.value(col));
+    return partners::GridRowCells(*StringGrid1, row, partners::SupplierCol::Count);
 }
 
 partners::SupplierBatContext TSupplierBat_F::context() const {
@@ -92,30 +73,13 @@ QString TSupplierBat_F::FirstRowWarning() const {
 bool TSupplierBat_F::CheckRow(int row) {
     QStringList cells = rowCells(row);
     const std::optional<partners::CellRefusal> refusal = partners::CheckSupplierBatRow(cells, shown_);
-    setRowCells(row, cells);
-    if (!refusal)
-        return false;
-    if (!refusal->error)
-        return StopOnCell(refusal->column, row, refusal->message);
-    StopOnCell(refusal->column, row, QString());
-    TMVars::ShowError(refusal->message);
-    return true;
+    return partners::StopOnRefusal(*this, row, cells, refusal);
 }
 
 bool TSupplierBat_F::CompleteCodes() {
     numbers_.emplace();
     partners::BatchCells cells = GridCells();
-    TMVars::BusyCursor busy;
-    ShowProgress(0);
-    const std::optional<partners::BatchStop> stop = partners::CodeCompletion().complete(
-        cells, partners::SupplierBatCodePairs(),
-        [this](int row, int rows) { ShowProgress(partners::ProgressPercent(row, rows)); });
-    for (int row = 1; row < cells.rowCount(); ++row)
-        for (const partners::CodePair& pair : partners::SupplierBatCodePairs())
-            if (StringGrid1->cell(pair.codeColumn, row) != cells.text(row, pair.codeColumn))
-                StringGrid1->setCell(pair.codeColumn, row, cells.text(row, pair.codeColumn));
-    HideProgress();
-    return stop && StopOnCell(stop->column, stop->row, QString());
+    return partners::CompleteGridCodes(*this, cells, partners::SupplierBatCodePairs());
 }
 
 QString TSupplierBat_F::SaveQuestion() const {
@@ -180,12 +144,7 @@ void TSupplierBat_F::PickCellCode() {
 }
 
 void TSupplierBat_F::PickCellDate() {
-    const int col = StringGrid1->col();
-    if (!isSupplierDateColumn(col))
-        return;
-    const QString date = TDBVar::PickDate(StringGrid1->cell(col, StringGrid1->row()));
-    if (!date.isEmpty())
-        StringGrid1->setCell(col, StringGrid1->row(), date);
+    partners::PickGridDate(*StringGrid1, partners::SupplierBatDateColumns());
 }
 
 bool TSupplierBat_F::EnterStep() {
@@ -194,16 +153,8 @@ bool TSupplierBat_F::EnterStep() {
     const int col = g.col();
     const int row = g.row();
     if (isSupplierDateColumn(col)) {
-        if (g.cell(col, row).isEmpty())
-            PickCellDate();
-        QString date = g.cell(col, row);
-        if (date.isEmpty())
+        if (!partners::CompleteGridDate(g, partners::SupplierBatDateColumns()))
             return false;
-        if (!TMVars::CompleteDateText(date)) {
-            TMVars::ShowError(TMVars::DateErrorText);
-            return false;
-        }
-        g.setCell(col, row, date);
         g.moveCurrent(col + 1, row);
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/grids/BatchEntry.h"
+#include "partners/BatchPartners/BatchPartners.h"
 #include "partners/SupplierBat/SupplierBatSql.h"
 
 #include <optional>
@@ -37,7 +38,6 @@ class TSupplierBat_F : public TBatchEntry_F {
 
   private:
     QStringList rowCells(int row) const;
-    void setRowCells(int row, const QStringList& cells);
     partners::SupplierBatContext context() const;
 
     QVector<bool> shown_;

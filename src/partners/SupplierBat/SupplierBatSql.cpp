@@ -104,19 +104,7 @@ std::optional<CellRefusal> CheckSupplierBatRow(QStringList& row, const QVector<b
 }
 
 std::optional<BatchStop> CheckSupplierBatRows(BatchCells& cells) {
-    if (cells.rowCount() < 2 || !cells.named(1)) {
-        TMVars::ShowWarning(QStringLiteral("第一行必须输入！"));
-        return BatchStop{1, SupplierCol::Name};
-    }
-    for (int row = 1; row < cells.rowCount(); ++row) {
-        if (!cells.named(row))
-            continue;
-        if (auto refusal = CheckSupplierBatRow(cells.rows[row], cells.shown)) {
-            ShowRefusal(*refusal);
-            return BatchStop{row, refusal->column};
-        }
-    }
-    return std::nullopt;
+    return CheckNamedRows(cells, QStringLiteral("第一行必须输入！"), CheckSupplierBatRow);
 }
 
 QString BuildSupplierBatInsertSql(const QStringList& row, const SupplierBatContext& context) {
@@ -193,39 +181,19 @@ RunningNumber& SupplierNumbers::selfNumbers(const QString& supplyTypeId, const Q
 bool SaveSupplierBatRow(QStringList& row, const SupplierBatContext& context, SupplierNumbers& numbers) {
     using namespace SupplierCol;
     RunningNumber& selfNumbers = numbers.selfNumbers(row.value(SupplyTypeId), row.value(ProvinceId));
-    std::optional<QString> id = numbers.ids().next();
-    std::optional<QString> self = id ? selfNumbers.next() : std::nullopt;
-    for (int attempt = 0; id && self && attempt < 2; ++attempt) {
-        row[Id] = *id;
-        row[SelfId] = *self;
-        const QString sql = BuildSupplierBatInsertSql(row, context);
-        if (attempt == 1)
-            return TMVars::ExecSQL(sql);
-        const InsertOutcome outcome = InsertRow(sql, BuildSupplierKeyCountSql(context.unitId, *id));
-        if (outcome != InsertOutcome::KeyTaken)
-            return outcome == InsertOutcome::Saved;
-        id = numbers.ids().renumber();
-        self = id ? selfNumbers.renumber() : std::nullopt;
-    }
-    return false;
+    return InsertNumberedRow(
+        row, {{Id, &numbers.ids()}, {SelfId, &selfNumbers}},
+        [&context](const QStringList& numbered) { return BuildSupplierBatInsertSql(numbered, context); },
+        [&context](const QStringList& numbered) {
+            return BuildSupplierKeyCountSql(context.unitId, numbered.value(Id));
+        });
 }
 
 BatchSaveResult SaveSupplierBatRows(BatchCells& cells, const SupplierBatContext& context,
                                     const BatchProgress& progress) {
-    BatchSaveResult result;
     SupplierNumbers numbers;
-    for (int row = 1; row < cells.rowCount(); ++row) {
-        if (!cells.named(row))
-            continue;
-        if (!SaveSupplierBatRow(cells.rows[row], context, numbers)) {
-            result.stop = BatchStop{row, SupplierCol::Name};
-            return result;
-        }
-        result.savedRows << row;
-        if (progress)
-            progress(row, cells.rowCount());
-    }
-    return result;
+    return SaveNamedRows(
+        cells, [&](QStringList& row) { return SaveSupplierBatRow(row, context, numbers); }, progress);
 }
 
 } // namespace partners

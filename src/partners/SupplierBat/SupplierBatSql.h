@@ -1,6 +1,6 @@
 #pragma once
 
-#include "partners/ClientBat/ClientBatSql.h"
+#include "partners/BatchPartners/BatchPartnersSql.h"
 
 #include <QHash>
 #include <QString>
@@ -9,8 +9,7 @@
 
 #include <optional>
 
-// The engine of the batch entry of suppliers, on the batch pieces the client
-// entry shares.
+// The engine of the batch entry of suppliers.
 namespace partners {
 
 namespace SupplierCol {

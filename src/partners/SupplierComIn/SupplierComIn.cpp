@@ -24,7 +24,7 @@
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Numbering.h"
-#include "partners/ClientBat/ClientBat.h"
+#include "partners/BatchPartners/BatchPartners.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
@@ -568,17 +568,7 @@ void TSupplierComIn_F::ApplyRequest(const TDBVar::PartnerFormRequest& request) {
 }
 
 bool TSupplierComIn_F::closeQuery() {
-    if (btnOK->isEnabled() && btnOK->isVisible() && !text::trim(eSupplierCom_Name->text()).isEmpty()) {
-        const int answer = TMVars::AskYesNoCancel(QStringLiteral("数据尚未保存，要保存吗？"));
-        if (answer == 6) {
-            ui::guarded([this] { btnOKClick(); });
-            return false;
-        }
-        if (answer != 7)
-            return false;
-        TDBVar::state().SavedFlag = false;
-    }
-    return true;
+    return TMVars::ConfirmCloseUnsavedEntry(btnOK, !text::trim(eSupplierCom_Name->text()).isEmpty());
 }
 
 void TSupplierComIn_F::keyPressEvent(QKeyEvent* event) {

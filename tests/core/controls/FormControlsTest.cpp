@@ -2,6 +2,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/records/DBVarState.h"
 #include "core/records/TrSetup.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Panel.h"
@@ -12,12 +13,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +163,65 @@ TEST(FormControls, CheckBoxHelpers) {
     TMVars::ResetCheckBoxes(&f.form, false);
     EXPECT_FALSE(TMVars::AnyCheckBoxChecked(&f.form, 0));
     EXPECT_TRUE(f.cbPrint->isHidden());
+}
+
+namespace {
+
+// A record form's save button with a counter of its presses.
+struct SaveButtonForm {
+    QWidget form;
+    QPushButton* btnOK = new QPushButton("保存&S", &form);
+    int saves = 0;
+
+    SaveButtonForm() {
+        QObject::connect(btnOK, &QPushButton::clicked, [this] { ++saves; });
+        form.show();
+    }
+};
+
+} // namespace
+
+TEST(FormControls, CloseQuestionOfARecordFormWithSomethingEntered) {
+    const struct {
+        const char* name;
+        bool saveOffered;
+        bool entered;
+        int answer; // 0: no question expected
+        bool mayClose;
+        int saves;
+        bool savedFlag;
+    } cases[] = {
+        {"save button disabled", false, true, 0, true, 0, true},
+        {"nothing entered", true, false, 0, true, 0, true},
+        {"yes saves and stays", true, true, ui::AnswerYes, false, 1, true},
+        {"no closes unsaved", true, true, ui::AnswerNo, true, 0, false},
+        {"cancel stays", true, true, ui::AnswerCancel, false, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessagesScope messages;
+        TDBVar::state().SavedFlag = true;
+        SaveButtonForm record;
+        record.btnOK->setEnabled(c.saveOffered);
+        if (c.answer)
+            messages.port.answer(c.answer);
+        EXPECT_EQ(TMVars::ConfirmCloseUnsavedEntry(record.btnOK, c.entered), c.mayClose);
+        EXPECT_EQ(record.saves, c.saves);
+        EXPECT_EQ(TDBVar::state().SavedFlag, c.savedFlag);
+        ASSERT_EQ(messages.port.shown.size(), c.answer ? 1 : 0);
+        if (c.answer) {
+            EXPECT_EQ(messages.port.shown[0].text, QStringLiteral("数据尚未保存，要保存吗？"));
+        }
+    }
+    TDBVar::resetState();
+}
+
+TEST(FormControls, EnterRunsTheFieldsStepInsteadOfBeingTyped) {
+    TSMEdit edit;
+    int steps = 0;
+    TMVars::OnEnterKey(&edit, [&steps] { ++steps; });
+    QTest::keyClicks(&edit, "12");
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(edit.text(), QStringLiteral("12"));
 }
