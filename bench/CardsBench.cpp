@@ -10,15 +10,12 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/Rights.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "partners/CardInAmt/CardInAmtSql.h"
 #include "partners/InsiderQry/InsiderQry.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/MessagePort.h"
 #include "support/db/TestDatabase.h"
@@ -27,7 +24,6 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,10 +33,11 @@ constexpr int members = 100000;
 constexpr int topUps = 200000;
 constexpr int saves = 20;
 
+using viewbench::msSince;
+using viewbench::readAll;
+
 bool fill(QSqlDatabase& connection) {
-    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
-           viewbench::run(connection,
-                          "insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')") &&
+    return viewbench::fillUnitAndClientType(connection) &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
@@ -60,24 +57,6 @@ bool fill(QSqlDatabase& connection) {
                    .arg(members));
 }
 
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
-
-void print(const QString& what, double measured, int rows, double bare, int bareRows, double aim) {
-    std::printf("  %-34s %9.2f ms (%6d rows)   bare %9.2f ms (%6d rows)   ratio %6.2f  aim %.1f  %s\n",
-                qPrintable(what), measured, rows, bare, bareRows, measured / bare, aim,
-                measured / bare <= aim ? "met" : "MISSED");
-}
-
 void search(TInsiderQry_F& form, const QString& caption, const QString& relation, const QString& value,
             const QString& bareSql) {
     form.NCAllClick();
@@ -85,37 +64,19 @@ void search(TInsiderQry_F& form, const QString& caption, const QString& relation
     form.eFieldClick();
     form.eCondition->setCurrentText(relation);
     form.eString->setText(value);
-    double measured = 1e9;
-    double bare = 1e9;
     int bareRows = 0;
-    for (int i = 0; i < 3; ++i) {
-        form.NCAllClick();
-        QElapsedTimer timer;
-        timer.start();
-        form.bAppendClick();
-        form.dxDBGrid1->repaint();
-        measured = std::min(measured, msSince(timer));
-        timer.restart();
-        bareRows = readAll(bareSql);
-        bare = std::min(bare, msSince(timer));
-    }
-    print(caption + " " + relation.trimmed() + " " + value, measured, form.QSearch.recordCount(), bare,
-          bareRows, 3);
+    const auto [measured, bare] = viewbench::bestOfThreeInTurns(
+        [&] {
+            form.bAppendClick();
+            form.dxDBGrid1->repaint();
+        },
+        [&] { bareRows = readAll(bareSql); }, [&] { form.NCAllClick(); });
+    viewbench::printAgainstBare(caption + " " + relation.trimmed() + " " + value, measured,
+                                form.QSearch.recordCount(), bare, bareRows, 3);
     // Where the window's time goes: its own statement (through the client
     // view) read bare, without the grid.
-    double own = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        readAll(form.QSearch.sql());
-        own = std::min(own, msSince(timer));
-    }
+    const double own = viewbench::bestOfThree([&] { readAll(form.QSearch.sql()); });
     std::printf("    its statement read bare %.2f ms\n", own);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Below every number the procedure gives (its largest + 1), so the bare rows
@@ -147,8 +108,8 @@ void topUpRound(int round, const char* label) {
                 .arg(other));
         bare.push_back(msSince(timer));
     }
-    print(QString("one top-up, %1").arg(QLatin1String(label)), median(through), saves, median(bare), saves,
-          3);
+    viewbench::printAgainstBare(QString("one top-up, %1").arg(QLatin1String(label)),
+                                viewbench::median(through), saves, viewbench::median(bare), saves, 3);
 }
 
 // Prints every box: none is expected; a box would also cost its time.
@@ -167,33 +128,21 @@ class PrintedMessages final : public ui::MessagePort {
 
 } // namespace
 
-void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("numRowsAffected")))
-        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-}
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietDriver);
+    viewbench::quietenDriver();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     PrintedMessages boxes;
     ui::setMessages(&boxes);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    if (!viewbench::templatesReady())
         return 1;
-    }
     TestDatabase database;
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 members and %2 top-ups").arg(members).arg(topUps),
+                           [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d members and %d top-ups in %.1f s\n", members, topUps, filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     TsOperator.Operator_Name = "店长";
     bindings().rightCheck = [](const QString& code) { return !TDBVar::IsRestrictionCode(code); };

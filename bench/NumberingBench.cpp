@@ -60,21 +60,14 @@ std::pair<double, QString> timed(QSqlDatabase& connection, const QString& sql) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    if (!viewbench::templatesReady())
         return 1;
-    }
     TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
+    if (!viewbench::databaseReady(database))
         return 1;
-    }
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 lines each").arg(lines), [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d lines each in %.1f s\n", lines, filling.elapsed() / 1000.0);
     for (const auto& [kind, sql] :
          {std::pair{"outbound", "select NEWNO from P_GetMaxNo_Out('01', '2024-12-30')"},
           std::pair{"stock-in", "select NEWNO from P_GetMaxNo_In('01', '2024-12-30')"}}) {
