@@ -46,13 +46,10 @@ double megabytes(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     QElapsedTimer timer;
     timer.start();

@@ -191,13 +191,10 @@ double rawInserts(QSqlDatabase& connection, const TWareBat_F& filled, const QStr
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     viewbench::useConnection(database.connection(), "01");
     TMVars::state().ServerDateText = "2026-03-01";
     TMVars::state().LoginDateText = "2026-03-01";

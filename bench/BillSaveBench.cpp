@@ -128,13 +128,10 @@ std::vector<double> timedSaves(QSqlDatabase& connection) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     TrSetup.DBKind = "FB";
     TDBVar::state().CurComUnit_ID = "01";
     QSqlDatabase connection = database.connection();

@@ -130,14 +130,13 @@ class PrintedMessages final : public ui::MessagePort {
 
 int main(int argc, char** argv) {
     viewbench::quietenDriver();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     PrintedMessages boxes;
     ui::setMessages(&boxes);
+    viewbench::Session session(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (!viewbench::templatesReady())
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::filled(QString("%1 members and %2 top-ups").arg(members).arg(topUps),
                            [&] { return fill(connection); }))

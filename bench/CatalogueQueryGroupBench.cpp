@@ -94,11 +94,10 @@ void groupSave(QSqlDatabase& connection) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goodsCount) ||
         !viewbench::run(connection, "update aMaterial set Bar_No = '69' || Material_ID, M_Abbr = 'SP' || "

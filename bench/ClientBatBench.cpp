@@ -119,11 +119,10 @@ bool writeWorkbook(const QString& fileName) {
 
 int main(int argc, char** argv) {
     viewbench::quietenDriver();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!fill(connection))
         return 1;

@@ -84,13 +84,10 @@ double opening() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!fill(connection))
         return 1;

@@ -94,13 +94,10 @@ std::vector<double> timedSales(QSqlDatabase& connection, QString (*sale)(int)) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::filled(QString("%1 stock entries").arg(goods * entriesPerGoods),
                            [&] { return fill(connection); }))

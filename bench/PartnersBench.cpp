@@ -175,11 +175,10 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
 
 int main(int argc, char** argv) {
     viewbench::quietenDriver();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::filled(QString("%1 + %2 clients").arg(members).arg(others),
                            [&] { return fill(connection); }))

@@ -61,11 +61,10 @@ void round(TQryScore_F& form, const char* label) {
 
 int main(int argc, char** argv) {
     viewbench::quietenDriver();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::filled(QString("%1 outbound lines").arg(lines), [&] { return fill(connection); }))
         return 1;

@@ -35,12 +35,11 @@ using viewbench::timedMs;
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goods))
         return 1;

@@ -84,11 +84,10 @@ void compare(const char* what, const QDate& begin, const QDate& end) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!viewbench::filled(QString("%1 bills").arg(bills), [&] { return fill(connection); }))
         return 1;

@@ -53,13 +53,10 @@ double medianMs(const std::function<void(int)>& call) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
-    if (!viewbench::databaseReady(database))
-        return 1;
+    TestDatabase& database = session.database();
     viewbench::useConnection(database.connection(), "02");
     TMVars::state().ServerDateText = "2026-03-01";
     QSqlDatabase connection = database.connection();

@@ -51,11 +51,10 @@ double bare(QSqlDatabase& connection, const QString& sql, int& rows) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (!viewbench::templatesReady())
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     if (!fill(connection))
         return 1;

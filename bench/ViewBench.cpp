@@ -34,6 +34,29 @@ bool databaseReady(const TestDatabase& database) {
 
 namespace {
 
+// Before the application is made: the windows need no screen.
+int& withoutScreen(int& argc) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
+}
+
+} // namespace
+
+Session::Session(int& argc, char** argv) : app_(withoutScreen(argc), argv) {
+    if (!templatesReady())
+        return;
+    database_ = std::make_unique<TestDatabase>();
+    ready_ = databaseReady(*database_);
+}
+
+Session::~Session() = default;
+
+QSqlDatabase Session::connection() const {
+    return database_->connection();
+}
+
+namespace {
+
 void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (!message.startsWith(QLatin1String("numRowsAffected")))
         std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -7,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,6 +26,23 @@ namespace viewbench {
 bool templatesReady();
 // False, with the reason printed, when the copy of the template failed.
 bool databaseReady(const TestDatabase& database);
+
+// What a database benchmark opens with: an application without a screen,
+// the template databases and a fresh copy of one.
+class Session {
+  public:
+    Session(int& argc, char** argv);
+    ~Session();
+    // False, with the reason printed, when the templates or the copy failed.
+    bool ready() const { return ready_; }
+    TestDatabase& database() { return *database_; }
+    QSqlDatabase connection() const;
+
+  private:
+    QApplication app_;
+    std::unique_ptr<TestDatabase> database_;
+    bool ready_ = false;
+};
 // Drops the driver's note on every execute block; every other message is printed.
 void quietenDriver();
 // The program on the connection: the Firebird dialect, the connection and the
