@@ -7,7 +7,7 @@
 // index on ListNo. Three rounds, each printed.
 
 #include "ViewBench.h"
-#include "core/controls/SMEdit.h"
+#include "WindowSearch.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/Rights.h"
 #include "core/records/MVarsState.h"
@@ -21,7 +21,6 @@
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 
 #include <cstdio>
@@ -59,20 +58,9 @@ bool fill(QSqlDatabase& connection) {
 
 void search(TInsiderQry_F& form, const QString& caption, const QString& relation, const QString& value,
             const QString& bareSql) {
-    form.NCAllClick();
-    form.eField->setCurrentIndex(form.eField->findText(caption));
-    form.eFieldClick();
-    form.eCondition->setCurrentText(relation);
-    form.eString->setText(value);
-    int bareRows = 0;
-    const auto [measured, bare] = viewbench::bestOfThreeInTurns(
-        [&] {
-            form.bAppendClick();
-            form.dxDBGrid1->repaint();
-        },
-        [&] { bareRows = readAll(bareSql); }, [&] { form.NCAllClick(); });
-    viewbench::printAgainstBare(caption + " " + relation.trimmed() + " " + value, measured,
-                                form.QSearch.recordCount(), bare, bareRows, 3);
+    const viewbench::SearchFigure f = viewbench::timedSearch(form, caption, relation, value, bareSql);
+    viewbench::printAgainstBare(caption + " " + relation.trimmed() + " " + value, f.measured, f.rows, f.bare,
+                                f.bareRows, 3);
     // Where the window's time goes: its own statement (through the client
     // view) read bare, without the grid.
     const double own = viewbench::bestOfThree([&] { readAll(form.QSearch.sql()); });

@@ -6,7 +6,7 @@
 // with the same filter. Three rounds, each printed, then the plans.
 
 #include "ViewBench.h"
-#include "core/controls/SMEdit.h"
+#include "WindowSearch.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/Rights.h"
 #include "core/records/MVarsState.h"
@@ -75,23 +75,11 @@ QStringList statements; // the window's statements, for the plans
 // statement.
 Figure search(TQryClient_F& form, const QString& caption, const QString& relation, const QString& value,
               const QString& bareSql, double aim) {
-    form.NCAllClick();
-    form.eField->setCurrentIndex(form.eField->findText(caption));
-    form.eFieldClick();
-    form.eCondition->setCurrentText(relation);
-    form.eString->setText(value);
     // The best of three of each: a few milliseconds are within the noise.
-    int bareRows = 0;
-    const auto [measured, bare] = viewbench::bestOfThreeInTurns(
-        [&] {
-            form.bAppendClick();
-            form.dxDBGrid1->repaint();
-        },
-        [&] { bareRows = readAll(bareSql); }, [&] { form.NCAllClick(); });
-    const int rows = form.QSearch.recordCount();
+    const viewbench::SearchFigure f = viewbench::timedSearch(form, caption, relation, value, bareSql);
     if (statements.size() < 8)
         statements << form.QSearch.sql();
-    return {caption + " " + relation.trimmed() + " " + value, measured, rows, bare, bareRows, aim};
+    return {caption + " " + relation.trimmed() + " " + value, f.measured, f.rows, f.bare, f.bareRows, aim};
 }
 
 QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
