@@ -17,7 +17,6 @@
 #include "platform/office/Sheet.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/MessagePort.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -194,11 +193,10 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    viewbench::useConnection(database.connection(), "01");
+    viewbench::useConnection(session.connection(), "01");
     TMVars::state().ServerDateText = "2026-03-01";
     TMVars::state().LoginDateText = "2026-03-01";
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     YesMessages yes;
     ui::setMessages(&yes);
 

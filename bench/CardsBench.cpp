@@ -18,7 +18,6 @@
 #include "partners/InsiderQry/InsiderQry.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/MessagePort.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -124,8 +123,7 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::filled(QString("%1 members and %2 top-ups").arg(members).arg(topUps),
                            [&] { return fill(connection); }))
         return 1;

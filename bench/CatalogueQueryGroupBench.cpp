@@ -12,7 +12,6 @@
 #include "goods/MaterialQuery/MaterialQuery.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -97,8 +96,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goodsCount) ||
         !viewbench::run(connection, "update aMaterial set Bar_No = '69' || Material_ID, M_Abbr = 'SP' || "
                                     "substring(Material_ID from 2 for 3), Material_BigType = '01'"))

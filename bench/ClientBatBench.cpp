@@ -18,7 +18,6 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "platform/office/XlsxWriter.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -122,8 +121,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
     viewbench::useConnection(connection, "01");

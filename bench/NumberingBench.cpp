@@ -4,7 +4,6 @@
 // transaction of its own as a save's would be.
 
 #include "ViewBench.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,8 +60,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::filled(QString("%1 lines each").arg(lines), [&] { return fill(connection); }))
         return 1;
     for (const auto& [kind, sql] :

@@ -14,7 +14,6 @@
 #include "documents/Lookups.h"
 #include "documents/StandInForm.h"
 #include "platform/db/Dataset.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,8 +86,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
     viewbench::useConnection(connection, "01");

@@ -18,7 +18,6 @@
 #include "core/sql/SqlExec.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 
@@ -39,8 +38,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goods))
         return 1;
     viewbench::useConnection(connection, "01");

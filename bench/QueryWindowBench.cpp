@@ -7,7 +7,6 @@
 #include "core/records/MVarsState.h"
 #include "documents/QueryWindow/QueryWindow.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -87,8 +86,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::filled(QString("%1 bills").arg(bills), [&] { return fill(connection); }))
         return 1;
     viewbench::useConnection(connection, "01");

@@ -13,7 +13,6 @@
 #include "platform/db/Dataset.h"
 #include "platform/grid/CheckList.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -54,8 +53,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
     viewbench::useConnection(connection, "01");

@@ -4,7 +4,6 @@
 // sequential reads it costs are read from the monitoring tables).
 
 #include "ViewBench.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,8 +34,7 @@ int main(int argc, char** argv) {
     viewbench::Session session(argc, argv);
     if (!session.ready())
         return 1;
-    TestDatabase& database = session.database();
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::filled(QString("%1 stock entries").arg(entries), [&] { return fill(connection); }))
         return 1;
 
