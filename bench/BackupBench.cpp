@@ -27,16 +27,7 @@ constexpr int goods = 10000;
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
-           viewbench::run(
-               connection,
-               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,"
-                       "StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,"
-                       "Batch_No,iBillType_ID) values('01', :i, 'RK' || (:i / 10), 1, "
-                       "'M' || mod(:i, %2), 1, dateadd(:i / %2 day to date '2020-01-01'), 7, 2, 1, "
-                       "0, 'V', '', 1); i = i + 1; end end")
-                   .arg(rows)
-                   .arg(goods)) &&
+           viewbench::fillStockEntries(connection, rows, goods, 1) &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
@@ -55,17 +46,10 @@ double megabytes(const QString& path) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
     QElapsedTimer timer;
     timer.start();

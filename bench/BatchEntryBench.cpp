@@ -7,18 +7,16 @@
 // Each figure is printed for three rounds.
 
 #include "GoodsCatalogueFixture.h"
+#include "ViewBench.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "goods/WareBat/WareBat.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "platform/office/XlsxWriter.h"
 #include "platform/ui/MessagePort.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -106,9 +104,7 @@ QString writeWorkbook(const TWareBat_F& form, const QString& fileName) {
     return fileName;
 }
 
-double seconds(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e9;
-}
+using viewbench::secondsSince;
 
 // The batch form's rows as a 48-column insert with bound values, one
 // transaction per row.
@@ -188,30 +184,19 @@ double rawInserts(QSqlDatabase& connection, const TWareBat_F& filled, const QStr
         }
         connection.commit();
     }
-    return seconds(timer);
+    return secondsSince(timer);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TDBVar::state().CurComUnit_ID = "01";
-    TMVars::state().Connection = database.connection();
+    viewbench::useConnection(session.connection(), "01");
     TMVars::state().ServerDateText = "2026-03-01";
     TMVars::state().LoginDateText = "2026-03-01";
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     YesMessages yes;
     ui::setMessages(&yes);
 
@@ -242,13 +227,13 @@ int main(int argc, char** argv) {
             QElapsedTimer reader;
             reader.start();
             const std::optional<office::Sheet> bare = office::readFirstSheet(file);
-            readerOnly = std::min(readerOnly, seconds(reader));
+            readerOnly = std::min(readerOnly, secondsSince(reader));
             sheetColumns = bare->colCount();
             QElapsedTimer importing;
             importing.start();
             const std::optional<office::Sheet> sheet = office::readFirstSheet(file);
             form->ImportSheet(*sheet);
-            imported = std::min(imported, seconds(importing));
+            imported = std::min(imported, secondsSince(importing));
         }
         std::printf("round %d: import of %d rows x %d columns %.3f s, reader alone %.3f s (%.2fx)\n", round,
                     form->StringGrid1->rowCount() - 1, sheetColumns, imported, readerOnly,
@@ -262,12 +247,12 @@ int main(int argc, char** argv) {
         QElapsedTimer checking;
         checking.start();
         form->CheckRowsBeforeSave();
-        const double checks = seconds(checking);
+        const double checks = secondsSince(checking);
         QElapsedTimer saving;
         saving.start();
         form->StringGrid1Enter();
         form->btnOKClick();
-        const double saved = seconds(saving);
+        const double saved = secondsSince(saving);
         const bool complete = !form->btnOK->isEnabled() && TDBVar::state().SavedFlag;
         const double rawAfter = rawInserts(connection, *form, QString::number(41 + 2 * round));
         const double raw = (rawBefore + rawAfter) / 2;

@@ -176,15 +176,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--bills 1..99999, --connections 1 or more\n");
         return 1;
     }
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    if (!viewbench::templatesReady())
         return 1;
-    }
     TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
+    if (!viewbench::databaseReady(database))
         return 1;
-    }
     TrSetup.DBKind = "FB";
     QSqlDatabase connection = database.connection();
     // Two units, so that the second run counts its own numbers.

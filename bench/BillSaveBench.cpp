@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -33,16 +32,7 @@ bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
            viewbench::run(connection,
                           "update cComUnit set OutBase_Fmt = 'XS;YYMM00001' where ComUnit_ID = '01'") &&
-           viewbench::run(
-               connection,
-               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,"
-                       "StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,"
-                       "Batch_No,iBillType_ID) values('01', :i, 'RK' || (:i / 10), 1, "
-                       "'M' || mod(:i, %2), 1, dateadd(:i / %2 day to date '2020-01-01'), 7, 2, 0, "
-                       "0, 'V', '', 1); i = i + 1; end end")
-                   .arg(goods * lotsPerGoods)
-                   .arg(goods));
+           viewbench::fillStockEntries(connection, goods * lotsPerGoods, goods, 0);
 }
 
 QString goodsOf(int sale, int line, int kindOffset) {
@@ -111,7 +101,7 @@ std::vector<double> timedPlain(QSqlDatabase& connection) {
             }
         }
         connection.commit();
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        times.push_back(viewbench::msSince(timer));
     }
     std::sort(times.begin(), times.end());
     return times;
@@ -125,7 +115,7 @@ std::vector<double> timedSaves(QSqlDatabase& connection) {
         QElapsedTimer timer;
         timer.start();
         const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
-        times.push_back(timer.nsecsElapsed() / 1e6);
+        times.push_back(viewbench::msSince(timer));
         if (!result.saved) {
             std::fprintf(stderr, "sale %d failed: %s\n", sale, qPrintable(result.error));
             return {};
@@ -138,25 +128,16 @@ std::vector<double> timedSaves(QSqlDatabase& connection) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
+    TestDatabase& database = session.database();
     TrSetup.DBKind = "FB";
     TDBVar::state().CurComUnit_ID = "01";
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 stock lots").arg(goods * lotsPerGoods),
+                           [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d stock lots in %.1f s\n", goods * lotsPerGoods, filling.elapsed() / 1000.0);
 
     const std::vector<double> saved = timedSaves(connection);
     const std::vector<double> plain = timedPlain(connection);
@@ -170,14 +151,11 @@ int main(int argc, char** argv) {
 
     // The engine shows plans to isql only, which needs the file to itself.
     connection.close();
-    QProcess isql;
-    isql.start("isql-fb", {"-user", "SYSDBA", database.path()});
-    isql.write(
-        "set planonly on; select List_No from aAuditor where ComUnit_ID || '' = '01' and Material_ID = 'M1' "
-        "and StorePos_ID = 1 and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > coalesce(Out_Num, 0) "
-        "and (0 = 0 or Batch_No = '') and ('N' <> 'Y' or Audit_State = 'V') order by In_Date, List_No;\n");
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-    std::printf("open-lot search:%s\n", isql.readAll().constData());
+    const QByteArray plan = viewbench::plans(
+        database.path(),
+        {"select List_No from aAuditor where ComUnit_ID || '' = '01' and Material_ID = 'M1' "
+         "and StorePos_ID = 1 and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > coalesce(Out_Num, 0) "
+         "and (0 = 0 or Batch_No = '') and ('N' <> 'Y' or Audit_State = 'V') order by In_Date, List_No"});
+    std::printf("open-lot search:%s\n", plan.constData());
     return 0;
 }

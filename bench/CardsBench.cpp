@@ -7,27 +7,21 @@
 // index on ListNo. Three rounds, each printed.
 
 #include "ViewBench.h"
-#include "core/controls/SMEdit.h"
+#include "WindowSearch.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/Rights.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "partners/CardInAmt/CardInAmtSql.h"
 #include "partners/InsiderQry/InsiderQry.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/MessagePort.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -37,10 +31,11 @@ constexpr int members = 100000;
 constexpr int topUps = 200000;
 constexpr int saves = 20;
 
+using viewbench::msSince;
+using viewbench::readAll;
+
 bool fill(QSqlDatabase& connection) {
-    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
-           viewbench::run(connection,
-                          "insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')") &&
+    return viewbench::fillUnitAndClientType(connection) &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
@@ -60,62 +55,15 @@ bool fill(QSqlDatabase& connection) {
                    .arg(members));
 }
 
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
-
-void print(const QString& what, double measured, int rows, double bare, int bareRows, double aim) {
-    std::printf("  %-34s %9.2f ms (%6d rows)   bare %9.2f ms (%6d rows)   ratio %6.2f  aim %.1f  %s\n",
-                qPrintable(what), measured, rows, bare, bareRows, measured / bare, aim,
-                measured / bare <= aim ? "met" : "MISSED");
-}
-
 void search(TInsiderQry_F& form, const QString& caption, const QString& relation, const QString& value,
             const QString& bareSql) {
-    form.NCAllClick();
-    form.eField->setCurrentIndex(form.eField->findText(caption));
-    form.eFieldClick();
-    form.eCondition->setCurrentText(relation);
-    form.eString->setText(value);
-    double measured = 1e9;
-    double bare = 1e9;
-    int bareRows = 0;
-    for (int i = 0; i < 3; ++i) {
-        form.NCAllClick();
-        QElapsedTimer timer;
-        timer.start();
-        form.bAppendClick();
-        form.dxDBGrid1->repaint();
-        measured = std::min(measured, msSince(timer));
-        timer.restart();
-        bareRows = readAll(bareSql);
-        bare = std::min(bare, msSince(timer));
-    }
-    print(caption + " " + relation.trimmed() + " " + value, measured, form.QSearch.recordCount(), bare,
-          bareRows, 3);
+    const viewbench::SearchFigure f = viewbench::timedSearch(form, caption, relation, value, bareSql);
+    viewbench::printAgainstBare(caption + " " + relation.trimmed() + " " + value, f.measured, f.rows, f.bare,
+                                f.bareRows, 3);
     // Where the window's time goes: its own statement (through the client
     // view) read bare, without the grid.
-    double own = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        readAll(form.QSearch.sql());
-        own = std::min(own, msSince(timer));
-    }
+    const double own = viewbench::bestOfThree([&] { readAll(form.QSearch.sql()); });
     std::printf("    its statement read bare %.2f ms\n", own);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Below every number the procedure gives (its largest + 1), so the bare rows
@@ -147,8 +95,8 @@ void topUpRound(int round, const char* label) {
                 .arg(other));
         bare.push_back(msSince(timer));
     }
-    print(QString("one top-up, %1").arg(QLatin1String(label)), median(through), saves, median(bare), saves,
-          3);
+    viewbench::printAgainstBare(QString("one top-up, %1").arg(QLatin1String(label)),
+                                viewbench::median(through), saves, viewbench::median(bare), saves, 3);
 }
 
 // Prints every box: none is expected; a box would also cost its time.
@@ -167,33 +115,19 @@ class PrintedMessages final : public ui::MessagePort {
 
 } // namespace
 
-void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("numRowsAffected")))
-        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-}
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietDriver);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    viewbench::quietenDriver();
     PrintedMessages boxes;
     ui::setMessages(&boxes);
+    viewbench::Session session(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 members and %2 top-ups").arg(members).arg(topUps),
+                           [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d members and %d top-ups in %.1f s\n", members, topUps, filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     TsOperator.Operator_Name = "店长";
     bindings().rightCheck = [](const QString& code) { return !TDBVar::IsRestrictionCode(code); };

@@ -6,23 +6,16 @@
 
 #include "ViewBench.h"
 #include "core/ports/FormRequests.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "goods/MateGroup/MateGroup.h"
 #include "goods/MaterialQuery/MaterialQuery.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <cstdio>
 #include <functional>
@@ -34,11 +27,9 @@ constexpr int groupRows = 2000;
 // Each query figure is the mean of this many searches: one takes milliseconds.
 constexpr int repeats = 50;
 
+// Seconds of one run.
 double seconds(const std::function<void()>& run) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e9;
+    return viewbench::timedMs(run) / 1000;
 }
 
 void queryBy(const char* what, const ConditionField& field, const QString& relation, const QString& value,
@@ -60,18 +51,8 @@ void queryBy(const char* what, const ConditionField& field, const QString& relat
                               repeats;
         int bareRows = 0;
         const double plain = seconds([&] {
-                                 for (int i = 0; i < repeats; ++i) {
-                                     bareRows = 0;
-                                     QSqlQuery query(TMVars::state().Connection);
-                                     query.setForwardOnly(true);
-                                     query.exec(bare);
-                                     const int columns = query.record().count();
-                                     while (query.next()) {
-                                         for (int c = 0; c < columns; ++c)
-                                             query.value(c);
-                                         ++bareRows;
-                                     }
-                                 }
+                                 for (int i = 0; i < repeats; ++i)
+                                     bareRows = viewbench::fetchAll(TMVars::state().Connection, bare);
                              }) /
                              repeats;
         std::printf("%-22s run %d: window %8.4f s (%5d rows)  bare %8.4f s (%5d rows)  ratio %.2f\n", what,
@@ -112,23 +93,16 @@ void groupSave(QSqlDatabase& connection) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goodsCount) ||
         !viewbench::run(connection, "update aMaterial set Bar_No = '69' || Material_ID, M_Abbr = 'SP' || "
                                     "substring(Material_ID from 2 for 3), Material_BigType = '01'"))
         return 1;
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
+    viewbench::useConnection(connection, "01");
     TMVars::state().FbScriptReady = true;
-    TDBVar::state().CurComUnit_ID = "01";
     TSysPara.GoodsWord = "商品";
     queryBy("条码号 = 69M12345", {"Bar_No", "条码号", ConditionType::Text}, " =", "69M12345",
             "select * from V_aMaterial where Bar_No='69M12345'");

@@ -8,12 +8,9 @@
 
 #include "ViewBench.h"
 #include "core/controls/SMEdit.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "partners/ClientBat/ClientBat.h"
 #include "partners/ClientBat/ClientBatSql.h"
 #include "partners/Register.h"
@@ -21,7 +18,6 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "platform/office/XlsxWriter.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,9 +31,7 @@ constexpr int stored = 100000;
 constexpr int batchRows = 10000;
 
 bool fill(QSqlDatabase& connection) {
-    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
-           viewbench::run(connection,
-                          "insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')") &&
+    return viewbench::fillUnitAndClientType(connection) &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
@@ -78,13 +72,11 @@ QStringList rowValues(int i) {
     return row;
 }
 
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
+using viewbench::msSince;
 
 void print(const char* what, double measured, double bare) {
     std::printf("  %-34s %10.1f ms   bare %10.1f ms   ratio %5.2f  aim 2.0  %s\n", what, measured, bare,
-                measured / bare, measured / bare <= 2.0 ? "met" : "MISSED");
+                measured / bare, viewbench::verdict(measured, bare, 2.0));
 }
 
 // The same rows as bare one-row insert transactions, in a unit of their own.
@@ -122,29 +114,17 @@ bool writeWorkbook(const QString& fileName) {
     return book.save();
 }
 
-void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("numRowsAffected")))
-        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietDriver);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::quietenDriver();
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     TsOperator.Operator_Name = "店长";
     TSysPara.SellerTitle = "业务员";

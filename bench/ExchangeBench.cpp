@@ -2,6 +2,7 @@
 // embedded database and imports the file into a fresh one, with the times of
 // both and the size of the file. An optional argument sets the row count.
 
+#include "ViewBench.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/PrnInfor.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -35,9 +35,9 @@ class SilentMessages final : public ui::MessagePort {
     int inputValue(const QString&, QString&, int, QChar) override { return 2; }
 };
 
-bool fill(const QSqlDatabase& connection, int rows) {
-    QSqlQuery query(connection);
-    const bool ok = query.exec(
+bool fill(QSqlDatabase connection, int rows) {
+    return viewbench::run(
+        connection,
         QString(
             "execute block as declare i integer = 0; begin while (i < %1) do begin "
             "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,PerOut_Date,"
@@ -46,9 +46,6 @@ bool fill(const QSqlDatabase& connection, int rows) {
             "1000), 2, dateadd(:i / 1000 day to date '2024-01-01'), 12.5, 15, 7, 1, 'C1', 'N', 0, 0, 0, "
             "'V'); i = i + 1; end end")
             .arg(rows));
-    if (!ok)
-        std::printf("fill failed: %s\n", qUtf8Printable(query.lastError().text()));
-    return ok;
 }
 
 } // namespace
@@ -78,12 +75,12 @@ int main(int argc, char** argv) {
         if (!exchange::ExportTable(out, step, options))
             return 1;
     }
-    const double exportSeconds = timer.nsecsElapsed() / 1e9;
+    const double exportSeconds = viewbench::secondsSince(timer);
 
     TMVars::state().Connection = target.connection();
     timer.restart();
     const bool imported = TDBVar::ImportDataFile(false, TPrnInfor.BranchDataExt, file);
-    const double importSeconds = timer.nsecsElapsed() / 1e9;
+    const double importSeconds = viewbench::secondsSince(timer);
     QSqlQuery count(target.connection());
     count.exec("select count(*) from aOutMemo");
     count.next();

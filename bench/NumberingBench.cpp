@@ -4,7 +4,6 @@
 // transaction of its own as a save's would be.
 
 #include "ViewBench.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -58,23 +57,12 @@ std::pair<double, QString> timed(QSqlDatabase& connection, const QString& sql) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 lines each").arg(lines), [&] { return fill(connection); }))
         return 1;
-    }
-    QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
-        return 1;
-    std::printf("filled %d lines each in %.1f s\n", lines, filling.elapsed() / 1000.0);
     for (const auto& [kind, sql] :
          {std::pair{"outbound", "select NEWNO from P_GetMaxNo_Out('01', '2024-12-30')"},
           std::pair{"stock-in", "select NEWNO from P_GetMaxNo_In('01', '2024-12-30')"}}) {

@@ -6,23 +6,18 @@
 // held-quantity statements of every line run one by one.
 
 #include "ViewBench.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "documents/BillEntry/Openers.h"
 #include "documents/Lookups.h"
 #include "documents/StandInForm.h"
 #include "platform/db/Dataset.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlQuery>
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -36,16 +31,7 @@ constexpr int runs = 5;
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
-           viewbench::run(
-               connection,
-               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,"
-                       "StorePos_ID,In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,"
-                       "Batch_No,iBillType_ID) values('01', :i, 'RK' || (:i / 10), 1, "
-                       "'M' || mod(:i, %2), 1, dateadd(:i / %2 day to date '2020-01-01'), 7, 2, 0, "
-                       "0, 'V', '', 1); i = i + 1; end end")
-                   .arg(goods * entriesPerGoods)
-                   .arg(goods)) &&
+           viewbench::fillStockEntries(connection, goods * entriesPerGoods, goods, 0) &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 1; begin while (i <= %1) do begin "
@@ -58,10 +44,7 @@ bool fill(QSqlDatabase& connection) {
                    .arg(distinctGoods));
 }
 
-double median(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using viewbench::median;
 
 // The least the opening needs from the database: header, lines, and a stock
 // and a held quantity for every line.
@@ -80,7 +63,7 @@ double bareOpening() {
         TDBVar::GetStockNum(rows.textAt(r, item), rows.textAt(r, store));
         TDBVar::GetHeldNum(rows.textAt(r, item), rows.textAt(r, store), "", "");
     }
-    return timer.nsecsElapsed() / 1e6;
+    return viewbench::msSince(timer);
 }
 
 double opening() {
@@ -92,7 +75,7 @@ double opening() {
     timer.start();
     // The form is shown modally once everything is loaded: the time to the
     // show event is the opening.
-    StandInForm::whileShown() = [&](StandInForm&) { untilModal = timer.nsecsElapsed() / 1e6; };
+    StandInForm::whileShown() = [&](StandInForm&) { untilModal = viewbench::msSince(timer); };
     TDBVar::OpenStockOutBill(caller, nullptr, '0');
     return untilModal;
 }
@@ -100,24 +83,13 @@ double opening() {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TSysPara.OutArith = "F";
     TSysPara.ViewHold = "Y";
     StandInForm::registerAll();

@@ -50,19 +50,13 @@ void report(QSqlDatabase& connection, const char* what, const QString& sql) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 outbound lines").arg(lines), [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d outbound lines in %.1f s\n", lines, filling.elapsed() / 1000.0);
 
     const QString bill = "ComUnit_ID = '01' and OutBase_No = 'XS1234'";
     const QString month = "ComUnit_ID = '01' and PerOut_Date >= '2024-03-01' and PerOut_Date < '2024-04-01'";

@@ -6,30 +6,24 @@
 // with the same filter. Three rounds, each printed, then the plans.
 
 #include "ViewBench.h"
-#include "core/controls/SMEdit.h"
+#include "WindowSearch.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/Rights.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "partners/QryClient/QryClient.h"
 #include "partners/QryClient/QryClientSql.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QSpinBox>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -54,25 +48,13 @@ bool fill(QSqlDatabase& connection) {
                 .arg(from)
                 .arg(QLatin1String(unit)));
     };
-    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
+    return viewbench::fillUnitAndClientType(connection) &&
            viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('02','分店')") &&
-           viewbench::run(connection,
-                          "insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')") &&
            clients("01", members, 0) && clients("02", others, members);
 }
 
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-// Every row of the statement into a dataset; the rows.
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
+using viewbench::msSince;
+using viewbench::readAll;
 
 struct Figure {
     QString what;
@@ -84,9 +66,7 @@ struct Figure {
 };
 
 void print(const Figure& f) {
-    std::printf("  %-30s %9.2f ms (%6d rows)   bare %9.2f ms (%6d rows)   ratio %6.2f  aim %.1f  %s\n",
-                qPrintable(f.what), f.measured, f.rows, f.bare, f.bareRows, f.measured / f.bare, f.aim,
-                f.measured / f.bare <= f.aim ? "met" : "MISSED");
+    viewbench::printAgainstBare(f.what, f.measured, f.rows, f.bare, f.bareRows, f.aim);
 }
 
 QStringList statements; // the window's statements, for the plans
@@ -95,30 +75,11 @@ QStringList statements; // the window's statements, for the plans
 // statement.
 Figure search(TQryClient_F& form, const QString& caption, const QString& relation, const QString& value,
               const QString& bareSql, double aim) {
-    form.NCAllClick();
-    form.eField->setCurrentIndex(form.eField->findText(caption));
-    form.eFieldClick();
-    form.eCondition->setCurrentText(relation);
-    form.eString->setText(value);
     // The best of three of each: a few milliseconds are within the noise.
-    double measured = 1e9;
-    double bare = 1e9;
-    int bareRows = 0;
-    for (int i = 0; i < 3; ++i) {
-        form.NCAllClick();
-        QElapsedTimer timer;
-        timer.start();
-        form.bAppendClick();
-        form.dxDBGrid1->repaint();
-        measured = std::min(measured, msSince(timer));
-        timer.restart();
-        bareRows = readAll(bareSql);
-        bare = std::min(bare, msSince(timer));
-    }
-    const int rows = form.QSearch.recordCount();
+    const viewbench::SearchFigure f = viewbench::timedSearch(form, caption, relation, value, bareSql);
     if (statements.size() < 8)
         statements << form.QSearch.sql();
-    return {caption + " " + relation.trimmed() + " " + value, measured, rows, bare, bareRows, aim};
+    return {caption + " " + relation.trimmed() + " " + value, f.measured, f.rows, f.bare, f.bareRows, aim};
 }
 
 QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
@@ -198,45 +159,19 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
     return figures;
 }
 
-void printPlans(const QString& path) {
-    QProcess isql;
-    isql.start("isql-fb", {"-user", "SYSDBA", path});
-    QByteArray input = "set planonly on;\n";
-    for (const QString& sql : statements)
-        input += sql.toUtf8() + ";\n";
-    isql.write(input);
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-    std::printf("plans:%s\n", isql.readAll().constData());
-}
-
 } // namespace
 
-// The driver's note on every execute block says nothing here.
-void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("numRowsAffected")))
-        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-}
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietDriver);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::quietenDriver();
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 + %2 clients").arg(members).arg(others),
+                           [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d + %d clients in %.1f s\n", members, others, filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     bindings().rightCheck = [](const QString& code) { return !TDBVar::IsRestrictionCode(code); };
     // Warm the database: every client row once.
@@ -255,6 +190,6 @@ int main(int argc, char** argv) {
         }
     }
     connection.close();
-    printPlans(database.path());
+    std::printf("plans:%s\n", viewbench::plans(database.path(), statements).constData());
     return 0;
 }

@@ -11,12 +11,9 @@
 #include "codes/PopCode/PopCode.h"
 #include "codes/PopCode/PopupSeam.h"
 #include "core/records/CodeResult.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
-#include "core/sql/SqlLang.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/PageSql.h"
 #include "platform/grid/DataGrid.h"
@@ -25,11 +22,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -71,39 +65,11 @@ bool fill(QSqlDatabase& connection) {
                    .arg(clients));
 }
 
-// The best of three runs in milliseconds: each run's own figure when it
-// gives one, else the time the whole run took.
-double bestOwnOfThree(const std::function<double()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const double own = run();
-        best = std::min(best, own >= 0 ? own : timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-double bestOfThree(const std::function<void()>& run) {
-    return bestOwnOfThree([&run] {
-        run();
-        return -1.0;
-    });
-}
-
-// Every row of the statement into a dataset; the rows.
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
-
-void report(const char* what, double measured, const char* bareWhat, double bare, double aim) {
-    std::printf("%-34s %9.2f ms   %-30s %9.2f ms   ratio %5.2f (aim %.1f)\n", what, measured, bareWhat, bare,
-                measured / bare, aim);
-}
+using viewbench::bestOfThree;
+using viewbench::bestOwnOfThree;
+using viewbench::msSince;
+using viewbench::readAll;
+using viewbench::report;
 
 PopupRequest goodsRequest(const codes::GoodsListSql& list) {
     return PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()), list.searchColumn, {}};
@@ -137,7 +103,7 @@ void goodsPopup() {
         QElapsedTimer timer;
         timer.start();
         fresh.totalCount();
-        return timer.nsecsElapsed() / 1e6;
+        return msSince(timer);
     });
     const double bareCount = bestOfThree([] { TMVars::QueryScalarText("select count(*) from aMaterial"); });
     report("goods popup 'M': count", counted, "bare count(*)", bareCount, 1.5);
@@ -161,7 +127,7 @@ void goodsPopup() {
         form.flushSearch();
         form.totalCount();
         searchSql = form.Query->sql();
-        return timer.nsecsElapsed() / 1e6;
+        return msSince(timer);
     });
     const double bareSearch =
         bestOfThree([&] { TMVars::QueryScalarText("select count(*) from (" + searchSql + ")"); });
@@ -207,7 +173,7 @@ void stockOutHistory() {
 }
 
 void printPlans(const QString& path) {
-    const QString statements[] = {
+    const QStringList statements = {
         codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{}).sql + " ROWS 1 TO 500",
         codes::BuildGoodsAbbrLookupSql("商品123456"),
         codes::BuildPickGoodsSql('A', " and ComUnit_ID='01' ", codes::GoodsPickSettings{}).sql +
@@ -216,37 +182,20 @@ void printPlans(const QString& path) {
                                BuildStockOutHistoryFilter("M124", "", false, false, ""))
             .sql,
     };
-    QProcess isql;
-    isql.start("isql-fb", {"-user", "SYSDBA", path});
-    QByteArray input = "set planonly on;\n";
-    for (const QString& sql : statements)
-        input += sql.toUtf8() + ";\n";
-    isql.write(input);
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-    std::printf("plans:%s\n", isql.readAll().constData());
+    std::printf("plans:%s\n", viewbench::plans(path, statements).constData());
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
+    TestDatabase& database = session.database();
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled("", [&] { return fill(connection); }))
         return 1;
-    std::printf("filled in %.1f s\n", filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TSysPara.DigitNumOfNum = "2";
     goodsPopup();
     abbreviationLookup();

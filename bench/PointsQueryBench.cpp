@@ -7,19 +7,12 @@
 // and 5 ms with it, the window within 1.1 times the bare statement both ways.
 
 #include "ViewBench.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "partners/QryScore/QryScore.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -45,65 +38,35 @@ bool fill(QSqlDatabase& connection) {
                    .arg(clients));
 }
 
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
+using viewbench::readAll;
 
 void round(TQryScore_F& form, const char* label) {
     const QString client = "C1235";
-    double measured = 1e9;
-    double bare = 1e9;
     int bareRows = 0;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        form.OpenForClient(client);
-        form.dxDBGrid1->repaint();
-        measured = std::min(measured, msSince(timer));
-        timer.restart();
-        bareRows = readAll("select * from aOutMemo where Client_ID2='" + client +
-                           "' and ComUnit_ID='02' and RowNo=1 and Individual_Integral<>0");
-        bare = std::min(bare, msSince(timer));
-    }
+    const auto [measured, bare] = viewbench::bestOfThreeInTurns(
+        [&] {
+            form.OpenForClient(client);
+            form.dxDBGrid1->repaint();
+        },
+        [&] {
+            bareRows = readAll("select * from aOutMemo where Client_ID2='" + client +
+                               "' and ComUnit_ID='02' and RowNo=1 and Individual_Integral<>0");
+        });
     std::printf("  %-26s window %9.2f ms (%d rows)   bare %9.2f ms (%d rows)   ratio %.2f\n", label, measured,
                 form.QSearch.recordCount(), bare, bareRows, measured / bare);
 }
 
 } // namespace
 
-// The driver's note on every execute block says nothing here.
-void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (!message.startsWith(QLatin1String("numRowsAffected")))
-        std::fprintf(stderr, "%d %s\n", int(type), qPrintable(message));
-}
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(quietDriver);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::quietenDriver();
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 outbound lines").arg(lines), [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d outbound lines in %.1f s\n", lines, filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "02";
+    viewbench::useConnection(connection, "02");
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     // Warm the database: every line once.
     readAll("select count(*) from aOutMemo");

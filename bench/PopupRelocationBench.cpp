@@ -13,60 +13,35 @@
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRequests.h"
 #include "core/records/CodeResult.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
-#include "core/sql/SqlLang.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr int goods = 300000;
 constexpr int row = 150000;
 
-double timedMs(const std::function<void()>& run) {
-    QElapsedTimer timer;
-    timer.start();
-    run();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-int readAll(const QString& sql) {
-    db::Dataset dataset(TMVars::state().Connection);
-    dataset.setSql(sql);
-    if (!dataset.open())
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(dataset.lastError()));
-    return dataset.recordCount();
-}
+using viewbench::readAll;
+using viewbench::timedMs;
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!viewbench::fillUnitsStoresAndGoods(connection, goods))
         return 1;
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TSysPara.DigitNumOfNum = "2";
     registerPopupMaintenance();
     bindings().goodsForm = [](const TDBVar::GoodsFormRequest&) {};

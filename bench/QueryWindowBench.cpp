@@ -4,22 +4,15 @@
 // window lists one row per bill; a month's range, then the whole year.
 
 #include "ViewBench.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "documents/QueryWindow/QueryWindow.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QElapsedTimer>
 #include <QFile>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -59,17 +52,6 @@ long residentKb() {
     return -1;
 }
 
-double bestOfThree(const std::function<int()>& run, int& rows) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        rows = run();
-        best = std::min(best, timer.nsecsElapsed() / 1e9);
-    }
-    return best;
-}
-
 void compare(const char* what, const QDate& begin, const QDate& end) {
     const QString base = "select * from V_aOutMemo where RowNo=1";
     QueryWindowOptions options;
@@ -80,27 +62,19 @@ void compare(const char* what, const QDate& begin, const QDate& end) {
     form.show();
     int windowRows = 0;
     const long before = residentKb();
-    const double window = bestOfThree(
-        [&] {
-            form.NCAllClick();
-            form.eBeginDate->setDate(begin);
-            form.eEndDate->setDate(end);
-            form.bAppendClick();
-            form.dxDBGrid1->repaint();
-            return form.dxDBGrid1->rowCount();
-        },
-        windowRows);
+    const double window = viewbench::bestOfThree([&] {
+                              form.NCAllClick();
+                              form.eBeginDate->setDate(begin);
+                              form.eEndDate->setDate(end);
+                              form.bAppendClick();
+                              form.dxDBGrid1->repaint();
+                              windowRows = form.dxDBGrid1->rowCount();
+                          }) /
+                          1000;
     const long after = residentKb();
     const QString sql = form.QSearch.sql();
     int bareRows = 0;
-    const double bare = bestOfThree(
-        [&] {
-            db::Dataset dataset(TMVars::state().Connection);
-            dataset.setSql(sql);
-            dataset.open();
-            return dataset.recordCount();
-        },
-        bareRows);
+    const double bare = viewbench::bestOfThree([&] { bareRows = viewbench::readAll(sql); }) / 1000;
     std::printf(
         "%-10s window %8.4f s (%6d rows)  bare fetch %8.4f s (%6d rows)  ratio %.2f  memory +%ld kB\n", what,
         window, windowRows, bare, bareRows, window / bare, after - before);
@@ -109,23 +83,13 @@ void compare(const char* what, const QDate& begin, const QDate& end) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 bills").arg(bills), [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d bills in %.1f s\n", bills, filling.elapsed() / 1000.0);
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TMVars::SetLoginDate(QDate(2024, 6, 15));
     compare("one month", QDate(2024, 3, 1), QDate(2024, 3, 31));
     compare("the year", QDate(2024, 1, 1), QDate(2024, 12, 31));

@@ -7,18 +7,12 @@
 
 #include "ViewBench.h"
 #include "codes/QuickAdds/QuickAdds.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
-#include "core/sql/SqlLang.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProcess>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -51,42 +45,24 @@ bool fill(QSqlDatabase& connection) {
 
 double medianMs(const std::function<void(int)>& call) {
     std::vector<double> times;
-    for (int i = 0; i < calls; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        call(i);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < calls; ++i)
+        times.push_back(viewbench::timedMs([&] { call(i); }));
+    return viewbench::median(times);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::fprintf(stderr, "template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    if (!database.error().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(database.error()));
-        return 1;
-    }
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TDBVar::state().CurComUnit_ID = "02";
-    TMVars::state().Connection = database.connection();
+    TestDatabase& database = session.database();
+    viewbench::useConnection(database.connection(), "02");
     TMVars::state().ServerDateText = "2026-03-01";
     QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    if (!viewbench::filled(QString("%1 goods and %2 clients").arg(goods).arg(2 * clientsPerUnit),
+                           [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d goods and %d clients in %.1f s\n", goods, 2 * clientsPerUnit,
-                filling.elapsed() / 1000.0);
 
     const double byKey = medianMs([](int i) {
         TMVars::QueryScalarText("select Client_Name from aClient where ComUnit_ID='02' and Client_ID='03" +
@@ -104,13 +80,9 @@ int main(int argc, char** argv) {
     // The engine shows plans to isql only, which needs the file to itself.
     connection.close();
     TMVars::state().Connection = QSqlDatabase();
-    QProcess isql;
-    isql.start("isql-fb", {"-user", "SYSDBA", database.path()});
-    isql.write(("set planonly on; " + codes::BuildClientLookupSql("03", "客户1", "02") + ";\n" +
-                codes::BuildServiceItemLookupSql("服务1") + ";\n")
-                   .toUtf8());
-    isql.closeWriteChannel();
-    isql.waitForFinished();
-    std::printf("look-ups:%s\n", isql.readAll().constData());
+    std::printf("look-ups:%s\n",
+                viewbench::plans(database.path(), {codes::BuildClientLookupSql("03", "客户1", "02"),
+                                                   codes::BuildServiceItemLookupSql("服务1")})
+                    .constData());
     return 0;
 }

@@ -7,26 +7,18 @@
 #include "ViewBench.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
-#include "core/sql/SqlLang.h"
 #include "goods/SelByType/SelByType.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/CheckList.h"
 #include "platform/grid/DataGrid.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTabWidget>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -46,21 +38,8 @@ bool fill(QSqlDatabase& connection) {
                           "as integer) < 15000, '01', '02')");
 }
 
-double bestOfThree(const std::function<void()>& run) {
-    double best = 1e9;
-    for (int i = 0; i < 3; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
-    }
-    return best;
-}
-
-void report(const char* what, double measured, const char* bareWhat, double bare, double aim) {
-    std::printf("%-34s %9.2f ms   %-26s %9.2f ms   ratio %5.2f (aim %.1f)\n", what, measured, bareWhat, bare,
-                measured / bare, aim);
-}
+using viewbench::bestOfThree;
+using viewbench::report;
 
 double bare(QSqlDatabase& connection, const QString& sql, int& rows) {
     const auto [seconds, count] = viewbench::timed(connection, sql);
@@ -71,20 +50,13 @@ double bare(QSqlDatabase& connection, const QString& sql, int& rows) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
+    QSqlDatabase connection = session.connection();
     if (!fill(connection))
         return 1;
-    TrSetup.DBKind = "FB";
-    TDBVar::FillSqlLang();
-    TMVars::state().Connection = connection;
-    TDBVar::state().CurComUnit_ID = "01";
+    viewbench::useConnection(connection, "01");
     TSysPara.GoodsWord = "商品";
     TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = true;
 

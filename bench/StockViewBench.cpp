@@ -4,7 +4,6 @@
 // sequential reads it costs are read from the monitoring tables).
 
 #include "ViewBench.h"
-#include "support/db/TestDatabase.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,19 +31,12 @@ bool fill(QSqlDatabase& connection) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
         return 1;
-    }
-    TestDatabase database;
-    QSqlDatabase connection = database.connection();
-    QElapsedTimer filling;
-    filling.start();
-    if (!fill(connection))
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 stock entries").arg(entries), [&] { return fill(connection); }))
         return 1;
-    std::printf("filled %d stock entries in %.1f s\n", entries, filling.elapsed() / 1000.0);
 
     const auto [bare, bareRows] = viewbench::timed(
         connection, "select ComUnit_ID, StorePos_ID, Material_ID, Audit_State, sum(In_Num), "

@@ -37,6 +37,7 @@ class FixedFile final : public ui::FileDialogPort {
     explicit FixedFile(QString path) : path_(std::move(path)) {}
     QString saveFileName(const ui::SaveFileRequest&) override { return path_; }
     QString openFileName(const ui::OpenFileRequest&) override { return {}; }
+    QString existingFolder(const QString&) override { return {}; }
 
   private:
     QString path_;

@@ -2,6 +2,7 @@
 // a template database, opened through the embedded engine. Exits 1 when a
 // copy takes half a second or more.
 
+#include "ViewBench.h"
 #include "support/db/TestDatabase.h"
 
 #include <QApplication>
@@ -14,11 +15,8 @@ int main(int argc, char** argv) {
     // Building the templates shows the hourglass, which needs a GUI application.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString error = testdb::ensureTemplates();
-    if (!error.isEmpty()) {
-        std::printf("template databases: %s\n", qPrintable(error));
+    if (!viewbench::templatesReady())
         return 1;
-    }
     constexpr qint64 budgetMs = 500;
     qint64 slowest = 0;
     for (int i = 0; i < 10; ++i) {

@@ -1,14 +1,59 @@
 #pragma once
 
+#include <QApplication>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
+
+class TestDatabase;
 
 // What the database benchmarks share: statements on a copy of a template database
 // filled with two units, five stores each and a goods catalogue, timed reads
-// of every value, and the reads the engine reports for the connection.
+// of every value, the reads the engine reports for the connection, and the
+// lines that print a figure against its baseline.
 namespace viewbench {
+
+// Start-up.
+
+// Makes the template databases; prints why and returns false when it cannot.
+bool templatesReady();
+// False, with the reason printed, when the copy of the template failed.
+bool databaseReady(const TestDatabase& database);
+
+// What a database benchmark opens with: an application without a screen,
+// the template databases and a fresh copy of one.
+class Session {
+  public:
+    Session(int& argc, char** argv);
+    ~Session();
+    // False, with the reason printed, when the templates or the copy failed.
+    bool ready() const { return ready_; }
+    TestDatabase& database() { return *database_; }
+    QSqlDatabase connection() const;
+
+  private:
+    QApplication app_;
+    std::unique_ptr<TestDatabase> database_;
+    bool ready_ = false;
+};
+// Drops the driver's note on every execute block; every other message is printed.
+void quietenDriver();
+// The program on the connection: the Firebird dialect, the connection and the
+// current unit.
+void useConnection(const QSqlDatabase& connection, const QString& unit);
+
+// Filling.
+
+// Runs the fill and prints "filled <what> in <seconds> s"; false when the
+// fill failed (its statement has printed why).
+bool filled(const QString& what, const std::function<bool()>& fill);
 
 // Runs one statement; prints the database's message and returns false when
 // it fails.
@@ -18,8 +63,42 @@ bool run(QSqlDatabase& connection, const QString& sql);
 // "M0" to "M<goods - 1>" (cost 7, retail 12.5, job price 15).
 bool fillUnitsStoresAndGoods(QSqlDatabase& connection, int goods);
 
+// Unit "01" with client type "01".
+bool fillUnitAndClientType(QSqlDatabase& connection);
+
+// Stock entries 0 to <entries - 1> of unit "01", store 1: entry i is of goods
+// "M<i mod goods>", holds 2 at cost 7 with <outNum> of them out, and is dated
+// i / goods days after 2020-01-01.
+bool fillStockEntries(QSqlDatabase& connection, int entries, int goods, int outNum);
+
+// Timing.
+
+double msSince(const QElapsedTimer& timer);
+double secondsSince(const QElapsedTimer& timer);
+// Milliseconds of one run.
+double timedMs(const std::function<void()>& run);
+// The best of three runs in milliseconds.
+double bestOfThree(const std::function<void()>& run);
+// The best of three runs in milliseconds: each run's own figure when it gives
+// one (0 or more), else the time the whole run took.
+double bestOwnOfThree(const std::function<double()>& run);
+// The best of three of each in milliseconds, the two run in turns so that
+// both see the same state of the machine: {measured, bare}. setUp, when
+// given, runs untimed before each measured run.
+std::pair<double, double> bestOfThreeInTurns(const std::function<void()>& measured,
+                                             const std::function<void()>& bare,
+                                             const std::function<void()>& setUp = {});
+double median(std::vector<double> values);
+
+// Reading.
+
+// Reads every value of every row through a forward-only query; the rows.
+int fetchAll(QSqlDatabase& connection, const QString& sql);
 // Seconds to read every value of every row, the best of three, and the rows.
 std::pair<double, int> timed(QSqlDatabase& connection, const QString& sql);
+// Every row of the statement into a dataset on the program's connection; the
+// rows. Prints the database's message when it fails.
+int readAll(const QString& sql);
 
 struct Reads {
     qint64 sequential = -1;
@@ -27,5 +106,19 @@ struct Reads {
 };
 // The connection's record reads so far, from the monitoring tables.
 Reads reads(QSqlDatabase& connection);
+
+// The plans of the statements as isql shows them; the database file must be
+// free (its connections closed).
+QByteArray plans(const QString& path, const QStringList& statements);
+
+// Printing.
+
+// "met" when the ratio is within the aim, else "MISSED".
+const char* verdict(double measured, double bare, double aim);
+// One figure against its bare statement with the rows of each, the ratio and
+// its aim.
+void printAgainstBare(const QString& what, double measured, int rows, double bare, int bareRows, double aim);
+// One figure against a named baseline, the ratio and its aim.
+void report(const char* what, double measured, const char* bareWhat, double bare, double aim);
 
 } // namespace viewbench
