@@ -3,8 +3,9 @@
 // mobile and abbreviation until the grid is filled, each against the bare
 // statement on aClient; then one top-up through the dialog's save (its
 // checks and the procedure) against a bare one-row insert into aCardInAmt
-// with the balance update in one transaction, without and with a descending
-// index on ListNo. Three rounds, each printed.
+// with the balance update in one transaction, without and with the schema's
+// descending index on ListNo (dropped for the first rounds). Three rounds,
+// each printed.
 
 #include "ViewBench.h"
 #include "WindowSearch.h"
@@ -134,6 +135,7 @@ int main(int argc, char** argv) {
     readAll("select * from aClient");
     readAll("select * from aCardInAmt");
     const QString unit = "select * from aClient where ComUnit_ID='01' ";
+    viewbench::run(connection, "drop index IDX_ACARDINAMT_LISTNO");
     {
         TInsiderQry_F window;
         window.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -147,7 +149,7 @@ int main(int argc, char** argv) {
             topUpRound(round, "ascending key only");
         }
     }
-    viewbench::run(connection, "create descending index IDX_TEST_ACARDINAMT_DESC on aCardInAmt (ListNo)");
+    viewbench::run(connection, "create descending index IDX_ACARDINAMT_LISTNO on aCardInAmt (ListNo)");
     // The procedure's compiled plan is kept per attachment: a new one sees the index.
     connection.close();
     connection.open();

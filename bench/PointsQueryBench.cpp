@@ -2,7 +2,8 @@
 // 1,000,000 outbound lines (100,000 bills of 10 lines, 2 units, 5,000
 // clients, points on every other bill) until its grid is filled, against the
 // bare statement on aOutMemo for the same rows read through the same dataset
-// layer; then the same after an index on Client_ID2. Three rounds each.
+// layer, first without the schema's index on Client_ID2, then with it.
+// Three rounds each.
 // Measured: about 360 ms without the index (the view's plan reads every line)
 // and 5 ms with it, the window within 1.1 times the bare statement both ways.
 
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     TMVars::SetLoginDate(QDate(2026, 12, 25));
     // Warm the database: every line once.
     readAll("select count(*) from aOutMemo");
+    viewbench::run(connection, "drop index IDX_AOUTMEMO_CLIENT");
     {
         TQryScore_F form;
         form.resize(1200, 800);
@@ -78,7 +80,7 @@ int main(int argc, char** argv) {
             std::printf("round %d\n", i);
             round(form, "no index on Client_ID2");
         }
-        viewbench::run(connection, "create index IDX_BENCH_CLIENT2 on aOutMemo (Client_ID2)");
+        viewbench::run(connection, "create index IDX_AOUTMEMO_CLIENT on aOutMemo (Client_ID2)");
         for (int i = 1; i <= 3; ++i) {
             std::printf("round %d\n", i);
             round(form, "index on Client_ID2");

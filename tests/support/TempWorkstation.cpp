@@ -26,6 +26,9 @@ TempWorkstation::TempWorkstation(const QString& productCode) : savedHome_(qgeten
     ui::clearTerminationRequest();
     TDBVar::ForgetAParaFile();
     TrSetup.ProgramFolder = folder();
+    // Where start-up puts it, so grid layouts and exports stay in the folder.
+    TrSetup.SystemFolder = folder() + "sys";
+    QDir().mkpath(TrSetup.SystemFolder);
     TrSetup.ProductCode = productCode;
 }
 
