@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "goods/ModiMateID/ModiMateID.h"
+#include "goods/PriceSet/PriceSet.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "goods/WareIni/WareIni.h"
 
@@ -9,4 +10,5 @@ void registerGoods() {
     bindings().goodsForm = RunGoodsFormRequest;
     bindings().goodsCodeChangeForm = RunGoodsCodeChangeRequest;
     bindings().goodsDictionaryForm = RunGoodsDictionaryRequest;
+    bindings().priceSetForm = RunPriceSetRequest;
 }
