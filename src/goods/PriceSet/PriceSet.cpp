@@ -66,8 +66,8 @@ QPushButton* priceButton(QWidget* parent, QPushButton*& b, const char* name, con
     return b;
 }
 
-QLineEdit* priceSumEdit(QWidget* parent, QGridLayout* layout, QLineEdit*& edit, QWidget** label, const char* name,
-                   const QString& caption, int index) {
+QLineEdit* priceSumEdit(QWidget* parent, QGridLayout* layout, QLineEdit*& edit, QWidget** label,
+                        const char* name, const QString& caption, int index) {
     auto* title = new QLabel(caption, parent);
     edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -235,8 +235,8 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
                 key = QChar();
             return;
         }
-        const QString text =
-            StringGrid1->editorMode() ? StringGrid1->editor()->text() : StringGrid1->cell(col, StringGrid1->row());
+        const QString text = StringGrid1->editorMode() ? StringGrid1->editor()->text()
+                                                       : StringGrid1->cell(col, StringGrid1->row());
         if (col == PriceCol::Valid) {
             if (!key.isDigit() && key != QChar(8) && key != QChar(13))
                 key = QChar();
@@ -253,7 +253,8 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
         TMVars::NumberGridRows(StringGrid1);
         fullRecalc();
     };
-    StringGrid1->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, grid::CellState state) {
+    StringGrid1->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect,
+                                     grid::CellState state) {
         using namespace PriceCol;
         const bool fixed = state.fixed;
         QColor text = Qt::black;
@@ -266,7 +267,9 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
                 text = QColor(0x00, 0x80, 0x00);
         }
         const bool current = state.current && state.focused;
-        painter.setBrush(fixed ? grid::fixedColour : current ? palette().highlight().color() : QColor(0xE8, 0xE8, 0xE8));
+        painter.setBrush(fixed     ? grid::fixedColour
+                         : current ? palette().highlight().color()
+                                   : QColor(0xE8, 0xE8, 0xE8));
         painter.setPen(current ? palette().highlightedText().color() : text);
         int alignment = 0;
         if (row == 0 || col == RowNo || col == Unit || col == Colour || col == PerRetail)
@@ -296,7 +299,8 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
     connect(btnLoc, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnLocClick(); }); });
     connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
     connect(btnAgio, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnAgioClick(); }); });
-    connect(btnPerRetail, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnPerRetailClick(); }); });
+    connect(btnPerRetail, &QPushButton::clicked, this,
+            [this] { ui::guarded([this] { btnPerRetailClick(); }); });
     connect(btnAutoCostPrice, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { btnAutoCostPriceClick(); }); });
     connect(eAutoCacuPrice, &QComboBox::activated, this,
@@ -511,8 +515,10 @@ void TPriceSet_F::btnTinyClick() {
     const PickedClass small = pickedClass();
     if (small.code.isEmpty())
         return;
-    StartLoad("按小类", fourLevel ? big.name + " -> " + middle.name + " -> " + small.name
-                              : big.name + " -> " + small.name, PriceTinyClassFilter(big.code, middle.code, small.code, fourLevel));
+    StartLoad("按小类",
+              fourLevel ? big.name + " -> " + middle.name + " -> " + small.name
+                        : big.name + " -> " + small.name,
+              PriceTinyClassFilter(big.code, middle.code, small.code, fourLevel));
 }
 
 void TPriceSet_F::btnLocClick() {
@@ -670,7 +676,8 @@ bool TPriceSet_F::CheckRowNumbers(int row) {
 void TPriceSet_F::CacuPriceSum() {
     if (int(rowState_.size()) != StringGrid1->rowCount())
         fullRecalc();
-    const PriceCalcSwitches switches{switchOn(TSysPara.ViewInAgio), switchOn(TSysPara.InIsJobAgio), switchOn(TSysPara.PerRetailPrice)};
+    const PriceCalcSwitches switches{switchOn(TSysPara.ViewInAgio), switchOn(TSysPara.InIsJobAgio),
+                                     switchOn(TSysPara.PerRetailPrice)};
     int firstFailed = failed_.empty() ? StringGrid1->rowCount() : *failed_.begin();
     while (!dirty_.empty() && *dirty_.begin() < firstFailed) {
         const int row = *dirty_.begin();
@@ -784,9 +791,11 @@ void TPriceSet_F::btnAgioClick() {
         eTotal_Agio->setFocus();
         return;
     }
-    if (TMVars::AskWarningYesNo("所有" + TSysPara.GoodsWord + "的折扣都将被设置为" + text + "，继续吗？") != 6)
+    if (TMVars::AskWarningYesNo("所有" + TSysPara.GoodsWord + "的折扣都将被设置为" + text + "，继续吗？") !=
+        6)
         return;
-    setAllRows(PriceCol::Agio, [&](int) { return text; }, true);
+    setAllRows(
+        PriceCol::Agio, [&](int) { return text; }, true);
 }
 
 void TPriceSet_F::btnPerRetailClick() {
@@ -798,21 +807,24 @@ void TPriceSet_F::btnPerRetailClick() {
         ePerRetail->setFocus();
         return;
     }
-    if (TMVars::AskWarningYesNo("所有" + TSysPara.GoodsWord + "的零售百分比都将被设置为" + text + "，继续吗？") !=
-        6)
+    if (TMVars::AskWarningYesNo("所有" + TSysPara.GoodsWord + "的零售百分比都将被设置为" + text +
+                                "，继续吗？") != 6)
         return;
-    setAllRows(PriceCol::PerRetail, [&](int) { return text; }, true);
+    setAllRows(
+        PriceCol::PerRetail, [&](int) { return text; }, true);
 }
 
 void TPriceSet_F::btnAutoCostPriceClick() {
     if (TMVars::AskWarningYesNo("确实要使所有的进货价 = 折后进货价吗？") != 6)
         return;
-    setAllRows(PriceCol::Cost, [&](int row) { return StringGrid1->cell(PriceCol::WorkPrice, row); }, false);
+    setAllRows(
+        PriceCol::Cost, [&](int row) { return StringGrid1->cell(PriceCol::WorkPrice, row); }, false);
 }
 
 // ---- Saving ----
 
-bool TPriceSet_F::refusedBarcode(int row, const QHash<QString, int>& barCounts, const QHash<QString, int>& rowOfId) {
+bool TPriceSet_F::refusedBarcode(int row, const QHash<QString, int>& barCounts,
+                                 const QHash<QString, int>& rowOfId) {
     const QString id = StringGrid1->cell(PriceCol::Id, row).trimmed();
     const QString bar = StringGrid1->cell(PriceCol::Bar, row).trimmed();
     if (bar.isEmpty() || !PriceCellTouched(PriceCol::Bar, StringGrid1->cell(PriceCol::Bar, row),
@@ -877,8 +889,8 @@ bool TPriceSet_F::CheckRowsBeforeSave() {
         const QString name = StringGrid1->cell(Name, row);
         const double cost = TMVars::TextToFloat(StringGrid1->cell(Cost, row));
         if (shown_[Agio] && TMVars::TextToFloat(StringGrid1->cell(Agio, row)) > 1 &&
-            !ask(allAgio,
-                 name + " " + StringGrid1->cell(Pattern, row) + " 折扣值越界，示例：0.88表示打八八折，保存吗？")) {
+            !ask(allAgio, name + " " + StringGrid1->cell(Pattern, row) +
+                              " 折扣值越界，示例：0.88表示打八八折，保存吗？")) {
             StringGrid1->moveCurrent(Agio, row);
             return false;
         }
@@ -907,7 +919,8 @@ void TPriceSet_F::btnOKClick() {
     TDBVar::ProgressRun progress;
     TDBVar::StepProgress(10);
     QHash<QString, QString> unitIds, colourIds;
-    const auto lookup = [](QHash<QString, QString>& cache, const char* key, const char* result, const char* table) {
+    const auto lookup = [](QHash<QString, QString>& cache, const char* key, const char* result,
+                           const char* table) {
         return [&cache, key, result, table](const QString& name) {
             auto at = cache.find(name);
             if (at == cache.end())
@@ -941,7 +954,8 @@ void TPriceSet_F::btnCancelClick() {
 }
 
 void TPriceSet_F::btnHelpClick() {
-    TMVars::ShowHelpText(PriceHelpText(switchOn(TSysPara.PF7), pAgio->isVisibleTo(this), switchOn(TSysPara.PerRetailPrice)));
+    TMVars::ShowHelpText(
+        PriceHelpText(switchOn(TSysPara.PF7), pAgio->isVisibleTo(this), switchOn(TSysPara.PerRetailPrice)));
 }
 
 bool TPriceSet_F::closeQuery() {

@@ -141,7 +141,8 @@ QString PriceMidClassFilter(const QString& big, const QString& middle) {
     return " and Material_BigType=" + db::quote(big) + " and MidType_ID=" + db::quote(middle) + " ";
 }
 
-QString PriceTinyClassFilter(const QString& big, const QString& middle, const QString& small, bool fourLevel) {
+QString PriceTinyClassFilter(const QString& big, const QString& middle, const QString& small,
+                             bool fourLevel) {
     if (fourLevel)
         return " and Material_BigType=" + db::quote(big) + " and MidType_ID=" + db::quote(middle) +
                " and Material_TinyType=" + db::quote(small) + " ";
@@ -163,7 +164,8 @@ QString PriceTinyPickWhere(const QString& big, const QString& middle, bool fourL
 }
 
 QString PriceLocateWhere(bool serviceMode) {
-    return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + (serviceMode ? ")='FW' " : ")<>'FW' ");
+    return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) +
+           (serviceMode ? ")='FW' " : ")<>'FW' ");
 }
 
 const QList<PriceFormula>& PriceFormulas() {
@@ -211,14 +213,14 @@ QString ApplyPriceFormula(const PriceFormula& formula, const QString& sourceText
 const QList<PriceNumberCheck>& PriceNumberChecks() {
     using namespace PriceCol;
     static const QList<PriceNumberCheck> checks = {
-        {Cost, "进货价录入错误！"},          {Retail, "零售价录入错误！"},
-        {Job, "批发价录入错误！"},           {LowestNum, "库存报警下限录入错误！"},
-        {TopNum, "库存报警上限录入错误！"},  {Weight, "重量录入错误！"},
-        {FixPer, "提成%录入错误！"},         {PrizeFix, "固定提成录入错误！"},
-        {ScoreRate, "积分比率录入错误！"},   {ScoreFix, "固定积分录入错误！"},
-        {SellerLow, "提成底价录入错误！"},   {FirstPrice, "首批进价录入错误！"},
-        {LowestAmt, "最低售价录入错误！"},   {Valid, "有效期(月)录入错误！"},
-        {MidPack, "中包装数录入错误！"},     {Pack, "小包装数录入错误！"},
+        {Cost, "进货价录入错误！"},         {Retail, "零售价录入错误！"},
+        {Job, "批发价录入错误！"},          {LowestNum, "库存报警下限录入错误！"},
+        {TopNum, "库存报警上限录入错误！"}, {Weight, "重量录入错误！"},
+        {FixPer, "提成%录入错误！"},        {PrizeFix, "固定提成录入错误！"},
+        {ScoreRate, "积分比率录入错误！"},  {ScoreFix, "固定积分录入错误！"},
+        {SellerLow, "提成底价录入错误！"},  {FirstPrice, "首批进价录入错误！"},
+        {LowestAmt, "最低售价录入错误！"},  {Valid, "有效期(月)录入错误！"},
+        {MidPack, "中包装数录入错误！"},    {Pack, "小包装数录入错误！"},
         {DefNum, "默认出库数量录入错误！"},
     };
     return checks;
@@ -289,7 +291,8 @@ bool PriceCellTouched(int col, const QString& now, const QString& loaded) {
 }
 
 QList<std::pair<QString, QString>> PriceRowChanges(const QStringList& cells, const QStringList& loaded,
-                                                   const PriceIdLookup& unitId, const PriceIdLookup& colourId) {
+                                                   const PriceIdLookup& unitId,
+                                                   const PriceIdLookup& colourId) {
     using namespace PriceCol;
     QList<std::pair<QString, QString>> changes;
     const auto touched = [&](int col) { return PriceCellTouched(col, cells.value(col), loaded.value(col)); };
@@ -301,14 +304,30 @@ QList<std::pair<QString, QString>> PriceRowChanges(const QStringList& cells, con
     if (touched(Unit))
         changes.append({"Material_Unit", unitId(cells.value(Unit))});
     static const QList<std::pair<const char*, int>> pairs = {
-        {"Material_Pattern", Pattern}, {"Cost_Price", Cost},      {"Retail_Price", Retail},
-        {"Job_Price", Job},            {"Lowest_Num", LowestNum}, {"Lowest_Amt", LowestAmt},
-        {"Top_Num", TopNum},           {"M_Weight", Weight},      {"mFix_Per", FixPer},
-        {"Mate_ScoreRate", ScoreRate}, {"Mate_ScoreFix", ScoreFix}, {"Mate_PrizeFix", PrizeFix},
-        {"SellerLow_Price", SellerLow}, {"Color_ID", Colour},     {"Create_Addr", Origin},
-        {"Bar_No", Bar},               {"First_Price", FirstPrice}, {"SelfDef_No", SelfDef},
-        {"Def_Num", DefNum},           {"Valid_Year", Valid},     {"MidPack_Num", MidPack},
-        {"Pack_Num", Pack},            {"In_Agio", Agio},         {"Work_Price", WorkPrice},
+        {"Material_Pattern", Pattern},
+        {"Cost_Price", Cost},
+        {"Retail_Price", Retail},
+        {"Job_Price", Job},
+        {"Lowest_Num", LowestNum},
+        {"Lowest_Amt", LowestAmt},
+        {"Top_Num", TopNum},
+        {"M_Weight", Weight},
+        {"mFix_Per", FixPer},
+        {"Mate_ScoreRate", ScoreRate},
+        {"Mate_ScoreFix", ScoreFix},
+        {"Mate_PrizeFix", PrizeFix},
+        {"SellerLow_Price", SellerLow},
+        {"Color_ID", Colour},
+        {"Create_Addr", Origin},
+        {"Bar_No", Bar},
+        {"First_Price", FirstPrice},
+        {"SelfDef_No", SelfDef},
+        {"Def_Num", DefNum},
+        {"Valid_Year", Valid},
+        {"MidPack_Num", MidPack},
+        {"Pack_Num", Pack},
+        {"In_Agio", Agio},
+        {"Work_Price", WorkPrice},
         {"RetailPrice_Per", PerRetail},
     };
     for (const auto& [column, col] : pairs) {
@@ -340,7 +359,8 @@ QString BuildPriceUpdateSql(const QString& id, const QList<std::pair<QString, QS
         else
             sets << column + " = " + db::quote(value) + " ";
     }
-    return " update aMaterial set " + sets.join(',') + " where Material_ID =" + db::quote(id) + " " + terminator;
+    return " update aMaterial set " + sets.join(',') + " where Material_ID =" + db::quote(id) + " " +
+           terminator;
 }
 
 QString PriceHintText(const TSysParaRecord& p) {

@@ -143,7 +143,8 @@ using PriceIdLookup = std::function<QString(const QString& name)>;
 // (M_Abbr, 30 characters, only with a changed name), in the statement's
 // order. Empty when nothing was touched.
 QList<std::pair<QString, QString>> PriceRowChanges(const QStringList& cells, const QStringList& loaded,
-                                                   const PriceIdLookup& unitId, const PriceIdLookup& colourId);
+                                                   const PriceIdLookup& unitId,
+                                                   const PriceIdLookup& colourId);
 QString BuildPriceUpdateSql(const QString& id, const QList<std::pair<QString, QString>>& changes,
                             const QString& terminator);
 
