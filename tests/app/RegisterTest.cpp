@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice", "clientPointsQuery",  "recipeRegister",         "recipeHistory",
     "loginForm",        "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",
     "posStylePreview",  "openCashBox",        "clientScreen",           "openingStockSupplier",
-    "goodsGroupForm",   "recordTemplateForm",     "clientVisitQueryWindow",
+    "goodsGroupForm",   "recordTemplateForm", "clientVisitQueryWindow",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
