@@ -159,6 +159,10 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
         edit->setMaximumWidth(70);
         edit->RejectChar = [](QChar c, const QString& text) { return TMVars::RejectNumberKey(c, text); };
     }
+    for (QWidget* group : {pAgio, pPerRetail})
+        group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    btnAgio->setFixedWidth(60);
+    btnPerRetail->setFixedWidth(60);
     lHint = new QLabel(pSet);
     lHint->setObjectName("lHint");
     set->addWidget(pAgio);
@@ -561,15 +565,12 @@ void TPriceSet_F::GridEnter() {
             if (row < last)
                 StringGrid1->moveCurrent(col, row + 1);
         } else {
-            int next = -1;
-            for (int c = col + 1; c < Count; ++c)
-                if (visibleCol(c) && c != WorkPrice) {
-                    next = c;
-                    break;
-                }
-            if (next >= 0)
-                StringGrid1->moveCurrent(next, row);
-            else
+            // The next shown cell the row lets the user into; past the last
+            // one, the cost of the next row.
+            bool moved = false;
+            for (int c = col + 1; c < Count && !moved; ++c)
+                moved = visibleCol(c) && StringGrid1->moveCurrent(c, row);
+            if (!moved)
                 goToCost(row + 1);
         }
     } catch (const ui::Abort&) {
