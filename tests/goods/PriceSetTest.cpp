@@ -250,6 +250,17 @@ TEST_F(PriceSetting, ClassLoadAndAnEmptyCatalogue) {
     EXPECT_EQ(empty.EditMode, '0');
 }
 
+TEST_F(PriceSetting, LocateFindsTheChosenItemsRow) {
+    TPriceSet_F form;
+    loadAll(form);
+    popups.planRow({"02010001", "苹果"});
+    form.btnLocClick();
+    EXPECT_TRUE(popups.last().request.sql.contains("substring(Material_ID from 1 for 2)<>'FW'"));
+    EXPECT_EQ(form.StringGrid1->row(), 3);
+    form.btnLocClick(); // cancelled: the row stays
+    EXPECT_EQ(form.StringGrid1->row(), 3);
+}
+
 TEST_F(PriceSetting, FormulasCheckTheirRightBeforeAsking) {
     TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = false;
     TPriceSet_F form;
