@@ -513,6 +513,25 @@ TEST_F(PriceSetting, RecalculationAfterAKeyMatchesAFullPass) {
     EXPECT_EQ(form.eSumRetail->text(), "15.00");
 }
 
+TEST_F(PriceSetting, CloseQuestionAndCancel) {
+    TPriceSet_F form;
+    form.show();
+    loadAll(form);
+    TDBVar::state().SavedFlag = true;
+    messages.port.answer(ui::AnswerCancel);
+    form.close();
+    EXPECT_TRUE(form.isVisible()) << "Cancel keeps the form";
+    messages.port.answer(ui::AnswerNo);
+    form.btnCancelClick();
+    EXPECT_EQ(form.EditMode, 'A') << "No keeps the rows";
+    messages.port.answer(ui::AnswerNo);
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(TDBVar::state().SavedFlag) << "closing without saving clears the saved flag";
+    EXPECT_EQ(messages.port.shown[1].text, "确实要放弃当前录入的数据吗？");
+    EXPECT_EQ(messages.port.shown[2].text, "数据尚未保存，要保存吗？");
+}
+
 TEST_F(PriceSetting, ServiceRequestShowsTheServiceFace) {
     TPriceSet_F form;
     ApplyPriceSetRequest(form, {'F', "成批修改服务", 562, 538});
