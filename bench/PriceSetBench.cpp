@@ -12,6 +12,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "goods/PriceSet/PriceSet.h"
 #include "platform/db/Dataset.h"
@@ -83,6 +84,9 @@ void quietDriver(QtMsgType type, const QMessageLogContext&, const QString& messa
 int main(int argc, char** argv) {
     qInstallMessageHandler(quietDriver);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    // "load": the load and the key only, without the long save.
+    const bool loadOnly = argc > 1 && QByteArray(argv[1]) == "load";
     QApplication app(argc, argv);
     if (const QString error = testdb::ensureTemplates(); !error.isEmpty()) {
         std::printf("template databases: %s\n", qPrintable(error));
@@ -141,6 +145,16 @@ int main(int argc, char** argv) {
         QTest::keyClick(editor, Qt::Key_5);
         const double keyMs = msSince(timer);
 
+        if (loadOnly) {
+            // The emptiness check the command runs first.
+            timer.restart();
+            TMVars::QueryScalarText(" select count(*) from aMaterial ");
+            std::printf("  catalogue count %.1f ms\n", msSince(timer));
+            std::printf(
+                "round %d: 全部 %.1f ms (%d rows)   bare fetch %.1f ms (%d rows)   key release %.2f ms\n",
+                round, loadMs, rows, bareMs, bareRows, keyMs);
+            continue;
+        }
         timer.restart();
         form.eAutoCacuPriceClick(12); // "零售价=零售价*系数"
         const double formulaMs = msSince(timer);
