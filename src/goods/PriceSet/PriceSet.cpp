@@ -413,6 +413,15 @@ void TPriceSet_F::LoadPriceLines(const QString& filter) {
         QList<int> fields;
         for (const PriceColumn& column : columns)
             fields << query.fieldIndex(column.field);
+        // Prices and quantities repeat across a catalogue: each value is
+        // formatted once per load.
+        QHash<double, QString> moneyTexts, quantityTexts;
+        const auto formatted = [](QHash<double, QString>& texts, double value, auto format) {
+            auto at = texts.find(value);
+            if (at == texts.end())
+                at = texts.insert(value, format(value));
+            return *at;
+        };
         int shownPercent = -1;
         for (int r = 0; r < count; ++r) {
             for (int i = 0; i < columns.size(); ++i) {
@@ -423,10 +432,12 @@ void TPriceSet_F::LoadPriceLines(const QString& filter) {
                     text = query.textAt(r, fields[i]);
                     break;
                 case PriceLoadFormat::Money:
-                    text = TMVars::FormatAmount(query.textAt(r, fields[i]));
+                    text = formatted(moneyTexts, query.valueAt(r, fields[i]).toDouble(),
+                                     [](double v) { return TMVars::FormatAmount(v); });
                     break;
                 case PriceLoadFormat::Quantity:
-                    text = TMVars::FormatQuantity(query.textAt(r, fields[i]));
+                    text = formatted(quantityTexts, query.valueAt(r, fields[i]).toDouble(),
+                                     [](double v) { return TMVars::FormatQuantity(v); });
                     break;
                 }
                 StringGrid1->setCell(column.col, r + 1, text);
