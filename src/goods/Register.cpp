@@ -5,6 +5,7 @@
 #include "goods/MateGroup/MateGroup.h"
 #include "goods/MaterialQuery/MaterialQuery.h"
 #include "goods/ModiMateID/ModiMateID.h"
+#include "goods/PriceSet/PriceSet.h"
 #include "goods/SelByType/SelByType.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
 #include "goods/WareIni/WareIni.h"
@@ -19,4 +20,5 @@ void registerGoods() {
     bindings().forms.add({"MaterialQuery_F", "TMaterialQuery_F"},
                          [] { return std::make_unique<TMaterialQuery_F>("MaterialQuery_F"); });
     bindings().goodsGroupForm = goods::RunGoodsGroupRequest;
+    bindings().priceSetForm = RunPriceSetRequest;
 }
