@@ -1,4 +1,5 @@
 #include "goods/MateGroup/MateGroup.h"
+#include "goods/Switches.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Pickers/Pickers.h"
@@ -55,10 +56,6 @@ void RunGoodsGroupRequest(const TDBVar::GoodsGroupFormRequest& request) {
 
 namespace {
 
-bool groupSwitchOn(const QString& value) {
-    return value == QLatin1String("Y");
-}
-
 QPushButton* groupButton(QWidget* parent, QLayout* row, const char* name, const char* caption) {
     auto* made = new QPushButton(QString::fromUtf8(caption), parent);
     made->setObjectName(QLatin1String(name));
@@ -82,7 +79,7 @@ bool groupNumberPasses(const QString& text) {
 
 TMateGroup_F::TMateGroup_F() {
     setObjectName(QStringLiteral("MateGroup_F"));
-    flow_ = groupSwitchOn(TSysPara.ViewMateFlow);
+    flow_ = goods::SwitchOn(TSysPara.ViewMateFlow);
     buildControls();
     InitGroupGrid();
     TMVars::InitFormControls(this);
@@ -236,7 +233,7 @@ void TMateGroup_F::InitGroupGrid() {
         g->setColWidth(col, shown ? 8 * text::gbkLength(title(col)) : -1);
     }
     g->setColWidth(ColNo, 32);
-    if (groupSwitchOn(TSysPara.FourDir))
+    if (goods::SwitchOn(TSysPara.FourDir))
         g->setColWidth(ColId, 75);
     TMVars::NumberGridRows(g);
     g->OnSelectCell = [](int col, int, bool& canSelect) {

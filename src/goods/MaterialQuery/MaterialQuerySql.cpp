@@ -1,4 +1,5 @@
 #include "goods/MaterialQuery/MaterialQuerySql.h"
+#include "goods/Switches.h"
 
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
@@ -7,10 +8,6 @@
 namespace goods {
 
 namespace {
-
-bool on(const QString& value) {
-    return value == QLatin1String("Y");
-}
 
 bool kindIn(const char* kinds) {
     return TSysPara.ProductKind != QChar() && QByteArray(kinds).contains(TSysPara.ProductKind.toLatin1());
@@ -48,29 +45,30 @@ QList<QPair<QString, bool>> CatalogueColumnRules(bool forFields) {
         for (const char* column : columns)
             rules.append({QString::fromLatin1(column), shown});
     };
-    rule({"SellerLow_Price"}, on(TSysPara.SellerLowPrice));
-    rule({"Mate_PrizeFix"}, !on(TSysPara.HideSellorFix));
-    rule({"mFix_Per"}, !on(TSysPara.HideSellorRate));
-    rule({"Pattern_Same"}, on(TSysPara.ViewPatternSame));
-    rule({"Factory_Code"}, on(TSysPara.ViewFactory_Code));
-    rule({"RetailPrice_Per"}, on(TSysPara.PerRetailPrice));
-    rule({"In_Agio", "Work_Price"}, on(TSysPara.ViewInAgio) || on(TSysPara.InIsJobAgio));
-    rule({"MidPack_Num"}, on(TSysPara.ViewPack));
+    rule({"SellerLow_Price"}, goods::SwitchOn(TSysPara.SellerLowPrice));
+    rule({"Mate_PrizeFix"}, !goods::SwitchOn(TSysPara.HideSellorFix));
+    rule({"mFix_Per"}, !goods::SwitchOn(TSysPara.HideSellorRate));
+    rule({"Pattern_Same"}, goods::SwitchOn(TSysPara.ViewPatternSame));
+    rule({"Factory_Code"}, goods::SwitchOn(TSysPara.ViewFactory_Code));
+    rule({"RetailPrice_Per"}, goods::SwitchOn(TSysPara.PerRetailPrice));
+    rule({"In_Agio", "Work_Price"},
+         goods::SwitchOn(TSysPara.ViewInAgio) || goods::SwitchOn(TSysPara.InIsJobAgio));
+    rule({"MidPack_Num"}, goods::SwitchOn(TSysPara.ViewPack));
     rule({"Pack_Num", "Mid_Unit", "Tiny_Unit", "Tiny_RetailPrice", "Mid_RetailPrice"},
-         on(TSysPara.BreakToTiny));
-    rule({"Mate_ScoreRate", "Mate_ScoreFix"}, on(TSysPara.EverySRate));
-    rule({"Valid_Year"}, on(TSysPara.ViewValid_Date));
-    rule({"IsAgentSale"}, on(TSysPara.AgentSale));
-    rule({"M_Weight"}, !on(TSysPara.HideWeight));
-    rule({"MidType_Name", "MidType_ID"}, on(TSysPara.FourDir));
+         goods::SwitchOn(TSysPara.BreakToTiny));
+    rule({"Mate_ScoreRate", "Mate_ScoreFix"}, goods::SwitchOn(TSysPara.EverySRate));
+    rule({"Valid_Year"}, goods::SwitchOn(TSysPara.ViewValid_Date));
+    rule({"IsAgentSale"}, goods::SwitchOn(TSysPara.AgentSale));
+    rule({"M_Weight"}, !goods::SwitchOn(TSysPara.HideWeight));
+    rule({"MidType_Name", "MidType_ID"}, goods::SwitchOn(TSysPara.FourDir));
     rule({"Gen_Name", "Gen_Abbr", "MediKind_Name"}, drugs);
-    rule({"Authorize_No"}, drugs || on(TSysPara.ViewAuthorNo));
+    rule({"Authorize_No"}, drugs || goods::SwitchOn(TSysPara.ViewAuthorNo));
     rule({"IsODC", "MediInsure_No", "SelfPay_Type", "SelfPay_Rate"}, drugs);
     // The dosage form belongs to the medicine kinds only among the fields.
     rule({"ReagentType_Name"}, forFields ? kindIn("13") : drugs);
-    rule({"SelfDef_No"}, on(TSysPara.SelfDef));
-    rule({"Color_Name"}, !on(TSysPara.PF7));
-    rule({"Bar_No"}, on(TSysPara.ScanBar));
+    rule({"SelfDef_No"}, goods::SwitchOn(TSysPara.SelfDef));
+    rule({"Color_Name"}, !goods::SwitchOn(TSysPara.PF7));
+    rule({"Bar_No"}, goods::SwitchOn(TSysPara.ScanBar));
     bool cost = true;
     bool lowest = true;
     if (!forFields) {
@@ -84,9 +82,9 @@ QList<QPair<QString, bool>> CatalogueColumnRules(bool forFields) {
     }
     // Each price column is looked at only while it is still shown.
     if (cost)
-        rule({"First_Price"}, on(TSysPara.ViewFirstPrice));
+        rule({"First_Price"}, goods::SwitchOn(TSysPara.ViewFirstPrice));
     if (lowest)
-        rule({"Lowest_Amt"}, on(TSysPara.ViewLowestPrice));
+        rule({"Lowest_Amt"}, goods::SwitchOn(TSysPara.ViewLowestPrice));
     if (!forFields)
         rule({"Material_BigType", "Material_Unit", "MidType_ID", "Material_TinyType", "mRemain_Num"}, false);
     return rules;
@@ -94,7 +92,7 @@ QList<QPair<QString, bool>> CatalogueColumnRules(bool forFields) {
 
 QList<QString> ServiceCatalogueColumns() {
     QList<QString> columns = {"Use_Flag", "Material_ID"};
-    if (on(TSysPara.SelfDef))
+    if (goods::SwitchOn(TSysPara.SelfDef))
         columns << "SelfDef_No";
     columns << "Material_Name"
             << "M_Abbr"

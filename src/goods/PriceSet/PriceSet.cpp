@@ -1,4 +1,5 @@
 #include "goods/PriceSet/PriceSet.h"
+#include "goods/Switches.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Pickers/Pickers.h"
@@ -54,10 +55,6 @@ int gbkBytes(const QString& text) {
     for (QChar c : text)
         bytes += c.unicode() < 0x80 ? 1 : 2;
     return bytes;
-}
-
-bool switchOn(const QString& value) {
-    return value.trimmed() == QLatin1String("Y");
 }
 
 QPushButton* priceButton(QWidget* parent, QPushButton*& b, const char* name, const QString& caption) {
@@ -205,15 +202,15 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
     InitPriceGrid();
 
     // What shows depends on the parameters and the operator's price rights.
-    const bool agioShown = switchOn(TSysPara.ViewInAgio) || switchOn(TSysPara.InIsJobAgio);
-    const bool perRetail = switchOn(TSysPara.PerRetailPrice);
-    lSumWeight->setVisible(!switchOn(TSysPara.HideWeight));
-    eSumWeight->setVisible(!switchOn(TSysPara.HideWeight));
-    lSumLowestAmt->setVisible(switchOn(TSysPara.ViewLowestPrice));
-    eSumLowestAmt->setVisible(switchOn(TSysPara.ViewLowestPrice));
+    const bool agioShown = goods::SwitchOn(TSysPara.ViewInAgio) || goods::SwitchOn(TSysPara.InIsJobAgio);
+    const bool perRetail = goods::SwitchOn(TSysPara.PerRetailPrice);
+    lSumWeight->setVisible(!goods::SwitchOn(TSysPara.HideWeight));
+    eSumWeight->setVisible(!goods::SwitchOn(TSysPara.HideWeight));
+    lSumLowestAmt->setVisible(goods::SwitchOn(TSysPara.ViewLowestPrice));
+    eSumLowestAmt->setVisible(goods::SwitchOn(TSysPara.ViewLowestPrice));
     pAgio->setVisible(agioShown);
     btnAutoCostPrice->setVisible(agioShown && TsOperator.P1);
-    btnMid->setVisible(switchOn(TSysPara.FourDir));
+    btnMid->setVisible(goods::SwitchOn(TSysPara.FourDir));
     lHint->setText(PriceHintText(TSysPara));
     pPerRetail->setVisible(perRetail);
     pSet->setVisible(agioShown || perRetail);
@@ -511,7 +508,7 @@ void TPriceSet_F::btnMidClick() {
 void TPriceSet_F::btnTinyClick() {
     if (!CatalogueHasRows(" select count(*) from V_aMaterial "))
         return;
-    const bool fourLevel = switchOn(TSysPara.FourDir);
+    const bool fourLevel = goods::SwitchOn(TSysPara.FourDir);
     PickedClass big{"FW", "服务"};
     if (ServiceMode != 'F') {
         TDBVar::PickGoodsBigType(QString(), PriceBigPickWhere(false));
@@ -688,8 +685,9 @@ bool TPriceSet_F::CheckRowNumbers(int row) {
 void TPriceSet_F::CacuPriceSum() {
     if (int(rowState_.size()) != StringGrid1->rowCount())
         fullRecalc();
-    const PriceCalcSwitches switches{switchOn(TSysPara.ViewInAgio), switchOn(TSysPara.InIsJobAgio),
-                                     switchOn(TSysPara.PerRetailPrice)};
+    const PriceCalcSwitches switches{goods::SwitchOn(TSysPara.ViewInAgio),
+                                     goods::SwitchOn(TSysPara.InIsJobAgio),
+                                     goods::SwitchOn(TSysPara.PerRetailPrice)};
     int firstFailed = failed_.empty() ? StringGrid1->rowCount() : *failed_.begin();
     while (!dirty_.empty() && *dirty_.begin() < firstFailed) {
         const int row = *dirty_.begin();
@@ -966,8 +964,8 @@ void TPriceSet_F::btnCancelClick() {
 }
 
 void TPriceSet_F::btnHelpClick() {
-    TMVars::ShowHelpText(
-        PriceHelpText(switchOn(TSysPara.PF7), pAgio->isVisibleTo(this), switchOn(TSysPara.PerRetailPrice)));
+    TMVars::ShowHelpText(PriceHelpText(goods::SwitchOn(TSysPara.PF7), pAgio->isVisibleTo(this),
+                                       goods::SwitchOn(TSysPara.PerRetailPrice)));
 }
 
 bool TPriceSet_F::closeQuery() {

@@ -1,4 +1,5 @@
 #include "goods/PriceSet/PriceSetSql.h"
+#include "goods/Switches.h"
 
 #include "core/sql/SqlLang.h"
 #include "core/text/DisplayFormats.h"
@@ -9,10 +10,6 @@
 #include <cmath>
 
 namespace {
-
-bool paraOn(const QString& value) {
-    return value.trimmed() == QLatin1String("Y");
-}
 
 double cellNumber(const QString& text) {
     return TMVars::TextToFloat(QString(text).remove(','));
@@ -89,29 +86,29 @@ QStringList PriceGridTitles(const QString& goodsWord, const QString& originWord)
 
 QList<bool> PriceColumnsShown(const TSysParaRecord& p, const TsOperatorRecord& op) {
     QList<bool> shown(PriceCol::Count, true);
-    const bool agio = paraOn(p.ViewInAgio) || paraOn(p.InIsJobAgio);
-    shown[PriceCol::Origin] = paraOn(p.ViewCreate_Addr);
-    shown[PriceCol::Colour] = !paraOn(p.PF7);
-    shown[PriceCol::Bar] = paraOn(p.ScanBar);
-    shown[PriceCol::FirstPrice] = paraOn(p.ViewFirstPrice) && op.P1;
+    const bool agio = goods::SwitchOn(p.ViewInAgio) || goods::SwitchOn(p.InIsJobAgio);
+    shown[PriceCol::Origin] = goods::SwitchOn(p.ViewCreate_Addr);
+    shown[PriceCol::Colour] = !goods::SwitchOn(p.PF7);
+    shown[PriceCol::Bar] = goods::SwitchOn(p.ScanBar);
+    shown[PriceCol::FirstPrice] = goods::SwitchOn(p.ViewFirstPrice) && op.P1;
     shown[PriceCol::Cost] = op.P1;
     shown[PriceCol::Retail] = op.P2;
     shown[PriceCol::Job] = op.P3;
-    shown[PriceCol::LowestAmt] = paraOn(p.ViewLowestPrice) && op.P4;
-    shown[PriceCol::Weight] = !paraOn(p.HideWeight);
-    shown[PriceCol::Pack] = paraOn(p.BreakToTiny);
-    shown[PriceCol::MidPack] = paraOn(p.ViewPack);
-    shown[PriceCol::Valid] = paraOn(p.ViewValid_Date);
-    shown[PriceCol::DefNum] = !paraOn(p.HideDefOutNum);
+    shown[PriceCol::LowestAmt] = goods::SwitchOn(p.ViewLowestPrice) && op.P4;
+    shown[PriceCol::Weight] = !goods::SwitchOn(p.HideWeight);
+    shown[PriceCol::Pack] = goods::SwitchOn(p.BreakToTiny);
+    shown[PriceCol::MidPack] = goods::SwitchOn(p.ViewPack);
+    shown[PriceCol::Valid] = goods::SwitchOn(p.ViewValid_Date);
+    shown[PriceCol::DefNum] = !goods::SwitchOn(p.HideDefOutNum);
     shown[PriceCol::Agio] = agio;
     shown[PriceCol::WorkPrice] = agio;
-    shown[PriceCol::PerRetail] = paraOn(p.PerRetailPrice);
-    shown[PriceCol::SelfDef] = paraOn(p.SelfDef);
-    shown[PriceCol::FixPer] = !paraOn(p.HideSellorRate);
-    shown[PriceCol::PrizeFix] = !paraOn(p.HideSellorFix);
-    shown[PriceCol::ScoreRate] = paraOn(p.EverySRate);
-    shown[PriceCol::ScoreFix] = paraOn(p.EverySRate);
-    shown[PriceCol::SellerLow] = paraOn(p.SellerLowPrice);
+    shown[PriceCol::PerRetail] = goods::SwitchOn(p.PerRetailPrice);
+    shown[PriceCol::SelfDef] = goods::SwitchOn(p.SelfDef);
+    shown[PriceCol::FixPer] = !goods::SwitchOn(p.HideSellorRate);
+    shown[PriceCol::PrizeFix] = !goods::SwitchOn(p.HideSellorFix);
+    shown[PriceCol::ScoreRate] = goods::SwitchOn(p.EverySRate);
+    shown[PriceCol::ScoreFix] = goods::SwitchOn(p.EverySRate);
+    shown[PriceCol::SellerLow] = goods::SwitchOn(p.SellerLowPrice);
     return shown;
 }
 
@@ -364,11 +361,11 @@ QString BuildPriceUpdateSql(const QString& id, const QList<std::pair<QString, QS
 }
 
 QString PriceHintText(const TSysParaRecord& p) {
-    if (paraOn(p.PerRetailPrice))
+    if (goods::SwitchOn(p.PerRetailPrice))
         return "零售价＝进货价×(1+百分比)";
-    if (paraOn(p.ViewInAgio))
+    if (goods::SwitchOn(p.ViewInAgio))
         return "折后进货价＝零售价×折扣";
-    if (paraOn(p.InIsJobAgio))
+    if (goods::SwitchOn(p.InIsJobAgio))
         return "折后进货价＝批发价×折扣";
     return {};
 }

@@ -1,4 +1,5 @@
 #include "goods/SelByType/SelByType.h"
+#include "goods/Switches.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Openers/Openers.h"
@@ -38,12 +39,8 @@
 
 namespace {
 
-bool switchOn(const QString& value) {
-    return value.trimmed() == "Y";
-}
-
 bool fourDir() {
-    return switchOn(TSysPara.FourDir);
+    return goods::SwitchOn(TSysPara.FourDir);
 }
 
 QString originWord() {
@@ -234,8 +231,8 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
     QHeaderView* header = dxTreeList1->header();
     header->moveSection(header->visualIndex(treeTickColumn),
                         header->visualIndex(treeColumnOf("Material_Pattern")));
-    dxTreeList1->setColumnHidden(treeColumnOf("Bar_No"), !switchOn(TSysPara.ScanBar));
-    dxTreeList1->setColumnHidden(treeColumnOf("Color_Name"), switchOn(TSysPara.PF7));
+    dxTreeList1->setColumnHidden(treeColumnOf("Bar_No"), !goods::SwitchOn(TSysPara.ScanBar));
+    dxTreeList1->setColumnHidden(treeColumnOf("Color_Name"), goods::SwitchOn(TSysPara.PF7));
 
     // Creation: hints, visibility, the base text, the first big class.
     for (QWidget* list : {static_cast<QWidget*>(dxDBGrid1), static_cast<QWidget*>(dxTreeList1)}) {
@@ -253,10 +250,11 @@ TSelByType_F::TSelByType_F(QWidget* parent) : ui::Form(parent), QSearch(TMVars::
         TSMEdit* box;
         const char* field;
         bool shown;
-    } optional[] = {{lSelfDef_No, eSelfDef_No, "SelfDef_No", switchOn(TSysPara.SelfDef)},
-                    {lFactory_Code, eFactory_Code, "Factory_Code", switchOn(TSysPara.ViewFactory_Code)},
-                    {lMaterial_Pattern, eMaterial_Pattern, nullptr, switchOn(TSysPara.Pattern_Find)},
-                    {lGen_Abbr, eGen_Abbr, "Gen_Abbr", genAbbrShown()}};
+    } optional[] = {
+        {lSelfDef_No, eSelfDef_No, "SelfDef_No", goods::SwitchOn(TSysPara.SelfDef)},
+        {lFactory_Code, eFactory_Code, "Factory_Code", goods::SwitchOn(TSysPara.ViewFactory_Code)},
+        {lMaterial_Pattern, eMaterial_Pattern, nullptr, goods::SwitchOn(TSysPara.Pattern_Find)},
+        {lGen_Abbr, eGen_Abbr, "Gen_Abbr", genAbbrShown()}};
     bool anyOptional = false;
     for (const auto& o : optional) {
         o.label->setVisible(o.shown);

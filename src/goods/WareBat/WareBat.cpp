@@ -1,4 +1,5 @@
 #include "goods/WareBat/WareBat.h"
+#include "goods/Switches.h"
 
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
@@ -32,16 +33,12 @@ using namespace warebat;
 
 namespace {
 
-bool batSwitch(const QString& value) {
-    return value.trimmed() == QLatin1String("Y");
-}
-
 Switches currentSwitches() {
     Switches s;
     for (const SysParaKey& key : SysParaKeys())
         s.para.insert(key.name, (TSysPara.*key.field).trimmed());
     s.productKind = TSysPara.ProductKind;
-    s.hideColour = batSwitch(TSysPara.PF7);
+    s.hideColour = goods::SwitchOn(TSysPara.PF7);
     s.p1 = TsOperator.P1;
     s.p2 = TsOperator.P2;
     s.p3 = TsOperator.P3;
@@ -162,13 +159,13 @@ TWareBat_F::TWareBat_F(QWidget* parent) : TBatchEntry_F(parent) {
 TWareBat_F::~TWareBat_F() = default;
 
 bool TWareBat_F::fourDir() const {
-    return batSwitch(TSysPara.FourDir);
+    return goods::SwitchOn(TSysPara.FourDir);
 }
 
 void TWareBat_F::SetupGrid() {
     SetupColumns(Columns(currentSwitches()));
-    const bool agio = batSwitch(TSysPara.ViewInAgio) || batSwitch(TSysPara.InIsJobAgio);
-    const bool perRetail = batSwitch(TSysPara.PerRetailPrice);
+    const bool agio = goods::SwitchOn(TSysPara.ViewInAgio) || goods::SwitchOn(TSysPara.InIsJobAgio);
+    const bool perRetail = goods::SwitchOn(TSysPara.PerRetailPrice);
     for (QWidget* w : std::initializer_list<QWidget*>{lTotal_Agio, eTotal_Agio, btnAgio, btnAutoCostPrice})
         w->setVisible(agio);
     for (QWidget* w : std::initializer_list<QWidget*>{lPerRetail, ePerRetail, btnPerRetail})
@@ -180,12 +177,12 @@ void TWareBat_F::SetupGrid() {
     lTinyType_->move(left, lTinyType_->y());
     eMaterial_TinyType->move(left + 28, eMaterial_TinyType->y());
     eMaterialTinyType_Name->move(left + 60, eMaterialTinyType_Name->y());
-    btnAutoLowestAmt->setVisible(batSwitch(TSysPara.ViewLowestPrice));
+    btnAutoLowestAmt->setVisible(goods::SwitchOn(TSysPara.ViewLowestPrice));
     if (perRetail)
         lHint->setText("零售价＝进货价×(1+百分比)");
-    else if (batSwitch(TSysPara.ViewInAgio))
+    else if (goods::SwitchOn(TSysPara.ViewInAgio))
         lHint->setText("折后进货价＝零售价×折扣");
-    else if (batSwitch(TSysPara.InIsJobAgio))
+    else if (goods::SwitchOn(TSysPara.InIsJobAgio))
         lHint->setText("折后进货价＝批发价×折扣");
     else
         lHint->clear();
@@ -256,11 +253,11 @@ QString TWareBat_F::HelpHead() const {
 
 QString TWareBat_F::HelpTail() const {
     QString help = "单位列可通过F2键进行代码选择\r\n";
-    if (!batSwitch(TSysPara.PF7))
+    if (!goods::SwitchOn(TSysPara.PF7))
         help += "颜色列可通过F2键进行代码选择\r\n";
     if (!eTotal_Agio->isHidden())
         help += "折扣值必须>0！示例：0.88表示打八八折\r\n折后进货价＝零售价×进货折扣";
-    if (batSwitch(TSysPara.PerRetailPrice))
+    if (goods::SwitchOn(TSysPara.PerRetailPrice))
         help += "零售价＝进货价×（1+零售百分比）";
     return help + "\r\n警告：录入的数据里不能包含引号，否则会报英文错误！";
 }
@@ -344,8 +341,8 @@ bool TWareBat_F::CheckRowNumbers(int row) {
 }
 
 void TWareBat_F::RecalcPrices() {
-    const PriceSwitches switches{batSwitch(TSysPara.ViewInAgio), batSwitch(TSysPara.InIsJobAgio),
-                                 batSwitch(TSysPara.PerRetailPrice)};
+    const PriceSwitches switches{goods::SwitchOn(TSysPara.ViewInAgio), goods::SwitchOn(TSysPara.InIsJobAgio),
+                                 goods::SwitchOn(TSysPara.PerRetailPrice)};
     if (!switches.viewInAgio && !switches.inIsJobAgio && !switches.perRetailPrice)
         return;
     grid::StringGrid& g = *StringGrid1;
@@ -601,7 +598,7 @@ void TWareBat_F::ImportedRow(int row) {
 
 std::unique_ptr<TWareBat_F> PrepareBatchGoodsEntry(QChar kind, const QString& big, const QString& middle,
                                                    const QString& small) {
-    const bool four = batSwitch(TSysPara.FourDir);
+    const bool four = goods::SwitchOn(TSysPara.FourDir);
     if (big.trimmed().isEmpty()) {
         TMVars::ShowWarning("请选择大类！");
         return nullptr;

@@ -1,4 +1,5 @@
 #include "goods/WareHouseIn/WareHouseIn.h"
+#include "goods/Switches.h"
 
 #include "codes/CodeIn/CodeInOpeners.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
@@ -32,14 +33,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-
-namespace {
-
-bool switchedOn(const QString& value) {
-    return value.trimmed() == "Y";
-}
-
-} // namespace
 
 namespace {
 
@@ -399,7 +392,7 @@ void TWareHouseIn_F::showName(const QString& column) {
         QString sql =
             "select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID=" + db::quote(top) +
             " and MaterialTinyType_ID=" + db::quote(code);
-        if (switchedOn(TSysPara.FourDir))
+        if (goods::SwitchOn(TSysPara.FourDir))
             sql += " and MidType_ID=" + db::quote(field("MidType_ID")->text().trimmed());
         name = TMVars::QueryScalarText(sql);
     } else if (column == "Material_Unit") {
@@ -429,8 +422,8 @@ void TWareHouseIn_F::ApplyFieldVisibility() {
     for (const QString& name : hidden)
         if (QWidget* control = findChild<QWidget*>(name); control && !labels_.contains(control))
             control->hide();
-    const bool perRetail = switchedOn(TSysPara.PerRetailPrice), agio = switchedOn(TSysPara.ViewInAgio),
-               jobAgio = switchedOn(TSysPara.InIsJobAgio);
+    const bool perRetail = goods::SwitchOn(TSysPara.PerRetailPrice),
+               agio = goods::SwitchOn(TSysPara.ViewInAgio), jobAgio = goods::SwitchOn(TSysPara.InIsJobAgio);
     lHint->setText(PriceRuleHint(perRetail, agio, jobAgio));
 }
 
@@ -444,7 +437,7 @@ void TWareHouseIn_F::fieldLeft(const QString& column) {
     const auto discountedRecompute = [&] {
         if (!field("In_Agio")->isHidden())
             setComputed("Work_Price", DiscountedPurchasePrice(
-                                          switchedOn(TSysPara.ViewInAgio), field("Retail_Price")->text(),
+                                          goods::SwitchOn(TSysPara.ViewInAgio), field("Retail_Price")->text(),
                                           field("Job_Price")->text(), field("In_Agio")->text()));
     };
     if (column == "First_Price") {
@@ -457,10 +450,10 @@ void TWareHouseIn_F::fieldLeft(const QString& column) {
     } else if (column == "RetailPrice_Per") {
         retailRecompute();
     } else if (column == "Retail_Price") {
-        if (switchedOn(TSysPara.ViewInAgio))
+        if (goods::SwitchOn(TSysPara.ViewInAgio))
             discountedRecompute();
     } else if (column == "Job_Price") {
-        if (switchedOn(TSysPara.InIsJobAgio))
+        if (goods::SwitchOn(TSysPara.InIsJobAgio))
             discountedRecompute();
     } else if (column == "In_Agio") {
         if (TMVars::TextToFloat(purchase->text()) == 0)
@@ -544,7 +537,7 @@ void TWareHouseIn_F::Lookup(const QString& column) {
     QLineEdit* edit = field(column);
     const QString top = field("Material_BigType")->text().trimmed();
     const QString middle = field("MidType_ID")->text().trimmed();
-    const bool four = switchedOn(TSysPara.FourDir);
+    const bool four = goods::SwitchOn(TSysPara.FourDir);
     const auto needTop = [&] {
         if (!top.isEmpty())
             return true;
@@ -721,7 +714,7 @@ bool TWareHouseIn_F::LoadMaterialForEdit(QChar mode, const QString& materialId) 
     setFieldsEnabled(mode == 'E');
     btnOK->setEnabled(mode == 'E');
     field("Material_ID")->setEnabled(false);
-    const bool four = switchedOn(TSysPara.FourDir);
+    const bool four = goods::SwitchOn(TSysPara.FourDir);
     for (const char* classColumn : {"Material_BigType", "Material_TinyType"})
         lookups_.value(classColumn)->show();
     lookups_.value("MidType_ID")->setVisible(four);

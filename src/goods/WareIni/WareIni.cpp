@@ -1,4 +1,5 @@
 #include "goods/WareIni/WareIni.h"
+#include "goods/Switches.h"
 
 #include "codes/CodeIn/CodeInOpeners.h"
 #include "codes/GoodsPickers/GoodsPickers.h"
@@ -73,10 +74,6 @@ namespace {
 bool fourLevels() {
     return TSysPara.FourDir.trimmed() == "Y";
 }
-bool on(const QString& value) {
-    return value.trimmed() == "Y";
-}
-
 // The grid's columns in their order, with captions.
 const QList<std::pair<const char*, const char*>>& listColumns() {
     static const QList<std::pair<const char*, const char*>> columns = {{"Use_Flag", "状态"},
@@ -148,7 +145,7 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
                                     {&btnPrice, "btnPrice", "成批修改&P"},
                                     {&btnExit, "btnExit", "返回&X"}})
         top->addWidget(button(this, *b, name, caption));
-    top->addWidget(new QLabel(on(TSysPara.CnAbbrLook) ? "简码/名称" : "简码", this));
+    top->addWidget(new QLabel(goods::SwitchOn(TSysPara.CnAbbrLook) ? "简码/名称" : "简码", this));
     top->addWidget(searchBox(this, eM_Abbr, "eM_Abbr"));
     top->addWidget(new QLabel(TSysPara.ProductKind == '5' ? "商品简码" : "通用名简码", this));
     top->addWidget(searchBox(this, eGen_Abbr, "eGen_Abbr"));
@@ -207,10 +204,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     all->addLayout(second);
     all->addLayout(body);
 
-    btnFW->setVisible(!on(TSysPara.HideFWItem) && Kind != 'F');
-    eSelfDef_No->setVisible(on(TSysPara.SelfDef));
-    eMaterial_Pattern->setVisible(on(TSysPara.Pattern_Find));
-    eFactory_Code->setVisible(on(TSysPara.ViewFactory_Code));
+    btnFW->setVisible(!goods::SwitchOn(TSysPara.HideFWItem) && Kind != 'F');
+    eSelfDef_No->setVisible(goods::SwitchOn(TSysPara.SelfDef));
+    eMaterial_Pattern->setVisible(goods::SwitchOn(TSysPara.Pattern_Find));
+    eFactory_Code->setVisible(goods::SwitchOn(TSysPara.ViewFactory_Code));
     for (QLineEdit* box : {eM_Abbr, eGen_Abbr, eSelfDef_No, eMaterial_Pattern, eFactory_Code})
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             // A blank typed into a box is discarded, but for the model.
@@ -248,7 +245,7 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     connect(cbBigFont, &QCheckBox::toggled, this, gridFont);
     QString bigFont;
     TDBVar::ReadAParaValue("LocalPara", "BigMateFont", "N", bigFont);
-    cbBigFont->setChecked(on(bigFont));
+    cbBigFont->setChecked(goods::SwitchOn(bigFont));
     gridFont(cbBigFont->isChecked());
     dxDBGrid1->OnDblClick = [this] { BrowseRow(); };
     buildGridMenu();
@@ -310,7 +307,7 @@ void TWareIni_F::buildGridMenu() {
     });
     QAction* substitutes =
         rowCommand(this, QStringLiteral("可替代型号中有库存的..."), [this] { SameModelGoodsOfRow(); });
-    substitutes->setVisible(Kind == 'F' || on(TSysPara.ViewPatternSame));
+    substitutes->setVisible(Kind == 'F' || goods::SwitchOn(TSysPara.ViewPatternSame));
     auto* grouping = new QAction(QStringLiteral("分组"), this);
     grouping->setObjectName("NGroup");
     grouping->setCheckable(true);
@@ -331,7 +328,7 @@ void TWareIni_F::buildGridMenu() {
     const bool goods = Kind != 'F';
     for (QAction* action : {stock, history->menuAction(), sameModel, priceLabel, prices->menuAction()})
         action->setVisible(goods);
-    held->setVisible(goods && on(TSysPara.ViewHold));
+    held->setVisible(goods && goods::SwitchOn(TSysPara.ViewHold));
     auto* changeCode = new QAction(QStringLiteral("修改编号"), this);
     connect(changeCode, &QAction::triggered, this, [this] { ChangeCode(); });
     auto* useFlags = new QMenu(QStringLiteral("设置使用状态"), this);
@@ -686,7 +683,7 @@ void TWareIni_F::RunPendingSearch() {
     QString condition;
     for (const auto& [edit, kind] : boxes)
         if (edit == searchBox_)
-            condition = GoodsSearchCondition(kind, edit->text(), on(TSysPara.CnAbbrLook));
+            condition = GoodsSearchCondition(kind, edit->text(), goods::SwitchOn(TSysPara.CnAbbrLook));
     openList(condition + GoodsModeFilter(Kind));
 }
 
@@ -966,7 +963,7 @@ void TWareIni_F::SetColumnVisibility() {
     for (const SysParaKey& key : SysParaKeys())
         input.para.insert(key.name, TSysPara.*key.field);
     input.productKind = TSysPara.ProductKind;
-    input.hideColour = on(TSysPara.PF7);
+    input.hideColour = goods::SwitchOn(TSysPara.PF7);
     input.p1 = TsOperator.P1;
     input.p2 = TsOperator.P2;
     input.p3 = TsOperator.P3;
@@ -998,7 +995,7 @@ void TWareIni_F::SetColumnVisibility() {
 
 void TWareIni_F::SetServiceColumns() {
     QSet<QString> shown{"Use_Flag", "Material_ID", "Material_Name", "M_Abbr", "Retail_Price", "mRemark"};
-    if (on(TSysPara.SelfDef))
+    if (goods::SwitchOn(TSysPara.SelfDef))
         shown.insert("SelfDef_No");
     for (int i = 0; i < dxDBGrid1->columnCount(); ++i) {
         auto& column = dxDBGrid1->column(i);
