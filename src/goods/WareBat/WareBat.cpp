@@ -29,9 +29,27 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <optional>
+
 using namespace warebat;
 
 namespace {
+
+// The text of a batch value box when it holds a usable number; otherwise the
+// user is told and the box takes the focus.
+std::optional<QString> batchNumberOf(QLineEdit* box) {
+    const QString value = box->text().trimmed();
+    if (value.isEmpty())
+        return std::nullopt;
+    try {
+        TMVars::CheckNumberLimit(value);
+    } catch (...) {
+        TMVars::ShowWarning("数字格式输入错误！");
+        box->setFocus();
+        return std::nullopt;
+    }
+    return value;
+}
 
 Switches currentSwitches() {
     Switches s;
@@ -366,16 +384,10 @@ void TWareBat_F::btnCacuClick() {
 }
 
 void TWareBat_F::btnAgioClick() {
-    const QString value = eTotal_Agio->text().trimmed();
-    if (value.isEmpty())
+    const std::optional<QString> number = batchNumberOf(eTotal_Agio);
+    if (!number)
         return;
-    try {
-        TMVars::CheckNumberLimit(value);
-    } catch (...) {
-        TMVars::ShowWarning("数字格式输入错误！");
-        eTotal_Agio->setFocus();
-        return;
-    }
+    const QString value = *number;
     if (TMVars::TextToFloat(value) < 0) {
         TMVars::ShowWarning("折扣值必须>=0！示例：0.88表示打八八折。");
         eTotal_Agio->setFocus();
@@ -391,16 +403,10 @@ void TWareBat_F::btnAgioClick() {
 }
 
 void TWareBat_F::btnPerRetailClick() {
-    const QString value = ePerRetail->text().trimmed();
-    if (value.isEmpty())
+    const std::optional<QString> number = batchNumberOf(ePerRetail);
+    if (!number)
         return;
-    try {
-        TMVars::CheckNumberLimit(value);
-    } catch (...) {
-        TMVars::ShowWarning("数字格式输入错误！");
-        ePerRetail->setFocus();
-        return;
-    }
+    const QString value = *number;
     if (TMVars::AskWarningYesNo("所有" + TSysPara.GoodsWord + "的零售百分比都将被设置为" + value +
                                 "，继续吗？") != 6)
         return;

@@ -616,15 +616,17 @@ bool TWareHouseIn_F::classEditorAllowed() {
     return true;
 }
 
+void OpenGoodsClassEditor(QChar level, const QString& top, const QString& middle) {
+    if (level == 'B')
+        TDBVar::OpenGoodsBigTypeEditor();
+    else if (level == 'M')
+        TDBVar::OpenGoodsMidTypeEditor(top);
+    else
+        TDBVar::OpenGoodsTinyTypeEditor(top, middle);
+}
+
 std::function<void(QChar level, const QString& top, const QString& middle)> TWareHouseIn_F::openClassEditor =
-    [](QChar level, const QString& top, const QString& middle) {
-        if (level == 'B')
-            TDBVar::OpenGoodsBigTypeEditor();
-        else if (level == 'M')
-            TDBVar::OpenGoodsMidTypeEditor(top);
-        else
-            TDBVar::OpenGoodsTinyTypeEditor(top, middle);
-    };
+    OpenGoodsClassEditor;
 
 void TWareHouseIn_F::btnAddBigClick() {
     openClassEditor('B', {}, {});

@@ -100,3 +100,7 @@ struct GoodsFormRequest;
 // Opens the form on the request's row; Run also runs it modally.
 void ApplyGoodsFormRequest(TWareHouseIn_F& form, const TDBVar::GoodsFormRequest& request);
 void RunGoodsFormRequest(const TDBVar::GoodsFormRequest& request);
+
+// The class editor of one level ('B' big, 'M' middle, else small), as the
+// goods windows' new-class commands open it.
+void OpenGoodsClassEditor(QChar level, const QString& top, const QString& middle);

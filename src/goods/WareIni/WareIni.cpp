@@ -56,14 +56,7 @@ std::function<void(TWareHouseIn_F& form)> TWareIni_F::runEntryForm = [](TWareHou
 };
 
 std::function<void(QChar level, const QString& top, const QString& middle)> TWareIni_F::openClassEditor =
-    [](QChar level, const QString& top, const QString& middle) {
-        if (level == 'B')
-            TDBVar::OpenGoodsBigTypeEditor();
-        else if (level == 'M')
-            TDBVar::OpenGoodsMidTypeEditor(top);
-        else
-            TDBVar::OpenGoodsTinyTypeEditor(top, middle);
-    };
+    OpenGoodsClassEditor;
 
 TWareIni_F::CodeTools TWareIni_F::codeTools = {[] { return TDBVar::ImportCodeFile(); },
                                                [] { TDBVar::ShowCodeExport(); },
