@@ -205,7 +205,8 @@ QStringList DataGrid::filterValues(int column) const {
         }
     }
     std::stable_sort(values.begin(), values.end(), [&](const auto& left, const auto& right) {
-        const int c = compareValues(dataset_->valueAt(left.second, field), dataset_->valueAt(right.second, field));
+        const int c =
+            compareValues(dataset_->valueAt(left.second, field), dataset_->valueAt(right.second, field));
         return c != 0 ? c < 0 : left.first < right.first;
     });
     QStringList texts;

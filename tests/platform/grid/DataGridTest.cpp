@@ -180,11 +180,8 @@ TEST_F(DataGridTest, FilterKeepsTheChosenTextsOfItsColumnsUntilHidden) {
         const char* sum;
     };
     const Step steps[] = {
-        {1, "A", {"甲", "丙"}, "2", "1010.75"},
-        {2, "3", {"丙"}, "1", "1000.25"},
-        {1, "B", {}, "0", "0.00"},
-        {2, nullptr, {"乙", "丁"}, "2", "2.00"},
-        {2, "", {"丁"}, "1", "2.00"},
+        {1, "A", {"甲", "丙"}, "2", "1010.75"},  {2, "3", {"丙"}, "1", "1000.25"}, {1, "B", {}, "0", "0.00"},
+        {2, nullptr, {"乙", "丁"}, "2", "2.00"}, {2, "", {"丁"}, "1", "2.00"},
     };
     for (const Step& step : steps) {
         if (step.text)
