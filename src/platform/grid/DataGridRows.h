@@ -19,7 +19,7 @@ bool isNumberType(int typeId);
 // in their own order; -1, 0 or 1.
 int compareValues(const QVariant& a, const QVariant& b);
 
-// The rows a DataGrid shows: the dataset's records sorted and, when asked,
+// The rows a DataGrid shows: the dataset's records it keeps, sorted and, when asked,
 // in nested groups, each group with its record count and the sums of chosen
 // fields. Kept apart from the widget so that grouping is checked and timed
 // without painting.
@@ -60,6 +60,7 @@ class DataGridRows {
     int rowOfRecord(int record) const;
     // The sum of a numeric field over the kept records; nulls and other values add nothing.
     double sum(int field) const;
+    // The records kept, in every group, open or closed.
     int recordCount() const { return int(order_.size()); }
 
   private:
