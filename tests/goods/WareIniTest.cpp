@@ -407,6 +407,37 @@ TEST_F(Dictionary, GridMenuExportsPrintsAndShowsAllRecords) {
     EXPECT_EQ(printer.printed[0].tailText, "   表格结束");
 }
 
+// "筛选..." follows "分组" and toggles the grid's filter with its check mark;
+// the rows the user kept stay kept when the list is opened again.
+TEST_F(Dictionary, FilterItemTogglesTheGridsFilterAndItsCheckMark) {
+    TWareIni_F form('M');
+    const QList<QAction*> items = form.pmdxGrid->actions();
+    QAction* filter = menuItem(*form.pmdxGrid, "筛选...");
+    ASSERT_NE(filter, nullptr);
+    ASSERT_GT(items.indexOf(filter), 0);
+    EXPECT_EQ(items[items.indexOf(filter) - 1]->text(), "分组");
+    grid::DataGrid& grid = *form.dxDBGrid1;
+    EXPECT_FALSE(grid.filterShown());
+
+    filter->trigger();
+    EXPECT_TRUE(filter->isChecked());
+    EXPECT_TRUE(grid.filterShown());
+    const int idColumn = grid.columnOfField("Material_ID");
+    menuItem(*form.pmdxGrid, "显示所有记录")->trigger();
+    ASSERT_EQ(grid.rowCount(), 3);
+    const QString kept = grid.cellText(grid.recordAt(2), idColumn);
+    grid.setColumnFilter(idColumn, kept);
+    EXPECT_EQ(grid.rowCount(), 1);
+    menuItem(*form.pmdxGrid, "显示所有记录")->trigger();
+    ASSERT_EQ(grid.rowCount(), 1) << "reopening keeps the choice";
+    EXPECT_EQ(grid.cellText(grid.focusedRecord(), idColumn), kept);
+
+    filter->trigger();
+    EXPECT_FALSE(filter->isChecked());
+    EXPECT_FALSE(grid.filterShown());
+    EXPECT_EQ(grid.rowCount(), 3);
+}
+
 TEST_F(Dictionary, BigFontIsKeptForTheNextWindow) {
     ws.write("APara.ini", "[LocalPara]\n");
     for (const bool big : {true, false}) {

@@ -306,6 +306,10 @@ void TWareIni_F::buildGridMenu() {
     grouping->setCheckable(true);
     connect(grouping, &QAction::toggled, this,
             [this](bool shown) { dxDBGrid1->setGroupPanelVisible(shown); });
+    auto* filtering = new QAction(QStringLiteral("筛选..."), this);
+    filtering->setObjectName("NFilter");
+    filtering->setCheckable(true);
+    connect(filtering, &QAction::toggled, this, [this](bool shown) { dxDBGrid1->setFilterShown(shown); });
     QAction* sameModel = rowCommand(this, QStringLiteral("同型号有库存的..."), [this] {
         TDBVar::PickGoods({},
                           " and Material_Pattern = " + db::quote(rowText("Material_Pattern")) +
@@ -345,7 +349,7 @@ void TWareIni_F::buildGridMenu() {
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QV_aMaterial, commands,
                                         {stock, history->menuAction(), held, priceLabel, sameModel,
                                          substitutes, prices->menuAction(), changeCode,
-                                         useFlags->menuAction(), grouping, editing->menuAction()});
+                                         useFlags->menuAction(), grouping, filtering, editing->menuAction()});
     pmdxGrid->setObjectName("pmdxGrid");
     if (Kind == 'F') {
         // Service items keep their few columns: no layout set-up, and showing

@@ -6,13 +6,17 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace grid {
 
 namespace {
 
 constexpr int resizeMargin = 4; // how near a title's right edge a drag resizes
+constexpr int filterMarkWidth = 12;
 
 } // namespace
 
@@ -164,6 +168,88 @@ QString DataGrid::footerText(int column) const {
     return {};
 }
 
+void DataGrid::setFilterShown(bool shown) {
+    if (filterShown_ == shown)
+        return;
+    filterShown_ = shown;
+    if (!filters_.isEmpty()) {
+        filters_.clear();
+        refilter();
+    }
+    viewport()->update();
+}
+
+// The kept records changed: rows, footers and the focus follow them.
+void DataGrid::refilter() {
+    arrange();
+    sumFooters();
+    if (focusedRow_ < 0 && rowCount() > 0) {
+        focusedRow_ = 0;
+        makeFocusedVisible();
+    }
+    emit focusedChanged();
+}
+
+QStringList DataGrid::filterValues(int column) const {
+    const int field = fieldOf(column);
+    if (field < 0)
+        return {};
+    // Each text once, with the first record showing it, in the grid's order of values.
+    QHash<QString, int> firstRecord;
+    std::vector<std::pair<QString, int>> values;
+    for (int record = 0; record < dataset_->recordCount(); ++record) {
+        const QString text = shownText(record, field);
+        if (!firstRecord.contains(text)) {
+            firstRecord.insert(text, record);
+            values.emplace_back(text, record);
+        }
+    }
+    std::stable_sort(values.begin(), values.end(), [&](const auto& left, const auto& right) {
+        const int c =
+            compareValues(dataset_->valueAt(left.second, field), dataset_->valueAt(right.second, field));
+        return c != 0 ? c < 0 : left.first < right.first;
+    });
+    QStringList texts;
+    for (int i = 0; i < int(values.size()) && i < maxFilterValues; ++i)
+        texts << values[i].first;
+    return texts;
+}
+
+void DataGrid::setColumnFilter(int column, const QString& text) {
+    if (!filterShown_ || column < 0 || column >= columnCount())
+        return;
+    filters_.insert(columns_[column].name, text);
+    refilter();
+}
+
+void DataGrid::clearColumnFilter(int column) {
+    if (column < 0 || column >= columnCount() || !filters_.remove(columns_[column].name))
+        return;
+    refilter();
+}
+
+bool DataGrid::columnFiltered(int column) const {
+    return column >= 0 && column < columnCount() && filters_.contains(columns_[column].name);
+}
+
+QRect DataGrid::filterMarkRect(int column) const {
+    const QRect title = titleRect(column);
+    if (!filterShown_ || title.isEmpty())
+        return {};
+    return {title.right() - resizeMargin - filterMarkWidth, title.top(), filterMarkWidth, title.height()};
+}
+
+void DataGrid::popUpFilterMenu(int column) {
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("(全部)")), &QAction::triggered, this,
+            [this, column] { clearColumnFilter(column); });
+    for (const QString& text : filterValues(column)) {
+        connect(menu.addAction(text), &QAction::triggered, this,
+                [this, column, text] { setColumnFilter(column, text); });
+    }
+    menu.exec(viewport()->mapToGlobal(filterMarkRect(column).bottomLeft()));
+}
+
 void DataGrid::groupBy(const QString& columnName) {
     const int column = columnIndex(columnName);
     if (column < 0 || groupColumns_.contains(columns_[column].name))
@@ -290,7 +376,21 @@ void DataGrid::arrange() {
     for (const GroupSummaryItem& item : groupSummary_)
         summaryFields << (dataset_ ? dataset_->fieldIndex(item.fieldName) : -1);
     const int sortField = sortedByDataset_ ? -1 : fieldOf(columnIndex(sortColumn_));
-    rows_.arrange(groupFields, sortField, sortOrder_, summaryFields);
+    // The filtered fields with their chosen texts; a column gone from the
+    // grid filters nothing.
+    std::vector<std::pair<int, QString>> kept;
+    for (auto it = filters_.cbegin(); it != filters_.cend(); ++it) {
+        if (const int field = fieldOf(columnIndex(it.key())); field >= 0)
+            kept.emplace_back(field, it.value());
+    }
+    std::function<bool(int)> keep;
+    if (!kept.empty()) {
+        keep = [this, kept](int record) {
+            return std::all_of(kept.begin(), kept.end(),
+                               [&](const auto& f) { return shownText(record, f.first) == f.second; });
+        };
+    }
+    rows_.arrange(groupFields, sortField, sortOrder_, summaryFields, keep);
     if (focusedRow_ >= 0)
         focusedRow_ = qMax(0, focused >= 0 ? rows_.rowOfRecord(focused) : 0);
     if (focusedRow_ >= rowCount())
@@ -530,6 +630,10 @@ void DataGrid::mousePressEvent(QMouseEvent* event) {
     if (pos.y() < dataTop()) {
         if (column < 0 || event->button() != Qt::LeftButton)
             return;
+        if (filterMarkRect(column).contains(pos)) {
+            popUpFilterMenu(column);
+            return;
+        }
         const QRect title = titleRect(column);
         drag_.kind = pos.x() >= title.right() - resizeMargin ? Drag::Resize : Drag::Title;
         drag_.index = column;

@@ -22,7 +22,9 @@ namespace grid {
 // colour and band; an optional group panel (drag a column title onto it to
 // group by that column, drag it back off to ungroup) with counts and sums per
 // group; an optional footer with a count or sum per column; sorting by a
-// title click. Painted by hand and never copies the data, so a result of a
+// title click; an optional filter (a drop-down mark on each title lists the
+// column's values, and choosing one keeps only the records showing it).
+// Painted by hand and never copies the data, so a result of a
 // hundred thousand rows opens, groups and scrolls at once.
 //
 // Reading the grid as the user sees it: columns 0 .. columnCount() - 1 in
@@ -82,6 +84,26 @@ class DataGrid : public QAbstractScrollArea {
     const QList<GroupSummaryItem>& groupSummary() const { return groupSummary_; }
     void setGroupSummary(const QList<GroupSummaryItem>& items);
     void setGroupExpanded(int row, bool expanded);
+
+    // The filter: while shown, each title carries a drop-down mark whose menu
+    // offers "(全部)" and the column's values. Records are kept when every
+    // filtered column shows its chosen text; hiding the filter drops every
+    // choice. The choices outlive refresh(), so a reloaded list keeps them.
+    bool filterShown() const { return filterShown_; }
+    void setFilterShown(bool shown);
+    // The column's distinct shown texts over all records, sorted by value,
+    // at most maxFilterValues of them: what its drop-down lists after "(全部)".
+    QStringList filterValues(int column) const;
+    static constexpr int maxFilterValues = 1000;
+    // Keeps only the records whose text in the column is text (an empty text
+    // keeps the blank cells). Ignored while the filter is hidden.
+    void setColumnFilter(int column, const QString& text);
+    // "(全部)": the column no longer filters.
+    void clearColumnFilter(int column);
+    bool columnFiltered(int column) const;
+    // The drop-down mark of a column's title in viewport coordinates; empty
+    // while the filter is hidden or the column is not shown.
+    QRect filterMarkRect(int column) const;
 
     // Sorting by one column; an empty name sorts by nothing.
     void sortBy(const QString& columnName, Qt::SortOrder order);
@@ -167,6 +189,7 @@ class DataGrid : public QAbstractScrollArea {
     QString shownText(int record, int field) const;
     void fitWidth(DataGridColumn& column, int field);
     void arrange();
+    void refilter();
     void sumFooters();
     void updateScrollBars();
     void makeFocusedVisible();
@@ -185,6 +208,7 @@ class DataGrid : public QAbstractScrollArea {
     bool onGroupSign(int row, int x) const;
     void toggleGroup(int row);
     void titleClicked(int column);
+    void popUpFilterMenu(int column);
     void dropTitle(int column, const QPoint& pos);
     bool moveFocusByKey(int key, Qt::KeyboardModifiers modifiers);
     void moveFocusedColumn(int step);
@@ -193,6 +217,7 @@ class DataGrid : public QAbstractScrollArea {
     void paintGroupPanel(QPainter& painter) const;
     void paintBands(QPainter& painter) const;
     void paintTitles(QPainter& painter) const;
+    void paintFilterMark(QPainter& painter, const QRect& mark, bool active) const;
     void paintRow(QPainter& painter, int row, int y) const;
     void paintGroupRow(QPainter& painter, int row, int y) const;
     void paintFooter(QPainter& painter) const;
@@ -210,6 +235,8 @@ class DataGrid : public QAbstractScrollArea {
     QHash<QString, double> footerSums_; // by field name
     bool groupPanelVisible_ = false;
     bool footerVisible_ = false;
+    bool filterShown_ = false;
+    QHash<QString, QString> filters_; // chosen text by column name
     int focusedRow_ = -1;
     int focusedColumn_ = -1;
     Drag drag_;

@@ -109,8 +109,24 @@ void DataGrid::paintTitles(QPainter& painter) const {
         QString caption = columns_[i].caption;
         if (columns_[i].name == sortColumn_)
             caption += sortOrder_ == Qt::AscendingOrder ? QStringLiteral("↑") : QStringLiteral("↓");
-        drawText(painter, rect, Qt::AlignCenter, caption);
+        const QRect mark = filterMarkRect(i);
+        drawText(painter, mark.isEmpty() ? rect : rect.adjusted(0, 0, -(rect.right() - mark.left()), 0),
+                 Qt::AlignCenter, caption);
+        if (!mark.isEmpty())
+            paintFilterMark(painter, mark, columnFiltered(i));
     }
+}
+
+// A small downward triangle, blue while the column filters.
+void DataGrid::paintFilterMark(QPainter& painter, const QRect& mark, bool active) const {
+    const QPointF centre = QRectF(mark).center();
+    const QPolygonF triangle({centre + QPointF(-4, -2), centre + QPointF(4, -2), centre + QPointF(0, 3)});
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(active ? focusColour : palette().text().color());
+    painter.drawPolygon(triangle);
+    painter.restore();
 }
 
 void DataGrid::paintRow(QPainter& painter, int row, int y) const {

@@ -19,19 +19,6 @@ template <typename T> int threeWay(const T& a, const T& b) {
     return a < b ? -1 : b < a ? 1 : 0;
 }
 
-// Nulls first, numbers by value, dates and texts in their own order.
-int compareValues(const QVariant& a, const QVariant& b) {
-    if (a.isNull() || b.isNull())
-        return threeWay(!a.isNull(), !b.isNull());
-    if (isNumber(a) && isNumber(b))
-        return threeWay(a.toDouble(), b.toDouble());
-    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
-        return threeWay(a.toDate(), b.toDate());
-    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
-        return threeWay(a.toDateTime(), b.toDateTime());
-    return QString::compare(db::displayText(a), db::displayText(b));
-}
-
 struct SortKey {
     int field;
     bool descending;
@@ -49,6 +36,18 @@ void sortRecords(const db::Dataset& data, std::vector<int>& order, const std::ve
 }
 
 } // namespace
+
+int compareValues(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull())
+        return threeWay(!a.isNull(), !b.isNull());
+    if (isNumber(a) && isNumber(b))
+        return threeWay(a.toDouble(), b.toDouble());
+    if (a.typeId() == QMetaType::QDate && b.typeId() == QMetaType::QDate)
+        return threeWay(a.toDate(), b.toDate());
+    if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
+        return threeWay(a.toDateTime(), b.toDateTime());
+    return QString::compare(db::displayText(a), db::displayText(b));
+}
 
 bool isNumberType(int typeId) {
     switch (typeId) {
@@ -75,10 +74,12 @@ void DataGridRows::reset(const db::Dataset* data) {
 }
 
 void DataGridRows::arrange(const QList<int>& groupFields, int sortField, Qt::SortOrder order,
-                           const QList<int>& summaryFields) {
+                           const QList<int>& summaryFields, const std::function<bool(int record)>& keep) {
     reset(data_);
     if (!data_)
         return;
+    if (keep)
+        std::erase_if(order_, [&keep](int record) { return !keep(record); });
     std::vector<SortKey> keys;
     for (int field : groupFields)
         keys.push_back({field, false});

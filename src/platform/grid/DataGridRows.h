@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QList>
+#include <QVariant>
 #include <Qt>
 
+#include <functional>
 #include <vector>
 
 namespace db {
@@ -13,8 +15,11 @@ namespace grid {
 
 // True for the value types that are summed and shown right-aligned.
 bool isNumberType(int typeId);
+// The grid's order of values: nulls first, numbers by value, dates and texts
+// in their own order; -1, 0 or 1.
+int compareValues(const QVariant& a, const QVariant& b);
 
-// The rows a DataGrid shows: the dataset's records sorted and, when asked,
+// The rows a DataGrid shows: the dataset's records it keeps, sorted and, when asked,
 // in nested groups, each group with its record count and the sums of chosen
 // fields. Kept apart from the widget so that grouping is checked and timed
 // without painting.
@@ -38,10 +43,11 @@ class DataGridRows {
     // Takes the dataset's records in their own order, ungrouped. Not owned;
     // null gives no rows.
     void reset(const db::Dataset* data);
-    // Sorts by the group fields, then by the sort field (-1: none), and
-    // groups by the group fields; sums the summary fields per group.
+    // Keeps the records keep accepts (all when unset), sorts them by the
+    // group fields, then by the sort field (-1: none), and groups by the
+    // group fields; sums the summary fields per group.
     void arrange(const QList<int>& groupFields, int sortField, Qt::SortOrder order,
-                 const QList<int>& summaryFields);
+                 const QList<int>& summaryFields, const std::function<bool(int record)>& keep = {});
 
     int count() const;
     Row at(int row) const;
@@ -52,8 +58,9 @@ class DataGridRows {
     void setExpanded(int group, bool expanded);
     // The shown row of the record; -1 when a closed group hides it.
     int rowOfRecord(int record) const;
-    // The sum of a numeric field over all records; nulls and other values add nothing.
+    // The sum of a numeric field over the kept records; nulls and other values add nothing.
     double sum(int field) const;
+    // The records kept, in every group, open or closed.
     int recordCount() const { return int(order_.size()); }
 
   private:

@@ -2,7 +2,10 @@
 #include "platform/db/Dataset.h"
 #include "support/TempDatabase.h"
 
+#include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "support/QtPrinters.h"
 
@@ -154,6 +157,96 @@ TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
     EXPECT_EQ(doubleClicks, 1);
     EXPECT_EQ(grid.focusedRow(), 1);
     EXPECT_EQ(grid.focusedColumn(), 2);
+}
+
+// The filter keeps the records showing the chosen text of every filtered
+// column; the rows, groups, focus and footers follow while the dataset keeps
+// all of its records.
+TEST_F(DataGridTest, FilterKeepsTheChosenTextsOfItsColumnsUntilHidden) {
+    grid.column(2).footerKind = grid::SummaryKind::Count;
+    grid.column(3).footerKind = grid::SummaryKind::Sum;
+    grid.column(3).footerFormat = "0.00";
+    grid.columnsChanged();
+    EXPECT_EQ(grid.filterValues(2), QStringList({"", "1", "2", "3"})) << "blank first, numbers by value";
+    grid.setColumnFilter(1, "A");
+    EXPECT_EQ(grid.rowCount(), 4) << "no filter while it is hidden";
+
+    grid.setFilterShown(true);
+    struct Step {
+        int column;
+        const char* text; // null: "(全部)"
+        QStringList shown;
+        const char* count;
+        const char* sum;
+    };
+    const Step steps[] = {
+        {1, "A", {"甲", "丙"}, "2", "1010.75"},  {2, "3", {"丙"}, "1", "1000.25"}, {1, "B", {}, "0", "0.00"},
+        {2, nullptr, {"乙", "丁"}, "2", "2.00"}, {2, "", {"丁"}, "1", "2.00"},
+    };
+    for (const Step& step : steps) {
+        if (step.text)
+            grid.setColumnFilter(step.column, QString::fromUtf8(step.text));
+        else
+            grid.clearColumnFilter(step.column);
+        const QString what = QString("column %1 = %2").arg(step.column).arg(step.text ? step.text : "(全部)");
+        EXPECT_EQ(names(), step.shown) << what.toStdString();
+        EXPECT_EQ(grid.footerText(2), step.count) << what.toStdString();
+        EXPECT_EQ(grid.footerText(3), step.sum) << what.toStdString();
+        EXPECT_EQ(grid.focusedRow(), step.shown.isEmpty() ? -1 : 0) << what.toStdString();
+    }
+    EXPECT_EQ(rows.recordCount(), 4) << "the dataset keeps every record";
+
+    grid.clearColumnFilter(2);
+    grid.setFocusedRow(1);
+    grid.groupBy("dxDBGrid1KIND");
+    EXPECT_EQ(names(), QStringList({"[KIND : B]", "乙", "丁"}));
+    EXPECT_EQ(grid.cellText(grid.focusedRecord(), 0), "丁") << "the focus stays on its record";
+    ASSERT_TRUE(rows.open());
+    grid.refresh();
+    EXPECT_EQ(names(), QStringList({"[KIND : B]", "乙", "丁"})) << "a reloaded list keeps the choice";
+
+    grid.setFilterShown(false);
+    EXPECT_FALSE(grid.columnFiltered(1));
+    EXPECT_EQ(names(), QStringList({"[KIND : A]", "甲", "丙", "[KIND : B]", "乙", "丁"}));
+    EXPECT_EQ(grid.footerText(2), "4");
+    grid.setFilterShown(true);
+    EXPECT_EQ(grid.rowCount(), 6) << "shown again, nothing is chosen";
+}
+
+// The drop-down of a title lists "(全部)" and the values; a choice filters.
+TEST_F(DataGridTest, TheTitlesDropDownOffersAllAndTheValuesOfItsColumn) {
+    grid.setFilterShown(true);
+    grid.resize(500, 300);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&grid));
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            offered << action->text();
+        menu->actions().last()->trigger();
+        menu->close();
+    });
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.filterMarkRect(1).center());
+    EXPECT_EQ(offered, QStringList({"(全部)", "A", "B"}));
+    EXPECT_EQ(names(), QStringList({"乙", "丁"}));
+    EXPECT_TRUE(grid.columnFiltered(1));
+    EXPECT_FALSE(grid.sortColumn() == grid.column(1).name) << "the mark is no title click";
+}
+
+TEST_F(DataGridTest, TheFilterListsAtMostAThousandValuesInTheirOrder) {
+    database.exec("create table N (I integer)");
+    database.exec("execute block as declare i integer = 0; begin while (i < 1100) do begin "
+                  "insert into N values (:i); i = i + 1; end end");
+    rows.setSql("select I from N order by I desc");
+    ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
+    grid::DataGrid many;
+    many.setDataset(&rows);
+    const QStringList values = many.filterValues(0);
+    ASSERT_EQ(values.size(), grid::DataGrid::maxFilterValues);
+    EXPECT_EQ(values.first(), "0");
+    EXPECT_EQ(values.last(), "999");
 }
 
 } // namespace
