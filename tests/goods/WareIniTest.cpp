@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -690,3 +691,19 @@ TEST_F(Dictionary, TheGoodsListKeepsTheUsersColumnLayout) {
 }
 
 } // namespace
+
+TEST_F(Dictionary, OptionalSearchBoxesShowWithTheirCaptionsByTheirSwitches) {
+    const auto shown = [](TWareIni_F& form, QLineEdit* box) {
+        QStringList seen;
+        for (QLabel* label : form.findChildren<QLabel*>())
+            if (label->buddy() == box)
+                seen << label->text() + (label->isVisibleTo(&form) ? "+" : "-");
+        return seen.join(",") + (box->isVisibleTo(&form) ? " box+" : " box-");
+    };
+    TSysPara.Pattern_Find = "Y";
+    TSysPara.ViewFactory_Code = "N";
+    TWareIni_F form('M');
+    EXPECT_EQ(shown(form, form.eMaterial_Pattern), "规格型号+ box+");
+    EXPECT_EQ(shown(form, form.eFactory_Code), "原厂编号- box-");
+    EXPECT_EQ(shown(form, form.eSelfDef_No), "自设编号- box-");
+}

@@ -125,6 +125,20 @@ QLineEdit* searchBox(QWidget* parent, QLineEdit*& e, const char* name) {
     return e;
 }
 
+// The caption of a search box, shown and hidden with it.
+QLabel* labelFor(QWidget* parent, const char* caption, QLineEdit* box) {
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(box);
+    return label;
+}
+
+void showWithLabel(QLineEdit* box, bool shown) {
+    box->setVisible(shown);
+    for (QLabel* label : box->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == box)
+            label->setVisible(shown);
+}
+
 } // namespace
 
 TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind) {
@@ -148,8 +162,8 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     top->addWidget(ePrnPriceLabel);
     top->addStretch();
     auto* second = new QHBoxLayout;
-    second->addWidget(new QLabel("自设编号", this));
-    second->addWidget(searchBox(this, eSelfDef_No, "eSelfDef_No"));
+    second->addWidget(labelFor(this, "自设编号", searchBox(this, eSelfDef_No, "eSelfDef_No")));
+    second->addWidget(eSelfDef_No);
     cbNotFresh = new QCheckBox("编辑后不立刻刷新", this);
     cbNotFresh->setObjectName("cbNotFresh");
     second->addWidget(cbNotFresh);
@@ -158,10 +172,10 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     cbBigFont = new QCheckBox("大字体", this);
     cbBigFont->setObjectName("cbBigFont");
     second->addWidget(cbBigFont);
-    second->addWidget(new QLabel("规格型号", this));
-    second->addWidget(searchBox(this, eMaterial_Pattern, "eMaterial_Pattern"));
-    second->addWidget(new QLabel("原厂编号", this));
-    second->addWidget(searchBox(this, eFactory_Code, "eFactory_Code"));
+    second->addWidget(labelFor(this, "规格型号", searchBox(this, eMaterial_Pattern, "eMaterial_Pattern")));
+    second->addWidget(eMaterial_Pattern);
+    second->addWidget(labelFor(this, "原厂编号", searchBox(this, eFactory_Code, "eFactory_Code")));
+    second->addWidget(eFactory_Code);
     second->addStretch();
     auto* left = new QVBoxLayout;
     auto* classButtons = new QHBoxLayout;
@@ -198,9 +212,9 @@ TWareIni_F::TWareIni_F(QChar kind, QWidget* parent) : QDialog(parent), Kind(kind
     all->addLayout(body);
 
     btnFW->setVisible(!goods::SwitchOn(TSysPara.HideFWItem) && Kind != 'F');
-    eSelfDef_No->setVisible(goods::SwitchOn(TSysPara.SelfDef));
-    eMaterial_Pattern->setVisible(goods::SwitchOn(TSysPara.Pattern_Find));
-    eFactory_Code->setVisible(goods::SwitchOn(TSysPara.ViewFactory_Code));
+    showWithLabel(eSelfDef_No, goods::SwitchOn(TSysPara.SelfDef));
+    showWithLabel(eMaterial_Pattern, goods::SwitchOn(TSysPara.Pattern_Find));
+    showWithLabel(eFactory_Code, goods::SwitchOn(TSysPara.ViewFactory_Code));
     for (QLineEdit* box : {eM_Abbr, eGen_Abbr, eSelfDef_No, eMaterial_Pattern, eFactory_Code})
         connect(box, &QLineEdit::textEdited, this, [this, box](const QString& text) {
             // A blank typed into a box is discarded, but for the model.
