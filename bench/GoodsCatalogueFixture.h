@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // A shop's goods catalogue for the database benchmarks: top classes of small
-// classes of goods with Chinese names, their pinyin initials, specifications,
+// classes of goods with Chinese names, their pinyin initials, models (sizes and packs),
 // origins, prices and unique 13-digit barcodes (EAN-13 with a check digit),
 // and the rows that name goods elsewhere: stock lots (aAuditor), outbound
 // lines (aOutMemo) and every other table a recode rewrites that the database
