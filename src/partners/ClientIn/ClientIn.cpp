@@ -25,6 +25,7 @@
 #include "core/text/PinyinInitials.h"
 #include "documents/Numbering.h"
 #include "partners/ClientBat/ClientBat.h"
+#include "partners/RecordBar/RecordBar.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Trim.h"
@@ -161,28 +162,7 @@ TClientIn_F::TClientIn_F(const QString& instanceName, QWidget* parent) : ChildFo
 }
 
 void TClientIn_F::build() {
-    const auto button = [this](QPushButton*& made, const char* name, const char* caption, int x) {
-        made = new TSMBitBtn;
-        made->setParent(this);
-        made->setObjectName(QLatin1String(name));
-        made->setText(QString::fromUtf8(caption));
-        made->setGeometry(x, 6, 84, 27);
-        ui::setTag(made, 1);
-    };
-    pOprHint = new QLabel(QStringLiteral("录入请点击新建按钮"), this);
-    pOprHint->setObjectName(QStringLiteral("pOprHint"));
-    pOprHint->setGeometry(8, 10, 130, 20);
-    ui::setTag(pOprHint, 1);
-    button(btnBatAdd, "btnBatAdd", "成批新建&B", 140);
-    button(btnQry, "btnQry", "查询修改&Q", 226);
-    button(btnAdd, "btnAdd", "新建&A", 312);
-    button(btnModify, "btnModify", "修改&E", 398);
-    button(btnDel, "btnDel", "删除&D", 398);
-    button(btnOK, "btnOK", "保存&S", 484);
-    button(btnCancel, "btnCancel", "取消&C", 570);
-    button(btnExit, "btnExit", "返回&X", 656);
-    btnModify->hide();
-    btnDel->hide();
+    partners::BuildPartnerRecordBar(this);
 
     pcClient = new QTabWidget(this);
     pcClient->setObjectName(QStringLiteral("pcClient"));

@@ -21,6 +21,7 @@
 #include "core/text/DateHelpers.h"
 #include "core/text/KeyFilters.h"
 #include "core/workstation/TextFiles.h"
+#include "partners/RecordBar/RecordBar.h"
 #include "platform/db/Dataset.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
@@ -75,23 +76,16 @@ TClientVisit_F::TClientVisit_F(const QString& instanceName, QWidget* parent)
 }
 
 void TClientVisit_F::build() {
-    const auto button = [this](QPushButton*& made, const char* name, const char* caption, int x) {
-        made = new TSMBitBtn;
-        made->setParent(this);
-        made->setObjectName(QLatin1String(name));
-        made->setText(QString::fromUtf8(caption));
-        made->setGeometry(x, 6, 84, 27);
-    };
-    pOprHint = new QLabel(QStringLiteral("录入请点击新建按钮"), this);
-    pOprHint->setObjectName(QStringLiteral("pOprHint"));
-    pOprHint->setGeometry(8, 10, 150, 20);
-    button(btnAdd, "btnAdd", "新建&A", 160);
-    button(btnModify, "btnModify", "修改&E", 246);
-    button(btnDel, "btnDel", "删除&D", 332);
-    button(btnOK, "btnOK", "保存&S", 418);
-    button(btnCancel, "btnCancel", "取消&C", 504);
-    button(btnQry, "btnQry", "查询&Q", 590);
-    button(btnExit, "btnExit", "返回&X", 676);
+    pOprHint = partners::MakeRecordHint(this, 150, 0);
+    partners::AddRecordButtons(this,
+                               {{&btnAdd, "btnAdd", "新建&A", 160},
+                                {&btnModify, "btnModify", "修改&E", 246},
+                                {&btnDel, "btnDel", "删除&D", 332},
+                                {&btnOK, "btnOK", "保存&S", 418},
+                                {&btnCancel, "btnCancel", "取消&C", 504},
+                                {&btnQry, "btnQry", "查询&Q", 590},
+                                {&btnExit, "btnExit", "返回&X", 676}},
+                               0);
 
     visitCaption(this, "lClient_ID", QStringLiteral("客户"), 8, 44);
     eClient_ID = visitLookup(this, "eClient_ID", 12, 100, 44, 120);
