@@ -1,5 +1,6 @@
 #include "goods/SelByType/SelByType.h"
 #include "goods/Switches.h"
+#include "goods/WareIni/WareIniSql.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Openers/Openers.h"
@@ -707,15 +708,15 @@ void TSelByType_F::RunPendingSearch() {
     searchPending_ = false;
     if (!QSearch.isOpen())
         return;
-    const std::pair<TSMEdit*, SelSearchBox> boxes[] = {{eM_Abbr, SelSearchBox::Abbr},
-                                                       {eSelfDef_No, SelSearchBox::SelfDefNo},
-                                                       {eGen_Abbr, SelSearchBox::GenAbbr},
-                                                       {eMaterial_Pattern, SelSearchBox::Pattern},
-                                                       {eFactory_Code, SelSearchBox::FactoryCode}};
+    const std::pair<TSMEdit*, GoodsSearchBox> boxes[] = {{eM_Abbr, GoodsSearchBox::Abbr},
+                                                         {eSelfDef_No, GoodsSearchBox::SelfDefNo},
+                                                         {eGen_Abbr, GoodsSearchBox::GenAbbr},
+                                                         {eMaterial_Pattern, GoodsSearchBox::Pattern},
+                                                         {eFactory_Code, GoodsSearchBox::FactoryCode}};
     QString condition;
     for (const auto& [box, kind] : boxes)
         if (box == searchBox_)
-            condition = SelSearchCondition(kind, box->text());
+            condition = GoodsSearchCondition(kind, box->text(), false);
     eMateGroup_Name->clear();
     openList(BuildSelListSql(baseSql_, BuildTypeWhere() + condition));
     if (onTreePage())

@@ -31,24 +31,6 @@ QString BuildSelListSql(const QString& baseSql, const QString& filter) {
     return baseSql + filter + " order by Material_ID ";
 }
 
-QString SelSearchCondition(SelSearchBox box, const QString& text) {
-    if (text.isEmpty())
-        return {};
-    switch (box) {
-    case SelSearchBox::Abbr:
-        return " and M_Abbr like " + containing(text);
-    case SelSearchBox::SelfDefNo:
-        return " and SelfDef_No like " + containing(text);
-    case SelSearchBox::GenAbbr:
-        return " and Gen_Abbr like " + containing(text);
-    case SelSearchBox::Pattern:
-        return " and Material_Pattern like " + containing(text);
-    case SelSearchBox::FactoryCode:
-        return " and Factory_Code like " + containing(text);
-    }
-    return {};
-}
-
 QString BuildFirstBigTypeSql(const QString& firstRowsWord) {
     return "select " + firstRowsWord +
            " 1 MaterialBigType_ID from cMaterialBigType order by MaterialBigType_ID ";

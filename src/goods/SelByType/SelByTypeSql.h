@@ -20,10 +20,6 @@ QString BuildSelTypeWhere(const SelTypeBoxes& boxes);
 // A list ordered by goods id.
 QString BuildSelListSql(const QString& baseSql, const QString& filter);
 
-enum class SelSearchBox { Abbr, SelfDefNo, GenAbbr, Pattern, FactoryCode };
-// The condition of one search box; empty for an empty text.
-QString SelSearchCondition(SelSearchBox box, const QString& text);
-
 QString BuildFirstBigTypeSql(const QString& firstRowsWord);
 QString BuildBigTypeNameSql(const QString& big);
 QString BuildMidTypeNameSql(const QString& big, const QString& middle);
