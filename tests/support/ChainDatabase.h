@@ -54,6 +54,8 @@ class ChainDatabase {
         dropReaders(table, 1, "view");
         exec("drop table " + table);
     }
+    // A procedure an older database lacks, with the procedures that call it.
+    void dropProcedure(const QString& name) { dropProcedureWithCallers(name.toUpper()); }
     QString scalar(const QString& sql) { return schema::QtSqlRunner(database.connection()).scalarText(sql); }
     QString version() { return scalar("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"); }
     void setVersion(const QString& text) {

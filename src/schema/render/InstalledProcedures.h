@@ -7,8 +7,9 @@
 namespace schema {
 
 // The procedures a Firebird database of this system holds before the upgrade
-// chain first runs, which the program calls but the chain never creates:
-// each created when missing.
+// chain first runs, which the program and the chain's procedures call: each
+// created when missing, by a new database and again by the chain for a
+// database made before the base had it. The chain never replaces them.
 Steps installedFirebirdProcedureSteps();
 // Their names, in creation order.
 const QStringList& installedFirebirdProcedures();

@@ -2,8 +2,8 @@
 
 #include "core/ports/Progress.h"
 #include "platform/db/SqlText.h"
+#include "schema/render/InstalledProcedures.h"
 #include "schema/render/Probes.h"
-#include "schema/render/ProcedureText.h"
 
 #include <algorithm>
 
@@ -137,9 +137,11 @@ bool createMsProcedures(Upgrade& upgrade) {
     return true;
 }
 
-bool createFbRefusal(Upgrade& upgrade) {
-    return exists(upgrade, probe::firebirdExceptionCount(refusalException)) ||
-           upgrade.exec(createRefusalException());
+bool createFbInstalledProcedures(Upgrade& upgrade) {
+    if (!upgrade.run(installedFirebirdProcedureSteps()))
+        return false;
+    TDBVar::StepLoginProgress(1);
+    return true;
 }
 
 // In registration order: a procedure must exist before one that calls it is

@@ -19,9 +19,11 @@ bool createFbViews(Upgrade& upgrade);
 bool createMsProcedures(Upgrade& upgrade);
 // The batches of that step for the product, in order.
 Steps sqlServerProcedureBatches(const QString& productCode);
-// Firebird: the exception every procedure raises when it refuses, created
-// when missing; it must exist before any procedure that names it.
-bool createFbRefusal(Upgrade& upgrade);
+// Firebird: the installed base's exception and procedures that the database
+// lacks, each created when missing, in dependency order. A database made by
+// an earlier build lacks those added to the base since, and the chain's own
+// procedures call them, so this runs before the procedure steps.
+bool createFbInstalledProcedures(Upgrade& upgrade);
 // Firebird: one of the four procedure steps; each procedure is dropped when
 // it exists (its callers first) and created by its script.
 bool createFbProcedures(Upgrade& upgrade, ProcedureStep step);

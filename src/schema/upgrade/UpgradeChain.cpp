@@ -21,7 +21,7 @@ QList<QList<ChainStep>> chainStages(DbKind kind) {
     }
     return {{upgradeFirebirdTables},
             {createFbViews},
-            {createFbRefusal, fbProcedures(ProcedureStep::FbProcedures),
+            {createFbInstalledProcedures, fbProcedures(ProcedureStep::FbProcedures),
              fbProcedures(ProcedureStep::FbAuditor), fbProcedures(ProcedureStep::FbOutMemoSupport),
              fbProcedures(ProcedureStep::FbOutMemo)}};
 }

@@ -104,7 +104,7 @@ TEST(ChainProcedures, RefusalExceptionIsCreatedWhenMissing) {
     QtSqlRunner runner(db.database.connection());
     Upgrade upgrade{runner, DbKind::Firebird, "sorvane", Products::Kind("sorvane")};
     for (int run = 1; run <= 2; ++run)
-        EXPECT_TRUE(createFbRefusal(upgrade)) << run << runner.lastError().toStdString();
+        EXPECT_TRUE(createFbInstalledProcedures(upgrade)) << run << runner.lastError().toStdString();
     EXPECT_EQ(db.scalar("select count(*) from RDB$EXCEPTIONS where RDB$EXCEPTION_NAME = 'E_REFUSED'"), "1");
 }
 

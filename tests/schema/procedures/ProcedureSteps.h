@@ -6,7 +6,7 @@
 // them after the views: false at the first step that fails.
 inline bool runFirebirdProcedureSteps(schema::Upgrade& upgrade) {
     using schema::ProcedureStep;
-    if (!schema::createFbRefusal(upgrade))
+    if (!schema::createFbInstalledProcedures(upgrade))
         return false;
     for (ProcedureStep step : {ProcedureStep::FbProcedures, ProcedureStep::FbAuditor,
                                ProcedureStep::FbOutMemoSupport, ProcedureStep::FbOutMemo}) {

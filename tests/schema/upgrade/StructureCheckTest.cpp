@@ -6,8 +6,10 @@
 
 #include "core/records/Operator.h"
 #include "core/services/OperationLog.h"
+#include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlLang.h"
 #include "schema/upgrade/StructureCheck.h"
+#include "schema/upgrade/UpgradeChain.h"
 
 #include "support/QtPrinters.h"
 
@@ -161,6 +163,51 @@ TEST(StructureCheck, OlderShapesComeHomeWithTheirDataRepaired) {
         EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
         for (const Fill& fill : fills)
             EXPECT_EQ(db.scalar(fill.sql), QString::fromUtf8(fill.expected)) << fill.sql;
+    }
+}
+
+// A database of an earlier build lacks what the installed base got since,
+// which the chain's own procedures call; so does a backup of it restored
+// later, which the restore takes as complete. Each lacks one procedure here:
+// one that P_UPDATEPAPERNOSTATE calls, or the bottom of the numbering
+// procedures of the installed base and of the chain's repair group.
+TEST(StructureCheck, OlderDatabasesAndTheirRestoredBackupsGetEveryProcedure) {
+    struct Case {
+        Group group;
+        const char* dropped;
+        bool restored;
+    };
+    const Case cases[] = {{Group::General, "P_aHold_STATE", true}, {Group::Repair, "U_REPLICATE", false}};
+    const QString previous = QString::number(currentStructureVersion - 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        const QStringList current = ChainDatabase(c.group).catalogue().procedureSourceHashes.keys();
+        ChainDatabase db(c.group);
+        makeOlderShape(db);
+        db.setVersion(previous);
+        db.dropProcedure(c.dropped);
+        ASSERT_FALSE(db.catalogue().procedureSourceHashes.contains(QString(c.dropped).toUpper()));
+        const QString backup = db.workstation.path("older.datf");
+        ASSERT_TRUE(TMVars::BackupDatabaseFile(db.database.path(), backup));
+
+        ASSERT_TRUE(ensureDatabaseStructure());
+        EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
+        EXPECT_EQ(db.catalogue().procedureSourceHashes.keys(), current);
+        if (!c.restored)
+            continue;
+
+        // The restore puts the older file in place; the next login's
+        // structure check brings it home.
+        ASSERT_TRUE(TMVars::RestoreDatabaseFile(backup, db.database.path()));
+        EXPECT_EQ(db.version(), previous);
+        EXPECT_FALSE(db.catalogue().procedureSourceHashes.contains(QString(c.dropped).toUpper()));
+        TDBVar::state().LoginUpgrading = true;
+        db.messages.port.answer(ui::AnswerOk);
+        ASSERT_TRUE(ensureDatabaseStructure());
+        ASSERT_EQ(db.messages.port.shown.size(), 1);
+        EXPECT_EQ(db.messages.port.shown[0].text, loginWarning);
+        EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
+        EXPECT_EQ(db.catalogue().procedureSourceHashes.keys(), current);
     }
 }
 
