@@ -5,13 +5,18 @@
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/DatabaseConnect.h"
+#include "core/sql/SqlBatch.h"
+#include "core/sql/SqlLang.h"
 #include "core/sql/SqlWrap.h"
 #include "core/workstation/ErrorLog.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/WaitCursor.h"
+
+#include <QSqlError>
 
 namespace TMVars {
 
@@ -74,18 +79,47 @@ bool reportedFailure(const QString& sql, const QString& errorText) {
     return false;
 }
 
+QString execAdvice() {
+    return IsFirebird() ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
+                        : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");
+}
+
+bool reportedExecFailure(const QString& sql, const QString& error) {
+    return reportedFailure(sql, " " + error + lineBreak + execAdvice());
+}
+
 } // namespace
 
 bool ExecSQL(const QString& sql) {
     if (sql.isEmpty())
         return true;
     db::Dataset result;
-    if (run(ExecSQLText(sql), result))
+    return run(ExecSQLText(sql), result) || reportedExecFailure(sql, result.lastError());
+}
+
+bool ExecSQLStatements(const QStringList& statements) {
+    const QString separator = TSQLLang.StmtSeparator;
+    if (!IsFirebird() || statements.size() <= SqlBatch::FirebirdFlushSize)
+        return ExecSQL(statements.isEmpty() ? QString() : statements.join(separator) + separator);
+    if (state().ConnectionLost && !reconnect())
+        return false;
+    QSqlDatabase connection = state().Connection;
+    if (!connection.transaction())
+        return reportedExecFailure(QStringLiteral("begin"), db::errorText(connection.lastError()));
+    for (qsizetype from = 0; from < statements.size(); from += SqlBatch::FirebirdFlushSize) {
+        const QStringList block = statements.mid(from, SqlBatch::FirebirdFlushSize);
+        const QString sql = block.join(separator) + separator;
+        db::Dataset result;
+        if (!run(ExecSQLText(sql), result)) {
+            connection.rollback();
+            return reportedExecFailure(sql, result.lastError());
+        }
+    }
+    if (connection.commit())
         return true;
-    const QString advice = IsFirebird()
-                               ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
-                               : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");
-    return reportedFailure(sql, " " + result.lastError() + lineBreak + advice);
+    const QString error = db::errorText(connection.lastError());
+    connection.rollback();
+    return reportedExecFailure(QStringLiteral("commit"), error);
 }
 
 bool ExecSQLNoTransaction(const QString& sql) {

@@ -14,6 +14,11 @@ namespace TMVars {
 
 // Runs the text as one transaction. Empty text: true.
 bool ExecSQL(const QString& sql);
+// Runs the statements as one transaction, however many there are: SQL
+// Server as one batch, Firebird in blocks of SqlBatch::FirebirdFlushSize
+// statements inside one transaction, so a failure anywhere leaves nothing
+// written. No statements: true.
+bool ExecSQLStatements(const QStringList& statements);
 // Runs the text as it is (schema changes). Empty text: true.
 bool ExecSQLNoTransaction(const QString& sql);
 // Runs a Firebird script (SET TERM, DDL committed as it runs). Empty text, or

@@ -12,44 +12,51 @@ QString terminatedBody(const QString& sql) {
     return body.endsWith(';') ? body : body + ';';
 }
 
-// The index of the first ";" from `from` on that lies outside string
-// literals, quoted names and comments; -1 when there is none.
-qsizetype nextStatementSeparator(const QString& sql, qsizetype from) {
+} // namespace
+
+QString BlankSqlLiterals(const QString& sql) {
+    QString code = sql;
+    const auto blank = [&code](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            code[i] = QLatin1Char(' ');
+    };
     QChar quote;
-    for (qsizetype i = from; i < sql.size(); ++i) {
+    for (qsizetype i = 0; i < sql.size(); ++i) {
         const QChar c = sql[i];
         const QChar next = i + 1 < sql.size() ? sql[i + 1] : QChar();
         if (!quote.isNull()) {
             // A doubled quote closes and reopens: the state comes out right.
             if (c == quote)
                 quote = QChar();
+            else
+                code[i] = QLatin1Char(' ');
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == '-' && next == '-') {
             // A comment may hold an apostrophe or a ";": neither counts.
             const qsizetype end = sql.indexOf('\n', i);
+            blank(i, end < 0 ? sql.size() : end);
             i = end < 0 ? sql.size() : end;
         } else if (c == '/' && next == '*') {
             const qsizetype end = sql.indexOf(QLatin1String("*/"), i + 2);
-            i = end < 0 ? sql.size() : end + 1;
-        } else if (c == ';') {
-            return i;
+            const qsizetype stop = end < 0 ? sql.size() : end + 2;
+            blank(i, stop);
+            i = stop - 1;
         }
     }
-    return -1;
+    return code;
 }
 
-} // namespace
-
 bool HasStatementSeparator(const QString& sql) {
-    return nextStatementSeparator(sql, 0) >= 0;
+    return BlankSqlLiterals(sql).contains(';');
 }
 
 QStringList SplitSqlStatements(const QString& sql) {
+    const QString code = BlankSqlLiterals(sql);
     QStringList statements;
     qsizetype from = 0;
     while (from <= sql.size()) {
-        qsizetype end = nextStatementSeparator(sql, from);
+        qsizetype end = code.indexOf(';', from);
         if (end < 0)
             end = sql.size();
         const QString statement = sql.mid(from, end - from).trimmed();

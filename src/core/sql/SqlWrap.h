@@ -7,6 +7,9 @@
 // plain text so the SQL Server form can be checked without a server.
 namespace TMVars {
 
+// The text with its comments and the insides of its string literals and
+// quoted names blanked (the quotes kept), so a search of it finds only code.
+QString BlankSqlLiterals(const QString& sql);
 // True when the text holds a ";" outside its string literals and quoted
 // names: only then is it several statements.
 bool HasStatementSeparator(const QString& sql);

@@ -211,22 +211,31 @@ void TClearDB_F::btnCleanOutClick() {
     TDBVar::StepProgress(10);
     TMVars::ExecSQL(maint::BuildOutAmtModeFixSql(range));
     TDBVar::StepProgress(10);
-    if (cbSaveScore->isChecked() && !carryPointsForward(condition))
-        return;
-    if (TMVars::ExecSQL(maint::BuildOutDeleteSql(condition))) {
+    // The points rows and the delete commit together: a failure leaves the
+    // bills and no points row, so running it again never counts points twice.
+    QStringList statements;
+    if (cbSaveScore->isChecked()) {
+        const std::optional<QStringList> points = pointsCarriedForward(condition);
+        if (!points)
+            return;
+        statements = *points;
+    }
+    statements << maint::BuildOutDeleteSql(condition);
+    if (TMVars::ExecSQLStatements(statements)) {
         TDBVar::HideProgress();
         TMVars::ShowInfo("出库表清理完毕");
     }
 }
 
-bool TClearDB_F::carryPointsForward(const QString& condition) {
+std::optional<QStringList> TClearDB_F::pointsCarriedForward(const QString& condition) {
+    QStringList statements;
     if (TMVars::QueryScalarText(maint::BuildBillType7CountSql()) == "0")
-        TMVars::ExecSQL(maint::BuildBillType7Sql());
+        statements << maint::BuildBillType7Sql();
     db::Dataset groups(TMVars::state().Connection);
     if (!TMVars::OpenQuery(groups, maint::BuildScoreGroupsSql(condition)))
-        return false;
-    const QString unit = TDBVar::state().CurComUnit_ID;
+        return std::nullopt;
     const int count = groups.recordCount();
+    QList<QStringList> rows;
     for (int row = 0; row < count; ++row) {
         QStringList values;
         for (int column = 0; column < groups.fieldCount(); ++column) {
@@ -234,19 +243,14 @@ bool TClearDB_F::carryPointsForward(const QString& condition) {
             // A sum over no points is null; it is carried as 0.
             values << (column >= 4 && value.isEmpty() ? QStringLiteral("0") : value);
         }
-        QString orderId = TMVars::QueryScalarText(maint::BuildNextOrderIdSql(unit));
-        if (orderId.isEmpty())
-            orderId = "1";
-        const QString tail = TMVars::QueryScalarText(maint::BuildMaxScoreNoSql(unit, IsFirebird()));
-        const QString billNo = "LS-JF-" + TMVars::IncrementNumberPadded(tail, 7);
-        if (!TMVars::ExecSQL(
-                maint::BuildScoreRowSql(unit, orderId, billNo, TMVars::state().LoginDateText, values))) {
-            TDBVar::HideProgress();
-            return false;
-        }
+        rows << values;
         TDBVar::SetProgressPosition((row + 1) * 70 / count + 20);
     }
-    return true;
+    const QString unit = TDBVar::state().CurComUnit_ID;
+    return statements +
+           maint::BuildScoreRowsSql(unit, TMVars::QueryScalarText(maint::BuildNextOrderIdSql(unit)),
+                                    TMVars::QueryScalarText(maint::BuildMaxScoreNoSql(unit, IsFirebird())),
+                                    TMVars::state().LoginDateText, rows);
 }
 
 void TClearDB_F::btnCleanInClick() {

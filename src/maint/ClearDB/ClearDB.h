@@ -3,6 +3,8 @@
 #include "maint/ClearDB/ClearDBSql.h"
 #include "platform/ui/Form.h"
 
+#include <optional>
+
 class QCheckBox;
 class QDateEdit;
 class QGroupBox;
@@ -62,9 +64,9 @@ class TClearDB_F : public ui::Form {
 
   private:
     void FormCreate();
-    // The points of the bills about to go, carried forward as one outbound
-    // row per client; false when a row could not be written.
-    bool carryPointsForward(const QString& condition);
+    // The statements that carry the points of the bills about to go forward
+    // as one outbound row per client; nothing when they could not be read.
+    std::optional<QStringList> pointsCarriedForward(const QString& condition);
     void afterAllInfoCleared();
 };
 

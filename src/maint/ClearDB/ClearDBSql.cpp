@@ -1,6 +1,7 @@
 #include "maint/ClearDB/ClearDBSql.h"
 
 #include "core/sql/SqlLang.h"
+#include "core/text/TextHelpers.h"
 #include "platform/db/SqlText.h"
 
 namespace maint {
@@ -201,6 +202,18 @@ QString BuildScoreRowSql(const QString& unit, const QString& orderId, const QStr
            db::quote(unit) + "," + orderId + "," + db::quote(values.value(1)) + "," + db::quote(billNo) +
            ",'-1'," + db::quote(workDate) + "," + sums.join(",") + ",7,1," + db::quote(values.value(0)) +
            "," + db::quote(values.value(2)) + "," + db::quote(values.value(3)) + ",1)";
+}
+
+QStringList BuildScoreRowsSql(const QString& unit, const QString& nextOrderId, const QString& lastTail,
+                              const QString& workDate, const QList<QStringList>& groups) {
+    qlonglong orderId = nextOrderId.isEmpty() ? 1 : nextOrderId.toLongLong();
+    QString tail = lastTail;
+    QStringList rows;
+    for (const QStringList& values : groups) {
+        tail = TMVars::IncrementNumberPadded(tail, 7);
+        rows << BuildScoreRowSql(unit, QString::number(orderId++), "LS-JF-" + tail, workDate, values);
+    }
+    return rows;
 }
 
 QString BuildOutDeleteSql(const QString& condition) {

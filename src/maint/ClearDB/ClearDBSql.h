@@ -41,6 +41,11 @@ QString BuildMaxScoreNoSql(const QString& unit, bool firebird);
 // are the group row's fields in BuildScoreGroupsSql's order.
 QString BuildScoreRowSql(const QString& unit, const QString& orderId, const QString& billNo,
                          const QString& workDate, const QStringList& values);
+// One such row per group, numbered on from the unit's next line number
+// (BuildNextOrderIdSql, empty: 1) and highest "LS-JF-" tail
+// (BuildMaxScoreNoSql).
+QStringList BuildScoreRowsSql(const QString& unit, const QString& nextOrderId, const QString& lastTail,
+                              const QString& workDate, const QList<QStringList>& groups);
 QString BuildOutDeleteSql(const QString& condition);
 
 // The pruning of stock-in bills whose lots are sold out.

@@ -7,6 +7,7 @@
 #include "core/ports/Messages.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/services/OperationLog.h"
 #include "core/workstation/TextFiles.h"
 #include "maint/SqlFix/SqlFixSql.h"
 #include "platform/grid/DataGrid.h"
@@ -32,6 +33,23 @@ namespace {
 constexpr int consoleMinimumPane = 50;
 
 const QString consoleSqlFilter = QStringLiteral("Sql脚本文件(*.sql);;文本文件(*.Txt);;所有文件(*)");
+
+const QString consoleLogAction = QStringLiteral("查询分析器");
+
+// The catalogue is read for every text, so an object made since the last one
+// counts; a catalogue that cannot be read refuses the text.
+bool consoleRefuses(const QString& sql, QString& error) {
+    db::Dataset catalogue(TMVars::state().Connection);
+    catalogue.setSql(maint::BuildConsoleDefinitionsSql());
+    if (!catalogue.open()) {
+        error = catalogue.lastError();
+        return true;
+    }
+    QList<maint::ConsoleDefinition> definitions;
+    for (int row = 0; row < catalogue.recordCount(); ++row)
+        definitions.append({catalogue.textAt(row, 0), catalogue.textAt(row, 1)});
+    return maint::ConsoleTextReachesPasswords(sql, maint::ConsolePasswordObjects(definitions));
+}
 
 void connectConsoleButton(QToolButton* button, QObject* context, const std::function<void()>& handler) {
     QObject::connect(button, &QToolButton::clicked, context, [handler] { ui::guarded(handler); });
@@ -199,11 +217,22 @@ void TSqlFix_F::ExecuteSql(const QString& sql) {
         QSqlQuery use(connection);
         use.exec(maint::BuildConsoleUseSql(TrSetup.Database));
     }
+    QString catalogueError;
+    if (consoleRefuses(sql, catalogueError)) {
+        if (!catalogueError.isEmpty())
+            eSqlHint->appendPlainText(catalogueError);
+        eSqlHint->appendPlainText(maint::ConsolePasswordRefusal());
+        TDBVar::WriteOperationLog(consoleLogAction, {QStringLiteral("拒绝执行")});
+        TMVars::ShowWarning(maint::ConsolePasswordRefusal());
+        return;
+    }
     ADOQuery1.setConnection(connection);
     ADOQuery1.setSql(maint::BuildConsoleStatementSql(sql));
     // The statement runs once: a result set is copied as it comes, and a
     // statement without one is not run again to look for rows.
-    if (!ADOQuery1.open()) {
+    const bool ran = ADOQuery1.open();
+    TDBVar::WriteOperationLog(consoleLogAction, {maint::ConsoleLogLine(sql)});
+    if (!ran) {
         eSqlHint->appendPlainText(ADOQuery1.lastError());
         TMVars::ShowError(QStringLiteral("Sql出错！"));
         return;

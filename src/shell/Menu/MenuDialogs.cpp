@@ -2,6 +2,8 @@
 
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
+#include "core/ports/Messages.h"
+#include "core/records/Operator.h"
 #include "core/services/ClientServices.h"
 #include "platform/ui/Form.h"
 #include "shell/Menu/MainMenu.h"
@@ -28,6 +30,21 @@ void placeCashierTitle(QWidget* desk) {
         title->move(exit->x() + exit->width() + 60, 13);
 }
 
+// True once the prompt in the mode was answered rightly; an empty hint keeps
+// the prompt's own.
+bool passedPasswordPrompt(int mode, const QString& hint) {
+    const std::unique_ptr<ui::Form> prompt = createMenuDialog("TOnlyInputPWD_F");
+    if (!prompt)
+        return false;
+    prompt->setProperty("PwdMode", mode);
+    prompt->setProperty("PwdOK", false);
+    auto* label = prompt->findChild<QLabel*>("lHint");
+    if (label && !hint.isEmpty())
+        label->setText(hint);
+    prompt->showModal();
+    return prompt->property("PwdOK").toBool();
+}
+
 } // namespace
 
 bool runCashierShiftChange(const QString& caption, const QString& dateText) {
@@ -47,15 +64,13 @@ bool runCashierShiftChange(const QString& caption, const QString& dateText) {
 }
 
 bool runSqlConsole() {
-    const std::unique_ptr<ui::Form> prompt = createMenuDialog("TOnlyInputPWD_F");
-    if (!prompt)
+    // The console writes any table on the program's own connection: it is the
+    // administrator's, who proves to be at the keyboard by the password.
+    if (TsOperator.Operator_ID != QLatin1String("ADMIN")) {
+        TMVars::ShowInfo(QStringLiteral("对不起，只有以超级管理员登录才能使用此功能！"));
         return false;
-    prompt->setProperty("PwdMode", 2);
-    prompt->setProperty("PwdOK", false);
-    if (auto* hint = prompt->findChild<QLabel*>("lHint"))
-        hint->setText("input password!");
-    prompt->showModal();
-    if (!prompt->property("PwdOK").toBool())
+    }
+    if (!passedPasswordPrompt(2, QStringLiteral("input password!")) || !passedPasswordPrompt(1, {}))
         return false;
     const std::unique_ptr<ui::Form> console = createMenuDialog("TSqlFix_F");
     if (!console)

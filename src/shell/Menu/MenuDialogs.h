@@ -12,8 +12,10 @@
 // the next cashier then logs in (NReLog). False when nothing was handed over.
 bool runCashierShiftChange(const QString& caption, const QString& dateText);
 
-// "查询分析器": the password prompt in console mode (PwdMode 2, hint "input
-// password!"), then the SQL console only when the prompt set PwdOK.
+// "查询分析器": for the administrator only (anyone else is told so before
+// any prompt), the password prompt in console mode (PwdMode 2, hint "input
+// password!"), then in its administrator mode (PwdMode 1), then the SQL
+// console only when both prompts set PwdOK.
 bool runSqlConsole();
 
 // "Pos前台收银": the outbound bill form (class TOutMemo_F) in cashier mode,

@@ -146,4 +146,23 @@ TEST_F(ExecSQLTest, BatchesFlushEvery50StatementsOnFirebird) {
     EXPECT_EQ(committedRows(), 300);
 }
 
+// More statements than one block holds still commit or fail together.
+TEST_F(ExecSQLTest, AStatementListRunsAsOneTransactionAcrossBlocks) {
+    QStringList statements;
+    for (int id = 1; id <= 300; ++id)
+        statements << "insert into T values (" + QString::number(id) + ", 'n')";
+    QStringList failing = statements;
+    failing[260] = "insert into T values (1, 'again')";
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TMVars::ExecSQLStatements(failing));
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("PRIMARY or UNIQUE KEY"))
+        << messages.port.shown[0].text.toStdString();
+    EXPECT_EQ(committedRows(), 0);
+
+    EXPECT_TRUE(TMVars::ExecSQLStatements(statements));
+    EXPECT_EQ(committedRows(), 300);
+    EXPECT_TRUE(TMVars::ExecSQLStatements({}));
+}
+
 } // namespace

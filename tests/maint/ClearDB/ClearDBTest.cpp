@@ -4,6 +4,7 @@
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "platform/db/Dataset.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -224,6 +225,45 @@ TEST_F(ClearDBTest, PruningOutboundCarriesThePointsForward) {
         "AmtMode_ID,Material_ID,In_Date,RowNo from aOutMemo where OutBase_No='LS-JF-0000008'");
     EXPECT_EQ(row, QStringList(
                        {"5", "O'Neil", "C1", "K9", "15", "15", "7", "1", "-1", "2006-01-20 00:00:00", "1"}));
+}
+
+// The points rows and the delete commit together: a refused points row
+// leaves every bill and no points row, and the run after it carries each
+// client's points once.
+TEST_F(ClearDBTest, AFailedPruningChangesNothingAndItsRetryCarriesThePointsOnce) {
+    database.exec("delete from coBillType where oBillType_ID=7");
+    addOutBill("X1", 1, "2003-05-01", 1, "Ann", 10);
+    addOutBill("X2", 2, "2003-06-01", 1, "Bob", 20);
+    addOutBill("X3", 3, "2004-02-01", 2, "Ann", 5);
+    database.exec("create exception E_NO_POINTS 'no points for Bob'");
+    database.exec("create trigger T_NO_POINTS for aOutMemo before insert as begin "
+                  "if (new.Client_Name = 'Bob') then exception E_NO_POINTS; end");
+    const auto rows = [] {
+        db::Dataset table;
+        TMVars::OpenQuery(table,
+                          "select OutBase_No,Client_Name,Product_AddCent from aOutMemo order by OutBase_No");
+        QStringList lines;
+        for (int row = 0; row < table.recordCount(); ++row)
+            lines << table.textAt(row, 0) + ":" + table.textAt(row, 1) + ":" + table.textAt(row, 2);
+        return lines.join(",");
+    };
+    TClearDB_F form;
+    form.cbSaveScore->setChecked(true);
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form.btnCleanOut->click();
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_TRUE(messages.port.shown[1].text.contains("no points for Bob"))
+        << messages.port.shown[1].text.toStdString();
+    EXPECT_EQ(rows(), "X1:Ann:10,X2:Bob:20,X3:Ann:5");
+    EXPECT_EQ(count("select count(*) from coBillType where oBillType_ID=7"), 0);
+
+    database.exec("drop trigger T_NO_POINTS");
+    messages.port.shown.clear();
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form.btnCleanOut->click();
+    EXPECT_EQ(messages.port.shown.value(1).text, "出库表清理完毕");
+    EXPECT_EQ(rows(), "LS-JF-0000001:Ann:15,LS-JF-0000002:Bob:20");
+    EXPECT_EQ(count("select count(*) from coBillType where oBillType_ID=7"), 1);
 }
 
 TEST_F(ClearDBTest, PruningStockInKeepsABillWithALotInStock) {

@@ -51,6 +51,60 @@ TEST(SqlFixSql, OnlySeveralStatementsBecomeABlockOnFirebird) {
     TrSetup.DBKind.clear();
 }
 
+// Every way to the operators' passwords the console knows of is refused;
+// what merely names the table, or a star elsewhere, is not.
+TEST(SqlFixSql, TextsThatCouldReachThePasswordsAreRefused) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the column", "select Pwd from sOperator", true},
+        {"under an alias", "select o.PWD as x from SOPERATOR o", true},
+        {"in an expression of quoted names", "select upper(\"PWD\") || '' from \"SOPERATOR\"", true},
+        {"in a subquery", "select (select max(Pwd) from dbo.sOperator) from rdb$database", true},
+        {"written", "update [sOperator] set Pwd = ''", true},
+        {"every column", "select * from sOperator", true},
+        {"every column renamed by a union",
+         "select 1, 2, 3, 4, 5 from rdb$database union select o.* from sOperator o", true},
+        {"a join on every column", "select count(*) from sOperator natural join T", true},
+        {"a view that reads them", "select B from v_ops", true},
+        {"text built at run time",
+         "execute block returns (x varchar(200)) as begin execute statement 'select p' || 'wd from s' || "
+         "'operator' into :x; suspend; end",
+         true},
+        {"text handed over at run time", "execute block as begin execute statement (:x); end", true},
+        {"a SQL Server batch", "exec ('select 1')", true},
+        {"a SQL Server system procedure", "exec sp_rename 'a', 'b'", true},
+        {"the other columns", "select Operator_ID, Operator_Name from sOperator", false},
+        {"a count, and a star in a comment", "select count( * ) from sOperator /* every * row */", false},
+        {"a star elsewhere", "select * from CT where NAME <> '*'", false},
+        {"a view of operators without passwords", "select * from V_sOperator", false},
+        {"a longer name that starts like the view", "select * from V_OPS2", false},
+        {"one literal statement",
+         "execute block as begin execute statement ('update CT set NAME = ''a'' where ID = ?') (1); end",
+         false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(maint::ConsoleTextReachesPasswords(c.text, {"V_OPS"}), c.refused) << c.name;
+}
+
+TEST(SqlFixSql, PasswordObjectsIncludeThoseBuiltOnThem) {
+    const QList<maint::ConsoleDefinition> definitions = {
+        {"V_OVER", "select B as C from v_ops"},
+        {"V_OPS", "select Operator_ID, Pwd from sOperator"},
+        {"V_NAMES", "select Operator_ID, Operator_Name from sOperator"},
+        {"P_RUN", "begin execute statement :sql; end"},
+    };
+    EXPECT_EQ(maint::ConsolePasswordObjects(definitions), QStringList({"V_OPS", "P_RUN", "V_OVER"}));
+    TrSetup.DBKind = "MS";
+    EXPECT_EQ(maint::BuildConsoleDefinitionsSql(),
+              "select o.name, m.definition from sys.sql_modules m join sys.objects o on o.object_id = "
+              "m.object_id union all select name, 'select * from ' + base_object_name from sys.synonyms");
+    TrSetup.DBKind.clear();
+}
+
 class SqlFixTest : public ServicesFixture {
   protected:
     SqlFixTest() {
@@ -136,7 +190,8 @@ TEST_F(SqlFixTest, SeveralStatementsRunAsOneAtomicBlock) {
 TEST_F(SqlFixTest, AResultShowsItsRowsWithoutAnyPasswordColumn) {
     database.exec("update sOperator set Pwd = 'hash-of-admin' where Operator_ID = 'ADMIN'");
     messages.port.answer(ui::AnswerOk);
-    run("select o.*, o.Operator_ID as \"UserPassword\", 'x' as \"MyPASSWORD2\" from sOperator o");
+    run("select o.Operator_ID, o.Operator_Name, o.Operator_ID as \"UserPassword\", 'x' as \"MyPASSWORD2\" "
+        "from sOperator o");
 
     EXPECT_EQ(boxes(), QStringList{"Info:命令成功！"});
     const QStringList shown = visibleCaptions();
@@ -151,6 +206,43 @@ TEST_F(SqlFixTest, AResultShowsItsRowsWithoutAnyPasswordColumn) {
     EXPECT_FALSE(text.contains("hash-of-admin"));
     EXPECT_TRUE(text.endsWith("\n\n 记录数：" + committedText("select count(*) from sOperator")));
     EXPECT_EQ(console.pRecordCount->text(), " 记录数：" + committedText("select count(*) from sOperator"));
+}
+
+// What could reach a password runs not at all, also through views made
+// outside the console; the console's log row names the operator either way.
+TEST_F(SqlFixTest, TextsThatReachThePasswordsAreRefusedBeforeAnythingRuns) {
+    ASSERT_TRUE(shell::StoreOperatorPassword("ADMIN", "s3cret"));
+    const QString stored = committedText("select Pwd from sOperator where Operator_ID = 'ADMIN'");
+    database.exec("create view V_OPS (A, B) as select Operator_ID, Pwd from sOperator");
+    database.exec("create view V_OVER as select B as C from V_OPS");
+    database.exec("create view V_NAMES as select Operator_ID, Operator_Name from sOperator");
+    const QStringList refused = {"update sOperator set Pwd = ''", "select Pwd as X from sOperator",
+                                 "select B from V_OPS", "select C from V_OVER"};
+    for (const QString& text : refused) {
+        SCOPED_TRACE(text.toStdString());
+        messages.port.answer(ui::AnswerOk);
+        run(text);
+        EXPECT_EQ(boxes(), QStringList{"Warning:" + maint::ConsolePasswordRefusal()});
+        EXPECT_EQ(console.dxDBGrid1->columnCount(), 0);
+        EXPECT_EQ(console.eSqlHint->toPlainText(), maint::ConsolePasswordRefusal().replace("\r\n", "\n"));
+        messages.port.shown.clear();
+    }
+    EXPECT_EQ(committedText("select Pwd from sOperator where Operator_ID = 'ADMIN'"), stored);
+
+    messages.port.answer(ui::AnswerOk);
+    run("select * from V_NAMES where Operator_ID = 'ADMIN'");
+    EXPECT_EQ(boxes(), QStringList{"Info:命令成功！"});
+    EXPECT_EQ(console.ADOQuery1.recordCount(), 1);
+
+    db::Dataset log;
+    ASSERT_TRUE(TMVars::OpenQuery(log, "select Operator_Name, Opr_Text from sLog order by LogID"));
+    QStringList rows;
+    for (int row = 0; row < log.recordCount(); ++row)
+        rows << log.textAt(row, 0) + "|" + log.textAt(row, 1);
+    const QString refusal = "店长|查询分析器 拒绝执行 电脑till-1";
+    EXPECT_EQ(rows,
+              QStringList({refusal, refusal, refusal, refusal,
+                           "店长|查询分析器 select * from V_NAMES where Operator_ID = 'ADMIN' 电脑till-1"}));
 }
 
 TEST_F(SqlFixTest, ASelectableProcedureWithASideEffectRunsOnce) {

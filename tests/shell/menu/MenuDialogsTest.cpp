@@ -1,6 +1,7 @@
 // The menu's dialogs of later subsystems, found by class name: the cashier
 // shift change leads to a new login only once a shift was handed over, and
-// the SQL console opens only behind its password prompt.
+// the SQL console opens only for the administrator behind both password
+// prompts.
 
 #include "core/ports/Bindings.h"
 #include "platform/ui/Form.h"
@@ -74,30 +75,51 @@ TEST_F(MenuDialogsTest, AShiftChangeLeadsToANewLoginOnlyOnceAShiftWasHandedOver)
     EXPECT_TRUE(rightsAsked.contains("WG"));
 }
 
-TEST_F(MenuDialogsTest, TheSqlConsoleOpensOnlyBehindItsPasswordPrompt) {
-    for (const bool passwordRight : {true, false}) {
-        SCOPED_TRACE(passwordRight);
-        int mode = 0;
-        QString hint;
+// The console is the administrator's: anyone else is refused before any
+// prompt; the administrator passes the access code, then his own password.
+TEST_F(MenuDialogsTest, TheSqlConsoleOpensOnlyForTheAdministratorBehindBothPrompts) {
+    struct Case {
+        const char* name;
+        const char* operatorId;
+        bool codeRight;
+        bool passwordRight;
+        QStringList prompts;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"code and password", "ADMIN", true, true, {"2:input password!", "1:"}, true},
+        {"wrong code", "ADMIN", false, true, {"2:input password!"}, false},
+        {"wrong password", "ADMIN", true, false, {"2:input password!", "1:"}, false},
+        {"another operator", "0001", true, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TsOperator.Operator_ID = c.operatorId;
+        QStringList prompts;
         int consoles = 0;
         bindings().forms.add({"TOnlyInputPWD_F"}, [&] {
             return std::make_unique<AnsweringDialog>("lHint", [&](ui::Form& prompt) {
-                mode = prompt.property("PwdMode").toInt();
-                hint = prompt.findChild<QLabel*>("lHint")->text();
+                const int mode = prompt.property("PwdMode").toInt();
+                prompts << QString::number(mode) + ":" + prompt.findChild<QLabel*>("lHint")->text();
                 EXPECT_FALSE(prompt.property("PwdOK").toBool());
-                prompt.setProperty("PwdOK", passwordRight);
+                prompt.setProperty("PwdOK", mode == 2 ? c.codeRight : c.passwordRight);
             });
         });
         bindings().forms.add({"TSqlFix_F"}, [&] {
             ++consoles;
             return std::make_unique<AnsweringDialog>("lConsole", [](ui::Form&) {});
         });
+        if (c.prompts.isEmpty())
+            messages.port.answer(ui::AnswerOk);
 
-        EXPECT_EQ(runMenuItem("NQryAnalyZer"), passwordRight);
+        EXPECT_EQ(runMenuItem("NQryAnalyZer"), c.opened);
 
-        EXPECT_EQ(mode, 2);
-        EXPECT_EQ(hint, "input password!");
-        EXPECT_EQ(consoles, passwordRight ? 1 : 0);
+        EXPECT_EQ(prompts, c.prompts);
+        EXPECT_EQ(consoles, c.opened ? 1 : 0);
+        EXPECT_EQ(messages.port.shown.size(), c.prompts.isEmpty() ? 1 : 0);
+        if (c.prompts.isEmpty())
+            EXPECT_EQ(messages.port.shown.value(0).text, "对不起，只有以超级管理员登录才能使用此功能！");
+        messages.port.shown.clear();
     }
 }
 
