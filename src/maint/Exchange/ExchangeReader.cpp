@@ -5,6 +5,8 @@
 #include "maint/Exchange/ExchangeWriter.h"
 #include "schema/model/Model.h"
 
+#include <QHash>
+
 namespace exchange {
 
 namespace {
@@ -88,12 +90,17 @@ class ShapeMatcher {
         pos_ = 0;
         table_ = table.isEmpty() ? nullptr : modelTable(table);
         columns_ = 0;
+        compared_.clear();
         for (const Token& expected : tokenize(pattern)) {
             if (!step(expected))
                 return false;
         }
         return pos_ == tokens_.size();
     }
+
+    // The table of the last match and the columns its conditions compare.
+    const schema::Table* table() const { return table_; }
+    const QStringList& compared() const { return compared_; }
 
   private:
     const Token* next() { return pos_ < tokens_.size() ? &tokens_[pos_++] : nullptr; }
@@ -126,7 +133,13 @@ class ShapeMatcher {
         return token && token->kind == Token::Punct && token->text == QLatin1String(text);
     }
 
-    bool comparison() { return isColumn(next()) && punct("=") && literal(Token::String); }
+    bool comparison() {
+        const Token* column = next();
+        if (!isColumn(column))
+            return false;
+        compared_ << column->text;
+        return punct("=") && literal(Token::String);
+    }
 
     bool peekWord(const char* word) const {
         return pos_ < tokens_.size() && tokens_[pos_].kind == Token::Word &&
@@ -201,6 +214,7 @@ class ShapeMatcher {
     const schema::Table* table_ = nullptr;
     qsizetype pos_ = 0;
     int columns_ = 0;
+    QStringList compared_;
 };
 
 const QString deletePattern = QStringLiteral("delete from _TABLE_ where _CONDS_ ;");
@@ -213,14 +227,51 @@ QString upsertPattern(const QString& table) {
     return BuildFinanceUpsertText(dialect, table, "'?'", "'?'", "#", quantities, "_COLUMNS_", "_VALUES_");
 }
 
-bool statementAllowed(const FileStatement& statement, FileKind kind, const QStringList& tables) {
+// For each table a file of the kind deletes from (lower case): the fewest
+// leading columns any of its exports identifies a row by.
+using KeyCounts = QHash<QString, int>;
+
+KeyCounts keyCountsOf(FileKind kind) {
+    KeyCounts counts;
+    for (const ExportStep& step : stepsOfKind(kind)) {
+        const QString name = step.name().toLower();
+        counts[name] = counts.contains(name) ? std::min(counts[name], step.keyCount) : step.keyCount;
+    }
+    return counts;
+}
+
+// A row's delete compares the columns the writer identifies the row by: the
+// leading ones, for aAuditor with two also the seventh. A table no export of
+// the kind deletes from takes no delete.
+bool comparesRowKey(const ShapeMatcher& matcher, const KeyCounts& keyCounts) {
+    const schema::Table* table = matcher.table();
+    const auto found = keyCounts.find(table->name.toLower());
+    if (found == keyCounts.end())
+        return false;
+    QList<int> keyColumns;
+    for (int column = 0; column < *found && column < table->columns.size(); ++column)
+        keyColumns << column;
+    if (table->name.compare(QLatin1String("aAuditor"), Qt::CaseInsensitive) == 0 && *found == 2 &&
+        table->columns.size() > 6)
+        keyColumns << 6;
+    for (int column : std::as_const(keyColumns)) {
+        if (!matcher.compared().contains(table->columns[column].name, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
+}
+
+bool statementAllowed(const FileStatement& statement, FileKind kind, const QStringList& tables,
+                      const KeyCounts& keyCounts) {
     const QList<Token> tokens = tokenize(statement.text);
     ShapeMatcher matcher(tokens, tables);
     if (statement.conditional) {
         return kind == FileKind::HeadFinance && (matcher.match(upsertPattern("aAuditor"), "aAuditor") ||
                                                  matcher.match(upsertPattern("aOutMemo"), "aOutMemo"));
     }
-    if (matcher.match(deletePattern) || matcher.match(insertPattern))
+    if (matcher.match(deletePattern))
+        return comparesRowKey(matcher, keyCounts);
+    if (matcher.match(insertPattern))
         return true;
     return kind == FileKind::BranchData &&
            matcher.match(QStringLiteral("update cComUnit set ComUnit_Level = '02' where ComUnit_ID = '?' ;"));
@@ -286,8 +337,9 @@ QList<FileStatement> splitStatements(const QString& text) {
 
 bool statementsAllowed(const QList<FileStatement>& statements, FileKind kind) {
     const QStringList tables = tablesOfKind(kind);
+    const KeyCounts keyCounts = keyCountsOf(kind);
     for (const FileStatement& statement : statements) {
-        if (!statementAllowed(statement, kind, tables))
+        if (!statementAllowed(statement, kind, tables, keyCounts))
             return false;
     }
     return true;

@@ -26,7 +26,9 @@ struct FileStatement {
 // statement; the unit marker comment that opens a file is skipped. Linear in
 // the length of the text.
 QList<FileStatement> splitStatements(const QString& text);
-// True when every statement has a shape the exports of that kind write.
+// True when every statement has a shape the exports of that kind write. A
+// delete compares the leading columns the exports identify a row by; only a
+// table without them (sPara) may be emptied with a bare "1=1".
 bool statementsAllowed(const QList<FileStatement>& statements, FileKind kind);
 // A line of a series-conversion file: "delete from T;" or one insert on the
 // series tables.

@@ -58,7 +58,24 @@ TEST_F(ExchangeImport, RefusedFilesChangeNothing) {
         {"statement after a closing quote", false, code,
          "/*01*/ \r\n" + colourRow("901", "x'); delete from sOperator; --"), "Error",
          "文件里含有非法语句，不能导入！"},
+        {"outbound rows emptied by an upload", false, TPrnInfor.BranchDataExt,
+         "/*01*/ \r\n delete from aOutMemo where 1=1 ; ", "Error", "文件里含有非法语句，不能导入！"},
+        {"goods emptied by a code file", false, code,
+         "/*01*/ \r\n" + row + " delete from aMaterial where 1=1 ; ", "Error",
+         "文件里含有非法语句，不能导入！"},
+        {"clients emptied by a remote warehouse file", false, "efk",
+         "/*01*/ \r\n delete from aClient where 1=1 ; ", "Error", "文件里含有非法语句，不能导入！"},
     };
+    const QStringList kept = {"aOutMemo", "aMaterial", "aClient"};
+    for (const QString& table : kept)
+        fill(target.connection(), table);
+    const auto keptRows = [&] {
+        QStringList rows;
+        for (const QString& table : kept)
+            rows << rowsOf(target.connection(), "select * from " + table);
+        return rows;
+    };
+    const QStringList before = keptRows();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         messages.port.shown.clear();
@@ -70,6 +87,7 @@ TEST_F(ExchangeImport, RefusedFilesChangeNothing) {
         EXPECT_EQ(messages.port.shown[0].text, c.message);
         EXPECT_EQ(colours("Color_ID='901'"), 0);
         EXPECT_EQ(rowsOf(target.connection(), "select * from sOperator").size(), 1);
+        EXPECT_EQ(keptRows(), before);
     }
 }
 

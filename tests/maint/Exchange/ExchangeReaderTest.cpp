@@ -72,6 +72,31 @@ TEST_F(ExchangeReader, OnlyTheShapesTheExportsWriteAreAllowed) {
          colourRow(1, "'x'") + " delete from cColor where 1=1 ", false},
         {"comment after the marker", exchange::FileKind::Code, " /*01*/ " + colourRow(1, "'x'") + "/* x */",
          false},
+        // A delete names the row by the leading columns the export writes;
+        // only the key-less sPara is emptied with a bare 1=1.
+        {"emptying the outbound rows of an upload", exchange::FileKind::BranchData,
+         " delete from aOutMemo where 1=1 ; ", false},
+        {"emptying the goods in a code file", exchange::FileKind::Code, " delete from aMaterial where 1=1 ; ",
+         false},
+        {"emptying the clients of a remote warehouse", exchange::FileKind::RemoteWarehouse,
+         " delete from aClient where 1=1 ; ", false},
+        {"a client by its unit alone", exchange::FileKind::RemoteWarehouse,
+         " delete from aClient where 1=1  and ComUnit_ID='01'; ", false},
+        {"a client by unit and number", exchange::FileKind::RemoteWarehouse,
+         " delete from aClient where 1=1  and COMUNIT_ID='01' and CLIENT_ID='7'; ", true},
+        {"the key-less parameters", exchange::FileKind::BranchData, " delete from sPara where 1=1 ; ", true},
+        {"a stock-in row without its bill", exchange::FileKind::BranchData,
+         " delete from aAuditor where 1=1  and ComUnit_ID='01' and List_No='3'; ", false},
+        {"a distributed stock-in row under the unit filter", exchange::FileKind::Distribution,
+         " delete from aAuditor where ComUnit_ID='02'  and ComUnit_ID='02' and List_No='3' and "
+         "InWare_No='R1'; ",
+         true},
+        {"a small class without middle classes", exchange::FileKind::Code,
+         " delete from cMaterialTinyType where 1=1  and MaterialBigType_ID='01' and "
+         "MaterialTinyType_ID='02'; ",
+         true},
+        {"an upserted table deleted in a finance file", exchange::FileKind::HeadFinance,
+         " delete from aOutMemo where 1=1  and ComUnit_ID='01' and Order_ID='1'; ", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(exchange::statementsAllowed(exchange::splitStatements(c.text), c.kind), c.allowed)
