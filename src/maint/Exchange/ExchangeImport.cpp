@@ -73,10 +73,12 @@ bool ImportDataFile(bool checkUnit, const QString& extension, const QString& fil
                 return refuseImport(QStringLiteral("文件里含有非法数据，请选择正确的代码文件！"), false);
         }
     }
-    const QList<exchange::FileStatement> statements = exchange::splitStatements(text);
-    if (kind == exchange::FileKind::Series || !exchange::statementsAllowed(statements, kind))
+    const QList<exchange::FileStatement> read = exchange::splitStatements(text);
+    if (kind == exchange::FileKind::Series || !exchange::statementsAllowed(read, kind))
         return refuseImport(QStringLiteral("文件里含有非法语句，不能导入！"), false);
     StepProgress(5);
+    const SqlDialect dialect = IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
+    const QList<exchange::FileStatement> statements = exchange::withoutOperatorPasswords(read, dialect);
     const bool conditional =
         std::any_of(statements.begin(), statements.end(), [](const auto& each) { return each.conditional; });
     // A conditional block is a compound statement, after which a block's

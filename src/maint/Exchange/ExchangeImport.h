@@ -11,7 +11,8 @@ namespace TDBVar {
 // Reads the file and runs its statements in the portions of the database
 // kind. With checkUnit the file must carry the current unit's marker; a code
 // file must not touch the business tables; and every statement must have a
-// shape the exports write, or nothing runs. Shows the outcome.
+// shape the exports write, or nothing runs. Operators' rows never bring a
+// password (see withoutOperatorPasswords). Shows the outcome.
 bool ImportDataFile(bool checkUnit, const QString& extension, const QString& fileName);
 // Asks for a code file and imports it; true when an import was started.
 bool ImportCodeFile();

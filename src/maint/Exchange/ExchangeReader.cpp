@@ -3,7 +3,9 @@
 #include "core/ports/Progress.h"
 #include "core/records/TrSetup.h"
 #include "maint/Exchange/ExchangeWriter.h"
+#include "platform/db/SqlText.h"
 #include "schema/model/Model.h"
+#include "shell/Operator/OperatorSql.h"
 
 #include <QHash>
 
@@ -293,6 +295,54 @@ bool startsWithDelete(const QString& statement) {
     return statement.trimmed().startsWith(QLatin1String("delete"), Qt::CaseInsensitive);
 }
 
+bool isOperatorRow(const QList<Token>& tokens) {
+    return tokens.size() > 2 && tokens[2].kind == Token::Word &&
+           tokens[2].text.compare(QLatin1String("sOperator"), Qt::CaseInsensitive) == 0;
+}
+
+// An operator's insert as an update of its other columns when it exists and
+// an insert with an empty password when it does not; nothing for the
+// administrator.
+QString operatorRowSql(const QList<Token>& tokens, SqlDialect dialect) {
+    QStringList columns;
+    QStringList values;
+    qsizetype i = 4; // past "insert into sOperator ("
+    for (; i < tokens.size() && tokens[i].text != QLatin1String(")"); ++i) {
+        if (tokens[i].kind == Token::Word)
+            columns << tokens[i].text;
+    }
+    for (; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::String)
+            values << tokens[i].text;
+    }
+    qsizetype id = columns.size() - 1;
+    while (id >= 0 && columns[id].compare(QLatin1String("Operator_ID"), Qt::CaseInsensitive) != 0)
+        --id;
+    if (id < 0 || columns.size() != values.size() || shell::IsSuperAdministrator(values[id]))
+        return {};
+    const QString where = " where Operator_ID=" + db::quote(values[id]);
+    QStringList assignments;
+    QStringList inserted;
+    bool password = false;
+    for (qsizetype column = 0; column < columns.size(); ++column) {
+        const bool isPassword = columns[column].compare(QLatin1String("Pwd"), Qt::CaseInsensitive) == 0;
+        password = password || isPassword;
+        inserted << (isPassword ? QStringLiteral("''") : db::quote(values[column]));
+        if (column != id && !isPassword)
+            assignments << columns[column] + "=" + db::quote(values[column]);
+    }
+    if (!password) {
+        columns << QStringLiteral("Pwd");
+        inserted << QStringLiteral("''");
+    }
+    QString sql;
+    if (!assignments.isEmpty())
+        sql += "update sOperator set " + assignments.join(',') + where + "; ";
+    return sql + "insert into sOperator(" + columns.join(',') + ") select " + inserted.join(',') +
+           (dialect == SqlDialect::Firebird ? QStringLiteral(" from rdb$database") : QString()) +
+           " where not exists (select Operator_ID from sOperator" + where + ");";
+}
+
 } // namespace
 
 QList<FileStatement> splitStatements(const QString& text) {
@@ -329,7 +379,8 @@ QList<FileStatement> splitStatements(const QString& text) {
                 break;
             }
         }
-        statements.append({text.mid(start, end - start), end, conditional});
+        const QString statement = text.mid(start, end - start);
+        statements.append({statement, end, conditional, !conditional && startsWithDelete(statement)});
         pos = end;
     }
     return statements;
@@ -352,6 +403,21 @@ bool scriptLineAllowed(const QString& line) {
     return matcher.match(QStringLiteral("delete from _TABLE_ ;")) || matcher.match(insertPattern);
 }
 
+QList<FileStatement> withoutOperatorPasswords(const QList<FileStatement>& statements, SqlDialect dialect) {
+    QList<FileStatement> result;
+    result.reserve(statements.size());
+    for (FileStatement statement : statements) {
+        if (!statement.conditional) {
+            const QList<Token> tokens = tokenize(statement.text);
+            // A row is replaced by its insert alone, which never deletes.
+            if (isOperatorRow(tokens))
+                statement.text = statement.rowStart ? QString() : operatorRowSql(tokens, dialect);
+        }
+        result << statement;
+    }
+    return result;
+}
+
 bool runStatementReader(const QList<FileStatement>& statements, qsizetype total, int scale,
                         const Executor& exec) {
     for (const FileStatement& statement : statements) {
@@ -368,14 +434,15 @@ bool runTenRowReader(const QList<FileStatement>& statements, qsizetype total, co
     QString batch;
     int deletes = 0;
     for (const FileStatement& statement : statements) {
-        if (startsWithDelete(statement.text) && ++deletes > rowsPerBatch) {
-            if (!exec(batch))
+        if (statement.rowStart && ++deletes > rowsPerBatch) {
+            if (!batch.trimmed().isEmpty() && !exec(batch))
                 return false;
             showReadProgress(statement.end - statement.text.size(), total, 90, 10);
             batch.clear();
             deletes = 1;
         }
-        batch += statement.text + QLatin1Char(' ');
+        if (!statement.text.isEmpty())
+            batch += statement.text + QLatin1Char(' ');
     }
     return batch.trimmed().isEmpty() || exec(batch);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/sql/SqlLang.h"
 #include "maint/Exchange/ExchangeTables.h"
 
 #include <QList>
@@ -20,6 +21,8 @@ struct FileStatement {
     QString text;
     qsizetype end = 0;
     bool conditional = false;
+    // A row's delete: the SQL Server portions count rows by these.
+    bool rowStart = false;
 };
 
 // Splits the text at ";" outside literals and before every "if" that starts a
@@ -33,6 +36,12 @@ bool statementsAllowed(const QList<FileStatement>& statements, FileKind kind);
 // A line of a series-conversion file: "delete from T;" or one insert on the
 // series tables.
 bool scriptLineAllowed(const QString& line);
+
+// Operators travel without their passwords: the administrator's rows are
+// dropped, an existing operator keeps its password (its other columns are
+// updated), and a new one arrives with an empty password, which the first
+// login makes it change. The statements must have passed statementsAllowed.
+QList<FileStatement> withoutOperatorPasswords(const QList<FileStatement>& statements, SqlDialect dialect);
 
 using Executor = std::function<bool(const QString& sql)>;
 

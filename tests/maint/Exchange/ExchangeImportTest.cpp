@@ -4,6 +4,7 @@
 
 #include "maint/Exchange/ExchangeImport.h"
 #include "core/ports/Bindings.h"
+#include "shell/rights/Passwords.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include "ExchangeFixture.h"
@@ -121,6 +122,40 @@ TEST_F(ExchangeImport, AFailureKeepsTheEarlierRowsAndASecondImportCompletesThem)
     messages.port.answer(1);
     ASSERT_TRUE(TDBVar::ImportDataFile(false, TPrnInfor.CodeTableExt, file));
     EXPECT_EQ(colours("Color_ID in ('901','902','903')"), 3);
+}
+
+TEST_F(ExchangeImport, OperatorsKeepTheirPasswordsAndTheAdministratorStaysAsItIs) {
+    useSource();
+    run(database.copy.connection(), "insert into sOperator(Operator_ID,Operator_Name,Pwd) values "
+                                    "('admin','冒名','')");
+    run(database.copy.connection(), "insert into sOperator(Operator_ID,Operator_Name,Pwd) values "
+                                    "('0001','新名','')");
+    run(database.copy.connection(), "insert into sOperator(Operator_ID,Operator_Name,Group_ID) values "
+                                    "('0002','新人','G1')");
+    ASSERT_TRUE(shell::StoreOperatorPassword("0002", "secret"));
+    const QString file = ws.path("system." + TPrnInfor.BranchDataExt);
+    exportSteps(file, exchange::systemPageSteps(), {"01", QChar(), "01", false});
+
+    useTarget();
+    run(target.connection(), "insert into sOperator(Operator_ID,Operator_Name) values ('0001','旧名')");
+    ASSERT_TRUE(shell::StoreOperatorPassword("ADMIN", "admin-pw"));
+    ASSERT_TRUE(shell::StoreOperatorPassword("0001", "old-pw"));
+    const QStringList admin =
+        rowsOf(target.connection(), "select * from sOperator where Operator_ID='ADMIN'");
+    messages.port.answer(1);
+    ASSERT_TRUE(TDBVar::ImportDataFile(false, TPrnInfor.BranchDataExt, file))
+        << messages.port.shown.first().text.toStdString();
+    EXPECT_EQ(rowsOf(target.connection(), "select * from sOperator where upper(Operator_ID)='ADMIN'"), admin);
+    EXPECT_TRUE(shell::CheckOperatorPassword("ADMIN", "admin-pw"));
+    EXPECT_EQ(rowsOf(target.connection(), "select Operator_Name from sOperator where Operator_ID='0001'"),
+              QStringList{"新名"});
+    EXPECT_TRUE(shell::CheckOperatorPassword("0001", "old-pw"));
+    // A new operator logs in with the empty password once, which makes it
+    // set its own.
+    EXPECT_EQ(rowsOf(target.connection(), "select Operator_Name,Pwd,Group_ID from sOperator where "
+                                          "Operator_ID='0002'"),
+              QStringList{"新人||G1"});
+    EXPECT_FALSE(shell::CheckOperatorPassword("0002", "secret"));
 }
 
 TEST_F(ExchangeImport, TheReceiptCommandChecksTheUnitOffersABackupAndCompletesTheUnit) {

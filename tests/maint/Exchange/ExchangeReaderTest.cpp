@@ -103,6 +103,38 @@ TEST_F(ExchangeReader, OnlyTheShapesTheExportsWriteAreAllowed) {
             << c.name;
 }
 
+TEST_F(ExchangeReader, OperatorsArriveWithoutTheirPasswordsAndNeverAsTheAdministrator) {
+    const auto row = [](const QString& id, const QString& pwd) {
+        return " delete from sOperator where 1=1  and OPERATOR_ID='" + id +
+               "';  insert into sOperator(OPERATOR_ID,OPERATOR_NAME,PWD,GROUP_ID) Values('" + id +
+               "','张三','" + pwd + "','G1'); ";
+    };
+    const QString text =
+        " /*01*/ " + row("ADMIN", "") + row("admin ", "x") + row("0001", "$pbkdf2-sha256$1$a$b");
+    const QList<exchange::FileStatement> read = exchange::splitStatements(text);
+    ASSERT_TRUE(exchange::statementsAllowed(read, exchange::FileKind::BranchData));
+    const QString update =
+        "update sOperator set OPERATOR_NAME='张三',GROUP_ID='G1' where Operator_ID='0001'; ";
+    const QString insert =
+        "insert into sOperator(OPERATOR_ID,OPERATOR_NAME,PWD,GROUP_ID) select '0001','张三','','G1'";
+    const QString missing = " where not exists (select Operator_ID from sOperator where Operator_ID='0001');";
+    struct Case {
+        SqlDialect dialect;
+        QString sql;
+    };
+    const Case cases[] = {{SqlDialect::Firebird, update + insert + " from rdb$database" + missing},
+                          {SqlDialect::SqlServer, update + insert + missing}};
+    for (const Case& c : cases) {
+        const QList<exchange::FileStatement> guarded = exchange::withoutOperatorPasswords(read, c.dialect);
+        ASSERT_EQ(guarded.size(), 6);
+        QStringList texts;
+        for (const exchange::FileStatement& statement : guarded)
+            texts << statement.text;
+        EXPECT_EQ(texts, QStringList({"", "", "", "", "", c.sql}));
+        EXPECT_TRUE(guarded[4].rowStart) << "the row still counts in the SQL Server portions";
+    }
+}
+
 TEST_F(ExchangeReader, AConditionalBlockRunsWhole) {
     const QString block =
         exchange::BuildFinanceUpsertText(SqlDialect::Firebird, "aOutMemo", "'01'", "'CK if 1'", "2", {"'5'"},
