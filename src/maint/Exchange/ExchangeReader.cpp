@@ -9,6 +9,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 namespace exchange {
 
 namespace {
@@ -295,6 +297,53 @@ bool startsWithDelete(const QString& statement) {
     return statement.trimmed().startsWith(QLatin1String("delete"), Qt::CaseInsensitive);
 }
 
+// Past the leading blanks and the comment that opens the text; `announced`
+// tells whether the announcement of a closing line follows the comment.
+qsizetype afterOpeningLine(const QString& text, bool* announced = nullptr) {
+    const qsizetype n = text.size();
+    auto skipBlanks = [&](qsizetype pos) {
+        while (pos < n && text[pos].isSpace())
+            ++pos;
+        return pos;
+    };
+    qsizetype pos = skipBlanks(0);
+    if (text.mid(pos, 2) == QLatin1String("/*")) {
+        const qsizetype close = text.indexOf(QLatin1String("*/"), pos + 2);
+        pos = close < 0 ? pos : close + 2;
+    }
+    const qsizetype mark = skipBlanks(pos);
+    const bool found = text.mid(mark, countAnnouncement().size()) == countAnnouncement();
+    if (announced)
+        *announced = found;
+    return found ? mark + countAnnouncement().size() : pos;
+}
+
+// The count of the closing line that ends the text, and where that line
+// starts; nothing when the last line that is not blank is another.
+std::optional<std::pair<qsizetype, qsizetype>> closingCount(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace())
+        --end;
+    const qsizetype start = end > 0 ? text.lastIndexOf(QLatin1Char('\n'), end - 1) + 1 : 0;
+    const std::optional<qsizetype> count = closingLineCount(text.mid(start, end - start));
+    if (!count)
+        return std::nullopt;
+    return std::pair{*count, start};
+}
+
+// Table names in a statement: each one follows "from", "into" or "update".
+int tableReferences(const QString& sql) {
+    int count = 0;
+    for (const Token& token : tokenize(sql)) {
+        if (token.kind == Token::Word &&
+            (token.text.compare(QLatin1String("from"), Qt::CaseInsensitive) == 0 ||
+             token.text.compare(QLatin1String("into"), Qt::CaseInsensitive) == 0 ||
+             token.text.compare(QLatin1String("update"), Qt::CaseInsensitive) == 0))
+            ++count;
+    }
+    return count;
+}
+
 bool isOperatorRow(const QList<Token>& tokens) {
     return tokens.size() > 2 && tokens[2].kind == Token::Word &&
            tokens[2].text.compare(QLatin1String("sOperator"), Qt::CaseInsensitive) == 0;
@@ -343,18 +392,33 @@ QString operatorRowSql(const QList<Token>& tokens, SqlDialect dialect) {
            " where not exists (select Operator_ID from sOperator" + where + ");";
 }
 
+// The rows of `rows` deletes each in one batch.
+bool runRows(const QList<FileStatement>& statements, int rows, qsizetype total, int scale, int offset,
+             const Executor& exec) {
+    QString batch;
+    int deletes = 0;
+    qsizetype consumed = 0;
+    for (const FileStatement& statement : statements) {
+        if (statement.rowStart && ++deletes > rows) {
+            if (!batch.trimmed().isEmpty() && !exec(batch))
+                return false;
+            showReadProgress(consumed, total, scale, offset);
+            batch.clear();
+            deletes = 1;
+        }
+        if (!statement.text.isEmpty())
+            batch += statement.text + QLatin1Char(' ');
+        consumed = statement.end;
+    }
+    return batch.trimmed().isEmpty() || exec(batch);
+}
+
 } // namespace
 
 QList<FileStatement> splitStatements(const QString& text) {
     QList<FileStatement> statements;
     const qsizetype n = text.size();
-    qsizetype pos = 0;
-    while (pos < n && text[pos].isSpace())
-        ++pos;
-    if (text.mid(pos, 2) == QLatin1String("/*")) {
-        const qsizetype close = text.indexOf(QLatin1String("*/"), pos + 2);
-        pos = close < 0 ? pos : close + 2;
-    }
+    qsizetype pos = afterOpeningLine(text);
     while (pos < n) {
         while (pos < n && text[pos].isSpace())
             ++pos;
@@ -384,6 +448,19 @@ QList<FileStatement> splitStatements(const QString& text) {
         pos = end;
     }
     return statements;
+}
+
+FileText readFileText(const QString& text) {
+    FileText file;
+    bool announced = false;
+    afterOpeningLine(text, &announced);
+    const auto closing = closingCount(text);
+    file.statements = splitStatements(closing ? text.left(closing->second) : text);
+    if (closing)
+        file.end = closing->first == file.statements.size() ? FileText::End::Whole : FileText::End::Cut;
+    else
+        file.end = announced ? FileText::End::Cut : FileText::End::Unmarked;
+    return file;
 }
 
 bool statementsAllowed(const QList<FileStatement>& statements, FileKind kind) {
@@ -418,40 +495,44 @@ QList<FileStatement> withoutOperatorPasswords(const QList<FileStatement>& statem
     return result;
 }
 
-bool runStatementReader(const QList<FileStatement>& statements, qsizetype total, int scale,
-                        const Executor& exec) {
+QList<Portion> firebirdBlocks(const QList<FileStatement>& statements) {
+    constexpr int maxReferences = 200;
+    QList<Portion> blocks;
+    QString body;
+    int references = 0;
+    qsizetype end = 0;
+    auto close = [&] {
+        if (!body.isEmpty())
+            blocks.append({"EXECUTE BLOCK AS begin " + body + "end", end});
+        body.clear();
+        references = 0;
+    };
     for (const FileStatement& statement : statements) {
-        const QString sql = withoutTerminator(statement.text);
-        if (!sql.isEmpty() && !exec(sql))
-            return false;
-        showReadProgress(statement.end, total, scale, 10);
+        const QString text = statement.text.trimmed();
+        if (text.isEmpty())
+            continue;
+        const int count = tableReferences(text);
+        if (references + count > maxReferences)
+            close();
+        // A conditional block is a compound statement, which takes no ";".
+        body +=
+            (statement.conditional ? text : withoutTerminator(text) + QLatin1Char(';')) + QLatin1Char(' ');
+        references += count;
+        end = statement.end;
     }
-    return true;
+    close();
+    return blocks;
 }
 
 bool runTenRowReader(const QList<FileStatement>& statements, qsizetype total, const Executor& exec) {
-    constexpr int rowsPerBatch = 10;
-    QString batch;
-    int deletes = 0;
-    for (const FileStatement& statement : statements) {
-        if (statement.rowStart && ++deletes > rowsPerBatch) {
-            if (!batch.trimmed().isEmpty() && !exec(batch))
-                return false;
-            showReadProgress(statement.end - statement.text.size(), total, 90, 10);
-            batch.clear();
-            deletes = 1;
-        }
-        if (!statement.text.isEmpty())
-            batch += statement.text + QLatin1Char(' ');
-    }
-    return batch.trimmed().isEmpty() || exec(batch);
+    return runRows(statements, 10, total, 90, 10, exec);
 }
 
 bool runUpsertReader(const QList<FileStatement>& statements, qsizetype total, const Executor& exec) {
     qsizetype first = 0;
     while (first < statements.size() && !statements[first].conditional)
         ++first;
-    if (!runStatementReader(statements.mid(0, first), total, 40, exec))
+    if (!runRows(statements.mid(0, first), 1, total, 40, 10, exec))
         return false;
     for (qsizetype i = first; i < statements.size(); ++i) {
         const QString sql =

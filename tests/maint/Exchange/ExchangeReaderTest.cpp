@@ -3,6 +3,7 @@
 
 #include "maint/Exchange/ExchangeReader.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlWrap.h"
 #include "maint/Exchange/ExchangeWriter.h"
 
 #include <gtest/gtest.h>
@@ -103,6 +104,33 @@ TEST_F(ExchangeReader, OnlyTheShapesTheExportsWriteAreAllowed) {
             << c.name;
 }
 
+TEST_F(ExchangeReader, TheClosingLineTellsAWholeFileFromACutOne) {
+    const QString rows = colourRow(1, "'a'") + "\r\n" + colourRow(2, "'b'") + "\r\n";
+    struct Case {
+        const char* name;
+        QString text;
+        exchange::FileText::End end;
+        int statements;
+    };
+    const QString announced = " /*01*/ " + exchange::countAnnouncement() + "\r\n";
+    const Case cases[] = {
+        {"whole", announced + rows + exchange::closingLine(4) + "\r\n", exchange::FileText::End::Whole, 4},
+        {"a row lost", announced + colourRow(1, "'a'") + "\r\n" + exchange::closingLine(4) + "\r\n",
+         exchange::FileText::End::Cut, 2},
+        {"cut after a whole statement", announced + rows.left(rows.indexOf("; ") + 2),
+         exchange::FileText::End::Cut, 1},
+        {"of an older program", " /*01*/ \r\n" + rows, exchange::FileText::End::Unmarked, 4},
+        {"a count inside a value",
+         announced + rows + " insert into cColor(Color_ID) Values('\n/*COUNT 5*/'); ",
+         exchange::FileText::End::Cut, 5},
+    };
+    for (const Case& c : cases) {
+        const exchange::FileText file = exchange::readFileText(c.text);
+        EXPECT_EQ(file.end, c.end) << c.name;
+        EXPECT_EQ(file.statements.size(), c.statements) << c.name;
+    }
+}
+
 TEST_F(ExchangeReader, OperatorsArriveWithoutTheirPasswordsAndNeverAsTheAdministrator) {
     const auto row = [](const QString& id, const QString& pwd) {
         return " delete from sOperator where 1=1  and OPERATOR_ID='" + id +
@@ -135,23 +163,48 @@ TEST_F(ExchangeReader, OperatorsArriveWithoutTheirPasswordsAndNeverAsTheAdminist
     }
 }
 
-TEST_F(ExchangeReader, AConditionalBlockRunsWhole) {
+TEST_F(ExchangeReader, FirebirdBlocksHoldAtMost200TableReferences) {
+    const QString block = exchange::BuildFinanceUpsertText(SqlDialect::Firebird, "aOutMemo", "'01'", "'CK1'",
+                                                           "2", {"'5'"}, "ComUnit_ID,Order_ID", "'01','2'");
+    QList<exchange::Portion> blocks =
+        exchange::firebirdBlocks(exchange::splitStatements(" /*01*/ " + colourRow(1, "'; if '") + block));
+    ASSERT_EQ(blocks.size(), 1);
+    EXPECT_EQ(blocks[0].sql,
+              "EXECUTE BLOCK AS begin delete from cColor where 1=1  and Color_ID='1'; insert into "
+              "cColor(Color_ID,Color_Name) Values('1','; if '); " +
+                  block.trimmed() + " end");
+
+    QString text;
+    for (int row = 1; row <= 150; ++row)
+        text += colourRow(row, "'x'");
+    const QList<exchange::FileStatement> statements = exchange::splitStatements(text);
+    blocks = exchange::firebirdBlocks(statements);
+    ASSERT_EQ(blocks.size(), 2);
+    EXPECT_EQ(blocks[0].sql.count("; "), 200);
+    EXPECT_EQ(blocks[0].end, statements[199].end);
+    EXPECT_EQ(blocks[1].end, statements.last().end);
+}
+
+TEST_F(ExchangeReader, SqlServerRunsEachDeleteWithItsInsert) {
+    TrSetup.DBKind = "MS";
     const QString block =
-        exchange::BuildFinanceUpsertText(SqlDialect::Firebird, "aOutMemo", "'01'", "'CK if 1'", "2", {"'5'"},
+        exchange::BuildFinanceUpsertText(SqlDialect::SqlServer, "aOutMemo", "'01'", "'CK if 1'", "2", {"'5'"},
                                          "ComUnit_ID,Order_ID", "'01','2'");
     const QList<exchange::FileStatement> statements =
-        exchange::splitStatements(" /*01*/ " + colourRow(1, "' if '") + block + block);
-    ASSERT_EQ(statements.size(), 4);
-    EXPECT_TRUE(statements[2].conditional);
-    EXPECT_EQ(statements[2].text.trimmed(), block.trimmed());
+        exchange::splitStatements(" /*01*/ " + colourRow(1, "' if '") + colourRow(2, "'b'") + block + block);
+    ASSERT_EQ(statements.size(), 6);
+    EXPECT_TRUE(statements[4].conditional);
+    EXPECT_EQ(statements[4].text.trimmed(), block.trimmed());
     QStringList ran;
     ASSERT_TRUE(exchange::runUpsertReader(statements, 1000, [&ran](const QString& sql) {
-        ran << sql;
+        ran << TMVars::ExecSQLText(sql);
         return true;
     }));
     ASSERT_EQ(ran.size(), 4);
-    EXPECT_EQ(ran[0], "delete from cColor where 1=1  and Color_ID='1'");
-    EXPECT_EQ(ran[3], block.trimmed());
+    EXPECT_EQ(ran[0],
+              "SET XACT_ABORT ON begin tran delete from cColor where 1=1  and Color_ID='1'; insert into "
+              "cColor(Color_ID,Color_Name) Values('1',' if ');  commit tran select 0");
+    EXPECT_EQ(ran[3], "SET XACT_ABORT ON begin tran " + block.trimmed() + " commit tran select 0");
 }
 
 TEST_F(ExchangeReader, SqlServerRunsTheRowsOfTenDeletesInOneBatch) {
@@ -174,10 +227,12 @@ TEST_F(ExchangeReader, SqlServerRunsTheRowsOfTenDeletesInOneBatch) {
 }
 
 TEST_F(ExchangeReader, AFailingPortionEndsTheReading) {
-    const QString text = colourRow(1, "'a'") + colourRow(2, "'b'");
+    QString text;
+    for (int row = 1; row <= 25; ++row)
+        text += colourRow(row, "'a'");
     int calls = 0;
-    EXPECT_FALSE(exchange::runStatementReader(exchange::splitStatements(text), text.size(), 90,
-                                              [&calls](const QString&) { return ++calls < 2; }));
+    EXPECT_FALSE(exchange::runTenRowReader(exchange::splitStatements(text), text.size(),
+                                           [&calls](const QString&) { return ++calls < 2; }));
     EXPECT_EQ(calls, 2);
 }
 
