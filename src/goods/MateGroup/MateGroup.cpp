@@ -15,11 +15,11 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "core/sql/SqlTransaction.h"
 #include "core/sql/SqlWrap.h"
 #include "core/text/KeyFilters.h"
 #include "core/text/NumberText.h"
 #include "goods/MateGroup/MateGroupSql.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Gbk.h"
@@ -609,29 +609,10 @@ bool TMateGroup_F::saveRows() {
     if (!IsFirebird())
         return TMVars::ExecSQL(
             goods::BuildGoodsGroupSaveBlocks(SqlDialect::SqlServer, name, unit, rows).first());
-    QSqlDatabase connection = TMVars::state().Connection;
-    if (!connection.transaction()) {
-        TMVars::ReportSqlError(QStringLiteral("begin"), " " + db::errorText(connection.lastError()));
-        return false;
-    }
-    for (const QString& block : goods::BuildGoodsGroupSaveBlocks(SqlDialect::Firebird, name, unit, rows)) {
-        db::Dataset run(connection);
-        run.setSql(TMVars::ExecSQLText(block));
-        if (!run.open()) {
-            const QString error = run.lastError();
-            run.close();
-            connection.rollback();
-            TMVars::ReportSqlError(block, " " + error);
-            return false;
-        }
-    }
-    if (!connection.commit()) {
-        const QString error = db::errorText(connection.lastError());
-        connection.rollback();
-        TMVars::ReportSqlError(QStringLiteral("commit"), " " + error);
-        return false;
-    }
-    return true;
+    QStringList blocks;
+    for (const QString& block : goods::BuildGoodsGroupSaveBlocks(SqlDialect::Firebird, name, unit, rows))
+        blocks << TMVars::ExecSQLText(block);
+    return TMVars::ExecInOneTransaction(blocks);
 }
 
 // The checks, the name of a new group, then the rows; false leaves the form

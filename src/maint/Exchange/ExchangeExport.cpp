@@ -29,17 +29,22 @@ bool ExportTable(ExchangeFile& file, const ExportStep& step, const ExportOptions
         return true;
     const QString header = unitMarker(options.markerUnit);
     QString piece;
+    qsizetype statements = 0;
     for (int row = 0; row < rows.recordCount(); ++row) {
         piece += BuildRowExchangeSql(rows, row, step, options.zeroPrices);
+        statements += 2;
         if ((row + 1) % rowsPerWrite == 0) {
-            if (!file.write(header, piece))
+            if (!file.write(header, piece, statements))
                 return false;
             piece.clear();
+            statements = 0;
         }
     }
-    if (options.kind == QLatin1Char('C') && step.table == QLatin1String("cComUnit"))
+    if (options.kind == QLatin1Char('C') && step.table == QLatin1String("cComUnit")) {
         piece += BuildUnitLevelSql(options.currentUnit);
-    return file.write(header, piece) && file.endLine();
+        ++statements;
+    }
+    return file.write(header, piece, statements) && file.endLine();
 }
 
 bool WriteFinanceUpserts(ExchangeFile& file, const ExportOptions& options) {
@@ -50,15 +55,18 @@ bool WriteFinanceUpserts(ExchangeFile& file, const ExportOptions& options) {
             rows.recordCount() == 0)
             continue;
         QString piece;
+        qsizetype blocks = 0;
         for (int row = 0; row < rows.recordCount(); ++row) {
             piece += BuildFinanceUpsertSql(exportDialect(), table, rows, row);
+            ++blocks;
             if ((row + 1) % rowsPerWrite == 0) {
-                if (!file.write(header, piece))
+                if (!file.write(header, piece, blocks))
                     return false;
                 piece.clear();
+                blocks = 0;
             }
         }
-        if (!file.write(header, piece) || !file.endLine())
+        if (!file.write(header, piece, blocks) || !file.endLine())
             return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "core/sql/DatabaseConnect.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "core/sql/SqlTransaction.h"
 #include "core/workstation/TextFiles.h"
 #include "maint/Exchange/ExchangeReader.h"
 #include "maint/Exchange/ExchangeTables.h"
@@ -44,6 +45,11 @@ bool refuseImport(const QString& text, bool warning) {
     return false;
 }
 
+// Files of older programs end without a closing line, and so do cut ones.
+const QString oldFileQuestion = QStringLiteral(
+    "此文件没有结束标记：可能是旧版本程序导出的文件，也可能是不完整的文件（传送或复制时被截断）。\r\n"
+    "确实要导入吗？");
+
 } // namespace
 
 QString BuildMidTypeRepairSql() {
@@ -73,26 +79,36 @@ bool ImportDataFile(bool checkUnit, const QString& extension, const QString& fil
                 return refuseImport(QStringLiteral("文件里含有非法数据，请选择正确的代码文件！"), false);
         }
     }
-    const QList<exchange::FileStatement> statements = exchange::splitStatements(text);
-    if (kind == exchange::FileKind::Series || !exchange::statementsAllowed(statements, kind))
+    const exchange::FileText contents = exchange::readFileText(text);
+    if (contents.end == exchange::FileText::End::Cut)
+        return refuseImport(QStringLiteral("文件不完整，不能导入！"), false);
+    if (kind == exchange::FileKind::Series || !exchange::statementsAllowed(contents.statements, kind))
         return refuseImport(QStringLiteral("文件里含有非法语句，不能导入！"), false);
+    if (contents.end == exchange::FileText::End::Unmarked && TMVars::AskWarningYesNo(oldFileQuestion) != 6) {
+        HideProgress();
+        return false;
+    }
     StepProgress(5);
+    const SqlDialect dialect = IsFirebird() ? SqlDialect::Firebird : SqlDialect::SqlServer;
+    const QList<exchange::FileStatement> statements =
+        exchange::withoutOperatorPasswords(contents.statements, dialect);
     const bool conditional =
         std::any_of(statements.begin(), statements.end(), [](const auto& each) { return each.conditional; });
-    // A conditional block is a compound statement, after which a block's
-    // body takes no ";": it is wrapped here instead of by ExecSQL.
-    const exchange::Executor exec = [](const QString& sql) {
-        if (IsFirebird() && sql.startsWith(QLatin1String("if"), Qt::CaseInsensitive))
-            return TMVars::ExecSQLNoTransaction("EXECUTE BLOCK AS begin " + sql + " end");
-        return TMVars::ExecSQL(sql);
-    };
     bool ok = false;
-    if (conditional)
-        ok = exchange::runUpsertReader(statements, text.size(), exec);
-    else if (!IsFirebird())
-        ok = exchange::runTenRowReader(statements, text.size(), exec);
-    else
-        ok = exchange::runStatementReader(statements, text.size(), 90, exec);
+    if (dialect == SqlDialect::Firebird) {
+        // A failure undoes every block before it: a row's delete never stays
+        // without its insert.
+        const QList<exchange::Portion> blocks = exchange::firebirdBlocks(statements);
+        QStringList texts;
+        for (const exchange::Portion& block : blocks)
+            texts << block.sql;
+        ok = TMVars::ExecInOneTransaction(
+            texts, [&](qsizetype i) { SetProgressPosition(int(blocks[i].end * 90 / text.size()) + 10); });
+    } else if (conditional) {
+        ok = exchange::runUpsertReader(statements, text.size(), TMVars::ExecSQL);
+    } else {
+        ok = exchange::runTenRowReader(statements, text.size(), TMVars::ExecSQL);
+    }
     HideProgress();
     if (!ok) {
         TMVars::ShowError(QStringLiteral("数据导入失败！"));

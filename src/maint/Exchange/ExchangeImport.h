@@ -8,10 +8,14 @@
 // around them.
 namespace TDBVar {
 
-// Reads the file and runs its statements in the portions of the database
-// kind. With checkUnit the file must carry the current unit's marker; a code
-// file must not touch the business tables; and every statement must have a
-// shape the exports write, or nothing runs. Shows the outcome.
+// Reads the file and runs its statements: on Firebird all in one
+// transaction, on SQL Server in portions of rows. With checkUnit the file
+// must carry the current unit's marker; a code file must not touch the
+// business tables; the closing line must count every statement (a file
+// without one, from an older program, runs once the user confirms); and every
+// statement must have a shape the exports write, or nothing runs. Operators'
+// rows never bring a password (see withoutOperatorPasswords). Shows the
+// outcome.
 bool ImportDataFile(bool checkUnit, const QString& extension, const QString& fileName);
 // Asks for a code file and imports it; true when an import was started.
 bool ImportCodeFile();

@@ -117,24 +117,35 @@ FileKind fileKindOfExtension(const QString& extension) {
     return FileKind::Series;
 }
 
-QStringList tablesOfKind(FileKind kind) {
+QList<ExportStep> stepsOfKind(FileKind kind) {
     switch (kind) {
     case FileKind::Code:
-        return namesOf(codePageSteps(true));
+        return codePageSteps(true) + codePageSteps(false);
     case FileKind::BranchData:
-        return namesOf(systemPageSteps() + uploadPageSteps('1') + uploadPageSteps('4')) << "aRemainNum";
+        return systemPageSteps() + uploadPageSteps('1') + uploadPageSteps('4') << remainNumStep();
     case FileKind::Distribution:
-        return namesOf(distributionSteps({}, {}, true)) << "aRemainNum";
+        return distributionSteps({}, {}, true) << remainNumStep();
     case FileKind::RemoteWarehouse:
-        return namesOf(remoteWarehouseSteps());
+        return remoteWarehouseSteps();
     case FileKind::HeadFinance:
-        return namesOf(headFinanceSteps(true, '1')) << "aAuditor"
-                                                    << "aOutMemo";
+        return headFinanceSteps(true, '1') + headFinanceSteps(false, '4');
+    case FileKind::Series:
+        break;
+    }
+    return {};
+}
+
+QStringList tablesOfKind(FileKind kind) {
+    switch (kind) {
+    case FileKind::HeadFinance:
+        return namesOf(stepsOfKind(kind)) << "aAuditor"
+                                          << "aOutMemo";
     case FileKind::Series:
         return seriesBaseTables('1') + seriesBaseTables('4') + seriesPurchasingTables() +
                seriesSalesTables() + seriesFinanceTables();
+    default:
+        return namesOf(stepsOfKind(kind));
     }
-    return {};
 }
 
 QStringList seriesBaseTables(QChar productKind) {

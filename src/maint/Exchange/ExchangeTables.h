@@ -39,6 +39,9 @@ ExportStep remainNumStep();
 // The file kind a reader was given the extension of; Series for anything not
 // an exchange extension of the current database kind.
 FileKind fileKindOfExtension(const QString& extension);
+// Every step any export of that kind may write, whatever the category depth
+// and product kind.
+QList<ExportStep> stepsOfKind(FileKind kind);
 // Every table name a file of that kind may write to (any letter case of the
 // caller compares equal).
 QStringList tablesOfKind(FileKind kind);

@@ -226,6 +226,22 @@ QString unitMarker(const QString& unitId) {
     return "/*" + unitId + "*/ ";
 }
 
+QString countAnnouncement() {
+    return QStringLiteral("/*COUNTED*/");
+}
+
+QString closingLine(qsizetype statements) {
+    return "/*COUNT " + QString::number(statements) + "*/";
+}
+
+std::optional<qsizetype> closingLineCount(const QString& line) {
+    static const QRegularExpression closing(QStringLiteral("^\\s*/\\*COUNT ([0-9]{1,15})\\*/\\s*$"));
+    const QRegularExpressionMatch match = closing.match(line);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).toLongLong();
+}
+
 ExchangeFile::ExchangeFile(QString path) : path_(std::move(path)), encoder_("GB18030"), file_(path_) {}
 
 bool ExchangeFile::remove() {
@@ -247,17 +263,25 @@ bool ExchangeFile::put(const QByteArray& bytes) {
     return false;
 }
 
-bool ExchangeFile::write(const QString& header, const QString& text) {
+bool ExchangeFile::write(const QString& header, const QString& text, qsizetype statements) {
     if (!file_.isOpen()) {
         const bool creating = !QFile::exists(path_);
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Append)) {
             error_ = file_.errorString();
             return false;
         }
-        if (creating && !header.isEmpty() && !put(encoder_.encode(header + "\r\n")))
-            return false;
+        if (creating && !header.isEmpty()) {
+            if (!put(encoder_.encode(header + countAnnouncement() + "\r\n")))
+                return false;
+            counted_ = true;
+        }
     }
+    statements_ += statements;
     return put(encoder_.encode(text));
+}
+
+bool ExchangeFile::finish() {
+    return !counted_ || (write({}, closingLine(statements_)) && endLine());
 }
 
 bool ExchangeFile::endLine() {

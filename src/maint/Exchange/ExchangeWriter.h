@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace db {
 class Dataset;
 struct Field;
@@ -51,6 +53,14 @@ QString BuildFinanceUpsertSelectSql(const QString& table, const QString& unitId)
 QString BuildScriptInsertSql(const QString& table, const db::Dataset& rows, int row);
 // The unit marker that heads every Format A file.
 QString unitMarker(const QString& unitId);
+// A file's first line announces after the unit marker that its last line
+// carries the number of its statements, so that a reader tells a cut file
+// from one of an older program, which has neither.
+QString countAnnouncement();
+QString closingLine(qsizetype statements);
+// The count a closing line carries (blanks around it allowed); nothing for
+// any other line.
+std::optional<qsizetype> closingLineCount(const QString& line);
 
 // An exchange file, written as GB18030 (byte-identical to GBK for every GBK
 // character, and it encodes the rest of Unicode) with lines ended by CR LF.
@@ -60,12 +70,16 @@ class ExchangeFile {
     const QString& path() const { return path_; }
     // Deletes an existing file; false when it stays.
     bool remove();
-    // Adds text to the current line; the write that creates the file first
-    // writes the header as a line of its own when the header is not empty.
-    bool write(const QString& header, const QString& text);
+    // Adds text holding that many statements to the current line; the write
+    // that creates the file first writes the header and the count
+    // announcement as a line of their own when the header is not empty.
+    bool write(const QString& header, const QString& text, qsizetype statements = 0);
     // Ends the current line.
     bool endLine();
     bool appendLine(const QString& header, const QString& line) { return write(header, line) && endLine(); }
+    // Writes the closing line with the count of the statements when this
+    // object created the file with a header; true when there is nothing to do.
+    bool finish();
     bool exists() const;
     // Why the last write failed.
     const QString& error() const { return error_; }
@@ -74,6 +88,8 @@ class ExchangeFile {
     bool put(const QByteArray& bytes);
     QString path_;
     QString error_;
+    bool counted_ = false;
+    qsizetype statements_ = 0;
     QStringEncoder encoder_;
     QFile file_;
 };

@@ -416,6 +416,7 @@ void TExportData_F::ExportTables(const QString& fileName) {
             exportStep(step);
         written = written && exchange::WriteFinanceUpserts(file, options);
     }
+    written = written && file.finish();
     TDBVar::HideProgress();
     if (!written) {
         TMVars::ShowError("文件写入失败：" + fileName + "\r\n" + file.error());

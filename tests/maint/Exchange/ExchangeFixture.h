@@ -134,6 +134,7 @@ class ExchangeFixture : public ServicesFixture {
         }
         if (options.kind == QLatin1Char('O'))
             ASSERT_TRUE(exchange::WriteFinanceUpserts(out, options));
+        ASSERT_TRUE(out.finish());
     }
 
     QByteArray bytesOf(const QString& file) {

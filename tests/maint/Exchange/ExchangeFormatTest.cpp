@@ -36,15 +36,16 @@ class ExchangeFormat : public SqlFixture {
     }
 };
 
-TEST_F(ExchangeFormat, AFileHasTheMarkerLineAndOneLinePerTableEndedByCrLf) {
+TEST_F(ExchangeFormat, AFileHasTheMarkerLineOneLinePerTableAndTheClosingCountEndedByCrLf) {
     const QString path = ws.path("codes.daif");
     exchange::ExchangeFile file(path);
     const exchange::ExportOptions options{"01", QChar(), "01", true};
     ASSERT_TRUE(exchange::ExportTable(file, {"cNum", 0}, options));
     ASSERT_TRUE(exchange::ExportTable(file, {"aMaterial", 1}, options));
     ASSERT_TRUE(exchange::ExportTable(file, {"aAuditor", 2}, options));
+    ASSERT_TRUE(file.finish());
     const QString expected =
-        QStringLiteral("/*01*/ \r\n") +
+        QStringLiteral("/*01*/ /*COUNTED*/\r\n") +
         // An empty first integer column gives '0', an empty text '', an empty
         // number '0' and an empty date '1900-01-01'; quotes are doubled.
         " delete from cNum where 1=1 ;  insert into cNum(ID,NAME,QTY,IN_DAY) "
@@ -59,7 +60,9 @@ TEST_F(ExchangeFormat, AFileHasTheMarkerLineAndOneLinePerTableEndedByCrLf) {
         "into "
         "aAuditor(COMUNIT_ID,LIST_NO,IN_DATE,MATERIAL_ID,INVOICE_NO,AORDER_ID,INWARE_NO,IN_NUM,OUT_NUM,UNIT_"
         "PRICE) "
-        "Values('01','3','1900-01-01','M1','','1','RK001','10','2','1.5'); \r\n";
+        "Values('01','3','1900-01-01','M1','','1','RK001','10','2','1.5'); \r\n" +
+        // The closing line counts the statements above.
+        "/*COUNT 8*/\r\n";
     QFile written(path);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray(QStringEncoder("GB18030").encode(expected)));
@@ -69,6 +72,7 @@ TEST_F(ExchangeFormat, ATableWithoutRowsWritesNoFile) {
     database.exec("delete from cNum");
     exchange::ExchangeFile file(ws.path("empty.daif"));
     ASSERT_TRUE(exchange::ExportTable(file, {"cNum", 1}, {"01", QChar(), "01", false}));
+    ASSERT_TRUE(file.finish());
     EXPECT_FALSE(QFile::exists(ws.path("empty.daif")));
 }
 

@@ -81,10 +81,14 @@ TEST_P(ExchangeRoundTrip, RowsArriveUnchangedAndASecondImportChangesNothing) {
         << messages.port.shown.first().text.toStdString();
     EXPECT_EQ(messages.port.shown.last().text, "数据导入成功！");
     for (const exchange::ExportStep& step : steps) {
+        // Operators travel without their passwords.
+        const QString columns = step.table == QLatin1String("sOperator")
+                                    ? QStringLiteral("Operator_ID,Operator_Name,Group_ID,IdentityType")
+                                    : QStringLiteral("*");
         const QStringList source =
-            rowsOf(database.copy.connection(), " select * from " + step.table + step.filter);
+            rowsOf(database.copy.connection(), " select " + columns + " from " + step.table + step.filter);
         const QStringList arrived =
-            rowsOf(target.connection(), " select * from " + step.name() + step.filter);
+            rowsOf(target.connection(), " select " + columns + " from " + step.name() + step.filter);
         ASSERT_FALSE(source.isEmpty()) << step.table.toStdString();
         for (const QString& row : source)
             EXPECT_TRUE(arrived.contains(row)) << step.name().toStdString() << ": " << row.toStdString();

@@ -3,6 +3,7 @@
 
 #include "maint/ExportData/ExportData.h"
 #include "core/records/Operator.h"
+#include "maint/Exchange/ExchangeReader.h"
 #include "maint/ExportData/ExportDataSql.h"
 #include "support/ScriptedFileDialogs.h"
 
@@ -118,7 +119,8 @@ TEST_F(ExportWindow, ADistributionWithStockRebuildsTheSnapshotOfTheDistributingU
     EXPECT_EQ(committedText("select count(*) from aRemainNum where ComUnit_ID<>'01'"), "0");
     EXPECT_NE(committedText("select count(*) from aRemainNum where ComUnit_ID='01'"), "0");
     const QString file = text();
-    ASSERT_TRUE(file.startsWith("/*02*/ \r\n"));
+    ASSERT_TRUE(file.startsWith("/*02*/ /*COUNTED*/\r\n"));
+    EXPECT_EQ(exchange::readFileText(" " + file).end, exchange::FileText::End::Whole);
     EXPECT_GT(file.indexOf(" delete from aRemainNum "),
               file.indexOf(" delete from aStorePos where ComUnit_ID='02' "));
     EXPECT_FALSE(file.contains("ComUnit_ID='01' and LIST_NO")) << "only the target's stock-in rows";
