@@ -7,16 +7,15 @@
 #include "core/sql/DatabaseConnect.h"
 #include "core/sql/SqlBatch.h"
 #include "core/sql/SqlLang.h"
+#include "core/sql/SqlTransaction.h"
 #include "core/sql/SqlWrap.h"
 #include "core/workstation/ErrorLog.h"
-#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbScript.h"
 #include "platform/sys/Files.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/WaitCursor.h"
 
-#include <QSqlError>
 
 namespace TMVars {
 
@@ -103,23 +102,10 @@ bool ExecSQLStatements(const QStringList& statements) {
         return ExecSQL(statements.isEmpty() ? QString() : statements.join(separator) + separator);
     if (state().ConnectionLost && !reconnect())
         return false;
-    QSqlDatabase connection = state().Connection;
-    if (!connection.transaction())
-        return reportedExecFailure(QStringLiteral("begin"), db::errorText(connection.lastError()));
-    for (qsizetype from = 0; from < statements.size(); from += SqlBatch::FirebirdFlushSize) {
-        const QStringList block = statements.mid(from, SqlBatch::FirebirdFlushSize);
-        const QString sql = block.join(separator) + separator;
-        db::Dataset result;
-        if (!run(ExecSQLText(sql), result)) {
-            connection.rollback();
-            return reportedExecFailure(sql, result.lastError());
-        }
-    }
-    if (connection.commit())
-        return true;
-    const QString error = db::errorText(connection.lastError());
-    connection.rollback();
-    return reportedExecFailure(QStringLiteral("commit"), error);
+    QStringList blocks;
+    for (qsizetype from = 0; from < statements.size(); from += SqlBatch::FirebirdFlushSize)
+        blocks << ExecSQLText(statements.mid(from, SqlBatch::FirebirdFlushSize).join(separator) + separator);
+    return ExecInOneTransaction(blocks);
 }
 
 bool ExecSQLNoTransaction(const QString& sql) {
