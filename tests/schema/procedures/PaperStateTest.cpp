@@ -4,6 +4,8 @@
 // goes through the save helper as the bill saves send it.
 
 #include "core/sql/SqlExec.h"
+#include "schema/render/ProcedureText.h"
+#include "schema/upgrade/StructureCheck.h"
 
 #include "support/ChainDatabase.h"
 
@@ -226,4 +228,26 @@ TEST(PaperState, ALapsedReservationKeepsItsLetter) {
     ASSERT_TRUE(sendBillLine(holdKind, 'A', "2", "M1", "XS1"));
     EXPECT_EQ(fulfilledOf(db, holdKind, "M1"), 2.0);
     EXPECT_EQ(stateOf(db, holdKind), "C");
+}
+
+// A database made by an earlier build holds the state procedures as they
+// were then; its upgrade brings this build's, which count a difference
+// within a millionth as none.
+TEST(PaperState, AnUpgradeBringsTheStateProceduresOfThisBuild) {
+    const char* const names[] = {"P_AINDENT_STATE", "P_aReceipt_STATE", "P_aPact_STATE", "P_aHold_STATE"};
+    ChainDatabase db;
+    for (const char* name : names) {
+        const QString text = schema::procedureText(schema::DbKind::Firebird, name);
+        db.exec("alter" + text.mid(6, text.indexOf("\nas\n") - 6) + " as begin end");
+    }
+    db.setVersion("342");
+    ASSERT_TRUE(schema::ensureDatabaseStructure());
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const PaperKind& kind = paperKinds[i];
+        SCOPED_TRACE(kind.table.toStdString());
+        addPaperLines(db, kind, {{"M1", 0.3, 0}});
+        db.exec(QString("update %1 set %2 = 0.1e0 + 0.2e0").arg(kind.table, kind.fulfilled));
+        db.exec(QString("execute procedure %1('I', 'U1', 'D1', 0)").arg(names[i]));
+        EXPECT_EQ(stateOf(db, kind), "E");
+    }
 }
