@@ -230,6 +230,35 @@ TEST(PaperState, ALapsedReservationKeepsItsLetter) {
     EXPECT_EQ(stateOf(db, holdKind), "C");
 }
 
+// A delivery gives the contract's lines of the goods that have no delivery
+// date the bill's date, as the SQL Server save does; a modified bill does not.
+TEST(PaperState, ADeliveryDatesTheContractLinesThatHadNone) {
+    const struct {
+        const char* name;
+        char action;
+        QString bill;
+        QString dates; // lines 1 to 4: empty, null, dated, another goods' empty
+    } cases[] = {
+        {"a new bill", 'A', "XS1", "2008-03-05 2008-03-05 2008-04-01 1900-01-01"},
+        {"a passed bill", 'V', "XS1", "2008-03-05 2008-03-05 2008-04-01 1900-01-01"},
+        {"a modified bill", 'E', "XS1", "1900-01-01 - 2008-04-01 1900-01-01"},
+        {"a bill with no row yet", 'A', "XS9", "today today 2008-04-01 1900-01-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainDatabase db;
+        addPaperLines(db, pactKind, {{"M1", 10, 0}, {"M1", 5, 0}, {"M1", 5, 0}, {"M2", 5, 0}});
+        db.exec("update aPact set Deliver_Date = decode(RowNo, 2, null, 3, '2008-04-01', '1900-01-01')");
+        db.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, PerOut_Num, "
+                "PerOut_Date) values ('U1', 1, 'XS1', 1, 'M1', 2, '2008-03-05')");
+        ASSERT_TRUE(sendBillLine(pactKind, c.action, "2", "M1", c.bill));
+        EXPECT_EQ(db.scalar("select list(iif(Deliver_Date = current_date, 'today', coalesce(cast(cast("
+                            "Deliver_Date as date) as varchar(10)), '-')), ' ') from (select Deliver_Date "
+                            "from aPact order by RowNo)"),
+                  c.dates);
+    }
+}
+
 // A database made by an earlier build holds the state procedures as they
 // were then; its upgrade brings this build's, which count a difference
 // within a millionth as none.

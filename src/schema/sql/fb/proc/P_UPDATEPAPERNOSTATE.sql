@@ -68,6 +68,16 @@ begin
   begin
     update aPact set Deliver_Num = SETTLED(Deliver_Num + :CHANGE, Pact_Num)
     where ComUnit_ID = :COMUNIT_ID and Pact_No = :PAPER_NO and Material_ID = :MATERIAL_ID;
+    -- A delivery gives the goods' lines that have no delivery date the
+    -- bill's date: the date of its first row, today for a bill that has none
+    -- written yet.
+    if (FACTION in ('A', 'V')) then
+      update aPact
+      set Deliver_Date = coalesce((select first 1 PerOut_Date from aOutMemo
+                                   where ComUnit_ID = :COMUNIT_ID and OutBase_No = :MASTER_NO
+                                   order by RowNo), cast(current_date as timestamp))
+      where ComUnit_ID = :COMUNIT_ID and Pact_No = :PAPER_NO and Material_ID = :MATERIAL_ID
+        and (Deliver_Date is null or Deliver_Date = '1900-01-01');
     execute procedure P_aPact_STATE('I', :COMUNIT_ID, :PAPER_NO, 0);
     select sum(Deliver_Num) from aPact where ComUnit_ID = :COMUNIT_ID and Pact_No = :PAPER_NO into :FULFILLED;
     if (abs(FULFILLED) < 0.000001) then
