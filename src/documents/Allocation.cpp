@@ -28,6 +28,22 @@ QString lit(const QString& value) {
     return db::quote(value);
 }
 
+// Quantities are floats, so 0.1 + 0.2 is not 0.3: as in the views, a
+// quantity within a millionth of 0 is 0.
+constexpr double nearlyNothing = 0.000001;
+const QString nearlyNothingText = QStringLiteral("0.000001");
+
+// A lot's stock is open while it holds more than a rounding.
+const QString openLotCondition = " and (In_Num-Out_Num-Back_Num) >= " + nearlyNothingText;
+
+// The new Out_Num of a lot; one that leaves the lot's stock or its issued
+// quantity within the tolerance of 0 stores exactly 0.
+QString settledOutNum(const QString& outNum) {
+    return "case when abs(In_Num-Back_Num-(" + outNum + ")) < " + nearlyNothingText +
+           " then In_Num-Back_Num when abs(" + outNum + ") < " + nearlyNothingText + " then 0 else " +
+           outNum + " end";
+}
+
 // A lot's value as a literal; a null stays NULL (an empty text would turn a
 // missing date into 1900-01-01).
 QString lotLiteral(const db::Dataset& lot, const char* column) {
@@ -64,7 +80,8 @@ class LineText {
                 return std::nullopt;
             QString text = issueRow(literalSource(lot, line_.Quantity), line_.Input_Man);
             if (!needAudit())
-                text += " update aAuditor set Out_Num = Out_Num + " + QuantityLiteral(line_.Quantity) +
+                text += " update aAuditor set Out_Num = " +
+                        settledOutNum("Out_Num + " + QuantityLiteral(line_.Quantity)) +
                         ",Out_Date=" + lit(line_.Out_Date) +
                         " where List_No = " + lotLiteral(lot, "List_No") +
                         "and InWare_No=" + lotLiteral(lot, "InWare_No") +
@@ -79,9 +96,9 @@ class LineText {
             return std::nullopt;
         QString text = issueRow(literalSource(lot, line_.Quantity), line_.Input_Man);
         if (!needAudit())
-            text += " update aAuditor  set Out_Num = Out_Num - " +
-                    QuantityLiteral(std::fabs(line_.Quantity)) + ",Out_Date=" + lit(line_.Out_Date) +
-                    " where List_No = " + lotLiteral(lot, "List_No") +
+            text += " update aAuditor  set Out_Num = " +
+                    settledOutNum("Out_Num - " + QuantityLiteral(std::fabs(line_.Quantity))) +
+                    ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lotLiteral(lot, "List_No") +
                     " and InWare_No=" + lotLiteral(lot, "InWare_No") +
                     " and ComUnit_ID=" + lit(allocationUnit()) + batchTail() + " ";
         return text;
@@ -102,14 +119,16 @@ class LineText {
             byBatch_ ? TDBVar::GetBatchStockNum(line_.Material_ID, line_.StorePos_ID, line_.Batch_No)
                      : TDBVar::GetStockNum(line_.Material_ID, line_.StorePos_ID));
         const double elsewhere = stock - free;
-        double increase = line_.Quantity;
+        // An increase that is only a rounding draws nothing; a lot that holds
+        // the increase but for a rounding takes it all.
+        double increase = std::fabs(line_.Quantity) < nearlyNothing ? 0 : line_.Quantity;
         QString text;
-        if (free > 0 && increase <= free)
+        if (free >= nearlyNothing && increase < free + nearlyNothing)
             return ownLot(increase, debit, changeLine);
-        if (free > 0) {
+        if (free >= nearlyNothing) {
             text = ownLot(free, debit, changeLine);
             increase -= free;
-        } else if (elsewhere <= 0) {
+        } else if (elsewhere < nearlyNothing) {
             return ownLot(increase, debit, changeLine);
         }
         db::Dataset open;
@@ -123,10 +142,11 @@ class LineText {
         for (int row = 1; row < lot.recordCount(); ++row)
             lot.next();
         if (debit)
-            text += " update aAuditor set Out_Num = Out_Num + " + QuantityLiteral(increase) +
-                    ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lotLiteral(lot, "List_No") +
-                    " and InWare_No=" + lotLiteral(lot, "InWare_No") +
-                    " and ComUnit_ID=" + lit(allocationUnit()) + batchTail() + "  ";
+            text +=
+                " update aAuditor set Out_Num = " + settledOutNum("Out_Num + " + QuantityLiteral(increase)) +
+                ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lotLiteral(lot, "List_No") +
+                " and InWare_No=" + lotLiteral(lot, "InWare_No") +
+                " and ComUnit_ID=" + lit(allocationUnit()) + batchTail() + "  ";
         if (changeLine)
             text += issueRow(literalSource(lot, increase), TsOperator.Operator_Name);
         return text;
@@ -158,7 +178,7 @@ class LineText {
     QString openLotsSql() const {
         return " select (In_Num-Out_Num-Back_Num) as Remain_Num,In_Date,List_No,InWare_No from aAuditor "
                "where " +
-               itemInStore() + " and (In_Num-Back_Num) > Out_Num" + batchFilter() + passedFilter() +
+               itemInStore() + openLotCondition + batchFilter() + passedFilter() +
                " order by In_Date,List_No ";
     }
     QString lotSql(bool openOnly, bool passedOnly) const {
@@ -168,7 +188,7 @@ class LineText {
                      : "In_Date,List_No,InWare_No,iBillType_ID,Unit_Price,Batch_No,Valid_Date,"
                        "Create_Date,Face_Quali,Supplier_Com";
         return " select " + columns + " from aAuditor where " + itemInStore() +
-               (openOnly ? " and (In_Num-Back_Num) > Out_Num" : "") + batchFilter() +
+               (openOnly ? openLotCondition : QString()) + batchFilter() +
                (passedOnly ? passedFilter() : QString()) + " order by In_Date,List_No ";
     }
 
@@ -293,14 +313,16 @@ class LineText {
         const QString date = lit(line_.Out_Date);
         QString perLot;
         if (debit)
-            perLot += "  update aAuditor set Out_Num = Out_Num+@CurOut_Num ,Out_Date=" + date +
+            perLot += "  update aAuditor set Out_Num = " + settledOutNum("Out_Num+@CurOut_Num") +
+                      " ,Out_Date=" + date +
                       " where List_No =@FList_No and InWare_No=@FInWare_No and ComUnit_ID=" + unit +
                       batchTail() + "  ";
         if (changeLine)
             perLot += issueRow(cursorSource, inputMan);
         QString leftOver;
         if (debit)
-            leftOver += " update aAuditor set Out_Num = Out_Num+@SumOut_Num ,Out_Date=" + date +
+            leftOver += " update aAuditor set Out_Num = " + settledOutNum("Out_Num+@SumOut_Num") +
+                        " ,Out_Date=" + date +
                         " where List_No=@FList_No and InWare_No=@FInWare_No and ComUnit_ID=" + unit +
                         batchTail() + "  ";
         leftOver +=
@@ -315,24 +337,27 @@ class LineText {
                " select (In_Num-Out_Num-Back_Num) as Remain_Num,In_Date,List_No,InWare_No," +
                "iBillType_ID,Unit_Price,Batch_No,Valid_Date,Create_Date,Face_Quali,Supplier_Com from "
                "aAuditor" +
-               " WHERE" + itemInStore() + " and (In_Num-Back_Num) > Out_Num" + batchFilter() +
-               passedFilter() + " order by In_Date,List_No" + " OPEN C_aAuditor" +
-               " FETCH NEXT FROM C_aAuditor" + cursorInto + " WHILE @@FETCH_STATUS = 0" + " BEGIN" +
-               "  if (@Remain_Num > 0) and (@SumOut_Num > 0)" + "  begin" +
-               "   if (@Remain_Num > @SumOut_Num)" + "     select @CurOut_Num = @SumOut_Num" + "   else" +
-               "     select @CurOut_Num = @Remain_Num" + perLot +
-               " select @SumOut_Num = @SumOut_Num - @CurOut_Num" + "   if (@SumOut_Num = 0) Break" + "  end" +
-               "  FETCH NEXT FROM C_aAuditor" + cursorInto + " END" + " CLOSE C_aAuditor" +
-               " DEALLOCATE C_aAuditor" + " if (@SumOut_Num > 0) begin " + leftOver + " end ";
+               " WHERE" + itemInStore() + openLotCondition + batchFilter() + passedFilter() +
+               " order by In_Date,List_No" + " OPEN C_aAuditor" + " FETCH NEXT FROM C_aAuditor" + cursorInto +
+               " WHILE @@FETCH_STATUS = 0" + " BEGIN" + "  if (@Remain_Num >= " + nearlyNothingText +
+               ") and (@SumOut_Num >= " + nearlyNothingText + ")" + "  begin" +
+               // A lot that holds the rest but for a rounding takes the whole rest.
+               "   if (@Remain_Num > @SumOut_Num - " + nearlyNothingText + ")" +
+               "     select @CurOut_Num = @SumOut_Num" + "   else" + "     select @CurOut_Num = @Remain_Num" +
+               perLot + " select @SumOut_Num = @SumOut_Num - @CurOut_Num" + "   if (@SumOut_Num < " +
+               nearlyNothingText + ") Break" + "  end" + "  FETCH NEXT FROM C_aAuditor" + cursorInto +
+               " END" + " CLOSE C_aAuditor" + " DEALLOCATE C_aAuditor" +
+               " if (@SumOut_Num >= " + nearlyNothingText + ") begin " + leftOver + " end ";
     }
 
     QString ownLot(double quantity, bool debit, bool changeLine) const {
         const QString unit = lit(allocationUnit());
         QString text;
         if (debit)
-            text += " update aAuditor set Out_Num = Out_Num + " + QuantityLiteral(quantity) +
-                    ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lit(line_.List_No) +
-                    " and InWare_No=" + lit(line_.InWare_No) + " and ComUnit_ID=" + unit + batchTail() + "  ";
+            text +=
+                " update aAuditor set Out_Num = " + settledOutNum("Out_Num + " + QuantityLiteral(quantity)) +
+                ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lit(line_.List_No) +
+                " and InWare_No=" + lit(line_.InWare_No) + " and ComUnit_ID=" + unit + batchTail() + "  ";
         return text + " update aOutMemo  set " +
                (changeLine ? "PerOut_Num=PerOut_Num+" + lit(QuantityLiteral(quantity)) + "," : QString()) +
                ownLotFields() + "  where Material_ID = " + lit(line_.Material_ID) +

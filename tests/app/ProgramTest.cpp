@@ -150,7 +150,7 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
 
     runUntilLogin(home);
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
-    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "343");
 }
 
 TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {

@@ -155,7 +155,8 @@ Steps wideningSteps(QChar productKind) {
     sellerLow.append(addModelColumn("aMaterial", "SellerLow_Price"));
     steps += onlyWhen(columnMissing("aMaterial", "SellerLow_Price"), When::CountIsZero, sellerLow);
     // A database past that block may still hold a column narrower than now.
-    steps += widenedColumnSteps(DbKind::Firebird, productKind) + installedFirebirdProcedureWideningSteps();
+    steps += widenedColumnSteps(DbKind::Firebird, productKind) + installedFirebirdProcedureWideningSteps() +
+             installedFirebirdProcedureRefreshSteps();
     steps += onlyWhen(
         columnMissing("aCheck", "Batch_No"), When::CountIsZero,
         {always("aMaterial", "update aMaterial set mtInput_Date=" + today + " where mtInput_Date is NULL"),

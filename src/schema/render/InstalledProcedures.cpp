@@ -44,9 +44,19 @@ const QStringList installedProcedures{"U_REPLICATE",
                                       "P_aSupplierPay",
                                       "P_ASTUFF"};
 
+// Installed procedures whose text changed after databases were made with
+// them: 343 compares fractional quantities with a tolerance.
+const QStringList refreshedProcedures{"P_AINDENT_STATE", "P_aReceipt_STATE", "P_aPact_STATE",
+                                      "P_aHold_STATE"};
+
 Step createWhenMissing(const QString& name) {
     return {name, procedureText(DbKind::Firebird, name), probe::firebirdProcedureCount(name),
             Step::When::CountIsZero};
+}
+
+QString alterText(const QString& name) {
+    const QString create = procedureText(DbKind::Firebird, name);
+    return "alter" + create.mid(QStringLiteral("create").size());
 }
 
 } // namespace
@@ -65,10 +75,17 @@ Steps installedFirebirdProcedureSteps() {
 
 Steps installedFirebirdProcedureWideningSteps() {
     const int width = table("sLog").column("Operator_Name")->type.width;
-    const QString create = procedureText(DbKind::Firebird, "P_SLOG");
-    return {{"P_SLOG", "alter" + create.mid(QStringLiteral("create").size()),
+    return {{"P_SLOG", alterText("P_SLOG"),
              probe::firebirdNarrowerParameterCount("P_SLOG", "OPERATOR_NAME", width),
              Step::When::CountAboveZero}};
+}
+
+Steps installedFirebirdProcedureRefreshSteps() {
+    Steps steps;
+    for (const QString& name : refreshedProcedures)
+        steps.append(
+            {name, alterText(name), probe::firebirdProcedureCount(name), Step::When::CountAboveZero});
+    return steps;
 }
 
 } // namespace schema

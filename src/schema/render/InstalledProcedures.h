@@ -17,5 +17,8 @@ const QStringList& installedFirebirdProcedures();
 // than now (P_SLOG's operator name), altered to the current text; they run
 // after the columns they write are widened.
 Steps installedFirebirdProcedureWideningSteps();
+// Those of them whose text this build changed, altered to it wherever a
+// database holds them: the upgrade is the only way a change reaches them.
+Steps installedFirebirdProcedureRefreshSteps();
 
 } // namespace schema

@@ -7,8 +7,10 @@
 namespace schema {
 
 // The current structure version of this program. 342 widened the operator
-// name of the operation logs, so a database of 341 runs the chain once more.
-inline constexpr int currentStructureVersion = 342;
+// name of the operation logs, so a database of 341 runs the chain once more;
+// 343 brought the ledger and document procedures that compare fractional
+// quantities with a tolerance.
+inline constexpr int currentStructureVersion = 343;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

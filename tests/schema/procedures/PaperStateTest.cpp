@@ -4,6 +4,8 @@
 // goes through the save helper as the bill saves send it.
 
 #include "core/sql/SqlExec.h"
+#include "schema/render/ProcedureText.h"
+#include "schema/upgrade/StructureCheck.h"
 
 #include "support/ChainDatabase.h"
 
@@ -226,4 +228,55 @@ TEST(PaperState, ALapsedReservationKeepsItsLetter) {
     ASSERT_TRUE(sendBillLine(holdKind, 'A', "2", "M1", "XS1"));
     EXPECT_EQ(fulfilledOf(db, holdKind, "M1"), 2.0);
     EXPECT_EQ(stateOf(db, holdKind), "C");
+}
+
+// A delivery gives the contract's lines of the goods that have no delivery
+// date the bill's date, as the SQL Server save does; a modified bill does not.
+TEST(PaperState, ADeliveryDatesTheContractLinesThatHadNone) {
+    const struct {
+        const char* name;
+        char action;
+        QString bill;
+        QString dates; // lines 1 to 4: empty, null, dated, another goods' empty
+    } cases[] = {
+        {"a new bill", 'A', "XS1", "2008-03-05 2008-03-05 2008-04-01 1900-01-01"},
+        {"a passed bill", 'V', "XS1", "2008-03-05 2008-03-05 2008-04-01 1900-01-01"},
+        {"a modified bill", 'E', "XS1", "1900-01-01 - 2008-04-01 1900-01-01"},
+        {"a bill with no row yet", 'A', "XS9", "today today 2008-04-01 1900-01-01"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChainDatabase db;
+        addPaperLines(db, pactKind, {{"M1", 10, 0}, {"M1", 5, 0}, {"M1", 5, 0}, {"M2", 5, 0}});
+        db.exec("update aPact set Deliver_Date = decode(RowNo, 2, null, 3, '2008-04-01', '1900-01-01')");
+        db.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, PerOut_Num, "
+                "PerOut_Date) values ('U1', 1, 'XS1', 1, 'M1', 2, '2008-03-05')");
+        ASSERT_TRUE(sendBillLine(pactKind, c.action, "2", "M1", c.bill));
+        EXPECT_EQ(db.scalar("select list(iif(Deliver_Date = current_date, 'today', coalesce(cast(cast("
+                            "Deliver_Date as date) as varchar(10)), '-')), ' ') from (select Deliver_Date "
+                            "from aPact order by RowNo)"),
+                  c.dates);
+    }
+}
+
+// A database made by an earlier build holds the state procedures as they
+// were then; its upgrade brings this build's, which count a difference
+// within a millionth as none.
+TEST(PaperState, AnUpgradeBringsTheStateProceduresOfThisBuild) {
+    const char* const names[] = {"P_AINDENT_STATE", "P_aReceipt_STATE", "P_aPact_STATE", "P_aHold_STATE"};
+    ChainDatabase db;
+    for (const char* name : names) {
+        const QString text = schema::procedureText(schema::DbKind::Firebird, name);
+        db.exec("alter" + text.mid(6, text.indexOf("\nas\n") - 6) + " as begin end");
+    }
+    db.setVersion("342");
+    ASSERT_TRUE(schema::ensureDatabaseStructure());
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const PaperKind& kind = paperKinds[i];
+        SCOPED_TRACE(kind.table.toStdString());
+        addPaperLines(db, kind, {{"M1", 0.3, 0}});
+        db.exec(QString("update %1 set %2 = 0.1e0 + 0.2e0").arg(kind.table, kind.fulfilled));
+        db.exec(QString("execute procedure %1('I', 'U1', 'D1', 0)").arg(names[i]));
+        EXPECT_EQ(stateOf(db, kind), "E");
+    }
 }

@@ -154,7 +154,7 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         EXPECT_EQ(snapshot.procedureSourceHashes.keys(), procedures);
         EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_FIX"), group == Group::Repair);
         EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_MEDICARE"), group == Group::Drug);
-        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "342");
+        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "343");
     }
 }
 

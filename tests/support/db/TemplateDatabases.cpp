@@ -90,7 +90,7 @@ QString upgradeToCurrent(const QSqlDatabase& database, const QString& product) {
     TSysPara = savedPara;
     const QString version =
         schema::QtSqlRunner(database).scalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'");
-    return ok && version == "342" ? QString() : "the structure check ended at version '" + version + "'";
+    return ok && version == "343" ? QString() : "the structure check ended at version '" + version + "'";
 }
 
 // The installed base as an installation brings it, then the structure check.

@@ -28,6 +28,13 @@ declare variable ATTEMPT smallint;
 declare variable ZERO_NO varchar(15);
 declare variable ORDER_ID integer;
 declare variable ROW_NO integer;
+-- Quantities are doubles, so 0.1 + 0.2 is not 0.3: as in the views, a
+-- quantity within a millionth of 0 is 0, and a lot's stock that ends that
+-- close to 0 is stored as exactly 0.
+declare function SETTLED (QUANTITY double precision, WHOLE double precision) returns double precision as
+begin
+  return iif(abs(QUANTITY) < 0.000001, 0, iif(abs(WHOLE - QUANTITY) < 0.000001, WHOLE, QUANTITY));
+end
 -- The unit is never looked up by the key ("ComUnit_ID || ''"): its first
 -- column matches every row of the unit, which the engine would read in full
 -- beside the goods or bill number index that finds the few rows wanted.
@@ -35,7 +42,7 @@ declare OPEN_LOTS cursor for (
   select List_No, InWare_No, coalesce(In_Num, 0) - coalesce(Out_Num, 0) - coalesce(Back_Num, 0) as REMAIN
   from aAuditor
   where ComUnit_ID || '' = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :OSTOREPOS_ID
-    and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > coalesce(Out_Num, 0)
+    and coalesce(In_Num, 0) - coalesce(Out_Num, 0) - coalesce(Back_Num, 0) >= 0.000001
     and (:BY_BATCH = 0 or Batch_No = :BATCH_NO)
     and (:NEED_INAUDIT <> 'Y' or Audit_State = 'V')
   order by In_Date, List_No);
@@ -46,7 +53,9 @@ begin
   NEED_INAUDIT = coalesce((select Para_Name from sPaEx where Para_ID = 'Need_InAudit'), '');
   BY_BATCH = iif(OUTARITH = 'F', 0, 1);
   POSTS = iif(NEED_AUDIT <> 'Y' or AUDIT_STATE = 'V', 1, 0);
-  REST = SUMOUT_NUM;
+  -- An increase that is only the rounding of the line's stored quantity
+  -- draws nothing: the line's own row is refreshed alone.
+  REST = iif(abs(SUMOUT_NUM) < 0.000001, 0, SUMOUT_NUM);
 
   -- What the line's own entry and the goods item's other entries still hold,
   -- under the restrictions of the open-entry search. An own entry outside
@@ -64,16 +73,19 @@ begin
                      and StorePos_ID = :OSTOREPOS_ID
                      and (:BY_BATCH = 0 or Batch_No = :BATCH_NO)
                      and (:NEED_INAUDIT <> 'Y' or Audit_State = 'V')) - OWN_REST;
-    -- With no stock anywhere the own entry takes it all and goes negative.
-    if (OWN_REST > 0) then
-      OWN_TAKE = minvalue(REST, OWN_REST);
-    else if (coalesce(OTHERS_REST, 0) <= 0) then
+    -- With no stock anywhere the own entry takes it all and goes negative;
+    -- an own entry that holds the increase but for a rounding takes it all.
+    if (OWN_REST >= 0.000001) then
+      OWN_TAKE = iif(OWN_REST < REST - 0.000001, OWN_REST, REST);
+    else if (coalesce(OTHERS_REST, 0) < 0.000001) then
       OWN_TAKE = REST;
   end
-  if (OWN_TAKE > 0) then
+  if (OWN_TAKE > 0 or (REST = 0 and OWN_REST is not null)) then
   begin
-    if (POSTS = 1) then
-      update aAuditor set Out_Num = coalesce(Out_Num, 0) + :OWN_TAKE, Out_Date = :PEROUT_DATE
+    if (POSTS = 1 and OWN_TAKE > 0) then
+      update aAuditor
+      set Out_Num = SETTLED(coalesce(Out_Num, 0) + :OWN_TAKE, coalesce(In_Num, 0) - coalesce(Back_Num, 0)),
+        Out_Date = :PEROUT_DATE
       where ComUnit_ID = :COMUNIT_ID and List_No = :FLIST_NO and InWare_No = :FINWARE_NO;
     update aOutMemo set PerOut_Date = :PEROUT_DATE, Out_UnitPrice = :OUT_UNITPRICE,
       ClientType_ID = :CLIENTTYPE_ID, Client_ID2 = :CLIENT_ID2, OutRemark = :OUTREMARK, Out_Tax = :OUT_TAX,
@@ -86,7 +98,7 @@ begin
   end
 
   -- The rest is allocated as a new line is.
-  if (REST > 0) then
+  if (REST >= 0.000001) then
   begin
     -- The walk looks one open entry ahead: the last entry it uses takes the
     -- whole rest, so a short stock goes negative on the last open entry, and
@@ -126,16 +138,19 @@ begin
       LOT_LIST = NEXT_LIST;
       LOT_INWARE = NEXT_INWARE;
       LOT_REMAIN = NEXT_REMAIN;
-      if (HAS_NEXT = 1 and REST > 0) then
+      if (HAS_NEXT = 1 and REST >= 0.000001) then
       begin
         fetch OPEN_LOTS into :NEXT_LIST, :NEXT_INWARE, :NEXT_REMAIN;
         HAS_NEXT = row_count;
       end
       else
         HAS_NEXT = 0;
-      TAKE = iif(HAS_NEXT = 1 and LOT_REMAIN < REST, LOT_REMAIN, REST);
+      -- A lot that holds the rest but for a rounding takes the whole rest.
+      TAKE = iif(HAS_NEXT = 1 and LOT_REMAIN < REST - 0.000001, LOT_REMAIN, REST);
       if (POSTS = 1) then
-        update aAuditor set Out_Num = coalesce(Out_Num, 0) + :TAKE, Out_Date = :PEROUT_DATE
+        update aAuditor
+        set Out_Num = SETTLED(coalesce(Out_Num, 0) + :TAKE, coalesce(In_Num, 0) - coalesce(Back_Num, 0)),
+          Out_Date = :PEROUT_DATE
         where ComUnit_ID = :COMUNIT_ID and List_No = :LOT_LIST and InWare_No = :LOT_INWARE;
       -- Passing a bill posts its saved rows' quantities: no new rows.
       if (AUDIT_STATE <> 'V') then
@@ -166,7 +181,7 @@ begin
         where ComUnit_ID = :COMUNIT_ID and List_No = :LOT_LIST and InWare_No = :LOT_INWARE;
       end
       REST = REST - TAKE;
-      if (HAS_NEXT = 0 or REST <= 0) then
+      if (HAS_NEXT = 0 or REST < 0.000001) then
         leave;
     end
     close OPEN_LOTS;

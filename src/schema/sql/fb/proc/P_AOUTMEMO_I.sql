@@ -23,6 +23,13 @@ declare variable ATTEMPT smallint;
 declare variable ZERO_NO varchar(15);
 declare variable ORDER_ID integer;
 declare variable ROW_NO integer;
+-- Quantities are doubles, so 0.1 + 0.2 is not 0.3: as in the views, a
+-- quantity within a millionth of 0 is 0, and a lot's stock that ends that
+-- close to 0 is stored as exactly 0.
+declare function SETTLED (QUANTITY double precision, WHOLE double precision) returns double precision as
+begin
+  return iif(abs(QUANTITY) < 0.000001, 0, iif(abs(WHOLE - QUANTITY) < 0.000001, WHOLE, QUANTITY));
+end
 -- The unit is never looked up by the key ("ComUnit_ID || ''"): its first
 -- column matches every row of the unit, which the engine would read in full
 -- beside the goods or bill number index that finds the few rows wanted.
@@ -30,7 +37,7 @@ declare OPEN_LOTS cursor for (
   select List_No, InWare_No, coalesce(In_Num, 0) - coalesce(Out_Num, 0) - coalesce(Back_Num, 0) as REMAIN
   from aAuditor
   where ComUnit_ID || '' = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :OSTOREPOS_ID
-    and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > coalesce(Out_Num, 0)
+    and coalesce(In_Num, 0) - coalesce(Out_Num, 0) - coalesce(Back_Num, 0) >= 0.000001
     and (:BY_BATCH = 0 or Batch_No = :BATCH_NO)
     and (:NEED_INAUDIT <> 'Y' or Audit_State = 'V')
   order by In_Date, List_No);
@@ -81,16 +88,19 @@ begin
     LOT_LIST = NEXT_LIST;
     LOT_INWARE = NEXT_INWARE;
     LOT_REMAIN = NEXT_REMAIN;
-    if (HAS_NEXT = 1 and REST > 0) then
+    if (HAS_NEXT = 1 and REST >= 0.000001) then
     begin
       fetch OPEN_LOTS into :NEXT_LIST, :NEXT_INWARE, :NEXT_REMAIN;
       HAS_NEXT = row_count;
     end
     else
       HAS_NEXT = 0;
-    TAKE = iif(HAS_NEXT = 1 and LOT_REMAIN < REST, LOT_REMAIN, REST);
+    -- A lot that holds the rest but for a rounding takes the whole rest.
+    TAKE = iif(HAS_NEXT = 1 and LOT_REMAIN < REST - 0.000001, LOT_REMAIN, REST);
     if (NEED_AUDIT <> 'Y') then
-      update aAuditor set Out_Num = coalesce(Out_Num, 0) + :TAKE, Out_Date = :PEROUT_DATE
+      update aAuditor
+      set Out_Num = SETTLED(coalesce(Out_Num, 0) + :TAKE, coalesce(In_Num, 0) - coalesce(Back_Num, 0)),
+        Out_Date = :PEROUT_DATE
       where ComUnit_ID = :COMUNIT_ID and List_No = :LOT_LIST and InWare_No = :LOT_INWARE;
     -- The maxima are read for the call's first row only: its later rows
     -- follow on, and the unit's rows are not read again for each.
@@ -117,7 +127,7 @@ begin
     from aAuditor
     where ComUnit_ID = :COMUNIT_ID and List_No = :LOT_LIST and InWare_No = :LOT_INWARE;
     REST = REST - TAKE;
-    if (HAS_NEXT = 0 or REST <= 0) then
+    if (HAS_NEXT = 0 or REST < 0.000001) then
       leave;
   end
   close OPEN_LOTS;

@@ -6,18 +6,23 @@ begin
   -- 'E' follows an edit of the receipt itself: a receipt no stock-in bill
   -- names is open whatever its quantities say, and the edit brings the
   -- receipt's total for its first line. 'I' follows a stock-in.
+  -- Quantities are doubles (0.1 + 0.2 is not 0.3): as in the views, a
+  -- difference within a millionth is none.
   if (FACTION = 'E' and not exists(select 1 from aAuditor
                                    where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO)) then
     STATE = 'N';
   else if (exists(select 1 from aReceipt
-                  where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO and InI_Num < In_Num)) then
+                  where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO
+                    and InI_Num < In_Num - 0.000001)) then
     STATE = 'G';
   else if (exists(select 1 from aReceipt
-                  where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO and InI_Num > In_Num)) then
+                  where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO
+                    and InI_Num > In_Num + 0.000001)) then
     STATE = 'L';
   else
     STATE = 'E';
-  if ((select sum(InI_Num) from aReceipt where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO) = 0) then
+  if (abs((select sum(InI_Num) from aReceipt
+           where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO)) < 0.000001) then
     STATE = 'N';
   update aReceipt set Receipt_State = :STATE where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO;
   if (FACTION = 'E') then
