@@ -120,17 +120,17 @@ class PasswordStore {
             }
         }
         const QString sql = current_ ? updateIfUnchangedSql : updateSql;
-        QSqlQuery query(connection_);
-        if (!query.prepare(sql))
-            return failed(sql, query.lastError());
-        query.addBindValue(hash_);
-        query.addBindValue(operatorId_);
-        if (stored)
-            query.addBindValue(*stored);
-        if (!query.exec())
-            return failed(sql, query.lastError());
-        const bool written = query.numRowsAffected() > 0;
-        query.finish();
+        bool written = false;
+        QSqlError writeError;
+        {
+            QSqlQuery query(connection_);
+            if (query.prepare(sql) && write(query, stored))
+                written = query.numRowsAffected() > 0;
+            else
+                writeError = query.lastError();
+        }
+        if (writeError.isValid())
+            return failed(sql, writeError);
         // Changed between the read and the write: the next try reads again.
         if (current_ && !written) {
             connection_.rollback();
@@ -145,6 +145,14 @@ class PasswordStore {
     QString error;
 
   private:
+    bool write(QSqlQuery& query, const std::optional<QString>& stored) const {
+        query.addBindValue(hash_);
+        query.addBindValue(operatorId_);
+        if (stored)
+            query.addBindValue(*stored);
+        return query.exec();
+    }
+
     StoreTry failed(const QString& sql, const QSqlError& error) {
         failedSql = sql;
         this->error = db::errorText(error);
