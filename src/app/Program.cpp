@@ -37,6 +37,28 @@ void registerSubsystems() {
     registerPartners();
 }
 
+int runSession() {
+    // The login makes the main window; closing the login without a login
+    // ends the program. The login does not compose the window's caption: it
+    // is the application title.
+    std::unique_ptr<TMain_F> mainWindow;
+    shell::setMainWindowMaker([&mainWindow] {
+        if (TrSetup.MainCaption.isEmpty())
+            TrSetup.MainCaption = ui::applicationTitle();
+        mainWindow = std::make_unique<TMain_F>();
+        return mainWindow.get();
+    });
+    quitOnTerminationSignals();
+    qInfo("zuqsoft: login form shown: %s", qUtf8Printable(ui::applicationTitle()));
+    int exitCode = 0;
+    if (shell::runLogin(shell::LoginUse::First) && mainWindow && !ui::terminationRequested()) {
+        qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow->windowTitle()));
+        exitCode = QApplication::exec();
+    }
+    shell::setMainWindowMaker({});
+    return exitCode;
+}
+
 int runProgram(int argc, char** argv) {
     // A window program reads no console. The database engine prompts on
     // standard input when a backup ends early; it must read an end of file
@@ -71,26 +93,8 @@ int runProgram(int argc, char** argv) {
     }
     splash.reset();
 
-    if (!ui::terminationRequested()) {
-        // The login makes the main window; closing the login without a
-        // login ends the program. The login does not compose the window's
-        // caption: it is the application title.
-        std::unique_ptr<TMain_F> mainWindow;
-        shell::setMainWindowMaker([&mainWindow] {
-            if (TrSetup.MainCaption.isEmpty())
-                TrSetup.MainCaption = ui::applicationTitle();
-            mainWindow = std::make_unique<TMain_F>();
-            return mainWindow.get();
-        });
-        quitOnTerminationSignals();
-        qInfo("zuqsoft: login form shown: %s", qUtf8Printable(ui::applicationTitle()));
-        exitCode = 0;
-        if (shell::runLogin(shell::LoginUse::First) && mainWindow && !ui::terminationRequested()) {
-            qInfo("zuqsoft: main window shown: %s", qUtf8Printable(mainWindow->windowTitle()));
-            exitCode = QApplication::exec();
-        }
-        shell::setMainWindowMaker({});
-    }
+    if (!ui::terminationRequested())
+        exitCode = runSession();
     dataModule.DataModuleDestroy();
     return exitCode;
 }

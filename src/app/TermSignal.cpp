@@ -1,5 +1,7 @@
 #include "app/TermSignal.h"
 
+#include "platform/ui/Application.h"
+
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -27,7 +29,11 @@ void quitOnTerminationSignals() {
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
         // Ends every running event loop, the modal login's too, without the
         // main window's close questions nobody is there to answer (quit()
-        // would ask them and ends only the application's own loop).
+        // would ask them and ends only the application's own loop). A loop
+        // started later returns at once, but the main loop clears that
+        // state when it starts: the request keeps the start-up from
+        // entering it after a modal window has given way.
+        ui::requestTermination();
         QCoreApplication::exit(0);
     });
     struct sigaction action = {};

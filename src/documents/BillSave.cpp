@@ -20,17 +20,6 @@ enum class Outcome { Saved, Refused, Failed, Conflict, LockConflict };
 
 const QString emptyNumberText = QStringLiteral("执行失败！返回单据号为空");
 
-// Firebird 40001 arrives as SQLCODE -913 through QIBASE; SQL Server's
-// deadlock victim as 1205 or the SQLSTATE itself.
-bool isConflict(const QSqlError& error) {
-    const QString code = error.nativeErrorCode();
-    const QString text = error.text();
-    return code == "-913" || code == "40001" || code == "1205" ||
-           text.contains(QLatin1String("update conflicts with concurrent update")) ||
-           text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
-           text.contains(QLatin1String("lock conflict"));
-}
-
 QString terminated(const QString& statement) {
     const QString body = statement.trimmed();
     return body.endsWith(';') ? body : body + ';';
@@ -179,7 +168,7 @@ bool ConnectionBillSaveRunner::exec(const QString& sql, QString* firstValue) {
 
 void ConnectionBillSaveRunner::fail(const QSqlError& error) {
     error_ = db::errorText(error);
-    conflict_ = isConflict(error);
+    conflict_ = db::isConflict(error);
 }
 
 QString BillSaveLockSql(const QString& unitId) {

@@ -1,6 +1,7 @@
 // Starts the real program as a product would be started, offscreen, and
 // checks that it reaches its login form and shuts down cleanly.
 
+#include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Application.h"
@@ -153,35 +154,89 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
     EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "343");
 }
 
-TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {
-    QTemporaryDir temp;
-    const QString home = temp.path() + '/';
-    writeFile(home + "APara.ini", "[Hold]\nHd5=FB\n");
-    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
-    QProcess first;
-    first.setProcessEnvironment(programEnvironment(home));
-    first.setProcessChannelMode(QProcess::MergedChannels);
-    first.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
-    QByteArray output;
-    while (!output.contains("login form shown") && first.waitForReadyRead(120000))
-        output += first.readAll();
-    ASSERT_TRUE(output.contains("login form shown")) << output.toStdString();
+namespace {
 
+// Starts the program from the workstation folder, its output merged.
+void startProgram(QProcess& program, const QString& home) {
+    program.setProcessEnvironment(programEnvironment(home));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(ZQ_BIN_DIR) + "/kestrix", {});
+}
+
+// The program's output up to its login form.
+QByteArray outputUntilLogin(QProcess& program) {
+    QByteArray output;
+    while (!output.contains("login form shown") && program.waitForReadyRead(patientWaitMs))
+        output += program.readAll();
+    return output;
+}
+
+// A start of the program inside this test from the same workstation folder,
+// which is expected to end the start; the texts of the boxes it showed.
+QStringList startHereToo(const QString& home) {
     const QByteArray savedHome = qgetenv("ZUQSOFT_HOME");
     qputenv("ZUQSOFT_HOME", home.toLocal8Bit());
+    QStringList shown;
     {
         ScriptedMessagesScope messages;
         messages.port.answer(ui::AnswerOk);
         TDM_F second;
         second.ACDMCreate(QStringLiteral(ZQ_BIN_DIR) + "/kestrix");
         EXPECT_TRUE(ui::terminationRequested());
-        ASSERT_EQ(messages.port.shown.size(), 1);
-        EXPECT_EQ(messages.port.shown[0].text, QStringLiteral("数据库正在被本机的另一个程序使用！"));
-        EXPECT_TRUE(readFile(home + "error.log").contains("数据库正在被本机的另一个程序使用！"));
+        for (const auto& box : messages.port.shown)
+            shown << box.text;
         TMVars::resetState();
         ui::clearTerminationRequest();
     }
     qputenv("ZUQSOFT_HOME", savedHome);
+    return shown;
+}
+
+} // namespace
+
+// A second start from the same workstation folder while the first makes the
+// database: it waits for the first instead of taking the first's temporary
+// file for a leftover, and then finds the database made and in use.
+TEST(Program, ASecondFirstStartWaitsForTheDatabaseTheFirstMakes) {
+    QTemporaryDir temp;
+    const QString home = temp.path() + '/';
+    writeFile(home + "APara.ini", "[Hold]\nHd5=FB\n");
+    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
+    ASSERT_TRUE(QDir().mkpath(home + "Data"));
+    QProcess first;
+    startProgram(first, home);
+    ASSERT_TRUE(waitForCreation(home + "Data", "kestrix.fdb.building"));
+
+    QStringList made;
+    bindings().databaseFileMaker = [&made](const QString& path, const QString&) {
+        made << path;
+        return QStringLiteral("a second database is not made");
+    };
+    EXPECT_EQ(startHereToo(home), QStringList({"数据库正在被本机的另一个程序使用！"}));
+    EXPECT_TRUE(made.isEmpty());
+
+    const QByteArray output = outputUntilLogin(first);
+    EXPECT_TRUE(output.contains("login form shown")) << output.toStdString();
+    EXPECT_FALSE(output.contains("无法建立数据库")) << output.toStdString();
+    ::kill(pid_t(first.processId()), SIGTERM);
+    EXPECT_TRUE(first.waitForFinished(patientWaitMs));
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
+    EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
+}
+
+TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {
+    QTemporaryDir temp;
+    const QString home = temp.path() + '/';
+    writeFile(home + "APara.ini", "[Hold]\nHd5=FB\n");
+    writeFile(home + "kestrix.ini", "[Connect]\nDS=(local)\nDN=kestrix\n");
+    QProcess first;
+    startProgram(first, home);
+    const QByteArray output = outputUntilLogin(first);
+    ASSERT_TRUE(output.contains("login form shown")) << output.toStdString();
+
+    EXPECT_EQ(startHereToo(home), QStringList({"数据库正在被本机的另一个程序使用！"}));
+    EXPECT_TRUE(readFile(home + "error.log").contains("数据库正在被本机的另一个程序使用！"));
     ::kill(pid_t(first.processId()), SIGTERM);
     EXPECT_TRUE(first.waitForFinished(20000));
 }

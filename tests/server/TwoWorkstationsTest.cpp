@@ -5,6 +5,7 @@
 #include "core/sql/FirebirdSupport.h"
 #include "platform/db/FbServices.h"
 #include "server/SharedDatabase.h"
+#include "shell/rights/Passwords.h"
 #include "support/QtPrinters.h"
 #include "support/Waits.h"
 
@@ -41,17 +42,23 @@ void fillUnitAndGoods(SharedDatabase& db) {
         "1, 'G' || :i, 1, '2020-01-01', 7, 1000000, 0, 0, 'V'); i = i + 1; end end");
 }
 
-// Waits until another attachment waits for the unit's lock (seen in the
-// monitoring tables), or the other workstation has ended.
-bool othersWaitForTheLock(SharedDatabase& db, const Workstation& other) {
+// Waits until a statement of another attachment that contains the text runs
+// (seen in the monitoring tables), or the other workstation has ended.
+bool othersRun(SharedDatabase& db, const Workstation& other, const QString& text) {
     QDeadlineTimer deadline(patientWaitMs);
     while (!deadline.hasExpired() && !other.finished()) {
         if (db.scalar("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
-                      "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'") != "0")
+                      "CURRENT_CONNECTION and MON$SQL_TEXT containing '" +
+                      text + "'") != "0")
             return true;
         QThread::msleep(20);
     }
     return false;
+}
+
+// Waits until another attachment waits for the unit's lock.
+bool othersWaitForTheLock(SharedDatabase& db, const Workstation& other) {
+    return othersRun(db, other, "with lock");
 }
 
 } // namespace
@@ -132,6 +139,65 @@ TEST(TwoWorkstations, TheStructureCheckRefusesWhileAnotherIsAttachedAndRunsOnceI
     EXPECT_EQ(version, current);
     EXPECT_FALSE(alone.output().contains(othersAttached));
     EXPECT_EQ(alone.finish(), 0);
+}
+
+// Two workstations log in as ADMIN with the empty first password; the other
+// one (the test's own connection) sets its password before this one stores
+// its own, or while this one's write waits for it.
+TEST(TwoWorkstations, TheFirstPasswordSetElsewhereSendsTheOtherBackToTheLogin) {
+    const QString changedElsewhere = QStringLiteral("该操作员的密码已在其他工作站修改，请用新密码重新登录！");
+    for (const bool whileWaiting : {false, true}) {
+        SCOPED_TRACE(whileWaiting ? "committed while the write waits" : "committed before");
+        SharedDatabase db;
+        ASSERT_EQ(db.error, QString());
+        fillUnitAndGoods(db);
+        Workstation workstation(db.newWorkstation(), "session", {"", "change"});
+        ASSERT_TRUE(workstation.waitFor("password form shown")) << workstation.output().toStdString();
+
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(db.connection(), "other-workstation");
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(other.transaction());
+        QSqlQuery setFirst(other);
+        ASSERT_TRUE(setFirst.exec("update sOperator set Pwd = '" + shell::HashPassword("first") +
+                                  "' where Operator_ID = 'ADMIN'"));
+        if (!whileWaiting) {
+            ASSERT_TRUE(other.commit());
+        }
+        workstation.tell("second first");
+        if (whileWaiting) {
+            EXPECT_TRUE(othersRun(db, workstation, "update sOperator")) << workstation.output().toStdString();
+            ASSERT_TRUE(other.commit());
+        }
+        EXPECT_TRUE(workstation.waitFor("box " + changedElsewhere)) << workstation.output().toStdString();
+        EXPECT_TRUE(workstation.waitFor("log zuqsoft: main window shown"))
+            << "after a login with the new password";
+        EXPECT_EQ(shell::VerifyPassword(db.scalar("select Pwd from sOperator where Operator_ID = 'ADMIN'"),
+                                        "first"),
+                  shell::PasswordMatch::Yes);
+        ::kill(pid_t(workstation.processId()), SIGTERM);
+        EXPECT_TRUE(workstation.waitFor("session ended 0"));
+        EXPECT_EQ(workstation.finish(), 0);
+        EXPECT_FALSE(workstation.output().contains("deadlock")) << workstation.output().toStdString();
+        EXPECT_FALSE(workstation.output().contains("原密码错误"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("other-workstation");
+    }
+}
+
+// SIGTERM while the forced password change is open ends the program: no
+// main window and no message loop after the window gave way.
+TEST(TwoWorkstations, SigtermEndsTheProgramAtTheForcedPasswordChange) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    fillUnitAndGoods(db);
+    Workstation workstation(db.newWorkstation(), "session", {"", "stay"});
+    ASSERT_TRUE(workstation.waitFor("password form shown")) << workstation.output().toStdString();
+    ::kill(pid_t(workstation.processId()), SIGTERM);
+    EXPECT_TRUE(workstation.waitFor("session ended 0")) << workstation.output().toStdString();
+    EXPECT_TRUE(workstation.waitFor("end"));
+    EXPECT_EQ(workstation.finish(), 0);
+    EXPECT_FALSE(workstation.output().contains("main window shown"));
 }
 
 TEST(TwoWorkstations, AThousandBillsFromEachGetTwoThousandDistinctNumbers) {

@@ -19,6 +19,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessagePort.h"
 #include "shell/Main/Main.h"
+#include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
 #include "shell/login/LoginForm.h"
 #include "support/db/TemplateDatabases.h"
@@ -94,6 +95,28 @@ void logInWhenShown(const QString& password) {
     });
 }
 
+// Says when the forced password change shows; with `change` sets the
+// password of the test's word there, and logs in again when sent back to
+// the login.
+void changePasswordWhenForced(bool change) {
+    QTimer::singleShot(0, [change] {
+        auto* form = qobject_cast<TSetPassword_F*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible()) {
+            changePasswordWhenForced(change);
+            return;
+        }
+        say("password form shown");
+        if (!change)
+            return;
+        const QStringList word = hear().split(' ');
+        logInWhenShown(word.value(1));
+        form->ePassword_Old->clear();
+        form->ePassword_New->setText(word.value(0));
+        form->ePassword_Confirm->setText(word.value(0));
+        form->btnOK->click();
+    });
+}
+
 // Logs in, reports the main window, and keeps it until the test's word.
 void logIn(const QStringList& arguments) {
     std::unique_ptr<TMain_F> mainWindow;
@@ -147,6 +170,19 @@ void sell(const QStringList& arguments) {
     say(TDBVar::SaveBill(request) ? "sold " + TCodeResult.crNewNo : "not sold");
 }
 
+// The program's session as it runs after start-up, message loop and
+// termination signals included, with a user at the login form who gives the
+// password of the first argument. At the forced password change the user
+// says so and, with "change", waits for the test's word: the new password
+// and the password of the login that may follow.
+void session(const QStringList& arguments) {
+    qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { say("log " + text); });
+    logInWhenShown(arguments.value(0));
+    changePasswordWhenForced(arguments.value(1) == "change");
+    say(QString("session ended %1").arg(runSession()));
+}
+
 // Runs a statement at each word of the test.
 void writeOnWord() {
     say("ready");
@@ -181,6 +217,8 @@ TEST(Workstation, Child) {
             sell(arguments);
         else if (mode == "write")
             writeOnWord();
+        else if (mode == "session")
+            session(arguments);
     }
     dataModule.DataModuleDestroy();
     say("end");

@@ -22,6 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+
+#include <optional>
 
 namespace {
 
@@ -81,13 +84,11 @@ bool bringToCurrentStructure(const QString& building) {
 }
 
 bool makeDatabase(const QString& path, const QString& building) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
     const auto& maker = bindings().databaseFileMaker;
     const QString error = maker ? maker(building, TrSetup.ProductCode) : makeEmptyDatabase(building, {});
     if (!error.isEmpty()) {
         QFile::remove(building);
-        TMVars::ReportFailure("无法建立数据库 " + path + "\r\n" + error);
-        return false;
+        return refuseStart("无法建立数据库 " + path + "\r\n" + error);
     }
     if (!bringToCurrentStructure(building)) {
         QFile::remove(building);
@@ -99,10 +100,34 @@ bool makeDatabase(const QString& path, const QString& building) {
     return refuseStart("无法建立数据库 " + path);
 }
 
+// Two starts from one workstation folder would each take the other's
+// half-built file for a leftover: the one that makes the database holds the
+// lock file beside it, and a second start waits for it.
+bool lockDataFolder(std::optional<QLockFile>& lock, const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return refuseStart("无法建立数据库 " + path + "\r\n无法建立数据目录 " + folder);
+    if (!QFileInfo(folder).isWritable())
+        return refuseStart("无法建立数据库 " + path + "\r\n数据目录 " + folder + " 只读或没有写入权限");
+    lock.emplace(path + ".lock");
+    // Making a database may take minutes: only a lock whose process has
+    // ended is left over.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return true;
+    if (lock->error() == QLockFile::LockFailedError) {
+        qInfo("zuqsoft: waiting for another start that makes the database %s", qUtf8Printable(path));
+        if (lock->lock())
+            return true;
+    }
+    return refuseStart("无法建立数据库 " + path + "\r\n无法在数据目录 " + folder + " 中建立文件");
+}
+
 // On a workstation's first start the embedded database named by the settings
 // does not exist yet: it is made here, complete, under a temporary name that
-// it leaves only once it is whole.
-bool ensureEmbeddedDatabase() {
+// it leaves only once it is whole. The lock stays with the caller until the
+// database is open, so a start that waited finds it made and in use.
+bool ensureEmbeddedDatabase(std::optional<QLockFile>& lock) {
     if (!IsFirebird() || TrSetup.FbEmbedded == 'N')
         return true;
     if (!validDatabaseName(TrSetup.Database))
@@ -111,6 +136,14 @@ bool ensureEmbeddedDatabase() {
                            " 中的 DN。");
     const QString path = TMVars::FirebirdLocationOf(TrSetup.Database).database;
     const QString building = path + ".building";
+    // Nobody makes the database while it exists: a temporary file beside it
+    // is a leftover of a start that died.
+    if (QFileInfo::exists(path)) {
+        QFile::remove(building);
+        return true;
+    }
+    if (!lockDataFolder(lock, path))
+        return false;
     QFile::remove(building);
     if (QFileInfo::exists(path))
         return true;
@@ -139,7 +172,8 @@ void setTitles() {
 bool connect() {
     if (!TMVars::EnsureDatabaseService(TrSetup.Server, TrSetup.DBUser, TrSetup.DBPassword))
         return true;
-    if (!ensureEmbeddedDatabase() || !TMVars::ConnectDatabase(TrSetup.Database))
+    std::optional<QLockFile> creationLock;
+    if (!ensureEmbeddedDatabase(creationLock) || !TMVars::ConnectDatabase(TrSetup.Database))
         return false;
     rememberDatabase();
     TMVars::state().SharedQuery = std::make_shared<db::Dataset>(TMVars::state().Connection);

@@ -57,4 +57,15 @@ QString errorText(const QSqlError& error) {
     return own.isEmpty() ? error.text().trimmed() : own;
 }
 
+// Firebird 40001 arrives as SQLCODE -913 through QIBASE; SQL Server's
+// deadlock victim as 1205 or the SQLSTATE itself.
+bool isConflict(const QSqlError& error) {
+    const QString code = error.nativeErrorCode();
+    const QString text = error.text();
+    return code == "-913" || code == "40001" || code == "1205" ||
+           text.contains(QLatin1String("update conflicts with concurrent update")) ||
+           text.contains(QLatin1String("deadlock"), Qt::CaseInsensitive) ||
+           text.contains(QLatin1String("lock conflict"));
+}
+
 } // namespace db

@@ -42,5 +42,8 @@ QSqlDatabase odbcConnection(const QString& name, const QString& connectionString
 
 // The database's own message of a failure, else the driver's.
 QString errorText(const QSqlError& error);
+// The failure was a conflict with another transaction (SQLSTATE 40001: an
+// update conflict or a deadlock victim): a fresh try may succeed.
+bool isConflict(const QSqlError& error);
 
 } // namespace db

@@ -56,24 +56,41 @@ TSetPassword_F::TSetPassword_F(QWidget* parent) : ui::Form(parent) {
 }
 
 void TSetPassword_F::ePassword_OldKeyPress() {
-    if (shell::CheckOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text())) {
+    if (oldPasswordAccepted())
         TMVars::FocusVisibleControl(ePassword_New, true);
-        return;
+}
+
+// False once the refusal is told; the third wrong old password closes the
+// normal mode.
+bool TSetPassword_F::oldPasswordAccepted() {
+    if (shell::CheckOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text()))
+        return true;
+    // The forced mode follows a login with the empty password: when that no
+    // longer opens the operator, another workstation has set one meanwhile.
+    if (Forced && !shell::CheckOperatorPassword(TsOperator.Operator_ID, QString())) {
+        passwordChangedElsewhere();
+        return false;
     }
     if (++WrongCount >= 3 && close())
-        return;
+        return false;
     TMVars::ShowError(QStringLiteral("原密码错误"));
     TMVars::FocusVisibleControl(ePassword_Old, true);
+    return false;
+}
+
+// The operator who was forced here must log in again with the password
+// the other workstation set; in the normal mode the session goes on.
+void TSetPassword_F::passwordChangedElsewhere() {
+    TMVars::ShowInfo(Forced ? QStringLiteral("该操作员的密码已在其他工作站修改，请用新密码重新登录！")
+                            : QStringLiteral("该操作员的密码已在其他工作站修改，新密码未保存！"));
+    ChangedElsewhere = true;
+    Forced = false;
+    close();
 }
 
 void TSetPassword_F::btnOKClick() {
-    if (!shell::CheckOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text())) {
-        if (++WrongCount > 2 && close())
-            return;
-        TMVars::ShowError(QStringLiteral("原密码错误"));
-        TMVars::FocusVisibleControl(ePassword_Old, true);
+    if (!oldPasswordAccepted())
         return;
-    }
     if (ePassword_New->text().isEmpty()) {
         TMVars::ShowInfo(QStringLiteral("不能设置空密码！"));
         TMVars::FocusVisibleControl(ePassword_New, true);
@@ -84,11 +101,19 @@ void TSetPassword_F::btnOKClick() {
         TMVars::FocusVisibleControl(ePassword_Confirm, true);
         return;
     }
-    if (!shell::StoreOperatorPassword(TsOperator.Operator_ID, ePassword_New->text()))
+    switch (
+        shell::ChangeOperatorPassword(TsOperator.Operator_ID, ePassword_Old->text(), ePassword_New->text())) {
+    case shell::PasswordChange::Stored:
+        TMVars::ShowInfo(QStringLiteral("密码修改成功"));
+        Forced = false;
+        close();
         return;
-    TMVars::ShowInfo(QStringLiteral("密码修改成功"));
-    Forced = false;
-    close();
+    case shell::PasswordChange::ChangedElsewhere:
+        passwordChangedElsewhere();
+        return;
+    case shell::PasswordChange::Failed:
+        return;
+    }
 }
 
 void TSetPassword_F::btnCancelClick() {

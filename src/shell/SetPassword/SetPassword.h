@@ -11,8 +11,10 @@ class TSMEdit;
 // successful change.
 class TSetPassword_F : public ui::Form {
     Q_OBJECT
-    // The login sets it by name once the window is made.
+    // The login sets it by name once the window is made, and reads the
+    // second after the window has closed.
     Q_PROPERTY(bool Forced MEMBER Forced)
+    Q_PROPERTY(bool ChangedElsewhere MEMBER ChangedElsewhere)
   public:
     explicit TSetPassword_F(QWidget* parent = nullptr);
 
@@ -32,8 +34,15 @@ class TSetPassword_F : public ui::Form {
     // Wrong old passwords so far; the third closes the normal mode.
     int WrongCount = 0;
     bool Forced = false;
+    // The stored password was changed on another workstation while the
+    // window was open; nothing was stored.
+    bool ChangedElsewhere = false;
 
   protected:
     bool closeQuery() override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    bool oldPasswordAccepted();
+    void passwordChangedElsewhere();
 };

@@ -48,6 +48,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 // The design height with the progress bar and the hint panel; both are taken
@@ -94,6 +96,8 @@ bool runLogin(LoginUse use, QWidget* parent) {
     if (use == LoginUse::Lock)
         form.PrepareLockScreen();
     form.showModal();
+    while (std::exchange(form.LoginAgain, false) && !ui::terminationRequested())
+        form.showModal();
     return form.LoggedIn;
 }
 
@@ -403,7 +407,12 @@ bool Tlog_F::loadSession(const QString& operatorId) {
 void Tlog_F::afterLogin(bool emptyPassword) {
     if (emptyPassword) {
         TMVars::ShowInfo(QStringLiteral("密码已过期，您必须修改密码才能继续使用！"));
-        shell::ForcePasswordChange();
+        if (!shell::ForcePasswordChange()) {
+            returnToLogin();
+            return;
+        }
+        if (ui::terminationRequested())
+            return;
     }
     if (TMVars::QueryScalarText(shell::BuildComUnitCountSql()) == QLatin1String("0")) {
         TMVars::ShowInfo(QStringLiteral("请先新建单位信息！"));
@@ -426,13 +435,26 @@ void Tlog_F::afterLogin(bool emptyPassword) {
     shell::RunStartupWarnings();
 }
 
+// The session was opened with a password that no longer holds: nothing of
+// it is usable until the operator has logged in again.
+void Tlog_F::returnToLogin() {
+    LoggedIn = false;
+    LoginAgain = true;
+    ePassWord->clear();
+    if (ReLogMode)
+        mustLogIn_ = true;
+    else if (QWidget* main = shell::makeMainWindow())
+        main->hide();
+}
+
 void Tlog_F::btnCancelClick() {
     close();
 }
 
 bool Tlog_F::closeQuery() {
-    // The lock screen opens only to the operator's password.
-    return !lockScreen_ || LoggedIn;
+    // The lock screen opens only to the operator's password; a re-login
+    // sent back here has already switched the session to its operator.
+    return (!lockScreen_ && !mustLogIn_) || LoggedIn;
 }
 
 void Tlog_F::btnSetServerClick() {

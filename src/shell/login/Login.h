@@ -51,6 +51,9 @@ class Tlog_F : public ui::Form, public TDBVar::LoginFormPort {
     int ErrCount = 0;
     // Set once the operator has logged in (or unlocked).
     bool LoggedIn = false;
+    // Set when the form must be shown again: the password of the login was
+    // changed on another workstation during the forced change.
+    bool LoginAgain = false;
 
     bool CheckOperator();
     bool CheckPassword();
@@ -88,8 +91,10 @@ class Tlog_F : public ui::Form, public TDBVar::LoginFormPort {
     bool checkVersionAndStructure();
     bool loadSession(const QString& operatorId);
     void afterLogin(bool emptyPassword);
+    void returnToLogin();
     void placeLockScreen(const shell::LockScreenPlace& place);
 
     bool structureChecked_ = false;
     bool lockScreen_ = false;
+    bool mustLogIn_ = false;
 };

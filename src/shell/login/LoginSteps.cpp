@@ -15,14 +15,15 @@ void ApplyMainMenuVisibility() {
 
 namespace shell {
 
-void ForcePasswordChange() {
+bool ForcePasswordChange() {
     std::unique_ptr<ui::Form> form = bindings().forms.create(QStringLiteral("TSetPassword_F"));
     if (!form) {
         logNotInstalled("passwordChange");
-        return;
+        return true;
     }
     form->setProperty("Forced", true);
     form->showModal();
+    return !form->property("ChangedElsewhere").toBool();
 }
 
 void RunUnitCommand() {

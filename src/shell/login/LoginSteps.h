@@ -13,8 +13,9 @@ void ApplyMainMenuVisibility();
 namespace shell {
 
 // The password form in its forced mode: the operator leaves it only with a
-// non-empty password set.
-void ForcePasswordChange();
+// non-empty password set, or when another workstation set one meanwhile;
+// false then, and the operator must log in again with that one.
+bool ForcePasswordChange();
 // The main window's command "单位信息" (NAA).
 void RunUnitCommand();
 // The navigation page in the main window (shell/Navi).

@@ -27,4 +27,18 @@ bool CheckOperatorPassword(const QString& operatorId, const QString& typed);
 // (shown).
 bool StoreOperatorPassword(const QString& operatorId, const QString& password);
 
+enum class PasswordChange {
+    Stored,
+    // The stored password no longer matches the one the operator gave:
+    // another workstation has changed it meanwhile. Nothing is written.
+    ChangedElsewhere,
+    // Not stored; the reason has been shown.
+    Failed,
+};
+// Stores the operator's new password, hashed, only while the stored one
+// still matches `current`. A write of another workstation that gets in the
+// way is waited for and the change tried again.
+PasswordChange ChangeOperatorPassword(const QString& operatorId, const QString& current,
+                                      const QString& password);
+
 } // namespace shell

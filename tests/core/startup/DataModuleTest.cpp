@@ -19,7 +19,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 namespace {
@@ -247,4 +253,106 @@ TEST_F(DataModule, ALostDatabaseIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(ui::terminationRequested());
     EXPECT_EQ(made.size(), 2);
     EXPECT_TRUE(QFile::exists(ws.path("Data/zuq.fdb")));
+}
+
+namespace {
+
+// A folder that refuses new files, for root too (whom permissions do not
+// stop): through the immutable attribute where the file system has one.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const QString& path) : path_(path) {
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        if (!writable())
+            return;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) {
+            const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            ::close(fd);
+        }
+        QFile::setPermissions(path_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool writable() const {
+        QFile probe(path_ + "/probe");
+        const bool opened = probe.open(QIODevice::WriteOnly);
+        if (opened)
+            probe.remove();
+        return opened;
+    }
+
+  private:
+    QString path_;
+    bool immutable_ = false;
+};
+
+} // namespace
+
+// A database that cannot be made ends the start with the reason; the login
+// form would only refuse every operator of a database that is not there.
+TEST_F(DataModule, ADatabaseThatCannotBeMadeEndsTheStartWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void(TempWorkstation&)> prepare;
+        QString engineError; // empty: the engine makes the file
+        QString reason;
+    };
+    const QString fullDisk =
+        "I/O error during \"write\" operation for file \"zuq.fdb.building\"\nError while "
+        "trying to write to file\nNo space left on device";
+    const QList<Case> cases = {
+        {"a read-only Data folder",
+         [](TempWorkstation& w) { QDir().mkpath(w.path("Data")); },
+         {},
+         "数据目录 " + ws.path("Data") + " 只读或没有写入权限"},
+        {"a file named Data",
+         [](TempWorkstation& w) { w.write("Data", "not a folder"); },
+         {},
+         "无法建立数据目录 " + ws.path("Data")},
+        {"a full disk", [](TempWorkstation&) {}, fullDisk, fullDisk},
+    };
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::clearTerminationRequest();
+        messages.port.shown.clear();
+        QDir(ws.path("Data")).removeRecursively();
+        QFile::remove(ws.path("Data"));
+        c.prepare(ws);
+        std::optional<ReadOnlyFolder> readOnly;
+        if (c.reason.contains("只读")) {
+            readOnly.emplace(ws.path("Data"));
+            if (readOnly->writable()) {
+                ADD_FAILURE() << "this file system lets the folder be written";
+                continue;
+            }
+        }
+        if (c.engineError.isEmpty())
+            bindings().databaseFileMaker = nullptr;
+        else
+            bindings().databaseFileMaker = [&c](const QString&, const QString&) { return c.engineError; };
+        messages.port.answer(ui::AnswerOk);
+        start();
+        EXPECT_TRUE(ui::terminationRequested());
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text,
+                  "无法建立数据库 " + ws.path("Data/zuq.fdb") + "\r\n" + c.reason);
+        EXPECT_TRUE(connector.attempts.isEmpty());
+        EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
+        EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.lock")));
+    }
 }

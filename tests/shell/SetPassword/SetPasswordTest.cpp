@@ -119,3 +119,28 @@ TEST_F(SetPasswordTest, TheForcedModeClosesOnlyAfterASuccessfulChange) {
               QStringList({"原密码错误", "原密码错误", "原密码错误", "不能设置空密码！", "密码修改成功"}));
     EXPECT_TRUE(shell::CheckOperatorPassword("001", "新的"));
 }
+
+// The forced mode follows a login with the empty password; another
+// workstation that sets the first password meanwhile ends it without a
+// store, and the login has the operator log in again.
+TEST_F(SetPasswordTest, AFirstPasswordSetElsewhereEndsTheForcedModeWithoutAStore) {
+    database.exec("update sOperator set Pwd='' where Operator_ID='001'");
+    registerShell();
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSetPassword_F*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        database.exec("update sOperator set Pwd='" + shell::HashPassword("elsewhere") +
+                      "' where Operator_ID='001'");
+        messages.port.answer(ui::AnswerOk);
+        fill(*form, "", "mine", "mine");
+        form->btnOKClick();
+        if (form->isVisible()) {
+            ADD_FAILURE() << "still open";
+            form->Forced = false;
+            form->close();
+        }
+    });
+    EXPECT_FALSE(shell::ForcePasswordChange());
+    EXPECT_EQ(texts(), QStringList({"该操作员的密码已在其他工作站修改，请用新密码重新登录！"}));
+    EXPECT_TRUE(shell::CheckOperatorPassword("001", "elsewhere"));
+}

@@ -52,20 +52,24 @@ class LoginLog {
     QtMessageHandler previous_;
 };
 
-// The password window of the forced change, closing as soon as it shows.
+// The password window of the forced change, closing as soon as it shows;
+// with `changedElsewhere` it reports a password another workstation set.
 class ForcedPasswordStandIn final : public ui::Form {
   public:
-    explicit ForcedPasswordStandIn(QStringList& opened) : opened_(opened) {}
+    ForcedPasswordStandIn(QStringList& opened, bool changedElsewhere)
+        : opened_(opened), changedElsewhere_(changedElsewhere) {}
 
   protected:
     void showEvent(QShowEvent* event) override {
         ui::Form::showEvent(event);
         opened_ << (property("Forced").toBool() ? "forced" : "normal");
+        setProperty("ChangedElsewhere", changedElsewhere_);
         QTimer::singleShot(0, this, [this] { close(); });
     }
 
   private:
     QStringList& opened_;
+    bool changedElsewhere_;
 };
 
 // The window the login makes, with the port the helpers write to.
@@ -82,8 +86,9 @@ class LoginTest : public ServicesFixture {
   protected:
     LoginTest() {
         registerShell();
-        bindings().forms.add({"TSetPassword_F"},
-                             [this] { return std::make_unique<ForcedPasswordStandIn>(passwordWindows); });
+        bindings().forms.add({"TSetPassword_F"}, [this] {
+            return std::make_unique<ForcedPasswordStandIn>(passwordWindows, passwordChangedElsewhere);
+        });
         TrSetup.Version = "v7.6.0";
         TMVars::SetLoginDate(QDate(2006, 1, 20));
         TDBVar::state().CurComUnit_ID.clear();
@@ -139,6 +144,7 @@ class LoginTest : public ServicesFixture {
     int mainWindowsMade = 0;
     bool failMainWindow = false;
     QStringList passwordWindows;
+    bool passwordChangedElsewhere = false;
     std::unique_ptr<LoginTestMain> main;
     LoginLog log;
 };
@@ -312,6 +318,43 @@ TEST_F(LoginTest, AReloginAsAnotherOperatorShowsThatOperatorOnly) {
     EXPECT_EQ(mainWindowsMade, 1);
     EXPECT_EQ(navigationPages(), 1);
     EXPECT_EQ(dailyReports, 1);
+}
+
+// Another workstation set the empty first password while the forced change
+// was open: the operator logs in again with it before anything of the
+// session can be used, and a re-login cannot be left without a login.
+TEST_F(LoginTest, APasswordSetElsewhereDuringTheForcedChangeSendsBackToTheLogin) {
+    passwordChangedElsewhere = true;
+    for (const bool relogin : {false, true}) {
+        SCOPED_TRACE(relogin ? "re-login" : "first login");
+        Tlog_F form;
+        form.ReLogMode = relogin;
+        form.show();
+        form.eOperator_ID->setText("ADMIN");
+        messages.port.answer(ui::AnswerOk);
+        form.btnOKClick();
+        EXPECT_FALSE(form.LoggedIn);
+        EXPECT_TRUE(form.LoginAgain);
+        EXPECT_EQ(form.ePassWord->text(), "");
+        ASSERT_EQ(mainWindowsMade, 1);
+        EXPECT_EQ(main->isVisible(), relogin) << "the first login hides the window it showed";
+        form.show();
+        EXPECT_EQ(form.close(), !relogin);
+    }
+    EXPECT_EQ(passwordWindows, QStringList({"forced", "forced"}));
+    EXPECT_EQ(navigationPages(), 0);
+    EXPECT_EQ(dailyReports, 0);
+
+    database.exec("update sOperator set Pwd='" + shell::HashPassword("set elsewhere") +
+                  "' where Operator_ID='ADMIN'");
+    Tlog_F form;
+    form.show();
+    form.eOperator_ID->setText("ADMIN");
+    form.ePassWord->setText("set elsewhere");
+    form.btnOKClick();
+    EXPECT_TRUE(form.LoggedIn);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(navigationPages(), 1);
 }
 
 TEST_F(LoginTest, TheLockScreenOpensOnlyToTheOperatorsPassword) {

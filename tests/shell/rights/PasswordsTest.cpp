@@ -1,6 +1,10 @@
 #include "shell/rights/Passwords.h"
 
 #include "support/ServicesFixture.h"
+#include "support/Waits.h"
+
+#include <QProcess>
+#include <QRegularExpression>
 
 using shell::PasswordMatch;
 
@@ -61,4 +65,23 @@ TEST_F(OperatorPasswords, EmptyStaysEmptyAndUnknownOperatorsFail) {
     EXPECT_NE(storedPassword(), "new");
     EXPECT_TRUE(shell::CheckOperatorPassword("001", "new"));
     EXPECT_FALSE(shell::CheckOperatorPassword("001", ""));
+}
+
+// The replaced value of a row stays in the database file as an older version
+// until the engine collects it; the rehash of a plain password has it
+// collected at once, not by some later reader.
+TEST_F(OperatorPasswords, ARehashedPlainPasswordLeavesNoOlderVersionOfTheRow) {
+    const QString plain = "Plain-Secret-42";
+    database.exec("insert into sOperator (Operator_ID, Operator_Name, Pwd) values ('001', '张三', '" + plain +
+                  "')");
+    ASSERT_TRUE(shell::CheckOperatorPassword("001", plain));
+    database.copy.connection().close();
+
+    QProcess statistics;
+    statistics.start("/usr/bin/fbstat", {"-r", "-t", "SOPERATOR", database.copy.path()});
+    ASSERT_TRUE(statistics.waitForFinished(patientWaitMs));
+    const QString report = QString::fromUtf8(statistics.readAllStandardOutput());
+    const QRegularExpressionMatch versions = QRegularExpression("total versions: (\\d+)").match(report);
+    ASSERT_TRUE(versions.hasMatch()) << report.toStdString();
+    EXPECT_EQ(versions.captured(1), "0") << report.toStdString();
 }
