@@ -1,5 +1,6 @@
 #include "documents/BillSave.h"
 
+#include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
@@ -7,18 +8,36 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace TDBVar {
 
 namespace {
 
 // LockConflict: the unit's lock itself failed on a conflict, before any of
-// the bill was written.
+// the bill was written. Refused: nothing written, for the result's refusal.
 enum class Outcome { Saved, Refused, Failed, Conflict, LockConflict };
 
 const QString emptyNumberText = QStringLiteral("执行失败！返回单据号为空");
+
+void showRefusal(const BillSaveRefusal& refusal) {
+    switch (refusal.kind) {
+    case ui::BoxKind::Error:
+        TMVars::ShowError(refusal.text);
+        return;
+    case ui::BoxKind::Info:
+        TMVars::ShowInfo(refusal.text);
+        return;
+    case ui::BoxKind::Help:
+        TMVars::ShowHelpText(refusal.text);
+        return;
+    default:
+        TMVars::ShowWarning(refusal.text);
+    }
+}
 
 QString terminated(const QString& statement) {
     const QString body = statement.trimmed();
@@ -45,10 +64,15 @@ class Attempt {
         // conflict when its holder commits: that is the lock being handed
         // on, not a failure of this bill.
         const QString lock = BillSaveLockSql(request_.unitId);
-        if (!runner_.exec(lock)) {
+        QString locked;
+        if (!runner_.exec(lock, &locked)) {
             const Outcome outcome = failed(lock);
             return outcome == Outcome::Conflict ? Outcome::LockConflict : outcome;
         }
+        // A missing row locks nothing: two saves of the unit would not wait
+        // for each other.
+        if (locked.isEmpty())
+            return refused(BillSaveRefusal(BillSaveNoUnitText));
         QString number = request_.modifyNumber;
         if (request_.numberStatement) {
             const QString first = returningBlock({*request_.numberStatement});
@@ -64,10 +88,8 @@ class Attempt {
             if (!runner_.exec(block))
                 return failed(block);
         }
-        if (request_.check && !request_.check(number)) {
-            runner_.rollback();
-            return Outcome::Refused;
-        }
+        if (const BillSaveRefusal refusal = check(number); !refusal.empty())
+            return refused(refusal);
         if (!runner_.commit())
             return failed("commit");
         result_.number = number;
@@ -78,18 +100,20 @@ class Attempt {
         const bool checked = bool(request_.check);
         const QString batch = BillSaveBatchSql(request_, !checked);
         QString number;
-        if (!runner_.exec(batch, &number))
+        if (!runner_.exec(batch, &number)) {
+            // The batch's lock ends it with this text when the unit has no row.
+            if (runner_.lastError().contains(BillSaveNoUnitText))
+                return refused(BillSaveRefusal(BillSaveNoUnitText), true);
             return failed(batch, true);
+        }
         if (!request_.numberStatement)
             number = request_.modifyNumber;
         number = number.trimmed();
         if (number.isEmpty())
             return noNumber(batch, checked);
         if (checked) {
-            if (!request_.check(number)) {
-                runner_.exec(sqlServerRollback);
-                return Outcome::Refused;
-            }
+            if (const BillSaveRefusal refusal = check(number); !refusal.empty())
+                return refused(refusal, true);
             if (!runner_.exec(" commit tran "))
                 return failed(" commit tran ", true);
         }
@@ -99,6 +123,19 @@ class Attempt {
 
   private:
     static inline const QString sqlServerRollback = QStringLiteral(" if (@@trancount>0) rollback tran ");
+
+    BillSaveRefusal check(const QString& number) const {
+        return request_.check ? request_.check(number) : BillSaveRefusal{};
+    }
+
+    Outcome refused(const BillSaveRefusal& refusal, bool sqlServer = false) {
+        if (sqlServer)
+            runner_.exec(sqlServerRollback);
+        else
+            runner_.rollback();
+        result_.refusal = refusal;
+        return Outcome::Refused;
+    }
 
     Outcome failed(const QString& sql, bool sqlServer = false) {
         result_.failedSql = sql;
@@ -166,6 +203,15 @@ bool ConnectionBillSaveRunner::exec(const QString& sql, QString* firstValue) {
     return true;
 }
 
+std::chrono::milliseconds BillSaveRunner::steadyTime() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void BillSaveRunner::pause(std::chrono::milliseconds wait) {
+    QThread::msleep(static_cast<unsigned long>(wait.count()));
+}
+
 void ConnectionBillSaveRunner::fail(const QSqlError& error) {
     error_ = db::errorText(error);
     conflict_ = db::isConflict(error);
@@ -176,7 +222,8 @@ QString BillSaveLockSql(const QString& unitId) {
         return "select ComUnit_ID from cComUnit where ComUnit_ID=" + db::quote(unitId) + " with lock";
     return "declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) "
            "where ComUnit_ID=" +
-           db::quote(unitId);
+           db::quote(unitId) + " if (@LockUnit is null) begin rollback tran raiserror(N" +
+           db::quote(BillSaveNoUnitText) + ",16,1) return end";
 }
 
 QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
@@ -189,7 +236,11 @@ QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
 }
 
 BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner) {
+    // Other tills of the unit wait while this one holds the lock: nothing in
+    // here may wait for a person.
+    const ui::LockHeldScope lockHeld;
     BillSaveResult result;
+    const std::chrono::milliseconds giveUp = runner.steadyTime() + BillSaveLockWait;
     for (int attempt = 1; attempt <= BillSaveAttempts;) {
         result.attempts = attempt;
         Attempt once(request, runner, result);
@@ -206,28 +257,36 @@ BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runne
             ++attempt;
             break;
         case Outcome::LockConflict:
-            // Each one means another save of the unit committed meanwhile;
-            // the bound only keeps a lock that never settles from looping.
-            if (result.lockRetries == BillSaveLockRetries)
+            // Each one means another save of the unit committed meanwhile.
+            if (runner.steadyTime() >= giveUp) {
+                result.refused = true;
+                result.refusal = BillSaveRefusal(BillSaveLockBusyText);
                 return result;
+            }
             ++result.lockRetries;
+            runner.pause(std::chrono::milliseconds(
+                QRandomGenerator::global()->bounded(1, int(BillSaveLockBackOff.count()) + 1)));
             break;
         }
     }
     return result;
 }
 
-bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner) {
+bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRefusal* refusal) {
     const BillSaveResult result = RunBillSave(request, runner);
     TCodeResult.crNewNo = result.saved ? result.number : QString();
-    if (!result.saved && !result.refused)
+    if (result.refused)
+        showRefusal(result.refusal);
+    else if (!result.saved)
         TMVars::ReportSqlError(result.failedSql, "  " + result.error);
+    if (refusal)
+        *refusal = result.refusal;
     return result.saved;
 }
 
-bool SaveBill(const BillSaveRequest& request) {
+bool SaveBill(const BillSaveRequest& request, BillSaveRefusal* refusal) {
     ConnectionBillSaveRunner runner(TMVars::state().Connection);
-    return SaveBill(request, runner);
+    return SaveBill(request, runner, refusal);
 }
 
 } // namespace TDBVar

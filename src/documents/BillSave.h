@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/ui/MessagePort.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -12,6 +15,23 @@
 // number twice nor both issue a lot's last unit, and a save that fails or is
 // interrupted leaves nothing and uses up no number.
 namespace TDBVar {
+
+// Why a save wrote nothing, told to the user only once the unit's lock is
+// released, so that no other workstation waits while the box is open. Empty
+// when the save may go on.
+struct BillSaveRefusal {
+    BillSaveRefusal() = default;
+    explicit BillSaveRefusal(QString text, ui::BoxKind kind = ui::BoxKind::Warning, QString focus = {})
+        : text(std::move(text)), kind(kind), focus(std::move(focus)) {}
+
+    QString text;
+    // Error, Info, Warning or Help.
+    ui::BoxKind kind = ui::BoxKind::Warning;
+    // The object name of the control the form puts the focus on; empty for
+    // none.
+    QString focus;
+    bool empty() const { return text.isEmpty(); }
+};
 
 struct BillSaveRequest {
     QString unitId;
@@ -26,9 +46,9 @@ struct BillSaveRequest {
     // empty number and use @NewNo.
     std::function<QStringList(const QString& number)> statements;
     // Runs after the writes, in the same transaction and under the lock,
-    // given the number; false refuses the save (the check shows its own
-    // message) and nothing is written.
-    std::function<bool(const QString& number)> check;
+    // given the number; a refusal undoes the save. It shows nothing itself:
+    // the save shows the refusal after the rollback.
+    std::function<BillSaveRefusal(const QString& number)> check;
 };
 
 // What the save sends to the database, one statement at a time; the SQL
@@ -47,6 +67,10 @@ class BillSaveRunner {
     // The last failure was a conflict with another transaction (SQLSTATE
     // 40001: an update conflict or a deadlock victim): worth a fresh try.
     virtual bool lastFailureWasConflict() const = 0;
+    // A steady clock, and the pause before the unit's lock is asked for
+    // again: a test's runner keeps time of its own, so no test waits.
+    virtual std::chrono::milliseconds steadyTime() const;
+    virtual void pause(std::chrono::milliseconds wait);
 };
 
 // Runs statements through QtSql on one connection.
@@ -71,14 +95,24 @@ class ConnectionBillSaveRunner : public BillSaveRunner {
 // Conflicts of the bill's own statements: at most this many attempts.
 inline constexpr int BillSaveAttempts = 5;
 // Conflicts on the unit's lock (nothing written yet) do not count as
-// attempts; they are retried up to this many times.
-inline constexpr int BillSaveLockRetries = 1000;
+// attempts; they are retried, each after a random pause of up to
+// BillSaveLockBackOff so that the waiting workstations do not ask again all
+// at once, until BillSaveLockWait has passed since the first asking.
+inline constexpr std::chrono::seconds BillSaveLockWait{30};
+inline constexpr std::chrono::milliseconds BillSaveLockBackOff{20};
 inline constexpr int BillSaveBlockLines = 50;
+
+// The refusals of the save itself.
+inline const QString BillSaveNoUnitText = QStringLiteral("单位信息不存在，不能保存！");
+inline const QString BillSaveLockBusyText = QStringLiteral("其他电脑正在保存本单位的单据，请稍后再保存！");
 
 struct BillSaveResult {
     bool saved = false;
-    // The check said no: nothing to report, it has spoken.
+    // Nothing was written, for the reason in refusal: the check's, a unit
+    // without its row (which could not be locked), or a lock that did not
+    // come in time.
     bool refused = false;
+    BillSaveRefusal refusal;
     QString number;
     int attempts = 0;
     // Conflicts met while waiting for the unit's lock, each tried again.
@@ -88,18 +122,22 @@ struct BillSaveResult {
     QString error;
 };
 
-// The save itself, without a message: for callers on other threads.
+// The save itself, without a message: for callers on other threads. No box
+// may be shown on this thread while it runs (asserted in debug builds).
 BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner);
 
 // The save on the shared connection (or the given runner): the number goes
-// to TCodeResult.crNewNo; a failure is shown through ReportSqlError.
-bool SaveBill(const BillSaveRequest& request);
-bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner);
+// to TCodeResult.crNewNo; a failure is shown through ReportSqlError. A
+// refusal is shown in its box after the rollback, with the lock released,
+// and handed to the caller in refusal (for the focus).
+bool SaveBill(const BillSaveRequest& request, BillSaveRefusal* refusal = nullptr);
+bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRefusal* refusal = nullptr);
 
 // The texts of the save, for its tests and the golden files.
 QString BillSaveLockSql(const QString& unitId);
-// The SQL Server batch: the lock at its head, then the number and the
-// statements; without a check it ends with its commit.
+// The SQL Server batch: the lock at its head (a unit without its row ends it
+// with BillSaveNoUnitText), then the number and the statements; without a
+// check it ends with its commit.
 QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit);
 
 } // namespace TDBVar

@@ -162,9 +162,15 @@ TEST_F(QuickAddsTest, ClassMakersRunTwiceMakeOneRow) {
 }
 
 TEST_F(QuickAddsTest, AFailedInsertEndsTheCallersSaveAndLeavesNoRow) {
+    // The quick class's top class is there; its small class and the service
+    // classes cannot be made.
+    database.exec(
+        "insert into cMaterialBigType (MaterialBigType_ID, MaterialBigType_Name) values ('50', '简明大类')");
     database.exec("create exception E_TEST 'refused'");
     database.exec("create trigger T_CLIENT for aClient before insert as begin exception E_TEST; end");
     database.exec("create trigger T_UNIT for cMaterialUnit before insert as begin exception E_TEST; end");
+    database.exec("create trigger T_BIG for cMaterialBigType before insert as begin exception E_TEST; end");
+    database.exec("create trigger T_TINY for cMaterialTinyType before insert as begin exception E_TEST; end");
     TSysPara.SysModel = 1;
     database.exec("create trigger T_SUPPLIER for cSupplierCom before insert as begin exception E_TEST; end");
     const struct {
@@ -186,6 +192,14 @@ TEST_F(QuickAddsTest, AFailedInsertEndsTheCallersSaveAndLeavesNoRow) {
              TDBVar::EnsureGoodsUnitByName("桶", id);
          },
          "cMaterialUnit"},
+        // No service item in a class that is not there.
+        {"EnsureServiceItemByName",
+         [] {
+             QString id;
+             TDBVar::EnsureServiceItemByName("洗车", id);
+         },
+         "aMaterial"},
+        {"EnsureQuickGoodsClass", [] { TDBVar::EnsureQuickGoodsClass("50"); }, "cMaterialTinyType"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.routine);

@@ -4,6 +4,7 @@
 
 #include "documents/BillSave.h"
 
+#include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/sql/SqlExec.h"
 #include "documents/DocumentsFixture.h"
@@ -21,12 +22,15 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <future>
 
 namespace {
 
+using TDBVar::BillSaveRefusal;
 using TDBVar::BillSaveRequest;
 
 // One line of a sale from store 1, as the outbound save sends it; an empty
@@ -100,7 +104,7 @@ TEST(BillSave, ATenLineBillIsSavedWholeUnderItsNumber) {
         // The check sees the bill's own rows before they are committed.
         seen = number + " " +
                TMVars::QueryScalarText("select count(*) from aOutMemo where OutBase_No=" + db::quote(number));
-        return true;
+        return BillSaveRefusal{};
     };
     EXPECT_TRUE(TDBVar::SaveBill(request));
     EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
@@ -126,18 +130,49 @@ TEST(BillSave, AFailingThirdBlockLeavesNothingAndTheNumberIsUsedAgain) {
     EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
 }
 
-TEST(BillSave, ARefusingCheckLeavesNothingAndIsNotRetried) {
+// The refusal is shown by the save once the lock is released (a box under
+// the lock stops a debug build, below) and handed back for the focus.
+TEST(BillSave, ARefusingCheckLeavesNothingIsNotRetriedAndIsShownAfterTheRollback) {
     DocumentsDatabase db;
     fillTenGoods(db);
     BillSaveRequest request = tenLineSale();
     int checks = 0;
     request.check = [&](const QString&) {
         ++checks;
-        return false;
+        return BillSaveRefusal{"库存不足！", ui::BoxKind::Info, "eMaterial_ID"};
     };
-    EXPECT_FALSE(TDBVar::SaveBill(request));
+    db.messages.port.answer(ui::AnswerOk);
+    BillSaveRefusal refusal;
+    EXPECT_FALSE(TDBVar::SaveBill(request, &refusal));
     EXPECT_EQ(checks, 1);
-    EXPECT_TRUE(db.messages.port.shown.isEmpty());
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_EQ(db.messages.port.shown[0].kind + " " + db.messages.port.shown[0].text, "Info 库存不足！");
+    EXPECT_EQ(refusal.focus, "eMaterial_ID");
+    EXPECT_EQ(written(db), "0 0 0");
+}
+
+// Without its row a unit's saves would take no lock and not wait for each
+// other: each is refused before anything is written.
+TEST(BillSave, AUnitWithoutItsRowIsRefusedEachTime) {
+    DocumentsDatabase db;
+    addLot(db, 1, "G1", 10);
+    int checks = 0;
+    BillSaveRequest request = oneSale();
+    request.check = [&](const QString&) {
+        ++checks;
+        return BillSaveRefusal{};
+    };
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        db.messages.port.answer(ui::AnswerOk);
+        BillSaveRefusal refusal;
+        EXPECT_FALSE(TDBVar::SaveBill(request, &refusal));
+        EXPECT_EQ(refusal.text, "单位信息不存在，不能保存！");
+        ASSERT_EQ(db.messages.port.shown.size(), save);
+        EXPECT_EQ(db.messages.port.shown.last().kind + " " + db.messages.port.shown.last().text,
+                  "Warning 单位信息不存在，不能保存！");
+    }
+    EXPECT_EQ(checks, 0);
     EXPECT_EQ(written(db), "0 0 0");
 }
 
@@ -165,11 +200,14 @@ TEST(BillSave, AModifySaveKeepsItsNumber) {
 }
 
 // A SQL Server connection: records what it is sent; the batches listed in
-// conflicts fail as deadlock victims, and a batch answers the number.
+// conflicts fail (as deadlock victims unless told otherwise), and a batch
+// answers the number.
 class RecordingRunner : public TDBVar::BillSaveRunner {
   public:
     QStringList sent;
     int conflicts = 0;
+    QString error = "Transaction was deadlocked";
+    bool conflict = true;
 
     bool begin() override { return true; }
     bool commit() override { return true; }
@@ -184,8 +222,8 @@ class RecordingRunner : public TDBVar::BillSaveRunner {
             *firstValue = "XS080305001";
         return true;
     }
-    QString lastError() const override { return "Transaction was deadlocked"; }
-    bool lastFailureWasConflict() const override { return true; }
+    QString lastError() const override { return error; }
+    bool lastFailureWasConflict() const override { return conflict; }
 };
 
 TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
@@ -200,14 +238,16 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     };
     request.check = [&](const QString& number) {
         runner.sent << "<check " + number + ">";
-        return true;
+        return BillSaveRefusal{};
     };
     EXPECT_TRUE(TDBVar::SaveBill(request, runner));
     EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
-    const QString batch = " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
-                          "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
-                          "declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo  "
-                          "insert into T values(@NewNo) ";
+    const QString batch =
+        " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
+        "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
+        "if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',16,1) "
+        "return end declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo  "
+        "insert into T values(@NewNo) ";
     EXPECT_EQ(runner.sent, QStringList({batch, " if (@@trancount>0) rollback tran ", batch,
                                         "<check XS080305001>", " commit tran "}));
 
@@ -227,14 +267,29 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     EXPECT_EQ(runner.sent.filter("begin tran").size(), 5);
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_TRUE(messages.port.shown[0].text.contains("deadlocked"));
+
+    // A unit without its row ends the batch: refused, and not tried again.
+    runner.sent.clear();
+    runner.conflicts = 1;
+    runner.error = "[FreeTDS][SQL Server]单位信息不存在，不能保存！";
+    runner.conflict = false;
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(runner.sent.size(), 2);
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_EQ(messages.port.shown[1].kind + " " + messages.port.shown[1].text,
+              "Warning 单位信息不存在，不能保存！");
 }
 
 // A Firebird connection with no database: the unit's lock and the bill's
 // own statements fail on a conflict as many times as given (-1: always).
+// Its clock moves only by the pauses it is asked for.
 class ConflictingRunner : public TDBVar::BillSaveRunner {
   public:
     int lockConflicts = 0;
     int billConflicts = 0;
+    std::chrono::milliseconds now{0};
+    QList<qint64> pauses;
 
     bool begin() override { return true; }
     bool commit() override { return true; }
@@ -251,6 +306,11 @@ class ConflictingRunner : public TDBVar::BillSaveRunner {
     }
     QString lastError() const override { return "update conflicts with concurrent update"; }
     bool lastFailureWasConflict() const override { return true; }
+    std::chrono::milliseconds steadyTime() const override { return now; }
+    void pause(std::chrono::milliseconds wait) override {
+        pauses << wait.count();
+        now += wait;
+    }
 };
 
 TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
@@ -259,15 +319,11 @@ TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
         int billConflicts;
         bool saved;
         int attempts;
-        int lockRetries;
     };
     const Case cases[] = {
-        {TDBVar::BillSaveAttempts + 2, 0, true, 1, TDBVar::BillSaveAttempts + 2},
-        {TDBVar::BillSaveAttempts + 2, TDBVar::BillSaveAttempts - 1, true, TDBVar::BillSaveAttempts,
-         TDBVar::BillSaveAttempts + 2},
-        {1, TDBVar::BillSaveAttempts, false, TDBVar::BillSaveAttempts, 1},
-        // A lock that never settles ends as a failure, not a loop.
-        {-1, 0, false, 1, TDBVar::BillSaveLockRetries},
+        {TDBVar::BillSaveAttempts + 2, 0, true, 1},
+        {TDBVar::BillSaveAttempts + 2, TDBVar::BillSaveAttempts - 1, true, TDBVar::BillSaveAttempts},
+        {1, TDBVar::BillSaveAttempts, false, TDBVar::BillSaveAttempts},
     };
     TrSetup.DBKind = "FB";
     for (const Case& c : cases) {
@@ -279,12 +335,58 @@ TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
         const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
         EXPECT_EQ(result.saved, c.saved);
         EXPECT_EQ(result.attempts, c.attempts);
-        EXPECT_EQ(result.lockRetries, c.lockRetries);
+        EXPECT_EQ(result.lockRetries, c.lockConflicts);
+        EXPECT_EQ(runner.pauses.size(), c.lockConflicts);
         if (!c.saved) {
             EXPECT_EQ(result.error, "update conflicts with concurrent update");
-            EXPECT_EQ(result.failedSql.endsWith("with lock"), c.lockConflicts < 0);
         }
     }
+}
+
+// A lock that never comes in time (another till keeps winning it) ends in a
+// sentence, after pauses of random length between the tries.
+TEST(BillSave, TheLockIsGivenUpAfterItsTimeWithASentence) {
+    TrSetup.DBKind = "FB";
+    ConflictingRunner runner;
+    runner.lockConflicts = -1;
+    ScriptedMessagesScope messages;
+    messages.port.answer(ui::AnswerOk);
+    BillSaveRefusal refusal;
+    EXPECT_FALSE(TDBVar::SaveBill(oneSale(), runner, &refusal));
+    EXPECT_EQ(refusal.text, TDBVar::BillSaveLockBusyText);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].kind + " " + messages.port.shown[0].text,
+              "Warning 其他电脑正在保存本单位的单据，请稍后再保存！");
+    ASSERT_FALSE(runner.pauses.isEmpty());
+    EXPECT_GE(runner.now, TDBVar::BillSaveLockWait);
+    EXPECT_LT(runner.now - std::chrono::milliseconds(runner.pauses.last()), TDBVar::BillSaveLockWait)
+        << "given up at the first try past the time";
+    const auto [shortest, longest] = std::minmax_element(runner.pauses.begin(), runner.pauses.end());
+    EXPECT_GE(*shortest, 1);
+    EXPECT_LE(*longest, TDBVar::BillSaveLockBackOff.count());
+    EXPECT_LT(*shortest, *longest) << "the pauses differ";
+}
+
+// A box under the unit's lock keeps every other till of the unit waiting
+// until the cashier closes it: a debug build stops there at once.
+TEST(BillSaveDeathTest, ABoxWhileTheLockIsHeldStopsADebugBuild) {
+#ifdef QT_NO_DEBUG
+    GTEST_SKIP() << "asserted in debug builds";
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TrSetup.DBKind = "FB";
+    BillSaveRequest request = oneSale();
+    request.check = [](const QString&) {
+        TMVars::ShowWarning("库存不足！");
+        return BillSaveRefusal{};
+    };
+    EXPECT_DEATH(
+        {
+            RecordingRunner runner;
+            TDBVar::RunBillSave(request, runner);
+        },
+        "other workstations wait for a lock");
+#endif
 }
 
 // A connection that calls beforeLock each time it is about to ask for the
@@ -308,7 +410,7 @@ class PacedRunner : public TDBVar::ConnectionBillSaveRunner {
 class OtherWorkstation {
   public:
     OtherWorkstation(const QString& path, BillSaveRequest request,
-                     std::function<bool(QSqlDatabase&, const QString&)> check = {},
+                     std::function<BillSaveRefusal(QSqlDatabase&, const QString&)> check = {},
                      std::function<void()> beforeLock = {}) {
         thread_ = QThread::create([this, path, request, check, beforeLock]() mutable {
             {
@@ -370,7 +472,7 @@ TEST(BillSaveConcurrency, TwoNewBillsOfOneUnitGetConsecutiveNumbers) {
     first.check = [&](const QString&) {
         other = std::make_unique<OtherWorkstation>(db.database.path(), oneSale());
         waitUntilWaiting(db, *other);
-        return true;
+        return BillSaveRefusal{};
     };
     ASSERT_TRUE(TDBVar::SaveBill(first));
     other->join();
@@ -397,7 +499,7 @@ TEST(BillSaveConcurrency, ASaveWaitingBehindManySavesIsSaved) {
                                                        [&lockHeld] { lockHeld.acquire(); });
         lockHeld.release();
         waitUntilWaiting(db, *other);
-        return true;
+        return BillSaveRefusal{};
     };
     for (int i = 0; i < ahead; ++i)
         EXPECT_TRUE(TDBVar::SaveBill(first));
@@ -426,7 +528,7 @@ TEST(BillSaveConcurrency, ALotsLastUnitIsIssuedOnce) {
     first.check = [&](const QString&) {
         other = std::make_unique<OtherWorkstation>(db.database.path(), oneSale());
         waitUntilWaiting(db, *other);
-        return true;
+        return BillSaveRefusal{};
     };
     ASSERT_TRUE(TDBVar::SaveBill(first));
     other->join();
@@ -437,6 +539,11 @@ TEST(BillSaveConcurrency, ALotsLastUnitIsIssuedOnce) {
     EXPECT_EQ(db.scalar("select list(cast(In_Num - Out_Num as integer), ' ') from "
                         "(select * from aAuditor order by List_No)"),
               "0 4");
+}
+
+// The check of a sale that leaves the store this much.
+BillSaveRefusal belowZero(double left) {
+    return left >= 0 ? BillSaveRefusal{} : BillSaveRefusal{"库存不足！"};
 }
 
 TEST(BillSaveConcurrency, TheStoresLastUnitIsSoldOnceWhenNegativeStockIsRefused) {
@@ -452,15 +559,16 @@ TEST(BillSaveConcurrency, TheStoresLastUnitIsSoldOnceWhenNegativeStockIsRefused)
         other = std::make_unique<OtherWorkstation>(
             db.database.path(), second, [stock](QSqlDatabase& connection, const QString&) {
                 QSqlQuery query(connection);
-                return query.exec(stock) && query.next() && query.value(0).toDouble() >= 0;
+                return belowZero(query.exec(stock) && query.next() ? query.value(0).toDouble() : -1);
             });
         waitUntilWaiting(db, *other);
-        return TMVars::QueryScalarText(stock).toDouble() >= 0;
+        return belowZero(TMVars::QueryScalarText(stock).toDouble());
     };
     ASSERT_TRUE(TDBVar::SaveBill(first));
     other->join();
     EXPECT_FALSE(other->result.saved);
     EXPECT_TRUE(other->result.refused) << other->result.error.toStdString();
+    EXPECT_EQ(other->result.refusal.text, "库存不足！");
     EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "1");
     EXPECT_EQ(db.scalar(stock), "0");
 }
@@ -487,7 +595,7 @@ TEST(BillSaveCrash, ChildSavesAndWaitsToBeKilled) {
         std::fputs("ready\n", stdout);
         std::fflush(stdout);
         std::promise<void>().get_future().wait();
-        return true;
+        return BillSaveRefusal{};
     };
     TDBVar::SaveBill(request);
 }

@@ -7,13 +7,17 @@
 
 #include "../codes/RecordingPopups.h"
 #include "core/ports/FormRequests.h"
+#include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTest>
+
+#include <map>
 
 namespace {
 
@@ -117,6 +121,37 @@ TEST(RecodeSql, ChecksInOrder) {
             EXPECT_EQ(stop->warning, c.warning) << c.name;
             EXPECT_EQ(stop->focus, c.focus) << c.name;
         }
+    }
+}
+
+// Each product's new database names the tables that hold a goods code; all
+// but the report work tables follow a recode, so a table added later cannot
+// be forgotten.
+TEST(RecodeSql, EveryTableWithAGoodsCodeInEveryProductIsRecoded) {
+    std::map<testdb::Group, QStringList> held;
+    for (testdb::Group group : {testdb::Group::General, testdb::Group::Drug, testdb::Group::Repair}) {
+        TestDatabase database(group);
+        ASSERT_EQ(database.error(), QString());
+        QSqlQuery query(database.connection());
+        ASSERT_TRUE(
+            query.exec("select trim(f.rdb$relation_name) from rdb$relation_fields f join rdb$relations r "
+                       "on r.rdb$relation_name = f.rdb$relation_name where f.rdb$field_name = "
+                       "'MATERIAL_ID' and r.rdb$view_blr is null and coalesce(r.rdb$system_flag, 0) = 0"));
+        while (query.next())
+            held[group] << query.value(0).toString();
+        held[group].sort();
+    }
+    for (const QString& product : Products::Codes()) {
+        const QChar kind = Products::Kind(product);
+        const testdb::Group group = Products::IsDrugProduct(product)     ? testdb::Group::Drug
+                                    : Products::IsRepairProduct(product) ? testdb::Group::Repair
+                                                                         : testdb::Group::General;
+        QStringList recoded = RecodedTablesBefore() + QStringList{"aMaterial"} + RecodedTablesAfter(kind) +
+                              RecodeSkippedTables();
+        for (QString& table : recoded)
+            table = table.toUpper();
+        recoded.sort();
+        EXPECT_EQ(recoded, held[group]) << product.toStdString();
     }
 }
 

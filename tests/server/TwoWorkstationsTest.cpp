@@ -1,6 +1,7 @@
 // Two workstation programs on one database through a Firebird server: login,
-// the structure check's refusal, numbering, the last unit, a backup while the
-// other writes, and a server that stops under a running program.
+// the structure check's refusal, numbering, the last unit (and the loser's
+// box, which holds no lock), a backup while the other writes, and a server
+// that stops under a running program.
 
 #include "core/sql/FirebirdSupport.h"
 #include "platform/db/FbServices.h"
@@ -261,6 +262,35 @@ TEST(TwoWorkstations, TheLastUnitIsSoldOnce) {
                       "order by List_No)"),
             c.leftAfter);
     }
+}
+
+// The losing save of the last unit tells its user once the unit's lock is
+// released: while its box stays open the other workstation's next save of
+// the unit goes through.
+TEST(TwoWorkstations, ARefusedSavesOpenBoxKeepsNoOtherSaveOfTheUnitWaiting) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    fillUnitAndGoods(db);
+    db.exec(
+        "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, In_Date, "
+        "Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values ('U1', 1, 'RK1', 1, 'GL', 1, "
+        "'2020-01-01', 7, 1, 0, 0, 'V')");
+    Workstation first(db.newWorkstation(), "sell", {"GL", "hold", "more"});
+    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
+    Workstation second(db.newWorkstation(), "sell", {"GL", "keepbox"});
+    EXPECT_TRUE(othersWaitForTheLock(db, second)) << second.output().toStdString();
+    first.tell("go");
+    EXPECT_TRUE(first.waitFor("sold XS2406")) << first.output().toStdString();
+    ASSERT_TRUE(second.waitFor("box 库存不足！")) << second.output().toStdString();
+
+    first.tell("G1");
+    EXPECT_TRUE(first.waitFor("sold XS2406")) << first.output().toStdString();
+    second.tell("ok");
+    EXPECT_TRUE(second.waitFor("not sold")) << second.output().toStdString();
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_EQ(db.scalar("select list(Material_ID, ' ') from (select * from aOutMemo order by OutBase_No)"),
+              "GL G1");
 }
 
 TEST(TwoWorkstations, ABackupWhileTheOtherWritesRestoresToTheRowsItSaw) {

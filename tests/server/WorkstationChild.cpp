@@ -48,11 +48,16 @@ QString hear() {
     return QString::fromStdString(line);
 }
 
-// Says every box and answers it as a user who agrees would.
+// Says every box and answers it as a user who agrees would; a box kept open
+// is answered at the test's word.
 class SpokenMessages final : public ui::MessagePort {
   public:
+    bool keepOpen = false;
+
     int messageBox(ui::BoxKind kind, const QString&, const QString& text) override {
         say("box " + QString(text).replace('\n', ' ').replace('\r', ' '));
+        if (keepOpen)
+            hear();
         const bool question = kind == ui::BoxKind::YesNo || kind == ui::BoxKind::WarningYesNo ||
                               kind == ui::BoxKind::YesNoCancel;
         return question ? ui::AnswerYes : ui::AnswerOk;
@@ -151,23 +156,26 @@ void saveBills(const QStringList& arguments) {
 }
 
 // Sells one unit of the goods, refused when the store's stock would go
-// below zero; with "hold" it keeps its transaction open after its writes
-// until the test's word.
-void sell(const QStringList& arguments) {
-    const QString goods = arguments.value(0);
-    TDBVar::BillSaveRequest request = oneSale(goods);
-    const bool hold = arguments.value(1) == "hold";
-    request.check = [&](const QString&) {
-        if (hold) {
-            say("holding");
-            hear();
-        }
-        if (TDBVar::GetStockNum(goods, "1").toDouble() >= 0)
-            return true;
-        TMVars::ShowWarning("库存不足！");
-        return false;
-    };
-    say(TDBVar::SaveBill(request) ? "sold " + TCodeResult.crNewNo : "not sold");
+// below zero. With "hold" it keeps its transaction open after its writes
+// until the test's word; with "more" it then sells the goods each further
+// word names; with "keepbox" its boxes stay open until the test's word.
+void sell(const QStringList& arguments, SpokenMessages& messages) {
+    bool hold = arguments.contains("hold");
+    messages.keepOpen = arguments.contains("keepbox");
+    QString goods = arguments.value(0);
+    do {
+        TDBVar::BillSaveRequest request = oneSale(goods);
+        request.check = [&](const QString&) {
+            if (hold) {
+                say("holding");
+                hear();
+            }
+            return TDBVar::GetStockNum(goods, "1").toDouble() >= 0 ? TDBVar::BillSaveRefusal{}
+                                                                   : TDBVar::BillSaveRefusal{"库存不足！"};
+        };
+        say(TDBVar::SaveBill(request) ? "sold " + TCodeResult.crNewNo : "not sold");
+        hold = false;
+    } while (arguments.contains("more") && !(goods = hear()).isEmpty());
 }
 
 // The program's session as it runs after start-up, message loop and
@@ -214,7 +222,7 @@ TEST(Workstation, Child) {
         else if (mode == "bills")
             saveBills(arguments);
         else if (mode == "sell")
-            sell(arguments);
+            sell(arguments, messages);
         else if (mode == "write")
             writeOnWord();
         else if (mode == "session")

@@ -82,12 +82,13 @@ QString findOrMake(const QString& lookupSql, const QString& batchSql, const QStr
     return found.isEmpty() ? runReturningNo(batchSql, &TCodeResultRecord::crNewNo2) : found;
 }
 
+// An item made in a class that is not there would hang from nothing: a class
+// that cannot be made ends the caller's save as any other quick-add does.
 void ensureClass(const codes::GoodsClassRows& rows) {
-    if (TMVars::QueryScalarText(rows.bigCountSql) == QLatin1String("0") &&
-        !TMVars::ExecSQL(rows.bigInsertSql))
-        return;
+    if (TMVars::QueryScalarText(rows.bigCountSql) == QLatin1String("0"))
+        execOrAbort(rows.bigInsertSql);
     if (TMVars::QueryScalarText(rows.tinyCountSql) == QLatin1String("0"))
-        TMVars::ExecSQL(rows.tinyInsertSql);
+        execOrAbort(rows.tinyInsertSql);
 }
 
 } // namespace

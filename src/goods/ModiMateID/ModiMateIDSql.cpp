@@ -18,6 +18,11 @@ QStringList RecodedTablesAfter(QChar productKind) {
     return {};
 }
 
+QStringList RecodeSkippedTables() {
+    return {"rJXCMemo",    "rKCMemo",        "rKCHis",      "rKCMonth",   "rPeriodWarn",
+            "rInDateWarn", "rUnSalableWarn", "rResortDays", "rInvoiceNum"};
+}
+
 QString BuildRecodeBatch(const QString& oldId, const QString& newId, const MaterialClasses& newClasses,
                          QChar productKind, const QString& terminator,
                          const std::function<bool(const QString& table)>& exists) {

@@ -16,6 +16,11 @@
 // the product kind; the goods row itself comes after the first group.
 QStringList RecodedTablesBefore();
 QStringList RecodedTablesAfter(QChar productKind);
+// The tables with a Material_ID that a recode leaves alone: the report work
+// tables, which each run of their report empties and refills. Every other
+// table holding a goods code is in the lists above (a test reads them from
+// each product's new database).
+QStringList RecodeSkippedTables();
 
 // The batch: every statement selects by the old code, so the goods row's
 // class columns are written before its code. `terminator` ends each

@@ -1,5 +1,7 @@
 #include "platform/ui/FileDialogPort.h"
 
+#include "platform/ui/MessagePort.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -37,6 +39,7 @@ FileDialogPort* currentFileDialogs = &qtFileDialogs;
 } // namespace
 
 FileDialogPort& fileDialogs() {
+    assertNoLockHeld("file dialog");
     return *currentFileDialogs;
 }
 

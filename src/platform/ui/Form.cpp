@@ -1,6 +1,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/MessagePort.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -18,6 +19,7 @@ void centreOnScreen(QWidget* window) {
 }
 
 int Form::showModal() {
+    assertNoLockHeld("modal form");
     modalResult_ = mrNone;
     if (!isWindow())
         setWindowFlags(Qt::Dialog);

@@ -29,4 +29,19 @@ MessagePort& messages();
 // Installs a port (not owned).
 void setMessages(MessagePort* port);
 
+// Marks this thread, for the scope's life, as holding a lock that other
+// workstations wait on (a unit's bill-save lock). No box, dialog or modal
+// loop may wait for a person meanwhile: the ports and modal forms assert it
+// in debug builds.
+class LockHeldScope {
+  public:
+    LockHeldScope();
+    ~LockHeldScope();
+    LockHeldScope(const LockHeldScope&) = delete;
+    LockHeldScope& operator=(const LockHeldScope&) = delete;
+};
+// Fails in a debug build when this thread holds such a lock; `what` names
+// the window that was about to wait.
+void assertNoLockHeld(const char* what);
+
 } // namespace ui

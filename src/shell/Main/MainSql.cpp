@@ -1,5 +1,6 @@
 #include "shell/Main/MainSql.h"
 
+#include "core/records/TrSetup.h"
 #include "core/sql/FirebirdSupport.h"
 
 #include <cmath>
@@ -9,7 +10,10 @@ namespace shell {
 const QString DefaultHomePage = QStringLiteral("https://www.zuqsoft.example/");
 
 QString BuildOutMemoCountSql() {
-    return QStringLiteral("select count(*) from aOutMemo ");
+    // Counting the whole table would read every sale ever made at each close.
+    if (IsFirebird())
+        return QStringLiteral("select count(*) from (select first 1 1 as Found from aOutMemo) ");
+    return QStringLiteral("select count(*) from (select top 1 1 as Found from aOutMemo) T ");
 }
 
 QString AutoBackupTarget(const QString& folder, const QString& database, const QString& ext) {

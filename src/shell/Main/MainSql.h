@@ -12,8 +12,8 @@ namespace shell {
 // The one address the home-page link falls back to.
 extern const QString DefaultHomePage;
 
-// Whether a sale was ever written; the automatic backup of an empty database
-// is skipped.
+// Whether a sale was ever written ("0" or "1", from the first row only); the
+// automatic backup of an empty database is skipped.
 QString BuildOutMemoCountSql();
 
 // "<folder>/自动备份<database>.<ext>", the folder's trailing "/" not doubled.

@@ -384,4 +384,11 @@ TEST(ClientMoneySqlServer, ClientCodesSkipTheReservedCodesAndTopUpsRollBackOnEac
         ASSERT_TRUE(m.hasMatch());
         EXPECT_LT(m.capturedStart(), insert);
     }
+    // The holders are counted under a lock kept to the commit, and a credit
+    // that reached no balance undoes the top-up row.
+    EXPECT_TRUE(topUp.contains(QRegularExpression(
+        R"(count\(case when Card_Status = 'Y' then 1 end\)\s+from aClient with \(UPDLOCK, HOLDLOCK\) where )")));
+    EXPECT_TRUE(topUp.contains(
+        QRegularExpression(R"(and Card_Status = 'Y'\s+if @@rowcount = 0\s+begin\s+rollback tran\s+)"
+                           R"(raiserror\(N'此会员卡已禁用！', 16, 1\)\s+return\s+end\s+commit tran)")));
 }

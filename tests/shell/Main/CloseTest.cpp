@@ -1,4 +1,5 @@
 #include "shell/Main/Main.h"
+#include "shell/Main/MainSql.h"
 #include "shell/Main/MenuCommands.h"
 
 #include "core/controls/ComboSMEdit.h"
@@ -66,6 +67,23 @@ class CloseSequenceTest : public SqlFixture {
     FixedClock clock;
     TMain_F main;
 };
+
+// Whether anything was ever sold is asked of the first row, not by counting
+// every sale at each close (the Firebird text runs in the tests below).
+TEST(CloseBackupCheck, ReadsTheFirstSaleOnly) {
+    const struct {
+        const char* kind;
+        const char* sql;
+    } cases[] = {
+        {"FB", "select count(*) from (select first 1 1 as Found from aOutMemo) "},
+        {"MS", "select count(*) from (select top 1 1 as Found from aOutMemo) T "},
+    };
+    for (const auto& c : cases) {
+        TrSetup.DBKind = c.kind;
+        EXPECT_EQ(shell::BuildOutMemoCountSql(), c.sql) << c.kind;
+    }
+    TrSetup.DBKind = "FB";
+}
 
 TEST_F(CloseSequenceTest, TheAutomaticBackupSkipsAnEmptyDatabase) {
     TSysPara.AutoBakDB = "Y";

@@ -9,12 +9,14 @@ CREATE PROCEDURE dbo.P_aCardInAmt
   @Remark varchar(80)
 AS
 -- A top-up must land on exactly one balance: a card nobody holds would keep
--- money that no one can spend, a card held twice would be paid twice.
+-- money that no one can spend, a card held twice would be paid twice. The
+-- holders stay locked until the commit, so no other workstation disables or
+-- replaces the card between the count and the update.
 set nocount on
 declare @Holders int, @Usable int
 begin tran
 select @Holders = count(*), @Usable = count(case when Card_Status = 'Y' then 1 end)
-from aClient where ComUnit_ID = @ComUnit_ID and Leaguer_Card = @Leaguer_Card
+from aClient with (UPDLOCK, HOLDLOCK) where ComUnit_ID = @ComUnit_ID and Leaguer_Card = @Leaguer_Card
 if @Holders = 0
 begin
   rollback tran
@@ -40,5 +42,11 @@ values (@ListNo, @ComUnit_ID, @Leaguer_Card, @ThisAdd_Amt, @Card_Agio, @Input_Da
 update aClient set CardAdd_Amt = isnull(CardAdd_Amt, 0) + @ThisAdd_Amt,
   CardRemain_Amt = isnull(CardRemain_Amt, 0) + @ThisAdd_Amt
 where ComUnit_ID = @ComUnit_ID and Leaguer_Card = @Leaguer_Card and Card_Status = 'Y'
+if @@rowcount = 0
+begin
+  rollback tran
+  raiserror(N'此会员卡已禁用！', 16, 1)
+  return
+end
 commit tran
 GO
