@@ -11,6 +11,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
+#include "support/TempWorkstation.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
@@ -189,6 +190,7 @@ class RecordingRunner : public TDBVar::BillSaveRunner {
 };
 
 TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
+    TempWorkstation ws;
     SqlServerTexts texts;
     RecordingRunner runner;
     runner.conflicts = 1;
@@ -227,6 +229,8 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     EXPECT_EQ(runner.sent.filter("begin tran").size(), 5);
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_TRUE(messages.port.shown[0].text.contains("deadlocked"));
+    EXPECT_TRUE(QString::fromUtf8(ws.read("sql.txt")).endsWith("select 0   Transaction was deadlocked"))
+        << "the failed batch is kept in the workstation folder";
 }
 
 // A Firebird connection with no database: the unit's lock and the bill's
