@@ -43,6 +43,8 @@ int& withoutScreen(int& argc) {
 } // namespace
 
 Session::Session(int& argc, char** argv) : app_(withoutScreen(argc), argv) {
+    TrSetup.ProgramFolder = workstation_.path() + "/";
+    TrSetup.SystemFolder = TrSetup.ProgramFolder + "sys";
     if (!templatesReady())
         return;
     database_ = std::make_unique<TestDatabase>();

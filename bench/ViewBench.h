@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -28,7 +29,8 @@ bool templatesReady();
 bool databaseReady(const TestDatabase& database);
 
 // What a database benchmark opens with: an application without a screen,
-// the template databases and a fresh copy of one.
+// the template databases and a fresh copy of one, and a temporary workstation
+// folder (a failed statement's sql.txt, layouts and exports go there).
 class Session {
   public:
     Session(int& argc, char** argv);
@@ -40,6 +42,7 @@ class Session {
 
   private:
     QApplication app_;
+    QTemporaryDir workstation_;
     std::unique_ptr<TestDatabase> database_;
     bool ready_ = false;
 };

@@ -12,6 +12,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
+#include "support/TempWorkstation.h"
 #include "support/Waits.h"
 
 #include <QCoreApplication>
@@ -227,6 +228,7 @@ class RecordingRunner : public TDBVar::BillSaveRunner {
 };
 
 TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
+    TempWorkstation ws;
     SqlServerTexts texts;
     RecordingRunner runner;
     runner.conflicts = 1;
@@ -267,6 +269,8 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     EXPECT_EQ(runner.sent.filter("begin tran").size(), 5);
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_TRUE(messages.port.shown[0].text.contains("deadlocked"));
+    EXPECT_TRUE(QString::fromUtf8(ws.read("sql.txt")).endsWith("select 0   Transaction was deadlocked"))
+        << "the failed batch is kept in the workstation folder";
 
     // A unit without its row ends the batch: refused, and not tried again.
     runner.sent.clear();

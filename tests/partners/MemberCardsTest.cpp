@@ -49,6 +49,8 @@ template <class F> void whenDialogShown(std::function<void(F*)> act) {
     });
 }
 
+const QString pasteRefused = QStringLiteral("粘贴的内容含有不能输入的字符或超出长度，未粘贴！");
+
 void pasteInto(QWidget* edit, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
@@ -128,57 +130,23 @@ TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
     const struct {
         const char* name;
         QString card;
-        QString typed;  // the amount typed
-        QString pasted; // then pasted into the amount
-        int answer;     // to the refresh question; 0: not asked
+        QString typed; // the amount typed
+        int answer;    // to the refresh question; 0: not asked
         QStringList boxes;
-        QString shownAmount;
         QString stored; // the new top-up row
         QString balances;
         bool closed;
         bool refresh;
     } cases[] = {
-        {"empty card", "", "100", "", 0, {"会员卡号不能为空！"}, "100", "", "1C1:50.00/20.00", false, false},
-        {"unknown card",
-         "K9",
-         "100",
-         "",
-         0,
-         {"会员卡号不正确！"},
-         "100",
-         "",
-         "1C1:50.00/20.00",
-         false,
-         false},
-        {"card disabled in the database",
-         "K2",
-         "100",
-         "",
-         0,
-         {"此会员卡已禁用！"},
-         "100",
-         "",
-         "",
-         false,
-         false},
-        {"card held by two clients",
-         "K3",
-         "100",
-         "",
-         0,
-         {"会员卡号重复，不能充值！"},
-         "100",
-         "",
-         "",
-         false,
-         false},
+        {"empty card", "", "100", 0, {"会员卡号不能为空！"}, "", "1C1:50.00/20.00", false, false},
+        {"unknown card", "K9", "100", 0, {"会员卡号不正确！"}, "", "1C1:50.00/20.00", false, false},
+        {"card disabled in the database", "K2", "100", 0, {"此会员卡已禁用！"}, "", "", false, false},
+        {"card held by two clients", "K3", "100", 0, {"会员卡号重复，不能充值！"}, "", "", false, false},
         {"stored, refresh wanted",
          "K1",
          "100",
-         "",
          6,
          {"充值成功！要刷新数据吗？"},
-         "100",
          "8|1|K1|100.00|0.90|小王|R1",
          "1C1:150.00/120.00",
          true,
@@ -186,10 +154,8 @@ TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
         {"stored, no refresh",
          "K1",
          "100",
-         "",
          7,
          {"充值成功！要刷新数据吗？"},
-         "100",
          "8|1|K1|100.00|0.90|小王|R1",
          "1C1:150.00/120.00",
          true,
@@ -197,47 +163,13 @@ TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
         {"empty amount stores 0",
          "K1",
          "",
-         "",
          7,
          {"充值成功！要刷新数据吗？"},
-         "",
          "8|1|K1|0.00|0.90|小王|R1",
          "1C1:50.00/20.00",
          true,
          false},
-        {"pasted negative amount",
-         "K1",
-         "",
-         "-100",
-         7,
-         {"充值成功！要刷新数据吗？"},
-         "100",
-         "8|1|K1|100.00|0.90|小王|R1",
-         "1C1:150.00/120.00",
-         true,
-         false},
-        {"pasted letters",
-         "K1",
-         "",
-         "abc",
-         7,
-         {"充值成功！要刷新数据吗？"},
-         "",
-         "8|1|K1|0.00|0.90|小王|R1",
-         "1C1:50.00/20.00",
-         true,
-         false},
-        {"procedure fails",
-         "K1",
-         "5000",
-         "",
-         0,
-         {"", "充值失败，请重试！"},
-         "5000",
-         "",
-         "1C1:50.00/20.00",
-         false,
-         false},
+        {"procedure fails", "K1", "5000", 0, {"", "充值失败，请重试！"}, "", "1C1:50.00/20.00", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,12 +190,7 @@ TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
         dialog.show();
         dialog.eLeaguer_Card->setText(c.card);
         dialog.eThisAdd_Amt->setText(c.typed);
-        if (!c.pasted.isEmpty())
-            pasteInto(dialog.eThisAdd_Amt, c.pasted);
-        pasteInto(dialog.eCard_Agio, "-0.9");
         dialog.eRemark->setText("R1");
-        EXPECT_EQ(dialog.eThisAdd_Amt->text(), c.shownAmount);
-        EXPECT_EQ(dialog.eCard_Agio->text(), "10.9") << "the initial 1 stays, the sign is dropped";
         dialog.eCard_Agio->setText("0.9");
         if (c.answer)
             database.messages.port.answer(c.answer);
@@ -286,6 +213,54 @@ TEST_F(MemberCardsTest, TopUpCreditsOneUsableCardOrRefusesAndWritesNothing) {
         EXPECT_EQ(dialog.isVisible(), !c.closed);
         EXPECT_EQ(dialog.RefreshFlag, c.refresh);
         EXPECT_EQ(dialog.focusWidget() == dialog.eLeaguer_Card, !c.closed);
+    }
+}
+
+TEST_F(MemberCardsTest, APasteEntersWholeOrNotAtAllAndTheAmountKeepsToThirteenDigits) {
+    addMember("C1", "K1");
+    const QString stored = "充值成功！要刷新数据吗？";
+    const QString tooLarge = "数字越界，数字不能大于9999999999999";
+    TSMEdit* TCardInAmt_F::*const amount = &TCardInAmt_F::eThisAdd_Amt;
+    TSMEdit* TCardInAmt_F::*const discount = &TCardInAmt_F::eCard_Agio;
+    const struct {
+        const char* name;
+        TSMEdit* TCardInAmt_F::*field;
+        QString typed;  // into the field, in place of its text
+        QString pasted; // then at its end
+        QString shown;  // the field's text after the paste
+        QStringList boxes;
+        QString topUp; // amount|discount of the stored row; "" none
+    } cases[] = {
+        {"an amount", amount, "", "100", "100", {stored}, "100.00|1.00"},
+        {"a copied cell's line end", amount, "", " 100\r\n", "100", {stored}, "100.00|1.00"},
+        {"a sign", amount, "5", "-1", "5", {pasteRefused, stored}, "5.00|1.00"},
+        {"a date", amount, "5", "2006-02-30", "5", {pasteRefused, stored}, "5.00|1.00"},
+        {"letters", amount, "5", "abc", "5", {pasteRefused, stored}, "5.00|1.00"},
+        {"thirteen digits", amount, "", "9999999999999", "9999999999999", {stored}, "9999999999999.00|1.00"},
+        {"twenty digits", amount, "", "99999999999999999999", "99999999999999999999", {tooLarge}, ""},
+        {"thirteen digits and cents", amount, "", "9999999999999.5", "9999999999999.5", {tooLarge}, ""},
+        {"a signed discount", discount, "0.9", "-1", "0.9", {pasteRefused, stored}, "0.00|0.90"},
+        {"a discount past four characters", discount, "", "0.955", "", {pasteRefused, stored}, "0.00|0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        database.exec("delete from aCardInAmt");
+        database.messages.port.shown.clear();
+        TCardInAmt_F dialog;
+        dialog.show();
+        dialog.eLeaguer_Card->setText("K1");
+        TSMEdit* field = dialog.*c.field;
+        field->setText(c.typed);
+        for (const QString& box : c.boxes)
+            database.messages.port.answer(box == stored ? ui::AnswerNo : ui::AnswerOk);
+        pasteInto(field, c.pasted);
+        EXPECT_EQ(field->text(), c.shown);
+        dialog.btnOK->click();
+        EXPECT_EQ(texts(), c.boxes);
+        EXPECT_EQ(database.scalar("select list(cast(ThisAdd_Amt as numeric(18,2)) || '|' || "
+                                  "cast(Card_Agio as numeric(18,2))) from aCardInAmt"),
+                  c.topUp);
+        EXPECT_EQ(dialog.isVisible(), c.topUp.isEmpty());
     }
 }
 
@@ -373,11 +348,18 @@ TEST_F(MemberCardsTest, CardChangeRefusalsKeepTheDialogOpenWithTheFocusOnTheirFi
     EXPECT_EQ(
         database.scalar("select list(Leaguer_Card, ',') from (select * from aClient order by Client_ID)"),
         "K1,K2,K3,K9");
-    // Digits and one point, at most ten.
+    // Digits and one point, at most ten: keys outside the rule are dropped, a
+    // paste outside it is refused whole.
     TCardChange_F dialog;
     dialog.show();
-    pasteInto(dialog.eLeaguerCardNew, "-12a.3.45678901");
+    QTest::keyClicks(dialog.eLeaguerCardNew, "-12a.3.45678901");
     EXPECT_EQ(dialog.eLeaguerCardNew->text(), "12.3456789");
+    dialog.eLeaguerCardNew->clear();
+    database.messages.port.shown.clear();
+    database.messages.port.answer(ui::AnswerOk);
+    pasteInto(dialog.eLeaguerCardNew, "-12a.3.45678901");
+    EXPECT_EQ(dialog.eLeaguerCardNew->text(), "");
+    EXPECT_EQ(texts(), QStringList{pasteRefused});
 }
 
 TEST_F(MemberCardsTest, AFailingCardChangeChangesNoTable) {

@@ -1,6 +1,8 @@
 #include "core/controls/SMEdit.h"
 
 #include "core/controls/SMFonts.h"
+#include "core/ports/Messages.h"
+#include "core/text/KeyFilters.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
@@ -168,7 +170,26 @@ QString TCustomSMEdit::admitted(const QString& incoming) const {
 void TCustomSMEdit::pasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())
         return;
-    const QString entering = admitted(QGuiApplication::clipboard()->text(mode));
+    QString incoming = QGuiApplication::clipboard()->text(mode);
+    // A copied cell brings its line end along; the field drops blanks round
+    // its text anyway.
+    if (WholePastes)
+        incoming = text::trim(incoming);
+    const QString entering = admitted(incoming);
+    if (WholePastes && (entering != inCase(incoming, CharCase) ||
+                        text().length() - selectedText().length() + entering.length() > maxLength())) {
+        TMVars::ShowWarning(QStringLiteral("粘贴的内容含有不能输入的字符或超出长度，未粘贴！"));
+        return;
+    }
     if (!entering.isEmpty())
         insert(entering);
 }
+
+namespace TMVars {
+
+void SetNumberKeys(TCustomSMEdit* edit, bool withSign) {
+    edit->RejectChar = withSign ? RejectSignedNumberKey : RejectNumberKey;
+    edit->WholePastes = true;
+}
+
+} // namespace TMVars

@@ -29,6 +29,9 @@ class TCustomSMEdit : public QLineEdit {
     // Drops an entering character, given the text it would join (the number
     // filter of the input box).
     std::function<bool(QChar c, const QString& text)> RejectChar;
+    // A paste enters whole or not at all: one that RejectChar or a length
+    // would change is refused with a message (SetNumberKeys sets it).
+    bool WholePastes = false;
 
     QColor Color() const;
     void setColor(const QColor& colour);
@@ -70,3 +73,12 @@ class TSMEdit : public TCustomSMEdit {
   public:
     explicit TSMEdit(QWidget* parent = nullptr) : TCustomSMEdit(parent) {}
 };
+
+namespace TMVars {
+
+// Makes the field a number field: keys pass RejectNumberKey (withSign:
+// RejectSignedNumberKey), and a paste enters whole or not at all, so that a
+// pasted "-1" or date never becomes another number.
+void SetNumberKeys(TCustomSMEdit* edit, bool withSign = false);
+
+} // namespace TMVars

@@ -3,7 +3,6 @@
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMFonts.h"
 #include "core/ports/Messages.h"
-#include "core/text/KeyFilters.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/KeyChars.h"
 #include "platform/ui/Layout.h"
@@ -55,7 +54,10 @@ void TmyInputQuery_F::Prepare(const QString& prompt, const QString& value, int m
     setWindowTitle(QStringLiteral("数据输入框"));
     InputKind = kind;
     eInput->MaxLength = maxLength;
-    eInput->RejectChar = kind == 'D' ? TMVars::RejectNumberKey : nullptr;
+    eInput->RejectChar = nullptr;
+    eInput->WholePastes = false;
+    if (kind == 'D')
+        TMVars::SetNumberKeys(eInput);
     pCaption->setText(' ' + prompt);
     eInput->setText(value);
     eInput->setFocus();

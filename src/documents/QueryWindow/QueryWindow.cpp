@@ -20,7 +20,6 @@
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/DisplayFormats.h"
-#include "core/text/KeyFilters.h"
 #include "core/text/NumberText.h"
 #include "core/workstation/Folders.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
@@ -134,7 +133,7 @@ void QueryWindow::buildPanel() {
                                 static_cast<TCustomSMEdit*>(eInt), static_cast<TCustomSMEdit*>(eFloat)})
         edit->CharCase = ecUpperCase;
     eInt->MaxLength = 9;
-    eInt->RejectChar = [](QChar c, const QString& text) { return TMVars::RejectSignedNumberKey(c, text); };
+    TMVars::SetNumberKeys(eInt, true);
     if (!options_.unquotedNumbers)
         eFloat->MaxLength = 10;
     for (QDateEdit* edit : {eDate, eBeginDate, eEndDate}) {

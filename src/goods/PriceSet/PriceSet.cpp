@@ -154,7 +154,7 @@ TPriceSet_F::TPriceSet_F(QWidget* parent) : ui::Form(parent) {
     for (TSMEdit* edit : {eTotal_Agio, ePerRetail}) {
         edit->setMaxLength(6);
         edit->setMaximumWidth(70);
-        edit->RejectChar = [](QChar c, const QString& text) { return TMVars::RejectNumberKey(c, text); };
+        TMVars::SetNumberKeys(edit);
     }
     for (QWidget* group : {pAgio, pPerRetail})
         group->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);

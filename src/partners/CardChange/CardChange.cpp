@@ -7,7 +7,6 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
-#include "core/text/KeyFilters.h"
 #include "partners/CardChange/CardChangeSql.h"
 #include "partners/CardInAmt/CardInAmtSql.h"
 #include "platform/text/Trim.h"
@@ -35,9 +34,7 @@ TCardChange_F::TCardChange_F(QWidget* parent) : ui::Form(parent) {
     eClient_Name->setReadOnly(true);
     eClient_Name->MaxLength = 80;
     eLeaguerCardNew->MaxLength = 10;
-    eLeaguerCardNew->RejectChar = [](QChar c, const QString& text) {
-        return TMVars::RejectNumberKey(c, text);
-    };
+    TMVars::SetNumberKeys(eLeaguerCardNew);
     setCancelButton(btnCancel);
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { close(); });

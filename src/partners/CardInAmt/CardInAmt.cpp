@@ -8,7 +8,6 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
-#include "core/text/KeyFilters.h"
 #include "partners/CardInAmt/CardInAmtSql.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
@@ -39,9 +38,9 @@ TCardInAmt_F::TCardInAmt_F(QWidget* parent) : ui::Form(parent) {
         shown->MaxLength = 15;
     }
     // Typed, pasted or composed, an amount is an unsigned number: a pasted
-    // "-100" must not take money off the card.
+    // "-100" must neither take money off the card nor load 100.
     for (TSMEdit* number : {eThisAdd_Amt, eCard_Agio})
-        number->RejectChar = [](QChar c, const QString& text) { return TMVars::RejectNumberKey(c, text); };
+        TMVars::SetNumberKeys(number);
     eCard_Agio->MaxLength = 4;
     eRemark->MaxLength = 80;
     setCancelButton(btnCancel);

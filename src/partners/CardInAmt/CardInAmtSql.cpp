@@ -7,6 +7,7 @@
 #include "core/text/NumberText.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/Abort.h"
 
 namespace partners {
 
@@ -72,6 +73,12 @@ bool SaveCardTopUp(const CardTopUp& topUp) {
     CardTopUp call = topUp;
     call.card = card;
     call.amount = TopUpAmountText(topUp.amount);
+    // Past the columns' 13 digits an amount would be stored as another one.
+    try {
+        TMVars::CheckNumberLimit(call.amount);
+    } catch (const ui::Abort&) {
+        return false;
+    }
     call.discount = TopUpDiscountText(topUp.discount);
     if (TMVars::ExecSQL(BuildCardTopUpCall(TSQLLang, call)))
         return true;

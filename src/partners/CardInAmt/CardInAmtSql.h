@@ -36,7 +36,8 @@ QString TopUpDiscountText(const QString& discount);
 // The procedure call; amount and discount are passed as given.
 QString BuildCardTopUpCall(const TSQLLangRecord& lang, const CardTopUp& topUp);
 
-// The checks in order, each with its box, then the call as one transaction.
+// The checks in order (the card, then the amount's 13 digits before the
+// point), each with its box, then the call as one transaction.
 // True when the top-up was stored; false after the refusal's box or the
 // database's error box and "充值失败，请重试！".
 bool SaveCardTopUp(const CardTopUp& topUp);

@@ -3,7 +3,6 @@
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/text/DisplayFormats.h"
-#include "core/text/KeyFilters.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "shell/TaxFeeCal/TaxFeeCalSql.h"
@@ -87,7 +86,7 @@ TTaxFeeCal_F::TTaxFeeCal_F(QWidget* parent) : ChildForm(QStringLiteral("TaxFeeCa
     ecess->setCurrentText(QStringLiteral("5"));
     for (TSMEdit* input : {eFixAmt, eEarnAmt, eWageAmt, eTotalWage}) {
         input->MaxLength = 15;
-        input->RejectChar = [](QChar c, const QString& text) { return TMVars::RejectNumberKey(c, text); };
+        TMVars::SetNumberKeys(input);
     }
     for (QLineEdit* result : {eDepreciaAmt, eSaleTax, eCityTax, eEduFee, eEarnTaxSun, eSingleTax, eWealFee,
                               eTeachFee, eWageFeeSum})

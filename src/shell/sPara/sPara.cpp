@@ -16,7 +16,6 @@
 #include "core/sql/SqlExec.h"
 #include "core/startup/SystemParameters.h"
 #include "core/text/DisplayFormats.h"
-#include "core/text/KeyFilters.h"
 #include "core/workstation/Settings.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/ui/HandlerGuard.h"
@@ -314,9 +313,7 @@ void TsPara_F::buildControls() {
         } else if (auto* text = qobject_cast<TCustomSMEdit*>(widget)) {
             text->MaxLength = row.maxLength;
             if (row.coding == Coding::Number) {
-                text->RejectChar = [](QChar c, const QString& current) {
-                    return TMVars::RejectNumberKey(c, current);
-                };
+                TMVars::SetNumberKeys(text);
                 text->setFixedWidth(64);
             } else if (row.coding == Coding::Password) {
                 text->setEchoMode(QLineEdit::Password);

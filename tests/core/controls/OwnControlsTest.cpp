@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "support/QtPrinters.h"
+#include "support/ScriptedMessages.h"
 #include "support/Waits.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,50 @@ TEST(SMEdit, ASelectionGivesBackItsBytesAndTheProgramsTextIsNotCut) {
     bringIn(&field, Way::Typed, QStringLiteral("品"));
     EXPECT_EQ(field.text(), QStringLiteral("a药d")) << "one byte freed is no room for two";
     EXPECT_EQ(field.selectedText(), "a");
+}
+
+TEST(SMEdit, ANumberFieldTakesAPasteWholeOrRefusesItWithABox) {
+    struct Case {
+        const char* name;
+        bool withSign;
+        int maxLength;   // GBK bytes
+        int qtMaxLength; // the line edit's own limit
+        QString start;
+        Way way;
+        QString incoming;
+        QString expected;
+        bool refused;
+    } cases[] = {
+        {"digits and a point", false, 0, 32767, "1", Way::PastedByKey, "2.5", "12.5", false},
+        {"a copied cell's line end", false, 0, 32767, "", Way::PastedByKey, " 100\r\n", "100", false},
+        {"a sign", false, 0, 32767, "", Way::PastedByKey, "-1", "", true},
+        {"a date", false, 0, 32767, "5", Way::PastedByMenu, "2006-02-30", "5", true},
+        {"thousands separators", false, 0, 32767, "", Way::PastedByKey, "1,000", "", true},
+        {"a second point", false, 0, 32767, "1.", Way::PastedByKey, "5.", "1.", true},
+        {"past the byte limit", false, 4, 32767, "1", Way::PastedByKey, "2345", "1", true},
+        {"past the line edit's limit", false, 0, 6, "1", Way::PastedByKey, "234567", "1", true},
+        {"a sign where one may stand", true, 0, 32767, "", Way::PastedByKey, "-12", "-12", false},
+        {"a second sign", true, 0, 32767, "-", Way::PastedByKey, "-1", "-", true},
+        {"typed keys are dropped one by one", false, 0, 32767, "", Way::Typed, "-1a2", "12", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessagesScope messages;
+        if (c.refused)
+            messages.port.answer(ui::AnswerOk);
+        QWidget window;
+        auto* field = new TSMEdit(&window);
+        window.show();
+        TMVars::SetNumberKeys(field, c.withSign);
+        field->MaxLength = c.maxLength;
+        field->setMaxLength(c.qtMaxLength);
+        field->setText(c.start);
+        bringIn(field, c.way, c.incoming);
+        EXPECT_EQ(field->text(), c.expected);
+        ASSERT_EQ(messages.port.shown.size(), c.refused ? 1 : 0);
+        if (c.refused)
+            EXPECT_EQ(messages.port.shown[0].text, "粘贴的内容含有不能输入的字符或超出长度，未粘贴！");
+    }
 }
 
 TEST(SMEdit, FocusTurnsEditableAndLookupFieldsYellowAndExitRestores) {

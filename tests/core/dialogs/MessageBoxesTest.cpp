@@ -289,27 +289,33 @@ TEST(InputBox, ByteLimitCountsChineseAsTwo) {
     EXPECT_EQ(box.eInput->text(), QStringLiteral("药品a"));
 }
 
-TEST(InputBox, PasteKeepsToTheByteLimitAndTheNumberFilter) {
+TEST(InputBox, TheNumberBoxTakesAPasteWholeOrNotAtAllAndTheTextBoxCutsItToTheByteLimit) {
     struct Case {
         const char* name;
         int maxLength;
         QChar kind;
         QString pasted;
         QString expected;
+        bool refused;
     } cases[] = {
-        {"15 digits into the 9-byte amount box", 9, 'D', "123456789012345", "123456789"},
-        {"letters into the number box", 9, 'D', "abc", ""},
-        {"a number among letters and a second point", 9, 'D', "1a2.3.4-", "12.34"},
-        {"Chinese into a 5-byte text box", 5, 'S', QStringLiteral("药品名"), QStringLiteral("药品")},
+        {"a number into the amount box", 9, 'D', "12.5", "12.5", false},
+        {"15 digits into the 9-byte amount box", 9, 'D', "123456789012345", "", true},
+        {"letters into the number box", 9, 'D', "abc", "", true},
+        {"a number among letters and a second point", 9, 'D', "1a2.3.4-", "", true},
+        {"Chinese into a 5-byte text box", 5, 'S', QStringLiteral("药品名"), QStringLiteral("药品"), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        ScriptedMessagesScope scope;
+        if (c.refused)
+            scope.port.answer(ui::AnswerOk);
         TmyInputQuery_F box;
         box.Prepare("p", "", c.maxLength, c.kind);
         box.show();
         QGuiApplication::clipboard()->setText(c.pasted);
         pressPasteKey(box.eInput);
         EXPECT_EQ(box.eInput->text(), c.expected);
+        EXPECT_EQ(scope.port.shown.size(), c.refused ? 1 : 0);
     }
 }
 
