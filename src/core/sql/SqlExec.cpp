@@ -16,7 +16,6 @@
 #include "platform/text/Trim.h"
 #include "platform/ui/WaitCursor.h"
 
-
 namespace TMVars {
 
 namespace {
