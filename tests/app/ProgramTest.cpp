@@ -5,6 +5,7 @@
 #include "core/records/MVarsState.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Application.h"
+#include "schema/upgrade/UpgradeChain.h"
 #include "support/ScriptedMessages.h"
 
 #include <QDateTime>
@@ -221,7 +222,7 @@ TEST(Program, ASecondFirstStartWaitsForTheDatabaseTheFirstMakes) {
     ::kill(pid_t(first.processId()), SIGTERM);
     EXPECT_TRUE(first.waitForFinished(patientWaitMs));
     EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), QString::number(schema::currentStructureVersion));
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
 }
 
