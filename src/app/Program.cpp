@@ -17,6 +17,7 @@
 #include "partners/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
+#include "purchasing/Register.h"
 #include "schema/Register.h"
 #include "shell/Main/Main.h"
 #include "shell/Register.h"
@@ -35,6 +36,7 @@ void registerSubsystems() {
     registerCodes();
     registerGoods();
     registerPartners();
+    registerPurchasing();
 }
 
 int runSession() {

@@ -1,0 +1,3 @@
+#include "purchasing/Register.h"
+
+void registerPurchasing() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the stock-in, order and receipt forms and their queries.
+void registerPurchasing();
