@@ -1,6 +1,7 @@
 #include "codes/PopCode/PopCodeSql.h"
 
 #include "core/text/TextHelpers.h"
+#include "platform/db/PageSql.h"
 #include "platform/db/SqlText.h"
 
 #include <QStringList>
@@ -375,20 +376,35 @@ QString BuildPopupCountSql(const QString& statement) {
            names;
 }
 
-PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
-                                   int rows) {
-    const int order = popupTrailingOrderBy(statement);
-    if (order < 0 || field.isEmpty() || popupFind(statement, QStringLiteral(" where ")) < 0)
+namespace {
+
+std::optional<db::KeyedSelect> popupKeyed(SqlDialect dialect, const QString& statement,
+                                          const QString& firstField) {
+    return db::keyedSelect(
+        statement, dialect == SqlDialect::Firebird ? db::PageDialect::Firebird : db::PageDialect::SqlServer,
+        firstField);
+}
+
+} // namespace
+
+std::optional<db::Dataset::KeyPaging> PopupKeyPaging(SqlDialect dialect, const QString& statement,
+                                                     const QString& firstField) {
+    const std::optional<db::KeyedSelect> keyed = popupKeyed(dialect, statement, firstField);
+    if (!keyed)
+        return std::nullopt;
+    db::Dataset::KeyPaging paging;
+    for (const db::KeyColumn& column : keyed->key)
+        paging.keyFields << column.field;
+    paging.page = [select = *keyed](const QVariantList& from, const QVariantList& until, bool backward,
+                                    int rows) { return db::keyPageSql(select, from, until, backward, rows); };
+    return paging;
+}
+
+QString BuildPopupCountBeforeSql(SqlDialect dialect, const QString& statement, const QString& firstField,
+                                 const QString& field, const QString& key) {
+    const std::optional<db::KeyedSelect> keyed = popupKeyed(dialect, statement, firstField);
+    if (!keyed || keyed->key.first().field.compare(field, Qt::CaseInsensitive) != 0 ||
+        keyed->key.first().descending)
         return {};
-    const QString orderedBy = statement.mid(order + QStringLiteral(" order by ").size()).trimmed();
-    if (orderedBy.compare(field, Qt::CaseInsensitive) != 0)
-        return {};
-    for (const char* refused : {" group by ", " union ", "select first ", "select skip ", " rows "}) {
-        if (popupFind(statement, QString::fromLatin1(refused)) >= 0)
-            return {};
-    }
-    const QString head = statement.left(order);
-    return {BuildPopupCountSql(head + " and " + field + "<" + db::quote(key) + " "),
-            head + " and " + field + ">=" + db::quote(key) + " order by " + field + " ROWS 1 TO " +
-                QString::number(rows)};
+    return BuildPopupCountSql(db::keyedBody(*keyed, db::keyCondition(*keyed, {key}, db::KeyBound::Before)));
 }
