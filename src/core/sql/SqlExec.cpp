@@ -77,11 +77,23 @@ bool reportedFailure(const QString& sql, const QString& errorText) {
 } // namespace
 
 bool ExecSQL(const QString& sql) {
+    QString refusal;
+    return ExecSQLOrRefusal(sql, {}, refusal);
+}
+
+bool ExecSQLOrRefusal(const QString& sql, const QStringList& refusals, QString& refusal) {
+    refusal.clear();
     if (sql.isEmpty())
         return true;
     db::Dataset result;
     if (run(ExecSQLText(sql), result))
         return true;
+    for (const QString& text : refusals) {
+        if (!state().ConnectionLost && result.lastError().contains(text)) {
+            refusal = text;
+            return false;
+        }
+    }
     const QString advice = IsFirebird()
                                ? QStringLiteral("执行失败，请检查是否录入了非法字符？分号和单引号是非法字符")
                                : QStringLiteral("执行失败，请检查是否录入了非法字符？单引号是非法字符");

@@ -14,6 +14,10 @@ namespace TMVars {
 
 // Runs the text as one transaction. Empty text: true.
 bool ExecSQL(const QString& sql);
+// ExecSQL for a statement whose procedure refuses with a text of its own: a
+// failure whose database message holds one of the refusals is not shown but
+// handed back in refusal (else refusal is emptied).
+bool ExecSQLOrRefusal(const QString& sql, const QStringList& refusals, QString& refusal);
 // Runs the text as it is (schema changes). Empty text: true.
 bool ExecSQLNoTransaction(const QString& sql);
 // Runs a Firebird script (SET TERM, DDL committed as it runs). Empty text, or

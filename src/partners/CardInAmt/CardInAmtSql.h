@@ -3,6 +3,7 @@
 #include "core/sql/SqlLang.h"
 
 #include <QString>
+#include <QStringList>
 
 // The member card's top-up: the checks' statements, the procedure call and
 // the save the dialog runs.
@@ -36,9 +37,11 @@ QString TopUpDiscountText(const QString& discount);
 // The procedure call; amount and discount are passed as given.
 QString BuildCardTopUpCall(const TSQLLangRecord& lang, const CardTopUp& topUp);
 
-// The checks in order, each with its box, then the call as one transaction.
-// True when the top-up was stored; false after the refusal's box or the
-// database's error box and "充值失败，请重试！".
+// The call as one transaction; the procedure checks the card. True when the
+// top-up was stored; false after the refusal's box (an empty card is refused
+// before the call) or the database's error box and "充值失败，请重试！".
 bool SaveCardTopUp(const CardTopUp& topUp);
+// The texts the procedure refuses a card with.
+const QStringList& CardTopUpRefusals();
 
 } // namespace partners
