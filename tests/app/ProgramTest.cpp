@@ -4,6 +4,7 @@
 #include "core/records/MVarsState.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Application.h"
+#include "schema/upgrade/UpgradeChain.h"
 #include "support/ScriptedMessages.h"
 
 #include <QDateTime>
@@ -150,7 +151,7 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
 
     runUntilLogin(home);
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
-    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "342");
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), QString::number(schema::currentStructureVersion));
 }
 
 TEST(Program, ASecondProgramOnTheEmbeddedDatabaseEndsWithAClearMessage) {

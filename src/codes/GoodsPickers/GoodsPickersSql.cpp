@@ -72,12 +72,19 @@ GoodsListSql dictionaryList(const QString& head, const QString& where) {
                   4);
 }
 
-GoodsListSql storeStockList(const QString& head, const QString& where, const QString& having) {
+// The stock by store of V_aMateStock, one row per goods item and store,
+// narrowed by the caller's conditions and inStock.
+QString storeStockSql(const QString& head, const QString& columns, const QString& where,
+                      const QString& inStock) {
+    return head + columns + ",Remain_Num from V_aMateStock where 1=1 " + where + TDBVar::state().InUseFilter +
+           inStock + " order by Material_ID,StorePos_ID";
+}
+
+GoodsListSql storeStockList(const QString& head, const QString& where, const QString& inStock) {
     const QString columns =
         goodsColumns + ",Cost_Price,Retail_Price,Job_Price,Pack_Num,MidPack_Num,mFix_Per,Bar_No,SelfDef_No" +
         storeColumns;
-    const QString sql = head + columns + ",sum(Remain_Num) as Remain_Num from V_aMateRemain where 1=1 " +
-                        where + TDBVar::state().InUseFilter + " group by" + columns + having;
+    const QString sql = storeStockSql(head, columns, where, inStock);
     return listOf(sql,
                   leadingGoodsColumns() + QList<Column>{{"SelfDef_No", "自设编号"},
                                                         {"Gen_Name", genNameCaption()},
@@ -91,11 +98,10 @@ GoodsListSql storeStockList(const QString& head, const QString& where, const QSt
                   4);
 }
 
-GoodsListSql lowestPriceList(const QString& head, const QString& where, const QString& having) {
+GoodsListSql lowestPriceList(const QString& head, const QString& where, const QString& inStock) {
     const QString columns =
         goodsColumns + ",Cost_Price,Retail_Price,Job_Price,Lowest_Amt,Bar_No,SelfDef_No" + storeColumns;
-    const QString sql = head + columns + ",sum(Remain_Num) as Remain_Num from V_aMateRemain where 1=1 " +
-                        where + TDBVar::state().InUseFilter + " group by" + columns + having;
+    const QString sql = storeStockSql(head, columns, where, inStock);
     return listOf(sql,
                   leadingGoodsColumns() + QList<Column>{{"Lowest_Amt", "最低售价"},
                                                         {"SelfDef_No", "自设编号"},
@@ -202,7 +208,7 @@ QString BuildStockHaving(const QString& sum, bool zeroToo) {
 
 GoodsListSql BuildPickGoodsSql(QChar mode, const QString& where, const GoodsPickSettings& settings) {
     const QString head = BuildGoodsSelectHead(settings.firstThirty);
-    const QString stockOnly = BuildStockHaving("sum(Remain_Num)", false);
+    const QString stockOnly = " and " + TDBVar::CastToQuantityNumeric("Remain_Num") + ">0 ";
     switch (mode.unicode()) {
     case 'M':
         return dictionaryList(head, where + PseudoGoodsFilter);

@@ -7,8 +7,10 @@
 namespace schema {
 
 // The current structure version of this program. 342 widened the operator
-// name of the operation logs, so a database of 341 runs the chain once more.
-inline constexpr int currentStructureVersion = 342;
+// name of the operation logs; 343 brings the goods pickers' stock view, the
+// indexes their plans need and the embedded page cache, so a database of 342
+// runs the chain once more.
+inline constexpr int currentStructureVersion = 343;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 
