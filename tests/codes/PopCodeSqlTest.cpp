@@ -563,3 +563,27 @@ TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {
     EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2006)), QStringList{"B1"});
     EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2005)), QStringList{"B2"});
 }
+
+// A goods list over V_aMaterial is counted on aMaterial alone, its
+// conditions on the view's words kept; a condition on a joined name keeps the
+// view. Either count is the list's.
+TEST_F(PopCodeSqlDb, AListOverAViewOfItsBaseRowsIsCountedOnTheBaseTable) {
+    database.exec("update aMaterial set Use_Flag = iif(Material_ID = 'G4', 'S', 'Y')");
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name) values('01','西药')");
+    database.exec("update aMaterial set Material_BigType = '01' where Material_ID in ('G1','G2')");
+    const QString list =
+        " select Material_ID,M_Abbr,MaterialBigType_Name from V_aMaterial where 1=1  and "
+        "( (Use_Flag = 'Y') or (Use_Flag = '使用') ) and M_Abbr like '%A%' order by Material_ID";
+    const QString total = BuildPopupTotalSql(PopFb, list);
+    EXPECT_TRUE(
+        total.startsWith("select count(*) from aMaterial where 1=1  and ( ((case aMaterial.Use_Flag "))
+        << total.toStdString();
+    EXPECT_EQ(column(total), QStringList{"2"});
+    const QString named =
+        BuildPopupTotalSql(PopFb, BuildPopupSearchSql(PopFb, list, "MaterialBigType_Name", "", "西"));
+    EXPECT_TRUE(named.startsWith("select count(*) from ( select Material_ID")) << named.toStdString();
+    EXPECT_EQ(column(named), QStringList{"2"});
+    EXPECT_EQ(column(BuildPopupTotalSql(PopFb, " select * from V_aMaterial where Use_Flag='禁用'")),
+              QStringList{"1"});
+}

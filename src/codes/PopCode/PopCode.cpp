@@ -504,11 +504,11 @@ void TPopCode_F::startCount() {
     if (!countPending_ || countStarted_)
         return;
     countStarted_ = true;
-    counter_->start(TMVars::state().Connection, BuildPopupCountSql(Query->sql()));
+    counter_->start(TMVars::state().Connection, BuildPopupTotalSql(popupDialect(), Query->sql()));
 }
 
 void TPopCode_F::countArrived(const QString& statement, bool failed, int rows) {
-    if (countPending_ && countStarted_ && statement == BuildPopupCountSql(Query->sql()))
+    if (countPending_ && countStarted_ && statement == BuildPopupTotalSql(popupDialect(), Query->sql()))
         applyCount(failed ? std::nullopt : std::optional<int>(rows));
 }
 

@@ -3,6 +3,10 @@
 #include "core/text/TextHelpers.h"
 #include "platform/db/PageSql.h"
 #include "platform/db/SqlText.h"
+#include "schema/model/ViewModel.h"
+#include "schema/render/ViewText.h"
+
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -378,6 +382,33 @@ QString BuildPopupCountSql(const QString& statement) {
 
 namespace {
 
+// "select <fields> from <view> where <condition>" and a trailing ordering
+// clause at most, the view a described one.
+QString popupViewBaseCount(SqlDialect dialect, const QString& statement) {
+    static const QRegularExpression shape(R"(^\s*select\s+(.*?)\s+from\s+(V_\w+)\s+where\s+(.*)$)",
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
+    const int order = popupTrailingOrderBy(statement);
+    const QRegularExpressionMatch match = shape.match(order >= 0 ? statement.left(order) : statement);
+    if (!match.hasMatch())
+        return {};
+    const QString fields = match.captured(1).trimmed();
+    for (const char* word : {"distinct ", "first ", "skip ", "top ", "all "})
+        if (fields.startsWith(QLatin1String(word), Qt::CaseInsensitive))
+            return {};
+    const QString condition = match.captured(3);
+    for (const char* refused : {" group by ", " having ", " union ", " join ", " rows "})
+        if (popupFind(condition, QString::fromLatin1(refused)) >= 0)
+            return {};
+    for (const schema::ViewDescription& view : schema::viewDescriptions()) {
+        if (view.name.compare(match.captured(2), Qt::CaseInsensitive) == 0)
+            return schema::baseRowCountSql(view, condition,
+                                           dialect == SqlDialect::Firebird ? schema::DbKind::Firebird
+                                                                           : schema::DbKind::SqlServer);
+    }
+    return {};
+}
+
 std::optional<db::KeyedSelect> popupKeyed(SqlDialect dialect, const QString& statement,
                                           const QString& firstField) {
     return db::keyedSelect(
@@ -398,6 +429,11 @@ std::optional<db::Dataset::KeyPaging> PopupKeyPaging(SqlDialect dialect, const Q
     paging.page = [select = *keyed](const QVariantList& from, const QVariantList& until, bool backward,
                                     int rows) { return db::keyPageSql(select, from, until, backward, rows); };
     return paging;
+}
+
+QString BuildPopupTotalSql(SqlDialect dialect, const QString& statement) {
+    const QString counted = popupViewBaseCount(dialect, statement);
+    return counted.isEmpty() ? BuildPopupCountSql(statement) : counted;
 }
 
 QString BuildPopupCountBeforeSql(SqlDialect dialect, const QString& statement, const QString& firstField,

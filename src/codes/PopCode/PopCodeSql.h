@@ -104,6 +104,11 @@ QString BuildPopupCountSql(const QString& statement);
 std::optional<db::Dataset::KeyPaging> PopupKeyPaging(SqlDialect dialect, const QString& statement,
                                                      const QString& firstField);
 
+// The count the status bar shows: for a list over a described view whose
+// rows are its base table's (schema::baseRowCountSql), the count of that
+// table's rows under the list's conditions; else BuildPopupCountSql.
+QString BuildPopupTotalSql(SqlDialect dialect, const QString& statement);
+
 // A list whose order begins with the field, ascending, is entered at a key:
 // the count of its rows before the key. Empty for any other list.
 QString BuildPopupCountBeforeSql(SqlDialect dialect, const QString& statement, const QString& firstField,
