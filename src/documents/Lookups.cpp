@@ -39,15 +39,6 @@ QString quantityText(const QString& value) {
     return zeroWhenBlank(TMVars::FormatQuantity(value));
 }
 
-// The unit's rows are never looked up by the unit's key on Firebird: its
-// first column matches every row of the unit, and the engine would read that
-// whole range of the key beside the goods or bill index that finds the few
-// rows wanted ("|| ''" keeps the column out of the index choice). SQL Server
-// picks one index.
-QString unitColumn(const QString& alias = {}) {
-    return alias + (IsFirebird() ? QStringLiteral("ComUnit_ID||''") : QStringLiteral("ComUnit_ID"));
-}
-
 // A date range likewise walks most of the date index; "+0" keeps it out.
 QString dateColumn(const QString& column) {
     return IsFirebird() ? column + "+0" : column;
@@ -66,7 +57,7 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
     const double totalValue = TMVars::TextToFloat(TMVars::VariantToNumberText(total));
     const double receivedValue = TMVars::TextToFloat(TMVars::VariantToNumberText(received));
     const QString head = " update " + table + " set AmtMode_ID=";
-    const QString key = " where " + keyColumn + " =" + db::quote(billNo) + " and " + unitColumn() + "=" +
+    const QString key = " where " + keyColumn + " =" + db::quote(billNo) + " and " + UnitColumn() + "=" +
                         db::quote(currentUnit());
     // Parts that add up to the total in floating point are paid, not owing.
     if (std::fabs(totalValue - receivedValue) > lookupEpsilon && std::fabs(receivedValue) > lookupEpsilon)
@@ -78,10 +69,14 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
 
 } // namespace
 
+QString UnitColumn(const QString& alias) {
+    return alias + (IsFirebird() ? QStringLiteral("ComUnit_ID||''") : QStringLiteral("ComUnit_ID"));
+}
+
 QString BuildStockSql(const QString& select, const QString& materialId, const QString& storeId,
                       const QString& batchNo, const QString& condition) {
     QString sql = " select " + select + " from aAuditor where Material_ID=" + db::quote(materialId) +
-                  " and " + unitColumn() + "=" + db::quote(currentUnit()) + " " + condition +
+                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " " + condition +
                   passedLotsFilter();
     if (!storeId.trimmed().isEmpty())
         sql += " and StorePos_ID=" + db::quote(storeId) + " ";
@@ -126,7 +121,7 @@ StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, cons
     }
     const QString batch = batchNo.trimmed();
     const QString batchFilter = batch.isEmpty() ? QString() : " and a.Batch_No=" + db::quote(batch) + " ";
-    const QString unitAndFilters = " and " + unitColumn("a.") + "=" + db::quote(currentUnit()) + " ";
+    const QString unitAndFilters = " and " + UnitColumn("a.") + "=" + db::quote(currentUnit()) + " ";
     const QString item = " and a.Material_ID=" + db::quote(materialId);
 
     const QString inSelect = withValue
@@ -190,7 +185,7 @@ std::optional<QString> GetHeldNum(const QString& materialId, const QString& stor
 QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
                         const QString& documentCaption) {
     QString sql = " select sum(Hold_Num-OutH_Num) from aHold where Material_ID=" + db::quote(materialId) +
-                  " and " + unitColumn() + "=" + db::quote(currentUnit()) + " ";
+                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " ";
     if (documentCaption == QStringLiteral("预留单号") && !documentNo.trimmed().isEmpty())
         sql += " and Hold_No<>" + db::quote(documentNo) + " ";
     if (!storeId.trimmed().isEmpty())
@@ -211,7 +206,7 @@ QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId
     if (!clientId.trimmed().isEmpty())
         sql += " and Client_ID2 = " + db::quote(clientId) + " ";
     // The later sale settles a tie on one date.
-    return sql + "  and oBillType_ID=1  and " + unitColumn() + "=" + db::quote(currentUnit()) +
+    return sql + "  and oBillType_ID=1  and " + UnitColumn() + "=" + db::quote(currentUnit()) +
            "  order by PerOut_Date DESC, Order_ID DESC ";
 }
 

@@ -3,6 +3,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlLang.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 #include "shell/Menu/MainMenu.h"
 
@@ -307,10 +308,10 @@ GoodsListSql BuildStockOnHandSql(const QString& unit, const QString& where, Stoc
                        ",0 as HoldNum,StorePos_ID,Material_ID";
         groups = "StorePos_ID,Material_ID,Material_Name,Material_Pattern,StorePos_Name";
     }
-    const QString sql = select + " from V_aAuditor  where 1=1  and ComUnit_ID=" + db::quote(unit) + " " +
-                        where + (auditedOnly ? QStringLiteral(" and Audit_State='通过' ") : QString()) +
-                        " group by " + groups + " having(" +
-                        TDBVar::CastToQuantityNumeric("sum(Remain_Num)") + ")<>0 ";
+    const QString sql =
+        select + " from V_aAuditor  where 1=1  and " + TDBVar::UnitColumn() + "=" + db::quote(unit) + " " +
+        where + (auditedOnly ? QStringLiteral(" and Audit_State='通过' ") : QString()) + " group by " +
+        groups + " having(" + TDBVar::CastToQuantityNumeric("sum(Remain_Num)") + ")<>0 ";
 
     QStringList fields = {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num"};
     if (shape.amounts)
@@ -332,7 +333,7 @@ GoodsListSql BuildHeldQuantitiesSql(const QString& unit, const QString& where, b
     const QString sql =
         " select Material_Name,Material_Pattern,StorePos_Name," + sum + " as Hold_Num" +
         (amounts ? QStringLiteral(", sum((Hold_Num-OutH_Num)*Retail_Price) as Hold_Amt") : QString()) +
-        " from V_aHold  where 1=1  and ComUnit_ID=" + db::quote(unit) + " " + where +
+        " from V_aHold  where 1=1  and " + TDBVar::UnitColumn() + "=" + db::quote(unit) + " " + where +
         " and ((Hold_State='未出库') or (Hold_State='部分出库'))  " +
         " group by Material_Name,Material_Pattern,StorePos_Name having(" +
         TDBVar::CastToQuantityNumeric(sum) + ")<>0 ";
