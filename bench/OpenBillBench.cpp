@@ -50,6 +50,9 @@ bool fill(QSqlDatabase& connection) {
 
 using viewbench::median;
 
+double bareFetchMs = 0; // the header and lines alone, of the last bare opening
+int bareReads = 0;      // the stock reads of the last bare opening
+
 // The least the opening needs from the database: the bill's header and
 // lines fetched bare, and one indexed stock read per distinct goods item,
 // store and batch of its lines (the opening asks once for each).
@@ -66,20 +69,24 @@ double bareOpening() {
     const int store = rows.record().indexOf("OStorePos_ID");
     const int batch = rows.record().indexOf("Batch_No");
     QSet<QString> keys;
+    const int columns = rows.record().count();
     while (rows.next()) {
-        for (int i = 0; i < rows.record().count(); ++i)
+        for (int i = 0; i < columns; ++i)
             rows.value(i);
         keys.insert(rows.value(item).toString() + '\n' + rows.value(store).toString() + '\n' +
                     rows.value(batch).toString());
     }
     rows.finish();
+    bareFetchMs = viewbench::msSince(timer);
     for (const QString& key : std::as_const(keys)) {
         const QStringList parts = key.split('\n');
+        // An empty batch is no condition, as in the look-up.
+        const QString batch = parts[2].isEmpty() ? QString() : " and Batch_No=" + db::quote(parts[2]);
         viewbench::fetchAll(
             connection, "select sum(In_Num-Out_Num) from aAuditor where Material_ID=" + db::quote(parts[0]) +
-                            " and ComUnit_ID||''='01' and StorePos_ID=" + db::quote(parts[1]) +
-                            " and Batch_No=" + db::quote(parts[2]));
+                            " and ComUnit_ID||''='01' and StorePos_ID=" + db::quote(parts[1]) + batch);
     }
+    bareReads = int(keys.size());
     return viewbench::msSince(timer);
 }
 
@@ -123,6 +130,8 @@ int main(int argc, char** argv) {
                           .constData(),
                       median(opened), "bare fetch and a stock read per goods, store, batch", median(bare),
                       1.5);
+    std::printf("  the last bare opening: %.1f ms for the header and lines, then %d stock reads\n",
+                bareFetchMs, bareReads);
     TMVars::resetState();
     return 0;
 }
