@@ -121,6 +121,13 @@ void goodsPopup() {
     });
     const double bareCount = bestOfThree([] { TMVars::QueryScalarText("select count(*) from aMaterial"); });
     report("goods popup 'M': count", counted, "bare count(*)", bareCount, 1.5);
+    // The same rows counted bare: the list's conditions on aMaterial itself,
+    // its goods in use by their letter.
+    const double bareSame = bestOfThree([] {
+        TMVars::QueryScalarText("select count(*) from aMaterial where Material_Name<>'客户返利' and "
+                                "Material_Name<>'运输费用' and Use_Flag='Y'");
+    });
+    report("goods popup 'M': count", counted, "bare count of the same rows", bareSame, 1.5);
     const double ownCount =
         bestOfThree([&] { TMVars::QueryScalarText("select count(*) from (" + list.sql + ")"); });
     std::printf("%-34s count(*) of its own statement: %.2f ms\n", "", ownCount);

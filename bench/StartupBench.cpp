@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <cstdio>
@@ -22,25 +23,41 @@
 namespace {
 
 void actOnWindows() {
+    static QSet<QString> seen;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (!window->isVisible())
             continue;
-        if (auto* login = dynamic_cast<Tlog_F*>(window)) {
+        const QString name =
+            QString::fromLatin1(window->metaObject()->className()) + " " + window->objectName();
+        if (!seen.contains(name)) {
+            seen.insert(name);
+            std::fprintf(stderr, "window: %s\n", qUtf8Printable(name));
+        }
+        // The login runs the event loop while it checks the database's
+        // structure and asks for a password: it is not clicked again
+        // meanwhile, the windows it shows are answered.
+        static bool loggingIn = false;
+        if (auto* login = dynamic_cast<Tlog_F*>(window); login && !loggingIn) {
             login->eOperator_ID->setText("ADMIN");
             login->ePassWord->setText(qEnvironmentVariable("ZQ_BENCH_PASSWORD"));
             login->btnOK->setEnabled(true);
             login->btnOK->show();
+            loggingIn = true;
             login->btnOK->click();
+            loggingIn = false;
+            break; // the windows listed may be gone
         } else if (auto* password = dynamic_cast<TSetPassword_F*>(window)) {
             const QString chosen = qEnvironmentVariable("ZQ_BENCH_NEW_PASSWORD");
             password->ePassword_New->setText(chosen);
             password->ePassword_Confirm->setText(chosen);
             password->btnOK->click();
+            break;
         } else if (auto* box = qobject_cast<QMessageBox*>(window)) {
             std::fprintf(stderr, "box: %s\n", qUtf8Printable(box->text()));
             if (QAbstractButton* button =
                     box->defaultButton() ? box->defaultButton() : box->buttons().value(0))
                 button->click();
+            break;
         }
     }
     QTimer::singleShot(20, actOnWindows);
