@@ -1,9 +1,10 @@
 // Times a 10-line sale through the bill save on an embedded database of
 // 1,000,000 stock lots (10,000 goods of 100 lots each), each line over two
 // lots: the unit's lock, the first line drawing the number, the other nine
-// in one block, one commit. Against it, the same aOutMemo inserts and lot
-// updates as plain statements in one transaction. Each sale draws on goods
-// no earlier sale touched. Then prints the plan of the open-lot search.
+// in one block, one commit. Against it, the very rows each save wrote (every
+// column of its outbound rows, and its lot updates) written again as prepared
+// statements in one transaction. Each sale draws on goods no earlier sale
+// touched. Then prints the plan of the open-lot search.
 
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
@@ -14,7 +15,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cstdio>
@@ -59,46 +62,62 @@ TDBVar::BillSaveRequest saleRequest(int sale) {
     return request;
 }
 
-// The two lots of each line, as the procedure would find them: the first
-// two of the goods by In_Date.
-std::vector<double> timedPlain(QSqlDatabase& connection) {
+// The rows a save wrote into aOutMemo, every column.
+using SavedRows = QList<QSqlRecord>;
+
+SavedRows savedRows(QSqlDatabase& connection, const QString& number) {
+    SavedRows rows;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    query.exec("select * from aOutMemo where ComUnit_ID = '01' and OutBase_No = " + db::quote(number) +
+               " order by Order_ID");
+    while (query.next())
+        rows << query.record();
+    return rows;
+}
+
+// The very rows each save wrote, written again as prepared statements in one
+// transaction per sale: every column of each outbound row (under another
+// bill number) and the update of the lot it drew on.
+std::vector<double> timedReplay(QSqlDatabase& connection, const QList<SavedRows>& saves) {
     std::vector<double> times;
-    for (int sale = 0; sale < sales; ++sale) {
-        QStringList statements;
-        int order = 1000000 + sale * 100;
-        for (int line = 0; line < linesPerSale; ++line) {
-            const int goodsNo = goods / 2 + sale * linesPerSale + line;
-            for (int lot = 0; lot < 2; ++lot) {
-                const int listNo = goodsNo + lot * goods;
-                statements << QString(
-                                  "update aAuditor set Out_Num = Out_Num + %1, Out_Date = '2024-06-01' where "
-                                  "ComUnit_ID = '01' and List_No = %2 and InWare_No = 'RK%3'")
-                                  .arg(lot == 0 ? 2 : 1)
-                                  .arg(listNo)
-                                  .arg(listNo / 10);
-                statements
-                    << QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,Material_ID,PerOut_Num,"
-                               "OutList_No,OutInWare_No,PerOut_Date,OStorePos_ID,RowNo) values('01', %1, "
-                               "'XB%2', 'M%3', %4, %5, 'RK%6', '2024-06-01', 1, %7)")
-                           .arg(++order)
-                           .arg(sale)
-                           .arg(goodsNo)
-                           .arg(lot == 0 ? 2 : 1)
-                           .arg(listNo)
-                           .arg(listNo / 10)
-                           .arg(line * 2 + lot + 1);
-            }
+    for (const SavedRows& rows : saves) {
+        if (rows.isEmpty())
+            return {};
+        const QSqlRecord& shape = rows.first();
+        QStringList columns;
+        QStringList marks;
+        for (int i = 0; i < shape.count(); ++i) {
+            columns << shape.fieldName(i);
+            marks << "?";
         }
+        const int number = shape.indexOf("OutBase_No");
         QElapsedTimer timer;
         timer.start();
         connection.transaction();
-        for (const QString& sql : statements) {
-            QSqlQuery query(connection);
-            if (!query.exec(sql)) {
-                std::fprintf(stderr, "plain sale %d failed\n", sale);
-                connection.rollback();
-                return {};
-            }
+        QSqlQuery insert(connection);
+        QSqlQuery lot(connection);
+        bool ok = insert.prepare("insert into aOutMemo (" + columns.join(',') + ") values (" +
+                                 marks.join(',') + ")") &&
+                  lot.prepare("update aAuditor set Out_Num = coalesce(Out_Num, 0) + ?, Out_Date = ? "
+                              "where ComUnit_ID = ? and List_No = ? and InWare_No = ?");
+        for (const QSqlRecord& row : rows) {
+            for (int i = 0; ok && i < row.count(); ++i)
+                insert.bindValue(i, i == number ? QVariant("R" + row.value(i).toString()) : row.value(i));
+            lot.bindValue(0, row.value("PerOut_Num"));
+            lot.bindValue(1, row.value("PerOut_Date"));
+            lot.bindValue(2, row.value("ComUnit_ID"));
+            lot.bindValue(3, row.value("OutList_No"));
+            lot.bindValue(4, row.value("OutInWare_No"));
+            ok = ok && insert.exec() && lot.exec();
+        }
+        insert.finish();
+        lot.finish();
+        if (!ok) {
+            std::fprintf(stderr, "replay failed: %s %s\n", qPrintable(insert.lastError().text()),
+                         qPrintable(lot.lastError().text()));
+            connection.rollback();
+            return {};
         }
         connection.commit();
         times.push_back(viewbench::msSince(timer));
@@ -107,7 +126,7 @@ std::vector<double> timedPlain(QSqlDatabase& connection) {
     return times;
 }
 
-std::vector<double> timedSaves(QSqlDatabase& connection) {
+std::vector<double> timedSaves(QSqlDatabase& connection, QList<SavedRows>& written) {
     std::vector<double> times;
     TDBVar::ConnectionBillSaveRunner runner(connection);
     for (int sale = 0; sale < sales; ++sale) {
@@ -120,6 +139,7 @@ std::vector<double> timedSaves(QSqlDatabase& connection) {
             std::fprintf(stderr, "sale %d failed: %s\n", sale, qPrintable(result.error));
             return {};
         }
+        written << savedRows(connection, result.number);
     }
     std::sort(times.begin(), times.end());
     return times;
@@ -139,15 +159,16 @@ int main(int argc, char** argv) {
                            [&] { return fill(connection); }))
         return 1;
 
-    const std::vector<double> saved = timedSaves(connection);
-    const std::vector<double> plain = timedPlain(connection);
+    QList<SavedRows> written;
+    const std::vector<double> saved = timedSaves(connection, written);
+    const std::vector<double> plain = timedReplay(connection, written);
     if (saved.empty() || plain.empty())
         return 1;
-    std::printf(
-        "10-line sale, best and median of %d: bill save %.2f / %.2f ms; plain statements %.2f / %.2f ms; "
-        "median ratio %.2f\n",
-        sales, saved.front(), saved[sales / 2], plain.front(), plain[sales / 2],
-        saved[sales / 2] / plain[sales / 2]);
+    std::printf("10-line sale, best and median of %d: bill save %.2f / %.2f ms; its rows replayed prepared "
+                "%.2f / %.2f ms; "
+                "median ratio %.2f\n",
+                sales, saved.front(), saved[sales / 2], plain.front(), plain[sales / 2],
+                saved[sales / 2] / plain[sales / 2]);
 
     // The engine shows plans to isql only, which needs the file to itself.
     connection.close();

@@ -1,5 +1,6 @@
 // Times the goods catalogue query by bar code and by initials until its grid
-// is painted (the mean of 50 searches), against the bare fetch of the same rows, on 20,000 goods; and a
+// is painted (the mean of 50 searches), against the bare fetch of the same rows from the goods table,
+// on 300,000 goods; and a
 // goods group of 2,000 rows saved through the group form against the same
 // 2,000 procedure calls run bare in one transaction. Each figure is printed
 // for three runs.
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int goodsCount = 20000;
+constexpr int goodsCount = 300000;
 constexpr int groupRows = 2000;
 // Each query figure is the mean of this many searches: one takes milliseconds.
 constexpr int repeats = 50;
@@ -105,9 +106,9 @@ int main(int argc, char** argv) {
     TMVars::state().FbScriptReady = true;
     TSysPara.GoodsWord = "商品";
     queryBy("条码号 = 69M12345", {"Bar_No", "条码号", ConditionType::Text}, " =", "69M12345",
-            "select * from V_aMaterial where Bar_No='69M12345'");
+            "select * from aMaterial where Bar_No='69M12345'");
     queryBy("简码 包含 SP123", {"M_Abbr", "简码", ConditionType::Text}, "包含", "SP123",
-            "select * from V_aMaterial where M_Abbr like '%SP123%'");
+            "select * from aMaterial where M_Abbr like '%SP123%'");
     groupSave(connection);
     return 0;
 }

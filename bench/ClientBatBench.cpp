@@ -1,8 +1,8 @@
 // Times the batch entry of clients on an embedded database whose unit holds
 // 100,000 clients: the save of 10,000 rows of one client type, each naming a
 // province, a city and three other codes (checks, code completion and one
-// transaction per row), against 10,000 bare one-row insert transactions of the
-// same rows; and the import of those rows from a workbook into the form's
+// transaction per row), against the same rows as 10,000 one-row transactions of
+// one prepared insert; and the import of those rows from a workbook into the form's
 // grid, against the first-sheet reader alone on the same file. Three rounds,
 // each printed; the rows a round saved are removed before the next.
 
@@ -14,13 +14,14 @@
 #include "partners/ClientBat/ClientBat.h"
 #include "partners/ClientBat/ClientBatSql.h"
 #include "partners/Register.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/office/Sheet.h"
 #include "platform/office/XlsxWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -79,21 +80,73 @@ void print(const char* what, double measured, double bare) {
                 measured / bare, viewbench::verdict(measured, bare, 2.0));
 }
 
-// The same rows as bare one-row insert transactions, in a unit of their own.
+// A generated insert as a prepared statement: its head, a mark per value,
+// and the values, each a quoted text or a bare number.
+struct PreparedInsert {
+    QString sql;
+    QVariantList values;
+};
+
+PreparedInsert prepared(const QString& insert) {
+    const qsizetype open = insert.indexOf(QLatin1String(" values("));
+    PreparedInsert result;
+    QStringList marks;
+    QString value;
+    bool quoted = false;
+    bool inLiteral = false;
+    const QString list = insert.mid(open + 8);
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QChar c = list[i];
+        if (inLiteral) {
+            if (c == '\'' && i + 1 < list.size() && list[i + 1] == '\'') {
+                value += c;
+                ++i;
+            } else if (c == '\'') {
+                inLiteral = false;
+            } else {
+                value += c;
+            }
+        } else if (c == '\'') {
+            inLiteral = quoted = true;
+        } else if (c == ',' || c == ')') {
+            result.values << (quoted ? QVariant(value) : QVariant(value.trimmed()));
+            marks << "?";
+            value.clear();
+            quoted = false;
+            if (c == ')')
+                break;
+        } else {
+            value += c;
+        }
+    }
+    result.sql = insert.left(open) + " values(" + marks.join(',') + ")";
+    return result;
+}
+
+// The same rows as one-row insert transactions of one prepared statement, in
+// a unit of their own.
 double bareInserts(const partners::BatchCells& cells, const partners::ClientBatContext& context) {
     partners::ClientBatContext bare = context;
     bare.unitId = QStringLiteral("09");
+    QSqlDatabase connection = TMVars::state().Connection;
     QElapsedTimer timer;
     timer.start();
+    QSqlQuery insert(connection);
     for (int row = 1; row < cells.rowCount(); ++row) {
         QStringList values = cells.rows[row];
         values[partners::ClientCol::Id] = QString("01%1").arg(row, 6, 10, QLatin1Char('0'));
-        db::Dataset insert(TMVars::state().Connection);
-        insert.setSql(partners::BuildClientBatInsertSql(values, bare));
-        if (!insert.open()) {
-            std::printf("bare insert: %s\n", qPrintable(insert.lastError()));
+        const PreparedInsert statement = prepared(partners::BuildClientBatInsertSql(values, bare));
+        connection.transaction();
+        if ((row == 1 && !insert.prepare(statement.sql)) || [&] {
+                for (int i = 0; i < statement.values.size(); ++i)
+                    insert.bindValue(i, statement.values[i]);
+                return !insert.exec();
+            }()) {
+            std::printf("bare insert: %s\n", qPrintable(insert.lastError().text()));
+            connection.rollback();
             return -1;
         }
+        connection.commit();
     }
     return msSince(timer);
 }

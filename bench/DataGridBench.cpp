@@ -1,8 +1,9 @@
 // Times a query window's grid on a large result: 100,000 rows of 20 columns
-// from an embedded Firebird database are fetched bare (QSqlQuery reading
-// every value), then opened into a DataGrid (dataset copy, grid, first
-// paint), grouped by one column and scrolled to the end; the process's
-// resident memory is read before and after.
+// from an embedded Firebird database fetched bare (QSqlQuery reading every
+// value) and opened into a DataGrid (dataset copy, grid, first paint), five
+// rounds with the two sides in turns, the figure the median of the rounds'
+// ratios; then the last grid grouped by one column and scrolled to the end.
+// The process's resident memory is read around the first opening.
 
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
@@ -16,11 +17,15 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace {
 
 constexpr int rows = 100000;
+constexpr int rounds = 5;
 
 // Resident memory in MB, from the kernel's account of the process.
 double residentMb() {
@@ -60,6 +65,56 @@ double seconds(QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e9;
 }
 
+// Seconds to read every value of every row through a forward-only query.
+double bareFetch(QSqlDatabase& connection, const QString& sql) {
+    QElapsedTimer timer;
+    timer.start();
+    QSqlQuery bare(connection);
+    bare.setForwardOnly(true);
+    bare.exec(sql);
+    while (bare.next()) {
+        for (int i = 0; i < 20; ++i)
+            bare.value(i);
+    }
+    return seconds(timer);
+}
+
+struct OpenGrid {
+    std::unique_ptr<db::Dataset> dataset;
+    std::unique_ptr<grid::DataGrid> grid;
+    double copied = 0; // the dataset copy alone
+    double opened = 0; // the copy, the grid and its first paint
+};
+
+OpenGrid openIntoGrid(QSqlDatabase& connection, const QString& sql) {
+    OpenGrid open;
+    QElapsedTimer timer;
+    timer.start();
+    open.dataset = std::make_unique<db::Dataset>(connection);
+    open.dataset->setSql(sql);
+    open.dataset->open();
+    open.copied = seconds(timer);
+    open.grid = std::make_unique<grid::DataGrid>();
+    grid::DataGrid& grid = *open.grid;
+    grid.setObjectName("dxDBGrid1");
+    grid.setFooterVisible(true);
+    grid.setGroupPanelVisible(true);
+    grid.resize(1200, 800);
+    grid.setDataset(open.dataset.get());
+    for (int i = 7; i <= 12; ++i)
+        grid.column(i).footerKind = grid::SummaryKind::Sum;
+    grid.columnsChanged();
+    grid.show();
+    grid.repaint();
+    open.opened = seconds(timer);
+    return open;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -73,46 +128,38 @@ int main(int argc, char** argv) {
     fill(connection);
     const QString sql = "select * from BIG";
 
+    std::vector<double> bares, opens, copies, ratios;
+    OpenGrid last;
+    double before = 0;
+    double after = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // The grid goes before the rows it shows.
+        last.grid.reset();
+        last.dataset.reset();
+        double bare = 0;
+        if (round % 2 == 0)
+            bare = bareFetch(connection, sql);
+        if (round == 0)
+            before = residentMb();
+        last = openIntoGrid(connection, sql);
+        if (round == 0)
+            after = residentMb();
+        if (round % 2 == 1)
+            bare = bareFetch(connection, sql);
+        bares.push_back(bare);
+        opens.push_back(last.opened);
+        copies.push_back(last.copied);
+        ratios.push_back(last.opened / bare);
+    }
+    std::printf("%d rows x 20, median of %d rounds in turns: bare fetch %.3f s, open into the grid %.3f s "
+                "(dataset copy %.3f s); median ratio %.2f\n",
+                rows, rounds, median(bares), median(opens), median(copies), median(ratios));
+    std::printf("memory: %.1f MB before, %.1f MB after the first open (+%.1f MB, %.0f bytes a row)\n", before,
+                after, after - before, (after - before) * 1024 * 1024 / rows);
+
+    grid::DataGrid& grid = *last.grid;
     QElapsedTimer timer;
     timer.start();
-    {
-        QSqlQuery bare(connection);
-        bare.setForwardOnly(true);
-        bare.exec(sql);
-        int count = 0;
-        while (bare.next()) {
-            for (int i = 0; i < 20; ++i)
-                bare.value(i);
-            ++count;
-        }
-        std::printf("bare fetch of %d rows x 20: %.3f s\n", count, seconds(timer));
-    }
-    const double bareFetch = seconds(timer);
-    const double before = residentMb();
-
-    timer.restart();
-    db::Dataset dataset(connection);
-    dataset.setSql(sql);
-    dataset.open();
-    const double copied = seconds(timer);
-    grid::DataGrid grid;
-    grid.setObjectName("dxDBGrid1");
-    grid.setFooterVisible(true);
-    grid.setGroupPanelVisible(true);
-    grid.resize(1200, 800);
-    grid.setDataset(&dataset);
-    for (int i = 7; i <= 12; ++i)
-        grid.column(i).footerKind = grid::SummaryKind::Sum;
-    grid.columnsChanged();
-    grid.show();
-    grid.repaint();
-    const double opened = seconds(timer);
-    std::printf("open into the grid: %.3f s (dataset copy %.3f s) = %.2f x the bare fetch\n", opened, copied,
-                opened / bareFetch);
-    std::printf("memory: %.1f MB before, %.1f MB after open (+%.1f MB, %.0f bytes a row)\n", before,
-                residentMb(), residentMb() - before, (residentMb() - before) * 1024 * 1024 / rows);
-
-    timer.restart();
     grid.setGroupSummary({{"M1", grid::SummaryKind::Sum, "0.00"}, {"ID", grid::SummaryKind::Count, ""}});
     grid.groupBy("dxDBGrid1KIND");
     grid.repaint();

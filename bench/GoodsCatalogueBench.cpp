@@ -161,7 +161,10 @@ void dictionary() {
     form.dxDBGrid1->repaint();
     const double everything = msSince(timer);
     report("\"显示所有记录\"", everything, form.list().recordCount(), "bare all goods",
-           bare("select * from aMaterial where Material_BigType<>'FW'"), 0);
+           bare("select * from aMaterial where Material_BigType<>'FW'"), 2);
+    // Where the time goes: the list's own statement read bare, without the
+    // dataset and the grid.
+    std::printf("%-36s the list's own statement bare: %.2f ms\n", "", bare(form.list().sql()).first);
 }
 
 void saveChecks() {

@@ -2,8 +2,8 @@
 // database of 1,000,000 stock entries (10,000 goods of 100 entries each),
 // from the call until the form is about to run modally, on the stand-in form
 // of the tests. The lines repeat 100 goods three times each. Baseline, in the
-// same run: the bare fetch of the bill's header and lines, then the stock and
-// held-quantity statements of every line run one by one.
+// same run: the bare fetch of the bill's header and lines, then one indexed
+// stock read per distinct goods item, store and batch. Aim: 1.5.
 
 #include "ViewBench.h"
 #include "core/records/MVarsState.h"
@@ -14,9 +14,13 @@
 #include "documents/Lookups.h"
 #include "documents/StandInForm.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cstdio>
 #include <vector>
@@ -46,23 +50,43 @@ bool fill(QSqlDatabase& connection) {
 
 using viewbench::median;
 
-// The least the opening needs from the database: header, lines, and a stock
-// and a held quantity for every line.
+double bareFetchMs = 0; // the header and lines alone, of the last bare opening
+int bareReads = 0;      // the stock reads of the last bare opening
+
+// The least the opening needs from the database: the bill's header and
+// lines fetched bare, and one indexed stock read per distinct goods item,
+// store and batch of its lines (the opening asks once for each).
 double bareOpening() {
     QElapsedTimer timer;
     timer.start();
-    db::Dataset header;
-    TMVars::OpenQuery(header,
-                      "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' and RowNo=1");
-    db::Dataset rows;
-    TMVars::OpenQuery(
-        rows, "select * from V_aOutMemo where ComUnit_ID = '01' and OutBase_No='XS1' order by RowNo ");
-    const int item = rows.fieldIndex("Material_ID");
-    const int store = rows.fieldIndex("OStorePos_ID");
-    for (int r = 0; r < rows.recordCount(); ++r) {
-        TDBVar::GetStockNum(rows.textAt(r, item), rows.textAt(r, store));
-        TDBVar::GetHeldNum(rows.textAt(r, item), rows.textAt(r, store), "", "");
+    QSqlDatabase connection = TMVars::state().Connection;
+    viewbench::fetchAll(connection,
+                        "select * from V_aOutMemo where ComUnit_ID='01' and OutBase_No='XS1' and RowNo=1");
+    QSqlQuery rows(connection);
+    rows.setForwardOnly(true);
+    rows.exec("select * from V_aOutMemo where ComUnit_ID = '01' and OutBase_No='XS1' order by RowNo ");
+    const int item = rows.record().indexOf("Material_ID");
+    const int store = rows.record().indexOf("OStorePos_ID");
+    const int batch = rows.record().indexOf("Batch_No");
+    QSet<QString> keys;
+    const int columns = rows.record().count();
+    while (rows.next()) {
+        for (int i = 0; i < columns; ++i)
+            rows.value(i);
+        keys.insert(rows.value(item).toString() + '\n' + rows.value(store).toString() + '\n' +
+                    rows.value(batch).toString());
     }
+    rows.finish();
+    bareFetchMs = viewbench::msSince(timer);
+    for (const QString& key : std::as_const(keys)) {
+        const QStringList parts = key.split('\n');
+        // An empty batch is no condition, as in the look-up.
+        const QString batch = parts[2].isEmpty() ? QString() : " and Batch_No=" + db::quote(parts[2]);
+        viewbench::fetchAll(
+            connection, "select sum(In_Num-Out_Num) from aAuditor where Material_ID=" + db::quote(parts[0]) +
+                            " and ComUnit_ID||''='01' and StorePos_ID=" + db::quote(parts[1]) + batch);
+    }
+    bareReads = int(keys.size());
     return viewbench::msSince(timer);
 }
 
@@ -99,9 +123,15 @@ int main(int argc, char** argv) {
         bare.push_back(bareOpening());
         opened.push_back(opening());
     }
-    std::printf("300-line outbound bill over %d stock entries, median of %d: opening %.1f ms, bare fetch and "
-                "per-line look-ups %.1f ms, ratio %.2f\n",
-                goods * entriesPerGoods, runs, median(opened), median(bare), median(opened) / median(bare));
+    viewbench::report(QString("300-line bill over %1 lots, median of %2")
+                          .arg(goods * entriesPerGoods)
+                          .arg(runs)
+                          .toUtf8()
+                          .constData(),
+                      median(opened), "bare fetch and a stock read per goods, store, batch", median(bare),
+                      1.5);
+    std::printf("  the last bare opening: %.1f ms for the header and lines, then %d stock reads\n",
+                bareFetchMs, bareReads);
     TMVars::resetState();
     return 0;
 }

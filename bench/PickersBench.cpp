@@ -9,13 +9,13 @@
 #include "codes/GoodsPickers/GoodsPickersSql.h"
 #include "codes/Histories/HistoriesSql.h"
 #include "codes/PopCode/PopCode.h"
+#include "codes/PopCode/PopCodeSql.h"
 #include "codes/PopCode/PopupSeam.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/PageSql.h"
 #include "platform/grid/DataGrid.h"
 #include "support/db/TestDatabase.h"
 
@@ -71,6 +71,11 @@ using viewbench::msSince;
 using viewbench::readAll;
 using viewbench::report;
 
+// The statement of a list's first page, as the popup reads it.
+QString firstPage(const QString& sql) {
+    return PopupKeyPaging(SqlDialect::Firebird, sql, "Material_ID")->page({}, {}, false, 500);
+}
+
 PopupRequest goodsRequest(const codes::GoodsListSql& list) {
     return PopupRequest{list.sql, list.fields, list.captions, int(list.fields.size()), list.searchColumn, {}};
 }
@@ -87,11 +92,20 @@ void goodsPopup() {
         form.DBGrid_Code->repaint();
         rowsHeld = form.Query->recordCount();
     });
+    // The same rows bare: every column the list reads from aMaterial itself
+    // (its four joined names aside), by the key's index.
     const double bareFirst = bestOfThree([] {
+        readAll(
+            "select first 500 Material_ID,Material_Name,M_Abbr,Gen_Name,Gen_Abbr,Material_Pattern,"
+            "Create_Addr,Cost_Price,Retail_Price,Job_Price,Bar_No,SelfDef_No,Pack_Num,MidPack_Num,mFix_Per,"
+            "Factory_Code,mRemain_Num from aMaterial order by Material_ID");
+    });
+    report("goods popup 'M': first rows", shown, "bare first 500, same columns", bareFirst, 3);
+    const double bareThree = bestOfThree([] {
         readAll("select first 500 Material_ID,Material_Name,M_Abbr from aMaterial order by Material_ID");
     });
-    report("goods popup 'M': first rows", shown, "bare first 500", bareFirst, 3);
-    const double ownPage = bestOfThree([&] { readAll(db::firebirdPageSql(list.sql, 1, 500)); });
+    std::printf("%-34s three of its columns bare: %.2f ms\n", "", bareThree);
+    const double ownPage = bestOfThree([&] { readAll(firstPage(list.sql)); });
     std::printf("%-34s its first page read bare: %.2f ms\n", "", ownPage);
     std::printf("%-34s %d rows held of %d\n", "", rowsHeld, goods);
 
@@ -107,6 +121,13 @@ void goodsPopup() {
     });
     const double bareCount = bestOfThree([] { TMVars::QueryScalarText("select count(*) from aMaterial"); });
     report("goods popup 'M': count", counted, "bare count(*)", bareCount, 1.5);
+    // The same rows counted bare: the list's conditions on aMaterial itself,
+    // its goods in use by their letter.
+    const double bareSame = bestOfThree([] {
+        TMVars::QueryScalarText("select count(*) from aMaterial where Material_Name<>'客户返利' and "
+                                "Material_Name<>'运输费用' and Use_Flag='Y'");
+    });
+    report("goods popup 'M': count", counted, "bare count of the same rows", bareSame, 1.5);
     const double ownCount =
         bestOfThree([&] { TMVars::QueryScalarText("select count(*) from (" + list.sql + ")"); });
     std::printf("%-34s count(*) of its own statement: %.2f ms\n", "", ownCount);
@@ -172,17 +193,16 @@ void stockOutHistory() {
     std::printf("%-34s %d rows, bare %d rows\n", "", rows, bareRows);
 }
 
-void printPlans(const QString& path) {
+void printPlans(const QSqlDatabase& connection) {
     const QStringList statements = {
-        codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{}).sql + " ROWS 1 TO 500",
+        firstPage(codes::BuildPickGoodsSql('M', " and 1=1 ", codes::GoodsPickSettings{}).sql),
         codes::BuildGoodsAbbrLookupSql("商品123456"),
-        codes::BuildPickGoodsSql('A', " and ComUnit_ID='01' ", codes::GoodsPickSettings{}).sql +
-            " ROWS 1 TO 500",
+        firstPage(codes::BuildPickGoodsSql('A', " and ComUnit_ID='01' ", codes::GoodsPickSettings{}).sql),
         BuildStockOutLinesList(CurrentHistoryContext(),
                                BuildStockOutHistoryFilter("M124", "", false, false, ""))
             .sql,
     };
-    std::printf("plans:%s\n", viewbench::plans(path, statements).constData());
+    std::printf("plans:%s\n", viewbench::plans(connection, statements).constData());
 }
 
 } // namespace
@@ -201,7 +221,7 @@ int main(int argc, char** argv) {
     abbreviationLookup();
     goodsWithStock();
     stockOutHistory();
+    printPlans(connection);
     connection.close();
-    printPlans(database.path());
     return 0;
 }

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
             readAll("select first 500 Material_ID,Material_Name from aMaterial where Material_ID >= '" + key +
                     "' order by Material_ID");
         });
-        const double ownPage = timedMs(
-            [&] { readAll(BuildPopupKeysetSql(form.Query->sql(), "Material_ID", key, 500).pageFrom); });
+        const double ownPage = timedMs([&] {
+            readAll(PopupKeyPaging(SqlDialect::Firebird, form.Query->sql(), "Material_ID")
+                        ->page({key}, {}, false, 500));
+        });
         std::printf(
             "run %d: the popup's own page from the key read bare (its view, all its columns): %.2f ms\n", run,
             ownPage);

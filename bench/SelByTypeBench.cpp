@@ -1,8 +1,9 @@
-// Times the goods selection by category on an embedded database of 30,000
-// goods, 15,000 of them in the first big class, each against the bare
-// statement read through QSqlQuery in the same run: the selection opened on
-// that class until the grid paints, the second page filled with those rows,
-// and three initials typed in one burst into "简码".
+// Times the goods selection by category on an embedded database of 300,000
+// goods, 15,000 of them in the first big class, each against the same rows
+// read from the bare goods table (its conditions on aMaterial, no view)
+// through QSqlQuery in the same run: the selection opened on that class until
+// the grid paints, the second page filled with those rows, and three initials
+// typed in one burst into "简码".
 
 #include "ViewBench.h"
 #include "core/controls/ComboSMEdit.h"
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int goods = 30000;
+constexpr int goods = 300000;
+constexpr int classGoods = 15000;
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
@@ -35,14 +37,18 @@ bool fill(QSqlDatabase& connection) {
            viewbench::run(connection,
                           "update aMaterial set M_Abbr = 'SP' || substring(Material_ID from 2), "
                           "Material_TinyType='01', Material_BigType = iif(cast(substring(Material_ID from 2) "
-                          "as integer) < 15000, '01', '02')");
+                          "as integer) < " +
+                              QString::number(classGoods) + ", '01', '02')");
 }
 
 using viewbench::bestOfThree;
 using viewbench::report;
 
-double bare(QSqlDatabase& connection, const QString& sql, int& rows) {
-    const auto [seconds, count] = viewbench::timed(connection, sql);
+// The form's statement on the bare goods table: the same conditions, every
+// one a column of aMaterial, without the view's joins.
+double bare(QSqlDatabase& connection, const QString& formSql, int& rows) {
+    const auto [seconds, count] =
+        viewbench::timed(connection, QString(formSql).replace("V_aMaterial", "aMaterial"));
     rows = count;
     return seconds * 1000;
 }
@@ -72,7 +78,7 @@ int main(int argc, char** argv) {
     });
     int rows = 0;
     const double bareClass = bare(connection, classSql, rows);
-    report("opened on a class, grid painted", opened, "bare fetch of the class", bareClass, 2);
+    report("opened on a class, grid painted", opened, "the class from aMaterial", bareClass, 2);
     std::printf("%-34s %d rows listed, %d bare\n", "", listed, rows);
 
     // The second page filled with those rows.
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
         form.dxTreeList1->repaint();
         form.PageControl1->setCurrentIndex(0);
     });
-    report("page 2 filled", filled, "bare fetch of the class", bareClass, 3);
+    report("page 2 filled", filled, "the class from aMaterial", bareClass, 3);
 
     // Three initials in one burst: one query.
     QString searchSql;
@@ -96,7 +102,7 @@ int main(int argc, char** argv) {
         listed = form.QSearch.recordCount();
     });
     const double bareSearch = bare(connection, searchSql, rows);
-    report("three initials typed", typed, "bare like scan", bareSearch, 1.5);
+    report("three initials typed", typed, "the like scan of aMaterial", bareSearch, 1.5);
     const double intoDataset = bestOfThree([&] {
         db::Dataset dataset(connection);
         dataset.setSql(searchSql);

@@ -1,7 +1,9 @@
-// Measures what the save helpers add to the database's own work: 1,000 saves
-// of ten inserts each through ExecSQL and ExecSQLReturningNo, against the same
+// Measures what the save helpers add to the database's own work: saves of ten
+// inserts each through ExecSQL and ExecSQLReturningNo, against the same
 // inserts sent as one prepared statement in one transaction per save, on an
-// embedded Firebird database.
+// embedded Firebird database. Ten rounds of 100 saves of each kind, the kinds
+// in a turning order, so that all see the same state of the machine; the
+// figure is the median of the rounds' ratios.
 
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
@@ -16,11 +18,16 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
-constexpr int saves = 1000;
+constexpr int rounds = 10;
+constexpr int saves = 100; // of each kind per round
 constexpr int linesPerSave = 10;
 
 int nextId = 1;
@@ -87,15 +94,37 @@ int main(int argc, char** argv) {
     TDBVar::FillSqlLang();
     TMVars::state().Connection = connection;
 
-    const double prepared = timePerSave([&] { return preparedSave(connection); });
-    const double execSql = timePerSave([] { return TMVars::ExecSQL(saveBatch()); });
-    const double returningNo = timePerSave([] {
-        return TMVars::ExecSQLReturningNo(saveBatch() + " RltNo = '" + QString::number(nextId) + "';");
-    });
-    std::printf("%d saves of %d inserts, ms per save\n", saves, linesPerSave);
-    std::printf("prepared statement, one transaction: %.3f\n", prepared);
-    std::printf("ExecSQL (one block):                 %.3f  (%.2fx)\n", execSql, execSql / prepared);
-    std::printf("ExecSQLReturningNo (one block):      %.3f  (%.2fx)\n", returningNo, returningNo / prepared);
+    const std::array<std::function<bool()>, 3> kinds = {
+        [&] { return preparedSave(connection); },
+        [] { return TMVars::ExecSQL(saveBatch()); },
+        [] {
+            return TMVars::ExecSQLReturningNo(saveBatch() + " RltNo = '" + QString::number(nextId) + "';");
+        },
+    };
+    std::vector<double> perSave[3];
+    std::vector<double> execRatios;
+    std::vector<double> returningRatios;
+    for (int round = 0; round < rounds; ++round) {
+        double ms[3];
+        for (int turn = 0; turn < 3; ++turn) {
+            const int kind = (round + turn) % 3;
+            ms[kind] = timePerSave(kinds[kind]);
+            perSave[kind].push_back(ms[kind]);
+        }
+        execRatios.push_back(ms[1] / ms[0]);
+        returningRatios.push_back(ms[2] / ms[0]);
+    }
+    const auto median = [](std::vector<double> values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    std::printf("%d rounds of %d saves of %d inserts of each kind; ms per save, medians\n", rounds, saves,
+                linesPerSave);
+    std::printf("prepared statement, one transaction: %.3f\n", median(perSave[0]));
+    std::printf("ExecSQL (one block):                 %.3f  (median ratio %.2fx)\n", median(perSave[1]),
+                median(execRatios));
+    std::printf("ExecSQLReturningNo (one block):      %.3f  (median ratio %.2fx)\n", median(perSave[2]),
+                median(returningRatios));
     TMVars::resetState();
     connection.close();
     return 0;

@@ -4,6 +4,7 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/FbStatement.h"
 #include "support/db/TemplateDatabases.h"
 #include "support/db/TestDatabase.h"
 
@@ -237,6 +238,16 @@ QByteArray plans(const QString& path, const QStringList& statements) {
     isql.closeWriteChannel();
     isql.waitForFinished();
     return isql.readAll();
+}
+
+QByteArray plans(const QSqlDatabase& connection, const QStringList& statements) {
+    QByteArray text;
+    for (const QString& sql : statements) {
+        QString error;
+        const QString plan = db::firebirdPlan(connection, sql, &error);
+        text += "\n" + sql.trimmed().toUtf8() + "\n  " + (plan.isEmpty() ? error : plan).toUtf8() + "\n";
+    }
+    return text;
 }
 
 const char* verdict(double measured, double bare, double aim) {

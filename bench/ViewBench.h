@@ -113,6 +113,9 @@ Reads reads(QSqlDatabase& connection);
 // The plans of the statements as isql shows them; the database file must be
 // free (its connections closed).
 QByteArray plans(const QString& path, const QStringList& statements);
+// The same through the client library on an open connection: each
+// statement, then its plan (or why it has none).
+QByteArray plans(const QSqlDatabase& connection, const QStringList& statements);
 
 // Printing.
 

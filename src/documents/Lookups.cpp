@@ -39,23 +39,17 @@ QString quantityText(const QString& value) {
     return zeroWhenBlank(TMVars::FormatQuantity(value));
 }
 
-QString stockSql(const QString& select, const QString& materialId, const QString& storeId,
-                 const QString& batchNo, const QString& condition) {
-    QString sql = " select " + select + " from aAuditor where Material_ID=" + db::quote(materialId) +
-                  " and ComUnit_ID=" + db::quote(currentUnit()) + " " + condition + passedLotsFilter();
-    if (!storeId.trimmed().isEmpty())
-        sql += " and StorePos_ID=" + db::quote(storeId) + " ";
-    if (!batchNo.trimmed().isEmpty())
-        sql += " and Batch_No=" + db::quote(batchNo) + " ";
-    return sql;
+// A date range likewise walks most of the date index; "+0" keeps it out.
+QString dateColumn(const QString& column) {
+    return IsFirebird() ? column + "+0" : column;
 }
 
 QString stockQuantity(const QString& materialId, const QString& storeId, const QString& batchNo,
                       const QString& condition) {
     if (isServiceItem(materialId))
         return "0";
-    return quantityText(
-        TMVars::QueryScalarText(stockSql("sum(In_Num-Out_Num)", materialId, storeId, batchNo, condition)));
+    return quantityText(TMVars::QueryScalarText(
+        BuildStockSql("sum(In_Num-Out_Num)", materialId, storeId, batchNo, condition)));
 }
 
 QString payStateSql(const QString& table, const QString& keyColumn, const QString& billNo,
@@ -63,8 +57,8 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
     const double totalValue = TMVars::TextToFloat(TMVars::VariantToNumberText(total));
     const double receivedValue = TMVars::TextToFloat(TMVars::VariantToNumberText(received));
     const QString head = " update " + table + " set AmtMode_ID=";
-    const QString key =
-        " where " + keyColumn + " =" + db::quote(billNo) + " and ComUnit_ID=" + db::quote(currentUnit());
+    const QString key = " where " + keyColumn + " =" + db::quote(billNo) + " and " + UnitColumn() + "=" +
+                        db::quote(currentUnit());
     // Parts that add up to the total in floating point are paid, not owing.
     if (std::fabs(totalValue - receivedValue) > lookupEpsilon && std::fabs(receivedValue) > lookupEpsilon)
         return head + "0" + key + ";";
@@ -75,6 +69,22 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
 
 } // namespace
 
+QString UnitColumn(const QString& alias) {
+    return alias + (IsFirebird() ? QStringLiteral("ComUnit_ID||''") : QStringLiteral("ComUnit_ID"));
+}
+
+QString BuildStockSql(const QString& select, const QString& materialId, const QString& storeId,
+                      const QString& batchNo, const QString& condition) {
+    QString sql = " select " + select + " from aAuditor where Material_ID=" + db::quote(materialId) +
+                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " " + condition +
+                  passedLotsFilter();
+    if (!storeId.trimmed().isEmpty())
+        sql += " and StorePos_ID=" + db::quote(storeId) + " ";
+    if (!batchNo.trimmed().isEmpty())
+        sql += " and Batch_No=" + db::quote(batchNo) + " ";
+    return sql;
+}
+
 QString GetStockNum(const QString& materialId, const QString& storeId) {
     return stockQuantity(materialId, storeId, {}, {});
 }
@@ -83,7 +93,7 @@ StockAndAmount GetStockNumAndAmt(const QString& materialId, const QString& store
     if (isServiceItem(materialId))
         return {"0", "0"};
     TMVars::QueryRowToList(
-        stockSql("sum(In_Num-Out_Num),sum((In_Num-Out_Num)*Unit_Price)", materialId, storeId, {}, {}));
+        BuildStockSql("sum(In_Num-Out_Num),sum((In_Num-Out_Num)*Unit_Price)", materialId, storeId, {}, {}));
     const QStringList& row = TMVars::state().RowValues;
     return {quantityText(row.value(0)), zeroWhenBlank(TMVars::FormatAmount(row.value(1)))};
 }
@@ -97,9 +107,9 @@ QString GetBatchStockNumWhere(const QString& materialId, const QString& storeId,
     return stockQuantity(materialId, storeId, batchNo, condition);
 }
 
-StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QString& materialId,
-                              const QString& storeId, const QString& listNo, const QString& inWareNo,
-                              const QString& batchNo) {
+StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, const QString& materialId,
+                                   const QString& storeId, const QString& listNo, const QString& inWareNo,
+                                   const QString& batchNo) {
     const QString inFilter = passedLotsFilter("a.");
     const QString outFilter =
         TSysPara.NeedAudit == "Y" ? QStringLiteral(" and a.Audit_State='V' ") : QString();
@@ -111,7 +121,7 @@ StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QSt
     }
     const QString batch = batchNo.trimmed();
     const QString batchFilter = batch.isEmpty() ? QString() : " and a.Batch_No=" + db::quote(batch) + " ";
-    const QString unitAndFilters = " and a.ComUnit_ID=" + db::quote(currentUnit()) + " ";
+    const QString unitAndFilters = " and " + UnitColumn("a.") + "=" + db::quote(currentUnit()) + " ";
     const QString item = " and a.Material_ID=" + db::quote(materialId);
 
     const QString inSelect = withValue
@@ -120,12 +130,19 @@ StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QSt
     const QString outSelect =
         withValue ? " select sum(a.PerOut_Num),sum(a.PerOut_Num*a.Unit_Price) from aOutMemo a  where "
                   : " select sum(a.PerOut_Num) from aOutMemo a  where ";
-    const QStringList in = TMVars::QueryRow(inSelect + "a.In_Date<=" + db::quote(dateText) +
-                                            " and a.StorePos_ID=" + db::quote(storeId) + unitAndFilters +
-                                            inFilter + inLot + batchFilter + item);
-    const QStringList out = TMVars::QueryRow(outSelect + "a.PerOut_Date<=" + db::quote(dateText) +
-                                             " and a.OStorePos_ID=" + db::quote(storeId) + unitAndFilters +
-                                             outFilter + outLot + batchFilter + item);
+    return {inSelect + dateColumn("a.In_Date") + "<=" + db::quote(dateText) + " and a.StorePos_ID=" +
+                db::quote(storeId) + unitAndFilters + inFilter + inLot + batchFilter + item,
+            outSelect + dateColumn("a.PerOut_Date") + "<=" + db::quote(dateText) + " and a.OStorePos_ID=" +
+                db::quote(storeId) + unitAndFilters + outFilter + outLot + batchFilter + item};
+}
+
+StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QString& materialId,
+                              const QString& storeId, const QString& listNo, const QString& inWareNo,
+                              const QString& batchNo) {
+    const StockAtDateSql sql =
+        BuildStockAtDateSql(withValue, dateText, materialId, storeId, listNo, inWareNo, batchNo);
+    const QStringList in = TMVars::QueryRow(sql.in);
+    const QStringList out = TMVars::QueryRow(sql.out);
     TMVars::state().RowValues = out;
     const double quantity = TMVars::TextToFloat(in.value(0)) - TMVars::TextToFloat(out.value(0));
     StockAtDate result{TMVars::FormatQuantity(quantity), std::nullopt};
@@ -161,27 +178,36 @@ std::optional<QString> GetHeldNum(const QString& materialId, const QString& stor
         return std::nullopt;
     if (isServiceItem(materialId))
         return QStringLiteral("0");
+    return zeroWhenBlank(
+        TMVars::QueryScalarText(BuildHeldNumSql(materialId, storeId, documentNo, documentCaption)));
+}
+
+QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
+                        const QString& documentCaption) {
     QString sql = " select sum(Hold_Num-OutH_Num) from aHold where Material_ID=" + db::quote(materialId) +
-                  " and ComUnit_ID=" + db::quote(currentUnit()) + " ";
+                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " ";
     if (documentCaption == QStringLiteral("预留单号") && !documentNo.trimmed().isEmpty())
         sql += " and Hold_No<>" + db::quote(documentNo) + " ";
     if (!storeId.trimmed().isEmpty())
         sql += " and StorePos_ID=" + db::quote(storeId) + " ";
-    sql += " and ((Hold_State='N') or (Hold_State='G')) ";
-    return zeroWhenBlank(TMVars::QueryScalarText(sql));
+    return sql + " and ((Hold_State='N') or (Hold_State='G')) ";
 }
 
 std::optional<QString> GetLastSalePrice(const QString& clientId, const QString& materialId) {
     if (materialId.isEmpty())
         return std::nullopt;
+    return TMVars::FormatAmount(
+        TMVars::TextToFloat(TMVars::QueryScalarText(BuildLastSalePriceSql(clientId, materialId))));
+}
+
+QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId) {
     QString sql = "select " + TSQLLang.FirstRowsWord +
                   " 1 Out_UnitPrice from aOutMemo where Material_ID=" + db::quote(materialId) + " ";
     if (!clientId.trimmed().isEmpty())
         sql += " and Client_ID2 = " + db::quote(clientId) + " ";
     // The later sale settles a tie on one date.
-    sql += "  and oBillType_ID=1  and ComUnit_ID=" + db::quote(currentUnit()) +
+    return sql + "  and oBillType_ID=1  and " + UnitColumn() + "=" + db::quote(currentUnit()) +
            "  order by PerOut_Date DESC, Order_ID DESC ";
-    return TMVars::FormatAmount(TMVars::TextToFloat(TMVars::QueryScalarText(sql)));
 }
 
 void LapseOverdueHolds() {

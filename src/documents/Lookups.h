@@ -51,6 +51,29 @@ std::optional<QString> GetHeldNum(const QString& materialId, const QString& stor
 // money text; nothing for an empty item id.
 std::optional<QString> GetLastSalePrice(const QString& clientId, const QString& materialId);
 
+// The unit column as a condition on the current unit names it: on Firebird
+// kept out of the index choice ("||''"), since the keys it leads hold every
+// row of the unit and the engine would read that whole range beside the
+// goods or bill index that finds the few rows wanted. SQL Server picks one
+// index.
+QString UnitColumn(const QString& alias = {});
+
+// The statements of the look-ups above. Each finds its rows by the goods
+// (or the lot) index: the unit column and a date range never steer the
+// Firebird engine to a wider range of another index.
+QString BuildStockSql(const QString& select, const QString& materialId, const QString& storeId,
+                      const QString& batchNo, const QString& condition);
+struct StockAtDateSql {
+    QString in;
+    QString out;
+};
+StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, const QString& materialId,
+                                   const QString& storeId, const QString& listNo, const QString& inWareNo,
+                                   const QString& batchNo);
+QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
+                        const QString& documentCaption);
+QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId);
+
 // Lapses the reservations whose days have run out, over every unit; run at
 // login. Nothing unless ViewHold is "Y".
 void LapseOverdueHolds();

@@ -39,6 +39,8 @@ void registerSqlServerViews() {
     registerViews(ViewStep::SqlServer, ProductGroup::Clinic,
                   {"V_gReciCn", "V_gReciWest", "V_gReciFee", "V_gRecHis", "V_gRecipe", "V_gStoreRec",
                    "V_gNotQuaMedi", "V_gEquipment", "V_gTrainRec", "V_gMediCare"});
+    // Added after the others, so the older views keep their places.
+    registerViews(ViewStep::SqlServer, ProductGroup::All, {"V_aMateStock"});
 }
 
 // Firebird brings V_aStorePos with its installed base.
@@ -49,11 +51,11 @@ void registerFirebirdViews() {
                   {"V_aOtherAmtMode", "V_aCardInAmt", "V_aClientVisit", "V_aMateSel", "V_aSaleInvoice",
                    "V_aBuyInvoice", "V_rResortDays", "V_cMaterialTinyType", "V_cMidType"});
     registerViews(ViewStep::FbMain, ProductGroup::All,
-                  {"V_aMaterial", "V_aOutMemo",   "V_aAuditor",     "V_aShouldGet", "V_aMateRemain",
-                   "V_aCheck",    "V_aClient",    "V_aComeAmt",     "V_aGoAmt",     "V_aHold",
-                   "V_aIndent",   "V_aIntegral",  "V_aMateGroup",   "V_aOutPrice",  "V_aPact",
-                   "V_aReceipt",  "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",   "V_cSupplierCom",
-                   "V_rJXCMemo",  "V_rSalePrize", "V_r_ShouldGet"});
+                  {"V_aMaterial",    "V_aOutMemo", "V_aAuditor",   "V_aShouldGet",   "V_aMateRemain",
+                   "V_aMateStock",   "V_aCheck",   "V_aClient",    "V_aComeAmt",     "V_aGoAmt",
+                   "V_aHold",        "V_aIndent",  "V_aIntegral",  "V_aMateGroup",   "V_aOutPrice",
+                   "V_aPact",        "V_aReceipt", "V_aRemainNum", "V_aSupplierPay", "V_cComUnit",
+                   "V_cSupplierCom", "V_rJXCMemo", "V_rSalePrize", "V_r_ShouldGet"});
     registerViews(ViewStep::FbMain, ProductGroup::Clinic,
                   {"V_gReciCn", "V_gReciWest", "V_gReciFee", "V_gRecHis", "V_gRecipe", "V_gEquipment",
                    "V_gMediCare", "V_gNotQuaMedi", "V_gStoreRec", "V_gTrainRec"});

@@ -152,7 +152,7 @@ TEST(Program, AFirstStartKilledWhileBuildingLeavesNoDatabaseTheNextStartTrusts) 
 
     runUntilLogin(home);
     EXPECT_FALSE(QFile::exists(home + "Data/kestrix.fdb.building"));
-    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), "343");
+    EXPECT_EQ(structureVersion(home + "Data/kestrix.fdb"), QString::number(schema::currentStructureVersion));
 }
 
 namespace {

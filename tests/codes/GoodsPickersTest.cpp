@@ -4,12 +4,14 @@
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/GoodsPickers/GoodsPickersSql.h"
+#include "codes/Histories/HistoriesSql.h"
 
 #include "RecordingPopups.h"
 
 #include "core/records/Operator.h"
 #include "core/services/ConditionValues.h"
 #include "documents/DocumentsFixture.h"
+#include "platform/db/FbStatement.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/PopGrid/PopGridSql.h"
 #include "support/QtPrinters.h"
@@ -475,3 +477,35 @@ TEST(GoodsPickers, RegisteredForConditionFields) {
 }
 
 } // namespace
+
+// The lists of one goods item's stock and history read by the goods index
+// alone: the unit's key, whose range holds every row of the unit, stays out
+// of their plans (on a new database, without index statistics, the engine
+// would join it in).
+TEST(GoodsPickers, OneGoodsItemsListsReadByTheGoodsIndex) {
+    GoodsPickersDatabase db;
+    const HistoryContext context = CurrentHistoryContext();
+    const struct {
+        const char* name;
+        QString sql;
+        QString index;
+        QString unitKey;
+    } cases[] = {
+        {"stock on hand", codes::BuildStockOnHandSql("U1", " and Material_ID='M1' ", {}, false).sql,
+         "AAUDITOR INDEX (IDX_AAUDITOR1)", "PK_AAUDITOR"},
+        {"held quantities", codes::BuildHeldQuantitiesSql("U1", " and Material_ID='M1' ", false).sql,
+         "AHOLD INDEX (IDX_AHOLD_MATERIAL)", "PK_AHOLD"},
+        {"stock-out history",
+         BuildStockOutLinesList(context, BuildStockOutHistoryFilter("M1", "", false, false, "")).sql,
+         "AOUTMEMO INDEX (IDX_AOUTMEMO1)", "PK_AOUTMEMO"},
+        {"stock-in history",
+         BuildStockInLinesList(context, BuildStockInHistoryFilter("M1", "", false, "")).sql,
+         "AAUDITOR INDEX (IDX_AAUDITOR1)", "PK_AAUDITOR"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const QString plan = db::firebirdPlan(db.database.connection(), c.sql, &error);
+        EXPECT_TRUE(plan.contains(c.index) && !plan.contains(c.unitKey))
+            << c.name << ": " << plan.toStdString() << error.toStdString();
+    }
+}

@@ -290,6 +290,113 @@ TEST(PopCodeSql, GoodsCommandStatements) {
               " select * from aMaterial where 1=1  order by mRemain_Num DESC ");
 }
 
+// The pages of a list as each engine gets them: the first, the next from the
+// key of the last row read, one read backward between two keys, and a list
+// read at once. The key is the list's order and then its first field.
+TEST(PopCodeSql, PagesContinueFromTheKeyOfTheLastRowRead) {
+    const QString stock = " select Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and "
+                          "ComUnit_ID='01' order by Material_ID,StorePos_ID";
+    const QString dated = "select distinct OutBase_No,PerOut_Date from V_aOutMemo where ComUnit_ID='01' "
+                          "order by PerOut_Date DESC";
+    const QString grouped =
+        "select Material_ID,count(*) as N from aAuditor group by Material_ID having count(*) > 1";
+    const struct {
+        const char* name;
+        SqlDialect dialect;
+        QString sql;
+        QVariantList from;
+        QVariantList until;
+        bool backward;
+        QString expected;
+    } cases[] = {
+        {"first page",
+         SqlDialect::Firebird,
+         stock,
+         {},
+         {},
+         false,
+         "select Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and ComUnit_ID='01' order "
+         "by "
+         "Material_ID, StorePos_ID ROWS 500"},
+        {"first page",
+         SqlDialect::SqlServer,
+         stock,
+         {},
+         {},
+         false,
+         "select top 500 Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and ComUnit_ID='01' "
+         "order by Material_ID, StorePos_ID"},
+        {"next page",
+         SqlDialect::Firebird,
+         stock,
+         {"M'1", 3},
+         {},
+         false,
+         "select Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and ComUnit_ID='01'  and "
+         "(Material_ID >= 'M''1' and (Material_ID > 'M''1' or (Material_ID = 'M''1' and StorePos_ID >= 3))) "
+         "order by Material_ID, StorePos_ID ROWS 500"},
+        {"next page",
+         SqlDialect::SqlServer,
+         stock,
+         {"M'1", 3},
+         {},
+         false,
+         "select top 500 Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and ComUnit_ID='01' "
+         " "
+         "and (Material_ID >= 'M''1' and (Material_ID > 'M''1' or (Material_ID = 'M''1' and StorePos_ID >= "
+         "3))) order by Material_ID, StorePos_ID"},
+        {"backward between two keys",
+         SqlDialect::Firebird,
+         stock,
+         {"M1", 1},
+         {"M9", QVariant()},
+         true,
+         "select Material_ID,StorePos_ID,Remain_Num from V_aMateStock where 1=1  and ComUnit_ID='01'  and "
+         "(Material_ID >= 'M1' and (Material_ID > 'M1' or (Material_ID = 'M1' and StorePos_ID >= 1)) and "
+         "(Material_ID <= 'M9' or Material_ID is null) and ((Material_ID < 'M9' or Material_ID is null) or "
+         "(Material_ID = 'M9' and StorePos_ID is null))) order by Material_ID desc, StorePos_ID desc ROWS "
+         "500"},
+        {"descending dates, then the number",
+         SqlDialect::Firebird,
+         dated,
+         {QVariant(QDate(2024, 3, 1)), "XS1"},
+         {},
+         false,
+         "select distinct OutBase_No,PerOut_Date from V_aOutMemo where ComUnit_ID='01'  and ((PerOut_Date <= "
+         "'2024-03-01' or PerOut_Date is null) and ((PerOut_Date < '2024-03-01' or PerOut_Date is null) or "
+         "(PerOut_Date = '2024-03-01' and OutBase_No >= 'XS1'))) order by PerOut_Date desc, OutBase_No ROWS "
+         "500"},
+        {"a null number: every number after the date",
+         SqlDialect::SqlServer,
+         dated,
+         {QVariant(QDate(2024, 3, 1)), QVariant()},
+         {},
+         false,
+         "select distinct top 500 OutBase_No,PerOut_Date from V_aOutMemo where ComUnit_ID='01'  and "
+         "((PerOut_Date <= '20240301' or PerOut_Date is null) and ((PerOut_Date < '20240301' or PerOut_Date "
+         "is null) or (PerOut_Date = '20240301' and 1=1))) order by PerOut_Date desc, OutBase_No"},
+        {"grouped, ordered by its groups",
+         SqlDialect::SqlServer,
+         grouped,
+         {"M1"},
+         {},
+         false,
+         "select top 500 Material_ID,count(*) as N from aAuditor  where (Material_ID >= 'M1') group by "
+         "Material_ID having count(*) > 1 order by Material_ID"},
+    };
+    for (const auto& c : cases) {
+        const auto paging = PopupKeyPaging(c.dialect, c.sql, "Material_ID");
+        ASSERT_TRUE(paging) << c.name;
+        EXPECT_EQ(paging->page(c.from, c.until, c.backward, 500), c.expected) << c.name;
+    }
+    for (const char* atOnce :
+         {" select first 30 Material_ID from aMaterial order by Material_ID",
+          " select Material_ID from aMaterial union select Material_ID from aAuditor",
+          " select Material_ID,sum(In_Num) as Num from aAuditor group by Material_ID order by Num",
+          " select Material_ID from aMaterial order by Material_ID ROWS 10"})
+        EXPECT_FALSE(PopupKeyPaging(SqlDialect::Firebird, atOnce, "Material_ID")) << atOnce;
+}
+
 TEST(PopCodeSql, CountDropsATrailingOrderingAndNamesTheColumns) {
     struct Case {
         const char* name;
@@ -455,4 +562,28 @@ TEST_F(PopCodeSqlDb, HistoryVariantsRunAndKeepTheirOwnRowConditions) {
                            "Client_ID2='C1'  order by OutBase_No ";
     EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2006)), QStringList{"B1"});
     EXPECT_EQ(column(BuildYearFilterSql(PopFb, client, "ClientHis", 2005)), QStringList{"B2"});
+}
+
+// A goods list over V_aMaterial is counted on aMaterial alone, its
+// conditions on the view's words kept; a condition on a joined name keeps the
+// view. Either count is the list's.
+TEST_F(PopCodeSqlDb, AListOverAViewOfItsBaseRowsIsCountedOnTheBaseTable) {
+    database.exec("update aMaterial set Use_Flag = iif(Material_ID = 'G4', 'S', 'Y')");
+    database.exec(
+        "insert into cMaterialBigType(MaterialBigType_ID,MaterialBigType_Name) values('01','西药')");
+    database.exec("update aMaterial set Material_BigType = '01' where Material_ID in ('G1','G2')");
+    const QString list =
+        " select Material_ID,M_Abbr,MaterialBigType_Name from V_aMaterial where 1=1  and "
+        "( (Use_Flag = 'Y') or (Use_Flag = '使用') ) and M_Abbr like '%A%' order by Material_ID";
+    const QString total = BuildPopupTotalSql(PopFb, list);
+    EXPECT_TRUE(
+        total.startsWith("select count(*) from aMaterial where 1=1  and ( ((case aMaterial.Use_Flag "))
+        << total.toStdString();
+    EXPECT_EQ(column(total), QStringList{"2"});
+    const QString named =
+        BuildPopupTotalSql(PopFb, BuildPopupSearchSql(PopFb, list, "MaterialBigType_Name", "", "西"));
+    EXPECT_TRUE(named.startsWith("select count(*) from ( select Material_ID")) << named.toStdString();
+    EXPECT_EQ(column(named), QStringList{"2"});
+    EXPECT_EQ(column(BuildPopupTotalSql(PopFb, " select * from V_aMaterial where Use_Flag='禁用'")),
+              QStringList{"1"});
 }

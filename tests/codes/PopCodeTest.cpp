@@ -457,6 +457,39 @@ TEST_F(PopCodeFixture, ALongListIsReadInPagesWithNothingOpenOnTheDatabaseMeanwhi
     ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
 }
 
+// Another workstation adds a goods item in front of the rows read, then
+// removes one of them, while the list is read on: every goods item read is
+// listed once, in order, and none after them is left out.
+TEST_F(PopCodeFixture, ALongListReadOnWhileAnotherWorkstationWritesListsEveryItemOnce) {
+    addGoods(1000);
+    const auto otherWrites = [this](const QString& sql) {
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(database.copy.connection(), "other");
+            ASSERT_TRUE(other.open());
+            QSqlQuery statement(other);
+            EXPECT_TRUE(statement.exec(sql)) << statement.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase("other");
+    };
+    whenModal<TPopCode_F>([&](TPopCode_F* f) {
+        ASSERT_EQ(f->Query->recordCount(), 500);
+        otherWrites("insert into aMaterial(Material_ID,Material_Name,Use_Flag,MidType_ID) "
+                    "values ('G0000', 'new', 'Y', '-')");
+        f->DBGrid_Code->OnNeedRows(false);
+        otherWrites("delete from aMaterial where Material_ID='G0001'");
+        f->DBGrid_Code->OnNeedRows(true);
+        QStringList listed;
+        for (int row = 0; row < f->Query->recordCount(); ++row)
+            listed << popupCell(f, row, "Material_ID");
+        QStringList expected;
+        for (int i = 1; i <= 1000; ++i)
+            expected << QString("G%1").arg(i, 4, 10, QChar('0'));
+        EXPECT_EQ(listed, expected);
+        f->btnCancel->click();
+    });
+    ShowListPopup(popupPlainSql, popupGoodsFields, popupGoodsCaptions, 2, 1, {});
+}
+
 TEST_F(PopCodeFixture, TheExportWritesEveryRowNotOnlyThoseRead) {
     addGoods(1200);
     ScriptedFileDialogsScope dialogs;

@@ -534,23 +534,23 @@ TEST_F(PopMaintain, ALongListIsEnteredAtTheKeyAndReadsTheRowsBeforeItWhenAsked) 
     EXPECT_EQ(form->DBGrid_Code->focusedRecord(), 0) << "a key past the end: the first row";
 }
 
-TEST(PopupKeyset, OnlyAListOrderedByTheKeyAloneIsEnteredAtTheKey) {
-    const PopupKeysetSql keyed =
-        BuildPopupKeysetSql("select Material_ID,Material_Name from aMaterial where 1=1 order by Material_ID",
-                            "Material_ID", "M1'5", 500);
-    EXPECT_EQ(keyed.pageFrom,
-              "select Material_ID,Material_Name from aMaterial where 1=1 and Material_ID>='M1''5' "
-              "order by Material_ID ROWS 1 TO 500");
-    EXPECT_EQ(keyed.countBefore,
-              "select count(*) from (select Material_ID,Material_Name from aMaterial where 1=1 "
-              "and Material_ID<'M1''5' ) PopupRows (C1,C2)");
-    for (const char* other :
-         {"select Material_ID from aMaterial where 1=1 order by Material_Name",
-          "select Material_ID from aMaterial where 1=1 order by Material_ID desc",
-          "select Material_ID from aMaterial order by Material_ID",
-          "select Material_ID from aMaterial where 1=1 group by Material_ID order by Material_ID",
-          "select first 10 Material_ID from aMaterial where 1=1 order by Material_ID"})
-        EXPECT_TRUE(BuildPopupKeysetSql(other, "Material_ID", "M1", 500).pageFrom.isEmpty()) << other;
+TEST(PopupKeyset, AListWhoseOrderBeginsWithTheKeyIsEnteredAtTheKey) {
+    const QString goods = "select Material_ID,Material_Name from aMaterial where 1=1 order by Material_ID";
+    const std::optional<db::Dataset::KeyPaging> paging =
+        PopupKeyPaging(SqlDialect::Firebird, goods, "Material_ID");
+    ASSERT_TRUE(paging);
+    EXPECT_EQ(paging->page({"M1'5"}, {}, false, 500),
+              "select Material_ID,Material_Name from aMaterial where 1=1  and (Material_ID >= 'M1''5') "
+              "order by Material_ID ROWS 500");
+    EXPECT_EQ(BuildPopupCountBeforeSql(SqlDialect::Firebird, goods, "Material_ID", "Material_ID", "M1'5"),
+              "select count(*) from (select Material_ID,Material_Name from aMaterial where 1=1  and "
+              "((Material_ID < 'M1''5' or Material_ID is null)) ) PopupRows (C1,C2)");
+    for (const char* other : {"select Material_ID from aMaterial where 1=1 order by Material_Name",
+                              "select Material_ID from aMaterial where 1=1 order by Material_ID desc",
+                              "select first 10 Material_ID from aMaterial where 1=1 order by Material_ID"})
+        EXPECT_TRUE(BuildPopupCountBeforeSql(SqlDialect::Firebird, other, "Material_ID", "Material_ID", "M1")
+                        .isEmpty())
+            << other;
 }
 
 } // namespace

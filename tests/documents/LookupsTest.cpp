@@ -5,6 +5,7 @@
 #include "documents/Lookups.h"
 
 #include "documents/DocumentsFixture.h"
+#include "platform/db/FbStatement.h"
 
 #include "support/QtPrinters.h"
 
@@ -151,6 +152,38 @@ TEST(Lookups, EachAnswersFromTheLedger) {
         TSysPara = TSysParaRecord{};
         c.setUp();
         EXPECT_EQ(c.answer(), c.expected);
+    }
+}
+
+// On a new database (no index statistics yet) the engine would join every
+// index a look-up's conditions allow: the unit's primary key and the date
+// index each match most of the ledger. Each look-up reads by the goods index
+// alone.
+TEST(Lookups, EveryLookUpReadsByTheGoodsIndexAlone) {
+    DocumentsDatabase db;
+    TSysPara.Need_InAudit = "Y";
+    TSysPara.NeedAudit = "Y";
+    TSysPara.ViewHold = "Y";
+    const TDBVar::StockAtDateSql atDate =
+        TDBVar::BuildStockAtDateSql(true, "2008-03-02", "M1", "1", "", "", "B1");
+    const struct {
+        const char* name;
+        QString sql;
+        QString plan;
+    } cases[] = {
+        {"stock of a store and batch", TDBVar::BuildStockSql("sum(In_Num-Out_Num)", "M1", "1", "B1", ""),
+         "PLAN (AAUDITOR INDEX (IDX_AAUDITOR1))"},
+        {"stock taken in by a date", atDate.in, "PLAN (A INDEX (IDX_AAUDITOR1))"},
+        {"stock taken out by a date", atDate.out, "PLAN (A INDEX (IDX_AOUTMEMO1))"},
+        {"held quantity", TDBVar::BuildHeldNumSql("M1", "1", "H1", "预留单号"),
+         "PLAN (AHOLD INDEX (IDX_AHOLD_MATERIAL))"},
+        {"last sale price", TDBVar::BuildLastSalePriceSql("", "M1"),
+         "PLAN SORT (AOUTMEMO INDEX (IDX_AOUTMEMO1))"},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        EXPECT_EQ(db::firebirdPlan(db.database.connection(), c.sql, &error), c.plan)
+            << c.name << error.toStdString();
     }
 }
 

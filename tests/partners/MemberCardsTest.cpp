@@ -19,6 +19,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "platform/grid/DataGrid.h"
 
@@ -262,6 +263,29 @@ TEST_F(MemberCardsTest, APasteEntersWholeOrNotAtAllAndTheAmountKeepsToThirteenDi
                   c.topUp);
         EXPECT_EQ(dialog.isVisible(), c.topUp.isEmpty());
     }
+}
+
+// The procedure checks the card under its own lock: the top-up reads the
+// card's holders no more often than the bare call does.
+TEST_F(MemberCardsTest, ATopUpReadsTheCardOnlyInItsProcedure) {
+    for (int i = 1; i <= 50; ++i)
+        addMember(QString("C%1").arg(i), QString("K%1").arg(i));
+    const auto clientReads = [this] {
+        return database
+            .scalar("select coalesce(sum(r.MON$RECORD_IDX_READS + r.MON$RECORD_SEQ_READS), 0) "
+                    "from MON$ATTACHMENTS a join MON$TABLE_STATS t on t.MON$STAT_ID = a.MON$STAT_ID "
+                    "join MON$RECORD_STATS r on r.MON$STAT_ID = t.MON$RECORD_STAT_ID "
+                    "where a.MON$ATTACHMENT_ID = current_connection and t.MON$TABLE_NAME = 'ACLIENT'")
+            .toInt();
+    };
+    const partners::CardTopUp topUp{"1", "K7", "100", "1", "", "2026-12-25", "小王"};
+    int before = clientReads();
+    ASSERT_TRUE(TMVars::ExecSQL(partners::BuildCardTopUpCall(TSQLLang, topUp)));
+    const int bare = clientReads() - before;
+    before = clientReads();
+    EXPECT_TRUE(partners::SaveCardTopUp(topUp));
+    EXPECT_EQ(clientReads() - before, bare);
+    EXPECT_TRUE(balances().contains("1C7:250.00/220.00")) << balances().toStdString();
 }
 
 TEST_F(MemberCardsTest, EnterWalksTheTopUpFieldsAndTheCardFieldReloadsTheName) {

@@ -44,9 +44,16 @@ class ChainDatabase {
     }
     // An older database's views read only what it had, and its procedures
     // only the columns it had: those go before a column or the table itself.
+    // An older database had no index on a column it lacked either.
     void dropColumn(const QString& table, const QString& column) {
         dropReaders(table, 5, "procedure", " and RDB$FIELD_NAME = '" + column.toUpper() + "'");
         dropReaders(table, 1, "view");
+        const QString index =
+            "select first 1 trim(i.RDB$INDEX_NAME) from RDB$INDICES i join RDB$INDEX_SEGMENTS s "
+            "on s.RDB$INDEX_NAME = i.RDB$INDEX_NAME where i.RDB$RELATION_NAME = '" +
+            table.toUpper() + "' and s.RDB$FIELD_NAME = '" + column.toUpper() + "' and i.RDB$SYSTEM_FLAG = 0";
+        for (QString name = scalar(index); !name.isEmpty(); name = scalar(index))
+            exec("drop index " + name);
         exec("alter table " + table + " drop " + column);
     }
     void dropTable(const QString& table) {

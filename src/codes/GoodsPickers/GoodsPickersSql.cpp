@@ -3,6 +3,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlLang.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 #include "shell/Menu/MainMenu.h"
 
@@ -72,12 +73,19 @@ GoodsListSql dictionaryList(const QString& head, const QString& where) {
                   4);
 }
 
-GoodsListSql storeStockList(const QString& head, const QString& where, const QString& having) {
+// The stock by store of V_aMateStock, one row per goods item and store,
+// narrowed by the caller's conditions and inStock.
+QString storeStockSql(const QString& head, const QString& columns, const QString& where,
+                      const QString& inStock) {
+    return head + columns + ",Remain_Num from V_aMateStock where 1=1 " + where + TDBVar::state().InUseFilter +
+           inStock + " order by Material_ID,StorePos_ID";
+}
+
+GoodsListSql storeStockList(const QString& head, const QString& where, const QString& inStock) {
     const QString columns =
         goodsColumns + ",Cost_Price,Retail_Price,Job_Price,Pack_Num,MidPack_Num,mFix_Per,Bar_No,SelfDef_No" +
         storeColumns;
-    const QString sql = head + columns + ",sum(Remain_Num) as Remain_Num from V_aMateRemain where 1=1 " +
-                        where + TDBVar::state().InUseFilter + " group by" + columns + having;
+    const QString sql = storeStockSql(head, columns, where, inStock);
     return listOf(sql,
                   leadingGoodsColumns() + QList<Column>{{"SelfDef_No", "自设编号"},
                                                         {"Gen_Name", genNameCaption()},
@@ -91,11 +99,10 @@ GoodsListSql storeStockList(const QString& head, const QString& where, const QSt
                   4);
 }
 
-GoodsListSql lowestPriceList(const QString& head, const QString& where, const QString& having) {
+GoodsListSql lowestPriceList(const QString& head, const QString& where, const QString& inStock) {
     const QString columns =
         goodsColumns + ",Cost_Price,Retail_Price,Job_Price,Lowest_Amt,Bar_No,SelfDef_No" + storeColumns;
-    const QString sql = head + columns + ",sum(Remain_Num) as Remain_Num from V_aMateRemain where 1=1 " +
-                        where + TDBVar::state().InUseFilter + " group by" + columns + having;
+    const QString sql = storeStockSql(head, columns, where, inStock);
     return listOf(sql,
                   leadingGoodsColumns() + QList<Column>{{"Lowest_Amt", "最低售价"},
                                                         {"SelfDef_No", "自设编号"},
@@ -202,7 +209,7 @@ QString BuildStockHaving(const QString& sum, bool zeroToo) {
 
 GoodsListSql BuildPickGoodsSql(QChar mode, const QString& where, const GoodsPickSettings& settings) {
     const QString head = BuildGoodsSelectHead(settings.firstThirty);
-    const QString stockOnly = BuildStockHaving("sum(Remain_Num)", false);
+    const QString stockOnly = " and " + TDBVar::CastToQuantityNumeric("Remain_Num") + ">0 ";
     switch (mode.unicode()) {
     case 'M':
         return dictionaryList(head, where + PseudoGoodsFilter);
@@ -301,10 +308,10 @@ GoodsListSql BuildStockOnHandSql(const QString& unit, const QString& where, Stoc
                        ",0 as HoldNum,StorePos_ID,Material_ID";
         groups = "StorePos_ID,Material_ID,Material_Name,Material_Pattern,StorePos_Name";
     }
-    const QString sql = select + " from V_aAuditor  where 1=1  and ComUnit_ID=" + db::quote(unit) + " " +
-                        where + (auditedOnly ? QStringLiteral(" and Audit_State='通过' ") : QString()) +
-                        " group by " + groups + " having(" +
-                        TDBVar::CastToQuantityNumeric("sum(Remain_Num)") + ")<>0 ";
+    const QString sql =
+        select + " from V_aAuditor  where 1=1  and " + TDBVar::UnitColumn() + "=" + db::quote(unit) + " " +
+        where + (auditedOnly ? QStringLiteral(" and Audit_State='通过' ") : QString()) + " group by " +
+        groups + " having(" + TDBVar::CastToQuantityNumeric("sum(Remain_Num)") + ")<>0 ";
 
     QStringList fields = {"Material_Name", "Material_Pattern", "StorePos_Name", "Remain_Num"};
     if (shape.amounts)
@@ -326,7 +333,7 @@ GoodsListSql BuildHeldQuantitiesSql(const QString& unit, const QString& where, b
     const QString sql =
         " select Material_Name,Material_Pattern,StorePos_Name," + sum + " as Hold_Num" +
         (amounts ? QStringLiteral(", sum((Hold_Num-OutH_Num)*Retail_Price) as Hold_Amt") : QString()) +
-        " from V_aHold  where 1=1  and ComUnit_ID=" + db::quote(unit) + " " + where +
+        " from V_aHold  where 1=1  and " + TDBVar::UnitColumn() + "=" + db::quote(unit) + " " + where +
         " and ((Hold_State='未出库') or (Hold_State='部分出库'))  " +
         " group by Material_Name,Material_Pattern,StorePos_Name having(" +
         TDBVar::CastToQuantityNumeric(sum) + ")<>0 ";

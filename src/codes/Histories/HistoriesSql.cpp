@@ -3,6 +3,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "platform/db/SqlText.h"
 
 #include <initializer_list>
@@ -28,8 +29,12 @@ HistoryList makeList(const QString& sql, std::initializer_list<Column> columns, 
     return list;
 }
 
-QString unitCondition(const HistoryContext& c) {
-    return db::quote(c.unitId) + " ";
+// On Firebird the unit is never looked up by the key it leads: that range
+// holds every row of the unit, which the engine would read beside the goods,
+// client or bill index that finds the rows wanted.
+QString unitIs(const HistoryContext& c) {
+    return (c.firebird ? QStringLiteral("ComUnit_ID||''=") : QStringLiteral("ComUnit_ID=")) +
+           db::quote(c.unitId) + " ";
 }
 
 const QString passed = QStringLiteral(" and Audit_State='通过' ");
@@ -55,6 +60,7 @@ const QString storeCaption = QStringLiteral("仓　库");
 HistoryContext CurrentHistoryContext() {
     HistoryContext c;
     c.unitId = TDBVar::state().CurComUnit_ID;
+    c.firebird = IsFirebird();
     c.costPriceRight = TsOperator.P1;
     c.retailPriceRight = TsOperator.P2;
     c.stockInAudit = TSysPara.Need_InAudit == QLatin1String("Y");
@@ -104,7 +110,7 @@ bool IsServiceGoodsId(const QString& materialId) {
 }
 
 HistoryList BuildOrderLinesList(const HistoryContext& c, const QString& where) {
-    return makeList(" select * from V_aInDent where ComUnit_ID=" + unitCondition(c) + where,
+    return makeList(" select * from V_aInDent where " + unitIs(c) + where,
                     {{"Material_Name", c.goodsWord + "名称"},
                      {"Deliver_Date", "交货日期"},
                      {"SupplierCom_Name", "供应商"},
@@ -122,10 +128,10 @@ HistoryList BuildStockInLinesList(const HistoryContext& c, const QString& where)
         c.costPriceRight
             ? " select Material_Name,M_Abbr,In_Date,InWare_No,iBillType_Name,Invoice_No,SupplierCom_Name,"
               "StorePos_Name,In_Num,Unit_Price,In_Amt,Batch_No,Valid_Date,In_Name,Tax_Rate from V_aAuditor "
-              "where ComUnit_ID="
+              "where "
             : " select Material_Name,M_Abbr,In_Date,InWare_No,iBillType_Name,Invoice_No,SupplierCom_Name,"
-              "StorePos_Name,In_Num,Batch_No,Valid_Date,In_Name,Tax_Rate from V_aAuditor where ComUnit_ID=";
-    return makeList(select + unitCondition(c) + stockInAudit(c) + " and In_Num<>0 " + where +
+              "StorePos_Name,In_Num,Batch_No,Valid_Date,In_Name,Tax_Rate from V_aAuditor where ";
+    return makeList(select + unitIs(c) + stockInAudit(c) + " and In_Num<>0 " + where +
                         " order by StorePos_ID ",
                     {{"Material_Name", c.goodsWord + "名称"},
                      {"M_Abbr", "简码"},
@@ -151,10 +157,10 @@ HistoryList BuildStockOutLinesList(const HistoryContext& c, const QString& where
             ? " select Material_Name,M_Abbr,Create_Addr,PerOut_Date,OutBase_No ,oBillType_Name,Invoice_No,"
               "Client_Name,StorePos_Name,PerOut_Num,Out_UnitPrice,CurOut_Amt,Batch_No,Out_Name from "
               "V_aOutMemo "
-              "where ComUnit_ID="
+              "where "
             : " select Material_Name,M_Abbr,Create_Addr,PerOut_Date,OutBase_No ,oBillType_Name,Invoice_No,"
-              "Client_Name,StorePos_Name,PerOut_Num,Batch_No,Out_Name from V_aOutMemo where ComUnit_ID=";
-    return makeList(select + unitCondition(c) + outboundAudit(c) + " and PerOut_Num<>0 " + where +
+              "Client_Name,StorePos_Name,PerOut_Num,Batch_No,Out_Name from V_aOutMemo where ";
+    return makeList(select + unitIs(c) + outboundAudit(c) + " and PerOut_Num<>0 " + where +
                         " order by OStorePos_ID ",
                     {{"Material_Name", c.goodsWord + "名称"},
                      {"M_Abbr", "简码"},
@@ -177,10 +183,10 @@ HistoryList BuildSalePricesList(const HistoryContext& c, const QString& where) {
     const QString select =
         c.retailPriceRight
             ? " select distinct oBillType_Name,PerOut_Date,OutBase_No ,Client_Name,StorePos_Name,PerOut_Num,"
-              "Retail_Price, Out_Agio,Out_UnitPrice,CurOut_Amt,Out_Name from V_aOutMemo where ComUnit_ID="
+              "Retail_Price, Out_Agio,Out_UnitPrice,CurOut_Amt,Out_Name from V_aOutMemo where "
             : " select distinct oBillType_Name,PerOut_Date,OutBase_No ,Client_Name,StorePos_Name,PerOut_Num,"
-              "Out_Name from V_aOutMemo where ComUnit_ID=";
-    return makeList(select + unitCondition(c) + salePriceAudit(c) + " and PerOut_Num<>0 " + where +
+              "Out_Name from V_aOutMemo where ";
+    return makeList(select + unitIs(c) + salePriceAudit(c) + " and PerOut_Num<>0 " + where +
                         " order by PerOut_Date DESC ",
                     {{"oBillType_Name", "单据种类"},
                      {"PerOut_Date", "出库日期"},
@@ -197,15 +203,15 @@ HistoryList BuildSalePricesList(const HistoryContext& c, const QString& where) {
 }
 
 HistoryList BuildPurchasePricesList(const HistoryContext& c, const QString& where) {
-    const QString tail = unitCondition(c) + stockInAudit(c) + " and In_Num<>0 " + where;
+    const QString tail = unitIs(c) + stockInAudit(c) + " and In_Num<>0 " + where;
     // Without the cost-price right there is no price to order by.
     const QString sql =
         c.costPriceRight
             ? " select distinct iBillType_Name,In_Date,InWare_No ,SupplierCom_Name,StorePos_Name,In_Num,"
-              "Unit_Price,In_Amt,In_Name,Tax_Rate from V_aAuditor where ComUnit_ID=" +
+              "Unit_Price,In_Amt,In_Name,Tax_Rate from V_aAuditor where " +
                   tail + " order by Unit_Price "
             : " select distinct iBillType_Name,In_Date,InWare_No ,SupplierCom_Name,StorePos_Name,In_Num,"
-              "In_Name from V_aAuditor where ComUnit_ID=" +
+              "In_Name from V_aAuditor where " +
                   tail + " order by In_Num ";
     return makeList(sql,
                     {{"iBillType_Name", "单据种类"},
@@ -225,9 +231,8 @@ HistoryList BuildServiceLinesList(const HistoryContext& c, const QString& where)
     const QString select =
         c.retailPriceRight
             ? " select Material_Name,PerOut_Date,OutBase_No,Invoice_No,CurOut_Amt from V_aOutMemo where "
-              "ComUnit_ID="
-            : " select Material_Name,PerOut_Date,OutBase_No,Invoice_No from V_aOutMemo where ComUnit_ID=";
-    return makeList(select + unitCondition(c) + where,
+            : " select Material_Name,PerOut_Date,OutBase_No,Invoice_No from V_aOutMemo where ";
+    return makeList(select + unitIs(c) + where,
                     {{"Material_Name", "服务名称"},
                      {"PerOut_Date", "服务日期"},
                      {"OutBase_No", "业务单号"},
@@ -237,7 +242,7 @@ HistoryList BuildServiceLinesList(const HistoryContext& c, const QString& where)
 }
 
 HistoryList BuildQuotationLinesList(const HistoryContext& c, const QString& where) {
-    return makeList(" select * from V_aOutPrice where ComUnit_ID=" + unitCondition(c) + where,
+    return makeList(" select * from V_aOutPrice where " + unitIs(c) + where,
                     {{"Material_Name", c.goodsWord + "名称"},
                      {"Client_Name", "客  户"},
                      {"Price_Date", "报价日期"},
@@ -271,8 +276,7 @@ HistoryList BuildRepairLinesList(const HistoryContext&, const QString& where) {
 }
 
 HistoryList BuildStockCheckLinesList(const HistoryContext& c, const QString& where) {
-    return makeList(" select * from V_aCheck where ComUnit_ID=" + unitCondition(c) + where +
-                        " order by StorePos_ID ",
+    return makeList(" select * from V_aCheck where " + unitIs(c) + where + " order by StorePos_ID ",
                     {{"Material_Name", c.goodsWord + "名称"},
                      {"StorePos_Name", storeCaption},
                      {"Chk_Date", "盘点日期"},
@@ -287,8 +291,8 @@ HistoryList BuildStockCheckLinesList(const HistoryContext& c, const QString& whe
 HistoryList BuildChineseRecipeHistoryList(const HistoryContext& c, const QString& materialId) {
     return makeList(
         " select Recipe_No,Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Create_Addr,"
-        "Do_Num,Usage,Remark,See_Date,Client_Name,DocSaid,Doctor_Name from V_gReciCn where ComUnit_ID=" +
-            unitCondition(c) + BuildGoodsFilter(materialId),
+        "Do_Num,Usage,Remark,See_Date,Client_Name,DocSaid,Doctor_Name from V_gReciCn where " +
+            unitIs(c) + BuildGoodsFilter(materialId),
         {{"Recipe_No", "  处方号 "},
          {"Material_ID", c.goodsWord + "编号"},
          {"Material_Name", c.goodsWord + "名称"},
@@ -308,8 +312,8 @@ HistoryList BuildChineseRecipeHistoryList(const HistoryContext& c, const QString
 HistoryList BuildRecipeFeeHistoryList(const HistoryContext& c, const QString& materialId) {
     return makeList(
         " select Fee_No,Material_ID,Material_Name,Fee_Amt,Remark,See_Date,Client_Name,Doctor_Name "
-        "from V_gReciFee where ComUnit_ID=" +
-            unitCondition(c) + BuildGoodsFilter(materialId),
+        "from V_gReciFee where " +
+            unitIs(c) + BuildGoodsFilter(materialId),
         {{"Fee_No", "  费用单号 "},
          {"Material_ID", c.goodsWord + "编号"},
          {"Material_Name", c.goodsWord + "名称"},
@@ -325,8 +329,8 @@ HistoryList BuildWesternRecipeHistoryList(const HistoryContext& c, const QString
     return makeList(
         " select wRecipe_No,Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Create_Addr,"
         "Do_Num,Sum_Num,Usage,Unit_Price,Remark,See_Date,Client_Name,wDocSaid,Doctor_Name from "
-        "V_gReciWest where ComUnit_ID=" +
-            unitCondition(c) + BuildGoodsFilter(materialId),
+        "V_gReciWest where " +
+            unitIs(c) + BuildGoodsFilter(materialId),
         {{"wRecipe_No", " 处方号  "},
          {"Material_ID", c.goodsWord + "编号"},
          {"Material_Name", c.goodsWord + "名称"},
@@ -371,8 +375,8 @@ HistoryList BuildStockInSlipList(const HistoryContext& c, const QString& where) 
 HistoryList BuildMedicalRecordList(const HistoryContext& c, const QString& where) {
     return makeList(
         " select RecMedi_No,Recipe_No,wRecipe_No,IsFirst,Client_Name,Client_Abbr,Sex,Age,Post_Addr,"
-        "Doctor_Name,See_Date from V_gRecHis where 1=1   and ComUnit_ID=" +
-            unitCondition(c) + where + " order by RecMedi_No DESC ",
+        "Doctor_Name,See_Date from V_gRecHis where 1=1   and " +
+            unitIs(c) + where + " order by RecMedi_No DESC ",
         {{"RecMedi_No", " 病历号 "},
          {"Recipe_No", "中医处方号"},
          {"wRecipe_No", "西医处方号"},
@@ -408,8 +412,8 @@ HistoryList BuildRepairOrderList(const QString& where, int keyIndex) {
 
 HistoryList BuildRepairCarList(const HistoryContext& c, const QString& where) {
     return makeList(" select distinct Car_No,Car_Type,ClientType_Name,Client_IDF,SendCar_Man,CarCom_Name,"
-                    "ClientType_ID from V_bCarFix where ComUnit_ID=" +
-                        unitCondition(c) + " and Car_No<>'' " + where + " order by Car_No ",
+                    "ClientType_ID from V_bCarFix where " +
+                        unitIs(c) + " and Car_No<>'' " + where + " order by Car_No ",
                     {{"Car_No", "车牌号"},
                      {"Car_Type", "车 型"},
                      {"ClientType_Name", "客户类别"},

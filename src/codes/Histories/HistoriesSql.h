@@ -14,6 +14,7 @@
 // and audit switches, and the words of the captions.
 struct HistoryContext {
     QString unitId;
+    bool firebird = false;
     bool costPriceRight = false;   // P1
     bool retailPriceRight = false; // P2
     bool stockInAudit = false;     // Need_InAudit

@@ -5,6 +5,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
 #include <QHash>
@@ -509,7 +510,7 @@ QList<PickerRow> makePickerRows() {
                       PopupKind::List,
                       {},
                       " select Material_ID,Material_Name,Batch_No,Pre_RetailPrice from V_aAuditor where 1=1 "
-                      "{where} and In_Num>Out_Num and ComUnit_ID={unit} order by Batch_No",
+                      "{where} and In_Num>Out_Num and {unitColumn}={unit} order by Batch_No",
                       {{"Material_ID", "编号"},
                        {"Material_Name", "名称"},
                        {"Batch_No", "批号"},
@@ -645,6 +646,8 @@ QString BuildPickerSql(const PickerRow& row, const QString& where) {
     const auto needs = [&](const char* marker) { return row.statement.contains(QLatin1String(marker)); };
     if (needs("{unit}"))
         values["unit"] = db::quote(TDBVar::state().CurComUnit_ID);
+    if (needs("{unitColumn}"))
+        values["unitColumn"] = TDBVar::UnitColumn();
     if (needs("{clientRows}"))
         values["clientRows"] = BuildClientRowsFilter("XC", "XE");
     if (needs("{clientEditRows}"))

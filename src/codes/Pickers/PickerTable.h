@@ -12,6 +12,8 @@
 // A row's statement is a template whose markers are filled when it is shown:
 //   {where}          the caller's condition, inserted as given
 //   {unit}           the current company unit, quoted
+//   {unitColumn}     the unit column as a look-up by goods compares it
+//                    (TDBVar::UnitColumn)
 //   {clientRows}     a client list's own-row and audit conditions (XC, XE)
 //   {clientEditRows} the same for the client chooser of Modify and Delete (XB, XD)
 //   {supplierRows}   a supplier list's audit condition

@@ -25,7 +25,6 @@
 #include "documents/Lookups.h"
 #include "platform/db/BackgroundCount.h"
 #include "platform/db/Dataset.h"
-#include "platform/db/PageSql.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DataGridRows.h"
 #include "platform/text/Trim.h"
@@ -340,8 +339,9 @@ bool TPopCode_F::Prepare() {
     if (!codePopup_)
         resize(width(), BaseSql.toLower().contains(QLatin1String("soperator")) ? 300 : 399);
     CurrentSql = BaseSql;
-    Query->setPaging(pageRows, IsFirebird() ? db::Dataset::PageStatement(db::firebirdPageSql)
-                                            : db::Dataset::PageStatement());
+    Query->setPaging(pageRows, [this](const QString& sql) {
+        return PopupKeyPaging(popupDialect(), sql, fields_.value(0));
+    });
 
     // Panels of the mode.
     if (!codePopup_ && crTable_ == QLatin1String("OutBaseNo") &&
@@ -446,6 +446,7 @@ void TPopCode_F::HandBack() {
 // Opens the statement and shows its first page with the exact count.
 bool TPopCode_F::reopen(const QString& sql) {
     keyPagePlace_.reset();
+    placedPage_.reset();
     const bool opened = TMVars::OpenQuery(*Query, sql);
     if (!opened)
         Query->close();
@@ -461,15 +462,16 @@ bool TPopCode_F::reopen(const QString& sql) {
 }
 
 bool TPopCode_F::reopenAtKey(const QString& sql) {
-    if (relocateKey_.isEmpty() || relocateHint_ < pageRows || !IsFirebird())
+    if (relocateKey_.isEmpty() || relocateHint_ < pageRows)
         return false;
-    const PopupKeysetSql keyset = BuildPopupKeysetSql(sql, relocateField_, relocateKey_, pageRows);
-    if (keyset.pageFrom.isEmpty())
+    const QString countBefore = countBeforeSql(sql, relocateField_, relocateKey_);
+    if (countBefore.isEmpty())
         return false;
+    placedPage_.reset();
     keyPagePlace_.reset();
     Query->setSql(sql);
-    if (!Query->openPlaced(relocateHint_, keyset.pageFrom)) {
-        TMVars::ReportSqlError(keyset.pageFrom, Query->lastError());
+    if (!Query->openPlaced(relocateHint_, {relocateKey_})) {
+        TMVars::ReportSqlError(sql, Query->lastError());
         Query->close();
     }
     DBGrid_Code->refresh();
@@ -481,12 +483,17 @@ bool TPopCode_F::reopenAtKey(const QString& sql) {
     if (!Query->isOpen())
         return true;
     const int column = Query->fieldIndex(relocateField_);
-    keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, relocateKey_};
+    placedPage_ = KeyPagePlace{countBefore, relocateHint_, column, relocateKey_};
+    keyPagePlace_ = placedPage_;
     if (db::displayText(Query->valueAt(relocateHint_, column)).startsWith(relocateKey_)) {
         DBGrid_Code->setFocusedRow(relocateHint_);
         DBGrid_Code->verticalScrollBar()->setValue(relocateHint_);
     }
     return true;
+}
+
+QString TPopCode_F::countBeforeSql(const QString& sql, const QString& field, const QString& key) const {
+    return BuildPopupCountBeforeSql(popupDialect(), sql, fields_.value(0), field, key);
 }
 
 // Once the first rows are on screen: confirms the place of a page entered at
@@ -497,11 +504,11 @@ void TPopCode_F::startCount() {
     if (!countPending_ || countStarted_)
         return;
     countStarted_ = true;
-    counter_->start(TMVars::state().Connection, BuildPopupCountSql(Query->sql()));
+    counter_->start(TMVars::state().Connection, BuildPopupTotalSql(popupDialect(), Query->sql()));
 }
 
 void TPopCode_F::countArrived(const QString& statement, bool failed, int rows) {
-    if (countPending_ && countStarted_ && statement == BuildPopupCountSql(Query->sql()))
+    if (countPending_ && countStarted_ && statement == BuildPopupTotalSql(popupDialect(), Query->sql()))
         applyCount(failed ? std::nullopt : std::optional<int>(rows));
 }
 
@@ -578,31 +585,32 @@ bool TPopCode_F::relocateByKey(const QString& field, const QString& key) {
     }
     if (Query->allRead())
         return false;
-    const PopupKeysetSql keyset = BuildPopupKeysetSql(Query->sql(), field, key, pageRows);
-    if (keyset.pageFrom.isEmpty() || !IsFirebird())
+    const QString countBefore = countBeforeSql(Query->sql(), field, key);
+    if (countBefore.isEmpty())
         return locatePrefix(field, key);
     // The row most likely stands where it stood before (a modified row, or
     // the row after a deleted one): its page is placed there at once and one
     // count, run once the rows are on screen, confirms or corrects the place.
     if (relocateHint_ >= Query->recordCount()) {
-        keyPagePlace_ = KeyPagePlace{keyset.countBefore, keyset.pageFrom, relocateHint_, column, key};
-        return placeKeyPage(relocateHint_, keyset.pageFrom, column, key);
+        keyPagePlace_ = KeyPagePlace{countBefore, relocateHint_, column, key};
+        return placeKeyPage(keyPagePlace_->row, column, key, countBefore);
     }
     bool counted = false;
-    const int before = TMVars::QueryScalarText(keyset.countBefore).toInt(&counted);
+    const int before = TMVars::QueryScalarText(countBefore).toInt(&counted);
     if (!counted)
         return locatePrefix(field, key);
     if (before < Query->recordCount())
         return false; // it would be among the rows read
-    return placeKeyPage(before, keyset.pageFrom, column, key);
+    return placeKeyPage(before, column, key, countBefore);
 }
 
 // The page from the key placed at the row, the rows before it left unread.
-bool TPopCode_F::placeKeyPage(int row, const QString& pageSql, int column, const QString& key) {
-    if (!Query->readPageAt(row, pageSql)) {
-        TMVars::ReportSqlError(pageSql, Query->lastError());
+bool TPopCode_F::placeKeyPage(int row, int column, const QString& key, const QString& countBefore) {
+    if (!Query->readPageAt(row, {key})) {
+        TMVars::ReportSqlError(Query->sql(), Query->lastError());
         return false;
     }
+    placedPage_ = KeyPagePlace{countBefore, row, column, key};
     DBGrid_Code->rowsAppended();
     if (!db::displayText(Query->valueAt(row, column)).startsWith(key))
         return false;
@@ -612,18 +620,23 @@ bool TPopCode_F::placeKeyPage(int row, const QString& pageSql, int column, const
     return true;
 }
 
+// A placed page is confirmed once by a count, and placed anew when the rows
+// read before it did not fill the places left for them.
 void TPopCode_F::checkKeyPagePlace() {
+    if (!keyPagePlace_ && Query->isOpen() && Query->misplaced())
+        keyPagePlace_ = placedPage_;
     if (!keyPagePlace_)
         return;
     const KeyPagePlace place = *keyPagePlace_;
     keyPagePlace_.reset();
     bool counted = false;
     const int before = TMVars::QueryScalarText(place.countBefore).toInt(&counted);
-    if (!counted || before == place.row || !Query->isOpen())
+    if (!counted || !Query->isOpen() || (before == place.row && !Query->misplaced()))
         return;
+    placedPage_.reset();
     Query->dropPlacedRows();
     if (before >= Query->recordCount()) {
-        placeKeyPage(before, place.pageSql, place.column, place.key);
+        placeKeyPage(before, place.column, place.key, place.countBefore);
         return;
     }
     // Among the first rows after all.
@@ -1074,7 +1087,7 @@ bool TPopCode_F::gridShortcut(QKeyEvent* key) {
 
 bool TPopCode_F::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched == DBGrid_Code->viewport() &&
-        (countPending_ || keyPagePlace_)) {
+        (countPending_ || keyPagePlace_ || Query->misplaced())) {
         QTimer::singleShot(0, this, [this] { ui::guarded([this] { startCount(); }); });
         return false;
     }

@@ -33,8 +33,10 @@ struct PopupRequest;
 // narrows it while the user types, OK and Cancel. The list popup serves the
 // history lists (with their browse variants); the code popup adds the
 // maintenance panel and the extra search boxes. Large lists are read in pages
-// of 500 rows, each page a statement of its own, so nothing stays open on the
-// database while the popup waits.
+// of 500 rows, each page a statement of its own that continues after the key
+// of the last row read, so nothing stays open on the database while the
+// popup waits and rows others write meanwhile are neither repeated nor
+// skipped.
 class TPopCode_F : public ui::Form {
     Q_OBJECT
   public:
@@ -173,7 +175,8 @@ class TPopCode_F : public ui::Form {
     bool locatePrefix(const QString& field, const QString& text);
     bool locateExact(const QString& field, const QString& value);
     bool relocateByKey(const QString& field, const QString& key);
-    bool placeKeyPage(int row, const QString& pageSql, int column, const QString& key);
+    bool placeKeyPage(int row, int column, const QString& key, const QString& countBefore);
+    QString countBeforeSql(const QString& sql, const QString& field, const QString& key) const;
     void checkKeyPagePlace();
     int currentRecord() const;
     QString rowText(const QString& field) const;
@@ -200,15 +203,15 @@ class TPopCode_F : public ui::Form {
     bool reopenWanted_ = true;
     bool relocateChosen_ = false;
     int relocateHint_ = 0; // where the row stood before the list was re-opened
-    // A page from a key placed where its row stood before, until one count
-    // confirms or corrects the place.
+    // A page from a key placed at a row: the one placed last, and one whose
+    // place waits for a count to confirm or correct it.
     struct KeyPagePlace {
         QString countBefore;
-        QString pageSql;
         int row = 0;
         int column = 0;
         QString key;
     };
+    std::optional<KeyPagePlace> placedPage_;
     std::optional<KeyPagePlace> keyPagePlace_;
     QString relocateField_;
     QString relocateKey_;

@@ -1,7 +1,12 @@
 #include "codes/PopCode/PopCodeSql.h"
 
 #include "core/text/TextHelpers.h"
+#include "platform/db/PageSql.h"
 #include "platform/db/SqlText.h"
+#include "schema/model/ViewModel.h"
+#include "schema/render/ViewText.h"
+
+#include <QRegularExpression>
 
 #include <QStringList>
 
@@ -375,20 +380,67 @@ QString BuildPopupCountSql(const QString& statement) {
            names;
 }
 
-PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
-                                   int rows) {
+namespace {
+
+// "select <fields> from <view> where <condition>" and a trailing ordering
+// clause at most, the view a described one.
+QString popupViewBaseCount(SqlDialect dialect, const QString& statement) {
+    static const QRegularExpression shape(R"(^\s*select\s+(.*?)\s+from\s+(V_\w+)\s+where\s+(.*)$)",
+                                          QRegularExpression::CaseInsensitiveOption |
+                                              QRegularExpression::DotMatchesEverythingOption);
     const int order = popupTrailingOrderBy(statement);
-    if (order < 0 || field.isEmpty() || popupFind(statement, QStringLiteral(" where ")) < 0)
+    const QRegularExpressionMatch match = shape.match(order >= 0 ? statement.left(order) : statement);
+    if (!match.hasMatch())
         return {};
-    const QString orderedBy = statement.mid(order + QStringLiteral(" order by ").size()).trimmed();
-    if (orderedBy.compare(field, Qt::CaseInsensitive) != 0)
-        return {};
-    for (const char* refused : {" group by ", " union ", "select first ", "select skip ", " rows "}) {
-        if (popupFind(statement, QString::fromLatin1(refused)) >= 0)
+    const QString fields = match.captured(1).trimmed();
+    for (const char* word : {"distinct ", "first ", "skip ", "top ", "all "})
+        if (fields.startsWith(QLatin1String(word), Qt::CaseInsensitive))
             return {};
+    const QString condition = match.captured(3);
+    for (const char* refused : {" group by ", " having ", " union ", " join ", " rows "})
+        if (popupFind(condition, QString::fromLatin1(refused)) >= 0)
+            return {};
+    for (const schema::ViewDescription& view : schema::viewDescriptions()) {
+        if (view.name.compare(match.captured(2), Qt::CaseInsensitive) == 0)
+            return schema::baseRowCountSql(view, condition,
+                                           dialect == SqlDialect::Firebird ? schema::DbKind::Firebird
+                                                                           : schema::DbKind::SqlServer);
     }
-    const QString head = statement.left(order);
-    return {BuildPopupCountSql(head + " and " + field + "<" + db::quote(key) + " "),
-            head + " and " + field + ">=" + db::quote(key) + " order by " + field + " ROWS 1 TO " +
-                QString::number(rows)};
+    return {};
+}
+
+std::optional<db::KeyedSelect> popupKeyed(SqlDialect dialect, const QString& statement,
+                                          const QString& firstField) {
+    return db::keyedSelect(
+        statement, dialect == SqlDialect::Firebird ? db::PageDialect::Firebird : db::PageDialect::SqlServer,
+        firstField);
+}
+
+} // namespace
+
+std::optional<db::Dataset::KeyPaging> PopupKeyPaging(SqlDialect dialect, const QString& statement,
+                                                     const QString& firstField) {
+    const std::optional<db::KeyedSelect> keyed = popupKeyed(dialect, statement, firstField);
+    if (!keyed)
+        return std::nullopt;
+    db::Dataset::KeyPaging paging;
+    for (const db::KeyColumn& column : keyed->key)
+        paging.keyFields << column.field;
+    paging.page = [select = *keyed](const QVariantList& from, const QVariantList& until, bool backward,
+                                    int rows) { return db::keyPageSql(select, from, until, backward, rows); };
+    return paging;
+}
+
+QString BuildPopupTotalSql(SqlDialect dialect, const QString& statement) {
+    const QString counted = popupViewBaseCount(dialect, statement);
+    return counted.isEmpty() ? BuildPopupCountSql(statement) : counted;
+}
+
+QString BuildPopupCountBeforeSql(SqlDialect dialect, const QString& statement, const QString& firstField,
+                                 const QString& field, const QString& key) {
+    const std::optional<db::KeyedSelect> keyed = popupKeyed(dialect, statement, firstField);
+    if (!keyed || keyed->key.first().field.compare(field, Qt::CaseInsensitive) != 0 ||
+        keyed->key.first().descending)
+        return {};
+    return BuildPopupCountSql(db::keyedBody(*keyed, db::keyCondition(*keyed, {key}, db::KeyBound::Before)));
 }

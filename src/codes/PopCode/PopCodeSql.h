@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/sql/SqlLang.h"
+#include "platform/db/Dataset.h"
 
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 // The statements of the lookup popup. Every typed or read value enters a
 // statement through the quoting helper; the markers the popup looks for
@@ -95,13 +98,18 @@ QString BuildStockOrderSql(const QString& queryText);
 // refused there otherwise).
 QString BuildPopupCountSql(const QString& statement);
 
-// A list ordered by one field alone (no grouping, union or row limit of its
-// own) is entered at a key: the count of its rows before the key, and its
-// first `rows` rows from the key on (Firebird). Empty texts for any other
-// statement.
-struct PopupKeysetSql {
-    QString countBefore;
-    QString pageFrom;
-};
-PopupKeysetSql BuildPopupKeysetSql(const QString& statement, const QString& field, const QString& key,
-                                   int rows);
+// The keyed pages of a list (db::keyedSelect): its order, then its first
+// field where the order leaves rows alike. Nothing for a statement that is
+// read at once.
+std::optional<db::Dataset::KeyPaging> PopupKeyPaging(SqlDialect dialect, const QString& statement,
+                                                     const QString& firstField);
+
+// The count the status bar shows: for a list over a described view whose
+// rows are its base table's (schema::baseRowCountSql), the count of that
+// table's rows under the list's conditions; else BuildPopupCountSql.
+QString BuildPopupTotalSql(SqlDialect dialect, const QString& statement);
+
+// A list whose order begins with the field, ascending, is entered at a key:
+// the count of its rows before the key. Empty for any other list.
+QString BuildPopupCountBeforeSql(SqlDialect dialect, const QString& statement, const QString& firstField,
+                                 const QString& field, const QString& key);

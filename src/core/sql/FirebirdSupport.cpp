@@ -111,6 +111,12 @@ db::FirebirdLocation FirebirdLocationOf(const QString& database) {
     return {{}, path, FirebirdUser, FirebirdPassword};
 }
 
+QString SizeEmbeddedPageCache(const QString& path) {
+    if (!embedded())
+        return {};
+    return db::setFirebirdPageBuffers(serviceLogin(), path, EmbeddedPageBuffers);
+}
+
 bool RegisterFirebirdOdbc() {
     return true;
 }

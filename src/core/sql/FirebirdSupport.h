@@ -22,6 +22,16 @@ extern const QString FirebirdPassword;
 // the Firebird server.
 db::FirebirdLocation FirebirdLocationOf(const QString& database);
 
+// The page cache the embedded engine gives the database: 32,768 pages (256 MB
+// of 8 KB pages, taken as they are read), enough to keep the indexes of a
+// ledger of millions of rows in memory where the engine's default of 2,048
+// serves a file of some 500 MB. A server's cache is its administrator's.
+inline constexpr int EmbeddedPageBuffers = 32768;
+// Sets the page cache of the embedded database file (when the settings use
+// the embedded engine) for its next opening; empty text on success, else the
+// engine's message. Nothing is done for a server database.
+QString SizeEmbeddedPageCache(const QString& path);
+
 // No ODBC is involved: true.
 bool RegisterFirebirdOdbc();
 // Checks that the QtSql driver and the embedded engine are installed; a

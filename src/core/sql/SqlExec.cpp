@@ -89,10 +89,24 @@ bool reportedExecFailure(const QString& sql, const QString& error) {
 } // namespace
 
 bool ExecSQL(const QString& sql) {
+    QString refusal;
+    return ExecSQLOrRefusal(sql, {}, refusal);
+}
+
+bool ExecSQLOrRefusal(const QString& sql, const QStringList& refusals, QString& refusal) {
+    refusal.clear();
     if (sql.isEmpty())
         return true;
     db::Dataset result;
-    return run(ExecSQLText(sql), result) || reportedExecFailure(sql, result.lastError());
+    if (run(ExecSQLText(sql), result))
+        return true;
+    for (const QString& text : refusals) {
+        if (!state().ConnectionLost && result.lastError().contains(text)) {
+            refusal = text;
+            return false;
+        }
+    }
+    return reportedExecFailure(sql, result.lastError());
 }
 
 bool ExecSQLStatements(const QStringList& statements) {

@@ -19,6 +19,10 @@ bool ExecSQL(const QString& sql);
 // statements inside one transaction, so a failure anywhere leaves nothing
 // written. No statements: true.
 bool ExecSQLStatements(const QStringList& statements);
+// ExecSQL for a statement whose procedure refuses with a text of its own: a
+// failure whose database message holds one of the refusals is not shown but
+// handed back in refusal (else refusal is emptied).
+bool ExecSQLOrRefusal(const QString& sql, const QStringList& refusals, QString& refusal);
 // Runs the text as it is (schema changes). Empty text: true.
 bool ExecSQLNoTransaction(const QString& sql);
 // Runs a Firebird script (SET TERM, DDL committed as it runs). Empty text, or

@@ -131,6 +131,26 @@ std::optional<LunarDate> SolarToLunar(const QDate& date) {
     return DaysToLunarDate(DaysBetween(firstSolarDate, date));
 }
 
+QList<QDate> LunarToSolar(const LunarDate& lunar) {
+    if (!inTables(lunar.year) || lunar.month < 1 || lunar.month > 12 || lunar.day < 1)
+        return {};
+    int days = daysOfLunar1900;
+    for (int year = firstYear; year < lunar.year; ++year)
+        days += GetLunarYearDays(year);
+    for (int month = 1; month < lunar.month; ++month) {
+        const MonthDays sizes = GetLunarMonthDays(lunar.year, month);
+        days += sizes.days + sizes.leapDays;
+    }
+    const MonthDays sizes = GetLunarMonthDays(lunar.year, lunar.month);
+    QList<QDate> dates;
+    if (lunar.day <= sizes.days)
+        dates << firstSolarDate.addDays(days + lunar.day - 1);
+    if (lunar.day <= sizes.leapDays)
+        dates << firstSolarDate.addDays(days + sizes.days + lunar.day - 1);
+    dates.removeIf([](const QDate& date) { return date > lastSolarDate; });
+    return dates;
+}
+
 int GetSolarTermIndex(int year, int month, int day) {
     if (!inTables(year) || month < 1 || month > 12)
         return 0;

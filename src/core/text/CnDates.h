@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -38,6 +39,10 @@ int DaysBetween(const QDate& base, const QDate& date);
 // Empty for days before 1901-01-01 or after 2050-12-31.
 std::optional<LunarDate> DaysToLunarDate(int daysSince1901);
 std::optional<LunarDate> SolarToLunar(const QDate& date);
+// The solar dates whose lunar date it is: in its month, then in the leap
+// month that repeats it; none for a day the month lacks, nor outside the
+// tables' years and solar dates.
+QList<QDate> LunarToSolar(const LunarDate& lunar);
 // 1 (小寒) .. 24 (冬至) when a solar term falls on that day, else 0.
 int GetSolarTermIndex(int year, int month, int day);
 QString GetSolarTermName(int index); // "" for 0

@@ -14,6 +14,16 @@ QString LunarDateText(const QDate& date) {
 
 QString LunarToSolarText(const QDate& lunarNumbers) {
     const CnDates::LunarDate wanted{lunarNumbers.year(), lunarNumbers.month(), lunarNumbers.day()};
+    // The tables give the dates of a lunar date at once; the first of them
+    // within the 100 days from its numbers is the one the day-by-day search
+    // below finds, which serves the year before the tables (1900).
+    if (wanted.year >= CnDates::firstSolarDate.year()) {
+        for (const QDate& solar : CnDates::LunarToSolar(wanted)) {
+            if (solar >= lunarNumbers && solar <= lunarNumbers.addDays(100))
+                return DateToText(solar);
+        }
+        return {};
+    }
     for (int offset = 0; offset <= 100; ++offset) {
         const QDate solar = lunarNumbers.addDays(offset);
         if (CnDates::SolarToLunar(solar) == wanted)

@@ -55,21 +55,6 @@ bool SaveCardTopUp(const CardTopUp& topUp) {
         TMVars::ShowInfo(QStringLiteral("会员卡号不能为空！"));
         return false;
     }
-    if (TMVars::QueryScalarText(BuildCardHolderCountSql(topUp.unitId, card)) == QLatin1String("0")) {
-        TMVars::ShowWarning(QStringLiteral("会员卡号不正确！"));
-        return false;
-    }
-    // Money goes onto exactly one usable card: the procedure refuses the
-    // others too, this only says why before the call.
-    const QString usable = TMVars::QueryScalarText(BuildUsableCardCountSql(topUp.unitId, card));
-    if (usable == QLatin1String("0")) {
-        TMVars::ShowWarning(QStringLiteral("此会员卡已禁用！"));
-        return false;
-    }
-    if (usable.toInt() > 1) {
-        TMVars::ShowWarning(QStringLiteral("会员卡号重复，不能充值！"));
-        return false;
-    }
     CardTopUp call = topUp;
     call.card = card;
     call.amount = TopUpAmountText(topUp.amount);
@@ -80,10 +65,23 @@ bool SaveCardTopUp(const CardTopUp& topUp) {
         return false;
     }
     call.discount = TopUpDiscountText(topUp.discount);
-    if (TMVars::ExecSQL(BuildCardTopUpCall(TSQLLang, call)))
+    // The procedure checks the card under its own lock and refuses with the
+    // texts a check beforehand would show.
+    QString refusal;
+    if (TMVars::ExecSQLOrRefusal(BuildCardTopUpCall(TSQLLang, call), CardTopUpRefusals(), refusal))
         return true;
-    TMVars::ShowError(QStringLiteral("充值失败，请重试！"));
+    if (!refusal.isEmpty())
+        TMVars::ShowWarning(refusal);
+    else
+        TMVars::ShowError(QStringLiteral("充值失败，请重试！"));
     return false;
+}
+
+const QStringList& CardTopUpRefusals() {
+    static const QStringList refusals = {QStringLiteral("会员卡号不正确！"),
+                                         QStringLiteral("此会员卡已禁用！"),
+                                         QStringLiteral("会员卡号重复，不能充值！")};
+    return refusals;
 }
 
 } // namespace partners

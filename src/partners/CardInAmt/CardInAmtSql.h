@@ -3,6 +3,7 @@
 #include "core/sql/SqlLang.h"
 
 #include <QString>
+#include <QStringList>
 
 // The member card's top-up: the checks' statements, the procedure call and
 // the save the dialog runs.
@@ -36,10 +37,12 @@ QString TopUpDiscountText(const QString& discount);
 // The procedure call; amount and discount are passed as given.
 QString BuildCardTopUpCall(const TSQLLangRecord& lang, const CardTopUp& topUp);
 
-// The checks in order (the card, then the amount's 13 digits before the
-// point), each with its box, then the call as one transaction.
+// The call as one transaction; the procedure checks the card. An empty card
+// and an amount past 13 digits before the point are refused before the call.
 // True when the top-up was stored; false after the refusal's box or the
 // database's error box and "充值失败，请重试！".
 bool SaveCardTopUp(const CardTopUp& topUp);
+// The texts the procedure refuses a card with.
+const QStringList& CardTopUpRefusals();
 
 } // namespace partners

@@ -106,56 +106,155 @@ QString displayText(const QVariant& value) {
 
 bool Dataset::open() {
     close();
-    const QString page = pageStatement_ ? pageStatement_(sql_, 1, pageSize_) : QString();
-    if (page.isEmpty())
-        return read(sql_, false);
-    const bool opened = read(page, false);
-    allRead_ = !opened || rowCount_ < pageSize_;
-    return opened;
+    paging_ = pagingOf_ && pageSize_ > 0 ? pagingOf_(sql_) : std::nullopt;
+    if (!keyed())
+        return read(sql_);
+    if (!read(paging_->page({}, {}, false, pageSize_)))
+        return false;
+    if (!keysResolved()) {
+        // Rows that do not carry their key are read at once.
+        paging_.reset();
+        close();
+        return read(sql_);
+    }
+    allRead_ = rowCount_ < pageSize_;
+    return true;
 }
 
-void Dataset::setPaging(int pageSize, PageStatement pageStatement) {
+void Dataset::setPaging(int pageSize, PagingOf pagingOf) {
     pageSize_ = pageSize;
-    pageStatement_ = pageSize > 0 ? std::move(pageStatement) : PageStatement();
+    pagingOf_ = pageSize > 0 ? std::move(pagingOf) : PagingOf();
+}
+
+bool Dataset::keysResolved() {
+    keyColumns_.clear();
+    for (const QString& name : std::as_const(paging_->keyFields)) {
+        const int column = fieldIndex(name);
+        if (column < 0)
+            return false;
+        keyColumns_ << column;
+    }
+    return !keyColumns_.isEmpty();
+}
+
+QVariantList Dataset::keyOf(int row) const {
+    QVariantList key;
+    for (const int column : keyColumns_)
+        key << valueAt(row, column);
+    return key;
+}
+
+bool Dataset::held(int row) const {
+    if (row < 0 || row >= rowCount_)
+        return false;
+    if (row < headRows_)
+        return true;
+    const auto after = segments_.upper_bound(row);
+    if (after == segments_.begin())
+        return false;
+    const Segment& before = std::prev(after)->second;
+    return row < before.first + before.rows;
+}
+
+QList<int> Dataset::sharingKey(int row, int step, int end) const {
+    const QVariantList key = keyOf(row);
+    QList<int> rows;
+    for (int r = row; r != end && held(r) && keyOf(r) == key; r += step)
+        rows << r;
+    return rows;
+}
+
+void Dataset::dropHeld(Rows& rows, const QVariantList& key, const QList<int>& held) const {
+    if (held.isEmpty())
+        return;
+    std::vector<bool> matched(held.size(), false);
+    const auto isHeld = [&](const QVariantList& row) {
+        for (int k = 0; k < keyColumns_.size(); ++k) {
+            if (row[keyColumns_[k]] != key[k])
+                return false;
+        }
+        for (int h = 0; h < held.size(); ++h) {
+            if (matched[h])
+                continue;
+            bool same = true;
+            for (int column = 0; same && column < fields_.size(); ++column)
+                same = row[column] == valueAt(held[h], column);
+            if (same) {
+                matched[h] = true;
+                return true;
+            }
+        }
+        return false;
+    };
+    rows.erase(std::remove_if(rows.begin(), rows.end(), isHeld), rows.end());
+}
+
+Dataset::Segment Dataset::makeSegment(const Rows& rows, int first, int count) const {
+    Segment segment;
+    segment.first = first;
+    segment.rows = count;
+    for (const Field& field : std::as_const(fields_))
+        segment.columns.emplace_back(field.type);
+    for (int row = 0; row < count; ++row) {
+        for (int column = 0; column < fields_.size(); ++column)
+            segment.columns[column].append(rows[row][column]);
+    }
+    return segment;
+}
+
+void Dataset::appendToHead(const Rows& rows) {
+    for (const QVariantList& row : rows) {
+        for (int column = 0; column < fields_.size(); ++column)
+            columns_[column].append(row[column]);
+    }
+    headRows_ += int(rows.size());
+    rowCount_ += int(rows.size());
 }
 
 bool Dataset::fetchMore() {
     if (!open_ || allRead_)
         return true;
-    const int before = rowCount_;
-    const QString page = pageStatement_(sql_, before + 1, before + pageSize_);
-    if (segments_.empty()) {
-        if (!read(page, true))
-            return false;
-    } else {
-        Segment segment;
-        if (!readSegment(page, before, pageSize_, segment)) {
-            allRead_ = true;
-            return false;
-        }
-        rowCount_ += segment.rows;
-        segments_[before] = std::move(segment);
+    const int last = rowCount_ - 1;
+    const QVariantList key = keyOf(last);
+    const QList<int> ties = sharingKey(last, -1, -1);
+    const int asked = pageSize_ + int(ties.size());
+    Rows rows;
+    if (!readRows(paging_->page(key, {}, false, asked), rows)) {
+        allRead_ = true;
+        return false;
     }
-    allRead_ = rowCount_ - before < pageSize_;
+    allRead_ = int(rows.size()) < asked;
+    dropHeld(rows, key, ties);
+    if (segments_.empty()) {
+        appendToHead(rows);
+    } else if (!rows.empty()) {
+        segments_[rowCount_] = makeSegment(rows, rowCount_, int(rows.size()));
+        rowCount_ += int(rows.size());
+    }
     return true;
 }
 
-bool Dataset::readPageAt(int first, const QString& statement) {
-    if (!open_ || first < rowCount_ || !pageStatement_)
+bool Dataset::readPageAt(int first, const QVariantList& from) {
+    if (!open_ || first < rowCount_ || !keyed())
         return false;
-    Segment segment;
-    if (!readSegment(statement, first, pageSize_, segment))
+    Rows rows;
+    if (!readRows(paging_->page(from, {}, false, pageSize_), rows))
         return false;
-    rowCount_ = first + segment.rows;
-    allRead_ = segment.rows < pageSize_;
-    segments_[first] = std::move(segment);
+    rowCount_ = first + int(rows.size());
+    allRead_ = int(rows.size()) < pageSize_;
+    segments_[first] = makeSegment(rows, first, int(rows.size()));
     return true;
 }
 
-bool Dataset::openPlaced(int first, const QString& statement) {
+bool Dataset::openPlaced(int first, const QVariantList& from) {
     close();
-    if (!pageStatement_ || !read(statement, false))
+    paging_ = pagingOf_ && pageSize_ > 0 ? pagingOf_(sql_) : std::nullopt;
+    if (!keyed() || !read(paging_->page(from, {}, false, pageSize_)))
         return false;
+    if (!keysResolved()) {
+        close();
+        return false;
+    }
     allRead_ = rowCount_ < pageSize_;
     if (first == 0)
         return true;
@@ -164,6 +263,8 @@ bool Dataset::openPlaced(int first, const QString& statement) {
     segment.rows = rowCount_;
     segment.columns = std::move(columns_);
     columns_.clear();
+    for (const Field& field : std::as_const(fields_))
+        columns_.emplace_back(field.type);
     headRows_ = 0;
     rowCount_ = first + segment.rows;
     segments_[first] = std::move(segment);
@@ -171,6 +272,7 @@ bool Dataset::openPlaced(int first, const QString& statement) {
 }
 
 void Dataset::dropPlacedRows() {
+    misplaced_ = false;
     if (segments_.empty())
         return;
     segments_.clear();
@@ -179,7 +281,7 @@ void Dataset::dropPlacedRows() {
     allRead_ = false;
 }
 
-bool Dataset::readSegment(const QString& statement, int first, int rows, Segment& into) {
+bool Dataset::readRows(const QString& statement, Rows& rows) {
     QSqlQuery query(connection_);
     query.setForwardOnly(true);
     if (!query.exec(statement) || !moveToFirstResultWithColumns(query) ||
@@ -188,18 +290,15 @@ bool Dataset::readSegment(const QString& statement, int first, int rows, Segment
                                                  : QStringLiteral("a further page came with other columns");
         return false;
     }
-    into.first = first;
-    into.rows = 0;
-    into.columns.clear();
     std::vector<CellCopy> copies;
-    for (const Field& field : std::as_const(fields_)) {
-        into.columns.emplace_back(field.type);
+    for (const Field& field : std::as_const(fields_))
         copies.push_back(cellCopyOf(field));
-    }
-    while (into.rows < rows && query.next()) {
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(fields_.size());
         for (int i = 0; i < fields_.size(); ++i)
-            into.columns[i].append(copiedValue(query.value(i), copies[i]));
-        ++into.rows;
+            row << copiedValue(query.value(i), copies[i]);
+        rows.push_back(std::move(row));
     }
     if (query.lastError().isValid()) {
         lastError_ = errorText(query.lastError());
@@ -208,23 +307,62 @@ bool Dataset::readSegment(const QString& statement, int first, int rows, Segment
     return true;
 }
 
-const Dataset::Segment* Dataset::segmentOf(int row) const {
-    auto after = segments_.upper_bound(row);
-    if (after != segments_.begin()) {
-        const Segment& before = std::prev(after)->second;
-        if (row < before.first + before.rows)
-            return &before;
+// The rows between the held rows on either side of the row are read by key
+// from the nearer side, page by page, bounded by the rows of the other side,
+// until the row is read.
+bool Dataset::readGapAround(int row) {
+    while (!held(row)) {
+        int low = headRows_;
+        auto after = segments_.upper_bound(row);
+        if (after != segments_.begin()) {
+            const Segment& before = std::prev(after)->second;
+            low = std::max(low, before.first + before.rows);
+        }
+        const int high = after == segments_.end() ? rowCount_ : after->first;
+        const bool highHeld = high < rowCount_;
+        const bool forward = !highHeld || row - low <= high - 1 - row;
+        const QVariantList lowKey = low > 0 ? keyOf(low - 1) : QVariantList();
+        const QVariantList highKey = highHeld ? keyOf(high) : QVariantList();
+        const QList<int> lowTies = low > 0 ? sharingKey(low - 1, -1, -1) : QList<int>();
+        const QList<int> highTies = highHeld ? sharingKey(high, 1, rowCount_) : QList<int>();
+        const int asked = pageSize_ + int(lowTies.size() + highTies.size());
+        Rows rows;
+        if (!readRows(paging_->page(lowKey, highKey, !forward, asked), rows))
+            return false;
+        const bool exhausted = int(rows.size()) < asked;
+        dropHeld(rows, lowKey, lowTies);
+        dropHeld(rows, highKey, highTies);
+        const int space = high - low;
+        const int count = std::min(int(rows.size()), space);
+        if (count < int(rows.size()) || (exhausted && count < space))
+            misplaced_ = true;
+        if (count == 0)
+            return false;
+        if (forward) {
+            segments_[low] = makeSegment(rows, low, count);
+        } else {
+            Rows nearest(rows.begin(), rows.begin() + count);
+            std::reverse(nearest.begin(), nearest.end());
+            segments_[high - count] = makeSegment(nearest, high - count, count);
+        }
+        if (exhausted || misplaced_)
+            break;
     }
-    // The page of the gap around the row, up to the next rows held.
-    const int pageFirst = std::max(headRows_, row - (row - headRows_) % std::max(pageSize_, 1));
-    const int pageEnd = std::min(after == segments_.end() ? rowCount_ : after->first, pageFirst + pageSize_);
-    Segment segment;
-    auto* self = const_cast<Dataset*>(this);
-    if (!self->readSegment(pageStatement_(sql_, pageFirst + 1, pageEnd), pageFirst, pageEnd - pageFirst,
-                           segment) ||
-        row >= pageFirst + segment.rows)
-        return nullptr;
-    return &(segments_[pageFirst] = std::move(segment));
+    return held(row);
+}
+
+const Dataset::Segment* Dataset::segmentOf(int row) const {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto after = segments_.upper_bound(row);
+        if (after != segments_.begin()) {
+            const Segment& before = std::prev(after)->second;
+            if (row < before.first + before.rows)
+                return &before;
+        }
+        if (attempt == 1 || !keyed() || !const_cast<Dataset*>(this)->readGapAround(row))
+            break;
+    }
+    return nullptr;
 }
 
 bool Dataset::fetchAll() {
@@ -235,34 +373,26 @@ bool Dataset::fetchAll() {
     return true;
 }
 
-// Copies the rows of the statement; appended rows must come in the columns
-// of the first page.
-bool Dataset::read(const QString& statement, bool append) {
+// Copies the rows of the statement.
+bool Dataset::read(const QString& statement) {
     QSqlQuery query(connection_);
     query.setForwardOnly(true);
     const bool ran = query.exec(statement);
-    if (!append)
-        rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
+    rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
     if (ran && moveToFirstResultWithColumns(query)) {
         const QSqlRecord record = query.record();
-        if (!append) {
-            for (int i = 0; i < record.count(); ++i) {
-                const QSqlField column = record.field(i);
-                fields_.append({column.name(),
-                                column.name(),
-                                column.metaType(),
-                                isFixedLength(connection_, column),
-                                std::max(column.precision(), 0),
-                                {},
-                                0});
-            }
-            for (const Field& field : std::as_const(fields_))
-                columns_.emplace_back(field.type);
-        } else if (record.count() != fields_.size()) {
-            lastError_ = QStringLiteral("a further page came with other columns");
-            allRead_ = true;
-            return false;
+        for (int i = 0; i < record.count(); ++i) {
+            const QSqlField column = record.field(i);
+            fields_.append({column.name(),
+                            column.name(),
+                            column.metaType(),
+                            isFixedLength(connection_, column),
+                            std::max(column.precision(), 0),
+                            {},
+                            0});
         }
+        for (const Field& field : std::as_const(fields_))
+            columns_.emplace_back(field.type);
         std::vector<CellCopy> copies;
         for (const Field& field : std::as_const(fields_))
             copies.push_back(cellCopyOf(field));
@@ -279,10 +409,6 @@ bool Dataset::read(const QString& statement, bool append) {
     if (!ran || query.lastError().isValid()) {
         lastError_ =
             query.lastError().isValid() ? errorText(query.lastError()) : QStringLiteral("database not open");
-        if (append) {
-            allRead_ = true;
-            return false;
-        }
         close();
         return false;
     }
@@ -299,6 +425,8 @@ void Dataset::close() {
     current_ = 0;
     open_ = false;
     allRead_ = true;
+    misplaced_ = false;
+    keyColumns_.clear();
 }
 
 int Dataset::fieldIndex(const QString& name) const {

@@ -6,10 +6,12 @@
 #include <QMetaType>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The result of one statement, held in memory. Opening copies every row and
@@ -44,31 +46,47 @@ class Dataset {
     void close();
     bool isOpen() const { return open_; }
 
-    // Paged reading, for lookup lists over large tables. The page statement
-    // gives the text that reads rows first..last (1-based) of a statement, or
-    // an empty text when that statement is to be read at once. With paging
-    // set, open() reads the first page and fetchMore() appends the next one;
-    // every page is a statement of its own, released as soon as it is read.
-    using PageStatement = std::function<QString(const QString& sql, int first, int last)>;
-    void setPaging(int pageSize, PageStatement pageStatement);
+    // Paged reading, for lookup lists over large tables. A statement's
+    // paging names the result fields that key its rows (its order) and gives
+    // the statement of a page: at most `rows` rows lying between two keys,
+    // both inclusive (each a prefix of the key's values, empty: unbounded),
+    // in the list's order or backward. A page continues after the key of the
+    // last row read, so rows written by others between two reads are neither
+    // repeated nor skipped; rows that share the key at a page's edge are read
+    // again and recognised by their values. Every page is a statement of its
+    // own, released as soon as it is read. A statement without paging is
+    // read at once.
+    struct KeyPaging {
+        QStringList keyFields;
+        std::function<QString(const QVariantList& from, const QVariantList& until, bool backward, int rows)>
+            page;
+    };
+    using PagingOf = std::function<std::optional<KeyPaging>(const QString& sql)>;
+    void setPaging(int pageSize, PagingOf pagingOf);
     // True once the last row is read (always without paging).
     bool allRead() const { return allRead_; }
     // Appends the next page; false with lastError() set when it fails (the
     // rows read so far stay). True at once when everything is read.
     bool fetchMore();
     bool fetchAll();
-    // Puts the rows of a page statement of the caller's own (rows from a key
-    // on, say) at row `first`, past the rows read so far, without reading the
-    // rows between: each of their pages is read by its page statement when a
-    // row of it is asked for. The rows after them are read by fetchMore.
+    // Puts the rows from a key on (a prefix of the key's values) at row
+    // `first`, past the rows read so far, without reading the rows between:
+    // those are read when a row of them is asked for, from the nearer rows
+    // held on either side. The rows after them are read by fetchMore.
     // False with lastError() set when the statement fails (nothing changed).
-    bool readPageAt(int first, const QString& statement);
-    // Opens on the rows of such a page statement placed at row `first`, every
-    // row before them unread (read by page when asked for, as above).
-    bool openPlaced(int first, const QString& statement);
-    // Forgets every row past the first ones read in order (the page placed by
-    // readPageAt and those read after it).
+    bool readPageAt(int first, const QVariantList& from);
+    // Opens on the rows from such a key placed at row `first`, every row
+    // before them unread (read when asked for, as above).
+    bool openPlaced(int first, const QVariantList& from);
+    // Forgets every row past the first ones read in order (the rows placed
+    // by readPageAt and those read around them).
     void dropPlacedRows();
+    // True when the rows found between placed rows and those before them
+    // did not fill the places left for them (another workstation wrote in
+    // between): the placed rows stand off their place until placed anew.
+    bool misplaced() const { return misplaced_; }
+    // The key values of a row; empty without paging.
+    QVariantList keyOf(int row) const;
     const QString& lastError() const { return lastError_; }
     // The rows the last open() wrote, as the driver counts them; -1 for a
     // query or when the driver cannot tell. A free SQL console shows it.
@@ -112,10 +130,25 @@ class Dataset {
         int rows = 0;
         std::vector<DatasetColumn> columns;
     };
-    bool read(const QString& statement, bool append);
-    // Copies a further page into a segment of its own; rows at most.
-    bool readSegment(const QString& statement, int first, int rows, Segment& into);
-    // The segment holding the row, reading the page around it first when
+    using Rows = std::vector<QVariantList>;
+    bool read(const QString& statement);
+    // The rows of a further page, in the columns of the first; false with
+    // lastError() set when the statement fails.
+    bool readRows(const QString& statement, Rows& rows);
+    bool keyed() const { return paging_.has_value(); }
+    bool keysResolved();
+    // The rows after `from` (or before `until`, backward) that share its key,
+    // as held: a page from that key reads them again.
+    QList<int> sharingKey(int row, int step, int end) const;
+    // Drops the rows of a page already held among those rows.
+    void dropHeld(Rows& rows, const QVariantList& key, const QList<int>& held) const;
+    Segment makeSegment(const Rows& rows, int first, int count) const;
+    void appendToHead(const Rows& rows);
+    // Reads the rows between the held rows around the row until it is read;
+    // false when it cannot be.
+    bool readGapAround(int row);
+    bool held(int row) const;
+    // The segment holding the row, reading the rows around it first when
     // none does; null when that read fails.
     const Segment* segmentOf(int row) const;
 
@@ -129,10 +162,13 @@ class Dataset {
     int current_ = 0;
     bool open_ = false;
     int pageSize_ = 0;
-    PageStatement pageStatement_;
+    PagingOf pagingOf_;
+    std::optional<KeyPaging> paging_; // of the statement open
+    QList<int> keyColumns_;
     int headRows_ = 0; // rows in columns_; the rest are in segments_
     mutable std::map<int, Segment> segments_;
     bool allRead_ = true;
+    mutable bool misplaced_ = false;
 };
 
 // A value as display text, the way textAt gives it.

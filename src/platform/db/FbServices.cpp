@@ -145,4 +145,11 @@ QString replaceFirebirdDatabase(const FbServiceLogin& login, const QString& back
     return runRestore(login, backupFile, database, isc_spb_res_replace, onLine);
 }
 
+QString setFirebirdPageBuffers(const FbServiceLogin& login, const QString& database, int pages) {
+    ParameterBlock action{isc_action_svc_properties};
+    action.addText(isc_spb_dbname, database);
+    action.addNumber(isc_spb_prp_page_buffers, quint32(pages));
+    return runAction(login, action, {});
+}
+
 } // namespace db

@@ -32,4 +32,10 @@ QString restoreFirebirdDatabase(const FbServiceLogin& login, const QString& back
 QString replaceFirebirdDatabase(const FbServiceLogin& login, const QString& backupFile,
                                 const QString& database, const ServiceOutput& onLine = {});
 
+// Sets the page cache the engine gives the database when it opens it (the
+// database header's page buffers, as "gfix -buffers" sets them); it takes
+// effect at the database's next opening. Returns an empty text on success,
+// else the engine's message.
+QString setFirebirdPageBuffers(const FbServiceLogin& login, const QString& database, int pages);
+
 } // namespace db

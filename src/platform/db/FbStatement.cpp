@@ -36,4 +36,41 @@ QString execFirebirdStatement(const QSqlDatabase& connection, const QString& sql
     return {};
 }
 
+QString firebirdPlan(const QSqlDatabase& connection, const QString& sql, QString* error) {
+    const auto failed = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return QString();
+    };
+    isc_db_handle attachment = firebirdAttachment(connection);
+    if (!connection.isOpen() || !attachment)
+        return failed(QStringLiteral("database not open"));
+    ISC_STATUS_ARRAY status = {};
+    isc_tr_handle transaction = 0;
+    if (isc_start_transaction(status, &transaction, 1, &attachment, 0, nullptr))
+        return failed(fb::statusText(status));
+    isc_stmt_handle statement = 0;
+    QString plan;
+    QString message;
+    const QByteArray text = sql.toUtf8();
+    if (isc_dsql_allocate_statement(status, &attachment, &statement) ||
+        isc_dsql_prepare(status, &transaction, &statement, 0, text.constData(), 3, nullptr)) {
+        message = fb::statusText(status);
+    } else {
+        const char items[] = {isc_info_sql_get_plan};
+        char buffer[16384] = {};
+        if (isc_dsql_sql_info(status, &statement, sizeof items, items, sizeof buffer, buffer)) {
+            message = fb::statusText(status);
+        } else if (buffer[0] == isc_info_sql_get_plan) {
+            const int length = isc_vax_integer(buffer + 1, 2);
+            plan = QString::fromUtf8(buffer + 3, length).trimmed();
+        }
+    }
+    ISC_STATUS_ARRAY ignored = {};
+    if (statement)
+        isc_dsql_free_statement(ignored, &statement, DSQL_drop);
+    isc_rollback_transaction(ignored, &transaction);
+    return message.isEmpty() ? plan : failed(message);
+}
+
 } // namespace db

@@ -19,4 +19,10 @@ isc_db_handle firebirdAttachment(const QSqlDatabase& connection);
 // empty text on success, else the engine's message.
 QString execFirebirdStatement(const QSqlDatabase& connection, const QString& sql);
 
+// The plan the engine chooses for a statement on an open QIBASE connection,
+// as isql shows it after "set plan on" ("PLAN (T INDEX (I))"); the
+// statement is prepared, not run. Empty with the engine's message in error
+// when it cannot be prepared.
+QString firebirdPlan(const QSqlDatabase& connection, const QString& sql, QString* error = nullptr);
+
 } // namespace db

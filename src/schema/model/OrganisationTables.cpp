@@ -273,7 +273,9 @@ View storePosView() {
 Family organisationTables() {
     // The bill saves turn a typed client name into its code once per line;
     // the client list and the till look clients up by card, phone and
-    // abbreviation; a top-up numbers itself after the largest ListNo.
+    // abbreviation; a top-up numbers itself after the largest ListNo. The
+    // birthday reminder first gives every client without a calendar the solar
+    // one, which the calendar's index finds without reading every client.
     return {{comUnit(), storePos(), stuff(), client(), supplierCom(), clientVisit(), cardInAmt()},
             {storePosView()},
             {{"IDX_ACLIENT_NAME", "aClient", "Client_Name"},
@@ -281,6 +283,7 @@ Family organisationTables() {
              {"IDX_ACLIENT_MOBILE", "aClient", "Mobile"},
              {"IDX_ACLIENT_TEL", "aClient", "Tel"},
              {"IDX_ACLIENT_ABBR", "aClient", "C_Abbr"},
+             {"IDX_ACLIENT_BIRTHCAL", "aClient", "Birth_Cal"},
              {"IDX_ACARDINAMT_LISTNO", "aCardInAmt", "ListNo", OnFirebird, true}}};
 }
 

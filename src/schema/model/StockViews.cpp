@@ -36,6 +36,19 @@ ViewDescription goodsRemainView() {
         .computed = {{"Remain_Num", "(In_Num - Out_Num)"}}};
 }
 
+// The goods pickers' stock by store: the entries summed by unit, goods and
+// store first, then the names joined to each sum, so a list over a ledger of
+// a million entries joins each goods item once per store rather than once
+// per entry.
+ViewDescription goodsStockView() {
+    ViewDescription view = goodsRemainView();
+    view.name = "V_aMateStock";
+    view.columns.removeAll("Audit_State");
+    view.computed = {{"Remain_Num", "sum(In_Num - Out_Num)"}};
+    view.grouped = true;
+    return view;
+}
+
 // The stock-on-hand views share their joins, their leading columns and their
 // sums; V_HaveNumMemo also groups by lot, V_HaveSupply by supplier.
 QList<ViewJoin> stockJoins() {
@@ -304,9 +317,9 @@ ViewDescription stockMovementsView() {
 } // namespace
 
 QList<ViewDescription> stockViews() {
-    return {goodsRemainView(),  stockOnHandView(),   stockOnHandByLotView(), stockOnHandBySupplierView(),
-            stockEntriesView(), closingStockView(),  resortDaysView(),       stocktakingView(),
-            goodsFlowView(),    stockMovementsView()};
+    return {goodsRemainView(),           goodsStockView(),   stockOnHandView(),   stockOnHandByLotView(),
+            stockOnHandBySupplierView(), stockEntriesView(), closingStockView(),  resortDaysView(),
+            stocktakingView(),           goodsFlowView(),    stockMovementsView()};
 }
 
 } // namespace schema

@@ -290,4 +290,74 @@ QStringList viewColumns(const ViewDescription& view, DbKind kind) {
     return names;
 }
 
+namespace {
+
+// The joined table's row is one at most: the join names every column of its
+// key.
+bool joinsOnKey(const ViewJoin& join) {
+    for (const Table& table : tables()) {
+        if (table.name.compare(join.table, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringList named;
+        for (const JoinOn& on : join.on)
+            named << on.column.toUpper();
+        if (join.sameUnit)
+            named << QStringLiteral("COMUNIT_ID");
+        return !table.key.isEmpty() &&
+               std::all_of(table.key.begin(), table.key.end(),
+                           [&](const QString& key) { return named.contains(key.toUpper()); });
+    }
+    return false;
+}
+
+bool fromJoinedTable(const ViewDescription& view, const QString& column) {
+    return std::any_of(view.fromJoined.begin(), view.fromJoined.end(),
+                       [&](const FromJoined& from) { return from.columns.contains(column); });
+}
+
+} // namespace
+
+QString baseRowCountSql(const ViewDescription& view, const QString& condition, DbKind kind) {
+    if (view.grouped || view.distinct || !view.where.isEmpty() ||
+        !std::all_of(view.joins.begin(), view.joins.end(), joinsOnKey))
+        return {};
+    const SqlDialect dialect = dialectOf(kind);
+    QString result;
+    qsizetype i = 0;
+    while (i < condition.size()) {
+        const QChar c = condition[i];
+        if (c == '\'') {
+            const qsizetype close = condition.indexOf('\'', i + 1);
+            const qsizetype end = close < 0 ? condition.size() : close + 1;
+            result += condition.mid(i, end - i);
+            i = end;
+            continue;
+        }
+        if (!isNameStart(c) || (i > 0 && isNamePart(condition[i - 1]))) {
+            result += c;
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < condition.size() && isNamePart(condition[end]))
+            ++end;
+        const QString name = condition.mid(i, end - i);
+        if (name.compare("select", Qt::CaseInsensitive) == 0 ||
+            (end < condition.size() && condition[end] == '.'))
+            return {};
+        const auto column = std::find_if(view.columns.begin(), view.columns.end(), [&](const QString& each) {
+            return each.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (column == view.columns.end()) {
+            result += name;
+        } else if (fromJoinedTable(view, *column)) {
+            return {};
+        } else {
+            result += "(" + columnText(view, *column, dialect).value + ")";
+        }
+        i = end;
+    }
+    return "select count(*) from " + view.base + " where " + result;
+}
+
 } // namespace schema

@@ -1,6 +1,8 @@
 #include "schema/upgrade/UpgradeChain.h"
 
 #include "core/ports/Messages.h"
+#include "core/sql/FirebirdSupport.h"
+#include "core/workstation/ErrorLog.h"
 #include "schema/upgrade/ChainObjectSteps.h"
 #include "schema/upgrade/FirebirdTableStep.h"
 #include "schema/upgrade/SqlServerSteps.h"
@@ -13,13 +15,27 @@ ChainStep fbProcedures(ProcedureStep step) {
     return [step](Upgrade& upgrade) { return createFbProcedures(upgrade, step); };
 }
 
+// The embedded database's page cache, set in its header for the next start.
+// A cache left as it was only reads slower: the chain goes on, the failure is
+// logged.
+bool sizeFbPageCache(Upgrade& upgrade) {
+    const QString buffers = upgrade.runner.scalarText("select MON$PAGE_BUFFERS from MON$DATABASE");
+    if (buffers.isEmpty() || buffers.toInt() >= TMVars::EmbeddedPageBuffers)
+        return true;
+    const QString error = TMVars::SizeEmbeddedPageCache(
+        upgrade.runner.scalarText("select MON$DATABASE_NAME from MON$DATABASE"));
+    if (!error.isEmpty())
+        TMVars::LogFailure(QStringLiteral("数据库缓存页数未能设置：") + error);
+    return true;
+}
+
 } // namespace
 
 QList<QList<ChainStep>> chainStages(DbKind kind) {
     if (kind == DbKind::SqlServer) {
         return {{createSqlServerTables}, {upgradeSqlServerColumns}, {createMsViews}, {createMsProcedures}};
     }
-    return {{upgradeFirebirdTables},
+    return {{upgradeFirebirdTables, sizeFbPageCache},
             {createFbViews},
             {createFbInstalledProcedures, fbProcedures(ProcedureStep::FbProcedures),
              fbProcedures(ProcedureStep::FbAuditor), fbProcedures(ProcedureStep::FbOutMemoSupport),

@@ -7,10 +7,11 @@
 namespace schema {
 
 // The current structure version of this program. 342 widened the operator
-// name of the operation logs, so a database of 341 runs the chain once more;
-// 343 brought the ledger and document procedures that compare fractional
-// quantities with a tolerance.
-inline constexpr int currentStructureVersion = 343;
+// name of the operation logs; 343 brought the ledger and document procedures
+// that compare fractional quantities with a tolerance; 344 brings the goods
+// pickers' stock view, the indexes their plans need and the embedded page
+// cache, so a database of 343 runs the chain once more.
+inline constexpr int currentStructureVersion = 344;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

@@ -72,6 +72,16 @@ TEST(LunarCalendar, FindsTheSolarDateOfLunarNumbers) {
     EXPECT_EQ(TMVars::LunarToSolarText(QDate(2050, 12, 1)), "");
 }
 
+// Every solar date is among the dates its own lunar date gives, first when
+// it lies in the month and not in its leap repeat.
+TEST(LunarCalendar, EverySolarDateComesBackFromItsLunarDate) {
+    for (QDate date = CnDates::firstSolarDate.addDays(49); date <= CnDates::lastSolarDate;
+         date = date.addDays(1)) {
+        const QList<QDate> dates = CnDates::LunarToSolar(*CnDates::SolarToLunar(date));
+        ASSERT_TRUE(dates.contains(date)) << date.toString(Qt::ISODate).toStdString();
+    }
+}
+
 TEST(LunarCalendar, EveryDayFrom1901To2050IsAValidLunarDate) {
     QDate date = CnDates::firstSolarDate;
     CnDates::LunarDate previous = *CnDates::SolarToLunar(date);

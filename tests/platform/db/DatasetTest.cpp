@@ -3,6 +3,9 @@
 #include "platform/db/PageSql.h"
 #include "support/TempDatabase.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -116,27 +119,48 @@ TEST_F(DatasetTest, ModelShowsLabelsAndTexts) {
 
 namespace {
 
+// Keyed pages of the statement, its rows told apart by tieField where its
+// order leaves them alike.
+db::Dataset::PagingOf keyedPages(const QString& tieField = {}) {
+    return [tieField](const QString& sql) -> std::optional<db::Dataset::KeyPaging> {
+        const std::optional<db::KeyedSelect> keyed =
+            db::keyedSelect(sql, db::PageDialect::Firebird, tieField);
+        if (!keyed)
+            return std::nullopt;
+        db::Dataset::KeyPaging paging;
+        for (const db::KeyColumn& column : keyed->key)
+            paging.keyFields << column.field;
+        paging.page = [select = *keyed](const QVariantList& from, const QVariantList& until, bool backward,
+                                        int rows) {
+            return db::keyPageSql(select, from, until, backward, rows);
+        };
+        return paging;
+    };
+}
+
+QStringList firstColumn(const db::Dataset& rows) {
+    QStringList values;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        values << rows.textAt(row, 0);
+    return values;
+}
+
 // Reads the statement page by page and gives the first column of every row.
 QStringList pagedValues(const QSqlDatabase& connection, const QString& sql, int pageSize, int* pages) {
     db::Dataset rows(connection);
     rows.setSql(sql);
-    rows.setPaging(pageSize, db::firebirdPageSql);
-    QStringList values;
+    rows.setPaging(pageSize, keyedPages());
     if (!rows.open()) {
         ADD_FAILURE() << rows.lastError().toStdString() << "\n" << sql.toStdString();
-        return values;
+        return {};
     }
     *pages = 1;
     while (!rows.allRead()) {
         const int before = rows.recordCount();
         EXPECT_TRUE(rows.fetchMore()) << rows.lastError().toStdString();
         *pages += rows.recordCount() > before ? 1 : 0;
-        if (rows.recordCount() == before)
-            break;
     }
-    for (int row = 0; row < rows.recordCount(); ++row)
-        values << rows.textAt(row, 0);
-    return values;
+    return firstColumn(rows);
 }
 
 } // namespace
@@ -145,6 +169,7 @@ TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
     database.exec("create table P (ID integer, GRP varchar(5))");
     database.exec("execute block as declare i integer = 1; begin while (i <= 23) do begin "
                   "insert into P values (:i, 'g' || mod(:i, 7)); i = i + 1; end end");
+    database.exec("insert into P values (null, null)");
     struct Case {
         const char* name;
         QString sql;
@@ -152,10 +177,13 @@ TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
     };
     const Case cases[] = {
         {"ordered", "select ID from P where 1=1 order by ID desc", 5},
+        {"ordered, null first", "select ID from P order by ID", 5},
         {"grouped and ordered", "select GRP, count(*) as N from P group by GRP order by GRP", 2},
-        {"a union ordered as a whole",
-         "select ID from P where ID < 4 union select ID + 100 from P order by 1", 6},
+        {"grouped, ordered by its groups", "select GRP, count(*) as N from P where ID > 2 group by GRP", 2},
+        {"rows alike in their key are told apart by their values", "select GRP from P order by GRP desc", 5},
         {"exactly two full pages", "select ID from P where ID <= 10 order by ID", 2},
+        {"a union is read at once", "select ID from P where ID < 4 union select ID + 100 from P order by 1",
+         1},
         {"a statement that limits itself is read at once", "select first 12 ID from P order by ID", 1},
         {"a selectable block is read at once",
          "execute block returns (ID integer) as begin for select ID from P into :ID do suspend; end", 1},
@@ -164,19 +192,91 @@ TEST_F(DatasetTest, PagesOfAStatementAddUpToItsWholeResult) {
         db::Dataset whole(database.connection());
         whole.setSql(c.sql);
         ASSERT_TRUE(whole.open()) << c.name;
-        QStringList expected;
-        for (int row = 0; row < whole.recordCount(); ++row)
-            expected << whole.textAt(row, 0);
         int pages = 0;
-        EXPECT_EQ(pagedValues(database.connection(), c.sql, 5, &pages), expected) << c.name;
+        QStringList paged = pagedValues(database.connection(), c.sql, 5, &pages);
+        QStringList expected = firstColumn(whole);
+        if (QString(c.name).startsWith("rows alike")) {
+            // Rows alike in their key come in any order among themselves.
+            paged.sort();
+            expected.sort();
+        }
+        EXPECT_EQ(paged, expected) << c.name;
         EXPECT_EQ(pages, c.pages) << c.name;
     }
+}
+
+// Another connection writes between two pages: an insert before the rows
+// read and a delete among them move every later row by one place, which a
+// page counted by position would read twice or not at all.
+TEST_F(DatasetTest, KeyedPagesNeitherRepeatNorSkipRowsWrittenBetweenThem) {
+    database.exec("create table K (CODE varchar(5), NAME varchar(10))");
+    database.exec("execute block as declare i integer = 1; begin while (i <= 20) do begin "
+                  "insert into K values ('K' || lpad(:i, 2, '0'), 'n' || :i); i = i + 1; end end");
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(database.connection(), "writer");
+    ASSERT_TRUE(other.open());
+    const auto write = [&other](const QString& sql) {
+        QSqlQuery query(other);
+        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+    };
+    db::Dataset rows(database.connection());
+    rows.setSql("select CODE, NAME from K order by CODE");
+    rows.setPaging(5, keyedPages("CODE"));
+    ASSERT_TRUE(rows.open());
+    write("insert into K values ('K00', 'new')");
+    ASSERT_TRUE(rows.fetchMore());
+    write("delete from K where CODE = 'K02'");
+    write("insert into K values ('K15a', 'later')");
+    EXPECT_TRUE(rows.fetchAll()) << rows.lastError().toStdString();
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << QString("K%1").arg(i, 2, 10, QChar('0'))
+                 << (i == 15 ? QStringList{"K15a"} : QStringList{});
+    EXPECT_EQ(firstColumn(rows), expected);
+    other.close();
+    other = {};
+    QSqlDatabase::removeDatabase("writer");
+}
+
+// Rows placed from a key with the rows before them unread: those are read
+// from the nearer side, and a place that others' writes made wrong is told.
+TEST_F(DatasetTest, RowsPlacedFromAKeyReadTheRowsBeforeThemFromEitherSide) {
+    database.exec("create table K (CODE varchar(5))");
+    database.exec("execute block as declare i integer = 1; begin while (i <= 40) do begin "
+                  "insert into K values ('K' || lpad(:i, 2, '0')); i = i + 1; end end");
+    db::Dataset rows(database.connection());
+    rows.setSql("select CODE from K order by CODE");
+    rows.setPaging(4, keyedPages());
+    ASSERT_TRUE(rows.openPlaced(30, {"K31"}));
+    EXPECT_EQ(rows.recordCount(), 34);
+    EXPECT_EQ(rows.textAt(28, 0), "K29") << "read backward from the placed rows";
+    EXPECT_EQ(rows.textAt(2, 0), "K03") << "read forward from the start";
+    EXPECT_FALSE(rows.misplaced());
+    EXPECT_TRUE(rows.fetchAll());
+    QStringList expected;
+    for (int i = 1; i <= 40; ++i)
+        expected << QString("K%1").arg(i, 2, 10, QChar('0'));
+    EXPECT_EQ(firstColumn(rows), expected);
+
+    database.exec("delete from K where CODE = 'K10'");
+    rows.dropPlacedRows();
+    ASSERT_TRUE(rows.open());
+    ASSERT_TRUE(rows.readPageAt(30, {"K31"}));
+    EXPECT_EQ(rows.textAt(25, 0), "K26");
+    EXPECT_EQ(rows.textAt(10, 0), "K12") << "K10 went: K12 comes one place up";
+    EXPECT_FALSE(rows.misplaced()) << "as long as the rows between are not all read";
+    QStringList shown;
+    for (int row = 0; row < rows.recordCount(); ++row)
+        shown << rows.textAt(row, 0);
+    EXPECT_TRUE(rows.misplaced()) << "one place was left over";
+    shown.removeAll(QString());
+    expected.removeAll("K10");
+    EXPECT_EQ(shown, expected.mid(0, 33)) << "every row once, in order";
 }
 
 TEST_F(DatasetTest, APagedReadKeepsNoTransactionOpenBetweenPages) {
     db::Dataset rows(database.connection());
     rows.setSql("select ID from T order by ID");
-    rows.setPaging(1, db::firebirdPageSql);
+    rows.setPaging(1, keyedPages());
     ASSERT_TRUE(rows.open());
     EXPECT_FALSE(rows.allRead());
     // DDL on the table waits for no open transaction that used it.

@@ -1,5 +1,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/PageSql.h"
 #include "support/TempDatabase.h"
 
 #include <QApplication>
@@ -255,8 +256,13 @@ TEST_F(DataGridTest, TheFilterListsAtMostAThousandValuesInTheirOrder) {
 // the last one read, and for all of them before it moves to the end.
 TEST_F(DataGridTest, APagedDatasetIsAskedForRowsNearTheEndAndForAllBeforeTheLast) {
     rows.setSql("select * from G order by NAME");
-    rows.setPaging(1, [](const QString& sql, int first, int last) {
-        return sql + QString(" ROWS %1 TO %2").arg(first).arg(last);
+    rows.setPaging(1, [](const QString& sql) -> std::optional<db::Dataset::KeyPaging> {
+        const auto keyed = db::keyedSelect(sql, db::PageDialect::Firebird, {});
+        return db::Dataset::KeyPaging{
+            {"NAME"},
+            [select = *keyed](const QVariantList& from, const QVariantList& until, bool backward, int count) {
+                return db::keyPageSql(select, from, until, backward, count);
+            }};
     });
     ASSERT_TRUE(rows.open());
     grid.refresh();

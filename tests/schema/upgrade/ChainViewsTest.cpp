@@ -104,7 +104,7 @@ TEST(ChainViews, BothDialectsDeliverTheDescribedColumnsInOrder) {
 
 TEST(ChainViews, EachNewDatabaseHoldsItsViewsWithTheDescribedColumns) {
     // The drug products add the ten clinic and GSP views, the repair product its five.
-    const QMap<Group, int> viewCounts{{Group::General, 38}, {Group::Drug, 48}, {Group::Repair, 43}};
+    const QMap<Group, int> viewCounts{{Group::General, 39}, {Group::Drug, 49}, {Group::Repair, 44}};
     for (Group group : productGroups) {
         SCOPED_TRACE(testdb::productOf(group).toStdString());
         ChainDatabase db(group);
@@ -235,6 +235,10 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
          {},
          "select distinct StorePos_Name from V_aMateRemain where Material_ID='P2'",
          {"一号库"}},
+        {"the pickers' stock: one row per goods item and store, the entries summed",
+         {},
+         "select StorePos_Name, Remain_Num from V_aMateStock where Material_ID='P2'",
+         {"一号库|5"}},
         {"money in as words",
          {"insert into aComeAmt(ComUnit_ID,ComeNo,Client_ID,Come_Amt,Come_Type) values('01',1,'C1',5,'A')",
           "insert into aComeAmt(ComUnit_ID,ComeNo,Client_ID,Come_Amt,Come_Type) values('01',2,'C1',5,'B')",

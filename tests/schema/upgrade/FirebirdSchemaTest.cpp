@@ -9,6 +9,7 @@
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/RunSteps.h"
+#include "schema/upgrade/UpgradeChain.h"
 #include "support/db/Catalogue.h"
 
 #include "support/QtPrinters.h"
@@ -154,7 +155,8 @@ TEST(FirebirdSchema, NewDatabaseOfEachProductIsAtTheCurrentVersionAndHoldsExactl
         EXPECT_EQ(snapshot.procedureSourceHashes.keys(), procedures);
         EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_FIX"), group == Group::Repair);
         EXPECT_EQ(snapshot.procedureSourceHashes.contains("P_GETMAXNO_MEDICARE"), group == Group::Drug);
-        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"), "343");
+        EXPECT_EQ(scalar(database, "select Para_Name from sPaEx where Para_ID='DBStruct_ID'"),
+                  QString::number(currentStructureVersion));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "support/ChainDatabase.h"
 
 #include "schema/upgrade/StructureCheck.h"
+#include "schema/upgrade/UpgradeChain.h"
 
 #include "support/QtPrinters.h"
 
@@ -53,7 +54,7 @@ TEST(Migration, StagesFillLinesAndSettlementsAndLeaveTheirMarkers) {
     ASSERT_TRUE(ensureDatabaseStructure());
     ASSERT_EQ(db.messages.port.shown.size(), 1);
     EXPECT_TRUE(db.messages.port.shown[0].text.startsWith("本次升级需较长时间"));
-    EXPECT_EQ(db.version(), "343");
+    EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
     struct Fill {
         const char* sql;
         const char* expected;

@@ -8,6 +8,7 @@
 #include "core/services/OperationLog.h"
 #include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlLang.h"
+#include "platform/db/FbServices.h"
 #include "schema/upgrade/StructureCheck.h"
 #include "schema/upgrade/UpgradeChain.h"
 
@@ -44,13 +45,13 @@ bool columnExists(ChainDatabase& db, const QString& table, const QString& column
 
 } // namespace
 
-TEST(StructureCheck, VersionRuleRunsTheChainBelow343AndWritesIt) {
+TEST(StructureCheck, VersionRuleRunsTheChainBelow344AndWritesIt) {
     struct Case {
         const char* stored; // nullptr: no row
         bool runs;
     };
     const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true}, {"340", true},
-                          {"342", true},   {"343", false}, {"400", false}};
+                          {"343", true},   {"344", false}, {"400", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         ChainDatabase db;
@@ -62,17 +63,17 @@ TEST(StructureCheck, VersionRuleRunsTheChainBelow343AndWritesIt) {
             db.exec("delete from sPaEx where Para_ID='DBStruct_ID'");
         EXPECT_TRUE(ensureDatabaseStructure());
         EXPECT_EQ(columnExists(db, "aMaterial", "Pattern_Same"), c.runs);
-        EXPECT_EQ(db.version(), c.runs ? QString("343") : QString(c.stored ? c.stored : ""));
+        EXPECT_EQ(db.version(), c.runs ? QString("344") : QString(c.stored ? c.stored : ""));
         EXPECT_TRUE(db.messages.port.shown.isEmpty()) << "no login flag, no warning";
     }
 }
 
 TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
-    for (const char* stored : {"342", "343"}) {
+    for (const char* stored : {"343", "344"}) {
         ChainDatabase db;
         db.setVersion(stored);
         TDBVar::state().LoginUpgrading = true;
-        if (QString(stored) == "342")
+        if (QString(stored) == "343")
             db.messages.port.answer(ui::AnswerOk);
         EXPECT_TRUE(ensureDatabaseStructure());
         const QStringList texts = [&] {
@@ -81,7 +82,7 @@ TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
                 list << box.kind + ": " + box.text;
             return list;
         }();
-        EXPECT_EQ(texts, QString(stored) == "342" ? QStringList{"Warning: " + loginWarning} : QStringList{})
+        EXPECT_EQ(texts, QString(stored) == "343" ? QStringList{"Warning: " + loginWarning} : QStringList{})
             << stored;
     }
 }
@@ -159,7 +160,7 @@ TEST(StructureCheck, OlderShapesComeHomeWithTheirDataRepaired) {
         ChainDatabase db(group);
         makeOlderShape(db);
         ASSERT_TRUE(ensureDatabaseStructure());
-        EXPECT_EQ(db.version(), "343");
+        EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
         EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
         for (const Fill& fill : fills)
             EXPECT_EQ(db.scalar(fill.sql), QString::fromUtf8(fill.expected)) << fill.sql;
@@ -244,7 +245,7 @@ TEST(StructureCheck, OlderLogsTakeTheLongestOperatorName) {
         db.setVersion("341");
 
         ASSERT_TRUE(ensureDatabaseStructure());
-        EXPECT_EQ(db.version(), "343");
+        EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
         EXPECT_EQ(structureOnly(db.catalogue()).text(), current.text());
 
         TDBVar::FillSqlLang();
@@ -306,7 +307,7 @@ TEST(StructureCheck, FailureKeepsTheVersionAndLeavesLaterStepsUnrunUntilFixed) {
 
     db.exec("delete from aOutMemo where RowNo=2");
     EXPECT_TRUE(ensureDatabaseStructure());
-    EXPECT_EQ(db.version(), "343");
+    EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
     EXPECT_EQ(db.scalar("select count(*) from RDB$INDICES where RDB$INDEX_NAME='IDX_AOUTMEMO2'"), "1");
 }
 
@@ -328,5 +329,24 @@ TEST(StructureCheck, OtherWorkstationsOnAServerStopTheUpgradeWithAMessage) {
     QSqlDatabase::removeDatabase("other-workstation");
 
     EXPECT_TRUE(ensureDatabaseStructure()) << "alone again";
-    EXPECT_EQ(db.version(), "343");
+    EXPECT_EQ(db.version(), QString::number(currentStructureVersion));
+}
+
+// The embedded database opens with a page cache fit for a ledger of millions
+// of rows: a new one at once, an older one with the engine's default from
+// the chain on, each at its next opening.
+TEST(StructureCheck, TheEmbeddedDatabaseGetsItsPageCache) {
+    ChainDatabase db;
+    const auto reopenedBuffers = [&db] {
+        QSqlDatabase connection = db.database.connection();
+        connection.close();
+        EXPECT_TRUE(connection.open());
+        return db.scalar("select MON$PAGE_BUFFERS from MON$DATABASE");
+    };
+    EXPECT_EQ(db.scalar("select MON$PAGE_BUFFERS from MON$DATABASE"), "32768") << "a new database";
+    EXPECT_EQ(db::setFirebirdPageBuffers({{}, "SYSDBA", "x"}, db.database.path(), 2048), "");
+    EXPECT_EQ(reopenedBuffers(), "2048");
+    db.setVersion("341");
+    EXPECT_TRUE(ensureDatabaseStructure());
+    EXPECT_EQ(reopenedBuffers(), "32768");
 }

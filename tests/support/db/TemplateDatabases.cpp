@@ -9,6 +9,7 @@
 #include "schema/upgrade/NewDatabase.h"
 #include "schema/upgrade/QtSqlRunner.h"
 #include "schema/upgrade/StructureCheck.h"
+#include "schema/upgrade/UpgradeChain.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -90,7 +91,9 @@ QString upgradeToCurrent(const QSqlDatabase& database, const QString& product) {
     TSysPara = savedPara;
     const QString version =
         schema::QtSqlRunner(database).scalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'");
-    return ok && version == "343" ? QString() : "the structure check ended at version '" + version + "'";
+    return ok && version == QString::number(schema::currentStructureVersion)
+               ? QString()
+               : "the structure check ended at version '" + version + "'";
 }
 
 // The installed base as an installation brings it, then the structure check.

@@ -94,3 +94,7 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_ACLIENT_ABBR') = 0
   create index [IDX_ACLIENT_ABBR] on [dbo].[aClient] ([C_Abbr])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_BIRTHCAL') = 0
+  create index [IDX_ACLIENT_BIRTHCAL] on [dbo].[aClient] ([Birth_Cal])
+GO

@@ -46,4 +46,5 @@ if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_gNotQuaM
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_gEquipment]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_gEquipment]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_gTrainRec]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_gTrainRec]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_gMediCare]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_gMediCare]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_aMateStock]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_aMateStock]
 GO

@@ -608,6 +608,8 @@ if (select count(*) from sysindexes where name = 'IDX_ACLIENT_TEL') = 0
   create index [IDX_ACLIENT_TEL] on [dbo].[aClient] ([Tel])
 if (select count(*) from sysindexes where name = 'IDX_ACLIENT_ABBR') = 0
   create index [IDX_ACLIENT_ABBR] on [dbo].[aClient] ([C_Abbr])
+if (select count(*) from sysindexes where name = 'IDX_ACLIENT_BIRTHCAL') = 0
+  create index [IDX_ACLIENT_BIRTHCAL] on [dbo].[aClient] ([Birth_Cal])
 if (select count(*) from sysindexes where name = 'idx_aMaterial1') = 0
   create index [idx_aMaterial1] on [dbo].[aMaterial] ([M_Abbr])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_NAME') = 0

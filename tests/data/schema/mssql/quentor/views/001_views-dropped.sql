@@ -41,4 +41,5 @@ if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bCarSubF
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bSettle]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bSettle]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bSettleMemo]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bSettleMemo]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_bCarPre]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_bCarPre]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_aMateStock]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_aMateStock]
 GO

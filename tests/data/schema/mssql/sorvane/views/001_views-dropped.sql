@@ -36,4 +36,5 @@ if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cMateria
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cMidType]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_cMidType]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_aRemainNum]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_aRemainNum]
 if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_cComUnit]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_cComUnit]
+if exists (select * from dbo.sysobjects where id = object_id(N'[dbo].[V_aMateStock]') and OBJECTPROPERTY(id, N'IsView') = 1) drop view [dbo].[V_aMateStock]
 GO
