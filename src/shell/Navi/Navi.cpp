@@ -183,7 +183,13 @@ void TNavi_F::ApplyRepairPanelLayout() {
     QWidget* outer = naviOuterWindow(this);
     if (outer != this)
         outer->adjustSize();
-    outer->move(shell::NaviPagePlace(QGuiApplication::primaryScreen()->size(), outer->size()));
+    // In the main window the page is placed in the child area, which is
+    // smaller than the screen; it never sticks out of it.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QWidget* area = outer->parentWidget();
+    outer->move(shell::NaviPagePlace(screen, area ? area->size() : screen, outer->size()));
+    if (area)
+        ui::fitInto(outer, area->rect());
 }
 
 void TNavi_F::lSysIniClick() {
@@ -217,9 +223,9 @@ void TNavi_F::eImeNameChange(const QString& name) {
 
 namespace shell {
 
-QPoint NaviPagePlace(const QSize& screen, const QSize& page) {
-    const int left = qRound(screen.width() / 2.0 - page.width() / 2.0);
-    const int top = screen.width() == 800 ? 50 : qRound(screen.height() / 2.0 - page.height() / 1.3);
+QPoint NaviPagePlace(const QSize& screen, const QSize& area, const QSize& page) {
+    const int left = qRound(area.width() / 2.0 - page.width() / 2.0);
+    const int top = screen.width() == 800 ? 50 : qRound(area.height() / 2.0 - page.height() / 1.3);
     return {left, top};
 }
 
