@@ -351,7 +351,10 @@ void TMain_F::restoreWindowPlace() {
     if (width > 0 && height > 0) {
         setGeometry(storedNumber("Left"), storedNumber("Top"), width, height);
     } else {
-        resize(904, 542 + 30 + statusBar()->sizeHint().height());
+        // The child area holds the tallest entry window (单位信息, 780 × 580)
+        // maximised with its buttons along the bottom.
+        resize(904,
+               menuBar()->sizeHint().height() + pButtons->height() + 580 + statusBar()->sizeHint().height());
         ui::centreOnScreen(this);
     }
     ui::fitInto(this, ui::windowArea(this));

@@ -254,10 +254,10 @@ TEST(MainWindowPlace, TheMainWindowKeepsItsPlaceAndStateInsideTheScreen) {
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     {
         TMain_F main;
-        // At its design size a maximised child's bottom row stays above the
-        // status bar.
+        // At its design size the tallest entry window, maximised, keeps its
+        // bottom row above the status bar.
         main.show();
-        auto* child = new Sheet("CodeParent_F", {904, 493});
+        auto* child = new Sheet("cComUnitInB_F", {780, 580});
         main.showChild(child);
         frameOf(child)->showMaximized();
         EXPECT_LE(child->btnExit->mapTo(&main, QPoint(0, child->btnExit->height())).y(),
