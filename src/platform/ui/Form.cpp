@@ -60,7 +60,7 @@ void centreOnScreen(QWidget* window) {
         return;
     const QPoint centre = main ? main->frameGeometry().center() : screen->availableGeometry().center();
     const QRect frame = window->frameGeometry();
-    window->move(centre - QPoint(frame.width() / 2, frame.height() / 2));
+    window->move(centre - (frame.center() - frame.topLeft()));
 }
 
 void fitInto(QWidget* window, const QRect& area) {

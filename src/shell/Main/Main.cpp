@@ -197,6 +197,9 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
 
     connect(MdiArea_, &QMdiArea::subWindowActivated, this, &TMain_F::childActivated);
     MdiArea_->viewport()->installEventFilter(this);
+    // Each window keeps its own state: the navigation page, coming forward
+    // when the last maximised window closes, must not fill the area.
+    MdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 
     restoreWindowPlace();
     ui::placeWindowsAround(this);
@@ -410,8 +413,10 @@ void TMain_F::StatusBar1DblClick() {
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MdiArea_->viewport()) {
-        if (event->type() == QEvent::Resize)
+        if (event->type() == QEvent::Resize) {
             fitChildWindows();
+            shell::PlaceNavigationPage();
+        }
         return QMainWindow::eventFilter(watched, event);
     }
     // Openers size their window after showing it (as wide as the screen):

@@ -52,6 +52,19 @@ QWidget* naviOuterWindow(QWidget* page) {
     return frame ? static_cast<QWidget*>(frame) : page;
 }
 
+// In the main window the page is placed in the child area, which is smaller
+// than the screen; it never sticks out of it.
+void placeNaviPage(TNavi_F* page) {
+    QWidget* outer = naviOuterWindow(page);
+    if (outer != page && outer->isMaximized())
+        outer->showNormal();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QWidget* area = outer->parentWidget();
+    outer->move(shell::NaviPagePlace(screen, area ? area->size() : screen, outer->size()));
+    if (area)
+        ui::fitInto(outer, area->rect());
+}
+
 const QString repairOrderCaption = QStringLiteral("报 修 单");
 
 } // namespace
@@ -183,13 +196,7 @@ void TNavi_F::ApplyRepairPanelLayout() {
     QWidget* outer = naviOuterWindow(this);
     if (outer != this)
         outer->adjustSize();
-    // In the main window the page is placed in the child area, which is
-    // smaller than the screen; it never sticks out of it.
-    const QSize screen = QGuiApplication::primaryScreen()->size();
-    QWidget* area = outer->parentWidget();
-    outer->move(shell::NaviPagePlace(screen, area ? area->size() : screen, outer->size()));
-    if (area)
-        ui::fitInto(outer, area->rect());
+    placeNaviPage(this);
 }
 
 void TNavi_F::lSysIniClick() {
@@ -236,6 +243,11 @@ TNavi_F* navigationPage() {
 void ShowNavigationCompanyName(const QString& text) {
     if (pageInUse)
         pageInUse->lComName->setText(text);
+}
+
+void PlaceNavigationPage() {
+    if (pageInUse)
+        placeNaviPage(pageInUse);
 }
 
 void RefreshNavigationPage() {

@@ -83,6 +83,9 @@ QPoint NaviPagePlace(const QSize& screen, const QSize& area, const QSize& page);
 TNavi_F* navigationPage();
 // Shows the unit's name on the page, when there is one.
 void ShowNavigationCompanyName(const QString& text);
+// Places the page by the size of the area it lies in (again when the main
+// window's child area changes size).
+void PlaceNavigationPage();
 // Lays the page out again after the parameters, the database or the account
 // set changed: its repair panel and place, then its links. Does nothing
 // before the page exists.

@@ -169,6 +169,7 @@ TEST_F(ChildWindowsTest, ReturnAndEscapeCloseTheFrameWithItsForm) {
                 form->btnExit->click();
             settle();
             EXPECT_EQ(main->childArea()->subWindowList(), QList<QMdiSubWindow*>{naviFrame()});
+            EXPECT_FALSE(naviFrame()->isMaximized()) << "the page comes forward at its size";
             EXPECT_EQ(TMVars::FindChildForm(o.instance), nullptr);
         }
     }
@@ -182,8 +183,12 @@ TEST_F(ChildWindowsTest, ReturnAndEscapeCloseTheFrameWithItsForm) {
 TEST_F(ChildWindowsTest, TheNavigationPageLiesInsideTheAreaAndBehindEveryWindow) {
     QMdiSubWindow* page = naviFrame();
     ASSERT_NE(page, nullptr);
-    EXPECT_TRUE(area().contains(page->geometry())) << text(page->geometry()) << " in " << text(area());
-    EXPECT_LE(qAbs(page->geometry().center().x() - area().center().x()), 1) << "centred across the area";
+    for (const int narrower : {0, 60}) {
+        main->resize(main->width() - narrower, main->height());
+        settle();
+        EXPECT_TRUE(area().contains(page->geometry())) << text(page->geometry()) << " in " << text(area());
+        EXPECT_LE(qAbs(page->geometry().center().x() - area().center().x()), 1) << "centred across the area";
+    }
 
     Sheet* form = open(opened[3]);
     frameOf(form)->showNormal();
