@@ -67,12 +67,12 @@ struct Opened {
 };
 
 // Menu items of each way a window opens: the menu's maximised entry
-// windows, the member query as wide as the area, an opener's query as wide as
-// the screen.
+// windows, the member query as wide as the area (and taller than it), an
+// opener's query.
 const Opened opened[] = {
     {"NAC", "CodeParent_F", {700, 420}},
     {"NBB", "SupplierComIn_F", {640, 400}},
-    {"NInsiderQry", "InsiderQry_F", {760, 380}},
+    {"NInsiderQry", "InsiderQry_F", {760, 900}},
     {"NCC", "QryClientQry_F", {900, 460}},
 };
 
