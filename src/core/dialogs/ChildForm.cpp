@@ -40,10 +40,12 @@ bool ChildForm::event(QEvent* event) {
     return ui::Form::event(event);
 }
 
+// The window leaves the open list first: a layout that cannot be saved
+// must not leave a closed window blocking the commands that need all closed.
 void ChildForm::formClose() {
-    SaveGridLayouts();
     TMVars::RemoveOpenFormName(instanceName_);
     TDBVar::ClearFunctionCaption();
+    SaveGridLayouts();
 }
 
 namespace TMVars {

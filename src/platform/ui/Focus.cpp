@@ -24,6 +24,17 @@ void focusNextControl(QWidget* control) {
     }
 }
 
+void focusFirstControl(QWidget* form) {
+    if (!form)
+        return;
+    for (QWidget* w = form->nextInFocusChain(); w && w != form; w = w->nextInFocusChain()) {
+        if (form->isAncestorOf(w) && takesTabFocus(w, form)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 bool tryFocus(QWidget* control) {
     if (!control || !control->isEnabled() || !control->isVisible() || control->focusPolicy() == Qt::NoFocus)
         return false;

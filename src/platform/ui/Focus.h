@@ -9,6 +9,10 @@ namespace ui {
 // (visible, enabled, taking focus by Tab). No-op for null.
 void focusNextControl(QWidget* control);
 
+// Focuses the first control of the form in tab order that takes the focus
+// by Tab; nothing when there is none.
+void focusFirstControl(QWidget* form);
+
 // Focuses the control when it can take the focus; true when it did.
 bool tryFocus(QWidget* control);
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
 class QAbstractButton;
+class QMainWindow;
 
 namespace ui {
 
@@ -12,9 +14,21 @@ enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2 };
 // The base of every form: a plain widget, so the same class can live as a
 // child window of the main window, run as a modal window with a result, or sit
 // embedded in a panel of another form.
-// Places a top-level window in the middle of its screen's free area, where
-// the program's windows open; nothing without a screen.
+// Places a top-level window in the middle of the main window while one is
+// shown, else of its screen's free area; nothing without a screen.
 void centreOnScreen(QWidget* window);
+
+// The one placement rule of the program's windows: a window larger than the
+// area shrinks to it (as far as its minimum size lets it), one that sticks
+// out moves in. Maximised and full-screen windows are left alone.
+void fitInto(QWidget* window, const QRect& area);
+// Where a top-level window may lie: the free area of the main window's
+// screen, below the main window's menu when the window fits there.
+QRect windowArea(const QWidget* window);
+// From now on, while `main` lives, every top-level window the program shows
+// opens centred on it (unless its form placed it) and inside its area; the
+// main window itself is kept inside its screen's free area.
+void placeWindowsAround(QMainWindow* main);
 
 class Form : public QWidget {
     Q_OBJECT

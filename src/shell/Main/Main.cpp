@@ -24,6 +24,8 @@
 #include "core/workstation/TextFiles.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/FileDialogPort.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
@@ -41,7 +43,10 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -182,14 +187,34 @@ TMain_F::TMain_F(QWidget* parent) : QMainWindow(parent) {
 
     buildMainMenu(menuBar());
     setMainWindowCommands([this](const QString& item) { return shell::RunMainWindowCommand(*this, item); });
+    // F4 locks the screen wherever the focus is in the window, as the menu
+    // item does.
+    auto* lockKey = new QShortcut(QKeySequence(Qt::Key_F4), this);
+    connect(lockKey, &QShortcut::activated, this, [this] {
+        if (auto* lock = menuBar()->findChild<QAction*>("NLockScreen"))
+            lock->trigger();
+    });
 
-    resize(904, 542 + 30 + statusBar()->sizeHint().height());
-    ui::centreOnScreen(this);
+    connect(MdiArea_, &QMdiArea::subWindowActivated, this, &TMain_F::childActivated);
+    MdiArea_->viewport()->installEventFilter(this);
+    // Each window keeps its own state: the navigation page, coming forward
+    // when the last maximised window closes, must not fill the area.
+    MdiArea_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+
+    restoreWindowPlace();
+    ui::placeWindowsAround(this);
     bindings().mainWindow = this;
     FormCreate();
 }
 
 TMain_F::~TMain_F() {
+    // The child windows go with the window's widgets, after this part of it.
+    MdiArea_->disconnect(this);
+    MdiArea_->viewport()->removeEventFilter(this);
+    for (QMdiSubWindow* frame : MdiArea_->subWindowList()) {
+        frame->disconnect(this);
+        frame->removeEventFilter(this);
+    }
     if (bindings().mainWindow == this)
         bindings().mainWindow = nullptr;
     setMainWindowCommands({});
@@ -254,8 +279,101 @@ void TMain_F::setRedrawLocked(bool locked) {
     setUpdatesEnabled(!locked);
 }
 
+// A child window opens at its form's size inside the child area, in front
+// and active, its first field focused; its frame closes with its form.
 void TMain_F::showChild(QWidget* child) {
-    MdiArea_->addSubWindow(child)->show();
+    const QSize designed = child->size();
+    QMdiSubWindow* frame = MdiArea_->addSubWindow(child);
+    if (auto* form = qobject_cast<ui::Form*>(child))
+        connect(form, &ui::Form::closed, frame, &QWidget::close);
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, [this] { showActiveCaption(); });
+    frame->installEventFilter(this);
+    frame->resize(designed.grownBy(frame->contentsMargins()));
+    ui::fitInto(frame, MdiArea_->viewport()->rect());
+    QMdiSubWindow* previous = MdiArea_->activeSubWindow();
+    frame->show();
+    // The navigation page opens behind the work already open.
+    if (child == shell::navigationPage() && previous) {
+        MdiArea_->setActiveSubWindow(previous);
+        return;
+    }
+    MdiArea_->setActiveSubWindow(frame);
+    if (QWidget* field = child->focusWidget(); field && field != child)
+        field->setFocus(Qt::OtherFocusReason);
+    else
+        ui::focusFirstControl(child);
+}
+
+// The navigation page lies behind every other child window; the function
+// caption and the title follow the active one.
+void TMain_F::childActivated(QMdiSubWindow* frame) {
+    // The area raises the window it activates after telling.
+    if (const TNavi_F* page = shell::navigationPage()) {
+        if (auto* pageFrame = qobject_cast<QMdiSubWindow*>(page->parentWidget()))
+            QMetaObject::invokeMethod(pageFrame, &QWidget::lower, Qt::QueuedConnection);
+    }
+    if (auto* form = frame ? qobject_cast<ChildForm*>(frame->widget()) : nullptr)
+        form->FormActivate();
+    showActiveCaption();
+}
+
+// A maximised child window names itself in the title, as "[caption]".
+void TMain_F::showActiveCaption() {
+    const QMdiSubWindow* frame = MdiArea_->activeSubWindow();
+    QString title = TrSetup.MainCaption;
+    if (frame && frame->isMaximized() && frame->widget() && !frame->widget()->windowTitle().isEmpty())
+        title += " - [" + frame->widget()->windowTitle() + "]";
+    setWindowTitle(title);
+}
+
+void TMain_F::fitChildWindows() {
+    for (QMdiSubWindow* frame : MdiArea_->subWindowList())
+        ui::fitInto(frame, MdiArea_->viewport()->rect());
+}
+
+namespace {
+
+const QString windowSection = QStringLiteral("MainWindow");
+
+int storedNumber(const QString& key) {
+    QString text;
+    TDBVar::ReadAParaValue(windowSection, key, QString(), text);
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return ok ? number : -1;
+}
+
+} // namespace
+
+// The place and size the window had when it last closed on this
+// workstation, else its design size in the middle of the screen; in either
+// case inside the screen's free area.
+void TMain_F::restoreWindowPlace() {
+    const int width = storedNumber("Width");
+    const int height = storedNumber("Height");
+    if (width > 0 && height > 0) {
+        setGeometry(storedNumber("Left"), storedNumber("Top"), width, height);
+    } else {
+        // The child area holds the tallest entry window (单位信息, 780 × 580)
+        // maximised with its buttons along the bottom.
+        resize(904,
+               menuBar()->sizeHint().height() + pButtons->height() + 580 + statusBar()->sizeHint().height());
+        ui::centreOnScreen(this);
+    }
+    ui::fitInto(this, ui::windowArea(this));
+    QString maximised;
+    TDBVar::ReadAParaValue(windowSection, "Maximized", "N", maximised);
+    if (maximised == "Y")
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMain_F::saveWindowPlace() {
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    TDBVar::WriteAParaValue(windowSection, "Left", QString::number(normal.left()));
+    TDBVar::WriteAParaValue(windowSection, "Top", QString::number(normal.top()));
+    TDBVar::WriteAParaValue(windowSection, "Width", QString::number(normal.width()));
+    TDBVar::WriteAParaValue(windowSection, "Height", QString::number(normal.height()));
+    TDBVar::WriteAParaValue(windowSection, "Maximized", isMaximized() ? "Y" : "N");
 }
 
 shell::LockScreenPlace TMain_F::lockScreenPlace() const {
@@ -294,6 +412,27 @@ void TMain_F::StatusBar1DblClick() {
 }
 
 bool TMain_F::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MdiArea_->viewport()) {
+        if (event->type() == QEvent::Resize) {
+            fitChildWindows();
+            shell::PlaceNavigationPage();
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
+    // Openers size their window after showing it (as wide as the screen):
+    // once they are done the window is fitted into the area again.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(watched)) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, target = QPointer<QMdiSubWindow>(frame)] {
+                    if (target)
+                        ui::fitInto(target, MdiArea_->viewport()->rect());
+                },
+                Qt::QueuedConnection);
+        }
+        return QMainWindow::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         ui::guarded([this] { StatusBar1DblClick(); });
         return true;
@@ -426,9 +565,10 @@ void TMain_F::btnExitClick() {
 void TMain_F::closeEvent(QCloseEvent* event) {
     bool closing = false;
     ui::guarded([&] { closing = closeChildWindows() && FormCloseQuery(); });
-    if (closing)
+    if (closing) {
+        saveWindowPlace();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMdiArea;
+class QMdiSubWindow;
 class QToolButton;
 class TComboSMEdit;
 class TSMProgressBar;
@@ -104,6 +105,11 @@ class TMain_F : public QMainWindow, public TDBVar::MainWindowPort {
 
   private:
     void FormCreate();
+    void restoreWindowPlace();
+    void saveWindowPlace();
+    void childActivated(QMdiSubWindow* frame);
+    void showActiveCaption();
+    void fitChildWindows();
     void BackupThroughDialog(const QString& suggestedName);
     bool FormCloseQuery();
     bool closeChildWindows();

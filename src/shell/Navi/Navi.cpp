@@ -52,6 +52,19 @@ QWidget* naviOuterWindow(QWidget* page) {
     return frame ? static_cast<QWidget*>(frame) : page;
 }
 
+// In the main window the page is placed in the child area, which is smaller
+// than the screen; it never sticks out of it.
+void placeNaviPage(TNavi_F* page) {
+    QWidget* outer = naviOuterWindow(page);
+    if (outer != page && outer->isMaximized())
+        outer->showNormal();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QWidget* area = outer->parentWidget();
+    outer->move(shell::NaviPagePlace(screen, area ? area->size() : screen, outer->size()));
+    if (area)
+        ui::fitInto(outer, area->rect());
+}
+
 const QString repairOrderCaption = QStringLiteral("报 修 单");
 
 } // namespace
@@ -183,7 +196,7 @@ void TNavi_F::ApplyRepairPanelLayout() {
     QWidget* outer = naviOuterWindow(this);
     if (outer != this)
         outer->adjustSize();
-    outer->move(shell::NaviPagePlace(QGuiApplication::primaryScreen()->size(), outer->size()));
+    placeNaviPage(this);
 }
 
 void TNavi_F::lSysIniClick() {
@@ -217,9 +230,9 @@ void TNavi_F::eImeNameChange(const QString& name) {
 
 namespace shell {
 
-QPoint NaviPagePlace(const QSize& screen, const QSize& page) {
-    const int left = qRound(screen.width() / 2.0 - page.width() / 2.0);
-    const int top = screen.width() == 800 ? 50 : qRound(screen.height() / 2.0 - page.height() / 1.3);
+QPoint NaviPagePlace(const QSize& screen, const QSize& area, const QSize& page) {
+    const int left = qRound(area.width() / 2.0 - page.width() / 2.0);
+    const int top = screen.width() == 800 ? 50 : qRound(area.height() / 2.0 - page.height() / 1.3);
     return {left, top};
 }
 
@@ -230,6 +243,11 @@ TNavi_F* navigationPage() {
 void ShowNavigationCompanyName(const QString& text) {
     if (pageInUse)
         pageInUse->lComName->setText(text);
+}
+
+void PlaceNavigationPage() {
+    if (pageInUse)
+        placeNaviPage(pageInUse);
 }
 
 void RefreshNavigationPage() {

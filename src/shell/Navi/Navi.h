@@ -74,15 +74,18 @@ class TNavi_F : public ui::Form {
 
 namespace shell {
 
-// Where the page goes on a screen of that size: centred across, 50 pixels
-// from the top on an 800-pixel-wide screen, otherwise a little above the
-// middle.
-QPoint NaviPagePlace(const QSize& screen, const QSize& page);
+// Where the page goes in an area of that size (the child area, or the
+// screen outside the main window): centred across, 50 pixels from the top on
+// an 800-pixel-wide screen, otherwise a little above the middle.
+QPoint NaviPagePlace(const QSize& screen, const QSize& area, const QSize& page);
 
 // The page while it exists, else null.
 TNavi_F* navigationPage();
 // Shows the unit's name on the page, when there is one.
 void ShowNavigationCompanyName(const QString& text);
+// Places the page by the size of the area it lies in (again when the main
+// window's child area changes size).
+void PlaceNavigationPage();
 // Lays the page out again after the parameters, the database or the account
 // set changed: its repair panel and place, then its links. Does nothing
 // before the page exists.

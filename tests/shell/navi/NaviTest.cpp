@@ -227,16 +227,18 @@ TEST_F(NaviTest, ARefreshFollowsChangedParameters) {
 TEST(NaviPlace, CentredAcrossAndAboveTheMiddle) {
     struct Case {
         QSize screen;
+        QSize area;
         QSize page;
         QPoint place;
     };
     const Case cases[] = {
-        {{800, 600}, {635, 360}, {83, 50}},
-        {{1024, 768}, {635, 360}, {195, 107}},
-        {{1366, 768}, {505, 360}, {431, 107}},
+        {{800, 600}, {800, 600}, {635, 360}, {83, 50}},
+        {{1024, 768}, {1024, 768}, {635, 360}, {195, 107}},
+        {{1366, 768}, {1366, 768}, {505, 360}, {431, 107}},
+        {{1600, 1000}, {904, 520}, {635, 360}, {135, -17}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(shell::NaviPagePlace(c.screen, c.page), c.place) << c.screen.width();
+        EXPECT_EQ(shell::NaviPagePlace(c.screen, c.area, c.page), c.place) << c.screen.width();
 }
 
 } // namespace
