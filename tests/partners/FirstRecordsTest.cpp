@@ -64,6 +64,14 @@ TEST_P(FirstRecords, SaveWithEveryDefaultAsProposed) {
              TClientIn_F form("ClientIn_F");
              form.btnAdd->click();
              form.eClient_Name->setText("张三");
+             // Every code proposed has its row, named.
+             for (const char* column : {"ClientType_ID", "CardType_ID", "Province_ID", "City_ID",
+                                        "Enrollment_ID", "EduDegree_ID", "Metier_ID", "FamilyStructrue_ID",
+                                        "FamilyMInclude_ID", "BalanceMode_ID", "CertifiType_ID"}) {
+                 if (!form.text(column).isEmpty())
+                     EXPECT_NE(form.namePanel(column)->text(), "")
+                         << column << " " << form.text(column).toStdString();
+             }
              form.btnOK->click();
          },
          "aClient"},
