@@ -97,8 +97,8 @@ TEST_F(GoodsForm, TheBarcodePlaceNamesTheScannerSwitchWhileItIsOff) {
         EXPECT_EQ(form.field("Bar_No")->isVisible(), on) << scanBar;
         EXPECT_EQ(form.lBar_NoOff->isVisible(), !on) << scanBar;
         EXPECT_TRUE(form.findChild<QLabel*>("lBar_No")->isVisible()) << scanBar;
-        EXPECT_TRUE(form.lBar_NoOff->toolTip().contains("使用条码扫描枪"));
-        EXPECT_TRUE(form.lBar_NoOff->text().contains("参数设置"));
+        EXPECT_TRUE(form.lBar_NoOff->text().contains("使用条码扫描枪"));
+        EXPECT_TRUE(form.lBar_NoOff->toolTip().startsWith("参数设置 → 设备 → "));
         EXPECT_EQ(form.lBar_NoOff->geometry().topLeft(),
                   form.field("Bar_No")->geometry().topLeft() + QPoint(0, 3))
             << "in the field's own place";

@@ -338,9 +338,9 @@ void TWareHouseIn_F::build() {
         if (name == "Bar_No") {
             // Shops look for the barcode here: while the switch is off its
             // place says where to turn it on.
-            lBar_NoOff = new QLabel("未启用(参数设置→设备)", parent);
+            lBar_NoOff = new QLabel("需勾选“使用条码扫描枪”", parent);
             lBar_NoOff->setObjectName("lBar_NoOff");
-            lBar_NoOff->setToolTip("在 参数设置 → 设备 中勾选“使用条码扫描枪”后录入条码号");
+            lBar_NoOff->setToolTip("参数设置 → 设备 → 勾选“使用条码扫描枪”后录入条码号");
             lBar_NoOff->setGeometry(controlLeft, y + 3, controlWidth, 18);
         }
         labels_.insert(shown, label);
