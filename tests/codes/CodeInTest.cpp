@@ -366,6 +366,7 @@ TEST_F(CodeInForm, BuiltInCodesAreRefusedAndClientTypesOnlyModified) {
         EXPECT_EQ(form->Mode, '0');
     }
     messages.port.shown.clear();
+    database.exec("delete from cClientType");
     database.exec("insert into cClientType (ClientType_ID, ClientType_Name) values ('02', '下属单位')");
     open("cClientType");
     focusCode("02");
@@ -517,6 +518,8 @@ TEST_F(ClassDeletes, GoodsInUseKeepTheClassAndUnusedGoodsGoAfterTheSecondWarning
 namespace {
 
 TEST_F(CodeInForm, AProvinceGoesWithItsCitiesAfterTheWarning) {
+    database.exec("delete from cCity");
+    database.exec("delete from cProvince");
     database.exec("insert into cProvince (Province_ID, Province_Name) values ('P1', '甲省')");
     database.exec("insert into cCity (City_ID, City_Name, Province_ID) values ('C1', '城', 'P1')");
     database.exec("insert into cCity (City_ID, City_Name, Province_ID) values ('C2', '镇', 'P2')");
@@ -538,6 +541,7 @@ TEST_F(CodeInForm, AProvinceGoesWithItsCitiesAfterTheWarning) {
 }
 
 TEST_F(CodeInForm, UpdatingAbbreviationsRewritesEveryCity) {
+    database.exec("delete from cCity");
     database.exec(
         "insert into cCity (City_ID, City_Name, Province_ID, City_Abbr) values ('C1', '杭州', 'P1', 'X')");
     database.exec(
@@ -556,6 +560,7 @@ TEST_F(CodeInForm, UpdatingAbbreviationsRewritesEveryCity) {
 }
 
 TEST_F(CodeInForm, ChangingACardTypeCodeMovesItsClients) {
+    database.exec("delete from cCardType");
     database.exec("insert into cCardType (CardType_ID, CardType_Name) values (1, '金卡')");
     database.exec("insert into cCardType (CardType_ID, CardType_Name) values (2, '银卡')");
     database.exec(

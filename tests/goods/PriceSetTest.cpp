@@ -456,6 +456,22 @@ TEST_F(PriceSetting, ZeroCostTakesTheDiscountedCostAndCheaperPricesAsk) {
     EXPECT_EQ(g->cell(PriceCol::Cost, 1), "2.50");
 }
 
+TEST_F(PriceSetting, OnlyAWholesalePriceTypedHereIsHeldAgainstTheCost) {
+    TPriceSet_F form;
+    loadAll(form);
+    grid::StringGrid* g = form.StringGrid1;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        g->setCell(PriceCol::Cost, row, "9");
+        g->setCell(PriceCol::Retail, row, "10");
+    }
+    g->setCell(PriceCol::Job, rowOf(form, "01010002"), "");
+    g->setCell(PriceCol::Job, rowOf(form, "02010001"), "8");
+    messages.port.answer(1);
+    EXPECT_TRUE(form.CheckRowsBeforeSave());
+    ASSERT_EQ(messages.port.shown.size(), 1) << "龙井 keeps its wholesale price as loaded";
+    EXPECT_EQ(messages.port.shown[0].text, "苹果 批发价小于进货价，保存吗？");
+}
+
 TEST_F(PriceSetting, BarcodesStayUnique) {
     TSysPara.ScanBar = "Y";
     database.exec("update aMaterial set Bar_No='690' where Material_ID='01010003'");

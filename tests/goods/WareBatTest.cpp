@@ -461,6 +461,14 @@ TEST_F(BatchGoods, PriceQuestionsKeepTheirOwnAllYes) {
     EXPECT_EQ(f->cellText(cCost_Price, 3), "1");
 }
 
+TEST_F(BatchGoods, AnEmptyWholesalePriceIsNotHeldAgainstTheCost) {
+    auto f = form();
+    set(*f, 1, {{cMaterial_Name, "甲"}, {cCost_Price, "5"}, {cRetail_Price, "6"}});
+    EXPECT_FALSE(f->CheckRowsBeforeSave());
+    EXPECT_EQ(shownTexts(), QStringList());
+    EXPECT_EQ(f->cellText(cJob_Price, 1), "0");
+}
+
 TEST_F(BatchGoods, EnterPickersAndPricesOnTheGoodsGrid) {
     TSysPara.ProductKind = '1';
     TSysPara.ViewInAgio = "Y";

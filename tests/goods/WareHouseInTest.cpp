@@ -88,6 +88,24 @@ TEST_F(GoodsForm, RequestsOpenTheRowEditableOrLocked) {
     }
 }
 
+TEST_F(GoodsForm, TheBarcodePlaceNamesTheScannerSwitchWhileItIsOff) {
+    for (const char* scanBar : {"N", "Y"}) {
+        TSysPara.ScanBar = scanBar;
+        TWareHouseIn_F form;
+        form.show();
+        const bool on = TSysPara.ScanBar == "Y";
+        EXPECT_EQ(form.field("Bar_No")->isVisible(), on) << scanBar;
+        EXPECT_EQ(form.lBar_NoOff->isVisible(), !on) << scanBar;
+        EXPECT_TRUE(form.findChild<QLabel*>("lBar_No")->isVisible()) << scanBar;
+        EXPECT_TRUE(form.lBar_NoOff->text().contains("使用条码扫描枪"));
+        EXPECT_TRUE(form.lBar_NoOff->toolTip().startsWith("参数设置 → 设备 → "));
+        EXPECT_EQ(form.lBar_NoOff->geometry().topLeft(),
+                  form.field("Bar_No")->geometry().topLeft() + QPoint(0, 3))
+            << "in the field's own place";
+    }
+    TSysPara.ScanBar.clear();
+}
+
 TEST_F(GoodsForm, ContinuousNewRecordsTakeFreshCodes) {
     TWareHouseIn_F form;
     form.field("Material_BigType")->setText("01");

@@ -361,6 +361,7 @@ void OpenClientVisitQuery(QWidget* caller) {
 void registerOpeners() {
     Bindings& b = bindings();
     b.goodsDictionary = [](QChar kind) { TDBVar::OpenGoodsDictionaryWindow(kind); };
+    b.medicalRecordTemplates = TDBVar::OpenMedicalRecordTemplates;
     b.goodsRecordEditor = [](QChar mode, const QString& filter, QChar kind) {
         TDBVar::state().SavedFlag = false;
         TDBVar::EditGoodsRecord(mode, filter, kind);

@@ -67,6 +67,7 @@ QMap<QString, bool> hookStates() {
         {"goodsDictionaryForm", bool(b.goodsDictionaryForm)},
         {"priceSetForm", bool(b.priceSetForm)},
         {"recordTemplateForm", bool(b.recordTemplateForm)},
+        {"medicalRecordTemplates", bool(b.medicalRecordTemplates)},
         {"goodsCodeChangeForm", bool(b.goodsCodeChangeForm)},
         {"clientVisitQueryWindow", bool(b.clientVisitQueryWindow)},
     };

@@ -164,6 +164,9 @@ struct Bindings {
     std::function<void(const TDBVar::PriceSetRequest& request)> priceSetForm;
     // The medical-record template editor, with that caption.
     std::function<void(const QString& caption)> recordTemplateForm;
+    // The menu's command for that editor: the operator's right, then the
+    // editor (codes).
+    std::function<void()> medicalRecordTemplates;
     std::function<bool(const TDBVar::GoodsCodeChangeRequest& request)> goodsCodeChangeForm;
     std::function<void(const TDBVar::ClientVisitQueryRequest& request)> clientVisitQueryWindow;
 

@@ -886,6 +886,11 @@ bool TPriceSet_F::CheckRowsBeforeSave() {
             continue;
         if (!CheckRowNumbers(row))
             return false;
+        // Only a wholesale price the user typed here is held against the
+        // cost: an empty one is none, and one left as loaded was not set now.
+        const QString job = StringGrid1->cell(Job, row).trimmed();
+        const bool jobSet =
+            !job.isEmpty() && job != loaded_.value(StringGrid1->cell(Id, row)).value(Job).trimmed();
         for (int col = FirstPrice; col <= FixPer; ++col)
             if (col != SelfDef)
                 StringGrid1->setCell(col, row, TMVars::NormalizeNumberText(StringGrid1->cell(col, row)));
@@ -909,7 +914,7 @@ bool TPriceSet_F::CheckRowsBeforeSave() {
             StringGrid1->moveCurrent(Retail, row);
             return false;
         }
-        if (TMVars::TextToFloat(StringGrid1->cell(Job, row)) < cost &&
+        if (jobSet && TMVars::TextToFloat(StringGrid1->cell(Job, row)) < cost &&
             !ask(allJob, name + " 批发价小于进货价，保存吗？")) {
             StringGrid1->moveCurrent(Job, row);
             return false;

@@ -455,6 +455,8 @@ bool TWareBat_F::CheckRow(int row) {
     grid::StringGrid& g = *StringGrid1;
     if (CheckRowNumbers(row))
         return true;
+    // An empty wholesale price is none: it is not held against the cost.
+    const bool jobGiven = !g.cell(cJob_Price, row).trimmed().isEmpty();
     QList<int> numbers{cColor_ID, cmFix_Per};
     for (int col = cFirst_Price; col <= cRetailPrice_Per; ++col)
         numbers << col;
@@ -485,7 +487,7 @@ bool TWareBat_F::CheckRow(int row) {
     if (TMVars::TextToFloat(g.cell(cRetail_Price, row)) < cost &&
         !AskOnRow(1, cRetail_Price, row, item + " 零售价小于进货价，保存吗？"))
         return true;
-    if (TMVars::TextToFloat(g.cell(cJob_Price, row)) < cost &&
+    if (jobGiven && TMVars::TextToFloat(g.cell(cJob_Price, row)) < cost &&
         !AskOnRow(2, cJob_Price, row, item + " 批发价小于进货价，保存吗？"))
         return true;
     if (isShown(cWork_Price) && cost == 0)

@@ -335,6 +335,14 @@ void TWareHouseIn_F::build() {
                 ->setGeometry(controlLeft, y, controlWidth, 23);
             shown = field(name);
         }
+        if (name == "Bar_No") {
+            // Shops look for the barcode here: while the switch is off its
+            // place says where to turn it on.
+            lBar_NoOff = new QLabel("需勾选“使用条码扫描枪”", parent);
+            lBar_NoOff->setObjectName("lBar_NoOff");
+            lBar_NoOff->setToolTip("参数设置 → 设备 → 勾选“使用条码扫描枪”后录入条码号");
+            lBar_NoOff->setGeometry(controlLeft, y + 3, controlWidth, 18);
+        }
         labels_.insert(shown, label);
     };
     const auto flow = [&](const QList<Spot>& spots, int top,
@@ -348,7 +356,8 @@ void TWareHouseIn_F::build() {
                 put(spot, parentOf(spot), 6 + (cell % 3) * cellWidth,
                     top + offsetOf(spot) + (cell / 3) * rowHeight);
             // A field the parameters hide gives its cell to the next one.
-            if (!spot.column || !hidden.contains(columnOf(QString::fromLatin1(spot.column))->control))
+            if (!spot.column || qstrcmp(spot.column, "Bar_No") == 0 ||
+                !hidden.contains(columnOf(QString::fromLatin1(spot.column))->control))
                 cell += spot.span;
         }
         return (cell + 2) / 3;
@@ -422,6 +431,8 @@ void TWareHouseIn_F::ApplyFieldVisibility() {
     for (const QString& name : hidden)
         if (QWidget* control = findChild<QWidget*>(name); control && !labels_.contains(control))
             control->hide();
+    lBar_NoOff->setVisible(field("Bar_No")->isHidden());
+    findChild<QLabel*>("lBar_No")->show();
     const bool perRetail = goods::SwitchOn(TSysPara.PerRetailPrice),
                agio = goods::SwitchOn(TSysPara.ViewInAgio), jobAgio = goods::SwitchOn(TSysPara.InIsJobAgio);
     lHint->setText(PriceRuleHint(perRetail, agio, jobAgio));

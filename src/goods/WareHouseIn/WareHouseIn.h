@@ -66,6 +66,7 @@ class TWareHouseIn_F : public QDialog {
     QCheckBox* cbPriorNameOnNew;
     QString PriorName, PriorAbbr;
     QLabel* lHint;
+    QLabel* lBar_NoOff; // in the barcode's place while the scanner switch is off
     QChar EditMode = QLatin1Char('0');
     QString GoodsWord = QStringLiteral("商品");
     QString OriginWord = QStringLiteral("产地");

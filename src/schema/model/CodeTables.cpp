@@ -20,13 +20,15 @@ Table intCodeTable(const QString& subject, int nameWidth, QList<SeedRow> seeds =
 }
 
 // A code table that comes with the installed base on both kinds.
-Table textCodeTable(const QString& subject, int idWidth, int nameWidth) {
+Table textCodeTable(const QString& subject, int idWidth, int nameWidth, QList<SeedRow> seeds = {}) {
     return {
         .name = "c" + subject,
         .columns = {{subject + "_ID", varchar(idWidth), NotNull}, {subject + "_Name", varchar(nameWidth)}},
         .key = {subject + "_ID"},
         .installedOn = OnBoth,
-        .chainCreates = OnNeither};
+        .chainCreates = OnNeither,
+        .seedColumns = {subject + "_ID", subject + "_Name"},
+        .seeds = seeds};
 }
 
 QList<Table> goodsClassTables() {
@@ -130,8 +132,15 @@ QList<Table> goodsKindTables() {
     };
 }
 
+// A new database holds every code the client form proposes, so the first
+// client saves as proposed: its type ("01", or "03" when sales go at the
+// wholesale price), card type "1", province "01" and city "01001", and what a
+// personal client starts with. The company-unit levels "00", "02" and "04"
+// name the rows the unit form mirrors into clients and suppliers; "03" is
+// also the level of every supplier. Province and city are placeholders the
+// shop renames to its own.
 QList<Table> partnerCodeTables() {
-    Table cardType = intCodeTable("CardType", 20);
+    Table cardType = intCodeTable("CardType", 20, idNames({{"1", "普通卡"}}));
     cardType.columns[1].nulls = NotNull;
     Table certifiType =
         intCodeTable("CertifiType", 20, idNames({{"1", "护照"}, {"2", "军官证"}, {"3", "身份证"}}));
@@ -148,7 +157,13 @@ QList<Table> partnerCodeTables() {
                      added("ClientType_IsDE", fixedChar(1))},
          .key = {"ClientType_ID"},
          .installedOn = OnBoth,
-         .chainCreates = OnNeither},
+         .chainCreates = OnNeither,
+         .seedColumns = {"ClientType_ID", "ClientType_Name"},
+         .seeds = idNames({{"00", "本单位"},
+                           {"01", "个人"},
+                           {"02", "下属单位"},
+                           {"03", "往来单位"},
+                           {"04", "上级/平级单位"}})},
         cardType,
         certifiType,
         supplyType,
@@ -160,7 +175,9 @@ QList<Table> partnerCodeTables() {
                      {"Province_Abbr", varchar(40)}},
          .key = {"Province_ID"},
          .installedOn = OnBoth,
-         .chainCreates = OnNeither},
+         .chainCreates = OnNeither,
+         .seedColumns = {"Province_ID", "Province_Name", "Province_Abbr"},
+         .seeds = {{{"01", QString::fromUtf8("本省"), "BS"}}}},
         // Client rows and V_aClient join a city by City_ID alone, so the id is
         // unique across provinces.
         {.name = "cCity",
@@ -170,12 +187,28 @@ QList<Table> partnerCodeTables() {
                      {"City_Abbr", varchar(40)}},
          .key = {"City_ID"},
          .installedOn = OnBoth,
-         .chainCreates = OnNeither},
-        textCodeTable("EduDegree", 5, 30),
-        textCodeTable("Enrollment", 5, 20),
-        textCodeTable("FamilyMInclude", 5, 30),
-        textCodeTable("FamilyStructrue", 5, 30),
-        textCodeTable("Metier", 5, 40),
+         .chainCreates = OnNeither,
+         .seedColumns = {"City_ID", "City_Name", "Province_ID", "City_Abbr"},
+         .seeds = {{{"01001", QString::fromUtf8("本市"), "01", "BS"}}}},
+        textCodeTable(
+            "EduDegree", 5, 30,
+            idNames(
+                {{"01", "研究生"}, {"02", "本科"}, {"03", "大专"}, {"04", "高中"}, {"05", "初中及以下"}})),
+        textCodeTable("Enrollment", 5, 20, idNames({{"01", "新入会"}, {"02", "续会"}, {"03", "退会"}})),
+        textCodeTable("FamilyMInclude", 5, 30,
+                      idNames({{"01", "3000元以下"},
+                               {"02", "3000-6000元"},
+                               {"03", "6000-10000元"},
+                               {"04", "10000元以上"}})),
+        textCodeTable("FamilyStructrue", 5, 30,
+                      idNames({{"01", "单身"}, {"02", "两口之家"}, {"03", "三口之家"}, {"04", "三代同堂"}})),
+        textCodeTable("Metier", 5, 40,
+                      idNames({{"01", "职员"},
+                               {"02", "工人"},
+                               {"03", "个体经营"},
+                               {"04", "学生"},
+                               {"05", "退休"},
+                               {"06", "其他"}})),
     };
 }
 

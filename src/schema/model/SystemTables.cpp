@@ -41,7 +41,11 @@ QList<Table> tableList() {
          .columns = {{"Para_ID", varchar(20), NotNull}, {"Para_Name", varchar(20)}},
          .key = {"Para_ID"},
          .installedOn = OnFirebird,
-         .chainCreates = OnSqlServer},
+         .chainCreates = OnSqlServer,
+         // The parameter form refuses a drug product without batch numbers
+         // on stock-in, so its new database starts with them.
+         .seedColumns = {"Para_ID", "Para_Name"},
+         .seeds = idNames({{"ViewBatch_No", "Y"}}, DrugProducts)},
         {.name = "sPara",
          .columns = paraColumns,
          .installedOn = OnBoth,

@@ -355,6 +355,10 @@ bool runMenuService(const QString& item) {
         return runMenuWarningReport(item);
     if (item == QLatin1String("NOutSYS"))
         return runMenuExchange(item);
+    if (item == QLatin1String("NRecModal") && bindings().medicalRecordTemplates) {
+        bindings().medicalRecordTemplates();
+        return true;
+    }
     reportNotInstalled();
     return false;
 }

@@ -269,6 +269,7 @@ void Tlog_F::eOperator_IDKeyPress(QChar& key) {
     if (key != QChar(13) || eOperator_ID->text().isEmpty())
         return;
     key = QChar();
+    spellAdministratorAsStored();
     if (!CheckOperator())
         return;
     btnOK->show();
@@ -325,9 +326,15 @@ bool Tlog_F::CheckLogin() {
     return CheckOperator() && CheckPassword();
 }
 
-void Tlog_F::btnOKClick() {
+// The database compares operator numbers case-sensitively; the super
+// administrator is found however its number is typed.
+void Tlog_F::spellAdministratorAsStored() {
     if (eOperator_ID->text().toUpper() == superAdministratorId)
         eOperator_ID->setText(superAdministratorId);
+}
+
+void Tlog_F::btnOKClick() {
+    spellAdministratorAsStored();
     if (!CheckLogin())
         return;
     if (!ReLogMode && !checkVersionAndStructure())

@@ -83,6 +83,7 @@ class Tlog_F : public ui::Form, public TDBVar::LoginFormPort {
     bool closeQuery() override;
 
   private:
+    void spellAdministratorAsStored();
     void FormCreate();
     void eOperator_IDChange(const QString& text);
     void eOperator_IDKeyPress(QChar& key);

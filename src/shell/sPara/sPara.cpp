@@ -482,8 +482,15 @@ void TsPara_F::FormCreate() {
     MemoPosStyle->clear();
     PageControlPOS->setCurrentIndex(0);
     showTick("cbSellerFromStuff", tick("cbViewSeller")->isChecked(), false);
-    edit("eAutoBakFile")->setText(spara::AutoBackupFileText(TrSetup.Database, TPrnInfor.BackupExt));
+    // The file the shut-down writes, in the folder beside it.
+    const auto showAutoBackupFile = [this] {
+        edit("eAutoBakFile")
+            ->setText(spara::AutoBackupFileText(edit("eAutoBakPath")->text(), TrSetup.Database,
+                                                TPrnInfor.BackupExt));
+    };
+    connect(edit("eAutoBakPath"), &QLineEdit::textChanged, this, showAutoBackupFile);
     LoadParas();
+    showAutoBackupFile();
     fourDirAtOpening_ = tick("cbFourDir")->isChecked();
     showTick("cbOutRidByClient", button("rbBatchOut")->isChecked(), false);
     if (!shown(tick("cbSellerFromStuff")))

@@ -4,6 +4,7 @@
 #include "core/startup/SystemParameters.h"
 #include "core/text/NumberText.h"
 #include "platform/db/SqlText.h"
+#include "shell/Main/MainSql.h"
 
 namespace spara {
 
@@ -49,8 +50,9 @@ bool ScoreRateAccepted(const QString& text) {
     return TMVars::TextToFloat(text) > 0.00001;
 }
 
-QString AutoBackupFileText(const QString& databaseName, const QString& backupExtension) {
-    return "/自动备份" + databaseName + "." + backupExtension;
+QString AutoBackupFileText(const QString& folder, const QString& databaseName,
+                           const QString& backupExtension) {
+    return shell::AutoBackupTarget(folder, databaseName, backupExtension);
 }
 
 } // namespace spara

@@ -41,7 +41,8 @@ QString BuildStoredPermitOutSql();
 // A member-points rate above 0.00001 (empty counts as 0).
 bool ScoreRateAccepted(const QString& text);
 
-// The name the automatic backup gets, shown beside its folder.
-QString AutoBackupFileText(const QString& databaseName, const QString& backupExtension);
+// The file the automatic backup writes into its folder.
+QString AutoBackupFileText(const QString& folder, const QString& databaseName,
+                           const QString& backupExtension);
 
 } // namespace spara

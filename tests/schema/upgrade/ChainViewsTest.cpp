@@ -290,9 +290,9 @@ TEST(ChainViews, ComputedColumnsWordsAndJoinsOnSmallFixtures) {
          "select Client_Name from V_aComeAmt where ComeNo = 1",
          {"null", "null"}},
         {"supplier level named from the client types",
-         {"insert into cClientType(ClientType_ID,ClientType_Name) values('02','批发')",
+         {"insert into cClientType(ClientType_ID,ClientType_Name) values('09','批发')",
           "insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,Supplier_Level) "
-          "values('01','S1','供应商','02')"},
+          "values('01','S1','供应商','09')"},
          "select SupplierCom_Name, ClientType_Name from V_cSupplierCom where SupplierCom_ID = 'S1'",
          {"供应商|批发"}},
         {"daily receivables: the day from its text",

@@ -96,14 +96,34 @@ QStringList stepObjects(const Steps& steps) {
 
 // Seed rows of the installed base; every other table starts empty.
 int seedRowCount(const QString& table, const QString& product) {
-    static const QMap<QString, int> everyProduct{{"sPara", 1},      {"sOperator", 1},   {"cColor", 3},
-                                                 {"ciBillType", 8}, {"coBillType", 6},  {"ciBizType", 3},
-                                                 {"coBizType", 5},  {"cAmtMode", 11},   {"cEarnType", 6},
-                                                 {"cPayType", 6},   {"cTrafficMode", 1}};
-    // Of the three groups only the drug product has dosage forms and the
-    // prescription services with their classes.
-    static const QMap<QString, int> kestrixOnly{
-        {"cReagentType", 28}, {"cMaterialBigType", 1}, {"cMaterialTinyType", 1}, {"aMaterial", 3}};
+    static const QMap<QString, int> everyProduct{{"sPara", 1},
+                                                 {"sOperator", 1},
+                                                 {"cColor", 3},
+                                                 {"ciBillType", 8},
+                                                 {"coBillType", 6},
+                                                 {"ciBizType", 3},
+                                                 {"coBizType", 5},
+                                                 {"cAmtMode", 11},
+                                                 {"cEarnType", 6},
+                                                 {"cPayType", 6},
+                                                 {"cTrafficMode", 1},
+                                                 // the codes the client form proposes
+                                                 {"cClientType", 5},
+                                                 {"cCardType", 1},
+                                                 {"cProvince", 1},
+                                                 {"cCity", 1},
+                                                 {"cEnrollment", 3},
+                                                 {"cEduDegree", 5},
+                                                 {"cMetier", 6},
+                                                 {"cFamilyStructrue", 4},
+                                                 {"cFamilyMInclude", 4}};
+    // Of the three groups only the drug product has dosage forms, the
+    // prescription services with their classes and batch numbers on stock-in.
+    static const QMap<QString, int> kestrixOnly{{"cReagentType", 28},
+                                                {"cMaterialBigType", 1},
+                                                {"cMaterialTinyType", 1},
+                                                {"aMaterial", 3},
+                                                {"sPaEx", 1}};
     if (kestrixOnly.contains(table))
         return product == "kestrix" ? kestrixOnly.value(table) : 0;
     return everyProduct.value(table);

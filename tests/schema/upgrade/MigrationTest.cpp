@@ -22,7 +22,8 @@ namespace {
 void olderBills(ChainDatabase& db, int pointsRows) {
     for (const char* marker : {"isToMemo", "isFromIn", "isToSettle", "isFromClient"})
         db.dropColumn("aIntegral", marker);
-    db.exec("insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售')");
+    db.exec("update or insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售') "
+            "matching (ClientType_ID)");
     db.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card) "
             "values('01','C001','张三','01','K1')");
     db.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,Unit_Price,Batch_No) "

@@ -202,6 +202,17 @@ TEST_F(LoginTest, AdminInLowerCaseLogsInAsAdminAndAFailedMainWindowKeepsTheFormO
     EXPECT_EQ(mainWindowsMade, 1);
 }
 
+TEST_F(LoginTest, AdminInLowerCaseTakesTheEnterPathToo) {
+    Tlog_F form;
+    form.show();
+    enterOperator(form, "admin");
+    EXPECT_EQ(form.eOperator_ID->text(), "ADMIN");
+    EXPECT_EQ(form.focusWidget(), form.ePassWord);
+    QTest::keyClick(form.ePassWord, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), form.btnOK);
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
 TEST_F(LoginTest, WrongPasswordsCloseTheFirstLoginAtTheSixthAndNeverTheRelogin) {
     for (const bool relogin : {false, true}) {
         SCOPED_TRACE(relogin ? "re-login" : "first login");

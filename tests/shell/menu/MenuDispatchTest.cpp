@@ -185,6 +185,14 @@ TEST_F(MenuFixture, AModalFormOfAnUnbuiltSubsystemShowsOneBoxAndNothingElse) {
     EXPECT_TRUE(TMVars::state().OpenForms.isEmpty());
 }
 
+TEST_F(MenuFixture, TheMedicalRecordTemplatesRunTheirHook) {
+    int runs = 0;
+    bindings().medicalRecordTemplates = [&runs] { ++runs; };
+    EXPECT_TRUE(runMenuItem("NRecModal"));
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
 TEST_F(MenuFixture, EveryItemIsAnActionNamedAfterItThatRunsIt) {
     for (const MenuCommand& row : mainMenuCommands()) {
         if (row.action == MenuAction::Separator)

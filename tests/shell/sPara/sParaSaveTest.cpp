@@ -2,6 +2,7 @@
 // refused batch leaves behind.
 
 #include "core/records/MVarsState.h"
+#include "core/records/PrnInfor.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/text/Gbk.h"
 #include "shell/Menu/MainMenu.h"
@@ -194,6 +195,21 @@ TEST_F(ParaSaveTest, EveryKeyLoadsSavesAndReloadsUnchangedForTheDrugRepairAndWho
         EXPECT_EQ(TSysPara.PF4, "Y");
     }
     EXPECT_EQ(committedText("select count(*) from sPara"), "1");
+}
+
+TEST_F(ParaSaveTest, TheAutomaticBackupFileLiesInTheBackupFolder) {
+    const TrSetupRecord setup = TrSetup;
+    TrSetup.AutoBakFolder = "/home/shop/备份";
+    TrSetup.Database = "kestrix";
+    TPrnInfor.BackupExt = "datf";
+    {
+        const auto form = open();
+        EXPECT_EQ(form->edit("eAutoBakFile")->text(), "/home/shop/备份/自动备份kestrix.datf");
+        form->edit("eAutoBakPath")->setText("/media/usb/");
+        EXPECT_EQ(form->edit("eAutoBakFile")->text(), "/media/usb/自动备份kestrix.datf");
+    }
+    TrSetup = setup;
+    TPrnInfor = TPrnInforRecord{};
 }
 
 TEST_F(ParaSaveTest, ARefusedBatchStoresNothingKeepsTheSharedValuesAndTheFormOpenButWritesTheWorkstation) {

@@ -6,4 +6,5 @@ begin
   )
   alter table [dbo].[sPaEx] add constraint [PK_sPaEx] primary key clustered ([Para_ID])
 end
+if (select count(*) from sPaEx where Para_ID='ViewBatch_No') = 0 insert into sPaEx(Para_ID,Para_Name) values('ViewBatch_No','Y')
 GO

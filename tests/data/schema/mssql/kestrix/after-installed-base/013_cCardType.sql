@@ -6,4 +6,5 @@ begin
   )
   alter table [dbo].[cCardType] add constraint [PK_cCardType] primary key clustered ([CardType_ID])
 end
+if (select count(*) from cCardType where CardType_ID=1) = 0 insert into cCardType(CardType_ID,CardType_Name) values(1,'普通卡')
 GO

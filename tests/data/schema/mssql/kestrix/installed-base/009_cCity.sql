@@ -9,3 +9,6 @@ begin
   alter table [dbo].[cCity] add constraint [PK_cCity] primary key clustered ([City_ID])
 end
 GO
+
+if (select count(*) from cCity where City_ID='01001') = 0 insert into cCity(City_ID,City_Name,Province_ID,City_Abbr) values('01001','本市','01','BS')
+GO

@@ -7,3 +7,8 @@ begin
   alter table [dbo].[cEnrollment] add constraint [PK_cEnrollment] primary key clustered ([Enrollment_ID])
 end
 GO
+
+if (select count(*) from cEnrollment where Enrollment_ID='01') = 0 insert into cEnrollment(Enrollment_ID,Enrollment_Name) values('01','新入会')
+if (select count(*) from cEnrollment where Enrollment_ID='02') = 0 insert into cEnrollment(Enrollment_ID,Enrollment_Name) values('02','续会')
+if (select count(*) from cEnrollment where Enrollment_ID='03') = 0 insert into cEnrollment(Enrollment_ID,Enrollment_Name) values('03','退会')
+GO

@@ -9,3 +9,10 @@ begin
   alter table [dbo].[cClientType] add constraint [PK_cClientType] primary key clustered ([ClientType_ID])
 end
 GO
+
+if (select count(*) from cClientType where ClientType_ID='00') = 0 insert into cClientType(ClientType_ID,ClientType_Name) values('00','本单位')
+if (select count(*) from cClientType where ClientType_ID='01') = 0 insert into cClientType(ClientType_ID,ClientType_Name) values('01','个人')
+if (select count(*) from cClientType where ClientType_ID='02') = 0 insert into cClientType(ClientType_ID,ClientType_Name) values('02','下属单位')
+if (select count(*) from cClientType where ClientType_ID='03') = 0 insert into cClientType(ClientType_ID,ClientType_Name) values('03','往来单位')
+if (select count(*) from cClientType where ClientType_ID='04') = 0 insert into cClientType(ClientType_ID,ClientType_Name) values('04','上级/平级单位')
+GO

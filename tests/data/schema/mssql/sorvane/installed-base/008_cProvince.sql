@@ -8,3 +8,6 @@ begin
   alter table [dbo].[cProvince] add constraint [PK_cProvince] primary key clustered ([Province_ID])
 end
 GO
+
+if (select count(*) from cProvince where Province_ID='01') = 0 insert into cProvince(Province_ID,Province_Name,Province_Abbr) values('01','本省','BS')
+GO
