@@ -273,17 +273,16 @@ class Checks {
         const int months = TSysPara.InWarnMonth.trimmed().isEmpty() ? 3 : TSysPara.InWarnMonth.toInt();
         if (TMVars::state().LoginDate.addMonths(months).toString("yyyyMMdd") < value)
             return false;
-        switch (TMVars::ShowThreeButtonBox("警告",
-                                           l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed() +
-                                               "将要过期或已过期，保存吗？",
-                                           "是&Y", "全是&A", "否&N")) {
+        const QString question =
+            l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed() + "将要过期或已过期，保存吗？";
+        switch (TMVars::ShowThreeButtonBox("警告", question, "是&Y", "全是&A", "否&N")) {
         case 1:
             return false;
         case 2:
             allExpiring_ = true;
             return false;
         default:
-            return refuse({"将要过期或已过期", ui::BoxKind::Warning, focus});
+            return refuse({question, ui::BoxKind::Warning, focus});
         }
     }
 
