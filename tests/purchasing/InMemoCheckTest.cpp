@@ -297,10 +297,11 @@ TEST(InMemoCheck, TheConciseInterfaceMakesItsGoodsAndSupplierByName) {
     EXPECT_EQ(bill.Supplier_Com, "S1");
     EXPECT_EQ(bill.lines[0].Material_ID, "G1");
     EXPECT_FALSE(bill.lines[1].Material_ID.isEmpty());
-    EXPECT_EQ(db.scalar("select trim(Material_Name) || ' ' || trim(Material_Pattern) || ' ' || trim(Create_Addr) "
-                        "|| ' ' || trim(Material_BigType) from aMaterial where Material_ID = " +
-                        db::quote(bill.lines[1].Material_ID)),
-              "新药 5mg 某厂 50");
+    EXPECT_EQ(
+        db.scalar("select trim(Material_Name) || ' ' || trim(Material_Pattern) || ' ' || trim(Create_Addr) "
+                  "|| ' ' || trim(Material_BigType) from aMaterial where Material_ID = " +
+                  db::quote(bill.lines[1].Material_ID)),
+        "新药 5mg 某厂 50");
 }
 
 } // namespace
