@@ -295,6 +295,15 @@ TEST(InMemoSave, OnFirebirdEachBillIsStoredWithItsLotsPayablePaperAndCatalogue) 
          },
          [&](InMemoDatabase&, ScriptedMessages&) { saved(linked(newBill({inLine(1, "G1", "4")}))); },
          {{order, "G1 0 N; G2 0 N"}}},
+        {"auditing: passing a linked bill adds its quantities",
+         [](InMemoDatabase& db) {
+             orderOf10And5(db);
+             auditing(db);
+         },
+         [&](InMemoDatabase& db, ScriptedMessages& messages) {
+             savedAndAudited(db, messages, linked(newBill({inLine(1, "G1", "4")})), 0);
+         },
+         {{order, "G1 4 G; G2 0 G"}}},
         {"the catalogue's empty values are filled",
          [](InMemoDatabase& db) {
              db.exec("update aMaterial set Cost_Price = 7 where Material_ID = 'G2'");
