@@ -2,8 +2,10 @@
 // where the focus goes, and what the checks write back into the bill.
 
 #include "purchasing/InMemo/InMemoCheck.h"
+#include "purchasing/InMemo/InMemoSql.h"
 
 #include "core/records/SysPara.h"
+#include "documents/Numbering.h"
 #include "purchasing/InMemoFixture.h"
 
 #include "support/QtPrinters.h"
@@ -27,10 +29,10 @@ InMemoBill passingBill() {
 struct CheckCase {
     const char* name;
     std::function<void(InMemoDatabase&, InMemoBill&)> change;
-    QList<int> answers;
-    QString message; // empty: the bill passes
+    QList<int> answers = {};
+    QString message = {}; // empty: the bill passes
     ui::BoxKind box = ui::BoxKind::Info;
-    QString focus;
+    QString focus = {};
     // What the checks left in the bill.
     std::function<void(const InMemoBill&)> after = {};
 };
@@ -302,6 +304,34 @@ TEST(InMemoCheck, TheConciseInterfaceMakesItsGoodsAndSupplierByName) {
                   "|| ' ' || trim(Material_BigType) from aMaterial where Material_ID = " +
                   db::quote(bill.lines[1].Material_ID)),
         "新药 5mg 某厂 50");
+}
+
+} // namespace
+
+namespace {
+
+TEST(InMemoCheck, TheConciseGoodsStatementsOnSqlServer) {
+    SqlServerTexts sqlServer;
+    purchasing::ConciseGoods goods{"O'Neil片", "", "某厂", "3", "0", "2.5", "ONP"};
+    EXPECT_EQ(
+        purchasing::BuildConciseGoodsLookupSql(goods),
+        "select Material_ID from aMaterial where Material_Name = 'O''Neil片' and Create_Addr='某厂' and "
+        "((Material_Pattern='') or (Material_Pattern='0') or (Material_Pattern is null )) ");
+    goods.pattern = "5mg";
+    EXPECT_EQ(
+        purchasing::BuildConciseGoodsLookupSql(goods),
+        "select Material_ID from aMaterial where Material_Name = 'O''Neil片' and Material_Pattern='5mg' and "
+        "Create_Addr='某厂' ");
+    EXPECT_EQ(purchasing::BuildConciseGoodsUpdateSql(goods, "50010001"),
+              "update aMaterial set Material_Unit='3',Material_Pattern='5mg',Create_Addr='某厂',Color_ID='0',"
+              "Cost_Price='2.5'  where Material_ID='50010001' ");
+    EXPECT_EQ(
+        purchasing::BuildConciseGoodsInsertSql(goods),
+        TDBVar::NextMaterialIdSql("50") +
+            " insert into aMaterial(Material_ID,Material_Name,Material_BigType,MidType_ID,Material_TinyType,"
+            "Material_Unit,Material_Pattern,Use_Flag,mRemark,Cost_Price,M_Abbr,Lowest_Num,Top_Num,Color_ID,"
+            "Bar_No,Create_Addr)  values(@MateID,'O''Neil片','50','-','01','3','5mg','Y','','2.5','ONP','0',"
+            "'0','0','','某厂') select @MateID ");
 }
 
 } // namespace
