@@ -287,7 +287,8 @@ TEST(InMemoCheck, TheConciseInterfaceMakesItsGoodsAndSupplierByName) {
     TSysPara.SysModel = 1;
     db.exec("update aMaterial set Create_Addr = ''");
     InMemoBill bill = passingBill();
-    bill.mSupplier_Com = "供应商一";
+    bill.Supplier_Com.clear();
+    bill.mSupplier_Com = "新供应商";
     bill.lines[0].Material_ID.clear();
     InMemoLine typed = inLine(2, "", "3");
     typed.Material_Name = "新药";
@@ -296,7 +297,9 @@ TEST(InMemoCheck, TheConciseInterfaceMakesItsGoodsAndSupplierByName) {
     typed.StorePos_Name = "总仓";
     bill.lines[1] = typed;
     EXPECT_FALSE(purchasing::CheckBill(bill)) << messages.port.shown.value(0).text.toStdString();
-    EXPECT_EQ(bill.Supplier_Com, "S1");
+    EXPECT_EQ(db.scalar("select trim(SupplierCom_Name) from cSupplierCom where SupplierCom_ID = " +
+                        db::quote(bill.Supplier_Com)),
+              "新供应商");
     EXPECT_EQ(bill.lines[0].Material_ID, "G1");
     EXPECT_FALSE(bill.lines[1].Material_ID.isEmpty());
     EXPECT_EQ(

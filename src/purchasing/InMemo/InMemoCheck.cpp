@@ -105,9 +105,11 @@ class Checks {
         if (concise && first.Material_Name.trimmed().isEmpty())
             return stop({"第一行必须输入" + goodsWord + "！", ui::BoxKind::Warning,
                          InMemoCellFocus(1, "colMaterial_Name")});
-        if (TMVars::QueryScalarText(
-                " select count(*) from cSupplierCom where SupplierCom_ID=" + db::quote(bill_.Supplier_Com) +
-                " and ComUnit_ID=" + db::quote(bill_.ComUnit_ID) + " ") == "0")
+        // The concise interface finds or makes its supplier by name below: its
+        // hidden code is not the user's to get wrong.
+        if (!concise && TMVars::QueryScalarText(" select count(*) from cSupplierCom where SupplierCom_ID=" +
+                                                db::quote(bill_.Supplier_Com) + " and ComUnit_ID=" +
+                                                db::quote(bill_.ComUnit_ID) + " ") == "0")
             return stop({"供应商输入错误！", ui::BoxKind::Error, "eSupplier_Com"});
         if (bill_.shown.headerStore && bill_.StorePos_Name.trimmed().isEmpty())
             return stop({"仓库输入错误！", ui::BoxKind::Error, "eStorePos_ID"});
