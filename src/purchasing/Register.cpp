@@ -1,3 +1,8 @@
 #include "purchasing/Register.h"
 
-void registerPurchasing() {}
+#include "core/ports/Bindings.h"
+#include "purchasing/InMemo/OpeningStockSupplier.h"
+
+void registerPurchasing() {
+    bindings().openingStockSupplier = TDBVar::EnsureOpeningStockSupplier;
+}
