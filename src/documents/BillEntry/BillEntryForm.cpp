@@ -15,7 +15,8 @@ namespace TDBVar {
 bool BillSaved = false;
 } // namespace TDBVar
 
-BillEntryForm::BillEntryForm(QWidget* parent) : ui::Form(parent) {}
+BillEntryForm::BillEntryForm(const QString& instanceName, QWidget* parent)
+    : ChildForm(instanceName, parent) {}
 
 QObject* BillEntryForm::control(const QString& name) const {
     if (objectName() == name)

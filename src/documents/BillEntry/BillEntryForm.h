@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "core/dialogs/ChildForm.h"
 
 #include <QChar>
 #include <QHash>
@@ -22,11 +22,14 @@ extern bool BillSaved;
 
 // The base of every entry form an opener can create. The opener reaches the
 // form through its port (the fields and routines it sets and calls) and its
-// components by name, as the opener tables list them.
-class BillEntryForm : public ui::Form {
+// components by name, as the opener tables list them. Every entry form is a
+// child window of the main window: the menu's instances carry their instance
+// name and are listed as open; an opener's modal instance carries the class
+// name, is never listed, and so takes no open window's name off the list.
+class BillEntryForm : public ChildForm {
     Q_OBJECT
   public:
-    explicit BillEntryForm(QWidget* parent = nullptr);
+    explicit BillEntryForm(const QString& instanceName, QWidget* parent = nullptr);
 
     // '0' idle or browse, 'A' new, 'E' modify, 'V' audit, '1' turn into stock-in.
     QChar EditMode = QChar('0');
