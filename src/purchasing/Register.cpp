@@ -1,3 +1,13 @@
 #include "purchasing/Register.h"
 
-void registerPurchasing() {}
+#include "core/ports/Bindings.h"
+#include "purchasing/InMemo/InMemo.h"
+
+void registerPurchasing() {
+    // The menu's three stock-in windows each under its own instance name; the
+    // openers' modal form under the class name.
+    for (const char* name : {"InMemoNew_F", "InMemoDel_F", "InMemoQICHU_F", "TInMemo_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
+    }
+}

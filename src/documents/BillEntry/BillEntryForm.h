@@ -43,8 +43,11 @@ class BillEntryForm : public ChildForm {
     // The index of a grid column by its name; -1, and one log line, when the
     // grid has no column of that name.
     int gridColumn(const QString& gridName, const QString& columnName) const;
-    // Names the columns of a grid, index by index.
-    void setGridColumnNames(const QString& gridName, const QStringList& names);
+    // Names the columns of a grid, index by index. The widths in "ACol.ini"
+    // are keyed "i" + the name without "col", unless iniKeys gives each
+    // column its key (an empty key: the column's width is not kept).
+    void setGridColumnNames(const QString& gridName, const QStringList& names,
+                            const QStringList& iniKeys = {});
     QStringList gridColumnNames(const QString& gridName) const { return columns_.value(gridName); }
 
     // The save rules: a successful save or delete, Cancel, and the close
@@ -67,4 +70,5 @@ class BillEntryForm : public ChildForm {
 
   private:
     QHash<QString, QStringList> columns_;
+    QHash<QString, QStringList> iniKeys_;
 };

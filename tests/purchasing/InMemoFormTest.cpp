@@ -1,0 +1,340 @@
+// The stock-in form on a real database: the openers' contract, the menu's
+// three windows, and the lines filled by the picker, the barcode, the own
+// number and the name, with their price defaults.
+
+#include "purchasing/InMemo/InMemo.h"
+
+#include "../codes/RecordingPopups.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/dialogs/ChildForm.h"
+#include "core/ports/Bindings.h"
+#include "core/records/SysPara.h"
+#include "platform/grid/StringGrid.h"
+#include "purchasing/Register.h"
+#include "shell/Menu/MainMenu.h"
+#include "shell/Menu/MenuTable.h"
+#include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
+#include "support/ServicesFixture.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace inmemo;
+
+namespace {
+
+class InMemoForm : public ServicesFixture {
+  protected:
+    InMemoForm() {
+        TSysPara = TSysParaRecord();
+        TSysPara.GoodsWord = "商品";
+        TMVars::SetLoginDate(QDate(2006, 1, 20));
+        TsOperator.P1 = true;
+        TDBVar::openKinds() = {};
+        bindings().rightCheck = [this](const QString& code) { return !refused.contains(code); };
+        registerPurchasing();
+        database.exec(
+            "insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+            "Material_TinyType, Cost_Price, First_Price, Work_Price, Retail_Price, Job_Price, Color_ID, "
+            "Bar_No, SelfDef_No, Material_Pattern, Authorize_No, Use_Flag) values "
+            "('01010001', '绿茶', '01', '-', '01', 12.5, 11, 9, 20, 16, 0, '690001', 'A7', '250g', "
+            "'Z1', 'Y')");
+        database.exec(
+            "insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+            "Material_TinyType, Cost_Price, First_Price, Work_Price, Retail_Price, Job_Price, Color_ID, "
+            "Use_Flag) values ('01010002', '红茶', '01', '-', '01', null, 3, 2.5, 6, 5, 0, 'Y')");
+    }
+    ~InMemoForm() override {
+        TSysPara = TSysParaRecord();
+        TDBVar::openKinds() = {};
+    }
+
+    // A stock-in line of the unit's history.
+    void historyLine(int listNo, const QString& goods, const QString& supplier, const QString& price,
+                     const QString& date) {
+        database.exec(
+            "insert into aAuditor(ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+            "In_Date, In_Num, Out_Num, Back_Num, Unit_Price, Supplier_Com, iBillType_ID, Input_Man, "
+            "Audit_State, In_Name) values ('01', " +
+            QString::number(listNo) + ", 'RK" + QString::number(listNo) + "', 1, '" + goods + "', '1', '" +
+            date + "', 5, 0, 0, " + price + ", '" + supplier + "', 1, 'OP', 'V', '老王')");
+    }
+
+    std::unique_ptr<TInMemo_F> newBill(QChar kind = 'N') {
+        TDBVar::openKinds().InKind = kind;
+        auto form = std::make_unique<TInMemo_F>(kind == 'Y' ? "InMemoDel_F" : "InMemoNew_F");
+        form->btnAdd->click();
+        form->show();
+        form->activateWindow();
+        return form;
+    }
+
+    static QString cell(TInMemo_F& form, int col, int row = 1) { return form.StringGrid1->cell(col, row); }
+
+    // Keys typed into the current cell: into its editor while that is open.
+    static QWidget* typing(TInMemo_F& form) {
+        grid::StringGrid* g = form.StringGrid1;
+        return g->editorMode() ? static_cast<QWidget*>(g->editor()) : g;
+    }
+    static void type(TInMemo_F& form, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(typing(form), char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, typing(form), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    static void enter(TInMemo_F& form) { QTest::keyClick(typing(form), Qt::Key_Return); }
+
+    QStringList refused = {"X3", "WA"};
+    RecordingPopups popups;
+};
+
+// What the goods picker hands back: slot 0 code, 1 name, 2 unit, 4
+// specification, 5 colour, 6 maker, 9 barcode.
+QStringList pickedGoods(const QString& code, const QString& name) {
+    return {code, name, "盒", "", "250g", "", "杭州", "", "", "690001"};
+}
+
+} // namespace
+
+TEST_F(InMemoForm, OffersEveryComponentTheOpenersTouch) {
+    ExpectEntryFormContract("TInMemo_F");
+}
+
+TEST_F(InMemoForm, TheMenusThreeWindowsTakeTheirPresetsAndComeForwardOnASecondClick) {
+    FakeMainWindow main;
+    const struct {
+        const char* item;
+        const char* instance;
+        QChar inKind;
+        QString billType;
+        QChar editMode;
+        bool retireHint;
+        QString hint;
+    } cases[] = {
+        {"NBC", "InMemoNew_F", 'N', "1", 'A', false, "新建"},
+        {"NBH", "InMemoDel_F", 'Y', "2", 'A', true, "新建"},
+        {"NED", "InMemoQICHU_F", 'I', "1", '0', false, "录入请点击相应按钮"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        const MenuCommand* row = findMenuCommand(c.item);
+        ASSERT_TRUE(row);
+        TDBVar::openKinds().InKind = c.inKind;
+        if (c.inKind == 'I') // the menu's note on opening stock, at each click
+            messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk);
+        TInMemo_F direct(c.instance);
+        EXPECT_EQ(applyMenuPresets(&direct, row->presets), QStringList());
+
+        ASSERT_TRUE(runMenuItem(c.item));
+        auto* form = qobject_cast<TInMemo_F*>(TMVars::FindChildForm(c.instance));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->instanceName(), c.instance);
+        EXPECT_EQ(form->property("BillType").toString(), c.billType);
+        EXPECT_EQ(form->InKind, c.inKind);
+        EXPECT_EQ(form->EditMode, c.editMode);
+        EXPECT_EQ(!form->lRetireHint->isHidden(), c.retireHint);
+        EXPECT_EQ(form->pOprHint->text(), c.hint);
+        ASSERT_TRUE(runMenuItem(c.item));
+        EXPECT_EQ(TMVars::FindChildForm(c.instance), form);
+    }
+    EXPECT_EQ(main.childArea.subWindowList().size(), 3);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TMVars::FindChildForm("InMemoNew_F"));
+}
+
+TEST_F(InMemoForm, APickedLineTakesItsCatalogueValuesAndComputesItsAmount) {
+    TSysPara.ViewHaveNum = "Y";
+    TSysPara.ViewFace_Quali = "Y";
+    historyLine(1, "01010001", "S1", "10", "2006-01-02");
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    f.StringGrid1->setFocus();
+    f.StringGrid1->moveCurrent(colMaterial_ID, 1);
+    popups.planRow(pickedGoods("01010001", "绿茶"));
+    enter(f);
+    EXPECT_EQ(cell(f, colMaterial_Name), "绿茶");
+    EXPECT_EQ(cell(f, colBar_No), "690001");
+    EXPECT_EQ(cell(f, colMaterial_Pattern), "250g");
+    EXPECT_EQ(cell(f, colAuthorize_No), "Z1");
+    EXPECT_EQ(cell(f, colFirst_Price), "11.00");
+    EXPECT_EQ(cell(f, colUnit_Price), "12.50");
+    EXPECT_EQ(cell(f, colTax_Rate), "0.13");
+    EXPECT_EQ(cell(f, colFace_Quali), "合格");
+    EXPECT_EQ(cell(f, colHave_Num), "5");
+    EXPECT_EQ(cell(f, colIn_Num), "");
+    EXPECT_EQ(f.StringGrid1->col(), colIn_Num);
+    ASSERT_FALSE(popups.calls.isEmpty());
+    EXPECT_TRUE(popups.last().request.sql.contains("<>'FW'"));
+
+    type(f, "3");
+    enter(f);
+    EXPECT_EQ(f.StringGrid1->col(), colUnit_Price);
+    EXPECT_EQ(cell(f, colIn_Amt), "37.5");
+    EXPECT_EQ(f.eShould_Amt->text(), "37.50");
+    EXPECT_EQ(f.eReal_Amt->text(), "37.50");
+    EXPECT_EQ(f.eNumSum->text(), "3");
+    EXPECT_EQ(f.lSelID->text(), "共计：1 行");
+}
+
+TEST_F(InMemoForm, PricesFollowTheParameters) {
+    historyLine(1, "01010001", "S1", "10", "2006-01-02");
+    historyLine(2, "01010001", "S101", "8", "2006-01-01");
+    historyLine(3, "01010001", "S2", "7", "2006-01-03");
+    const struct {
+        const char* name;
+        QString goods;
+        QString unitPriceType;
+        QString agio;
+        QString supplier;
+        QString unitPrice;
+        QString lowest;
+    } cases[] = {
+        {"catalogue cost price", "01010001", "", "", "S1", "12.50", "8.00"},
+        {"last stock-in price", "01010001", "上次的入库单价", "", "S1", "7.00", "8.00"},
+        {"never taken in: 0", "01010002", "上次的入库单价", "", "S1", "0.00", "0.00"},
+        {"no cost price: empty", "01010002", "", "", "S2", "", "0.00"},
+        {"no cost price, discounted price", "01010002", "", "Y", "S2", "2.50", "0.00"},
+        {"lowest of the supplier only", "01010001", "", "", "S2", "12.50", "7.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara.InUnitPriceType = c.unitPriceType;
+        TSysPara.ViewInAgio = c.agio;
+        TSysPara.LowestBuyPrice = "Y";
+        auto form = newBill();
+        form->eSupplier_Com->setText(c.supplier);
+        form->StringGrid1->moveCurrent(colMaterial_ID, 1);
+        popups.planRow(pickedGoods(c.goods, "茶"));
+        form->LookupGoods();
+        EXPECT_EQ(cell(*form, colUnit_Price), c.unitPrice);
+        EXPECT_EQ(cell(*form, colLowest_Price), c.lowest);
+    }
+}
+
+TEST_F(InMemoForm, PresetPricesByTypeAndFactor) {
+    TsOperator.P2 = true;
+    TsOperator.P3 = true;
+    TSysPara.ViewPreRetailPrice = "Y";
+    TSysPara.ViewPreJobPrice = "Y";
+    const struct {
+        const char* name;
+        QString retailType, retailPara, jobType, jobPara;
+        QString retail, job;
+    } cases[] = {
+        {"catalogue prices", "字典的零售价", "", "字典的批发价", "", "20.00", "16.00"},
+        {"factors of the unit price", "入库单价*系数", "1.5", "入库单价*系数", "1.2", "18.75", "15.00"},
+        {"wholesale from the retail preset", "入库单价*系数", "2", "预定零售价*系数", "0.5", "25.00",
+         "12.50"},
+        {"a factor that is no number leaves the cell", "入库单价*系数", "x", "其它", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara.PreRetailType = c.retailType;
+        TSysPara.PreRetailPara = c.retailPara;
+        TSysPara.PreJobType = c.jobType;
+        TSysPara.PreJobPara = c.jobPara;
+        auto form = newBill();
+        form->StringGrid1->moveCurrent(colMaterial_ID, 1);
+        popups.planRow(pickedGoods("01010001", "绿茶"));
+        form->LookupGoods();
+        EXPECT_EQ(cell(*form, colPre_RetailPrice), c.retail);
+        EXPECT_EQ(cell(*form, colPre_JobPrice), c.job);
+    }
+}
+
+TEST_F(InMemoForm, BarcodeOwnNumberAndNameFindTheGoods) {
+    TSysPara.ScanBar = "Y";
+    {
+        auto form = newBill();
+        TInMemo_F& f = *form;
+        f.StringGrid1->setFocus();
+        ASSERT_EQ(f.StringGrid1->col(), colBar_No);
+        type(f, "690001");
+        EXPECT_EQ(cell(f, colMaterial_ID), "") << "a barcode waits for Enter";
+        enter(f);
+        EXPECT_EQ(cell(f, colMaterial_ID), "01010001");
+        EXPECT_EQ(cell(f, colUnit_Price), "12.50");
+        EXPECT_EQ(f.StringGrid1->col(), colIn_Num);
+    }
+    TSysPara.SelfNoOnScan = "Y";
+    {
+        auto form = newBill();
+        TInMemo_F& f = *form;
+        f.StringGrid1->setFocus();
+        type(f, "A");
+        EXPECT_EQ(cell(f, colMaterial_ID), "");
+        type(f, "7");
+        EXPECT_EQ(cell(f, colMaterial_ID), "01010001") << "found at the exact own number";
+    }
+    TSysPara.ScanBar = "";
+    TSysPara.SysModel = 1;
+    {
+        auto form = newBill('Y');
+        TInMemo_F& f = *form;
+        f.StringGrid1->setFocus();
+        ASSERT_EQ(f.StringGrid1->col(), colMaterial_Name);
+        type(f, "红");
+        enter(f);
+        EXPECT_EQ(cell(f, colMaterial_ID), "01010002");
+        EXPECT_EQ(cell(f, colMaterial_Name), "红茶");
+        EXPECT_EQ(cell(f, colIn_Num), "-1") << "a return line";
+        EXPECT_EQ(f.StringGrid1->col(), colMaterial_Pattern);
+    }
+}
+
+TEST_F(InMemoForm, AReturnQuantityMustBeNegative) {
+    auto form = newBill('Y');
+    TInMemo_F& f = *form;
+    f.StringGrid1->setFocus();
+    f.StringGrid1->moveCurrent(colMaterial_ID, 1);
+    popups.planRow(pickedGoods("01010001", "绿茶"));
+    enter(f);
+    EXPECT_EQ(cell(f, colIn_Num), "-1");
+    f.StringGrid1->setCell(colIn_Num, 1, "2");
+    messages.port.answer(ui::AnswerOk);
+    enter(f);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "若是退货，请输入负数！");
+    EXPECT_EQ(f.StringGrid1->col(), colIn_Num);
+}
+
+TEST_F(InMemoForm, TheBatchPrefillsTheProductionDateAndTheValidityFollows) {
+    TSysPara.ViewBatch_No = "Y";
+    TSysPara.ViewCreate_Date = "Y";
+    TSysPara.ViewValid_Date = "Y";
+    database.exec("update aMaterial set Valid_Year=12 where Material_ID='01010001'");
+    const struct {
+        const char* batch;
+        const char* prefill;
+        const char* completed;
+        const char* validity;
+    } cases[] = {
+        {"200601029", "20060102", "2006-01-02", "20070101"},
+        {"0601", "0601", "2006-06-01", "20070531"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.batch);
+        auto form = newBill();
+        TInMemo_F& f = *form;
+        f.StringGrid1->setFocus();
+        f.StringGrid1->setCell(colMaterial_ID, 1, "01010001");
+        f.StringGrid1->setCell(colMaterial_Name, 1, "绿茶");
+        f.StringGrid1->moveCurrent(colBatch_No, 1);
+        f.StringGrid1->setCell(colBatch_No, 1, c.batch);
+        enter(f);
+        EXPECT_EQ(cell(f, colCreate_Date), c.prefill);
+        EXPECT_EQ(f.StringGrid1->col(), colCreate_Date);
+        enter(f);
+        EXPECT_EQ(cell(f, colCreate_Date), c.completed);
+        EXPECT_EQ(cell(f, colValid_Date), c.validity);
+        EXPECT_EQ(f.StringGrid1->col(), colValid_Date);
+    }
+}
