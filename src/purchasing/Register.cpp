@@ -2,8 +2,10 @@
 
 #include "core/ports/Bindings.h"
 #include "purchasing/InMemo/InMemo.h"
+#include "purchasing/InMemo/OpeningStockSupplier.h"
 
 void registerPurchasing() {
+    bindings().openingStockSupplier = TDBVar::EnsureOpeningStockSupplier;
     // The menu's three stock-in windows each under its own instance name; the
     // openers' modal form under the class name.
     for (const char* name : {"InMemoNew_F", "InMemoDel_F", "InMemoQICHU_F", "TInMemo_F"}) {

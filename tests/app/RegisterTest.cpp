@@ -23,7 +23,7 @@ namespace {
 const QStringList later = {
     "priceLabelChoice",   "recipeRegister",         "recipeHistory",          "loginForm",
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
-    "openCashBox",        "clientScreen",           "openingStockSupplier",   "recordTemplateForm",
+    "openCashBox",        "clientScreen",           "recordTemplateForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

@@ -151,7 +151,7 @@ struct Bindings {
     std::function<bool(QChar mode)> businessTablesClear;
     // The unit's default store, made when it has none (maint).
     std::function<void(const QString& unitId)> defaultStore;
-    // The unit's supplier of opening stock, made when missing (codes).
+    // The unit's supplier of opening stock, made when missing (purchasing).
     std::function<void(const QString& unitId)> openingStockSupplier;
 
     // The forms of later subsystems on the requests of the record openers

@@ -1,0 +1,230 @@
+#include "purchasing/InMemo/InMemoSave.h"
+
+#include "core/ports/Messages.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/services/OperationLog.h"
+#include "core/sql/SqlExec.h"
+#include "core/text/DisplayFormats.h"
+#include "core/text/NumberText.h"
+#include "documents/BillEntry/BillEntryForm.h"
+#include "documents/Lookups.h"
+#include "documents/Numbering.h"
+#include "platform/db/SqlText.h"
+#include "purchasing/InMemo/InMemoSql.h"
+
+#include <cmath>
+
+namespace purchasing {
+
+namespace {
+
+double number(const QString& text) {
+    return TMVars::TextToFloat(TMVars::VariantToNumberText(text));
+}
+
+QString quantityText(double value) {
+    return TMVars::FormatQuantityKeepZero(value);
+}
+
+QString zeroWhenEmpty(const QString& text) {
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
+}
+
+QStringList newBillStatements(const InMemoBill& bill, const QList<InMemoLine>& lines, const QString& number,
+                              const InMemoStamp& stamp) {
+    QStringList sql;
+    if (IsFirebird()) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                sql << BuildAuditorProcedureSql(bill, lines[i], number, stamp);
+            if (bill.isReturn())
+                sql << BuildBackNumSql(bill, lines[i], std::fabs(purchasing::number(lines[i].In_Num)));
+        }
+        sql << BuildLinkedPaperSql(bill, 'I', number) << BuildCatalogueFillSql(bill)
+            << BuildTotalsSql(bill, 'I', number, stamp);
+        return sql;
+    }
+    sql << BuildLinkedPaperSql(bill, 'I', {}) << " declare @RowNo int,@List_No int ";
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString should = i == 0 ? TMVars::VariantToNumberText(bill.Should_Amt) : QStringLiteral("0");
+        const QString real = i == 0 ? TMVars::VariantToNumberText(bill.Real_Amt) : QStringLiteral("0");
+        sql << BuildAuditorRowSql(bill, lines[i], should, real, stamp);
+        if (bill.isReturn())
+            sql << BuildBackNumSql(bill, lines[i], std::fabs(purchasing::number(lines[i].In_Num)));
+    }
+    sql << " declare @List_No2 int " << BuildSupplierPaySql(bill, 'I', stamp) << BuildCatalogueFillSql(bill);
+    sql.removeAll(QString());
+    return sql;
+}
+
+QStringList savedBillStatements(const InMemoBill& bill, const QList<InMemoLine>& lines, const QString& number,
+                                const InMemoAudit& audit, const InMemoStamp& stamp) {
+    // The paper statements read the quantities the bill's rows hold before
+    // the lines change them.
+    QStringList sql = BuildLinkedPaperSql(bill, audit.letter, number);
+    QStringList added;
+    QStringList saved;
+    for (const InMemoLine& line : lines) {
+        const double quantity = purchasing::number(line.In_Num);
+        if (line.saved()) {
+            saved << BuildSavedLineSql(bill, line, audit, number);
+            const double back = purchasing::number(line.OldIn_Num) - quantity;
+            if (bill.isReturn() && back != 0)
+                saved << BuildBackNumSql(bill, line, back);
+        } else {
+            added << (IsFirebird() ? BuildAuditorProcedureSql(bill, line, number, stamp)
+                                   : BuildAuditorRowSql(bill, line, {}, {}, stamp));
+            if (bill.isReturn())
+                added << BuildBackNumSql(bill, line, std::fabs(quantity));
+        }
+    }
+    if (IsFirebird()) {
+        sql << added << saved << BuildTotalsSql(bill, audit.letter, number, stamp)
+            << BuildCatalogueFillSql(bill);
+        return sql;
+    }
+    sql << " declare @NewNo varchar(15),@List_No2 int "
+        << " select @NewNo=" + db::quote(number) + " ";
+    if (!added.isEmpty())
+        sql << " declare @RowNo int,@List_No int " << added;
+    sql << saved << BuildTotalsSql(bill, audit.letter, number, stamp)
+        << BuildSupplierPaySql(bill, audit.letter, stamp) << BuildCatalogueFillSql(bill);
+    sql.removeAll(QString());
+    return sql;
+}
+
+TDBVar::BillSaveRefusal refuse(const InMemoLine& line, const QString& text) {
+    return TDBVar::BillSaveRefusal(text, ui::BoxKind::Info, InMemoCellFocus(line.row, "colIn_Num"));
+}
+
+} // namespace
+
+TDBVar::BillSaveRequest BuildInMemoSaveRequest(const InMemoBill& bill, QChar letter, const QString& auditMan,
+                                               const QString& auditDate) {
+    const QList<InMemoLine> lines = StoredLines(bill);
+    const InMemoStamp stamp = CurrentInMemoStamp();
+    TDBVar::BillSaveRequest request;
+    request.unitId = bill.ComUnit_ID;
+    request.check = [bill](const QString& number) { return CheckInMemoStock(bill, number); };
+    if (bill.isNew()) {
+        if (IsFirebird())
+            request.numberStatement = BuildAuditorProcedureSql(bill, lines.value(0), {}, stamp);
+        else
+            request.numberStatement = TDBVar::NextInWareNoSql(bill.ComUnit_ID, true, bill.In_Date);
+        request.statements = [bill, lines, stamp](const QString& number) {
+            return newBillStatements(bill, lines, number, stamp);
+        };
+        return request;
+    }
+    const QString number = bill.InWare_No.trimmed();
+    const InMemoAudit audit{letter, auditMan, auditDate};
+    request.modifyNumber = number;
+    request.statements = [bill, lines, number, audit, stamp](const QString&) {
+        return savedBillStatements(bill, lines, number, audit, stamp);
+    };
+    return request;
+}
+
+TDBVar::BillSaveRefusal CheckInMemoStock(const InMemoBill& bill, const QString& billNo) {
+    if (TSysPara.PermitOut == "Y")
+        return {};
+    for (const InMemoLine& line : StoredLines(bill)) {
+        const QString goods = line.Material_Name.trimmed() + line.Material_Pattern.trimmed();
+        const double quantity = number(line.In_Num);
+        const double old = number(line.OldIn_Num);
+        if (!bill.isReturn() && bill.EditMode == QChar('E') && line.saved() && quantity != old) {
+            const QString issued = TDBVar::GetLotIssuedNum(line.Material_ID, line.List_No, billNo);
+            if (quantity < number(issued))
+                return refuse(line, goods + "的入库数量 " + quantityText(quantity) + " 小于已出库数量 " +
+                                        issued + " ，会产生负库存,请修改数量后再保存！");
+        }
+        if (!bill.isReturn())
+            continue;
+        // What this save takes from the store beyond what the bill took
+        // before; a line that takes no more refuses nothing.
+        const double extra = std::fabs(quantity) - std::fabs(old);
+        if (extra <= 0)
+            continue;
+        const QString batch = bill.shown.batch ? line.Batch_No.trimmed() : QString();
+        const QString others = " and InWare_No<>" + db::quote(billNo) + " ";
+        const double elsewhere =
+            number(TDBVar::GetBatchStockNumWhere(line.Material_ID, line.StorePos_ID, batch, others));
+        if (elsewhere + quantity >= 0)
+            continue;
+        // The figures the user saw before the save: the stock with what the
+        // bill held before.
+        const QString stock = quantityText(elsewhere + (line.saved() ? old : 0));
+        if (bill.shown.batch)
+            return refuse(line, goods + ",批号(" + line.Batch_No + ")，剩余数量" + stock + "，不能退" +
+                                    quantityText(std::fabs(quantity)));
+        if (bill.EditMode == QChar('E') && line.saved())
+            return refuse(line, goods + "剩余数量" + stock + "，不能再退" + quantityText(extra));
+        return refuse(line, goods + "剩余数量" + stock + "，不能退" + quantityText(std::fabs(quantity)));
+    }
+    return {};
+}
+
+QStringList InMemoLogLines(const InMemoBill& bill) {
+    QStringList lines;
+    const QString date = bill.In_Date.toString(QStringLiteral("yyyy-MM-dd"));
+    if (date != bill.OldIn_Date.trimmed())
+        lines << "入库日期" + bill.OldIn_Date.trimmed() + "->" + date;
+    for (const InMemoLine& line : StoredLines(bill)) {
+        if (number(line.In_Num) == number(line.OldIn_Num) &&
+            number(line.Unit_Price) == number(line.OldIn_Price))
+            continue;
+        const QString goods = line.Material_Name.trimmed() + line.Material_Pattern.trimmed();
+        lines << goods + "数量" + zeroWhenEmpty(line.OldIn_Num) + "->" + zeroWhenEmpty(line.In_Num)
+              << goods + "单价" + zeroWhenEmpty(line.OldIn_Price) + "->" + zeroWhenEmpty(line.Unit_Price);
+    }
+    return lines;
+}
+
+} // namespace purchasing
+
+bool SaveInMemo(const InMemoBill& bill, TDBVar::BillSaveRefusal* refusal, bool* closeForm) {
+    if (closeForm)
+        *closeForm = false;
+    if (purchasing::StoredLines(bill).isEmpty())
+        return false;
+    const QString number = bill.InWare_No.trimmed();
+    QChar letter = 'I';
+    QString auditMan;
+    QString auditDate;
+    if (!bill.isNew()) {
+        if (!bill.isPriceAdjustment() && TSysPara.Need_InAudit == "Y" &&
+            TMVars::QueryScalarText("select Audit_State from aAuditor where InWare_No =" + db::quote(number) +
+                                    " and ComUnit_ID=" + db::quote(bill.ComUnit_ID) + " ") == "V" &&
+            TMVars::AskWarningYesNo(
+                "警告！此单据已被审核，确实要修改吗？\r\n注：当前情况下不能修改数量，否则库存会出错！") !=
+                6) {
+            TDBVar::BillSaved = true;
+            if (closeForm)
+                *closeForm = true;
+            return false;
+        }
+        if (TSysPara.Need_InAudit == "Y" && bill.shown.auditMan) {
+            letter = bill.auditLetter();
+            auditMan = bill.Audit_Man;
+            auditDate = bill.Audit_Date;
+        }
+        if (letter == QChar('I') && bill.isAuditCaption()) {
+            TMVars::ShowInfo("请选择审核状态！");
+            if (refusal)
+                *refusal = TDBVar::BillSaveRefusal("请选择审核状态！", ui::BoxKind::Info, "eAudit_State");
+            return false;
+        }
+        if (letter == QChar('V') && !bill.isPriceAdjustment() &&
+            TMVars::AskYesNo(
+                "确认要审核通过吗？\r\n提示：审核通过后的单据将不能再审核和修改！\r\n如需更正审核通过后"
+                "的单据，可新建一个相反数量的单据进行冲回！") != 6)
+            return false;
+    }
+    const bool saved =
+        TDBVar::SaveBill(purchasing::BuildInMemoSaveRequest(bill, letter, auditMan, auditDate), refusal);
+    // The log tells what was changed: only once the change is stored.
+    if (saved && bill.EditMode == QChar('E'))
+        TDBVar::WriteOperationLog("入库单号:" + number, purchasing::InMemoLogLines(bill));
+    return saved;
+}
