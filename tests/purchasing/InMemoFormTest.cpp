@@ -338,3 +338,45 @@ TEST_F(InMemoForm, TheBatchPrefillsTheProductionDateAndTheValidityFollows) {
         EXPECT_EQ(f.StringGrid1->col(), colValid_Date);
     }
 }
+
+TEST_F(InMemoForm, TheBillInHandReadsAsValuesAndCheckedTextsGoBack) {
+    TSysPara.ViewBatch_No = "Y";
+    TSysPara.Need_InAudit = "Y";
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    f.eSupplier_Com->setText("S1");
+    f.eInvoice_No->setText("Tom's");
+    f.StringGrid1->moveCurrent(colMaterial_ID, 1);
+    popups.planRow(pickedGoods("01010001", "绿茶"));
+    f.LookupGoods();
+    f.StringGrid1->setCell(colIn_Num, 1, "2");
+    f.StringGrid1->setCell(colBatch_No, 1, "B7");
+    InMemoBill bill = f.ReadBill();
+    EXPECT_EQ(bill.ComUnit_ID, "01");
+    EXPECT_EQ(bill.EditMode, QChar('A'));
+    EXPECT_EQ(bill.In_Date, QDate(2006, 1, 20));
+    EXPECT_EQ(bill.StorePos_ID, "1");
+    EXPECT_EQ(bill.Supplier_Com, "S1");
+    EXPECT_EQ(bill.Invoice_No, "Tom's");
+    EXPECT_EQ(bill.AmtMode_ID, "1");
+    EXPECT_EQ(bill.Tax_Rate, "0.13");
+    EXPECT_EQ(bill.sPay_EndDays, "7");
+    EXPECT_EQ(bill.ShouldPay_Date, "2006-01-27");
+    EXPECT_EQ(bill.Audit_StateIndex, 2);
+    EXPECT_EQ(bill.PaperKind, InMemoPaper::None);
+    EXPECT_TRUE(bill.shown.batch);
+    EXPECT_FALSE(bill.shown.createDate);
+    ASSERT_EQ(bill.lines.size(), 15);
+    const InMemoLine& line = bill.lines[0];
+    EXPECT_EQ(line.row, 1);
+    EXPECT_TRUE(line.coded());
+    EXPECT_EQ(line.Material_Name, "绿茶");
+    EXPECT_EQ(line.In_Num, "2");
+    EXPECT_EQ(line.Unit_Price, "12.50");
+    EXPECT_EQ(line.Batch_No, "B7");
+    EXPECT_FALSE(bill.lines[1].named());
+
+    bill.lines[0].Valid_Date = "20050601";
+    f.WriteBackLines(bill);
+    EXPECT_EQ(cell(f, colValid_Date), "20050601");
+}

@@ -2,6 +2,7 @@
 
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
+#include "purchasing/InMemo/InMemoBill.h"
 #include "purchasing/InMemo/InMemoGrid.h"
 
 #include <QDate>
@@ -194,6 +195,11 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void StringGrid1SelectCell(int col, int row, bool& canSelect);
     void StringGrid1MouseUp();
     void GridEnter();
+
+    // The bill in hand as values, and the line texts a check changed written
+    // back into the grid.
+    InMemoBill ReadBill() const;
+    void WriteBackLines(const InMemoBill& bill);
 
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString& text);
