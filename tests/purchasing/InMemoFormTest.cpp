@@ -20,6 +20,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -379,4 +381,159 @@ TEST_F(InMemoForm, TheBillInHandReadsAsValuesAndCheckedTextsGoBack) {
     bill.lines[0].Valid_Date = "20050601";
     f.WriteBackLines(bill);
     EXPECT_EQ(cell(f, colValid_Date), "20050601");
+}
+
+TEST_F(InMemoForm, TheGridFitsItsShownColumnsAndTakesTheSavedWidths) {
+    TSysPara.FourDir = "Y";
+    TSysPara.SysModel = 1;
+    TsOperator.P1 = false;
+    {
+        QFile file(TrSetup.ProgramFolder + "ACol.ini");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[In]\r\niName=200\r\niStorePos_Name=150\r\niUnitPrice=0\r\n");
+    }
+    TDBVar::openKinds().InKind = 'N';
+    TInMemo_F form("InMemoNew_F");
+    grid::StringGrid* g = form.StringGrid1;
+    EXPECT_EQ(g->colCount(), ColCount);
+    EXPECT_EQ(g->rowCount(), 16);
+    EXPECT_EQ(form.gridColumnNames("StringGrid1").size(), ColCount);
+    EXPECT_EQ(form.gridColumn("StringGrid1", "colList_No"), int(colList_No));
+    EXPECT_EQ(g->colWidth(colMaterial_ID), 75) << "FourDir keeps the code in the concise interface";
+    EXPECT_EQ(g->colWidth(colMaterial_Name), 200);
+    EXPECT_EQ(g->colWidth(colStorePos_Name), -1) << "a saved width shows no hidden column";
+    for (int col : {colFirst_Price, colUnit_Price, colIn_Amt, colLowest_Price})
+        EXPECT_EQ(g->colWidth(col), -1) << "no price right: " << col;
+    EXPECT_TRUE(form.eShould_Amt->isHidden());
+    EXPECT_TRUE(form.gbCharge->isHidden());
+    for (int col : {colStorePos_ID, colOldIn_Price, colOldIn_Num, colList_No, colBar_No})
+        EXPECT_EQ(g->colWidth(col), -1) << col;
+    EXPECT_TRUE(form.eSupplier_Com->isHidden());
+    EXPECT_FALSE(form.mSupplier_Com->isHidden());
+    EXPECT_EQ(g->col(), colMaterial_Name);
+}
+
+TEST_F(InMemoForm, OpeningStockFillsTheWholeCatalogueOrOneClass) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Cost_Price, Color_ID, Use_Flag) values ('02010001', '茶杯', '02', '-', "
+                  "'01', 4, 0, 'Y')");
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Cost_Price, Color_ID, Use_Flag) values ('02010002', '旧杯', '02', '-', "
+                  "'01', 4, 0, 'N')");
+    historyLine(1, "01010001", "qch001", "10", "2006-01-02");
+    TDBVar::openKinds().InKind = 'I';
+    TInMemo_F form("InMemoQICHU_F");
+    form.show();
+
+    messages.port.answer(ui::AnswerNo);
+    form.btnAllIni->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("已经设置过期初库存，继续吗？"));
+    EXPECT_EQ(form.EditMode, QChar('0'));
+
+    messages.port.answer(ui::AnswerYes);
+    form.btnAllIni->click();
+    EXPECT_EQ(form.EditMode, QChar('A'));
+    EXPECT_EQ(form.IniFill, QChar('Y'));
+    EXPECT_EQ(form.pOprHint->text(), "录入全部期初库存");
+    EXPECT_EQ(form.eSupplier_Com->text(), "qch001");
+    EXPECT_FALSE(form.eSupplier_Com->isEnabled());
+    EXPECT_EQ(committedText("select SupplierCom_Name from cSupplierCom where ComUnit_ID='01' and "
+                            "SupplierCom_ID='qch001'"),
+              "期初库存");
+    EXPECT_EQ(form.StringGrid1->rowCount(), 4);
+    EXPECT_EQ(cell(form, colMaterial_Name, 3), "茶杯");
+    EXPECT_EQ(cell(form, colUnit_Price, 3), "4.00");
+    EXPECT_EQ(form.lSelID->text(), "共计：3 行");
+    EXPECT_TRUE(form.btnOK->isEnabled());
+    EXPECT_EQ(form.StringGrid1->col(), colIn_Num);
+    form.StringGrid1->setFocus();
+    enter(form);
+    EXPECT_EQ(form.StringGrid1->col(), colIn_Num) << "an empty quantity stays";
+    form.StringGrid1->setCell(colIn_Num, 1, "4");
+    enter(form);
+    EXPECT_EQ(form.StringGrid1->col(), colUnit_Price);
+    enter(form);
+    EXPECT_EQ(form.StringGrid1->row(), 2);
+    EXPECT_EQ(form.StringGrid1->col(), colIn_Num) << "the fill moves down the quantities";
+
+    TSysPara.FourDir = "Y";
+    popups.planRow({"02", "茶具"});
+    popups.planRow({"-", "杯类"});
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerNo);
+    form.btnAddClick();
+    form.btnBigIniClick();
+    EXPECT_EQ(form.pOprHint->text(), "按类别录入期初库存");
+    EXPECT_EQ(form.lBigType->text(), "大类名称：茶具->杯类");
+    EXPECT_EQ(form.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(cell(form, colMaterial_ID), "02010001");
+    EXPECT_EQ(form.lSelID->text(), "杯类  共计：1 行");
+    ASSERT_GE(popups.calls.size(), 2);
+    EXPECT_TRUE(popups.calls[0].request.sql.contains("<>'FW'"));
+}
+
+TEST_F(InMemoForm, AuditFieldsFollowTheStateInTheAuditCaptionOnly) {
+    TSysPara.Need_InAudit = "Y";
+    TSysPara.AuditManEdit = "Y";
+    TDBVar::openKinds().InKind = 'N';
+    TInMemo_F form("TInMemo_F");
+    form.eAudit_State->setCurrentIndex(0);
+    EXPECT_EQ(form.eAudit_Man->text(), "") << "not in the audit caption";
+    form.setWindowTitle("审核入库单");
+    form.eAudit_State->setCurrentIndex(1);
+    EXPECT_EQ(form.eAudit_Man->text(), "店长");
+    EXPECT_EQ(form.eAudit_Date->text(), "2006-01-20");
+    EXPECT_TRUE(form.eAudit_Man->BtnVisible());
+    EXPECT_TRUE(form.eAudit_Man->isEnabled());
+    EXPECT_FALSE(form.eAudit_Date->BtnVisible());
+    EXPECT_FALSE(form.eAudit_Date->isEnabled());
+    form.eAudit_State->setCurrentIndex(2);
+    EXPECT_EQ(form.eAudit_Man->text(), "");
+    EXPECT_EQ(form.eAudit_Date->text(), "");
+    EXPECT_FALSE(form.eAudit_Man->BtnVisible());
+}
+
+TEST_F(InMemoForm, DeletingLinesAndLeavingTheBill) {
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    f.StringGrid1->setFocus();
+    f.StringGrid1->setCell(colMaterial_ID, 1, "01010001");
+    f.StringGrid1->setCell(colMaterial_Name, 1, "绿茶");
+    f.StringGrid1->setCell(colList_No, 1, "7");
+    f.StringGrid1->moveCurrent(colIn_Num, 1);
+    f.StringGrid1Enter();
+    ASSERT_TRUE(f.btnDelete->isEnabled());
+    ASSERT_TRUE(f.btnOK->isEnabled());
+
+    refused.removeAll("X3");
+    messages.port.answer(ui::AnswerOk);
+    f.btnDeleteClick();
+    EXPECT_EQ(messages.port.shown.last().text, "禁止修改出库数量时不能删除行");
+    refused << "X3";
+
+    f.EditMode = 'E';
+    messages.port.answer(ui::AnswerOk);
+    f.btnDeleteClick();
+    EXPECT_EQ(messages.port.shown.last().text, "已保存过，不能删除！（如需删除，可将其数量改为0）");
+    EXPECT_EQ(cell(f, colMaterial_Name), "绿茶");
+
+    f.EditMode = 'A';
+    messages.port.answer(ui::AnswerYes);
+    f.btnDeleteClick();
+    EXPECT_EQ(cell(f, colMaterial_Name), "");
+
+    // Cancel asks while the bill can be saved; keeping it changes nothing.
+    messages.port.answer(ui::AnswerNo);
+    f.btnCancel->click();
+    EXPECT_EQ(f.EditMode, QChar('A'));
+    messages.port.answer(ui::AnswerYes);
+    f.btnCancel->click();
+    EXPECT_EQ(f.EditMode, QChar('0'));
+    EXPECT_EQ(f.pOprHint->text(), "录入请点击新建");
+    EXPECT_FALSE(f.StringGrid1->isEnabled());
+    EXPECT_TRUE(f.btnAdd->isEnabled());
+    EXPECT_FALSE(f.btnOK->isEnabled());
+    const qsizetype boxes = messages.port.shown.size();
+    EXPECT_TRUE(f.canClose()) << "nothing to save: no question";
+    EXPECT_EQ(messages.port.shown.size(), boxes);
 }
