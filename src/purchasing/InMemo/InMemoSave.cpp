@@ -19,14 +19,6 @@ namespace purchasing {
 
 namespace {
 
-double number(const QString& text) {
-    return TMVars::TextToFloat(TMVars::VariantToNumberText(text));
-}
-
-QString quantityText(double value) {
-    return TMVars::FormatQuantityKeepZero(value);
-}
-
 QString zeroWhenEmpty(const QString& text) {
     return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
 }
@@ -39,7 +31,7 @@ QStringList newBillStatements(const InMemoBill& bill, const QList<InMemoLine>& l
             if (i > 0)
                 sql << BuildAuditorProcedureSql(bill, lines[i], number, stamp);
             if (bill.isReturn())
-                sql << BuildBackNumSql(bill, lines[i], std::fabs(purchasing::number(lines[i].In_Num)));
+                sql << BuildBackNumSql(bill, lines[i], std::fabs(InMemoNumber(lines[i].In_Num)));
         }
         sql << BuildLinkedPaperSql(bill, 'I', number) << BuildCatalogueFillSql(bill)
             << BuildTotalsSql(bill, 'I', number, stamp);
@@ -51,7 +43,7 @@ QStringList newBillStatements(const InMemoBill& bill, const QList<InMemoLine>& l
         const QString real = i == 0 ? TMVars::VariantToNumberText(bill.Real_Amt) : QStringLiteral("0");
         sql << BuildAuditorRowSql(bill, lines[i], should, real, stamp);
         if (bill.isReturn())
-            sql << BuildBackNumSql(bill, lines[i], std::fabs(purchasing::number(lines[i].In_Num)));
+            sql << BuildBackNumSql(bill, lines[i], std::fabs(InMemoNumber(lines[i].In_Num)));
     }
     sql << " declare @List_No2 int " << BuildSupplierPaySql(bill, 'I', stamp) << BuildCatalogueFillSql(bill);
     sql.removeAll(QString());
@@ -66,10 +58,10 @@ QStringList savedBillStatements(const InMemoBill& bill, const QList<InMemoLine>&
     QStringList added;
     QStringList saved;
     for (const InMemoLine& line : lines) {
-        const double quantity = purchasing::number(line.In_Num);
+        const double quantity = InMemoNumber(line.In_Num);
         if (line.saved()) {
             saved << BuildSavedLineSql(bill, line, audit, number);
-            const double back = purchasing::number(line.OldIn_Num) - quantity;
+            const double back = InMemoNumber(line.OldIn_Num) - quantity;
             if (bill.isReturn() && back != 0)
                 saved << BuildBackNumSql(bill, line, back);
         } else {
@@ -130,14 +122,12 @@ TDBVar::BillSaveRefusal CheckInMemoStock(const InMemoBill& bill, const QString& 
     if (TSysPara.PermitOut == "Y")
         return {};
     for (const InMemoLine& line : StoredLines(bill)) {
-        const QString goods = line.Material_Name.trimmed() + line.Material_Pattern.trimmed();
-        const double quantity = number(line.In_Num);
-        const double old = number(line.OldIn_Num);
+        const double quantity = InMemoNumber(line.In_Num);
+        const double old = InMemoNumber(line.OldIn_Num);
         if (!bill.isReturn() && bill.EditMode == QChar('E') && line.saved() && quantity != old) {
             const QString issued = TDBVar::GetLotIssuedNum(line.Material_ID, line.List_No, billNo);
-            if (quantity < number(issued))
-                return refuse(line, goods + "的入库数量 " + quantityText(quantity) + " 小于已出库数量 " +
-                                        issued + " ，会产生负库存,请修改数量后再保存！");
+            if (quantity < InMemoNumber(issued))
+                return refuse(line, IssuedBelowText(line, quantity, issued));
         }
         if (!bill.isReturn())
             continue;
@@ -149,18 +139,13 @@ TDBVar::BillSaveRefusal CheckInMemoStock(const InMemoBill& bill, const QString& 
         const QString batch = bill.shown.batch ? line.Batch_No.trimmed() : QString();
         const QString others = " and InWare_No<>" + db::quote(billNo) + " ";
         const double elsewhere =
-            number(TDBVar::GetBatchStockNumWhere(line.Material_ID, line.StorePos_ID, batch, others));
+            InMemoNumber(TDBVar::GetBatchStockNumWhere(line.Material_ID, line.StorePos_ID, batch, others));
         if (elsewhere + quantity >= 0)
             continue;
         // The figures the user saw before the save: the stock with what the
         // bill held before.
-        const QString stock = quantityText(elsewhere + (line.saved() ? old : 0));
-        if (bill.shown.batch)
-            return refuse(line, goods + ",批号(" + line.Batch_No + ")，剩余数量" + stock + "，不能退" +
-                                    quantityText(std::fabs(quantity)));
-        if (bill.EditMode == QChar('E') && line.saved())
-            return refuse(line, goods + "剩余数量" + stock + "，不能再退" + quantityText(extra));
-        return refuse(line, goods + "剩余数量" + stock + "，不能退" + quantityText(std::fabs(quantity)));
+        const QString stock = TMVars::FormatQuantityKeepZero(elsewhere + (line.saved() ? old : 0));
+        return refuse(line, ReturnBeyondStockText(bill, line, stock, extra));
     }
     return {};
 }
@@ -171,10 +156,10 @@ QStringList InMemoLogLines(const InMemoBill& bill) {
     if (date != bill.OldIn_Date.trimmed())
         lines << "入库日期" + bill.OldIn_Date.trimmed() + "->" + date;
     for (const InMemoLine& line : StoredLines(bill)) {
-        if (number(line.In_Num) == number(line.OldIn_Num) &&
-            number(line.Unit_Price) == number(line.OldIn_Price))
+        if (InMemoNumber(line.In_Num) == InMemoNumber(line.OldIn_Num) &&
+            InMemoNumber(line.Unit_Price) == InMemoNumber(line.OldIn_Price))
             continue;
-        const QString goods = line.Material_Name.trimmed() + line.Material_Pattern.trimmed();
+        const QString goods = InMemoGoodsText(line);
         lines << goods + "数量" + zeroWhenEmpty(line.OldIn_Num) + "->" + zeroWhenEmpty(line.In_Num)
               << goods + "单价" + zeroWhenEmpty(line.OldIn_Price) + "->" + zeroWhenEmpty(line.Unit_Price);
     }

@@ -295,6 +295,32 @@ QStringList BuildCatalogueFillSql(const InMemoBill& bill) {
     return sql;
 }
 
+double InMemoNumber(const QString& text) {
+    return TMVars::TextToFloat(TMVars::VariantToNumberText(text));
+}
+
+QString InMemoGoodsText(const InMemoLine& line) {
+    return line.Material_Name.trimmed() + line.Material_Pattern.trimmed();
+}
+
+QString IssuedBelowText(const InMemoLine& line, double quantity, const QString& issued) {
+    return InMemoGoodsText(line) + "的入库数量 " + TMVars::FormatQuantityKeepZero(quantity) +
+           " 小于已出库数量 " + issued + " ，会产生负库存,请修改数量后再保存！";
+}
+
+QString ReturnBeyondStockText(const InMemoBill& bill, const InMemoLine& line, const QString& stock,
+                              double extra) {
+    const double returned = std::fabs(InMemoNumber(line.In_Num));
+    if (bill.shown.batch)
+        return InMemoGoodsText(line) + ",批号(" + line.Batch_No + ")，剩余数量" + stock + "，不能退" +
+               TMVars::FormatQuantityKeepZero(returned);
+    // A saved line returning more says how much more.
+    if (bill.EditMode == QChar('E') && line.saved())
+        return InMemoGoodsText(line) + "剩余数量" + stock + "，不能再退" +
+               TMVars::FormatQuantityKeepZero(extra);
+    return InMemoGoodsText(line) + "剩余数量" + stock + "，不能退" + TMVars::FormatQuantityKeepZero(returned);
+}
+
 QString InMemoCellFocus(int row, const QString& column) {
     return "StringGrid1:" + QString::number(row) + ":" + column;
 }

@@ -69,6 +69,17 @@ QStringList BuildCatalogueFillSql(const InMemoBill& bill);
 // ("YYYYMMDD"): days / 30.4375, truncated; 0 when either is no date.
 int ShelfLifeMonths(const QString& createDate, const QString& validDate);
 
+// A cell's number as typed, separators and all; 0 for no number.
+double InMemoNumber(const QString& text);
+// The goods as the messages name them: name and specification.
+QString InMemoGoodsText(const InMemoLine& line);
+// The refusals of a line that would leave its lot below what was issued
+// from it, or return more than the store (or batch) holds; quantities in
+// the quantity format.
+QString IssuedBelowText(const InMemoLine& line, double quantity, const QString& issued);
+QString ReturnBeyondStockText(const InMemoBill& bill, const InMemoLine& line, const QString& stock,
+                              double extra);
+
 // The focus of a refusal on a grid cell: "StringGrid1:<row>:<column field>".
 QString InMemoCellFocus(int row, const QString& column);
 

@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran if not exists (select 1 from cSupplierCom with (updlock,holdlock) where SupplierCom_ID='qch001' and ComUnit_ID='U''1') insert into cSupplierCom(ComUnit_ID,SupplierCom_ID,SupplierCom_Name,Supplier_Level,S_Abbr,SupplySelf_ID,Code_Status) values('U''1','qch001','期初库存','00','QCKC','0101001','使用') commit tran select 0 
