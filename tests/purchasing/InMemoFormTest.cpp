@@ -10,6 +10,7 @@
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
+#include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
 #include "purchasing/Register.h"
 #include "shell/Menu/MainMenu.h"
@@ -536,4 +537,64 @@ TEST_F(InMemoForm, DeletingLinesAndLeavingTheBill) {
     const qsizetype boxes = messages.port.shown.size();
     EXPECT_TRUE(f.canClose()) << "nothing to save: no question";
     EXPECT_EQ(messages.port.shown.size(), boxes);
+}
+
+TEST_F(InMemoForm, SaveStoresTheBillAndStartsTheNextFromIt) {
+    database.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name, InWare_Fmt) values ('01', '总店', "
+                  "'RK;YYMMDD001')");
+    database.exec(
+        "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, SupplierCom_Name) values ('01', 'S1', "
+        "'O''Neil 茶行')");
+    database.exec(
+        "insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('01', '1', '总库')");
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    f.eSupplier_Com->setText("S1");
+    f.eIn_Name->setText("老王");
+    const struct {
+        const char* code;
+        const char* quantity;
+        const char* price;
+    } lines[] = {{"01010001", "3", "12.5"}, {"01010002", "2", "3"}, {"01010001", "1", "10"}};
+    for (int i = 0; i < 3; ++i) {
+        f.StringGrid1->setRowCount(16);
+        f.StringGrid1->moveCurrent(colMaterial_ID, i + 1);
+        popups.planRow(pickedGoods(lines[i].code, "茶"));
+        f.LookupGoods();
+        f.StringGrid1->setCell(colIn_Num, i + 1, lines[i].quantity);
+        f.StringGrid1->setCell(colUnit_Price, i + 1, lines[i].price);
+    }
+    f.CacuInSum();
+    EXPECT_EQ(f.eShould_Amt->text(), "53.50");
+    f.StringGrid1Enter();
+    messages.port.answer(ui::AnswerOk);
+    f.btnOK->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.startsWith("第1行和3行的商品重复")) << "refused: nothing stored";
+    EXPECT_EQ(committedText("select count(*) from aAuditor where ComUnit_ID='01'"), "0");
+    EXPECT_TRUE(f.btnOK->isEnabled());
+    EXPECT_FALSE(f.Saving);
+    EXPECT_EQ(f.StringGrid1->row(), 3) << "the second of the two lines in focus";
+
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Cost_Price, Color_ID, Use_Flag) values ('01010003', '白茶', '01', '-', "
+                  "'01', 10, 0, 'Y')");
+    f.StringGrid1->moveCurrent(colMaterial_ID, 3);
+    popups.planRow(pickedGoods("01010003", "白茶"));
+    f.LookupGoods();
+    f.StringGrid1->setCell(colUnit_Price, 3, "10");
+    f.btnOK->click();
+    EXPECT_EQ(committedText("select count(*) from aAuditor where ComUnit_ID='01'"), "3");
+    EXPECT_EQ(committedText("select sum(In_Num*Unit_Price) from aAuditor where ComUnit_ID='01'"), "53.5");
+    EXPECT_FALSE(f.SavedInWare_No.isEmpty());
+    EXPECT_EQ(committedText("select count(distinct InWare_No) from aAuditor where InWare_No=" +
+                            db::quote(f.SavedInWare_No)),
+              "1");
+    EXPECT_TRUE(TDBVar::BillSaved);
+    EXPECT_EQ(f.EditMode, QChar('A')) << "the next bill started";
+    EXPECT_EQ(f.eSupplier_Com->text(), "S1");
+    EXPECT_EQ(f.LastSupplier_Com, "S1");
+    EXPECT_EQ(cell(f, colMaterial_ID), "");
+    EXPECT_TRUE(f.btnPrintIn->isEnabled());
+    EXPECT_FALSE(f.Saving);
 }

@@ -37,7 +37,10 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Tag.h"
+#include "platform/ui/WaitCursor.h"
+#include "purchasing/InMemo/InMemoCheck.h"
 #include "purchasing/InMemo/InMemoEntrySql.h"
+#include "purchasing/InMemo/InMemoSave.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
 
@@ -1006,7 +1009,96 @@ bool TInMemo_F::closeQuery() {
 }
 
 void TInMemo_F::btnOKClick() {
-    reportNotInstalled();
+    struct Hourglass {
+        Hourglass() { ui::showWaitCursor(); }
+        ~Hourglass() { ui::restoreCursor(); }
+    } hourglass;
+    Saving = true;
+    btnOK->setEnabled(false);
+    // However the save ends short, the bill stays in hand to be mended.
+    const auto keepBill = [this](const TDBVar::BillSaveRefusal& refusal) {
+        btnOK->setEnabled(true);
+        Saving = false;
+        focusRefusal(refusal);
+    };
+    InMemoBill bill = ReadBill();
+    TDBVar::BillSaveRefusal refusal;
+    bool refused = true;
+    try {
+        refused = purchasing::CheckBill(bill, &refusal);
+    } catch (...) {
+        WriteBackLines(bill);
+        keepBill({});
+        throw;
+    }
+    WriteBackLines(bill);
+    if (refused) {
+        keepBill(refusal);
+        return;
+    }
+    if (EditMode == 'A') {
+        LastIn_Date = eIn_Date->date();
+        LastStorePos_ID = eStorePos_ID->text();
+        LastSupplier_Com = eSupplier_Com->text();
+        CacuShouldAmt();
+        bill.Should_Amt = eShould_Amt->text();
+    }
+    bool closeForm = false;
+    const bool saved = SaveInMemo(bill, &refusal, &closeForm);
+    if (closeForm) {
+        Saving = false;
+        close();
+        return;
+    }
+    if (!saved) {
+        keepBill(refusal);
+        return;
+    }
+    saveSucceeded();
+    if (EditMode != 'A' || OpenedByOpener) {
+        Saving = false;
+        close();
+        return;
+    }
+    SavedInWare_No = TCodeResult.crNewNo;
+    afterNewBillSaved();
+}
+
+// The stock-in and return windows start the next bill from the last one's
+// supplier, store and date; opening stock waits for one of its buttons.
+void TInMemo_F::afterNewBillSaved() {
+    btnPrintIn->setEnabled(!SavedInWare_No.isEmpty());
+    btnQuickPrint->setEnabled(btnPrintIn->isEnabled());
+    for (TComboSMEdit* person : {eIn_Name, eChk_Man, eKeep_Man, eAcc_Man, eBuy_Man})
+        TDBVar::SaveEditHistory(person);
+    TMVars::ResetStringGrid(StringGrid1);
+    TMVars::NumberGridRows(StringGrid1);
+    TMVars::DisableEditControls(this, true, 0);
+    SetIdleButtons(true);
+    btnAdd->setFocus();
+    SetOprHint(QString());
+    lBigType->hide();
+    pPaper->hide();
+    pPaperAudit->setVisible(on(TSysPara.Need_InAudit));
+    if (btnAllIni->isHidden())
+        btnAdd->click();
+    Saving = false;
+}
+
+// The control, or the grid cell ("StringGrid1:<row>:<column>"), a refusal
+// names.
+void TInMemo_F::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
+    const QString& focus = refusal.focus;
+    if (focus.startsWith(QLatin1String("StringGrid1:"))) {
+        const QStringList parts = focus.split(QLatin1Char(':'));
+        const int col = gridColumn("StringGrid1", parts.value(2));
+        StringGrid1->setFocus();
+        if (col > 0)
+            StringGrid1->moveCurrent(col, parts.value(1).toInt());
+        return;
+    }
+    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus))
+        TMVars::ActivateControl(control, true, false);
 }
 
 void TInMemo_F::btnDeleteClick() {

@@ -2,6 +2,7 @@
 
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
+#include "documents/BillSave.h"
 #include "purchasing/InMemo/InMemoBill.h"
 #include "purchasing/InMemo/InMemoGrid.h"
 
@@ -213,6 +214,8 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void afterNewBillSaved();
+    void focusRefusal(const TDBVar::BillSaveRefusal& refusal);
     void buildComponents();
     void buildMenus();
     void bindHandlers();
