@@ -10,6 +10,9 @@
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
+#include "documents/BillEntry/Openers.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
 #include "purchasing/Register.h"
@@ -19,6 +22,7 @@
 #include "support/FakeMainWindow.h"
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -26,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace inmemo;
 
@@ -597,4 +602,38 @@ TEST_F(InMemoForm, SaveStoresTheBillAndStartsTheNextFromIt) {
     EXPECT_EQ(cell(f, colMaterial_ID), "");
     EXPECT_TRUE(f.btnPrintIn->isEnabled());
     EXPECT_FALSE(f.Saving);
+}
+
+// The opener's modal form carries the class name: browsing a bill while the
+// menu's stock-in window is open leaves that window listed.
+TEST_F(InMemoForm, AnOpenersBrowseLocksEveryCellAndLeavesTheMenusWindowListed) {
+    database.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('01', '总店')");
+    historyLine(1, "01010001", "S1", "10", "2006-01-02");
+    FakeMainWindow main;
+    ASSERT_TRUE(runMenuItem("NBC"));
+    ChildForm* listed = TMVars::FindChildForm("InMemoNew_F");
+    ASSERT_TRUE(listed);
+
+    db::Dataset query;
+    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aAuditor where ComUnit_ID='01'"));
+    ASSERT_FALSE(query.eof());
+    QString seen;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TInMemo_F*>(QApplication::activeModalWidget());
+        if (!form) {
+            ADD_FAILURE() << "no modal stock-in form";
+            return;
+        }
+        bool canSelect = true;
+        form->StringGrid1SelectCell(colIn_Num, 1, canSelect);
+        seen = form->instanceName() + "|" + form->windowTitle() + "|" + cell(*form, colMaterial_ID) + "|" +
+               cell(*form, colIn_Num) + "|" + QString::number(canSelect) + "|" +
+               QString::number(form->btnOK->isHidden());
+        form->close();
+    });
+    TDBVar::OpenStockInBill(query, nullptr, '0');
+    EXPECT_EQ(seen, "TInMemo_F|浏览入库单|01010001|5|0|1");
+    EXPECT_EQ(TMVars::FindChildForm("InMemoNew_F"), listed);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
