@@ -15,6 +15,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Layout.h"
 #include "purchasing/Register.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/MenuTable.h"
@@ -636,4 +637,80 @@ TEST_F(InMemoForm, AnOpenersBrowseLocksEveryCellAndLeavesTheMenusWindowListed) {
     EXPECT_EQ(TMVars::FindChildForm("InMemoNew_F"), listed);
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// With ZQ_SHOT_DIR set, writes "stockin-3-lines.png", "stockin-return.png"
+// and "opening-stock-class.png" there (run under a real display).
+TEST_F(InMemoForm, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TsOperator.P2 = true;
+    TSysPara.ScanBar = "Y";
+    TSysPara.ViewBatch_No = "Y";
+    TSysPara.ViewCreate_Date = "Y";
+    TSysPara.ViewValid_Date = "Y";
+    TSysPara.LowestBuyPrice = "Y";
+    TSysPara.ViewPreRetailPrice = "Y";
+    TSysPara.PreRetailType = "字典的零售价";
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Cost_Price, Color_ID, Use_Flag, Material_Pattern) values ('01010003', "
+                  "'白茶', '01', '-', '01', 10, 0, 'Y', '100g')");
+    historyLine(1, "01010001", "S1", "10", "2006-01-02");
+    database.exec(
+        "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, SupplierCom_Name) values ('01', 'S1', "
+        "'西湖茶行')");
+    database.exec(
+        "insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('01', '1', '总库')");
+    const auto fillLines = [&](TInMemo_F& f, const QStringList& quantities) {
+        const char* codes[] = {"01010001", "01010002", "01010003"};
+        const char* names[] = {"绿茶", "红茶", "白茶"};
+        for (int i = 0; i < quantities.size(); ++i) {
+            f.StringGrid1->moveCurrent(colMaterial_ID, i + 1);
+            popups.planRow(pickedGoods(codes[i], names[i]));
+            f.LookupGoods();
+            f.StringGrid1->setCell(colIn_Num, i + 1, quantities[i]);
+            f.StringGrid1->setCell(colBatch_No, i + 1, "2006010" + QString::number(i + 1));
+            f.StringGrid1->setCell(colCreate_Date, i + 1, "2006-01-0" + QString::number(i + 1));
+        }
+        f.CacuInSum();
+    };
+    {
+        auto form = newBill();
+        form->setWindowTitle("入库");
+        form->eSupplier_Com->setText("S1");
+        form->eIn_Name->setText("老王");
+        form->resize(1280, 600);
+        fillLines(*form, {"3", "2", "10"});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(folder + "/stockin-3-lines.png"));
+    }
+    TSysPara.ViewBatch_No = "";
+    {
+        TDBVar::openKinds().InKind = 'Y';
+        auto form = std::make_unique<TInMemo_F>("InMemoDel_F");
+        form->setWindowTitle("采购退货");
+        EXPECT_EQ(applyMenuPresets(form.get(), findMenuCommand("NBH")->presets), QStringList());
+        form->eSupplier_Com->setText("S1");
+        form->resize(1280, 600);
+        form->show();
+        fillLines(*form, {"-1", "-2"});
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form->grab().save(folder + "/stockin-return.png"));
+    }
+    {
+        TDBVar::openKinds().InKind = 'I';
+        TInMemo_F form("InMemoQICHU_F");
+        form.setWindowTitle("期初库存");
+        EXPECT_EQ(applyMenuPresets(&form, findMenuCommand("NED")->presets), QStringList());
+        form.resize(1280, 600);
+        form.show();
+        popups.planRow({"01", "茶叶"});
+        messages.port.answer(ui::AnswerNo);
+        form.btnBigIniClick();
+        form.StringGrid1->setCell(colIn_Num, 1, "20");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(folder + "/opening-stock-class.png"));
+    }
 }

@@ -225,8 +225,8 @@ void TInMemo_F::buildComponents() {
                   {"lTax_Rate", ui::make<QLabel>(lTax_Rate), "税率", {6, 36, 44, 17}},
                   {"eTax_Rate", ui::make<QComboBox>(eTax_Rate), {}, {52, 33, 70, 22}},
                   {"btnTax", ui::make<TSMBitBtn>(btnTax), "设置&3", {124, 32, 50, 24}},
-                  {"lRemark", ui::make<QLabel>(lRemark), "说明", {180, 36, 30, 17}},
-                  {"eInRemark", ui::make<TSMEdit>(eInRemark), {}, {212, 33, 470, 22}},
+                  {"lRemark", ui::make<QLabel>(lRemark), "说明", {180, 36, 56, 17}},
+                  {"eInRemark", ui::make<TSMEdit>(eInRemark), {}, {238, 33, 444, 22}},
                   {"gbCharge", ui::make<QGroupBox>(gbCharge), {}, {690, 30, 340, 40}},
                   {"pLow", ui::make<QFrame>(pLow), {}, {0, 70, 1040, 28}},
               });
@@ -276,6 +276,7 @@ void TInMemo_F::buildComponents() {
     pOprHint->setAlignment(Qt::AlignCenter);
     btnAllIni->hide();
     btnBigIni->hide();
+    lRetireHint->hide();
     lBigType->hide();
     pPaper->hide();
     // Controls that stay usable while no bill is in hand.
