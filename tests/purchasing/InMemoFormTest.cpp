@@ -627,6 +627,8 @@ TEST_F(InMemoForm, AnOpenersBrowseLocksEveryCellAndLeavesTheMenusWindowListed) {
         }
         bool canSelect = true;
         form->StringGrid1SelectCell(colIn_Num, 1, canSelect);
+        EXPECT_TRUE(form->StringGrid1->editing);
+        EXPECT_FALSE(form->StringGrid1->rowMoving);
         seen = form->instanceName() + "|" + form->windowTitle() + "|" + cell(*form, colMaterial_ID) + "|" +
                cell(*form, colIn_Num) + "|" + QString::number(canSelect) + "|" +
                QString::number(form->btnOK->isHidden());

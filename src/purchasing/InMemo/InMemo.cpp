@@ -541,6 +541,9 @@ void TInMemo_F::FormCreate() {
         any = any || shown[i];
     }
     pLow->setVisible(any);
+    // An opener's modify edits the lines of a saved bill; rows move only in a
+    // new one.
+    setGridOptions(false);
     SetInGrid();
     TMVars::DisableEditControls(this, true, 0);
     SetIdleButtons(true);
