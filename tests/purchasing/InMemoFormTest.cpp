@@ -7,6 +7,7 @@
 #include "../codes/RecordingPopups.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
@@ -715,4 +716,59 @@ TEST_F(InMemoForm, Shots) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(form.grab().save(folder + "/opening-stock-class.png"));
     }
+}
+
+// A return with batches picks the lot of the bill's supplier; a lot with its
+// own store shows the stock of all stores, a line without the header store's.
+TEST_F(InMemoForm, AReturnPicksTheSuppliersLotAndShowsItsStock) {
+    TSysPara.ViewBatch_No = "Y";
+    TSysPara.ViewHaveNum = "Y";
+    historyLine(1, "01010001", "S1", "10", "2006-01-02");
+    database.exec(
+        "insert into aAuditor(ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+        "In_Date, In_Num, Out_Num, Back_Num, Unit_Price, Supplier_Com, iBillType_ID, Input_Man, "
+        "Audit_State) values ('01', 2, 'RK2', 1, '01010001', '2', '2006-01-03', 7, 0, 0, 9, 'S1', 1, "
+        "'OP', 'V')");
+    database.exec(
+        "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, SupplierCom_Name) values ('01', 'S1', "
+        "'O''Neil')");
+    auto form = newBill('Y');
+    TInMemo_F& f = *form;
+    f.eSupplier_Com->setText("S1");
+    ASSERT_EQ(f.eSupplierCom_Name->Text(), "O'Neil");
+    f.StringGrid1->moveCurrent(colMaterial_ID, 1);
+    QStringList lot(24);
+    lot[0] = "01010001";
+    lot[1] = "绿茶";
+    lot[4] = "二库";
+    lot[8] = "B2";
+    lot[9] = "2006-01-01";
+    lot[10] = "20070101";
+    lot[21] = "2";
+    popups.planRow(lot);
+    f.LookupGoods();
+    ASSERT_EQ(popups.calls.size(), 1);
+    const QString sql = popups.last().request.sql;
+    EXPECT_TRUE(sql.contains(" and Supplier_Com = 'S1' ")) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(" and StorePos_ID = '1' ")) << sql.toStdString();
+    EXPECT_EQ(cell(f, colBatch_No), "B2");
+    EXPECT_EQ(cell(f, colStorePos_ID), "2");
+    EXPECT_EQ(cell(f, colValid_Date), "20070101");
+    EXPECT_EQ(cell(f, colIn_Num), "-1");
+    EXPECT_EQ(cell(f, colUnit_Price), "12.50");
+    EXPECT_EQ(cell(f, colHave_Num), "12") << "the lot's own store: all stores";
+    EXPECT_EQ(f.StringGrid1->col(), colIn_Num);
+    EXPECT_TRUE(f.btnOK->isEnabled());
+
+    f.StringGrid1->moveCurrent(colMaterial_ID, 2);
+    lot[21].clear();
+    popups.planRow(lot);
+    f.LookupGoods();
+    EXPECT_EQ(cell(f, colHave_Num, 2), "5") << "no store of its own: the header store";
+
+    f.eStorePos_ID->clear();
+    messages.port.answer(ui::AnswerOk);
+    f.LookupGoods();
+    EXPECT_EQ(messages.port.shown.last().text, "请先选择仓库");
+    EXPECT_EQ(popups.calls.size(), 2);
 }
