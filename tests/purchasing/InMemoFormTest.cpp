@@ -192,6 +192,13 @@ TEST_F(InMemoForm, APickedLineTakesItsCatalogueValuesAndComputesItsAmount) {
     EXPECT_EQ(f.eReal_Amt->text(), "37.50");
     EXPECT_EQ(f.eNumSum->text(), "3");
     EXPECT_EQ(f.lSelID->text(), "共计：1 行");
+
+    f.StringGrid1->setCell(colIn_Num, 1, "123456789012345");
+    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk);
+    f.CacuInSum();
+    EXPECT_EQ(messages.port.shown.last().text, "数量录入错误！");
+    EXPECT_EQ(f.eShould_Amt->text(), "37.50") << "the totals stand";
+    EXPECT_EQ(cell(f, colIn_Amt), "37.5");
 }
 
 TEST_F(InMemoForm, PricesFollowTheParameters) {

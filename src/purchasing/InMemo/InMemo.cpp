@@ -1256,12 +1256,13 @@ void TInMemo_F::CacuInSum() {
         if (cell(colMaterial_Name, row).trimmed().isEmpty())
             continue;
         const QString quantity = cell(colIn_Num, row);
+        QString typed = quantity.trimmed().remove(QLatin1Char(','));
+        if (typed.isEmpty() || typed == QLatin1String("-") || typed == QLatin1String("."))
+            typed = QStringLiteral("0");
         try {
-            TMVars::CheckNumberLimit(TMVars::NormalizeNumberText(quantity));
-        } catch (const ui::Abort&) {
-            TMVars::ShowWarning("数量录入错误！");
-            return;
-        } catch (const std::exception&) {
+            TMVars::CheckNumberLimit(typed);
+        } catch (...) {
+            // The totals stand as they were until the quantity is mended.
             TMVars::ShowWarning("数量录入错误！");
             return;
         }
@@ -1577,7 +1578,7 @@ void TInMemo_F::eSupplier_ComBtnClick() {
         eSupplierCom_Name->setText(name);
     esPay_EndDays->setText(days);
     RefreshLowestPrices();
-    TMVars::FocusNextControl(concise() ? static_cast<QWidget*>(mSupplier_Com) : eSupplier_Com);
+    eInvoice_No->setFocus();
     TDBVar::SetFunctionCaption(windowTitle());
 }
 
