@@ -779,3 +779,30 @@ TEST_F(InMemoForm, AReturnPicksTheSuppliersLotAndShowsItsStock) {
     EXPECT_EQ(messages.port.shown.last().text, "请先选择仓库");
     EXPECT_EQ(popups.calls.size(), 2);
 }
+
+// One store per line: the header store is hidden but still the default of
+// each new line, and a store picked for a line becomes the next default.
+TEST_F(InMemoForm, WithAStorePerLineEachNewLineTakesTheLastStore) {
+    TSysPara.MutiStoreIn = "Y";
+    database.exec(
+        "insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('01', '1', '总库')");
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    EXPECT_TRUE(f.eStorePos_ID->isHidden());
+    EXPECT_EQ(f.eStorePos_ID->text(), "1");
+    f.StringGrid1->moveCurrent(colMaterial_ID, 1);
+    popups.planRow(pickedGoods("01010001", "绿茶"));
+    f.LookupGoods();
+    EXPECT_EQ(cell(f, colStorePos_ID), "1");
+    EXPECT_EQ(cell(f, colStorePos_Name), "总库");
+
+    f.StringGrid1->moveCurrent(colStorePos_Name, 1);
+    popups.planRow({"2", "二库"});
+    enter(f);
+    EXPECT_EQ(cell(f, colStorePos_ID), "2");
+    EXPECT_EQ(cell(f, colStorePos_Name), "二库");
+    EXPECT_EQ(f.eStorePos_ID->text(), "2");
+    EXPECT_EQ(f.StringGrid1->row(), 2);
+    EXPECT_EQ(cell(f, colStorePos_ID, 2), "2") << "the next line takes the store";
+    EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"));
+}
