@@ -12,21 +12,14 @@
 #include "documents/DocumentsFixture.h"
 
 #include "support/FixedClock.h"
+#include "support/GoldenFiles.h"
 #include "support/QtPrinters.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <map>
 
 namespace {
 
 const QDate goldenDate(2008, 3, 5);
-
-QString readText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // A batch as SaveBill sends it: the unit's lock first, then the statements.
 QString saveBatch(const QString& statements) {
@@ -148,25 +141,7 @@ TEST(GoldenText, EveryBuilderEqualsItsGoldenFile) {
     TsOperator = TsOperatorRecord{};
     TSysPara = TSysParaRecord{};
 
-    const QString folder = qEnvironmentVariable("ZQ_TEST_DATA") + "/documents/mssql/";
-    if (!qEnvironmentVariableIsEmpty("ZQ_UPDATE_GOLDEN")) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        for (const auto& [name, text] : texts) {
-            QFile file(folder + name + ".sql");
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(text.toUtf8());
-        }
-    }
-    QStringList names;
-    for (const auto& entry : texts)
-        names << entry.first + ".sql";
-    QStringList files = QDir(folder).entryList(QDir::Files);
-    files.sort();
-    names.sort();
-    ASSERT_EQ(files, names);
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(text, readText(folder + name + ".sql")) << name.toStdString();
+    ExpectGoldenFiles("documents", texts);
 }
 
 } // namespace

@@ -9,19 +9,12 @@
 #include "purchasing/InMemoFixture.h"
 
 #include "support/FixedClock.h"
+#include "support/GoldenFiles.h"
 #include "support/QtPrinters.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <map>
 
 namespace {
-
-QString readText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 QString sent(const InMemoBill& bill, QChar letter = 'I', const QString& auditMan = {},
              const QString& auditDate = {}) {
@@ -100,25 +93,7 @@ TEST(InMemoGoldenText, EverySaveBatchEqualsItsGoldenFile) {
     TsOperator = TsOperatorRecord{};
     TMVars::state().ServerDateText.clear();
 
-    const QString folder = qEnvironmentVariable("ZQ_TEST_DATA") + "/purchasing/mssql/";
-    if (!qEnvironmentVariableIsEmpty("ZQ_UPDATE_GOLDEN")) {
-        QDir(folder).removeRecursively();
-        QDir().mkpath(folder);
-        for (const auto& [name, text] : texts) {
-            QFile file(folder + name + ".sql");
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(text.toUtf8());
-        }
-    }
-    QStringList names;
-    for (const auto& entry : texts)
-        names << entry.first + ".sql";
-    QStringList files = QDir(folder).entryList(QDir::Files);
-    files.sort();
-    names.sort();
-    ASSERT_EQ(files, names);
-    for (const auto& [name, text] : texts)
-        EXPECT_EQ(text, readText(folder + name + ".sql")) << name.toStdString();
+    ExpectGoldenFiles("purchasing", texts);
 }
 
 } // namespace

@@ -13,10 +13,15 @@
 #include "support/TempDatabase.h"
 #include "support/Waits.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QProcess>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
+
+#include <cstdio>
+#include <future>
 
 namespace {
 
@@ -190,6 +195,66 @@ TEST(InMemoSaveConcurrency, TwoReturnsOfALotsLast3SaveOneWhenNegativeStockIsRefu
     EXPECT_EQ(db.scalar("select list(trim(InWare_No) || ' ' || cast(In_Num as integer) || ' ' || "
                         "cast(Back_Num as integer), '; ') from (select * from aAuditor order by List_No)"),
               "RK1 3 3; RK080305001 -3 0");
+}
+
+// A linked 3-line bill with a payable and a catalogue fill.
+InMemoBill linkedThreeLines() {
+    InMemoBill bill = newBill({inLine(1, "G1", "2"), inLine(2, "G2", "3"), inLine(3, "G3", "1")}, "60", "60");
+    bill.PaperKind = InMemoPaper::Order;
+    bill.Paper_No = "DD1";
+    return bill;
+}
+
+// The child of the test below: with every statement of the bill run but
+// nothing committed, says "ready" and waits to be killed.
+TEST(InMemoSaveCrash, ChildSavesAndWaitsToBeKilled) {
+    const QString path = qEnvironmentVariable("ZQ_IN_MEMO_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by InMemoSaveCrash.AKilledSaveLeavesNothing";
+    QSqlDatabase connection =
+        db::firebirdConnection("crash-child", {{}, path, TempDatabase::user, TempDatabase::password});
+    ASSERT_TRUE(connection.open());
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TDBVar::state().CurComUnit_ID = "U1";
+    TMVars::state().Connection = connection;
+    TMVars::state().ServerDateText = "2008-03-05";
+    TDBVar::BillSaveRequest request = purchasing::BuildInMemoSaveRequest(linkedThreeLines(), 'I');
+    request.check = [](const QString&) {
+        std::fputs("ready\n", stdout);
+        std::fflush(stdout);
+        std::promise<void>().get_future().wait();
+        return TDBVar::BillSaveRefusal{};
+    };
+    TDBVar::SaveBill(request);
+}
+
+TEST(InMemoSaveCrash, AKilledSaveLeavesNothing) {
+    InMemoDatabase db;
+    db.exec("insert into aIndent (ComUnit_ID, List_No, RowNo, InDent_No, Material_ID, StorePos_ID, In_Num, "
+            "InI_Num, Indent_State) values ('U1', 1, 1, 'DD1', 'G1', 1, 10, 0, 'N')");
+    const QString before = written(db);
+    QSqlDatabase connection = db.database.connection();
+    connection.close(); // the embedded engine gives the file to one process
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ZQ_IN_MEMO_CHILD_DB", db.database.path());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=InMemoSaveCrash.ChildSavesAndWaitsToBeKilled"});
+    QByteArray output;
+    QDeadlineTimer deadline(patientWaitMs);
+    while (!output.contains("ready\n") && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        child.waitForReadyRead(1000);
+        output += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
+    child.kill();
+    child.waitForFinished(patientWaitMs);
+
+    ASSERT_TRUE(connection.open());
+    EXPECT_EQ(written(db), before);
+    EXPECT_EQ(db.scalar("select count(*) from aAuditor"), "0");
 }
 
 } // namespace

@@ -98,6 +98,21 @@ void saved(const InMemoBill& bill) {
     EXPECT_TRUE(SaveInMemo(bill, &refusal)) << refusal.text.toStdString();
 }
 
+// Saves the bill, then audits it with the audit combo at that item (0
+// passed, 1 not passed); passing is confirmed.
+void savedAndAudited(InMemoDatabase& db, ScriptedMessages& messages, const InMemoBill& bill, int item) {
+    saved(bill);
+    InMemoBill audit = reopened(db, bill, "RK080305001", 'V');
+    audit.Caption = "审核入库单";
+    audit.shown.auditMan = true;
+    audit.Audit_StateIndex = item;
+    audit.Audit_Man = "审核员";
+    audit.Audit_Date = "2008-03-06";
+    if (item == 0)
+        messages.answer(ui::AnswerYes);
+    saved(audit);
+}
+
 TEST(InMemoSave, OnFirebirdEachBillIsStoredWithItsLotsPayablePaperAndCatalogue) {
     const InMemoBill threeLines =
         newBill({inLine(1, "G1", "2"), inLine(2, "G2", "3"), inLine(3, "G3", "1")}, "60", "50");
@@ -124,27 +139,14 @@ TEST(InMemoSave, OnFirebirdEachBillIsStoredWithItsLotsPayablePaperAndCatalogue) 
         {"auditing: passing makes the payable",
          auditing,
          [&](InMemoDatabase& db, ScriptedMessages& messages) {
-             saved(threeLines);
-             InMemoBill audit = reopened(db, threeLines, "RK080305001", 'V');
-             audit.Caption = "审核入库单";
-             audit.shown.auditMan = true;
-             audit.Audit_StateIndex = 0;
-             audit.Audit_Man = "审核员";
-             audit.Audit_Date = "2008-03-06";
-             messages.answer(ui::AnswerYes);
-             saved(audit);
+             savedAndAudited(db, messages, threeLines, 0);
          },
          {{lots, "RK080305001/1 G1 2 b0 V 60/50; RK080305001/2 G2 3 b0 V 0/0; RK080305001/3 G3 1 b0 V 0/0"},
           {payables, "RK080305001 S1 60/50"}}},
         {"auditing: not passed leaves no payable",
          auditing,
-         [&](InMemoDatabase& db, ScriptedMessages&) {
-             saved(threeLines);
-             InMemoBill audit = reopened(db, threeLines, "RK080305001", 'V');
-             audit.Caption = "审核入库单";
-             audit.shown.auditMan = true;
-             audit.Audit_StateIndex = 1;
-             saved(audit);
+         [&](InMemoDatabase& db, ScriptedMessages& messages) {
+             savedAndAudited(db, messages, threeLines, 1);
          },
          {{lots, "RK080305001/1 G1 2 b0 U 60/50; RK080305001/2 G2 3 b0 U 0/0; RK080305001/3 G3 1 b0 U 0/0"},
           {payables, ""}}},
@@ -293,6 +295,15 @@ TEST(InMemoSave, OnFirebirdEachBillIsStoredWithItsLotsPayablePaperAndCatalogue) 
          },
          [&](InMemoDatabase&, ScriptedMessages&) { saved(linked(newBill({inLine(1, "G1", "4")}))); },
          {{order, "G1 0 N; G2 0 N"}}},
+        {"auditing: passing a linked bill adds its quantities",
+         [](InMemoDatabase& db) {
+             orderOf10And5(db);
+             auditing(db);
+         },
+         [&](InMemoDatabase& db, ScriptedMessages& messages) {
+             savedAndAudited(db, messages, linked(newBill({inLine(1, "G1", "4")})), 0);
+         },
+         {{order, "G1 4 G; G2 0 G"}}},
         {"the catalogue's empty values are filled",
          [](InMemoDatabase& db) {
              db.exec("update aMaterial set Cost_Price = 7 where Material_ID = 'G2'");

@@ -17,7 +17,6 @@
 #include "core/text/NumberText.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Lookups.h"
-#include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Gbk.h"
 #include "platform/ui/Abort.h"
@@ -106,9 +105,11 @@ class Checks {
         if (concise && first.Material_Name.trimmed().isEmpty())
             return stop({"第一行必须输入" + goodsWord + "！", ui::BoxKind::Warning,
                          InMemoCellFocus(1, "colMaterial_Name")});
-        if (TMVars::QueryScalarText(
-                " select count(*) from cSupplierCom where SupplierCom_ID=" + db::quote(bill_.Supplier_Com) +
-                " and ComUnit_ID=" + db::quote(bill_.ComUnit_ID) + " ") == "0")
+        // The concise interface finds or makes its supplier by name below: its
+        // hidden code is not the user's to get wrong.
+        if (!concise && TMVars::QueryScalarText(" select count(*) from cSupplierCom where SupplierCom_ID=" +
+                                                db::quote(bill_.Supplier_Com) + " and ComUnit_ID=" +
+                                                db::quote(bill_.ComUnit_ID) + " ") == "0")
             return stop({"供应商输入错误！", ui::BoxKind::Error, "eSupplier_Com"});
         if (bill_.shown.headerStore && bill_.StorePos_Name.trimmed().isEmpty())
             return stop({"仓库输入错误！", ui::BoxKind::Error, "eStorePos_ID"});
@@ -273,17 +274,16 @@ class Checks {
         const int months = TSysPara.InWarnMonth.trimmed().isEmpty() ? 3 : TSysPara.InWarnMonth.toInt();
         if (TMVars::state().LoginDate.addMonths(months).toString("yyyyMMdd") < value)
             return false;
-        switch (TMVars::ShowThreeButtonBox("警告",
-                                           l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed() +
-                                               "将要过期或已过期，保存吗？",
-                                           "是&Y", "全是&A", "否&N")) {
+        const QString question =
+            l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed() + "将要过期或已过期，保存吗？";
+        switch (TMVars::ShowThreeButtonBox("警告", question, "是&Y", "全是&A", "否&N")) {
         case 1:
             return false;
         case 2:
             allExpiring_ = true;
             return false;
         default:
-            return refuse({"将要过期或已过期", ui::BoxKind::Warning, focus});
+            return refuse({question, ui::BoxKind::Warning, focus});
         }
     }
 
@@ -360,12 +360,6 @@ class Checks {
     bool allExpiring_ = false;
 };
 
-QString returnedNumber(const QString& sql, QString TCodeResultRecord::*field) {
-    if (!TMVars::ExecSQLReturningNo(sql))
-        throw ui::Abort();
-    return TCodeResult.*field;
-}
-
 } // namespace
 
 bool CheckBill(InMemoBill& bill, TDBVar::BillSaveRefusal* refusal) {
@@ -386,50 +380,24 @@ void ResolveConciseGoods(InMemoBill& bill) {
             TMVars::QueryScalarText("select Material_Name from aMaterial where Material_ID=" +
                                     db::quote(line.Material_ID.trimmed())) == name)
             continue;
-        const QString pattern = line.Material_Pattern.trimmed();
-        const QString maker = line.Create_Addr.trimmed();
-        const QString found = TMVars::QueryScalarText(
-            "select Material_ID from aMaterial where Material_Name = " + db::quote(name) +
-            (pattern.isEmpty()
-                 ? " and Create_Addr=" + db::quote(maker) +
-                       " and ((Material_Pattern='') or (Material_Pattern='0') or (Material_Pattern is "
-                       "null )) "
-                 : " and Material_Pattern=" + db::quote(pattern) + " and Create_Addr=" + db::quote(maker) +
-                       " "));
-        QString colorId;
-        TDBVar::EnsureColorByName(line.Color_Name, colorId);
-        QString unitId;
-        TDBVar::EnsureGoodsUnitByName(line.MaterialUnit_Name, unitId);
-        const QString price =
-            line.Unit_Price.trimmed().isEmpty() ? QStringLiteral("0") : line.Unit_Price.trimmed();
+        ConciseGoods goods;
+        goods.name = name;
+        goods.pattern = line.Material_Pattern.trimmed();
+        goods.maker = line.Create_Addr.trimmed();
+        const QString found = TMVars::QueryScalarText(BuildConciseGoodsLookupSql(goods));
+        TDBVar::EnsureColorByName(line.Color_Name, goods.colorId);
+        TDBVar::EnsureGoodsUnitByName(line.MaterialUnit_Name, goods.unitId);
+        goods.price = line.Unit_Price.trimmed().isEmpty() ? QStringLiteral("0") : line.Unit_Price.trimmed();
         if (!found.isEmpty()) {
             line.Material_ID = found;
-            if (!TMVars::ExecSQL("update aMaterial set Material_Unit=" + db::quote(unitId) +
-                                 ",Material_Pattern=" + db::quote(pattern) +
-                                 ",Create_Addr=" + db::quote(maker) + ",Color_ID=" + db::quote(colorId) +
-                                 ",Cost_Price=" + db::quote(price) +
-                                 "  where Material_ID=" + db::quote(found) + " "))
+            if (!TMVars::ExecSQL(BuildConciseGoodsUpdateSql(goods, found)))
                 throw ui::Abort();
             continue;
         }
-        const QString abbreviation = TMVars::MakeAbbreviation(name);
-        if (IsFirebird())
-            line.Material_ID =
-                returnedNumber("select * from P_NewMaterial_Mini('', " + db::quote(name) +
-                                   ", '50', '-','01', " + db::quote(unitId) + ", " + db::quote(colorId) +
-                                   "," + db::quote(pattern) + ", 'Y', '', 0, " + db::quote(abbreviation) +
-                                   ", 0, 0, " + db::quote(maker) + ", '') into RltNo;",
-                               &TCodeResultRecord::crNewNo);
-        else
-            line.Material_ID = returnedNumber(
-                TDBVar::NextMaterialIdSql("50") +
-                    " insert into aMaterial(Material_ID,Material_Name,Material_BigType,MidType_ID,"
-                    "Material_TinyType,Material_Unit,Material_Pattern,Use_Flag,mRemark,Cost_Price,M_Abbr,"
-                    "Lowest_Num,Top_Num,Color_ID,Bar_No,Create_Addr)  values(@MateID," +
-                    db::quote(name) + ",'50','-','01'," + db::quote(unitId) + "," + db::quote(pattern) +
-                    ",'Y',''," + db::quote(price) + "," + db::quote(abbreviation) + ",'0','0'," +
-                    db::quote(colorId) + ",''," + db::quote(maker) + ") select @MateID ",
-                &TCodeResultRecord::crNewNo2);
+        goods.abbreviation = TMVars::MakeAbbreviation(name);
+        if (!TMVars::ExecSQLReturningNo(BuildConciseGoodsInsertSql(goods)))
+            throw ui::Abort();
+        line.Material_ID = IsFirebird() ? TCodeResult.crNewNo : TCodeResult.crNewNo2;
     }
 }
 

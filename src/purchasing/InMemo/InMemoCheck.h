@@ -10,8 +10,9 @@
 // same checks on their bills.
 namespace purchasing {
 
-// True when the bill is refused; refusal then holds the message and the
-// focus: a control's object name, or InMemoCellFocus(line, column).
+// True when the bill is refused: the box has been shown, and refusal holds
+// its text and the focus (a control's object name, or InMemoCellFocus(line,
+// column)).
 // Concise-interface goods and suppliers are made as the checks go and stay
 // made after a refusal; a failure to make one ends the save (ui::Abort).
 bool CheckBill(InMemoBill& bill, TDBVar::BillSaveRefusal* refusal = nullptr);
