@@ -1101,8 +1101,10 @@ void TInMemo_F::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
             StringGrid1->moveCurrent(col, parts.value(1).toInt());
         return;
     }
-    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus))
-        TMVars::ActivateControl(control, true, false);
+    // A hidden control (the header store with a store per line) stays hidden.
+    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus);
+        control && control->isVisible())
+        control->setFocus();
 }
 
 void TInMemo_F::btnDeleteClick() {
