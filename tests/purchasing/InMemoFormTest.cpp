@@ -806,3 +806,27 @@ TEST_F(InMemoForm, WithAStorePerLineEachNewLineTakesTheLastStore) {
     EXPECT_EQ(cell(f, colStorePos_ID, 2), "2") << "the next line takes the store";
     EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"));
 }
+
+TEST_F(InMemoForm, EnterMovesThroughTheHeaderInTheBillsOrder) {
+    auto form = newBill();
+    TInMemo_F& f = *form;
+    QApplication::setActiveWindow(&f);
+    const struct {
+        QWidget* from;
+        QWidget* to;
+    } steps[] = {
+        {f.eIn_Date, f.eStorePos_ID},     {f.eStorePos_ID, f.eInWare_No}, {f.eSupplier_Com, f.eInvoice_No},
+        {f.eInvoice_No, f.eAmtMode_ID},   {f.eAmtMode_ID, f.StringGrid1}, {f.esPay_EndDays, f.eInRemark},
+        {f.eShouldPay_Date, f.eTax_Rate}, {f.eChange, f.btnOK},
+    };
+    f.btnOK->setEnabled(true);
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.from->objectName().toStdString());
+        step.from->setEnabled(true);
+        step.from->setFocus();
+        QTest::keyClick(step.from, Qt::Key_Return);
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus == step.to || step.to->isAncestorOf(focus))
+            << (focus ? focus->objectName().toStdString() : "none");
+    }
+}
