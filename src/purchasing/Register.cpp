@@ -1,8 +1,15 @@
 #include "purchasing/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
 
 void registerPurchasing() {
     bindings().openingStockSupplier = TDBVar::EnsureOpeningStockSupplier;
+    // The menu's three stock-in windows each under its own instance name; the
+    // openers' modal form under the class name.
+    for (const char* name : {"InMemoNew_F", "InMemoDel_F", "InMemoQICHU_F", "TInMemo_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
+    }
 }

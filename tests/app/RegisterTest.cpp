@@ -85,7 +85,10 @@ const QStringList builtWindows = {"Stuff_F",
                                   "ClientVisit_F",
                                   "ClientVisitWarn_F",
                                   "SalePrizeQry_F",
-                                  "InsiderQry_F"};
+                                  "InsiderQry_F",
+                                  "InMemoNew_F",
+                                  "InMemoDel_F",
+                                  "InMemoQICHU_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

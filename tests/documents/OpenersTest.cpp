@@ -173,6 +173,24 @@ TEST_F(OpenersFixture, AClosedOrEmptyDatasetOpensNothing) {
     EXPECT_TRUE(messages.port.shown.isEmpty());
 }
 
+// The opener's instance is a child window under the class name that the
+// frame owns: closing it frees nothing behind the frame's back and takes no
+// open window's name off the list.
+TEST_F(OpenersFixture, TheModalInstanceCarriesTheClassNameAndStaysOwnedByTheFrame) {
+    stockInLine("RK1", 1);
+    ChildForm listed("InMemoNew_F");
+    TMVars::RegisterChildForm(&listed);
+    db::Dataset query = caller("V_aAuditor", "InWare_No", "RK1");
+    EXPECT_EQ(open(TDBVar::OpenStockInBill, query, '0',
+                   [](StandInForm& form) {
+                       return form.instanceName() + "|" +
+                              QString::number(form.testAttribute(Qt::WA_DeleteOnClose));
+                   }),
+              "TInMemo_F|0");
+    EXPECT_EQ(TMVars::FindChildForm("InMemoNew_F"), &listed);
+    TMVars::RemoveOpenFormName("InMemoNew_F");
+}
+
 TEST_F(OpenersFixture, AFormNotYetBuiltGivesOneBoxAndNothingElse) {
     resetBindings();
     stockInLine("RK1", 1);
@@ -1067,7 +1085,7 @@ TEST(OpenerSizes, TheHeightFollowsTheWidthOfTheMainWindowsScreen) {
     for (const auto& [screen, expected] :
          {std::pair{screens[0], QSize(1023, 604)}, {screens[1], QSize(1365, 490)}}) {
         main.setScreen(screen);
-        BillEntryForm form;
+        BillEntryForm form("TInMemo_F");
         form.sizeForOpener(1);
         EXPECT_EQ(form.size(), expected);
     }
@@ -1117,7 +1135,7 @@ TEST_F(OpenersFixture, TheHistoryListsOpenABillForBrowsing) {
 // the close prompt clear it, Yes saves and keeps the form open.
 TEST(BillEntryForm, SaveRulesAndTheClosePrompt) {
     ScriptedMessagesScope messages;
-    BillEntryForm form;
+    BillEntryForm form("TInMemo_F");
     auto* save = new QPushButton(&form);
     int saves = 0;
     QObject::connect(save, &QPushButton::clicked, [&] {
@@ -1155,13 +1173,13 @@ TEST(BillEntryForm, ColumnWidthsByName) {
         form.setGridColumnNames("StringGrid1", {"colList_No", "colIn_Num", "colUnit_Price"});
         return entry;
     };
-    BillEntryForm saving;
+    BillEntryForm saving("TInMemo_F");
     grid::StringGrid* saved = makeForm(saving);
     saved->setColWidth(1, 77);
     saved->setColWidth(2, 88);
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_TRUE(saving.saveColumnWidths("In", "StringGrid1"));
-    BillEntryForm loading;
+    BillEntryForm loading("TInMemo_F");
     grid::StringGrid* loaded = makeForm(loading);
     loaded->setColWidth(2, -1);
     loading.loadColumnWidths("In", "StringGrid1");

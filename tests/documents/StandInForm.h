@@ -44,8 +44,8 @@ class StandInForm final : public BillEntryForm,
                           public RecRecipePort,
                           public PactPort {
   public:
-    explicit StandInForm(const QString& formClass, const QString& missing = {}) : formClass(formClass) {
-        setObjectName(formClass.mid(1, formClass.size() - 3));
+    explicit StandInForm(const QString& formClass, const QString& missing = {})
+        : BillEntryForm(formClass), formClass(formClass) {
         QMap<QString, QStringList> columns;
         for (const opener::FormName& name : opener::contractNames(formClass)) {
             if (name.name == missing)

@@ -15,7 +15,8 @@ namespace TDBVar {
 bool BillSaved = false;
 } // namespace TDBVar
 
-BillEntryForm::BillEntryForm(QWidget* parent) : ui::Form(parent) {}
+BillEntryForm::BillEntryForm(const QString& instanceName, QWidget* parent)
+    : ChildForm(instanceName, parent) {}
 
 QObject* BillEntryForm::control(const QString& name) const {
     if (objectName() == name)
@@ -43,8 +44,14 @@ int BillEntryForm::gridColumn(const QString& gridName, const QString& columnName
     return index;
 }
 
-void BillEntryForm::setGridColumnNames(const QString& gridName, const QStringList& names) {
+void BillEntryForm::setGridColumnNames(const QString& gridName, const QStringList& names,
+                                       const QStringList& iniKeys) {
     columns_.insert(gridName, names);
+    if (iniKeys.isEmpty()) {
+        iniKeys_.remove(gridName);
+        return;
+    }
+    iniKeys_.insert(gridName, iniKeys);
 }
 
 bool BillEntryForm::confirmCloseUnsaved(QAbstractButton* saveButton) {
@@ -75,15 +82,27 @@ void BillEntryForm::sizeForOpener(int widthLess) {
 }
 
 namespace {
-QList<TDBVar::EntryColumn> entryColumnsOf(const grid::StringGrid& grid, const QStringList& names) {
+// The kept columns of a grid with their indexes.
+struct KeptColumns {
+    QList<int> indexes;
     QList<TDBVar::EntryColumn> columns;
+};
+
+KeptColumns keptColumnsOf(const grid::StringGrid& grid, const QStringList& names, const QStringList& keys) {
+    KeptColumns kept;
     for (int i = 0; i < names.size() && i < grid.colCount(); ++i) {
         QString field = names[i];
-        if (field.startsWith("col"))
+        if (!keys.isEmpty()) {
+            if (keys.value(i).isEmpty())
+                continue;
+            field = keys[i].mid(1);
+        } else if (field.startsWith("col")) {
             field = field.mid(3);
-        columns.append({field, grid.colWidth(i)});
+        }
+        kept.indexes.append(i);
+        kept.columns.append({field, grid.colWidth(i)});
     }
-    return columns;
+    return kept;
 }
 } // namespace
 
@@ -91,14 +110,16 @@ void BillEntryForm::loadColumnWidths(const QString& section, const QString& grid
     grid::StringGrid* entryGrid = grid(gridName);
     if (!entryGrid)
         return;
-    QList<TDBVar::EntryColumn> columns = entryColumnsOf(*entryGrid, columns_.value(gridName));
-    TDBVar::LoadColumnWidths(section, columns);
-    for (int i = 0; i < columns.size(); ++i)
-        entryGrid->setColWidth(i, columns[i].width);
+    KeptColumns kept = keptColumnsOf(*entryGrid, columns_.value(gridName), iniKeys_.value(gridName));
+    TDBVar::LoadColumnWidths(section, kept.columns);
+    for (int i = 0; i < kept.columns.size(); ++i)
+        entryGrid->setColWidth(kept.indexes[i], kept.columns[i].width);
 }
 
 bool BillEntryForm::saveColumnWidths(const QString& section, const QString& gridName) {
     const grid::StringGrid* entryGrid = grid(gridName);
     return entryGrid &&
-           TDBVar::SaveColumnWidths(section, entryColumnsOf(*entryGrid, columns_.value(gridName)));
+           TDBVar::SaveColumnWidths(
+               section,
+               keptColumnsOf(*entryGrid, columns_.value(gridName), iniKeys_.value(gridName)).columns);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "core/dialogs/ChildForm.h"
 
 #include <QChar>
 #include <QHash>
@@ -22,11 +22,14 @@ extern bool BillSaved;
 
 // The base of every entry form an opener can create. The opener reaches the
 // form through its port (the fields and routines it sets and calls) and its
-// components by name, as the opener tables list them.
-class BillEntryForm : public ui::Form {
+// components by name, as the opener tables list them. Every entry form is a
+// child window of the main window: the menu's instances carry their instance
+// name and are listed as open; an opener's modal instance carries the class
+// name, is never listed, and so takes no open window's name off the list.
+class BillEntryForm : public ChildForm {
     Q_OBJECT
   public:
-    explicit BillEntryForm(QWidget* parent = nullptr);
+    explicit BillEntryForm(const QString& instanceName, QWidget* parent = nullptr);
 
     // '0' idle or browse, 'A' new, 'E' modify, 'V' audit, '1' turn into stock-in.
     QChar EditMode = QChar('0');
@@ -40,8 +43,11 @@ class BillEntryForm : public ui::Form {
     // The index of a grid column by its name; -1, and one log line, when the
     // grid has no column of that name.
     int gridColumn(const QString& gridName, const QString& columnName) const;
-    // Names the columns of a grid, index by index.
-    void setGridColumnNames(const QString& gridName, const QStringList& names);
+    // Names the columns of a grid, index by index. The widths in "ACol.ini"
+    // are keyed "i" + the name without "col", unless iniKeys gives each
+    // column its key (an empty key: the column's width is not kept).
+    void setGridColumnNames(const QString& gridName, const QStringList& names,
+                            const QStringList& iniKeys = {});
     QStringList gridColumnNames(const QString& gridName) const { return columns_.value(gridName); }
 
     // The save rules: a successful save or delete, Cancel, and the close
@@ -64,4 +70,5 @@ class BillEntryForm : public ui::Form {
 
   private:
     QHash<QString, QStringList> columns_;
+    QHash<QString, QStringList> iniKeys_;
 };

@@ -63,6 +63,8 @@ bool OpenerFrame::create() {
         reportNotInstalled();
         return false;
     }
+    // The frame owns the modal instance and frees it after the run.
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
     if (auto* main = dynamic_cast<QWidget*>(TDBVar::mainWindow()))
         form->setParent(main, Qt::Window);
     // The outbound form builds its grid first.
