@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QTranslator>
 
 namespace ui {
 
@@ -13,11 +18,52 @@ namespace {
 bool terminating = false;
 QString title;
 
+// The program's own mark: three rising bars on blue. Child windows and
+// dialogs inherit it, so no frame falls back to the style's (Qt's) logo.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x1f, 0x5f, 0xbf));
+        painter.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
+        painter.setBrush(Qt::white);
+        const qreal unit = size / 8.0;
+        for (int bar = 0; bar < 3; ++bar) {
+            const qreal height = unit * (2 + 2 * bar);
+            painter.drawRect(QRectF(unit * (1 + 2.2 * bar), size - unit - height, unit * 1.6, height));
+        }
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
+
+bool installQtTranslations(const QLocale& desktop) {
+    static QTranslator* translator = nullptr;
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    else
+        translator = new QTranslator(QCoreApplication::instance());
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLatin1String base("qtbase");
+    const bool loaded =
+        (desktop.language() == QLocale::Chinese &&
+         translator->load(desktop, base, QStringLiteral("_"), folder)) ||
+        translator->load(QLocale(QLocale::Chinese, QLocale::China), base, QStringLiteral("_"), folder);
+    return loaded && QCoreApplication::installTranslator(translator);
+}
 
 void setupApplication() {
     substituteDesignFonts();
     QApplication::setFont(pixelFont(QStringLiteral("宋体"), 12));
+    QApplication::setWindowIcon(programIcon());
+    if (!installQtTranslations(QLocale::system()))
+        qWarning("zuqsoft: Qt's Chinese translations are not installed (qt6-translations-l10n)");
 
     QLocale locale(QLocale::Chinese, QLocale::China);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
