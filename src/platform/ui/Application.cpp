@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -41,6 +42,25 @@ QIcon programIcon() {
     return icon;
 }
 
+// Texts of Qt's dialogs that its Chinese translation lacks (the kinds of the
+// file dialog's list). Installed before Qt's own, which wins where it has one.
+class QtTranslationGaps final : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* sourceText, const char*, int) const override {
+        static const QHash<QByteArray, QString> kinds = {
+            {"Folder", QStringLiteral("文件夹")},
+            {"File", QStringLiteral("文件")},
+            {"%1 File", QStringLiteral("%1 文件")},
+            {"Drive", QStringLiteral("驱动器")},
+        };
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return kinds.value(QByteArray(sourceText));
+    }
+};
+
 } // namespace
 
 bool installQtTranslations(const QLocale& desktop) {
@@ -62,6 +82,11 @@ void setupApplication() {
     substituteDesignFonts();
     QApplication::setFont(pixelFont(QStringLiteral("宋体"), 12));
     QApplication::setWindowIcon(programIcon());
+    static QtTranslationGaps* gaps = nullptr;
+    if (!gaps) {
+        gaps = new QtTranslationGaps(QCoreApplication::instance());
+        QCoreApplication::installTranslator(gaps);
+    }
     if (!installQtTranslations(QLocale::system()))
         qWarning("zuqsoft: Qt's Chinese translations are not installed (qt6-translations-l10n)");
 

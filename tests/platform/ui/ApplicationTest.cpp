@@ -35,7 +35,8 @@ TEST_P(QtTranslations, DialogsAndContextMenusSpeakChinese) {
          {std::pair{"QFileDialog", "Look in:"}, std::pair{"QFileDialog", "File &name:"},
           std::pair{"QPlatformTheme", "Cancel"}, std::pair{"QPlatformTheme", "Open"},
           std::pair{"QColorDialog", "Select Color"}, std::pair{"QFontDialog", "Select Font"},
-          std::pair{"QLineEdit", "&Copy"}, std::pair{"QLineEdit", "Select All"}})
+          std::pair{"QLineEdit", "&Copy"}, std::pair{"QLineEdit", "Select All"},
+          std::pair{"QAbstractFileIconProvider", "Folder"}})
         EXPECT_NE(QCoreApplication::translate(context, text), QString::fromLatin1(text))
             << context << " " << text;
 }
