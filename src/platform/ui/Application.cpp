@@ -78,6 +78,16 @@ bool installQtTranslations(const QLocale& desktop) {
     return loaded && QCoreApplication::installTranslator(translator);
 }
 
+void preferChineseDates() {
+    const auto named = [](const char* variable) {
+        const QByteArray value = qgetenv(variable);
+        return !value.isEmpty() && value != "C" && value != "POSIX" && !value.startsWith("C.");
+    };
+    // LC_ALL, even "C", decides every category.
+    if (qEnvironmentVariableIsEmpty("LC_ALL") && !named("LC_TIME") && !named("LANG"))
+        qputenv("LC_TIME", "zh_CN.UTF-8");
+}
+
 void setupApplication() {
     substituteDesignFonts();
     QApplication::setFont(pixelFont(QStringLiteral("宋体"), 12));

@@ -19,6 +19,11 @@ void setupApplication();
 // no translation is installed.
 bool installQtTranslations(const QLocale& desktop);
 
+// Called before the application object exists: on a desktop that names no
+// locale of its own (none, C or POSIX) Qt's dialogs show dates and times the
+// Chinese way, as the program's own windows do. A desktop locale is kept.
+void preferChineseDates();
+
 // The application title. Kept here rather than as Qt's display name, which the
 // X11 platform would append to every window title.
 QString applicationTitle();

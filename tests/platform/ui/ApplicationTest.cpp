@@ -44,6 +44,38 @@ TEST_P(QtTranslations, DialogsAndContextMenusSpeakChinese) {
 INSTANTIATE_TEST_SUITE_P(Desktops, QtTranslations, testing::ValuesIn(desktops),
                          [](const testing::TestParamInfo<DesktopCase>& info) { return info.param.name; });
 
+// The desktop's locale variables before the program starts, and the time
+// locale Qt's dialogs then read (empty: none set).
+TEST(DesktopLocale, DatesAreChineseUnlessTheDesktopNamesALocale) {
+    const struct {
+        const char* lcAll;
+        const char* lcTime;
+        const char* lang;
+        const char* time;
+    } cases[] = {
+        {"", "", "", "zh_CN.UTF-8"},
+        {"", "", "C.UTF-8", "zh_CN.UTF-8"},
+        {"", "C", "POSIX", "zh_CN.UTF-8"},
+        {"", "", "de_DE.UTF-8", ""},
+        {"", "en_GB.UTF-8", "C", "en_GB.UTF-8"},
+        {"C.UTF-8", "", "", ""},
+        {"zh_TW.UTF-8", "", "", ""},
+    };
+    const char* variables[] = {"LC_ALL", "LC_TIME", "LANG"};
+    QByteArray saved[3];
+    for (int i = 0; i < 3; ++i)
+        saved[i] = qgetenv(variables[i]);
+    for (const auto& c : cases) {
+        const char* values[] = {c.lcAll, c.lcTime, c.lang};
+        for (int i = 0; i < 3; ++i)
+            qputenv(variables[i], values[i]);
+        ui::preferChineseDates();
+        EXPECT_EQ(qgetenv("LC_TIME"), QByteArray(c.time)) << c.lcAll << "|" << c.lcTime << "|" << c.lang;
+    }
+    for (int i = 0; i < 3; ++i)
+        qputenv(variables[i], saved[i]);
+}
+
 TEST(ProgramIcon, EveryFrameCarriesTheProgramsIconNotTheStylesLogo) {
     QMdiArea area;
     QMdiSubWindow* frame = area.addSubWindow(new QWidget);
