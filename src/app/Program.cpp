@@ -67,6 +67,7 @@ int runProgram(int argc, char** argv) {
     // there, not wait for a terminal nobody watches.
     if (!std::freopen("/dev/null", "r", stdin))
         qWarning("zuqsoft: standard input stays open");
+    ui::preferChineseDates();
     QApplication app(argc, argv);
     ui::setupApplication();
     QtMessagePort messagePort;

@@ -18,6 +18,7 @@
 #include "partners/Register.h"
 
 #include "support/ChainDatabase.h"
+#include "support/CutOff.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -285,6 +286,18 @@ TEST_F(ClientInTest, ModifyRewritesTheBillCopiesAndMovesTheTopUpsOfAChangedCard)
                      "ComUnit_ID)"),
               "1:88000002,2:88000001");
     partners::RunRecordForm = [](ui::Form& form) { form.showModal(); };
+}
+
+// Every caption and field of the record shows whole, on both pages.
+TEST_F(ClientInTest, EveryCaptionAndFieldShowsWholeOnBothPages) {
+    auto form = newEntry();
+    form->show();
+    for (int page = 0; page < form->pcClient->count(); ++page) {
+        form->pcClient->setCurrentIndex(page);
+        const QStringList cut = cutOffTexts(*form);
+        EXPECT_TRUE(cut.isEmpty()) << form->pcClient->tabText(page).toStdString()
+                                   << cut.join('\n').toStdString();
+    }
 }
 
 TEST_F(ClientInTest, TheClientTypeChoosesThePageAndTheDefaultsOfANewClient) {

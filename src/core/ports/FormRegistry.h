@@ -21,6 +21,8 @@ class FormRegistry {
     void add(const QStringList& names, const Factory& factory);
     // True when a form is registered under the name.
     bool contains(const QString& name) const { return factories_.contains(name); }
+    // Every name a form is registered under, in no particular order.
+    QStringList names() const { return factories_.keys(); }
     // Shows the form as a child window of the main window; a name nothing is
     // registered under opens the placeholder under that name. The window
     // shown, or null when there is no main window to show it in.

@@ -221,7 +221,9 @@ void QueryWindow::setUpFields() {
     QList<QueryField> designed;
     for (int i = 0; i < QSearch.fieldCount(); ++i) {
         const db::Field& field = QSearch.field(i);
-        QueryField entry{field.name, field.name};
+        // A column of the view the window does not design (a code id, a
+        // running total) is neither offered nor shown under its raw name.
+        QueryField entry{field.name, field.name, 0, false};
         for (const QueryField& own : std::as_const(fields_)) {
             if (own.name.compare(field.name, Qt::CaseInsensitive) == 0)
                 entry = own;

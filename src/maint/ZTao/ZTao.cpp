@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 bool onAccountSetServer(const QString& refusal) {
@@ -67,7 +69,7 @@ TZTao_F::TZTao_F(QWidget* parent) : ui::Form(parent) {
              {170, 202, 370, 20}},
             {"lBakStep1b",
              ui::make<QLabel>(lBakStep1b),
-             "系统盘以外的磁盘，如D盘/E盘等",
+             "另一块磁盘或移动硬盘、U盘等可移动存储上",
              {184, 222, 356, 20}},
             {"lBakStep2",
              ui::make<QLabel>(lBakStep2),
@@ -78,6 +80,18 @@ TZTao_F::TZTao_F(QWidget* parent) : ui::Form(parent) {
         });
     lZTPath->setText(TrSetup.ProgramFolder + "ZT目录下，再切换到该帐套即可");
     lNewZTPath->setText("帐套路径：" + TrSetup.ProgramFolder + "ZT");
+    // The paths are as long as the workstation folder's: the window widens to
+    // show them whole, its texts and its return button with it.
+    const int wide = std::max(width(), std::max(lNewZTPath->x() + lNewZTPath->sizeHint().width(),
+                                                lZTPath->x() + lZTPath->sizeHint().width()) +
+                                           20);
+    if (wide > width()) {
+        for (QLabel* text : findChildren<QLabel*>())
+            text->resize(wide - 20 - text->x(), text->height());
+        btnExit->move(btnExit->x() + wide - width(), btnExit->y());
+        setFixedSize(wide, height());
+        ui::centreOnScreen(this);
+    }
     QDir().mkpath(maint::AccountSetFolder());
     setCancelButton(btnExit);
     connect(btnBak, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnBakClick(); }); });

@@ -140,9 +140,11 @@ void TsLogQry_F::buildConditionPanel() {
     eCode->OnBtnClick = [this] { pickOperator(); };
     eInt->setMaxLength(9);
     eFloat->setMaxLength(10);
+    // The code edit holds the value's place until a field is chosen, as in
+    // every query window.
     for (QWidget* editor :
-         {static_cast<QWidget*>(eCode), static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eDate),
-          static_cast<QWidget*>(eString), static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)})
+         {static_cast<QWidget*>(pCode_Name), static_cast<QWidget*>(eDate), static_cast<QWidget*>(eString),
+          static_cast<QWidget*>(eInt), static_cast<QWidget*>(eFloat)})
         editor->hide();
     bBack->setEnabled(false);
     for (QObject* watched :

@@ -178,7 +178,8 @@ void TClientIn_F::build() {
         const QString column = QString::fromLatin1(row.column);
         QWidget* page = pages[row.page];
         const int at = place[row.page]++;
-        const int x = 6 + (at % 3) * 262;
+        // Three columns that end inside the pages' frames (the tabs take 6 px).
+        const int x = 6 + (at % 3) * 258;
         const int y = top[row.page] + (at / 3) * 27;
         auto* caption = new QLabel(QString::fromUtf8(row.caption), page);
         caption->setObjectName("l" + column);

@@ -32,7 +32,7 @@ const QList<QueryField>& MemberListFields() {
         {"Cn_Birth", "对应阳历", 0, false},
         {"ClientType_Name", "客户类别", 1},
         {"Client_Property", "客户属性"},
-        {"E_Mail", "E_Mail"},
+        {"E_Mail", "电子邮箱"},
         {"IDcard", "证件号码"},
         {"Post_Addr", "通讯地址"},
         {"PostNo", "邮编"},

@@ -82,7 +82,7 @@ QList<QueryField> clientListFields() {
         {"Mobile", "手机"},
         {"Post_Addr", "通讯地址"},
         {"Web_Addr", "网址"},
-        {"E_Mail", "E_Mail"},
+        {"E_Mail", "电子邮箱"},
         {"Fax", "传真"},
         {"PostNo", "邮编"},
         {"Client_Com", "所在单位"},

@@ -33,7 +33,13 @@ void DataGrid::setDataset(const db::Dataset* dataset) {
 void DataGrid::refresh() {
     if (columns_.isEmpty() && dataset_) {
         for (int i = 0; i < dataset_->fieldCount(); ++i)
-            fitWidth(addColumn(dataset_->field(i).name, dataset_->field(i).displayLabel), i);
+            addColumn(dataset_->field(i).name, dataset_->field(i).displayLabel);
+    }
+    if (dataset_) {
+        for (DataGridColumn& column : columns_) {
+            if (column.fitsRows)
+                fitWidth(column, dataset_->fieldIndex(column.fieldName));
+        }
     }
     rows_.reset(dataset_);
     focusedRow_ = -1;
@@ -93,15 +99,21 @@ DataGridColumn& DataGrid::addColumn(const QString& fieldName, const QString& cap
     column.fieldName = fieldName;
     column.caption = caption;
     column.width = qMax(64, fontMetrics().horizontalAdvance(caption) + 16);
+    column.fitsRows = true;
     columns_.append(column);
     return columns_.last();
 }
 
-// Wide enough for the first rows' texts, as a designer would have made it.
+// Wide enough for the first rows' texts, as a designer would have made it,
+// up to a width that leaves room for other columns (a long remark stays cut).
 void DataGrid::fitWidth(DataGridColumn& column, int field) {
+    if (field < 0)
+        return;
+    const int widest = qMax(column.width, fontMetrics().horizontalAdvance(QString(20, QChar(0x4e2d))) + 16);
     const int sampled = qMin(dataset_->recordCount(), 100);
     for (int record = 0; record < sampled; ++record)
-        column.width = qMax(column.width, fontMetrics().horizontalAdvance(shownText(record, field)) + 16);
+        column.width =
+            qMax(column.width, qMin(widest, fontMetrics().horizontalAdvance(shownText(record, field)) + 16));
 }
 
 void DataGrid::moveColumn(int from, int to) {
@@ -658,6 +670,7 @@ void DataGrid::mouseMoveEvent(QMouseEvent* event) {
         drag_.moved || (drag_.at - drag_.start).manhattanLength() >= QApplication::startDragDistance();
     if (drag_.kind == Drag::Resize) {
         columns_[drag_.index].width = qMax(8, drag_.startWidth + drag_.at.x() - drag_.start.x());
+        columns_[drag_.index].fitsRows = false;
         columnsChanged();
     }
     viewport()->update();

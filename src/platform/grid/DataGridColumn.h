@@ -29,6 +29,9 @@ struct DataGridColumn {
     QColor color;         // cell background; invalid: the grid's own
     bool centred = false; // cells centred rather than aligned by their type
     int band = 0;         // index into the grid's bands, when it has any
+    // A column widens to the texts of the rows it shows (never narrows) until
+    // the user or a saved layout gives it a width.
+    bool fitsRows = false;
     SummaryKind footerKind = SummaryKind::None;
     QString footerFormat; // text::formatFloat pattern of a footer sum or count; empty: shortest form
 

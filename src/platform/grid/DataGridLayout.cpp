@@ -23,7 +23,10 @@ void readColumn(DataGridColumn& c, const QString& text) {
     const QStringList parts = text.split(',');
     if (parts.size() < 5)
         return;
-    c.width = parts[0].toInt() > 0 ? parts[0].toInt() : c.width;
+    if (parts[0].toInt() > 0) {
+        c.width = parts[0].toInt();
+        c.fitsRows = false;
+    }
     c.visible = parts[1] == QLatin1String("1") && !c.systemHidden();
     c.tag = parts[2].toInt();
     c.band = parts[3].toInt();

@@ -8,7 +8,6 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/workstation/Settings.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/WaitCursor.h"
@@ -107,8 +106,10 @@ void TServerLink_F::btnHelpClick() {
     const QString port = IsFirebird() ? "3050" : "1433";
     TMVars::ShowHelpText(
         "首先：要能ping通服务器的IP地址。\r\n注：服务器的IP地址必须是固定不变的，不能设置为“自动获得IP地址”"
-        "的方式。\r\n服务器连接不上的解决办法：\r\n方案1：关闭服务器上的控制面板->window防火墙\r\n"
-        "方案2：设置服务器上的window防火墙->例外->添加端口->名称：zuq 端口号：" +
-        port + " 协议：TCP\r\n方案3：设置服务器上的window防火墙->例外->添加程序->浏览->选择" +
-        ui::applicationTitle() + "\r\n");
+        "的方式。\r\n服务器连接不上的解决办法：\r\n方案1：在服务器的防火墙中放行端口号：" +
+        port + " 协议：TCP（如 sudo ufw allow " + port +
+        "/tcp，或 sudo firewall-cmd --permanent --add-port=" + port +
+        "/tcp 后再 sudo firewall-cmd --reload）\r\n方案2：确认服务器上的数据库服务已启动并在该端口监听（如 "
+        "sudo ss -ltn | grep " +
+        port + "）\r\n");
 }

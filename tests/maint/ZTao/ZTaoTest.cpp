@@ -3,6 +3,7 @@
 
 #include "core/records/PrnInfor.h"
 #include "core/sql/SqlExec.h"
+#include "support/CutOff.h"
 #include "support/FixedClock.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 
 #include "support/QtPrinters.h"
@@ -44,6 +46,19 @@ class ZTaoTest : public ServicesFixture {
     RecordingShell shell;
     ScriptedFileDialogsScope dialogs;
 };
+
+// The set folder's path is as long as the workstation folder's; the advice
+// is for this system's disks.
+TEST_F(ZTaoTest, ItsTextsShowWholeAndAdviseAnotherDisk) {
+    TrSetup.ProgramFolder = ws.folder() + "工作站/.local/share/zuqsoft/kestrix/";
+    TZTao_F form;
+    form.show();
+    const QStringList cut = cutOffTexts(form);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+    EXPECT_TRUE(form.lZTPath->text().startsWith(TrSetup.ProgramFolder));
+    for (const QLabel* text : form.findChildren<QLabel*>())
+        EXPECT_FALSE(text->text().contains("D盘")) << text->text().toStdString();
+}
 
 TEST_F(ZTaoTest, ANewSetNameMustBeAFreeFileNameInTheSetFolder) {
     TZTao_F form;

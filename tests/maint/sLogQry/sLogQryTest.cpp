@@ -81,6 +81,9 @@ TEST_F(LogQueryTest, OpensWithItsColumnsAndNoRowsThenListsEverything) {
     EXPECT_EQ(form.QSearch.recordCount(), 0);
     EXPECT_FALSE(form.cbDate->isChecked());
     EXPECT_EQ(form.eBeginDate->date(), QDate(2024, 5, 1));
+    EXPECT_EQ(form.findChild<QLineEdit*>("eCode"), form.eCode);
+    EXPECT_FALSE(form.eCode->isHidden()) << "查询值 has its edit before a field is chosen";
+    EXPECT_TRUE(form.pCode_Name->isHidden());
 
     form.bAppendClick();
 

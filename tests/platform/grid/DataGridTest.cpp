@@ -287,3 +287,44 @@ TEST_F(DataGridTest, APagedDatasetIsAskedForRowsNearTheEndAndForAllBeforeTheLast
     QTest::keyClick(&grid, Qt::Key_Home);
     EXPECT_EQ(grid.focusedRow(), 0) << "row select: Home is the first row";
 }
+
+namespace {
+
+// A query window opens its grid on no rows, then queries: names and dates
+// are not cut at the widths their captions gave, a long remark stops at a
+// width that leaves room for the others, and a width the user dragged holds.
+TEST(DataGridWidths, ColumnsMadeForFieldsWidenToTheirRowsUntilTheUserSizesThem) {
+    TempDatabase database;
+    database.exec("create table R (NAME varchar(40), MAN varchar(10), IN_DATE date, REMARK varchar(200))");
+    database.exec("insert into R values ('头孢氨苄胶囊（0.25g*24粒）', '超级管理员', '2026-12-25', '" +
+                  QString(60, QChar(0x957f)) + "')");
+    db::Dataset rows{database.connection()};
+    rows.setSql("select * from R where 1=0");
+    ASSERT_TRUE(rows.open());
+    grid::DataGrid grid;
+    grid.setDataset(&rows);
+    const int remarkBefore = grid.column(3).width;
+
+    rows.setSql("select * from R");
+    ASSERT_TRUE(rows.open());
+    grid.refresh();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GT(grid.column(column).width, grid.fontMetrics().horizontalAdvance(grid.cellText(0, column)))
+            << grid.cellText(0, column).toStdString();
+    EXPECT_GT(grid.column(3).width, remarkBefore);
+    EXPECT_LT(grid.column(3).width, grid.fontMetrics().horizontalAdvance(grid.cellText(0, 3)) / 2);
+
+    grid.resize(1200, 300);
+    grid.show();
+    const QRect title = grid.titleRect(0);
+    const QPoint edge(title.right() - 1, title.center().y());
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, edge);
+    QTest::mouseMove(grid.viewport(), edge - QPoint(40, 0));
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, edge - QPoint(40, 0));
+    const int dragged = grid.column(0).width;
+    EXPECT_LT(dragged, title.width());
+    grid.refresh();
+    EXPECT_EQ(grid.column(0).width, dragged);
+}
+
+} // namespace

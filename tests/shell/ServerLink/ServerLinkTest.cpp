@@ -112,8 +112,10 @@ TEST_F(ServerLinkTest, TheFirewallHintNamesThePortOfTheDatabaseKind) {
         TServerLink_F form;
         messages.port.answer(ui::AnswerOk);
         form.btnHelp->click();
-        EXPECT_TRUE(messages.port.shown.takeLast().text.contains(QString("端口号：") + port + " 协议：TCP"))
-            << kind;
+        const QString help = messages.port.shown.takeLast().text;
+        EXPECT_TRUE(help.contains(QString("端口号：") + port + " 协议：TCP")) << kind;
+        EXPECT_TRUE(help.contains(QString("sudo ufw allow ") + port + "/tcp")) << "the server's own firewall";
+        EXPECT_FALSE(help.contains("window")) << "no Windows control panel";
     }
 }
 
