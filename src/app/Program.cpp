@@ -87,6 +87,7 @@ int runProgram(int argc, char** argv) {
     QApplication::processEvents();
 
     TDM_F dataModule;
+    dataModule.restarted = QCoreApplication::arguments().contains(restartedRunArgument);
     int exitCode = 1;
     try {
         dataModule.ACDMCreate(executable);

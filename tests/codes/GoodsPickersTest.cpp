@@ -408,8 +408,9 @@ TEST(GoodsPickers, StockOnHandInItsEightVariants) {
         EXPECT_EQ(call.request.fieldCount, call.request.fields.size());
         EXPECT_EQ(call.request.captions.value(0), "商品名称");
         EXPECT_EQ(call.request.captions.value(2), "仓　库");
-        if (!c.held)
+        if (!c.held) {
             EXPECT_EQ(call.request.searchColumn, 3);
+        }
         EXPECT_EQ(call.request.initText, "");
         EXPECT_TRUE(shell::PickGridSumsAtOnce(call.request.sql));
         const QStringList shown = QStringList(call.request.fields)

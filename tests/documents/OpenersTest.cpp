@@ -252,8 +252,9 @@ TEST_F(OpenersFixture, AfterTheRunTheCallersListFollowsTheSave) {
         TDBVar::OpenStockInBill(query, &grid, '0');
         EXPECT_EQ(query.recordCount(), c.rowsAfter);
         EXPECT_EQ(query.text("InWare_No"), c.numberAfter);
-        if (c.saved)
+        if (c.saved) {
             EXPECT_EQ(grid.focusedRecord(), query.recNo());
+        }
     }
 }
 

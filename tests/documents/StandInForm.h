@@ -88,7 +88,7 @@ class StandInForm final : public BillEntryForm,
                 continue;
             }
             if (child->objectName().isEmpty() ||
-                qobject_cast<QFrame*>(child) && !qobject_cast<QLabel*>(child))
+                (qobject_cast<QFrame*>(child) && !qobject_cast<QLabel*>(child)))
                 continue;
             if (!qobject_cast<QAbstractButton*>(child) || qobject_cast<QCheckBox*>(child)) {
                 auto* name = new QLabel(child->objectName().mid(1), this);

@@ -217,8 +217,9 @@ TEST_F(CatalogueQuery, GridColumnsFollowSwitchesRightsAndKinds) {
             EXPECT_TRUE(shown(form, column)) << column.toStdString();
         for (const QString& column : c.hiddenColumns)
             EXPECT_FALSE(shown(form, column)) << column.toStdString();
-        if (c.visibleCount >= 0)
+        if (c.visibleCount >= 0) {
             EXPECT_EQ(form.dxDBGrid1->visibleColumnCount(), c.visibleCount);
+        }
     }
 }
 

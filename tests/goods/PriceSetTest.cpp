@@ -434,8 +434,9 @@ TEST_F(PriceSetting, ChecksBeforeASave) {
             messages.port.answer(reply);
         EXPECT_EQ(form.CheckRowsBeforeSave(), c.saves) << c.name;
         EXPECT_EQ(int(messages.port.shown.size()) - before, int(c.replies.size())) << c.name;
-        if (!c.saves)
+        if (!c.saves) {
             EXPECT_EQ(g->col(), c.stopCol) << c.name;
+        }
     }
     EXPECT_EQ(messages.port.shown.last().text, "自设编号不能超过15位");
 }

@@ -555,8 +555,9 @@ TEST_F(Dictionary, RowCommandsAskAboutTheCurrentRow) {
         ASSERT_EQ(popups.calls.size(), 1) << item;
         const QString sql = popups.calls[0].request.sql;
         EXPECT_TRUE(sql.contains("01020001")) << item << ": " << sql.toStdString();
-        if (QString::fromUtf8(item) == "同型号有库存的...")
+        if (QString::fromUtf8(item) == "同型号有库存的...") {
             EXPECT_TRUE(sql.contains("Material_Pattern = '500g'")) << sql.toStdString();
+        }
     }
 
     menuItem(*form.pmdxGrid, "零售价 < 进货价")->trigger();

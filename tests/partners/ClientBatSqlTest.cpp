@@ -285,9 +285,10 @@ TEST_F(ClientBatSqlTest, AnIdTakenMeanwhileIsRenumberedWithoutABox) {
     QSqlDatabase other = QSqlDatabase::cloneDatabase(database.database.connection(), "other workstation");
     ASSERT_TRUE(other.open()) << other.lastError().text().toStdString();
     const partners::BatchSaveResult result = checkAndSave(cells, [&other](int row, int) {
-        if (row == 1)
+        if (row == 1) {
             EXPECT_TRUE(QSqlQuery(other).exec("insert into aClient (ComUnit_ID, Client_ID, ClientType_ID, "
                                               "Client_Name) values ('1', '01000002', '01', '别的工作站')"));
+        }
     });
     other.close();
     EXPECT_FALSE(result.stop);

@@ -122,9 +122,10 @@ TEST_F(ClientBatTest, OpensWithTheFormsFixedTypeOrAPickedOne) {
         entry.btnBatAddClick();
         EXPECT_EQ(opened, test.opened);
         EXPECT_EQ(popups.calls.size(), test.typeFixed ? 0 : 1);
-        if (!test.typeFixed)
+        if (!test.typeFixed) {
             EXPECT_TRUE(popups.last().request.sql.contains(
                 " and ClientType_ID<>'00' and ClientType_ID<>'02' and ClientType_ID<>'04' "));
+        }
         if (!opened.isEmpty()) {
             EXPECT_EQ(caption, "成批新建客户");
             EXPECT_EQ(size, QSize(799, 538)) << "the offscreen screen is 800 pixels wide";

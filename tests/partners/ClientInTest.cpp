@@ -186,8 +186,9 @@ TEST_F(ClientInTest, TheCardIsSuggestedByTheNumberingParameter) {
         EXPECT_EQ(form->eLeaguerCard_Pre->text(), c.prefix);
         EXPECT_EQ(form->eLeaguer_Card->text(), c.suffix);
         EXPECT_EQ(!form->eLeaguerCard_Pre->isHidden(), c.prefixShown);
-        if (c.source == QLatin1String("I"))
+        if (c.source == QLatin1String("I")) {
             EXPECT_EQ(form->eLeaguer_Card->MaxLength, 15);
+        }
     }
 }
 

@@ -10,19 +10,24 @@
 #include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlLang.h"
 #include "core/startup/HelperLifecycle.h"
+#include "core/startup/StartupProgress.h"
 #include "core/workstation/ErrorLog.h"
 #include "core/workstation/Settings.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbClient.h"
+#include "platform/sys/Clock.h"
 #include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessagePort.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSqlDatabase>
+#include <QTimer>
 
 #include <optional>
 
@@ -75,6 +80,7 @@ bool bringToCurrentStructure(const QString& building) {
     QString error;
     if (!TMVars::connector().connectFirebird(location, error))
         return refuseStart("无法打开新建的数据库 " + building + "\r\n" + error);
+    ShowStartupPhase(QStringLiteral("正在检查数据库结构"));
     // The client library has just made the file, so the script runner can
     // create the chain's procedures (start-up confirms it only later).
     TMVars::state().FbScriptReady = true;
@@ -84,6 +90,7 @@ bool bringToCurrentStructure(const QString& building) {
 }
 
 bool makeDatabase(const QString& path, const QString& building) {
+    ShowStartupPhase(QStringLiteral("正在建立数据库"));
     const auto& maker = bindings().databaseFileMaker;
     const QString error = maker ? maker(building, TrSetup.ProductCode) : makeEmptyDatabase(building, {});
     if (!error.isEmpty()) {
@@ -169,11 +176,42 @@ void setTitles() {
     ui::setApplicationTitle(title + " " + TrSetup.Version);
 }
 
-bool connect() {
+// The run before a restarted one ends at once; only one that hangs is waited
+// for this long.
+constexpr qint64 previousRunWaitMs = 2 * 60 * 1000;
+constexpr int lockCheckIntervalMs = 200;
+
+// A restarted run may begin while the run that started it still holds the
+// embedded database: that run's engine keeps the file locked while it has it
+// open, and the lock goes with the run at the latest. The connect after the
+// wait tells what it finds.
+void waitForThePreviousRun() {
+    if (!IsFirebird() || TrSetup.FbEmbedded == 'N')
+        return;
+    const QString path = TMVars::FirebirdLocationOf(TrSetup.Database).database;
+    const qint64 end = sys::clock().msecsSinceEpoch() + previousRunWaitMs;
+    for (bool told = false; sys::lockedExclusively(path) && sys::clock().msecsSinceEpoch() < end;
+         told = true) {
+        if (!told) {
+            qInfo("zuqsoft: waiting for the run before to release the database %s", qUtf8Printable(path));
+            ShowStartupPhase(QStringLiteral("正在等待上一次运行的程序释放数据库"));
+        }
+        QEventLoop pause;
+        QTimer::singleShot(lockCheckIntervalMs, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+}
+
+bool connect(bool restarted) {
     if (!TMVars::EnsureDatabaseService(TrSetup.Server, TrSetup.DBUser, TrSetup.DBPassword))
         return true;
     std::optional<QLockFile> creationLock;
-    if (!ensureEmbeddedDatabase(creationLock) || !TMVars::ConnectDatabase(TrSetup.Database))
+    if (!ensureEmbeddedDatabase(creationLock))
+        return false;
+    if (restarted)
+        waitForThePreviousRun();
+    ShowStartupPhase(QStringLiteral("正在连接数据库"));
+    if (!TMVars::ConnectDatabase(TrSetup.Database))
         return false;
     rememberDatabase();
     TMVars::state().SharedQuery = std::make_shared<db::Dataset>(TMVars::state().Connection);
@@ -195,7 +233,7 @@ void TDM_F::ACDMCreate(const QString& executablePath) {
     TDBVar::FillSqlLang();
     if (!CheckRunPath())
         return;
-    if (!connect() || ui::terminationRequested())
+    if (!connect(restarted) || ui::terminationRequested())
         return;
     TrSetup.RemoteClient = TMVars::IsLocalServer() ? 'N' : 'Y';
     if (!IsFirebird())
@@ -203,6 +241,19 @@ void TDM_F::ACDMCreate(const QString& executablePath) {
     ui::setApplicationTitle(ui::applicationTitle() + " F ");
     TSysPara.TitleWithVersion += " F ";
     TMVars::state().FbScriptReady = TMVars::CopyFirebirdClientFiles();
+}
+
+void TDM_F::ReleaseDatabase() {
+    TMVars::state().SharedQuery.reset();
+    TMVars::state().SharedQuery2.reset();
+    TMVars::state().Connection.close();
+    // Windows and checks may keep connections of their own; one made by
+    // another thread is not this thread's to close (and reads as invalid).
+    for (const QString& name : QSqlDatabase::connectionNames()) {
+        QSqlDatabase connection = QSqlDatabase::database(name, false);
+        if (connection.isValid())
+            connection.close();
+    }
 }
 
 void TDM_F::DataModuleDestroy() {

@@ -2,6 +2,7 @@
 
 #include "core/records/Products.h"
 #include "core/records/TrSetup.h"
+#include "core/startup/StartupProgress.h"
 #include "core/startup/StartupQueries.h"
 #include "core/workstation/Settings.h"
 #include "platform/sys/IniFile.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Layout.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -25,7 +28,39 @@ void setPanelColor(QFrame* panel, const QColor& color) {
     panel->setPalette(palette);
 }
 
+// The splash start-up shows (the program's StartBmp_F); null before and after.
+TStartBmp_F* currentSplash = nullptr;
+QString startupPhase;
+
+// Painting the splash takes a few milliseconds and a new database is made in
+// thousands of steps: the line takes every step, the splash is painted with
+// the latest at most this often, and at once for a new phase and its first
+// step.
+constexpr qint64 paintIntervalMs = 100;
+QElapsedTimer sincePaint;
+
+void showStepLine(const QString& text) {
+    if (!currentSplash)
+        return;
+    currentSplash->lStep->setText(text);
+    if (sincePaint.isValid() && !sincePaint.hasExpired(paintIntervalMs))
+        return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    sincePaint.start();
+}
+
 } // namespace
+
+void ShowStartupPhase(const QString& phase) {
+    startupPhase = phase;
+    sincePaint.invalidate();
+    showStepLine(phase + QStringLiteral("……"));
+    sincePaint.invalidate();
+}
+
+void ShowStartupStep(const QString& object) {
+    showStepLine(startupPhase + QStringLiteral("：") + object);
+}
 
 int SplashCaptionLeft(int formWidth, int labelWidth, int captionBytes, int designLeft) {
     if (captionBytes == 18)
@@ -54,18 +89,26 @@ TStartBmp_F::TStartBmp_F(QWidget* parent) : ui::Form(parent) {
                          {"lSysName", ui::make<QLabel>(lSysName), {}, {designNameLeft, 84}, nameFont},
                          {"lWebSite", ui::make<QLabel>(lWebSite), "www.zuqsoft.example", {10, 176}, lineFont},
                          {"lCompany", ui::make<QLabel>(lCompany), "ZuqSoft 软件工作室", {10, 196}, lineFont},
+                         {"lStep", ui::make<QLabel>(lStep), {}, {10, 146, 359, 18}, lineFont},
                      });
     pBack->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pBack->setAutoFillBackground(true);
     setPanelColor(pBack, designColor());
     Image1->setScaledContents(true);
-    for (QLabel* label : {lSysName, lWebSite, lCompany}) {
+    for (QLabel* label : {lSysName, lWebSite, lCompany, lStep}) {
         label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         label->hide();
     }
+    lStep->show();
+    currentSplash = this;
 
     if (const QScreen* screen = this->screen())
         move(screen->geometry().center() - rect().center());
+}
+
+TStartBmp_F::~TStartBmp_F() {
+    if (currentSplash == this)
+        currentSplash = nullptr;
 }
 
 void TStartBmp_F::FormCreate(const QString& programFolder, const QString& productCode) {

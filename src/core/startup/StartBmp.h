@@ -10,6 +10,7 @@ class TStartBmp_F : public ui::Form {
     Q_OBJECT
   public:
     explicit TStartBmp_F(QWidget* parent = nullptr);
+    ~TStartBmp_F() override;
 
     // Prepares the splash for the product; reads the database kind from the
     // workstation folder's APara.ini, takes "start.jpg" from the resources when
@@ -25,6 +26,8 @@ class TStartBmp_F : public ui::Form {
     QLabel* lSysName;
     QLabel* lWebSite;
     QLabel* lCompany;
+    // What start-up is doing (StartupProgress.h).
+    QLabel* lStep;
 };
 
 // The system-name label's left edge: centred by its width, then moved left by

@@ -15,11 +15,6 @@ QList<LineField> textLines(const QStringList& columns) {
     return lines;
 }
 
-QList<LineField> operator+(QList<LineField> a, const QList<LineField>& b) {
-    a.append(b);
-    return a;
-}
-
 const QStringList goodsText = {"Material_ID",      "Material_Name", "MaterialUnit_Name",
                                "Material_Pattern", "Color_Name",    "Create_Addr"};
 

@@ -15,4 +15,8 @@ bool renameOver(const QString& from, const QString& to);
 // old file of that name is removed first. False when not all was written.
 bool writePrivateFile(const QString& path, const QByteArray& bytes);
 
+// True while another opening of the file holds an exclusive lock on it (the
+// embedded Firebird engine does on its database); false for a missing file.
+bool lockedExclusively(const QString& path);
+
 } // namespace sys

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QUrl>
 
+#include <unistd.h>
+
 namespace sys {
 
 namespace {
@@ -20,6 +22,7 @@ class DesktopShell final : public Shell {
     }
 
     bool startDetached(const QString& program, const QStringList& arguments) override {
+        keepOpenFilesFromChildren();
         return QProcess::startDetached(program, arguments);
     }
 
@@ -44,6 +47,12 @@ DesktopShell desktopShell;
 Shell* currentShell = &desktopShell;
 
 } // namespace
+
+// Descriptors opened without "close on exec" (the database engine's among
+// them) get it; this program keeps them open.
+void keepOpenFilesFromChildren() {
+    ::close_range(3, ~0U, CLOSE_RANGE_CLOEXEC);
+}
 
 Shell& shell() {
     return *currentShell;

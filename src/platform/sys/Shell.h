@@ -19,6 +19,11 @@ class Shell {
     virtual bool copyFile(const QString& source, const QString& target) = 0;
 };
 
+// Makes the files this program has open now ones that the programs it starts
+// do not inherit: one that kept the embedded database engine's file would keep
+// the database locked after this program has ended.
+void keepOpenFilesFromChildren();
+
 // The shell in use: the desktop's unless another was installed.
 Shell& shell();
 // Installs a shell (not owned); nullptr restores the desktop's.

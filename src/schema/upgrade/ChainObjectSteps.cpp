@@ -1,6 +1,7 @@
 #include "schema/upgrade/ChainObjectSteps.h"
 
 #include "core/ports/Progress.h"
+#include "core/startup/StartupProgress.h"
 #include "platform/db/SqlText.h"
 #include "schema/render/InstalledProcedures.h"
 #include "schema/render/Probes.h"
@@ -35,6 +36,7 @@ bool exists(Upgrade& upgrade, const QString& probe) {
 }
 
 bool createFbView(Upgrade& upgrade, const ChainView& view) {
+    ShowStartupStep(view.name);
     if (exists(upgrade, probe::firebirdViewCount(view.name)) && !upgrade.exec("DROP VIEW " + view.name))
         return false;
     TDBVar::StepLoginProgress(1);
@@ -150,6 +152,7 @@ bool createFbProcedures(Upgrade& upgrade, ProcedureStep step) {
     for (const ChainProcedure& procedure : registeredProcedures()) {
         if (procedure.step != step || !inGroup(procedure.products, upgrade.productCode))
             continue;
+        ShowStartupStep(procedure.name);
         if (!dependentsDropped(upgrade, procedure) || !dropFbProcedure(upgrade, procedure.name) ||
             !runScript(upgrade, procedure.script, true))
             return false;

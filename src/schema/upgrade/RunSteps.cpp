@@ -1,5 +1,7 @@
 #include "schema/upgrade/RunSteps.h"
 
+#include "core/startup/StartupProgress.h"
+
 namespace schema {
 
 namespace {
@@ -29,7 +31,10 @@ Steps onlyWhen(const QString& probe, Step::When when, Steps steps) {
 
 bool runSteps(const Steps& steps, StatementRunner& runner) {
     for (const Step& step : steps) {
-        if (due(step, runner) && !runner.exec(step.sql))
+        if (!due(step, runner))
+            continue;
+        ShowStartupStep(step.object);
+        if (!runner.exec(step.sql))
             return false;
     }
     return true;

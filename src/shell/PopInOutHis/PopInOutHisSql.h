@@ -9,9 +9,9 @@
 namespace shell {
 
 struct InOutHistoryRequest {
-    QString itemId;
-    QString storeId;           // empty: every store
-    QString operatorName;      // the operator's own rows under the restrictions
+    QString itemId = {};
+    QString storeId = {};      // empty: every store
+    QString operatorName = {}; // the operator's own rows under the restrictions
     bool ownRowsOnly = false;  // restriction VT: rows the operator entered
     bool ownSalesOnly = false; // restriction XF: the operator's own sales
     bool inAudit = false;      // only passed stock-in lines count

@@ -193,8 +193,9 @@ TEST(SMEdit, ANumberFieldTakesAPasteWholeOrRefusesItWithABox) {
         bringIn(field, c.way, c.incoming);
         EXPECT_EQ(field->text(), c.expected);
         ASSERT_EQ(messages.port.shown.size(), c.refused ? 1 : 0);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(messages.port.shown[0].text, "粘贴的内容含有不能输入的字符或超出长度，未粘贴！");
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 #include "core/startup/SystemParameters.h"
 #include "core/workstation/Settings.h"
 #include "platform/db/Connection.h"
+#include "platform/sys/Clock.h"
+#include "platform/sys/Files.h"
 #include "platform/ui/Application.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
@@ -24,6 +26,7 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -355,4 +358,112 @@ TEST_F(DataModule, ADatabaseThatCannotBeMadeEndsTheStartWithTheReason) {
         EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.building")));
         EXPECT_FALSE(QFile::exists(ws.path("Data/zuq.fdb.lock")));
     }
+}
+
+namespace {
+
+// A clock that moves on by 50 seconds each time it is read.
+class SteppingClock final : public sys::Clock {
+  public:
+    SteppingClock() { sys::setClock(this); }
+    ~SteppingClock() override { sys::setClock(nullptr); }
+    QDateTime now() const override { return at = at.addSecs(50); }
+
+  private:
+    mutable QDateTime at = QDateTime(QDate(2006, 1, 20), QTime(9, 0));
+};
+
+// The lock another process's database engine holds on the file it has open,
+// until released.
+class EngineLock {
+  public:
+    explicit EngineLock(const QString& path) : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY)) {
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0);
+    }
+    ~EngineLock() { release(); }
+    void release() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+};
+
+// Refuses a locked file as the engine does.
+class LockRespectingConnector final : public TMVars::DatabaseConnector {
+  public:
+    LockRespectingConnector() { bindings().connector = this; }
+    ~LockRespectingConnector() override { bindings().connector = nullptr; }
+    bool connectSqlServer(const QString&, QString&) override { return false; }
+    bool connectFirebird(const db::FirebirdLocation& location, QString& error) override {
+        ++attempts;
+        if (!sys::lockedExclusively(location.database))
+            return true;
+        error = "Database already opened with engine instance, incompatible with current";
+        return false;
+    }
+    int attempts = 0;
+};
+
+// The run before lets go of its lock when this run says that it waits.
+EngineLock* lockToRelease = nullptr;
+bool waitTold = false;
+void releaseWhenWaitedFor(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (!message.contains("waiting for the run before"))
+        return;
+    waitTold = true;
+    if (lockToRelease)
+        lockToRelease->release();
+}
+
+} // namespace
+
+// A run started by the one before it (after a restore) may find the
+// database still locked by that run: it waits for the lock to go, two
+// minutes at most, before it asks the engine, and only then takes the file
+// for another program's. A run started by hand is told at once.
+TEST_F(DataModule, ARestartedRunWaitsForTheRunBeforeToLetGoOfTheDatabase) {
+    struct Case {
+        const char* name;
+        bool restarted;
+        bool letGo;
+        bool inUse;
+    };
+    const Case cases[] = {
+        {"restarted, let go while it waits", true, true, false},
+        {"restarted, held for ever", true, false, true},
+        {"started by hand", false, true, true},
+    };
+    ws.write("APara.ini", "[Hold]\nHd5=FB\n");
+    ws.write("kestrix.ini", "[Connect]\nDS=127.0.0.1\nDN=zuq\n");
+    ASSERT_TRUE(QDir().mkpath(ws.path("Data")));
+    ws.write("Data/zuq.fdb", "the restored database");
+    const QtMessageHandler previous = qInstallMessageHandler(releaseWhenWaitedFor);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::clearTerminationRequest();
+        messages.port.shown.clear();
+        SteppingClock clock;
+        EngineLock lock(ws.path("Data/zuq.fdb"));
+        lockToRelease = c.letGo ? &lock : nullptr;
+        waitTold = false;
+        LockRespectingConnector engine;
+        if (c.inUse)
+            messages.port.answer(ui::AnswerOk);
+        dataModule.restarted = c.restarted;
+        start();
+        EXPECT_EQ(waitTold, c.restarted);
+        EXPECT_EQ(engine.attempts, 1) << "the engine is asked once, after the wait";
+        EXPECT_EQ(ui::terminationRequested(), c.inUse);
+        QStringList shown;
+        for (const auto& box : messages.port.shown)
+            shown << box.text;
+        EXPECT_EQ(shown, c.inUse ? QStringList{"数据库正在被本机的另一个程序使用！"} : QStringList());
+        EXPECT_EQ(TMVars::state().SharedQuery != nullptr, !c.inUse);
+    }
+    qInstallMessageHandler(previous);
+    lockToRelease = nullptr;
+    EXPECT_TRUE(made.isEmpty());
 }

@@ -34,7 +34,9 @@ class BackupTest : public ServicesFixture {
     ~BackupTest() override { TPrnInfor = TPrnInforRecord{}; }
 
     QString rowValue() { return TMVars::QueryScalarText("select ID from BK_T"); }
-    QString restartRequest() const { return "start " + QCoreApplication::applicationDirPath() + "/kestrix"; }
+    QString restartRequest() const {
+        return "start " + QCoreApplication::applicationDirPath() + "/kestrix --restarted";
+    }
 
     FixedClock clock;
     RecordingShell shell;
@@ -55,7 +57,8 @@ TEST_F(BackupTest, ABackupMadeWhileConnectedPutsTheDataBackAndRestartsTheProgram
     EXPECT_EQ(messages.port.shown.value(1).kind, "Info");
     EXPECT_EQ(messages.port.shown.value(1).text, "恢复成功，需要重新登录，请点击确定");
     EXPECT_EQ(shell.requests, QStringList{restartRequest()});
-    EXPECT_EQ(rowValue(), "1");
+    EXPECT_FALSE(TMVars::state().Connection.isOpen()) << "the new run opens the database at once";
+    EXPECT_EQ(committedText("select ID from BK_T"), "1");
 }
 
 // The account sets back up silently: nothing is shown and the last manual

@@ -129,11 +129,13 @@ class ExchangeFixture : public ServicesFixture {
         exchange::ExchangeFile out(file);
         ASSERT_TRUE(out.remove());
         for (const exchange::ExportStep& step : steps) {
-            if (tableExists(TMVars::state().Connection, step.table))
+            if (tableExists(TMVars::state().Connection, step.table)) {
                 ASSERT_TRUE(exchange::ExportTable(out, step, options));
+            }
         }
-        if (options.kind == QLatin1Char('O'))
+        if (options.kind == QLatin1Char('O')) {
             ASSERT_TRUE(exchange::WriteFinanceUpserts(out, options));
+        }
         ASSERT_TRUE(out.finish());
     }
 

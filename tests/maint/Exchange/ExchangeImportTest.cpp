@@ -292,8 +292,9 @@ TEST_F(ExchangeImport, CodeInitialisationStopsWhenTheOfferedBackupFails) {
             messages.port.answer(ui::AnswerNo).answer(1);
         EXPECT_EQ(TDBVar::InitialiseCodeTables(), c.written);
         EXPECT_EQ(cleared.size(), c.clears);
-        if (c.written)
+        if (c.written) {
             EXPECT_EQ(messages.port.shown.last().text, c.last);
+        }
     }
     EXPECT_EQ(cleared, QList<QChar>{'M'});
 }

@@ -121,8 +121,9 @@ TEST_F(ZTaoTest, SwitchingToTheSetInUseKeepsTheDataAndRestarts) {
     ASSERT_EQ(dialogs.port.openAsked.size(), 1);
     EXPECT_EQ(dialogs.port.openAsked[0].folder, ws.path("ZT/"));
     EXPECT_EQ(messages.port.shown.value(1).text, "切换成功，需要重新登录，请点击确定");
-    EXPECT_EQ(shell.requests, QStringList{"start " + QCoreApplication::applicationDirPath() + "/kestrix"});
-    EXPECT_EQ(TMVars::QueryScalarText("select StorePos_Name from aStorePos where StorePos_ID=77"), "后仓");
+    EXPECT_EQ(shell.requests,
+              QStringList{"start " + QCoreApplication::applicationDirPath() + "/kestrix --restarted"});
+    EXPECT_EQ(committedText("select StorePos_Name from aStorePos where StorePos_ID=77"), "后仓");
 }
 
 // Without a copy of the current set the switch would lose it.

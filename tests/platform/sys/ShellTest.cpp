@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(DesktopShell, CopyReplacesTargetsAndFillsFolders) {
     QTemporaryDir temp;
     const QString source = temp.path() + "/a.txt";
@@ -32,6 +36,24 @@ TEST(DesktopShell, CopyReplacesTargetsAndFillsFolders) {
     EXPECT_TRUE(sys::shell().copyFile(source, temp.path() + "/sub"));
     EXPECT_TRUE(QFile::exists(temp.path() + "/sub/a.txt"));
     EXPECT_FALSE(sys::shell().copyFile(temp.path() + "/missing", target));
+}
+
+// A program started from here inherits none of this program's open files,
+// such as the database file the embedded engine opens and locks.
+TEST(DesktopShell, AStartedProgramInheritsNoOpenFile) {
+    QTemporaryDir temp;
+    const int held = ::open(QFile::encodeName(temp.path() + "/held.fdb").constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(held, 0);
+    const QString fifo = temp.path() + "/open-files";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(sys::shell().startDetached(
+        "/bin/sh", {"-c", "for f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$0\"", fifo}));
+    QFile listing(fifo);
+    ASSERT_TRUE(listing.open(QIODevice::ReadOnly));
+    const QByteArray open = listing.readAll();
+    ::close(held);
+    EXPECT_TRUE(open.contains("open-files")) << open.toStdString();
+    EXPECT_FALSE(open.contains("held.fdb")) << open.toStdString();
 }
 
 TEST(SystemInfo, AddressIsDottedIPv4) {

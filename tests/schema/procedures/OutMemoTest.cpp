@@ -471,8 +471,9 @@ TEST(OutMemoAllocation, AFiftyLineSaveRunsInOneBlock) {
                 save.exec("EXECUTE BLOCK RETURNS (RltNo varchar(20)) AS begin" + body + " SUSPEND; end") &&
                 save.next();
             EXPECT_EQ(ran, c.failingLine == 0) << save.lastError().text().toStdString();
-            if (ran)
+            if (ran) {
                 EXPECT_EQ(save.value(0).toString(), "CK1");
+            }
         }
         EXPECT_EQ(
             db.scalar("select (select count(*) from aOutMemo) || ' ' || "

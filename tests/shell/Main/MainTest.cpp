@@ -202,7 +202,7 @@ TEST_F(MainWindowTest, SkinCommandsActOnlyWithASkinAndRestartOnYes) {
             << c.name;
         EXPECT_EQ(shell.requests.size(), c.question.isEmpty() ? 0 : 1) << c.name;
         if (!c.question.isEmpty()) {
-            EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix"))
+            EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix --restarted"))
                 << shell.requests.value(0).toStdString();
             reopenEventLoops();
         }

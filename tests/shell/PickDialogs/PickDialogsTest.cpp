@@ -118,8 +118,9 @@ TEST(PickDialogs, TheHistoryListColoursItsKeyWords) {
         const QListWidgetItem* item = form.ListBox1->item(i);
         const bool marked = cases[i].colour.isValid();
         EXPECT_EQ(item->font().bold(), marked) << item->text().toStdString();
-        if (marked)
+        if (marked) {
             EXPECT_EQ(item->foreground().color(), cases[i].colour) << item->text().toStdString();
+        }
     }
 }
 

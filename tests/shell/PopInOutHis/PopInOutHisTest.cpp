@@ -194,15 +194,15 @@ TEST_F(PopInOutHisFixture, TheRightsTheItemAndTheOperatorsLimitsDecideWhatOpens)
     struct Case {
         const char* name;
         QString itemId = "M1";
-        QString storeId;
-        QString missingRight;
+        QString storeId = {};
+        QString missingRight = {};
         bool vt = false, xf = false, inAudit = false, outAudit = false;
         bool failingStockOut = false;
         // What the run shows: the rights asked, the message box (its kind, and
         // its text for a warning), the popup's title (none: no popup) and the
         // lines of its two grids.
         QStringList asked = {"CI", "CJ"};
-        QString box;
+        QString box = {};
         QString title = "M1 止咳糖浆 出/入库历史";
         QList<int> stockIn = {1, 2, 4};
         QStringList stockOut = {"XS1", "XS2", "XS3"};

@@ -100,7 +100,7 @@ TEST_F(ServerLinkTest, ANewServerIsKeptWhenItConnectsAndFirebirdRestarts) {
         EXPECT_EQ(QString::fromUtf8(ws.read("kestrix.ini")).contains("DS=192.168.1.9"), c.connects) << c.name;
         EXPECT_EQ(shell.requests.size(), c.restarts ? 1 : 0) << c.name;
         if (c.restarts) {
-            EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix")) << c.name;
+            EXPECT_TRUE(shell.requests.value(0).endsWith("/kestrix --restarted")) << c.name;
             reopenEventLoops();
         }
     }

@@ -522,8 +522,9 @@ TEST_F(LoginTest, ANarrowDesktopIsWarnedAbout) {
         messages.port.answer(ui::AnswerOk);
     Tlog_F form;
     ASSERT_EQ(messages.port.shown.size(), narrow ? 1 : 0);
-    if (narrow)
+    if (narrow) {
         EXPECT_EQ(messages.port.shown[0].text, "为了达到最佳显示效果，请将显示器分辨率设为800*600或更高！");
+    }
 }
 
 TEST_F(LoginTest, TheDefaultUnitIsTheOwnUnitThenTheLowestId) {

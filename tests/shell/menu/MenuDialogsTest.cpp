@@ -117,8 +117,9 @@ TEST_F(MenuDialogsTest, TheSqlConsoleOpensOnlyForTheAdministratorBehindBothPromp
         EXPECT_EQ(prompts, c.prompts);
         EXPECT_EQ(consoles, c.opened ? 1 : 0);
         EXPECT_EQ(messages.port.shown.size(), c.prompts.isEmpty() ? 1 : 0);
-        if (c.prompts.isEmpty())
+        if (c.prompts.isEmpty()) {
             EXPECT_EQ(messages.port.shown.value(0).text, "对不起，只有以超级管理员登录才能使用此功能！");
+        }
         messages.port.shown.clear();
     }
 }

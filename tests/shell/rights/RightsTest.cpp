@@ -74,8 +74,9 @@ TEST_F(RightsTest, CheckRightByOperatorKindAndDatabaseState) {
             messages.port.answer(ui::AnswerOk);
         EXPECT_EQ(TDBVar::CheckRight(c.code), c.expected);
         ASSERT_EQ(messages.port.shown.size(), c.refusalShown ? 1 : 0);
-        if (c.refusalShown)
+        if (c.refusalShown) {
             EXPECT_EQ(messages.port.shown[0].text, refusal);
+        }
         if (c.dropTable)
             database.exec(
                 "create table sGroupPower (Group_ID varchar(5) not null, Function_ID char(2) not null)");

@@ -47,8 +47,9 @@ TEST(ParaKeyTable, EveryStoredValueFitsItsStoreAndNamesAParameter) {
     for (const ParaRow* row : storedRows()) {
         SCOPED_TRACE(row->control);
         keysByStore[row->store].insert(row->key);
-        if (QLatin1String(row->key) != QLatin1String("SysModel"))
+        if (QLatin1String(row->key) != QLatin1String("SysModel")) {
             EXPECT_NE(paraFieldOf(row->key), nullptr);
+        }
         if (row->store != Store::SPaEx && row->store != Store::SParaRow)
             continue;
         // sPaEx.Para_Name and the sPara columns hold 20 characters.
