@@ -338,12 +338,9 @@ void TQryClient_F::UpdateSolarBirthDates() {
     if (updates.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool firebird = IsFirebird();
-    for (const QString& block : partners::JoinInBlocks(
-             updates, firebird ? 50 : updates.size(), firebird ? QStringLiteral(";") : QStringLiteral(" "))) {
-        if (!TMVars::ExecSQL(block))
-            break;
-    }
+    // One commit for the whole list: a commit per block of statements waits
+    // for the disk each time, which is most of a first run's time.
+    TMVars::ExecSQLStatements(updates);
     QApplication::restoreOverrideCursor();
     const QString current = currentClientId();
     RunQuery();
