@@ -316,7 +316,12 @@ void TQryClient_F::btnOKClick() {
         return;
     QString filter = use.dueFilter;
     if (filter == QLatin1String("BirthDay")) {
-        TMVars::ExecSQL(QStringLiteral(" update aClient set Birth_Cal='阳历' where Birth_Cal is NULL "));
+        // The fill writes and commits, which waits for the disk: a click with
+        // no client left without a calendar reads one index entry instead.
+        if (!TMVars::QueryScalarText("select " + TSQLLang.FirstRowsWord +
+                                     " 1 Client_ID from aClient where Birth_Cal is NULL")
+                 .isEmpty())
+            TMVars::ExecSQL(QStringLiteral(" update aClient set Birth_Cal='阳历' where Birth_Cal is NULL "));
         filter = lunarChosen() ? QStringLiteral("BirthDay2") : QStringLiteral("BirthDay1");
         showSolarBirthColumn(lunarChosen());
     }
