@@ -2,10 +2,11 @@
 // 100,000 members in one unit with 200,000 top-ups: searches by card number,
 // mobile and abbreviation until the grid is filled, each against the bare
 // statement on aClient; then one top-up through the dialog's save (its
-// checks and the procedure) against a bare one-row insert into aCardInAmt
-// with the balance update in one transaction, without and with the schema's
-// descending index on ListNo (dropped for the first rounds). Three rounds,
-// each printed.
+// checks and the procedure) against the procedure's own statements bare in
+// one transaction (the holders counted, the next number read, the row
+// inserted, the balance raised) and against the bare procedure call, without
+// and with the schema's descending index on ListNo (dropped for the first
+// rounds). Three rounds, each printed.
 
 #include "ViewBench.h"
 #include "WindowSearch.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <cstdio>
 #include <vector>
@@ -67,37 +70,86 @@ void search(TInsiderQry_F& form, const QString& caption, const QString& relation
     std::printf("    its statement read bare %.2f ms\n", own);
 }
 
-// Below every number the procedure gives (its largest + 1), so the bare rows
-// never take one of its numbers nor move its maximum.
-int nextBareNo = -1;
+// The procedure's own work bare, prepared before it is timed as the
+// procedure's statements are compiled once per attachment: the card's holders counted,
+// the next number read, the row inserted and the balance raised, in one
+// transaction. A bare insert with a number of its own would leave out the
+// number look-up, which is where a top-up spends its time without the
+// descending index.
+struct BareTopUp {
+    explicit BareTopUp(const QSqlDatabase& connection)
+        : holders(connection), next(connection), insert(connection), update(connection), call(connection) {
+        holders.prepare("select count(*), count(iif(Card_Status = 'Y', 1, null)) from aClient "
+                        "where ComUnit_ID || '' = ? and Leaguer_Card = ?");
+        next.prepare("select coalesce(max(ListNo), 0) + 1 from aCardInAmt");
+        insert.prepare("insert into aCardInAmt(ListNo,ComUnit_ID,Leaguer_Card,ThisAdd_Amt,Card_Agio,"
+                       "Input_Date,Input_Man,Remark) values(?,'01',?,100,1,'2026-12-25','店长','')");
+        update.prepare("update aClient set CardAdd_Amt=coalesce(CardAdd_Amt,0)+100,"
+                       "CardRemain_Amt=coalesce(CardRemain_Amt,0)+100 "
+                       "where ComUnit_ID || '' = '01' and Leaguer_Card = ? and Card_Status = 'Y'");
+        call.prepare("execute procedure P_aCardInAmt(0,'01',?,100,1,'2026-12-25','店长','')");
+    }
+    bool statements(const QString& card) {
+        holders.addBindValue("01");
+        holders.addBindValue(card);
+        if (!holders.exec() || !holders.next() || !next.exec() || !next.next())
+            return false;
+        const QVariant number = next.value(0);
+        holders.finish();
+        next.finish();
+        insert.addBindValue(number);
+        insert.addBindValue(card);
+        update.addBindValue(card);
+        return insert.exec() && update.exec();
+    }
+    bool procedure(const QString& card) {
+        call.addBindValue(card);
+        return call.exec();
+    }
+    QString error() const {
+        for (const QSqlQuery* query : {&holders, &next, &insert, &update, &call})
+            if (query->lastError().isValid())
+                return query->lastError().text();
+        return {};
+    }
+    QSqlQuery holders, next, insert, update, call;
+};
 
-// The median of the saves through the dialog's save and of the bare
-// statements, each on a member of its own.
+// One bare side timed from its statements prepared in a transaction of its
+// own to its commit.
+template <typename Run> double timedBare(Run run) {
+    QSqlDatabase connection = TMVars::state().Connection;
+    connection.transaction();
+    BareTopUp bare(connection);
+    QElapsedTimer timer;
+    timer.start();
+    if (!run(bare))
+        std::printf("bare top-up failed: %s\n", qPrintable(bare.error()));
+    connection.commit();
+    return msSince(timer);
+}
+
+// The median of the saves through the dialog's save, of the same work bare
+// and of the bare procedure call, each on a member of its own.
 void topUpRound(int round, const char* label) {
     std::vector<double> through;
     std::vector<double> bare;
+    std::vector<double> called;
     for (int i = 0; i < saves; ++i) {
-        const int member = round * 1000 + i * 2;
-        const QString card = QString("88%1").arg(member, 7, 10, QLatin1Char('0'));
+        const int member = round * 1000 + i * 3;
+        const auto cardOf = [](int m) { return QString("88%1").arg(m, 7, 10, QLatin1Char('0')); };
         QElapsedTimer timer;
         timer.start();
-        if (!partners::SaveCardTopUp({"01", card, "100", "1", "", "2026-12-25", "店长"}))
-            std::printf("top-up of %s failed\n", qPrintable(card));
+        if (!partners::SaveCardTopUp({"01", cardOf(member), "100", "1", "", "2026-12-25", "店长"}))
+            std::printf("top-up of %s failed\n", qPrintable(cardOf(member)));
         through.push_back(msSince(timer));
-        const QString other = QString("C%1").arg(member + 1);
-        timer.restart();
-        TMVars::ExecSQL(
-            QString("insert into aCardInAmt(ListNo,ComUnit_ID,Leaguer_Card,ThisAdd_Amt,Card_Agio,"
-                    "Input_Date,Input_Man,Remark) values(%1,'01','88%2',100,1,'2026-12-25','店长','');"
-                    "update aClient set CardAdd_Amt=CardAdd_Amt+100,CardRemain_Amt=CardRemain_Amt+100 "
-                    "where ComUnit_ID='01' and Client_ID='%3';")
-                .arg(nextBareNo--)
-                .arg(member + 1, 7, 10, QLatin1Char('0'))
-                .arg(other));
-        bare.push_back(msSince(timer));
+        bare.push_back(timedBare([&](BareTopUp& b) { return b.statements(cardOf(member + 1)); }));
+        called.push_back(timedBare([&](BareTopUp& b) { return b.procedure(cardOf(member + 2)); }));
     }
     viewbench::printAgainstBare(QString("one top-up, %1").arg(QLatin1String(label)),
                                 viewbench::median(through), saves, viewbench::median(bare), saves, 3);
+    viewbench::printAgainstBare(QString("  against the bare procedure call"), viewbench::median(through),
+                                saves, viewbench::median(called), saves, 3);
 }
 
 // Prints every box: none is expected; a box would also cost its time.

@@ -191,8 +191,13 @@ void saveChecks() {
     std::printf("  proposed %s\n", qPrintable(proposed));
     plans << BuildSequenceMaxSql(SqlDialect::Firebird, classes, true)
           << BuildSequenceMaxSql(SqlDialect::Firebird, classes, false);
-    report("code proposal", proposal, 1, "bare max(Material_ID)",
-           bare("select max(Material_ID) from aMaterial where Material_ID starting with '0503'"), 2);
+    // The same rows bare: the proposal reads the codes of the class and of
+    // its prefix (a goods item moved into the class keeps a code of another
+    // prefix); what it adds is the test that a code's tail is a number.
+    report("code proposal", proposal, 1, "bare max(Material_ID), same rows",
+           bare("select max(Material_ID), max(char_length(Material_ID)) from aMaterial where "
+                "(Material_BigType='05' and Material_TinyType='03') or Material_ID like '0503%'"),
+           2);
 }
 
 // The recode dialog's OK on one goods item, against the same updates bare in

@@ -143,8 +143,7 @@ QList<Figure> round(TQryClient_F& query, TQryClient_F& birthdays) {
             viewbench::run(TMVars::state().Connection,
                            "update aClient set Cn_Birth=null where Cn_Birth is not null");
             timer.restart();
-            for (const QString& block : partners::JoinInBlocks(updates, 50, ";"))
-                TMVars::ExecSQL(block);
+            TMVars::ExecSQLStatements(updates);
             std::printf("  lunar refresh: %d solar dates worked out in %.2f ms, written in %.2f ms\n",
                         int(updates.size()), working, msSince(timer));
             // The same reminder again, nothing left to write.

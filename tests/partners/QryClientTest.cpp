@@ -204,6 +204,28 @@ TEST_F(QryClientTest, LunarBirthdaysGetTheirSolarDateOnceAndUnconvertibleOnesNul
     EXPECT_EQ(partners::BuildSolarBirthUpdates(rows, "1"), QStringList());
 }
 
+// The solar dates are written in one transaction (one commit, not one per
+// block of statements): a client refusing its date leaves every date
+// unwritten, those of the blocks before it too.
+TEST_F(QryClientTest, LunarBirthdaysSolarDatesAreWrittenAllOrNone) {
+    const QStringList parts = TMVars::LunarDateText(QDate(2026, 12, 25)).split('-');
+    ASSERT_EQ(parts.size(), 3);
+    const QString birthday = QDate(1980, parts[1].toInt(), parts[2].toInt()).toString(Qt::ISODate);
+    for (int i = 0; i < 120; ++i)
+        addClient(QStringLiteral("l%1").arg(i, 3, 10, QLatin1Char('0')), "1",
+                  {"Birth_Cal='阴历'", "BirthDay='" + birthday + "'"});
+    database.exec("create trigger T_REFUSE_L119 for aClient before update as begin "
+                  "if (new.Client_ID = 'l119' and new.Cn_Birth is not null) then new.Client_ID = null; end");
+    auto form = open("客户生日提醒");
+    form->eBirth_Cal->setCurrentIndex(1);
+    database.messages.port.answer(1);
+    form->btnOKClick();
+    ASSERT_EQ(database.messages.port.shown.size(), 1);
+    EXPECT_EQ(database.messages.port.shown.last().kind, "Error");
+    EXPECT_EQ(listed(*form).size(), 120);
+    EXPECT_EQ(scalar("select count(Cn_Birth) from aClient"), "0");
+}
+
 TEST_F(QryClientTest, DeleteKeepsClientsWithMoneyOnTheCardAndOthersThatMayNotGo) {
     const struct {
         const char* name;

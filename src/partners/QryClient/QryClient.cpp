@@ -316,7 +316,12 @@ void TQryClient_F::btnOKClick() {
         return;
     QString filter = use.dueFilter;
     if (filter == QLatin1String("BirthDay")) {
-        TMVars::ExecSQL(QStringLiteral(" update aClient set Birth_Cal='阳历' where Birth_Cal is NULL "));
+        // The fill writes and commits, which waits for the disk: a click with
+        // no client left without a calendar reads one index entry instead.
+        if (!TMVars::QueryScalarText("select " + TSQLLang.FirstRowsWord +
+                                     " 1 Client_ID from aClient where Birth_Cal is NULL")
+                 .isEmpty())
+            TMVars::ExecSQL(QStringLiteral(" update aClient set Birth_Cal='阳历' where Birth_Cal is NULL "));
         filter = lunarChosen() ? QStringLiteral("BirthDay2") : QStringLiteral("BirthDay1");
         showSolarBirthColumn(lunarChosen());
     }
@@ -338,12 +343,9 @@ void TQryClient_F::UpdateSolarBirthDates() {
     if (updates.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool firebird = IsFirebird();
-    for (const QString& block : partners::JoinInBlocks(
-             updates, firebird ? 50 : updates.size(), firebird ? QStringLiteral(";") : QStringLiteral(" "))) {
-        if (!TMVars::ExecSQL(block))
-            break;
-    }
+    // One commit for the whole list: a commit per block of statements waits
+    // for the disk each time, which is most of a first run's time.
+    TMVars::ExecSQLStatements(updates);
     QApplication::restoreOverrideCursor();
     const QString current = currentClientId();
     RunQuery();
