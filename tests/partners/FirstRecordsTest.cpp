@@ -68,9 +68,10 @@ TEST_P(FirstRecords, SaveWithEveryDefaultAsProposed) {
              for (const char* column : {"ClientType_ID", "CardType_ID", "Province_ID", "City_ID",
                                         "Enrollment_ID", "EduDegree_ID", "Metier_ID", "FamilyStructrue_ID",
                                         "FamilyMInclude_ID", "BalanceMode_ID", "CertifiType_ID"}) {
-                 if (!form.text(column).isEmpty())
+                 if (!form.text(column).isEmpty()) {
                      EXPECT_NE(form.namePanel(column)->text(), "")
                          << column << " " << form.text(column).toStdString();
+                 }
              }
              form.btnOK->click();
          },
