@@ -4,7 +4,9 @@
 // in one block, one commit. Against it, the very rows each save wrote (every
 // column of its outbound rows, and its lot updates) written again as prepared
 // statements in one transaction. Each sale draws on goods no earlier sale
-// touched. Then prints the plan of the open-lot search.
+// touched. Then the time the unit's lock is held per save, for saves that
+// are stored and for saves their check refuses (whose message is shown only
+// after the lock is released), and the plan of the open-lot search.
 
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
@@ -126,9 +128,64 @@ std::vector<double> timedReplay(QSqlDatabase& connection, const QList<SavedRows>
     return times;
 }
 
+// Keeps the time the unit's lock is held by each save: from the lock's
+// statement to the commit or rollback that releases it.
+class LockTimingRunner : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    using ConnectionBillSaveRunner::ConnectionBillSaveRunner;
+    bool exec(const QString& sql, QString* firstValue = nullptr) override {
+        if (sql == lockSql_)
+            held_.start();
+        return ConnectionBillSaveRunner::exec(sql, firstValue);
+    }
+    bool commit() override {
+        const bool committed = ConnectionBillSaveRunner::commit();
+        released();
+        return committed;
+    }
+    void rollback() override {
+        ConnectionBillSaveRunner::rollback();
+        released();
+    }
+    std::vector<double> heldTimes;
+
+  private:
+    void released() {
+        if (held_.isValid())
+            heldTimes.push_back(viewbench::msSince(held_));
+        held_.invalidate();
+    }
+    const QString lockSql_ = TDBVar::BillSaveLockSql("01");
+    QElapsedTimer held_;
+};
+
+void printHeld(const char* what, std::vector<double> times) {
+    if (times.empty())
+        return;
+    std::sort(times.begin(), times.end());
+    std::printf("unit lock held per %s save, median / maximum of %zu: %.2f / %.2f ms\n", what, times.size(),
+                times[times.size() / 2], times.back());
+}
+
+// Sales whose check refuses them under the lock, as a return of a lot's last
+// units refused by another workstation's sale would be: nothing is stored.
+bool refusedSaves(QSqlDatabase& connection) {
+    LockTimingRunner runner(connection);
+    for (int sale = 0; sale < sales; ++sale) {
+        TDBVar::BillSaveRequest request = saleRequest(sale);
+        request.check = [](const QString&) { return TDBVar::BillSaveRefusal(QStringLiteral("库存不足！")); };
+        if (!TDBVar::RunBillSave(request, runner).refused) {
+            std::fprintf(stderr, "refused sale %d was not refused\n", sale);
+            return false;
+        }
+    }
+    printHeld("refused", runner.heldTimes);
+    return true;
+}
+
 std::vector<double> timedSaves(QSqlDatabase& connection, QList<SavedRows>& written) {
     std::vector<double> times;
-    TDBVar::ConnectionBillSaveRunner runner(connection);
+    LockTimingRunner runner(connection);
     for (int sale = 0; sale < sales; ++sale) {
         const TDBVar::BillSaveRequest request = saleRequest(sale);
         QElapsedTimer timer;
@@ -141,6 +198,7 @@ std::vector<double> timedSaves(QSqlDatabase& connection, QList<SavedRows>& writt
         }
         written << savedRows(connection, result.number);
     }
+    printHeld("stored", runner.heldTimes);
     std::sort(times.begin(), times.end());
     return times;
 }
@@ -159,6 +217,8 @@ int main(int argc, char** argv) {
                            [&] { return fill(connection); }))
         return 1;
 
+    if (!refusedSaves(connection))
+        return 1;
     QList<SavedRows> written;
     const std::vector<double> saved = timedSaves(connection, written);
     const std::vector<double> plain = timedReplay(connection, written);
