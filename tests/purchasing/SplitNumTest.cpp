@@ -9,6 +9,7 @@
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Layout.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/Register.h"
 #include "support/ServicesFixture.h"
@@ -254,4 +255,26 @@ TEST_F(StockInSplit, TheCommandWritesThePiecesIntoTheLine) {
         EXPECT_EQ(form.cell(colUnit_Price, 1), "2");
         EXPECT_EQ(form.cell(colIn_Amt, 1), c.amount);
     }
+}
+
+// With ZQ_SHOT_DIR set, writes "pack-split.png" there (run under a real
+// display).
+TEST(SplitNum, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSplitNum_F form;
+    form.setWindowTitle("拆零入库");
+    form.SplitMode = "I";
+    form.lUnit1->setText("盒 (中单位)");
+    form.lUnit2->setText("片 (小单位)");
+    form.ePack_Num->setText("10");
+    form.eMemoHint->setPlainText(
+        "1、将中单位\"盒\"拆成小单位\"片\"入库，便于将来按\"片\"出库，按\"片\"计算库存和利润。\n"
+        "2、同一商品要么入库拆零，要么出库拆零，不能出入库都拆零。"
+        "入库拆零表示以小单位为计量单位进行核算，出库拆零表示以中单位为计量单位进行核算。");
+    form.show();
+    QTest::keyClicks(form.eNum1, "3");
+    EXPECT_TRUE(form.grab().save(folder + "/pack-split.png"));
 }
