@@ -3,6 +3,7 @@
 #include "core/ports/Bindings.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
+#include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
     bindings().openingStockSupplier = TDBVar::EnsureOpeningStockSupplier;
@@ -12,4 +13,5 @@ void registerPurchasing() {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
     }
+    bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
 }

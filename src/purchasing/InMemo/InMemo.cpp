@@ -350,13 +350,15 @@ void TInMemo_F::buildMenus() {
     // The bill commands, tools and printing come with the next step of this
     // form; until then each says so.
     for (const char* later :
-         {"NWork_Price", "NCost_Price",  "NSelByType",    "NSplitNum",   "NInOutHis",  "NInHis",
-          "NOutHis",     "NInvoiceNum",  "NExcelModel",   "NExcelIn",    "NRemainNum", "NChangeStore",
-          "NPosNext",    "NGoTo",        "NInsBefore",    "NInsAfter",   "NZero",      "NCopyToBoard",
-          "NPaste",      "NSetColWidth", "NIndent",       "NReceipt",    "NSupHis",    "NPrnPriceLabel",
-          "NCacu",       "NHelp",        "NInsertBefore", "NInsertAfter"})
+         {"NWork_Price",  "NCost_Price",   "NSelByType",  "NInOutHis",  "NInHis",         "NOutHis",
+          "NInvoiceNum",  "NExcelModel",   "NExcelIn",    "NRemainNum", "NChangeStore",   "NPosNext",
+          "NGoTo",        "NInsBefore",    "NInsAfter",   "NZero",      "NCopyToBoard",   "NPaste",
+          "NSetColWidth", "NIndent",       "NReceipt",    "NSupHis",    "NPrnPriceLabel", "NCacu",
+          "NHelp",        "NInsertBefore", "NInsertAfter"})
         connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
                 [] { ui::guarded([] { reportNotInstalled(); }); });
+    connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
+            [this] { ui::guarded([this] { NSplitNumClick(); }); });
     connect(findChild<QAction*>("NLoc"), &QAction::triggered, this,
             [this] { ui::guarded([this] { btnLocClick(); }); });
     connect(findChild<QAction*>("NDelete"), &QAction::triggered, this,

@@ -184,6 +184,7 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void btnLocClick();
     void btnAllIniClick();
     void btnBigIniClick();
+    void NSplitNumClick();
     void eSupplier_ComBtnClick();
     void eStorePos_IDBtnClick();
     void eAmtMode_IDBtnClick();
