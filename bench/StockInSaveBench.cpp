@@ -43,8 +43,9 @@ namespace {
 constexpr int goods = 10000;
 constexpr int lotsPerGoods = 100;
 constexpr int billLines = 100;
-// ZQ_BENCH_ROUNDS overrides the rounds; ZQ_BENCH_PROFILE=1 prints each
-// kind's blocks timed one by one.
+// ZQ_BENCH_ROUNDS overrides the rounds. ZQ_BENCH_PROFILE=1 prints each
+// kind's blocks timed one by one and the plans of the procedures' look-ups
+// over the lots; 2 prints every bare round's blocks timed.
 const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS") > 0
                        ? qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS")
                        : 7;
@@ -246,7 +247,12 @@ double send(const Blocks& blocks, bool commit,
 }
 
 double bare(const Blocks& blocks) {
-    return send(blocks, true);
+    if (qEnvironmentVariableIntValue("ZQ_BENCH_PROFILE") != 2)
+        return send(blocks, true);
+    return send(blocks, true, [](const QString& sql, double ms) {
+        std::printf("      bare %8.2f ms  %s\n", ms,
+                    qPrintable(sql.mid(sql.indexOf(" begin") + 6).simplified().left(50)));
+    });
 }
 
 // Where a bare replay's time goes: each block's time, after the first
@@ -281,7 +287,8 @@ struct Figures {
 
 // Rounds of the save against its blocks sent bare, each side on a bill of
 // its own from prepare, the side going first taking turns. No aim: 0.
-bool inTurns(const char* what, const std::function<Side()>& prepare, int count, double aim) {
+bool inTurns(const char* what, const std::function<Side()>& prepare, int count, double aim,
+             const QStringList& plans = {}) {
     Figures figures;
     qsizetype blockCount = 0;
     for (int round = 0; round < count; ++round) {
@@ -309,6 +316,9 @@ bool inTurns(const char* what, const std::function<Side()>& prepare, int count, 
         const Side side = prepare();
         profile(what, blocksOf(side.bill, side.letter, side.bill.Audit_Man, side.bill.Audit_Date));
     }
+    if (!plans.isEmpty() && qEnvironmentVariableIntValue("ZQ_BENCH_PROFILE") == 1)
+        std::printf("  the plans of its procedures' look-ups:%s\n",
+                    viewbench::plans(TMVars::state().Connection, plans).constData());
     const double ratio = viewbench::median(figures.ratios);
     std::printf("%-44s save %9.2f ms   bare %9.2f ms (%d blocks)   median ratio %5.2f", what,
                 viewbench::median(figures.measured), viewbench::median(figures.plain), int(blockCount),
@@ -380,7 +390,10 @@ int main(int argc, char** argv) {
         return 1;
 
     bool ok = inTurns(
-        "100-line bill on an order, catalogue fill", [] { return Side{linkedBill()}; }, rounds, 1.5);
+        "100-line bill on an order, catalogue fill", [] { return Side{linkedBill()}; }, rounds, 1.5,
+        {"select coalesce(max(List_No), 0) + 1 from aAuditor where ComUnit_ID || '' = '01'",
+         "select coalesce(max(aOrder_ID), 0) + 1 from aAuditor where ComUnit_ID = '01' and InWare_No = "
+         "'RK240600001'"});
 
     TSysPara.Need_InAudit = "Y";
     ok = ok && inTurns(
@@ -393,8 +406,13 @@ int main(int argc, char** argv) {
                    },
                    rounds, 1.5);
     TSysPara.Need_InAudit = "N";
-    ok = ok && inTurns(
-                   "100-line return, two lots a line", [] { return Side{returnBill()}; }, rounds, 1.5);
+    ok =
+        ok &&
+        inTurns(
+            "100-line return, two lots a line", [] { return Side{returnBill()}; }, rounds, 1.5,
+            {"select List_No, InWare_No from aAuditor where ComUnit_ID = '01' and Material_ID = 'M1' and "
+             "StorePos_ID = 1 and (2 = 2 or Batch_No = '') and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > "
+             "coalesce(Out_Num, 0) order by In_Date, List_No"});
 
     TDBVar::EnsureOpeningStockSupplier(unit);
     std::vector<double> fills, bareFills;
