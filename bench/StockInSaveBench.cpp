@@ -5,7 +5,8 @@
 // Against each save, in the same round: the very blocks that save sends
 // (number drawn by its first line, lines, paper, catalogue fill, totals) sent
 // bare in one transaction, without the lock and the check. The two sides
-// take turns going first; the figure is the median of the rounds' ratios.
+// take turns going first and taking the bill made first; the figure is the
+// median of the rounds' ratios.
 //  - a 100-line bill linked to an order, with the catalogue fill;
 //  - its audit (stock-in auditing on: the order and the payable follow the
 //    audit), each side auditing a bill of its own saved before the round;
@@ -48,7 +49,7 @@ constexpr int billLines = 100;
 // over the lots; 2 prints every bare round's blocks timed.
 const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS") > 0
                        ? qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS")
-                       : 7;
+                       : 8;
 // The opening stock's save is 10,000 lines: one round.
 const int openingRounds = 1;
 const QString unit = QStringLiteral("01");
@@ -292,8 +293,13 @@ bool inTurns(const char* what, const std::function<Side()>& prepare, int count, 
     Figures figures;
     qsizetype blockCount = 0;
     for (int round = 0; round < count; ++round) {
-        const Side mine = prepare();
-        const Side theirs = prepare();
+        const Side first = prepare();
+        const Side second = prepare();
+        // Over four rounds each side goes first twice and gets the bill
+        // made first twice: neither pays more often for what the other left.
+        const bool swapBills = (round / 2) % 2 == 1;
+        const Side& mine = swapBills ? second : first;
+        const Side& theirs = swapBills ? first : second;
         const Blocks blocks =
             blocksOf(theirs.bill, theirs.letter, theirs.bill.Audit_Man, theirs.bill.Audit_Date);
         blockCount = blocks.sql.size();
