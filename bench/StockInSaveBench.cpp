@@ -7,7 +7,7 @@
 // bare in one transaction, without the lock and the check. The two sides
 // take turns going first and taking the bill made first; the figure is the
 // median of the rounds' ratios.
-//  - a 100-line bill linked to an order, with the catalogue fill;
+//  - a 100-line bill linked to an order of its own, with the catalogue fill;
 //  - its audit (stock-in auditing on: the order and the payable follow the
 //    audit), each side auditing a bill of its own saved before the round;
 //  - a 100-line purchase return, each line over two lots;
@@ -53,7 +53,6 @@ const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS") > 0
 // The opening stock's save is 10,000 lines: one round.
 const int openingRounds = 1;
 const QString unit = QStringLiteral("01");
-const QString order = QStringLiteral("DD1");
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
@@ -64,15 +63,6 @@ bool fill(QSqlDatabase& connection) {
            viewbench::run(connection,
                           "insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, SupplierCom_Name) "
                           "values ('01', 'S1', '供应商一')") &&
-           // The order the stock-in bills are received against: the goods of
-           // the bill, plenty of each.
-           viewbench::run(connection,
-                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                                  "insert into aIndent (ComUnit_ID, List_No, RowNo, InDent_No, Material_ID, "
-                                  "StorePos_ID, In_Num, InI_Num, Indent_State) values ('01', :i + 1, :i + 1, "
-                                  "'%2', 'M' || (:i * 100), 1, 1000000, 0, 'N'); i = i + 1; end end")
-                              .arg(billLines)
-                              .arg(order)) &&
            viewbench::fillStockEntries(connection, goods * lotsPerGoods, goods, 0);
 }
 
@@ -132,14 +122,32 @@ InMemoBill bill(const QList<InMemoLine>& lines) {
     return b;
 }
 
-// 100 lines of goods spread over the catalogue, received against the order.
+// A new order of the bill's goods, plenty of each, made untimed: each bill
+// is received against an order of its own, so that no save meets the
+// versions another save left on the order's rows.
+QString newOrder() {
+    static int orders = 0;
+    ++orders;
+    const QString number = "DD" + QString::number(orders);
+    viewbench::run(TMVars::state().Connection,
+                   QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                           "insert into aIndent (ComUnit_ID, List_No, RowNo, InDent_No, Material_ID, "
+                           "StorePos_ID, In_Num, InI_Num, Indent_State) values ('01', %2 + :i, :i + 1, "
+                           "'%3', 'M' || (:i * 100), 1, 1000, 0, 'N'); i = i + 1; end end")
+                       .arg(billLines)
+                       .arg(orders * 1000)
+                       .arg(number));
+    return number;
+}
+
+// 100 lines of goods spread over the catalogue, received against an order.
 InMemoBill linkedBill() {
     QList<InMemoLine> lines;
     for (int i = 0; i < billLines; ++i)
         lines << line(i + 1, "M" + QString::number(i * 100), "10");
     InMemoBill b = bill(lines);
     b.PaperKind = InMemoPaper::Order;
-    b.Paper_No = order;
+    b.Paper_No = newOrder();
     return b;
 }
 
