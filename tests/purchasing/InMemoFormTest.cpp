@@ -106,7 +106,7 @@ class InMemoForm : public ServicesFixture {
 };
 
 // What the goods picker hands back: slot 0 code, 1 name, 2 unit, 4
-// specification, 5 colour, 6 maker, 9 barcode.
+// model, 5 colour, 6 maker, 9 barcode.
 QStringList pickedGoods(const QString& code, const QString& name) {
     return {code, name, "盒", "", "250g", "", "杭州", "", "", "690001"};
 }

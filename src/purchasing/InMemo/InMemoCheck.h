@@ -18,7 +18,7 @@ namespace purchasing {
 bool CheckBill(InMemoBill& bill, TDBVar::BillSaveRefusal* refusal = nullptr);
 
 // The concise interface's lines: each named line gets the code of the goods
-// of that name, specification and maker, made in the quick class when none
+// of that name, model and maker, made in the quick class when none
 // exists. A failure has been shown and throws ui::Abort.
 void ResolveConciseGoods(InMemoBill& bill);
 

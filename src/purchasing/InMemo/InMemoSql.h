@@ -69,8 +69,8 @@ QStringList BuildCatalogueFillSql(const InMemoBill& bill);
 // ("YYYYMMDD"): days / 30.4375, truncated; 0 when either is no date.
 int ShelfLifeMonths(const QString& createDate, const QString& validDate);
 
-// The concise interface's goods: the goods of that name, specification and
-// maker (one without a specification matches an empty or "0" one); the
+// The concise interface's goods: the goods of that name, model and
+// maker (one without a model matches an empty or "0" one); the
 // found goods taking the line's unit, colour and price; and a new goods in
 // the quick class "50" / "01", which hands back its id (SQL Server
 // crNewNo2, Firebird crNewNo).
@@ -89,7 +89,7 @@ QString BuildConciseGoodsInsertSql(const ConciseGoods& goods);
 
 // A cell's number as typed, separators and all; 0 for no number.
 double InMemoNumber(const QString& text);
-// The goods as the messages name them: name and specification.
+// The goods as the messages name them: name and model (规格型号).
 QString InMemoGoodsText(const InMemoLine& line);
 // The refusals of a line that would leave its lot below what was issued
 // from it, or return more than the store (or batch) holds; quantities in
