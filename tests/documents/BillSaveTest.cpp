@@ -10,14 +10,13 @@
 #include "documents/DocumentsFixture.h"
 #include "platform/db/Connection.h"
 
+#include "support/KilledChild.h"
 #include "support/QtPrinters.h"
 #include "support/TempDatabase.h"
 #include "support/TempWorkstation.h"
 #include "support/Waits.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -26,8 +25,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <future>
 
 namespace {
 
@@ -595,12 +592,7 @@ TEST(BillSaveCrash, ChildSavesAndWaitsToBeKilled) {
     TDBVar::state().CurComUnit_ID = "U1";
     TMVars::state().Connection = connection;
     BillSaveRequest request = tenLineSale();
-    request.check = [](const QString&) {
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        std::promise<void>().get_future().wait();
-        return BillSaveRefusal{};
-    };
+    request.check = [](const QString&) -> BillSaveRefusal { SayReadyAndWaitToBeKilled(); };
     TDBVar::SaveBill(request);
 }
 
@@ -609,21 +601,9 @@ TEST(BillSaveCrash, AKilledSaveLeavesNothing) {
     fillTenGoods(db);
     QSqlDatabase connection = db.database.connection();
     connection.close(); // the embedded engine gives the file to one process
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZQ_BILL_SAVE_CHILD_DB", db.database.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=BillSaveCrash.ChildSavesAndWaitsToBeKilled"});
-    QByteArray output;
-    QDeadlineTimer deadline(patientWaitMs);
-    while (!output.contains("ready\n") && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        child.waitForReadyRead(1000);
-        output += child.readAllStandardOutput();
-    }
+    const QByteArray output = RunChildUntilReadyAndKill("BillSaveCrash.ChildSavesAndWaitsToBeKilled",
+                                                        "ZQ_BILL_SAVE_CHILD_DB", db.database.path());
     ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
-    child.kill();
-    child.waitForFinished(patientWaitMs);
 
     ASSERT_TRUE(connection.open());
     EXPECT_EQ(written(db), "0 0 0");

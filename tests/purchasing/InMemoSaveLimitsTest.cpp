@@ -8,20 +8,17 @@
 #include "platform/db/Connection.h"
 #include "purchasing/InMemoFixture.h"
 
+#include "support/KilledChild.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDatabase.h"
 #include "support/Waits.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
 #include <QSemaphore>
 #include <QSqlQuery>
 #include <QThread>
 
-#include <cstdio>
-#include <future>
 
 namespace {
 
@@ -220,12 +217,7 @@ TEST(InMemoSaveCrash, ChildSavesAndWaitsToBeKilled) {
     TMVars::state().Connection = connection;
     TMVars::state().ServerDateText = "2008-03-05";
     TDBVar::BillSaveRequest request = purchasing::BuildInMemoSaveRequest(linkedThreeLines(), 'I');
-    request.check = [](const QString&) {
-        std::fputs("ready\n", stdout);
-        std::fflush(stdout);
-        std::promise<void>().get_future().wait();
-        return TDBVar::BillSaveRefusal{};
-    };
+    request.check = [](const QString&) -> TDBVar::BillSaveRefusal { SayReadyAndWaitToBeKilled(); };
     TDBVar::SaveBill(request);
 }
 
@@ -236,21 +228,9 @@ TEST(InMemoSaveCrash, AKilledSaveLeavesNothing) {
     const QString before = written(db);
     QSqlDatabase connection = db.database.connection();
     connection.close(); // the embedded engine gives the file to one process
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("ZQ_IN_MEMO_CHILD_DB", db.database.path());
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=InMemoSaveCrash.ChildSavesAndWaitsToBeKilled"});
-    QByteArray output;
-    QDeadlineTimer deadline(patientWaitMs);
-    while (!output.contains("ready\n") && child.state() != QProcess::NotRunning && !deadline.hasExpired()) {
-        child.waitForReadyRead(1000);
-        output += child.readAllStandardOutput();
-    }
+    const QByteArray output = RunChildUntilReadyAndKill("InMemoSaveCrash.ChildSavesAndWaitsToBeKilled",
+                                                        "ZQ_IN_MEMO_CHILD_DB", db.database.path());
     ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
-    child.kill();
-    child.waitForFinished(patientWaitMs);
 
     ASSERT_TRUE(connection.open());
     EXPECT_EQ(written(db), before);
