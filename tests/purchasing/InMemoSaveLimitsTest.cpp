@@ -19,7 +19,6 @@
 #include <QSqlQuery>
 #include <QThread>
 
-
 namespace {
 
 // Everything a save writes, counted.
