@@ -523,7 +523,8 @@ void PaperEntryForm::PickGoodsForRow() {
         return;
     const int row = StringGrid1->row();
     const QChar mode = isOrder() && paper::switchOn(TSysPara.PopIndentRemain) ? QChar('I') : QChar('M');
-    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), paper::noServices(), mode);
+    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), paper::noServices(),
+                      mode);
     FillPickedGoods();
     if (!cell(Role::Material_ID, row).trimmed().isEmpty())
         CacuPaperSum();
@@ -675,8 +676,6 @@ bool PaperEntryForm::CacuPaperSum() {
         QString typed = cell(Role::In_Num, row).trimmed().remove(QLatin1Char(','));
         try {
             TMVars::CheckNumberLimit(typed.isEmpty() ? QStringLiteral("0") : typed);
-        } catch (const ui::Abort&) {
-            throw;
         } catch (...) {
             // The totals stand as they were until the quantity is mended.
             TMVars::ShowWarning("数量录入错误！");
@@ -696,10 +695,11 @@ bool PaperEntryForm::CacuPaperSum() {
     }
     for (const auto& [row, amount] : amounts) {
         // An order's amount is money; a receipt shows it as a quantity.
-        setCell(Role::In_Amt, row, isOrder() ? paper::money(QString::number(amount, 'f', 6)) : paper::quantity(amount));
+        setCell(Role::In_Amt, row,
+                isOrder() ? paper::money(QString::number(amount, 'f', 6)) : paper::quantity(amount));
         setCell(Role::Odd_Num, row,
                 paper::quantity(TMVars::TextToFloat(cell(Role::In_Num, row)) -
-                         TMVars::TextToFloat(cell(Role::InI_Num, row))));
+                                TMVars::TextToFloat(cell(Role::InI_Num, row))));
     }
     eShould_Amt->setText(paper::money(QString::number(amountSum, 'f', 6)));
     eNumSum->setText(paper::quantity(quantitySum));
@@ -725,8 +725,6 @@ void PaperEntryForm::ApplyTaxRateToRows() {
     const double value = rate.toDouble(&number);
     try {
         TMVars::CheckNumberLimit(rate);
-    } catch (const ui::Abort&) {
-        throw;
     } catch (...) {
         number = false;
     }
