@@ -7,6 +7,7 @@
 #include "purchasing/PaperEntry/PaperEntryForm.h"
 
 #include "../codes/RecordingPopups.h"
+#include "../shell/PickDialogs/WhenModal.h"
 #include "codes/GoodsPickers/GoodsPickersSql.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMControls.h"
@@ -14,6 +15,7 @@
 #include "core/controls/SMPanel.h"
 #include "core/records/SysPara.h"
 #include "goods/SelByType/SelByType.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
 #include "support/ServicesFixture.h"
@@ -25,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 using paper::Kind;
@@ -722,4 +725,172 @@ TEST_F(PaperGrid, ACategoryPickFillsTheLineWithTheListedOrTickedPrice) {
         EXPECT_EQ(f.cell(Role::Unit_Price, 2), "12.5") << "a ticked price as the list shows it";
         EXPECT_EQ(f.cell(Role::Stock_Num, 1), kind == Kind::Order ? "0" : "");
     }
+}
+
+TEST_F(PaperGrid, ABarcodeAnOwnNumberOrANameFillsTheLine) {
+    stores(1);
+    TSysPara.ScanBar = "Y";
+    for (Kind kind : kinds) {
+        SCOPED_TRACE(nameOf(kind));
+        GridForm f(kind);
+        at(f, Role::Bar_No);
+        type(f, "690001");
+        enter(f);
+        EXPECT_EQ(f.cell(Role::Material_ID, 1), "01010001");
+        EXPECT_EQ(f.cell(Role::Material_Pattern, 1), "250g");
+        EXPECT_EQ(f.cell(Role::Unit_Price, 1), "12.5") << "the price as read";
+        EXPECT_EQ(f.cell(Role::StorePos_Name, 1), "库1");
+        EXPECT_EQ(f.StringGrid1->col(), f.col(Role::In_Num));
+
+        // Emptying the code empties the line.
+        at(f, Role::Bar_No);
+        f.setCell(Role::Bar_No, 1, "");
+        QTest::keyClick(typing(f), Qt::Key_Backspace);
+        EXPECT_EQ(f.cell(Role::Material_ID, 1), "");
+
+        f.eTax_Rate->setCurrentIndex(4);
+        f.setCell(Role::Material_Name, 2, "绿");
+        TSysPara.ScanBar = "";
+        TSysPara.SysModel = 1;
+        at(f, Role::Material_Name, 2);
+        enter(f);
+        TSysPara.SysModel = 0;
+        TSysPara.ScanBar = "Y";
+        EXPECT_EQ(f.cell(Role::Material_ID, 2), "01010001") << "found by a part of its name";
+        EXPECT_EQ(f.cell(Role::Tax_Rate, 2), "0.06");
+        EXPECT_EQ(f.StringGrid1->col(), f.col(Role::Unit_Price)) << "one column right of the quantity";
+    }
+    // An own number is looked up at every key.
+    TSysPara.SelfNoOnScan = "Y";
+    GridForm f(Kind::Order);
+    at(f, Role::Bar_No);
+    type(f, "A7");
+    EXPECT_EQ(f.cell(Role::Material_Name, 1), "绿茶");
+}
+
+TEST_F(PaperGrid, TheStorePickerFillsTheStoreAndTheOrdersStock) {
+    stores(2);
+    for (Kind kind : kinds) {
+        SCOPED_TRACE(nameOf(kind));
+        GridForm f(kind);
+        line(f, 1, "3", "5");
+        at(f, Role::StorePos_Name);
+        popups.planRow({"2", "库2"});
+        enter(f);
+        EXPECT_EQ(f.cell(Role::StorePos_ID, 1), "2");
+        EXPECT_EQ(f.cell(Role::StorePos_Name, 1), "库2");
+        EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"));
+        EXPECT_EQ(f.cell(Role::Stock_Num, 1), kind == Kind::Order ? "0" : "");
+        EXPECT_EQ(f.StringGrid1->col(), f.col(Role::In_Num));
+        at(f, Role::StorePos_Name);
+        f.StringGrid1DblClick();
+        EXPECT_TRUE(popups.last().request.sql.contains("StorePos")) << "a double click picks the store too";
+    }
+}
+
+TEST_F(PaperGrid, CellsTakeOnlyTheirKeys) {
+    const struct {
+        Role role;
+        bool named;
+        const char* text;
+        char key;
+        bool stockInFace;
+        bool taken;
+    } cases[] = {
+        {Role::In_Num, false, "", 'a', false, false},
+        {Role::In_Num, false, "1.", '5', false, true},
+        {Role::In_Num, false, "1.", '.', false, false},
+        {Role::Unit_Price, false, "", '-', false, false},
+        {Role::StorePos_Name, true, "", '5', false, false},
+        {Role::Material_ID, false, "", 'A', false, true},
+        {Role::Material_ID, true, "", 'A', false, false},
+        {Role::This_Num, true, "", 'x', true, false},
+        {Role::Create_Date, true, "", 'x', true, false},
+        {Role::Create_Date, true, "2024", '1', true, true},
+        {Role::Create_Date, true, "2024-01-15X", '1', true, false},
+        {Role::Batch_No, true, "", 'x', true, true},
+    };
+    for (Kind kind : kinds)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(kind)) + " " + std::to_string(int(c.role)) + " '" + c.key + "'");
+            GridForm f(kind, c.stockInFace ? "入库&S" : "保存&S");
+            if (c.named)
+                f.setCell(Role::Material_Name, 1, "绿茶");
+            at(f, c.role);
+            f.StringGrid1->hideEditor();
+            f.setCell(c.role, 1, c.text);
+            QChar key(c.key);
+            f.StringGrid1KeyPress(key);
+            EXPECT_EQ(!key.isNull(), c.taken);
+        }
+}
+
+TEST_F(PaperGrid, AllInFillsWhatRemainsAndClearsIt) {
+    for (Kind kind : kinds) {
+        SCOPED_TRACE(nameOf(kind));
+        GridForm f(kind, "入库&S");
+        line(f, 1, "5", "1", "2");
+        line(f, 2, "4", "1");
+        f.CacuPaperSum();
+        f.cbAllIn->click();
+        EXPECT_EQ(f.cell(Role::This_Num, 1), "3");
+        EXPECT_EQ(f.cell(Role::This_Num, 2), "4");
+        EXPECT_EQ(f.eSumThis->text(), "7");
+        f.cbAllIn->click();
+        EXPECT_EQ(f.cell(Role::This_Num, 1), "");
+        EXPECT_EQ(f.eSumThis->text(), "0");
+    }
+}
+
+TEST_F(PaperGrid, TheCategoryPickKeepsTheListsOrder) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Cost_Price, Color_ID, Use_Flag) values ('01010002', '红茶', '01', '-', "
+                  "'01', 7, 0, "
+                  "'Y')");
+    const auto pickAll = [](TSelByType_F* picker) { picker->btnOKClick(); };
+    const auto pickSecond = [](TSelByType_F* picker) {
+        picker->dxDBGrid1->setFocusedRow(1);
+        picker->dxDBGrid1->OnDblClick();
+    };
+    const auto tickAll = [](TSelByType_F* picker) {
+        picker->PageControl1->setCurrentIndex(1);
+        picker->btnSelAllClick();
+        picker->btnOKClick();
+    };
+    const auto cancel = [](TSelByType_F* picker) { picker->btnCancelClick(); };
+    const QString g1 = "01010001 12.50", g2 = "01010002 7.00", old = "X1 ";
+    const struct {
+        const char* name;
+        bool filledRow;
+        std::function<void(TSelByType_F*)> pick;
+        QStringList rows;
+    } cases[] = {
+        {"every listed goods before a filled line", true, pickAll, {"1 " + g1, "2 " + g2, "3 " + old}},
+        {"the current goods into an empty line", false, pickSecond, {"1 " + g2}},
+        {"the ticked goods", false, tickAll, {"1 " + g1, "2 " + g2}},
+        {"cancelled", true, cancel, {"1 " + old}},
+    };
+    for (Kind kind : kinds)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(kind)) + ": " + c.name);
+            GridForm f(kind);
+            if (c.filledRow) {
+                f.setCell(Role::Material_ID, 1, "X1");
+                f.setCell(Role::Material_Name, 1, "旧");
+            }
+            f.StringGrid1->moveCurrent(f.col(Role::Material_ID), 1);
+            QString caption;
+            whenModal<TSelByType_F>([&](TSelByType_F* picker) {
+                caption = picker->windowTitle();
+                c.pick(picker);
+            });
+            f.findChild<QAction*>("NSelByType")->trigger();
+            EXPECT_EQ(caption, "按类别选择");
+            QStringList rows;
+            for (int row = 1; row < f.StringGrid1->rowCount() && !f.cell(Role::Material_Name, row).isEmpty();
+                 ++row)
+                rows << f.StringGrid1->cell(0, row) + " " + f.cell(Role::Material_ID, row) + " " +
+                            f.cell(Role::Unit_Price, row);
+            EXPECT_EQ(rows, c.rows);
+        }
 }
