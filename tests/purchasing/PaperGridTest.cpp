@@ -435,6 +435,7 @@ TEST_F(PaperGrid, EnterStepsThroughTheLine) {
 TEST_F(PaperGrid, EnterInTheStockInFaceFillsTheProductionDateFromTheBatch) {
     for (Kind kind : kinds) {
         SCOPED_TRACE(nameOf(kind));
+        database.exec("update aMaterial set Valid_Year=24");
         GridForm f(kind, "入库&S");
         f.setWindowTitle("直接入库");
         f.EditMode = '1';
@@ -453,10 +454,20 @@ TEST_F(PaperGrid, EnterInTheStockInFaceFillsTheProductionDateFromTheBatch) {
             EXPECT_EQ(g->col(), f.col(Role::Create_Date));
             EXPECT_EQ(f.cell(Role::Create_Date, 1), b.date) << b.batch;
         }
-        f.setCell(Role::Create_Date, 1, "2024-01-15");
+        f.setCell(Role::Create_Date, 1, "2024-13-45");
         at(f, Role::Create_Date);
+        messages.port.answer(ui::AnswerOk);
+        enter(f);
+        EXPECT_EQ(g->col(), f.col(Role::Create_Date)) << "an invalid date keeps the cursor";
+        EXPECT_EQ(f.cell(Role::Valid_Date, 1), "");
+        f.setCell(Role::Create_Date, 1, "2024-01-15");
         enter(f);
         EXPECT_EQ(g->col(), f.col(Role::Valid_Date));
+        EXPECT_EQ(f.cell(Role::Valid_Date, 1), "20260114") << "from the goods' months of validity";
+        f.setCell(Role::Valid_Date, 1, "20250101");
+        at(f, Role::Create_Date);
+        enter(f);
+        EXPECT_EQ(f.cell(Role::Valid_Date, 1), "20250101") << "a typed validity stays";
         at(f, Role::This_Num);
         type(f, "2");
         enter(f);
