@@ -186,10 +186,6 @@ void PaperEntryForm::bindGrid() {
     command("NCopyToBoard", &PaperEntryForm::NCopyToBoardClick);
     command("NPaste", &PaperEntryForm::NPasteClick);
     command("NSetColWidth", &PaperEntryForm::NSetColWidthClick);
-    connect(findChild<QAction*>("NDelete"), &QAction::triggered, this, [this] {
-        if (paper::usable(btnDelete))
-            btnDelete->click();
-    });
     // The popup's shortcuts work while the grid has the focus.
     const std::pair<const char*, QKeySequence> shortcuts[] = {
         {"NSelByType", QKeySequence(Qt::CTRL | Qt::Key_T)}, {"NRemainNum", QKeySequence(Qt::Key_F3)}};

@@ -31,7 +31,8 @@ class StringGrid;
 // The base makes the grid and its menus (StringGrid1, PopupMenu1,
 // SMPopupMenuBtn) in its constructor; the form's face places StringGrid1 and
 // creates the other components below under these names, then calls
-// SetUpPaperGrid() once.
+// SetUpPaperGrid() once. The row deletion is the form's: it binds btnDelete
+// and the popup's "删除一行&R" (NDelete); Alt+Delete clicks btnDelete.
 class PaperEntryForm : public BillEntryForm {
     Q_OBJECT
   public:
