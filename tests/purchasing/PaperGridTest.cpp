@@ -700,6 +700,14 @@ TEST_F(PaperGrid, ThePopupFollowsTheButtonsTheColumnAndTheSavedLine) {
         } else {
             EXPECT_EQ(action("NPaste"), nullptr) << "a receipt takes nothing from the clipboard";
         }
+        if (kind == Kind::Order) {
+            f.setCell(Role::Row_Remark, 1, "加急");
+            at(f, Role::Row_Remark);
+            action("NCopyToBoard")->trigger();
+            at(f, Role::Row_Remark, 2);
+            action("NPaste")->trigger();
+            EXPECT_EQ(f.cell(Role::Row_Remark, 2), "加急");
+        }
         f.btnInsert->show();
         f.EditMode = 'E';
         f.setCell(Role::List_No, 1, "7");

@@ -129,7 +129,9 @@ void PaperEntryForm::buildMenus() {
     paper::menuItem(insert, "NInsBefore", "前插一行");
     paper::menuItem(insert, "NInsAfter", "后插一行");
     paper::menuItem(PopupMenu1, "NDelete", "删除一行&R");
-    paper::menuItem(PopupMenu1, "NCopyToBoard", isOrder() ? "复制" : "复制到剪贴板");
+    QAction* copy = paper::menuItem(PopupMenu1, "NCopyToBoard", isOrder() ? "复制" : "复制到剪贴板");
+    if (isOrder())
+        copy->setShortcut(QKeySequence::Copy);
     // The receipt takes nothing from the clipboard.
     if (isOrder())
         paper::menuItem(PopupMenu1, "NPaste", "粘贴");
