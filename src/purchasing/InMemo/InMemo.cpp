@@ -121,6 +121,7 @@ TInMemo_F::TInMemo_F(const QString& instanceName, QWidget* parent) : BillEntryFo
     buildComponents();
     buildMenus();
     bindHandlers();
+    bindCommands();
     FormCreate();
 }
 
@@ -347,14 +348,11 @@ void TInMemo_F::buildMenus() {
     item(SMPopupMenuBtn, "NInsertBefore", "前插一行");
     item(SMPopupMenuBtn, "NInsertAfter", "后插一行");
 
-    // The bill commands, tools and printing come with the next step of this
-    // form; until then each says so.
+    // The paper links and the grid tools come with later steps of this form;
+    // until then each says so.
     for (const char* later :
-         {"NWork_Price",  "NCost_Price",   "NSelByType",  "NInOutHis",  "NInHis",         "NOutHis",
-          "NInvoiceNum",  "NExcelModel",   "NExcelIn",    "NRemainNum", "NChangeStore",   "NPosNext",
-          "NGoTo",        "NInsBefore",    "NInsAfter",   "NZero",      "NCopyToBoard",   "NPaste",
-          "NSetColWidth", "NIndent",       "NReceipt",    "NSupHis",    "NPrnPriceLabel", "NCacu",
-          "NHelp",        "NInsertBefore", "NInsertAfter"})
+         {"NExcelModel", "NExcelIn", "NChangeStore", "NPosNext", "NGoTo", "NInsBefore", "NInsAfter",
+          "NCopyToBoard", "NPaste", "NSetColWidth", "NIndent", "NReceipt", "NInsertBefore", "NInsertAfter"})
         connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
                 [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
@@ -378,8 +376,7 @@ void TInMemo_F::bindHandlers() {
     click(btnLoc, &TInMemo_F::btnLocClick);
     click(btnAllIni, &TInMemo_F::btnAllIniClick);
     click(btnBigIni, &TInMemo_F::btnBigIniClick);
-    for (QPushButton* later : {btnPrintIn, btnQuickPrint, btnHisPrice, btnTax})
-        connect(later, &QPushButton::clicked, this, [] { ui::guarded([] { reportNotInstalled(); }); });
+    connect(btnTax, &QPushButton::clicked, this, [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(btnBill, &QPushButton::clicked, this, [this] {
         ui::guarded([this] {
             TDBVar::openKinds().InKind = InKind;

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class SelectedGoods;
 class TComboSMEdit;
 class TCustomSMEdit;
 class TSMEdit;
@@ -198,6 +199,26 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void StringGrid1MouseUp();
     void GridEnter();
 
+    // The bill commands of the grid popup, the action menu and the print
+    // buttons (InMemoCommands.cpp).
+    void PopupMenu1Popup();
+    void NWork_PriceClick();
+    void NCost_PriceClick();
+    void NSelByTypeClick();
+    void FillRowFromTypePick(int row, const SelectedGoods& goods);
+    void NZeroClick();
+    void NInOutHisClick();
+    void NInHisClick();
+    void NOutHisClick();
+    void NRemainNumClick();
+    void btnHisPriceClick();
+    void NSupHisClick();
+    void btnPrintInClick(const QObject* sender);
+    void NPrnPriceLabelClick();
+    void NInvoiceNumClick();
+    void NCacuClick();
+    void NHelpClick();
+
     // The bill in hand as values, and the line texts a check changed written
     // back into the grid.
     InMemoBill ReadBill() const;
@@ -220,6 +241,8 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void buildComponents();
     void buildMenus();
     void bindHandlers();
+    void bindCommands();
+    QString printedBillNo() const;
     void FormCreate();
     void setGridOptions(bool newBill);
     void fillPickedGoodsTail(int row);
