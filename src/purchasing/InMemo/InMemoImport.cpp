@@ -102,8 +102,7 @@ void TInMemo_F::importSheet(const QString& fileName) {
             TMVars::NumberGridRows(form->StringGrid1);
             form->btnOK->setEnabled(true);
             importItem->setEnabled(true);
-            TDBVar::HideProgress();
-            ui::restoreCursor();
+            TDBVar::HideProgress(); // with the cursor
         }
     } closing{this, importItem};
     TMVars::ResetStringGrid(StringGrid1);
@@ -132,7 +131,7 @@ void TInMemo_F::importSheet(const QString& fileName) {
     if (!cell(colMaterial_ID, 1).trimmed().isEmpty())
         CacuInSum();
     ClearPaidOnPayMode5();
-    if (missing.trimmed().isEmpty())
+    if (missing.isEmpty())
         return;
     TDBVar::HideProgress();
     const QString g = TSysPara.GoodsWord;
