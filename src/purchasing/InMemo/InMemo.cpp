@@ -122,6 +122,7 @@ TInMemo_F::TInMemo_F(const QString& instanceName, QWidget* parent) : BillEntryFo
     buildMenus();
     bindHandlers();
     bindCommands();
+    bindGridTools();
     FormCreate();
 }
 
@@ -348,11 +349,9 @@ void TInMemo_F::buildMenus() {
     item(SMPopupMenuBtn, "NInsertBefore", "前插一行");
     item(SMPopupMenuBtn, "NInsertAfter", "后插一行");
 
-    // The paper links and the grid tools come with later steps of this form;
-    // until then each says so.
-    for (const char* later :
-         {"NExcelModel", "NExcelIn", "NChangeStore", "NPosNext", "NGoTo", "NInsBefore", "NInsAfter",
-          "NCopyToBoard", "NPaste", "NSetColWidth", "NIndent", "NReceipt", "NInsertBefore", "NInsertAfter"})
+    // The paper links come with a later step of this form; until then each
+    // says so.
+    for (const char* later : {"NIndent", "NReceipt"})
         connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
                 [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
@@ -376,7 +375,6 @@ void TInMemo_F::bindHandlers() {
     click(btnLoc, &TInMemo_F::btnLocClick);
     click(btnAllIni, &TInMemo_F::btnAllIniClick);
     click(btnBigIni, &TInMemo_F::btnBigIniClick);
-    connect(btnTax, &QPushButton::clicked, this, [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(btnBill, &QPushButton::clicked, this, [this] {
         ui::guarded([this] {
             TDBVar::openKinds().InKind = InKind;
