@@ -357,8 +357,8 @@ TEST(InboundDeleteConcurrency, ASaleFromTheLotWhileTheDeleteWaitsMakesItRefuse) 
         EXPECT_TRUE(other.result.saved) << other.result.error.toStdString();
         // The delete had passed its guards and was waiting for the lock.
         EXPECT_TRUE(other.sawWaiter);
-        ASSERT_EQ(messages.port.shown.size(), 2);
-        EXPECT_EQ(messages.port.shown[1].text, purchasing::InboundIssuedText());
+        EXPECT_EQ(messages.port.shown.size(), 2);
+        EXPECT_EQ(messages.port.shown.value(1).text, purchasing::InboundIssuedText());
         EXPECT_EQ(db.scalar("select list(aOrder_ID || ' ' || cast(Out_Num as integer), '; ') from "
                             "(select * from aAuditor order by aOrder_ID)"),
                   "1 1; 2 0");
