@@ -20,13 +20,23 @@
 #include "platform/grid/DataGrid.h"
 #include "shell/Menu/MainMenu.h"
 
+#include "platform/office/Sheet.h"
+#include "shell/Menu/Openers.h"
+
+#include "support/FakeMainWindow.h"
 #include "support/GoldenFiles.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -167,6 +177,97 @@ TEST_F(QryBillInTest, TheWindowKeepsTheKindItWasOpenedFor) {
     returns->NViewAllBill->trigger();
     EXPECT_EQ(returns->cbDate->text(), "入库日期 从");
     EXPECT_EQ(returns->QSearch.recordCount(), 8);
+}
+
+TEST_F(QryBillInTest, EveryOpeningMakesANewWindowCaptionedByTheKind) {
+    FakeMainWindow main;
+    TDBVar::openKinds().InKind = QLatin1Char('Y');
+    TDBVar::OpenInboundBillQuery(nullptr);
+    TDBVar::OpenInboundBillQuery(nullptr);
+    const QList<QMdiSubWindow*> windows = main.childArea.subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    for (QMdiSubWindow* window : windows) {
+        auto* form = qobject_cast<TQryBillIn_F*>(window->widget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->windowTitle(), "采购退货单查询");
+        EXPECT_EQ(form->cbDate->text(), "退货日期 从");
+        const grid::DataGrid& bills = *form->dxDBGrid1;
+        EXPECT_EQ(bills.column(bills.columnOfField("InWare_No")).caption, "退货单号");
+        EXPECT_EQ(bills.column(bills.columnOfField("In_Date")).caption, "退货日期");
+    }
+    EXPECT_NE(windows[0]->widget(), windows[1]->widget());
+}
+
+TEST_F(QryBillInTest, OpeningDatesBillsSavedWithThePlaceholderDate) {
+    database.exec(
+        "update aAuditor set In_Date='1900-01-01', Input_Date='2008-03-07' where InWare_No='RK002'");
+    auto form = open('A');
+    EXPECT_EQ(database.scalar("select In_Date from aAuditor where InWare_No='RK002'").left(10), "2008-03-07");
+}
+
+TEST_F(QryBillInTest, AnOrOpeningAnEmptyListReadsWithoutTheBlankBeforeTheBracket) {
+    auto form = open('A');
+    form->eField->setCurrentIndex(form->eField->findText("票据号"));
+    form->eFieldClick();
+    form->eString->setText("FP1");
+    form->eRelation->setCurrentIndex(1);
+    form->AddCondition();
+    ASSERT_EQ(form->eSql->count(), 1);
+    EXPECT_TRUE(form->eSql->item(0)->text().startsWith("  并且(票据号"))
+        << form->eSql->item(0)->text().toStdString();
+}
+
+// Each command asks its right first and opens nothing without it; a command
+// its guard stops asks nothing.
+TEST_F(QryBillInTest, CommandsAskTheirRightsAfterTheirGuards) {
+    QStringList asked;
+    bindings().rightCheck = [&](const QString& code) {
+        asked << code;
+        return TDBVar::IsRestrictionCode(code);
+    };
+    TSysPara.Need_InAudit = "Y";
+    auto form = open('A');
+    form->RunQuery();
+    const struct {
+        const char* bill;
+        void (TQryBillIn_F::*command)();
+        QStringList rights;
+    } cases[] = {
+        {"RK001", &TQryBillIn_F::BtnInmemoClick, {"BZ"}}, {"RK001", &TQryBillIn_F::btnAuditClick, {"V7"}},
+        {"RK001", &TQryBillIn_F::NSpecialClick, {"WE"}},  {"RK001", &TQryBillIn_F::NChangePriceClick, {"BZ"}},
+        {"RK001", &TQryBillIn_F::NSupplierClick, {"BB"}}, {"DB001", &TQryBillIn_F::BtnInmemoClick, {}},
+        {"RK002", &TQryBillIn_F::BtnInmemoClick, {}},     {"RK002", &TQryBillIn_F::btnAuditClick, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bill);
+        focusBill(*form, c.bill);
+        asked.clear();
+        (form.get()->*c.command)();
+        EXPECT_EQ(asked, c.rights);
+    }
+}
+
+TEST_F(QryBillInTest, TheLinesAreExportedUnderTheCaptionWithDetail) {
+    QTemporaryDir folder;
+    ScriptedFileDialogsScope dialogs;
+    const QString file = folder.filePath("lines.xlsx");
+    dialogs.port.choose(file);
+    TMVars::state().CurrentFunctionCaption = "进货单据查询";
+    auto form = open('A');
+    form->RunQuery();
+    focusBill(*form, "RK001");
+    database.messages.port.answer(ui::AnswerOk);
+    form->N_EXCEL2->trigger();
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].fileName, "进货单据查询(明细)");
+    EXPECT_EQ(dialogs.port.asked[0].defaultSuffix, "xlsx");
+    const std::optional<office::Sheet> sheet = office::readFirstSheet(file);
+    ASSERT_TRUE(sheet.has_value());
+    QStringList top;
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= sheet->colCount(); ++col)
+            top << sheet->text(row, col);
+    EXPECT_TRUE(top.contains("进货单据查询(明细)")) << top.join('|').toStdString();
 }
 
 TEST_F(QryBillInTest, AnOperatorBarredFromOthersDataSeesHisOwnBills) {
