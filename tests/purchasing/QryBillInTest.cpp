@@ -105,6 +105,7 @@ class QryBillInTest : public testing::Test {
   protected:
     QryBillInTest() {
         TsOperator.Operator_Name = "op";
+        TMVars::state().ServerDateText = "2008-03-05";
         TsOperator.P1 = true;
         TsOperator.P2 = true;
         TsOperator.P3 = true;
@@ -268,6 +269,31 @@ TEST_F(QryBillInTest, TheLinesAreExportedUnderTheCaptionWithDetail) {
         for (int col = 1; col <= sheet->colCount(); ++col)
             top << sheet->text(row, col);
     EXPECT_TRUE(top.contains("进货单据查询(明细)")) << top.join('|').toStdString();
+}
+
+// After a delete the lines are read again; without lines the bill leaves the
+// list.
+TEST_F(QryBillInTest, DeletingLinesReopensTheLinesThenTheList) {
+    auto form = open('A');
+    form->RunQuery();
+    focusBill(*form, "RK001");
+    form->dxDBGrid2->setFocusedRow(1);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 1);
+    EXPECT_TRUE(listed(*form).contains("RK001"));
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_FALSE(listed(*form).contains("RK001"));
+    EXPECT_EQ(form->QSearch.recordCount(), 7);
+
+    focusBill(*form, "RK002");
+    database.messages.port.answer(ui::AnswerNo);
+    form->NDelBill->trigger();
+    EXPECT_EQ(form->QSearch.recordCount(), 7);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelBill->trigger();
+    EXPECT_FALSE(listed(*form).contains("RK002"));
 }
 
 TEST_F(QryBillInTest, AnOperatorBarredFromOthersDataSeesHisOwnBills) {

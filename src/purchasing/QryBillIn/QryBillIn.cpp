@@ -260,7 +260,7 @@ void TQryBillIn_F::buildCommands() {
     NDelBill = addItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
     // Ctrl+D works anywhere in the window.
     addAction(NHidePrice);
-    for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels, NDelBill})
+    for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels})
         item->setEnabled(false);
     if (auto* layoutSetup = pmdxGrid->findChild<QAction*>(QStringLiteral("NColunnSet")))
         layoutSetup->setVisible(true);
