@@ -18,6 +18,7 @@
 #include "documents/DocumentsFixture.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "shell/Menu/MainMenu.h"
 
 #include "platform/office/Sheet.h"
@@ -529,6 +530,27 @@ TEST_F(QryBillInTest, EachUnboundEntryAnswersWithOneNotInstalledBox) {
         ASSERT_EQ(database.messages.port.shown.size(), 1);
         EXPECT_EQ(database.messages.port.shown[0].text, "此功能尚未安装");
     }
+}
+
+// With ZQ_SHOT_DIR set, writes "bill-query.png" there: the bill list with
+// the lines of RK001 (run under a real display).
+TEST_F(QryBillInTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.GoodsWord = "商品";
+    TSysPara.OriginWord = "产地";
+    TSysPara.MutiStoreIn = "Y";
+    TSysPara.ViewBatch_No = "Y";
+    TMVars::state().PendingCaption = "进货单据查询";
+    auto form = open('A');
+    form->SetGridColumns();
+    form->resize(1280, 720);
+    form->show();
+    form->RunQuery();
+    focusBill(*form, "RK001");
+    EXPECT_TRUE(form->grab().save(folder + "/bill-query.png"));
 }
 
 TEST(QryBillInSqlTest, TheDesignedStatementsKeepTheirLines) {

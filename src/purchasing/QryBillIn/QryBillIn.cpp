@@ -449,9 +449,10 @@ db::Dataset& TQryBillIn_F::focusedBill() {
     return QSearch;
 }
 
-// After each opening of the list: its commands, and the newest bill under
-// the cursor.
+// After each opening of the list: its number formats (an opening forgets
+// them), its commands, and the newest bill under the cursor.
 void TQryBillIn_F::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
     const bool rows = headerHasRows();
     for (QPushButton* button : {BtnInmemo, btnPrintIn, btnAudit})
         button->setEnabled(rows);
