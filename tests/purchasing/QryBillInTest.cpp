@@ -570,12 +570,12 @@ TEST(QryBillInGolden, EveryKindsQueryEqualsItsGoldenFile) {
     for (const char kind : {'A', 'N', 'I', 'Y', 'T', '3'})
         golden[QString("bill-query-%1").arg(QLatin1Char(kind))] =
             BuildQueryWindowSql(purchasing::BillInBaseSql(), "U1", {}, QString(),
-                                purchasing::BuildInboundKindFilter(QLatin1Char(kind))) +
+                                purchasing::BuildBillInKindFilter(QLatin1Char(kind))) +
             "\n";
     golden["bill-query-own-bills-with-a-condition"] =
         BuildQueryWindowSql(purchasing::BillInBaseSql(), "U1", {" and (InWare_No like '%RK%')"},
                             purchasing::BuildOwnBillsLimit(true, "O'Neil"),
-                            purchasing::BuildInboundKindFilter(QLatin1Char('N'))) +
+                            purchasing::BuildBillInKindFilter(QLatin1Char('N'))) +
         "\n";
     golden["bill-lines"] =
         purchasing::BuildBillInLinesSql(purchasing::BillInLineBaseSql(), "RK'1", "U1") + "\n";

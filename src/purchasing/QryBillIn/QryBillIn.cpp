@@ -425,7 +425,7 @@ QString TQryBillIn_F::RightsLimits() const {
 
 QString TQryBillIn_F::FormFilters() const {
     const bool kindFilter = !NViewAllBill->isChecked() && NViewAllBill->isVisible();
-    return (kindFilter ? purchasing::BuildInboundKindFilter(InKind) : QString()) + FixedWhere;
+    return (kindFilter ? purchasing::BuildBillInKindFilter(InKind) : QString()) + FixedWhere;
 }
 
 bool TQryBillIn_F::headerHasRows() const {
