@@ -310,7 +310,10 @@ TEST_F(QryBillInTest, TheNewestBillAndItsLinesComeUpAfterAQuery) {
     auto form = open('N');
     form->RunQuery();
     EXPECT_EQ(form->billText("InWare_No"), "RK002");
-    focusBill(*form, "RK001");
+    EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 1);
+    // The lines follow a move by key.
+    QTest::keyClick(form->dxDBGrid1, Qt::Key_Up);
+    EXPECT_EQ(form->billText("InWare_No"), "RK001");
     EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 2);
     EXPECT_TRUE(form->NLinkOut->isEnabled());
     EXPECT_EQ(form->dxDBGrid2->footerText(form->dxDBGrid2->columnOfField("In_Num")), "8");
