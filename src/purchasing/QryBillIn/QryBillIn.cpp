@@ -25,13 +25,13 @@
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/WaitCursor.h"
 #include "purchasing/InboundDelete/InboundDelete.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -469,7 +469,9 @@ void TQryBillIn_F::ShowBillRows() {
         dxDBGrid2->refresh();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // However it ends: the bar hidden and the cursor back.
+    TDBVar::ProgressRun done;
+    ui::showWaitCursor();
     BtnInmemo->setEnabled(true);
     reopenLines();
     const bool lines = linesHaveRows();
@@ -492,8 +494,6 @@ void TQryBillIn_F::ShowBillRows() {
         btnAudit->setEnabled(BtnInmemo->isEnabled());
         NAudit->setEnabled(BtnInmemo->isEnabled());
     }
-    TDBVar::HideProgress();
-    QApplication::restoreOverrideCursor();
 }
 
 void TQryBillIn_F::reopenLines() {
