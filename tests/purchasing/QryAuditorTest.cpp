@@ -10,6 +10,9 @@
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRegistry.h"
 #include "core/records/Operator.h"
+#include "core/services/InvoiceServices.h"
+#include "core/services/PrintServices.h"
+#include "documents/BillEntry/BillEntryForm.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "platform/grid/DataGrid.h"
 #include "purchasing/InMemoFixture.h"
@@ -78,7 +81,7 @@ class QryAuditorTest : public testing::Test {
         TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = true;
         bindings().rightCheck = [this](const QString& code) {
             asked << code;
-            return false;
+            return allowed.contains(code);
         };
         registerPurchasing();
     }
@@ -131,6 +134,8 @@ class QryAuditorTest : public testing::Test {
 
     InMemoDatabase database;
     QStringList asked;
+    // The opener and delete rights stay refused unless a test allows them.
+    QStringList allowed = {"EC", "Y2"};
 };
 
 TEST_F(QryAuditorTest, EachKindLetterListsItsRowsAndShowAllBillsListsEveryRow) {
@@ -317,6 +322,93 @@ TEST_F(QryAuditorTest, ColumnsAndFieldsFollowTheParametersAndRights) {
         EXPECT_FALSE(shown(*form, "Unit_Price"));
         EXPECT_FALSE(shown(*form, "InTax_Amt"));
     }
+}
+
+TEST_F(QryAuditorTest, EntriesGetTheFocusedRowAndTheListsStatement) {
+    QList<TDBVar::PrintRequest> prints;
+    QList<TDBVar::StockRemainTableRequest> tables;
+    QList<TDBVar::PurchaseInvoiceEntryRequest> invoices;
+    bindings().printDocument = [&prints](const TDBVar::PrintRequest& request) { prints << request; };
+    bindings().printStockRemainTable = [&tables](const TDBVar::StockRemainTableRequest& request) {
+        tables << request;
+    };
+    // The entry saves an invoice number on the row.
+    bindings().purchaseInvoiceEntry = [this, &invoices](const TDBVar::PurchaseInvoiceEntryRequest& request) {
+        invoices << request;
+        exec("update aAuditor set Invoice_No='FP9' where List_No=9");
+        TDBVar::BillSaved = true;
+    };
+    TSysPara.SaleInvoiceNum = "Y";
+    TMVars::state().LoginDateText = "2008-03-05";
+    auto form = open('N');
+    form->FixedWhere = " and InWare_No in ('RK1', 'RK2') ";
+    form->RunQuery();
+    ASSERT_EQ(listed(*form), QList<int>({1, 8, 9}));
+    focus(*form, 9);
+
+    form->btnPrintIn->click();
+    form->NPrintOneLabel->trigger();
+    ASSERT_EQ(prints.size(), 2);
+    EXPECT_EQ(prints[0].kind, "入库单");
+    EXPECT_EQ(prints[0].baseSql, form->QSearch.sql());
+    EXPECT_TRUE(prints[0].baseSql.contains(" and InWare_No in ('RK1', 'RK2') "));
+    EXPECT_EQ(prints[0].billNo, "RK2");
+    EXPECT_EQ(prints[0].mode, 'V');
+    EXPECT_EQ(prints[1].kind, "价签");
+    EXPECT_EQ(prints[1].baseSql, "select * from V_aMaterial where Material_ID='G1' ");
+    EXPECT_EQ(prints[1].mode, 'V');
+
+    form->btnRemainNum->click();
+    ASSERT_EQ(tables.size(), 1);
+    EXPECT_EQ(tables[0].storeName, "");
+    EXPECT_EQ(tables[0].reportMan, "");
+    EXPECT_EQ(tables[0].reportDate, "2008-03-05");
+    EXPECT_EQ(tables[0].extraWhere, " and a.ComUnit_ID = 'U1' ");
+    EXPECT_EQ(tables[0].having, " having sum(a.In_Num-a.Out_Num)<>0 ");
+    EXPECT_TRUE(tables[0].noRowsMessage);
+    EXPECT_FALSE(tables[0].forceOwnNumbers);
+
+    TDBVar::BillSaved = true;
+    form->NInvoice->trigger();
+    ASSERT_EQ(invoices.size(), 1);
+    EXPECT_EQ(invoices[0].caption, "采购开票");
+    EXPECT_EQ(invoices[0].goodsId, "G1");
+    EXPECT_EQ(invoices[0].listNo, "9");
+    EXPECT_EQ(invoices[0].billNo, "RK2");
+    EXPECT_EQ(invoices[0].unitPrice, "5");
+    EXPECT_TRUE(invoices[0].lookUpSupplier);
+    // Saved: the list is read again and stands on the same row.
+    EXPECT_EQ(form->currentText("List_No"), "9");
+    EXPECT_EQ(form->currentText("Invoice_No"), "FP9");
+    EXPECT_EQ(boxes(), QStringList());
+
+    resetBindings();
+    registerPurchasing();
+    bindings().rightCheck = [](const QString&) { return true; };
+    for (int i = 0; i < 4; ++i)
+        database.messages.port.answer(ui::AnswerOk);
+    form->btnPrintIn->click();
+    form->NPrintOneLabel->trigger();
+    form->btnRemainNum->click();
+    form->NInvoice->trigger();
+    EXPECT_EQ(boxes(), QStringList(4, "此功能尚未安装"));
+}
+
+TEST_F(QryAuditorTest, TheRowDeleteRemovesTheFocusedLineOrSaysWhyNot) {
+    allowed << "W0";
+    auto form = open('A');
+    form->RunQuery();
+    focus(*form, 3);
+    database.messages.port.answer(ui::AnswerOk);
+    form->NDelRow->trigger();
+    EXPECT_EQ(boxes(), QStringList({"单据种类为[调拨入库单]的不能删除"}));
+    EXPECT_TRUE(listed(*form).contains(3));
+
+    focus(*form, 9);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_EQ(listed(*form), QList<int>({1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(database.scalar("select count(*) from aAuditor where List_No=9"), "0");
 }
 
 TEST(QryAuditorGoldenText, EverySearchEqualsItsGoldenFile) {
