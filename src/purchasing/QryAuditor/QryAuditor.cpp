@@ -410,11 +410,11 @@ void TQryAuditor_F::arrangeGrid() {
 
 void TQryAuditor_F::SetFieldVisibilities() {
     for (const ShownRule& rule : parameterRules()) {
-        // The tax fields follow the parameter alone; their columns also the
-        // cost-price right.
         if (!rule.shown)
             SetFieldVisibility(QLatin1String(rule.field), false);
     }
+    // The tax fields stay conditions without the cost-price right, which
+    // only hides their columns.
     if (paraOn(TSysPara.HideInTax)) {
         SetFieldVisibility(QStringLiteral("UnitPrice_Tax"), false);
         SetFieldVisibility(QStringLiteral("InTax_Amt"), false);
