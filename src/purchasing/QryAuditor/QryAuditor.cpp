@@ -451,7 +451,9 @@ QString TQryAuditor_F::RightsLimits() const {
 QString TQryAuditor_F::FormFilters() const {
     purchasing::AuditorFilters filters;
     filters.inKind = InKind;
-    filters.kindFiltered = !NViewAllBill->isChecked() && !windowTitle().contains(QStringLiteral("关联"));
+    // The linked-rows windows are known by their caption.
+    filters.kindFiltered = NViewAllBill->isVisible() && !NViewAllBill->isChecked() &&
+                           !windowTitle().contains(QStringLiteral("关联"));
     filters.showServices = NFW->isChecked();
     filters.fixedWhere = FixedWhere;
     return purchasing::BuildAuditorFormFilters(filters);
