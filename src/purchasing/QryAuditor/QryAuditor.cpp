@@ -273,8 +273,6 @@ void TQryAuditor_F::buildCommands() {
     for (QPushButton* button : {btnLinkOut, BtnInmemo, btnPrintIn, btnAudit})
         button->setEnabled(false);
 
-    QMenu* links = nullptr;
-    QMenu* histories = nullptr;
     QList<QAction*> own;
     const auto item = [this, &own](QAction*& member, const char* name, const char* caption,
                                    const QKeySequence& shortcut = {}) {
@@ -295,7 +293,7 @@ void TQryAuditor_F::buildCommands() {
     item(NHidePrice, "NHidePrice", "隐含价格", QKeySequence(Qt::CTRL | Qt::Key_D))->setCheckable(true);
     item(NFW, "NFW", "显示服务项目")->setCheckable(true);
     NFW->setChecked(true);
-    links = new QMenu(QStringLiteral("关联"), pmdxGrid);
+    auto* links = new QMenu(QStringLiteral("关联"), pmdxGrid);
     NLink = links->menuAction();
     NLink->setObjectName(QStringLiteral("NLink"));
     own << NLink;
@@ -307,7 +305,7 @@ void TQryAuditor_F::buildCommands() {
     item(NRemain, "NRemain", "库存数量", QKeySequence(Qt::Key_F3));
     item(NMaterial, "NMaterial", "");
     NMaterial->setText(TSysPara.GoodsWord + QStringLiteral("字典"));
-    histories = new QMenu(QStringLiteral("历史"), pmdxGrid);
+    auto* histories = new QMenu(QStringLiteral("历史"), pmdxGrid);
     NHis = histories->menuAction();
     NHis->setObjectName(QStringLiteral("NHis"));
     own << NHis;
