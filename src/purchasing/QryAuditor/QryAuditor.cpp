@@ -32,15 +32,15 @@
 
 namespace {
 
-bool paraOn(const QString& value) {
+bool lineQuerySwitch(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-bool returnsKind(QChar inKind) {
+bool lineQueryReturns(QChar inKind) {
     return inKind == QLatin1Char('Y');
 }
 
-bool gspProduct() {
+bool lineQueryGsp() {
     const QChar kind = TSysPara.ProductKind;
     return kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
 }
@@ -48,7 +48,7 @@ bool gspProduct() {
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
 QList<QueryField> auditorFields(QChar inKind) {
     const QString goods = TSysPara.GoodsWord;
-    const bool returns = returnsKind(inKind);
+    const bool returns = lineQueryReturns(inKind);
     return {
         {"Audit_State", "审核状态", 1},
         {"iBillType_Name", "单据种类", 1},
@@ -119,12 +119,13 @@ QList<QueryField> auditorFields(QChar inKind) {
 QueryWindowOptions auditorOptions(QChar inKind) {
     QueryWindowOptions options;
     options.dateColumn = QStringLiteral("In_Date");
-    options.dateCaption = returnsKind(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
+    options.dateCaption =
+        lineQueryReturns(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
     options.addConditionButton = true;
     return options;
 }
 
-const char* const gridColumnOrder[] = {
+const char* const lineQueryColumns[] = {
     "Audit_State",
     "iBillType_Name",
     "InWare_No",
@@ -190,55 +191,55 @@ const char* const gridColumnOrder[] = {
     "StorePos_ID",
 };
 
-const char* const summedColumns[] = {"In_Num", "Remain_Num", "Remain_Amt", "In_Amt", "Out_Num", "InTax_Amt"};
+const char* const lineQuerySums[] = {"In_Num", "Remain_Num", "Remain_Amt", "In_Amt", "Out_Num", "InTax_Amt"};
 
 // The columns and fields the parameters, the product kind and the price
 // rights decide, shared by the field list and the grid.
-struct ShownRule {
+struct LineQueryRule {
     const char* field;
     bool shown;
 };
 
-QList<ShownRule> parameterRules() {
-    const bool tax = !paraOn(TSysPara.HideInTax);
+QList<LineQueryRule> lineQueryRules() {
+    const bool tax = !lineQuerySwitch(TSysPara.HideInTax);
     return {
-        {"Authorize_No", gspProduct() || paraOn(TSysPara.ViewAuthorNo)},
-        {"ReagentType_Name", gspProduct()},
-        {"Gen_Name", gspProduct()},
-        {"Bar_No", paraOn(TSysPara.ScanBar)},
+        {"Authorize_No", lineQueryGsp() || lineQuerySwitch(TSysPara.ViewAuthorNo)},
+        {"ReagentType_Name", lineQueryGsp()},
+        {"Gen_Name", lineQueryGsp()},
+        {"Bar_No", lineQuerySwitch(TSysPara.ScanBar)},
         {"Tax_Rate", tax},
-        {"Pre_RetailPrice", paraOn(TSysPara.ViewPreRetailPrice) && TsOperator.P2},
-        {"Pre_JobPrice", paraOn(TSysPara.ViewPreJobPrice) && TsOperator.P3},
-        {"AmtMode_Name", !paraOn(TSysPara.HideAmtMode)},
-        {"Audit_Man", paraOn(TSysPara.Need_InAudit)},
-        {"Audit_Date", paraOn(TSysPara.Need_InAudit)},
-        {"Audit_State", paraOn(TSysPara.Need_InAudit)},
-        {"IsAgentSale", paraOn(TSysPara.AgentSale)},
-        {"Chk_Man", paraOn(TSysPara.ViewChkMan)},
-        {"Keep_Man", paraOn(TSysPara.ViewKeepMan)},
-        {"Acc_Man", paraOn(TSysPara.ViewAccMan)},
-        {"Buy_Man", paraOn(TSysPara.ViewBuyMan)},
-        {"MidType_Name", paraOn(TSysPara.FourDir)},
-        {"Batch_No", paraOn(TSysPara.ViewBatch_No)},
-        {"Valid_Date", paraOn(TSysPara.ViewValid_Date)},
-        {"Color_Name", !paraOn(TSysPara.PF7)},
-        {"Create_Date", paraOn(TSysPara.ViewCreate_Date)},
-        {"Face_Quali", paraOn(TSysPara.ViewFace_Quali)},
-        {"Chk_Conclu", paraOn(TSysPara.ViewChk_Conclu)},
-        {"Row_Remark", paraOn(TSysPara.ViewRow_Remark)},
-        {"Receipt_No", paraOn(TSysPara.ViewReceipt)},
+        {"Pre_RetailPrice", lineQuerySwitch(TSysPara.ViewPreRetailPrice) && TsOperator.P2},
+        {"Pre_JobPrice", lineQuerySwitch(TSysPara.ViewPreJobPrice) && TsOperator.P3},
+        {"AmtMode_Name", !lineQuerySwitch(TSysPara.HideAmtMode)},
+        {"Audit_Man", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"Audit_Date", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"Audit_State", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"IsAgentSale", lineQuerySwitch(TSysPara.AgentSale)},
+        {"Chk_Man", lineQuerySwitch(TSysPara.ViewChkMan)},
+        {"Keep_Man", lineQuerySwitch(TSysPara.ViewKeepMan)},
+        {"Acc_Man", lineQuerySwitch(TSysPara.ViewAccMan)},
+        {"Buy_Man", lineQuerySwitch(TSysPara.ViewBuyMan)},
+        {"MidType_Name", lineQuerySwitch(TSysPara.FourDir)},
+        {"Batch_No", lineQuerySwitch(TSysPara.ViewBatch_No)},
+        {"Valid_Date", lineQuerySwitch(TSysPara.ViewValid_Date)},
+        {"Color_Name", !lineQuerySwitch(TSysPara.PF7)},
+        {"Create_Date", lineQuerySwitch(TSysPara.ViewCreate_Date)},
+        {"Face_Quali", lineQuerySwitch(TSysPara.ViewFace_Quali)},
+        {"Chk_Conclu", lineQuerySwitch(TSysPara.ViewChk_Conclu)},
+        {"Row_Remark", lineQuerySwitch(TSysPara.ViewRow_Remark)},
+        {"Receipt_No", lineQuerySwitch(TSysPara.ViewReceipt)},
         {"In_Amt", TsOperator.P1},
         {"Remain_Amt", TsOperator.P1},
     };
 }
 
 // The price columns 隐含价格 hides, each with the right that lets it show.
-struct PriceColumn {
+struct LineQueryPrice {
     const char* field;
     bool allowed;
 };
 
-QList<PriceColumn> priceColumns() {
+QList<LineQueryPrice> lineQueryPrices() {
     return {{"Unit_Price", TsOperator.P1},
             {"InTax_Amt", TsOperator.P1},
             {"Remain_Amt", TsOperator.P1},
@@ -254,8 +255,8 @@ TQryAuditor_F::TQryAuditor_F(const QString& instanceName)
       InKind(TDBVar::openKinds().InKind) {
     buildCommands();
     arrangeGrid();
-    NFW->setVisible(!paraOn(TSysPara.HideFWItem));
-    NInvoice->setVisible(paraOn(TSysPara.SaleInvoiceNum));
+    NFW->setVisible(!lineQuerySwitch(TSysPara.HideFWItem));
+    NInvoice->setVisible(lineQuerySwitch(TSysPara.SaleInvoiceNum));
     SetFieldVisibilities();
     TDBVar::FillMissingBillTypes(QLatin1Char('I'));
 }
@@ -364,7 +365,7 @@ void TQryAuditor_F::buildCommands() {
 void TQryAuditor_F::arrangeGrid() {
     grid::DataGrid& grid = *dxDBGrid1;
     int place = 0;
-    for (const char* field : gridColumnOrder) {
+    for (const char* field : lineQueryColumns) {
         const int at = grid.columnOfField(QLatin1String(field));
         if (at >= 0)
             grid.moveColumn(at, place++);
@@ -391,7 +392,7 @@ void TQryAuditor_F::arrangeGrid() {
     }
     QList<grid::GroupSummaryItem> groups = {
         {"Invoice_No", grid::SummaryKind::Count, QStringLiteral("记录数 0")}};
-    for (const char* sum : summedColumns) {
+    for (const char* sum : lineQuerySums) {
         const int at = grid.columnOfField(QLatin1String(sum));
         if (at >= 0)
             grid.column(at).footerKind = grid::SummaryKind::Sum;
@@ -407,17 +408,17 @@ void TQryAuditor_F::arrangeGrid() {
 }
 
 void TQryAuditor_F::SetFieldVisibilities() {
-    for (const ShownRule& rule : parameterRules()) {
+    for (const LineQueryRule& rule : lineQueryRules()) {
         if (!rule.shown)
             SetFieldVisibility(QLatin1String(rule.field), false);
     }
     // The tax fields stay conditions without the cost-price right, which
     // only hides their columns.
-    if (paraOn(TSysPara.HideInTax)) {
+    if (lineQuerySwitch(TSysPara.HideInTax)) {
         SetFieldVisibility(QStringLiteral("UnitPrice_Tax"), false);
         SetFieldVisibility(QStringLiteral("InTax_Amt"), false);
     }
-    const bool audit = paraOn(TSysPara.Need_InAudit);
+    const bool audit = lineQuerySwitch(TSysPara.Need_InAudit);
     btnAudit->setVisible(audit);
     NAudit->setVisible(audit);
 }
@@ -427,11 +428,11 @@ void TQryAuditor_F::SetGridColumns() {
     const auto hide = [&grid](const QString& field) {
         TMVars::SetColumnShown(grid, grid.objectName() + field, false);
     };
-    for (const ShownRule& rule : parameterRules()) {
+    for (const LineQueryRule& rule : lineQueryRules()) {
         if (!rule.shown)
             hide(QLatin1String(rule.field));
     }
-    if (paraOn(TSysPara.HideInTax) || !TsOperator.P1) {
+    if (lineQuerySwitch(TSysPara.HideInTax) || !TsOperator.P1) {
         hide(QStringLiteral("UnitPrice_Tax"));
         hide(QStringLiteral("InTax_Amt"));
     }
@@ -667,7 +668,7 @@ void TQryAuditor_F::setDateCaptions(bool returns) {
 }
 
 void TQryAuditor_F::NViewAllBillClick() {
-    setDateCaptions(returnsKind(InKind) && !NViewAllBill->isChecked());
+    setDateCaptions(lineQueryReturns(InKind) && !NViewAllBill->isChecked());
     bAppendClick();
 }
 
@@ -676,7 +677,7 @@ void TQryAuditor_F::NViewAllBillClick() {
 void TQryAuditor_F::NHidePriceClick() {
     grid::DataGrid& grid = *dxDBGrid1;
     const bool hidden = NHidePrice->isChecked();
-    for (const PriceColumn& price : priceColumns()) {
+    for (const LineQueryPrice& price : lineQueryPrices()) {
         const int at = grid.columnOfField(QLatin1String(price.field));
         if (at < 0)
             continue;
