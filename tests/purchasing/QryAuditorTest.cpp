@@ -456,7 +456,7 @@ TEST(QryAuditorGoldenText, EverySearchEqualsItsGoldenFile) {
                             purchasing::BuildOwnRowsLimit(true, "O'Neil"),
                             purchasing::BuildAuditorFormFilters(linked)) +
         "\n";
-    ExpectGoldenFiles("purchasing/QryAuditor", texts);
+    ExpectGoldenFiles("purchasing/auditor", texts);
 }
 
 } // namespace
