@@ -7,6 +7,7 @@
 #include "../codes/RecordingPopups.h"
 #include "../shell/PickDialogs/WhenModal.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
@@ -324,6 +325,10 @@ TEST_F(InMemoCommands, InformationWindowsOfTheCurrentRow) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
     ASSERT_EQ(popups.calls.size(), 1) << "F3 in the grid";
     EXPECT_EQ(popups.last().browse[1], "G1 药G110片： 最新库存");
+    // The popup's other shortcuts work in the grid too, those of its
+    // submenus included.
+    for (const char* name : {"NSelByType", "NSplitNum", "NInvoiceNum", "NPosNext", "NCopyToBoard"})
+        EXPECT_TRUE(f.StringGrid1->actions().contains(item(f, name))) << name;
 }
 
 TEST_F(InMemoCommands, APurchasePriceHandedBackNeedsTheCostPriceRight) {

@@ -5,6 +5,7 @@
 // statements of every kind.
 
 #include "purchasing/QryBillIn/QryBillIn.h"
+#include "purchasing/QryAuditor/QryAuditorSql.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 #include "purchasing/Register.h"
 
@@ -577,7 +578,7 @@ TEST(QryBillInGolden, EveryKindsQueryEqualsItsGoldenFile) {
             "\n";
     golden["bill-query-own-bills-with-a-condition"] =
         BuildQueryWindowSql(purchasing::BillInBaseSql(), "U1", {" and (InWare_No like '%RK%')"},
-                            purchasing::BuildOwnBillsLimit(true, "O'Neil"),
+                            purchasing::BuildOwnRowsLimit(true, "O'Neil"),
                             purchasing::BuildBillInKindFilter(QLatin1Char('N'))) +
         "\n";
     golden["bill-lines"] =

@@ -21,6 +21,7 @@ class TComboSMEdit;
 class TCustomSMEdit;
 class TSMEdit;
 class TSMPanel;
+class TSMPopupMenu;
 
 namespace grid {
 class StringGrid;
@@ -145,7 +146,7 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     QLabel* lBuy_Man;
     TComboSMEdit* eBuy_Man;
 
-    QMenu* PopupMenu1;
+    TSMPopupMenu* PopupMenu1;
     QMenu* PopupMenu_Act;
     QMenu* SMPopupMenuBtn;
 

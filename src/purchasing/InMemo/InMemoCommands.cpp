@@ -109,17 +109,6 @@ void TInMemo_F::bindCommands() {
     command("NPrnPriceLabel", &TInMemo_F::NPrnPriceLabelClick);
     command("NCacu", &TInMemo_F::NCacuClick);
     command("NHelp", &TInMemo_F::NHelpClick);
-    // The popup's shortcuts of these items work while the grid has the focus.
-    const std::pair<const char*, QKeySequence> shortcuts[] = {
-        {"NSelByType", QKeySequence(Qt::CTRL | Qt::Key_T)},
-        {"NRemainNum", QKeySequence(Qt::Key_F3)},
-        {"NInvoiceNum", QKeySequence(Qt::CTRL | Qt::Key_F12)}};
-    for (const auto& [name, key] : shortcuts) {
-        QAction* action = findChild<QAction*>(QLatin1String(name));
-        action->setShortcut(key);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        StringGrid1->addAction(action);
-    }
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
     connect(btnHisPrice, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { btnHisPriceClick(); }); });

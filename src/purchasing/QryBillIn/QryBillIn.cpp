@@ -27,6 +27,7 @@
 #include "platform/ui/Layout.h"
 #include "platform/ui/WaitCursor.h"
 #include "purchasing/InboundDelete/InboundDelete.h"
+#include "purchasing/QryAuditor/QryAuditorSql.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
@@ -420,7 +421,7 @@ void TQryBillIn_F::SetGridColumns() {
 }
 
 QString TQryBillIn_F::RightsLimits() const {
-    return purchasing::BuildOwnBillsLimit(TsOperator.VT, TsOperator.Operator_Name);
+    return purchasing::BuildOwnRowsLimit(TsOperator.VT, TsOperator.Operator_Name);
 }
 
 QString TQryBillIn_F::FormFilters() const {

@@ -1,5 +1,7 @@
 #include "purchasing/QryBillIn/QryBillInSql.h"
 
+#include "purchasing/QryAuditor/QryAuditorSql.h"
+
 #include "core/records/SysPara.h"
 #include "platform/db/SqlText.h"
 
@@ -44,35 +46,8 @@ QString BillInLineBaseSql() {
 QString BuildBillInKindFilter(QChar inKind) {
     if (inKind == QLatin1Char('A'))
         return {};
-    QString filter;
-    switch (inKind.unicode()) {
-    case 'N':
-        filter = QStringLiteral(" and iBillType_ID<>2 and iBillType_ID<>8 and iBillType_ID<>3 and "
-                                "Supplier_Com<>'qch001' ");
-        break;
-    case 'I':
-        filter = QStringLiteral(" and Supplier_Com='qch001' ");
-        break;
-    case 'Y':
-        filter = QStringLiteral(" and iBillType_ID=2 ");
-        break;
-    case 'T':
-        filter = QStringLiteral(" and iBillType_ID=8 ");
-        break;
-    case '3':
-        filter = QStringLiteral(" and iBillType_ID=3 ");
-        break;
-    default:
-        break;
-    }
-    return filter +
+    return BuildInboundKindFilter(inKind) +
            QStringLiteral(" and ((iBillType_ID<>7) or (iBillType_ID is NULL)) and Supplier_Com<>'' ");
-}
-
-QString BuildOwnBillsLimit(bool restricted, const QString& operatorName) {
-    if (!restricted)
-        return {};
-    return " and Input_Man=" + db::quote(operatorName) + " ";
 }
 
 QString BuildBillInLinesSql(const QString& lineBaseSql, const QString& billNo, const QString& unit) {

@@ -20,8 +20,6 @@ QString BillInLineBaseSql();
 // tail that drops the zero lots of the allocation; empty for 'A' (every
 // kind).
 QString BuildBillInKindFilter(QChar inKind);
-// An operator barred from others' data sees only the bills he entered.
-QString BuildOwnBillsLimit(bool restricted, const QString& operatorName);
 QString BuildBillInLinesSql(const QString& lineBaseSql, const QString& billNo, const QString& unit);
 
 // What the print dialog gets for the bill, its price labels and one goods
