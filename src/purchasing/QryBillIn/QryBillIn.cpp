@@ -707,16 +707,7 @@ void TQryBillIn_F::NHidePriceClick() {
 }
 
 void TQryBillIn_F::N_EXCEL2Click() {
-    const QString title = TMVars::state().CurrentFunctionCaption + QStringLiteral("(明细)");
-    ui::SaveFileRequest request;
-    request.folder = TrSetup.UserFolder;
-    request.fileName = title;
-    request.filter = QStringLiteral("Excel文件(*.xlsx)");
-    request.defaultSuffix = QStringLiteral("xlsx");
-    const QString file = ui::fileDialogs().saveFileName(request);
-    if (!file.isEmpty())
-        TMVars::ExportGridToExcel(TableOfDataGrid(*dxDBGrid2), file, title, QString(), QString(),
-                                  QStringLiteral("    表格结束"));
+    ExportGridAsked(*dxDBGrid2, TMVars::state().CurrentFunctionCaption + QStringLiteral("(明细)"));
 }
 
 void TQryBillIn_F::NDelBillClick() {
