@@ -9,6 +9,7 @@
 #include "core/grids/GridColumns.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRegistry.h"
+#include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/services/InvoiceServices.h"
 #include "core/services/PrintServices.h"
@@ -156,6 +157,8 @@ TEST_F(QryAuditorTest, EachKindLetterListsItsRowsAndShowAllBillsListsEveryRow) {
         auto form = open(QLatin1Char(c.kind));
         form->RunQuery();
         EXPECT_EQ(listed(*form), c.rows);
+        const db::Dataset& rows = form->QSearch;
+        EXPECT_EQ(rows.field(rows.fieldIndex("In_Amt")).displayFormat, TMVars::state().AmountFormat);
         form->NViewAllBill->trigger();
         EXPECT_EQ(listed(*form), QList<int>({1, 2, 3, 4, 5, 6, 7, 8, 9}));
         EXPECT_EQ(form->cbDate->text(), "入库日期 从");

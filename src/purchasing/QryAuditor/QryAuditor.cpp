@@ -473,6 +473,9 @@ QString TQryAuditor_F::currentText(const QString& field) const {
 void TQryAuditor_F::UpdateCommands() {
     if (!QSearch.isOpen())
         return;
+    // Every opening makes the fields anew: amounts and quantities get their
+    // display formats again.
+    TMVars::SetQueryFieldFormats(QSearch);
     const bool rows = QSearch.recordCount() > 0;
     if (rows)
         btnPrintIn->setEnabled(true);
