@@ -45,13 +45,13 @@ bool columnExists(ChainDatabase& db, const QString& table, const QString& column
 
 } // namespace
 
-TEST(StructureCheck, VersionRuleRunsTheChainBelow344AndWritesIt) {
+TEST(StructureCheck, VersionRuleRunsTheChainBelow345AndWritesIt) {
     struct Case {
         const char* stored; // nullptr: no row
         bool runs;
     };
     const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true}, {"340", true},
-                          {"343", true},   {"344", false}, {"400", false}};
+                          {"344", true},   {"345", false}, {"400", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
         ChainDatabase db;
@@ -63,17 +63,17 @@ TEST(StructureCheck, VersionRuleRunsTheChainBelow344AndWritesIt) {
             db.exec("delete from sPaEx where Para_ID='DBStruct_ID'");
         EXPECT_TRUE(ensureDatabaseStructure());
         EXPECT_EQ(columnExists(db, "aMaterial", "Pattern_Same"), c.runs);
-        EXPECT_EQ(db.version(), c.runs ? QString("344") : QString(c.stored ? c.stored : ""));
+        EXPECT_EQ(db.version(), c.runs ? QString("345") : QString(c.stored ? c.stored : ""));
         EXPECT_TRUE(db.messages.port.shown.isEmpty()) << "no login flag, no warning";
     }
 }
 
 TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
-    for (const char* stored : {"343", "344"}) {
+    for (const char* stored : {"344", "345"}) {
         ChainDatabase db;
         db.setVersion(stored);
         TDBVar::state().LoginUpgrading = true;
-        if (QString(stored) == "343")
+        if (QString(stored) == "344")
             db.messages.port.answer(ui::AnswerOk);
         EXPECT_TRUE(ensureDatabaseStructure());
         const QStringList texts = [&] {
@@ -82,7 +82,7 @@ TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
                 list << box.kind + ": " + box.text;
             return list;
         }();
-        EXPECT_EQ(texts, QString(stored) == "343" ? QStringList{"Warning: " + loginWarning} : QStringList{})
+        EXPECT_EQ(texts, QString(stored) == "344" ? QStringList{"Warning: " + loginWarning} : QStringList{})
             << stored;
     }
 }
