@@ -248,8 +248,8 @@ void lineQuery() {
     int rows = 0;
     int bareRows = 0;
     if (!window.query) {
-        printBare("line query, one month",
-                  viewbench::bestOfThree([&] { bareRows = viewbench::readAll(detailListSql()); }), bareRows);
+        const double bare = viewbench::bestOfThree([&] { bareRows = viewbench::readAll(detailListSql()); });
+        printBare("line query, one month", bare, bareRows);
         return;
     }
     QueryWindow& form = *window.query;
