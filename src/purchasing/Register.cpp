@@ -3,6 +3,7 @@
 #include "core/ports/Bindings.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
+#include "purchasing/QryBillIn/QryBillIn.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
@@ -14,4 +15,6 @@ void registerPurchasing() {
         bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
     }
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
+    // A new bill query at every opening, for the kind letter set before it.
+    bindings().forms.add({"TQryBillIn_F"}, [] { return std::make_unique<TQryBillIn_F>(); });
 }

@@ -26,6 +26,9 @@ struct GoodsDictionaryRequest;
 struct PriceSetRequest;
 struct GoodsCodeChangeRequest;
 struct ClientVisitQueryRequest;
+struct PrintRequest;
+struct StockRemainTableRequest;
+struct PurchaseInvoiceEntryRequest;
 class ListWindows;
 class MainWindowPort;
 class LoginFormPort;
@@ -153,6 +156,14 @@ struct Bindings {
     std::function<void(const QString& unitId)> defaultStore;
     // The unit's supplier of opening stock, made when missing (purchasing).
     std::function<void(const QString& unitId)> openingStockSupplier;
+
+    // The print dialog of a document kind on a statement, and the stock
+    // quantity table (printing; core/services/PrintServices.h).
+    std::function<void(const TDBVar::PrintRequest& request)> printDocument;
+    std::function<void(const TDBVar::StockRemainTableRequest& request)> printStockRemainTable;
+    // The purchase invoice entry of one saved stock-in row, modal; it sets
+    // BillSaved after a save (finance; core/services/InvoiceServices.h).
+    std::function<void(const TDBVar::PurchaseInvoiceEntryRequest& request)> purchaseInvoiceEntry;
 
     // The forms of later subsystems on the requests of the record openers
     // (core/ports/FormRequests.h); each applies its request and runs its form.

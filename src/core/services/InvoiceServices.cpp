@@ -1,5 +1,8 @@
 #include "core/services/InvoiceServices.h"
 
+#include "core/ports/Bindings.h"
+#include "core/ports/Messages.h"
+#include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
@@ -49,6 +52,27 @@ QString BuildPrintItemFilter(const PrintItemChoices& choices) {
     if (TSysPara.ViewTraffic == "Y" && !choices.skipTrafficFee)
         clause += " or (Material_Name='运输费用')";
     return clause;
+}
+
+void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request) {
+    if (!CheckRight("Y2"))
+        return;
+    if (request.goodsId.trimmed().isEmpty()) {
+        TMVars::ShowWarning("请选择" + TSysPara.GoodsWord + "已存在的行！");
+        return;
+    }
+    if (request.listNo.trimmed().isEmpty()) {
+        TMVars::ShowWarning(QStringLiteral("请选择已保存过的行！"));
+        return;
+    }
+    if (request.billNo.trimmed().isEmpty()) {
+        TMVars::ShowWarning(QStringLiteral("入库单号为空时不能开票！"));
+        return;
+    }
+    if (const auto& open = bindings().purchaseInvoiceEntry)
+        open(request);
+    else
+        reportNotInstalled();
 }
 
 } // namespace TDBVar

@@ -24,4 +24,18 @@ struct PrintItemChoices {
 // its bracket.
 QString BuildPrintItemFilter(const PrintItemChoices& choices);
 
+// One saved stock-in row, for the purchase invoice entry.
+struct PurchaseInvoiceEntryRequest {
+    QString caption;
+    QString goodsId;
+    QString listNo; // the row's List_No
+    QString billNo; // its InWare_No
+    QString unitPrice;
+    bool lookUpSupplier = false; // the entry finds the bill's supplier itself
+};
+// The purchase invoices of that row, modal (right "Y2"); a blank goods id,
+// row or bill is refused with a warning. The caller reads BillSaved
+// afterwards.
+void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request);
+
 } // namespace TDBVar

@@ -2,8 +2,11 @@
 #include "core/ports/ListWindows.h"
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
+#include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/services/InvoiceServices.h"
 #include "core/services/LaterServices.h"
+#include "core/services/PrintServices.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Form.h"
@@ -104,6 +107,21 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::ShowHistoryList("历史", {"a"}, "h.txt", "a");
              return TCodeResult.crFields[0].isEmpty();
          }},
+        {"printDocument",
+         [] {
+             TDBVar::PrintDocument({"入库单", " select * from V_aAuditor where 1=1 ", "RK001", {}, 'V'});
+             return true;
+         }},
+        {"printStockRemainTable",
+         [] {
+             TDBVar::PrintStockRemainTable({});
+             return true;
+         }},
+        {"purchaseInvoiceEntry",
+         [] {
+             TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});
+             return true;
+         }},
         {"structureUpgrade",
          [] {
              TDM_F().UpgradeDatabaseStructure();
@@ -120,6 +138,37 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
         EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装") << c.name;
     }
     TCodeResult.crFields[0].clear();
+}
+
+// The entry refuses a row it cannot invoice before the window is asked for.
+TEST(Bindings, ThePurchaseInvoiceEntryRefusesAnUnsavedRow) {
+    const QString goodsWord = std::exchange(TSysPara.GoodsWord, "药品");
+    int opened = 0;
+    bindings().purchaseInvoiceEntry = [&](const TDBVar::PurchaseInvoiceEntryRequest&) { ++opened; };
+    const struct {
+        TDBVar::PurchaseInvoiceEntryRequest request;
+        const char* warning;
+    } cases[] = {
+        {{"按行采购开票", " ", "1", "RK001", "2", true}, "请选择药品已存在的行！"},
+        {{"按行采购开票", "M01", "", "RK001", "2", true}, "请选择已保存过的行！"},
+        {{"按行采购开票", "M01", "1", " ", "2", true}, "入库单号为空时不能开票！"},
+        {{"按行采购开票", "M01", "1", "RK001", "2", true}, nullptr},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessagesScope messages;
+        if (c.warning)
+            messages.port.answer(ui::AnswerOk);
+        TDBVar::OpenPurchaseInvoiceEntry(c.request);
+        if (c.warning) {
+            ASSERT_EQ(messages.port.shown.size(), 1) << c.warning;
+            EXPECT_EQ(messages.port.shown[0].text, c.warning);
+        } else {
+            EXPECT_TRUE(messages.port.shown.isEmpty());
+        }
+    }
+    EXPECT_EQ(opened, 1);
+    TSysPara.GoodsWord = goodsWord;
+    resetBindings();
 }
 
 TEST(Bindings, AnUnboundHookTheProgramCallsIsSkippedWithOneLogLine) {

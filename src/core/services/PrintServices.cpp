@@ -1,0 +1,24 @@
+#include "core/services/PrintServices.h"
+
+#include "core/ports/Bindings.h"
+#include "core/ports/Rights.h"
+
+namespace TDBVar {
+
+void PrintDocument(const PrintRequest& request) {
+    if (const auto& print = bindings().printDocument)
+        print(request);
+    else
+        reportNotInstalled();
+}
+
+void PrintStockRemainTable(const StockRemainTableRequest& request) {
+    if (!CheckRight("EC"))
+        return;
+    if (const auto& print = bindings().printStockRemainTable)
+        print(request);
+    else
+        reportNotInstalled();
+}
+
+} // namespace TDBVar

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// The print entries the printing library provides to the document windows.
+// Until it binds them (bindings()), a user's request is answered with one
+// information box.
+namespace TDBVar {
+
+// A document printed from a statement: kind is the document word ("入库单",
+// "价签"), baseSql the statement the print dialog narrows by billNo and
+// extraKey; mode 'P' prints at once, 'V' shows the print dialog.
+struct PrintRequest {
+    QString kind;
+    QString baseSql;
+    QString billNo;
+    QString extraKey;
+    QChar mode;
+};
+void PrintDocument(const PrintRequest& request);
+
+// The stock quantity table per store and goods (right "EC"): extraWhere and
+// having narrow the stock rows; noRowsMessage says so when nothing is left;
+// forceOwnNumbers prints own numbers without asking.
+struct StockRemainTableRequest {
+    QString storeName;
+    QString reportMan;
+    QString reportDate;
+    QString extraWhere;
+    QString having;
+    bool noRowsMessage = false;
+    bool forceOwnNumbers = false;
+};
+void PrintStockRemainTable(const StockRemainTableRequest& request);
+
+} // namespace TDBVar
