@@ -4,6 +4,7 @@
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
 #include "purchasing/QryBillIn/QryBillIn.h"
+#include "purchasing/QryAuditor/QryAuditor.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
@@ -14,6 +15,8 @@ void registerPurchasing() {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
     }
+    // A new line query each time it is opened, by class name.
+    bindings().forms.add({"TQryAuditor_F"}, [] { return std::make_unique<TQryAuditor_F>("QryAuditor_F"); });
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
     // A new bill query at every opening, for the kind letter set before it.
     bindings().forms.add({"TQryBillIn_F"}, [] { return std::make_unique<TQryBillIn_F>(); });
