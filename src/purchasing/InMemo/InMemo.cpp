@@ -121,6 +121,7 @@ TInMemo_F::TInMemo_F(const QString& instanceName, QWidget* parent) : BillEntryFo
     buildComponents();
     buildMenus();
     bindHandlers();
+    bindGridTools();
     FormCreate();
 }
 
@@ -350,11 +351,8 @@ void TInMemo_F::buildMenus() {
     // The bill commands, tools and printing come with the next step of this
     // form; until then each says so.
     for (const char* later :
-         {"NWork_Price",  "NCost_Price",   "NSelByType",  "NInOutHis",  "NInHis",         "NOutHis",
-          "NInvoiceNum",  "NExcelModel",   "NExcelIn",    "NRemainNum", "NChangeStore",   "NPosNext",
-          "NGoTo",        "NInsBefore",    "NInsAfter",   "NZero",      "NCopyToBoard",   "NPaste",
-          "NSetColWidth", "NIndent",       "NReceipt",    "NSupHis",    "NPrnPriceLabel", "NCacu",
-          "NHelp",        "NInsertBefore", "NInsertAfter"})
+         {"NWork_Price", "NCost_Price", "NSelByType", "NInOutHis", "NInHis", "NOutHis", "NInvoiceNum",
+          "NRemainNum", "NZero", "NIndent", "NReceipt", "NSupHis", "NPrnPriceLabel", "NCacu", "NHelp"})
         connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
                 [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
@@ -378,7 +376,7 @@ void TInMemo_F::bindHandlers() {
     click(btnLoc, &TInMemo_F::btnLocClick);
     click(btnAllIni, &TInMemo_F::btnAllIniClick);
     click(btnBigIni, &TInMemo_F::btnBigIniClick);
-    for (QPushButton* later : {btnPrintIn, btnQuickPrint, btnHisPrice, btnTax})
+    for (QPushButton* later : {btnPrintIn, btnQuickPrint, btnHisPrice})
         connect(later, &QPushButton::clicked, this, [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(btnBill, &QPushButton::clicked, this, [this] {
         ui::guarded([this] {

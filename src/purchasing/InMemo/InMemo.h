@@ -24,6 +24,9 @@ class TSMPanel;
 namespace grid {
 class StringGrid;
 }
+namespace office {
+class Sheet;
+}
 
 // The stock-in bill: goods received into stock, purchase returns (negative
 // quantities) and opening stock, one form class under the menu's three
@@ -226,4 +229,26 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void fillFoundGoods(int row, const QStringList& goods);
     void goToColumn(int col);
     QList<inmemo::Column> columns_;
+
+  public:
+    // Grid tools: the import template, the spreadsheet import, the tax rate
+    // of every line, row insertion, a saved line's store, column widths, the
+    // clipboard and row navigation (InMemoImport.cpp, InMemoTools.cpp).
+    void NExcelModelClick();
+    void NExcelInClick();
+    void ApplyTaxRateToRows();
+    void NInsertBeforeClick();
+    void NInsertAfterClick();
+    void NChangeStoreClick();
+    void NSetColWidthClick();
+    void NCopyToBoardClick();
+    void NPasteClick();
+    void NGoToClick();
+    void NPosNextClick();
+
+  private:
+    void bindGridTools();
+    void importSheet(const QString& fileName);
+    bool importSheetRow(const office::Sheet& sheet, int row);
+    void insertRow(bool before);
 };
