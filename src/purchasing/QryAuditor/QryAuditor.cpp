@@ -36,7 +36,7 @@ bool paraOn(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-bool returnsKind(QChar inKind) {
+bool isReturnsLetter(QChar inKind) {
     return inKind == QLatin1Char('Y');
 }
 
@@ -48,7 +48,7 @@ bool gspProduct() {
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
 QList<QueryField> auditorFields(QChar inKind) {
     const QString goods = TSysPara.GoodsWord;
-    const bool returns = returnsKind(inKind);
+    const bool returns = isReturnsLetter(inKind);
     return {
         {"Audit_State", "审核状态", 1},
         {"iBillType_Name", "单据种类", 1},
@@ -119,7 +119,8 @@ QList<QueryField> auditorFields(QChar inKind) {
 QueryWindowOptions auditorOptions(QChar inKind) {
     QueryWindowOptions options;
     options.dateColumn = QStringLiteral("In_Date");
-    options.dateCaption = returnsKind(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
+    options.dateCaption =
+        isReturnsLetter(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
     options.addConditionButton = true;
     return options;
 }
@@ -667,7 +668,7 @@ void TQryAuditor_F::setDateCaptions(bool returns) {
 }
 
 void TQryAuditor_F::NViewAllBillClick() {
-    setDateCaptions(returnsKind(InKind) && !NViewAllBill->isChecked());
+    setDateCaptions(isReturnsLetter(InKind) && !NViewAllBill->isChecked());
     bAppendClick();
 }
 
