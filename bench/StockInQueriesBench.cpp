@@ -1,33 +1,41 @@
-// Times the stock-in query windows and the spreadsheet import's look-ups on
-// an embedded database of 1,000,000 stock lots: 100,000 bills of 10 lines,
-// alternately of units "01" and "02", each unit's bills spread over 2024 (about
-// 4,200 bills and 42,000 lines a month), 10,000 goods with an own number each.
-// Each figure against the bare statements in the same run, the two taking
-// turns (best of three each):
-//  - the bill query (TQryBillIn_F), one month of unit "01", until both grids
-//    show: the list and the lines of the bill it stands on, fetched bare;
+// Times the stock-in query windows and the spreadsheet import on an embedded
+// database of 1,000,000 stock lots: 100,000 bills of 10 lines, alternately of
+// units "01" and "02", each unit's bills spread over 2024 (about 4,100 bills
+// and 41,000 lines a month), 10,000 goods with an own number each. Each
+// figure against the bare statements in the same run, the two taking turns
+// (best of three each):
+//  - the bill query (TQryBillIn_F, ordinary stock-in bills), one month of
+//    unit "01", until both grids have painted: the list and the lines of the
+//    bill it stands on, fetched bare;
 //  - its lines after a key press in the bill list: the one-bill select;
 //  - the line query (TQryAuditor_F), one month: its statement fetched bare;
-//  - a spreadsheet import of 3,000 own numbers into the stock-in form: the
-//    same 3,000 own-number look-ups sent bare;
-// and the data repair both query windows run at every creation, over the
-// 1,000,000 lots, with its plan. A window or routine not built yet leaves its
-// figure to the bare side alone.
+//  - the stock-in form's import of a workbook of 3,000 own numbers: the same
+//    3,000 own-number look-ups sent bare;
+// then the data repair the bill query runs at every creation, over the
+// 1,000,000 lots, and the plans of all these statements. The windows are
+// made by class name, as the openers make them.
 
 #include "ViewBench.h"
 #include "core/ports/Bindings.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
 #include "documents/QueryWindow/QueryWindow.h"
-#include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/office/XlsxWriter.h"
+#include "platform/ui/FileDialogPort.h"
+#include "platform/ui/MessagePort.h"
+#include "purchasing/InMemo/InMemo.h"
+#include "purchasing/InMemo/InMemoImport.h"
+#include "purchasing/QryBillIn/QryBillIn.h"
+#include "purchasing/QryBillIn/QryBillInSql.h"
 #include "purchasing/Register.h"
 #include "shell/Menu/MainMenu.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
@@ -40,7 +48,7 @@ namespace {
 constexpr int bills = 100000;
 constexpr int linesPerBill = 10;
 constexpr int goods = 10000;
-constexpr int importRows = 3000;
+constexpr int importRows = inmemo::ImportRowLimit;
 const QString unit = QStringLiteral("01");
 const QDate monthBegin(2024, 3, 1);
 const QDate monthEnd(2024, 3, 31);
@@ -81,68 +89,33 @@ bool fill(QSqlDatabase& connection) {
                    .arg(goods));
 }
 
-QString dateRange() {
-    return " and (In_Date between '" + monthBegin.toString(Qt::ISODate) + "' and '" +
-           monthEnd.toString(Qt::ISODate) + "')";
-}
-
-// The ordinary stock-in bills' filter and the zero-lot tail, as the windows
-// add them for the kind letter 'N'.
-QString kindFilter() {
-    return " and iBillType_ID<>2 and iBillType_ID<>8 and iBillType_ID<>3 and Supplier_Com<>'qch001' "
-           " and ((iBillType_ID<>7) or (iBillType_ID is NULL)) and Supplier_Com<>'' ";
-}
-
-QString unitFilter() {
-    return " and ComUnit_ID=" + db::quote(unit) + " ";
-}
-
-QString billListSql() {
-    return " select distinct iBillType_Name,InWare_No,In_Date,Invoice_No,"
-           "SupplierCom_Name,Tax_Rate,sPay_EndDays,ShouldPay_Date,InRemark,"
-           "Input_Man,In_Name,StorePos_Name,StorePos_ID,Supplier_Com"
-           ",Should_Amt,Real_Amt,Owe_Amt,Input_Date,Input_Time,AmtMode_Name,"
-           "AmtMode_ID,HeadOutBase_No,Chk_Man,Keep_Man,Acc_Man,Buy_Man,"
-           "Audit_Man,Audit_Date,Audit_State,Indent_No,Receipt_No,Head_No"
-           " from v_aAuditor where aOrder_ID=1 and Supplier_Com<>''" +
-           unitFilter() + dateRange() + kindFilter();
-}
-
-QString billLinesSql(const QString& billNo) {
-    return " select List_No,InWare_No,aOrder_ID,MaterialBigType_Name,MaterialTinyType_Name,Material_ID,"
-           "Material_Name,MaterialUnit_Name,"
-           "Unit_Price,In_Num,In_Amt,Material_Pattern,Out_Num,Remain_Num,Remain_Amt,Out_Date"
-           ",Tax_Rate,UnitPrice_Tax,InTax_Amt,Batch_No,Valid_Date,Color_Name,Create_Addr,Retail_Price,\t"
-           "Create_Date,Pre_RetailPrice,Pre_JobPrice,Face_Quali,Chk_Conclu,Bar_No,Row_Remark,MidType_Name"
-           ",IsAgentSale,Gen_Name,ReagentType_Name,Authorize_No,Reg_Mark,StorePos_Name,StorePos_ID"
-           " from V_aAuditor where 1=1  and InWare_No=" +
-           db::quote(billNo) + " and ComUnit_ID = " + db::quote(unit) + " ";
-}
-
-QString detailListSql() {
-    return " select * from V_aAuditor where 1=1 " + unitFilter() + dateRange() + kindFilter();
-}
-
-QString ownNumberSql(const QString& ownNumber) {
-    return " select First_Price,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,Material_Name,"
-           "Material_ID,Authorize_No from  V_aMaterial where SelfDef_No=" +
-           db::quote(ownNumber) + " ";
-}
-
 // The own numbers of the import: every third goods item from the start.
 QString ownNumber(int row) {
     return "Z" + QString::number(row * 3 % goods);
 }
 
-const QString repairSql =
-    QStringLiteral("update aAuditor set In_Date=Input_Date where In_Date='1900-01-01' ");
+// A workbook as the template export lays it out: titles, then own number,
+// quantity and price per row.
+QString writeWorkbook(const QString& folder) {
+    const QString path = folder + "/import.xlsx";
+    office::XlsxWriter writer(path);
+    writer.writeText(1, 1, "商品自设编号");
+    writer.writeText(1, 2, "入库数量");
+    writer.writeText(1, 3, "入库单价");
+    for (int row = 0; row < importRows; ++row) {
+        writer.writeText(row + 2, 1, ownNumber(row));
+        writer.write(row + 2, 2, QString::number(1 + row % 9));
+        writer.write(row + 2, 3, "8.5");
+    }
+    return writer.save() ? path : QString();
+}
 
 // The first row of each look-up read, as the import reads it.
 void bareLookUps(QSqlDatabase& connection) {
     for (int row = 0; row < importRows; ++row) {
         QSqlQuery query(connection);
         query.setForwardOnly(true);
-        query.exec(ownNumberSql(ownNumber(row)));
+        query.exec(inmemo::BuildOwnNumberGoodsSql(ownNumber(row)));
         if (query.next()) {
             for (int column = 0; column < query.record().count(); ++column)
                 query.value(column);
@@ -150,37 +123,34 @@ void bareLookUps(QSqlDatabase& connection) {
     }
 }
 
-// The bill under the list's cursor after a search: the last of the list.
-QString lastBillOfList(QSqlDatabase& connection) {
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    query.exec(billListSql());
-    QString last;
-    while (query.next())
-        last = query.value("InWare_No").toString().trimmed();
-    return last;
-}
-
-void printBare(const char* what, double ms, int rows) {
-    std::printf("  %-34s not built yet                         bare %9.2f ms (%6d rows)\n", what, ms, rows);
-}
-
-// A query window made by its class name, as the openers make it; null when
-// no window is registered under the name.
-struct Window {
-    std::unique_ptr<ui::Form> form;
-    QueryWindow* query = nullptr;
+// Chooses the workbook and answers Yes; any other box is printed: none is
+// expected.
+class Ports final : public ui::MessagePort, public ui::FileDialogPort {
+  public:
+    QString workbook;
+    int messageBox(ui::BoxKind kind, const QString&, const QString& text) override {
+        if (kind != ui::BoxKind::YesNo)
+            std::fprintf(stderr, "box: %s\n", qPrintable(text));
+        return ui::AnswerYes;
+    }
+    int threeButtonBox(const QString&, const QString&, const QStringList&) override { return 1; }
+    int inputValue(const QString&, QString&, int, QChar) override { return 2; }
+    QString saveFileName(const ui::SaveFileRequest&) override { return {}; }
+    QString openFileName(const ui::OpenFileRequest&) override { return workbook; }
+    QString existingFolder(const QString&) override { return {}; }
 };
 
-Window makeWindow(const char* className) {
-    Window window;
-    window.form = bindings().forms.create(QString::fromLatin1(className));
-    window.query = qobject_cast<QueryWindow*>(window.form.get());
-    if (window.query) {
-        window.query->resize(1366, 768);
-        window.query->show();
+template <class Form> std::unique_ptr<Form> make(const char* name) {
+    std::unique_ptr<ui::Form> made = bindings().forms.create(QString::fromLatin1(name));
+    auto* form = qobject_cast<Form*>(made.get());
+    if (!form) {
+        std::fprintf(stderr, "%s is not registered\n", name);
+        return {};
     }
-    return window;
+    made.release();
+    form->resize(1366, 768);
+    form->show();
+    return std::unique_ptr<Form>(form);
 }
 
 // The window's search over the month, as the user runs it, until its grids
@@ -196,63 +166,48 @@ void search(QueryWindow& form) {
         form.dxDBGrid2->repaint();
 }
 
-QString currentBill(const QueryWindow& form) {
-    return form.QSearch.text("InWare_No").trimmed();
+QString oneBillSql(const TQryBillIn_F& form) {
+    return purchasing::BuildBillInLinesSql(form.LineBaseSql, form.billText("InWare_No"), unit);
 }
 
-int shownRows(const QueryWindow& form) {
-    return form.dxDBGrid1->rowCount() + (form.dxDBGrid2 ? form.dxDBGrid2->rowCount() : 0);
-}
+// The statements timed, for their plans.
+QStringList statements;
 
-void billQuery(QSqlDatabase& connection) {
-    Window window = makeWindow("TQryBillIn_F");
-    if (!window.query) {
-        const QString billNo = lastBillOfList(connection);
-        int listRows = 0;
-        int lineRows = 0;
-        const double both = viewbench::bestOfThree([&] {
-            listRows = viewbench::readAll(billListSql());
-            lineRows = viewbench::readAll(billLinesSql(billNo));
-        });
-        printBare("bill query, one month", both, listRows + lineRows);
-        const double oneBill =
-            viewbench::bestOfThree([&] { lineRows = viewbench::readAll(billLinesSql(billNo)); });
-        printBare("its lines after a key press", oneBill, lineRows);
-        return;
-    }
-    QueryWindow& form = *window.query;
+bool billQuery() {
+    std::unique_ptr<TQryBillIn_F> window = make<TQryBillIn_F>("TQryBillIn_F");
+    if (!window)
+        return false;
+    TQryBillIn_F& form = *window;
     int rows = 0;
     int bareRows = 0;
     const auto [shown, bare] = viewbench::bestOfThreeInTurns(
         [&] {
             search(form);
-            rows = shownRows(form);
+            rows = form.dxDBGrid1->rowCount() + form.dxDBGrid2->rowCount();
         },
-        [&] {
-            bareRows =
-                viewbench::readAll(form.QSearch.sql()) + viewbench::readAll(billLinesSql(currentBill(form)));
-        });
+        [&] { bareRows = viewbench::readAll(form.QSearch.sql()) + viewbench::readAll(oneBillSql(form)); });
     viewbench::printAgainstBare("bill query, one month", shown, rows, bare, bareRows, 1.5);
+    statements << form.QSearch.sql() << form.QV_aAuditorMemo.sql();
+    // Up through the list, one bill a press; the bare side reads the lines of
+    // the bill the press went to.
     const auto [keyed, bareKeyed] = viewbench::bestOfThreeInTurns(
         [&] {
             QTest::keyClick(form.dxDBGrid1, Qt::Key_Up);
             form.dxDBGrid2->repaint();
             rows = form.dxDBGrid2->rowCount();
         },
-        [&] { bareRows = viewbench::readAll(billLinesSql(currentBill(form))); });
+        [&] { bareRows = viewbench::readAll(oneBillSql(form)); });
     viewbench::printAgainstBare("its lines after a key press", keyed, rows, bareKeyed, bareRows, 2);
+    return true;
 }
 
-void lineQuery() {
-    Window window = makeWindow("TQryAuditor_F");
+bool lineQuery() {
+    std::unique_ptr<QueryWindow> window = make<QueryWindow>("TQryAuditor_F");
+    if (!window)
+        return false;
+    QueryWindow& form = *window;
     int rows = 0;
     int bareRows = 0;
-    if (!window.query) {
-        const double bare = viewbench::bestOfThree([&] { bareRows = viewbench::readAll(detailListSql()); });
-        printBare("line query, one month", bare, bareRows);
-        return;
-    }
-    QueryWindow& form = *window.query;
     const auto [shown, bare] = viewbench::bestOfThreeInTurns(
         [&] {
             search(form);
@@ -260,6 +215,30 @@ void lineQuery() {
         },
         [&] { bareRows = viewbench::readAll(form.QSearch.sql()); });
     viewbench::printAgainstBare("line query, one month", shown, rows, bare, bareRows, 1.5);
+    statements << form.QSearch.sql();
+    return true;
+}
+
+bool import(QSqlDatabase& connection, Ports& ports, const QString& folder) {
+    ports.workbook = writeWorkbook(folder);
+    if (ports.workbook.isEmpty()) {
+        std::fprintf(stderr, "the workbook was not written\n");
+        return false;
+    }
+    std::unique_ptr<TInMemo_F> form = make<TInMemo_F>("InMemoNew_F");
+    if (!form)
+        return false;
+    form->btnAdd->click();
+    int rows = 0;
+    const auto [imported, bare] = viewbench::bestOfThreeInTurns(
+        [&] {
+            form->NExcelInClick();
+            rows = form->StringGrid1->rowCount() - 1;
+        },
+        [&] { bareLookUps(connection); });
+    viewbench::printAgainstBare("import of 3,000 rows", imported, rows, bare, importRows, 1.5);
+    statements << inmemo::BuildOwnNumberGoodsSql(ownNumber(1));
+    return true;
 }
 
 } // namespace
@@ -280,29 +259,29 @@ int main(int argc, char** argv) {
         return 1;
     viewbench::useConnection(connection, unit);
     registerPurchasing();
+    Ports ports;
+    ui::setMessages(&ports);
+    ui::setFileDialogs(&ports);
     TsOperator.Operator_Name = "ADMIN";
     TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = true;
     TDBVar::openKinds().InKind = QLatin1Char('N');
 
-    const QString billNo = lastBillOfList(connection);
-    std::printf("plans:%s\n",
-                viewbench::plans(connection, {billListSql(), billLinesSql(billNo), detailListSql(),
-                                              ownNumberSql(ownNumber(1)), repairSql})
-                    .constData());
-
+    // Before any window: the bill query's creation runs the repair too.
+    const QString repairSql = purchasing::BillInDateRepairSql();
     const viewbench::Reads before = viewbench::reads(connection);
-    const double repair = viewbench::timedMs([] { TMVars::ExecSQL(repairSql); });
+    const double repair = viewbench::timedMs([&] { TMVars::ExecSQL(repairSql); });
     const viewbench::Reads after = viewbench::reads(connection);
-    const double repairAgain = viewbench::timedMs([] { TMVars::ExecSQL(repairSql); });
-    std::printf("creation's data repair over %d lots: %.2f ms with 100 rows to mend (%lld indexed, %lld "
-                "sequential reads), %.2f ms with none\n",
+    const double repairAgain = viewbench::timedMs([&] { TMVars::ExecSQL(repairSql); });
+    std::printf("the creation's data repair over %d lots: %.2f ms mending 100 rows (%lld indexed, %lld "
+                "sequential reads), %.2f ms with none left\n",
                 bills * linesPerBill, repair, after.indexed - before.indexed,
                 after.sequential - before.sequential, repairAgain);
-    billQuery(connection);
-    lineQuery();
-    const double lookUps = viewbench::bestOfThree([&] { bareLookUps(connection); });
-    printBare("import of 3,000 rows", lookUps, importRows);
+    statements << repairSql;
 
+    QTemporaryDir folder;
+    const bool ok = billQuery() && lineQuery() && import(connection, ports, folder.path());
+    std::printf("plans:%s\n", viewbench::plans(connection, statements).constData());
+    ui::setFileDialogs(nullptr);
     TMVars::resetState();
-    return 0;
+    return ok ? 0 : 1;
 }
