@@ -3,8 +3,8 @@
 #include "core/ports/Bindings.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
-#include "purchasing/QryBillIn/QryBillIn.h"
 #include "purchasing/QryAuditor/QryAuditor.h"
+#include "purchasing/QryBillIn/QryBillIn.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
