@@ -18,6 +18,7 @@
 #include "documents/DocumentsFixture.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "shell/Menu/MainMenu.h"
 
 #include "platform/office/Sheet.h"
@@ -105,6 +106,7 @@ class QryBillInTest : public testing::Test {
   protected:
     QryBillInTest() {
         TsOperator.Operator_Name = "op";
+        TMVars::state().ServerDateText = "2008-03-05";
         TsOperator.P1 = true;
         TsOperator.P2 = true;
         TsOperator.P3 = true;
@@ -270,6 +272,31 @@ TEST_F(QryBillInTest, TheLinesAreExportedUnderTheCaptionWithDetail) {
     EXPECT_TRUE(top.contains("进货单据查询(明细)")) << top.join('|').toStdString();
 }
 
+// After a delete the lines are read again; without lines the bill leaves the
+// list.
+TEST_F(QryBillInTest, DeletingLinesReopensTheLinesThenTheList) {
+    auto form = open('A');
+    form->RunQuery();
+    focusBill(*form, "RK001");
+    form->dxDBGrid2->setFocusedRow(1);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 1);
+    EXPECT_TRUE(listed(*form).contains("RK001"));
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_FALSE(listed(*form).contains("RK001"));
+    EXPECT_EQ(form->QSearch.recordCount(), 7);
+
+    focusBill(*form, "RK002");
+    database.messages.port.answer(ui::AnswerNo);
+    form->NDelBill->trigger();
+    EXPECT_EQ(form->QSearch.recordCount(), 7);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelBill->trigger();
+    EXPECT_FALSE(listed(*form).contains("RK002"));
+}
+
 TEST_F(QryBillInTest, AnOperatorBarredFromOthersDataSeesHisOwnBills) {
     TsOperator.VT = true;
     auto form = open('A');
@@ -283,7 +310,10 @@ TEST_F(QryBillInTest, TheNewestBillAndItsLinesComeUpAfterAQuery) {
     auto form = open('N');
     form->RunQuery();
     EXPECT_EQ(form->billText("InWare_No"), "RK002");
-    focusBill(*form, "RK001");
+    EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 1);
+    // The lines follow a move by key.
+    QTest::keyClick(form->dxDBGrid1, Qt::Key_Up);
+    EXPECT_EQ(form->billText("InWare_No"), "RK001");
     EXPECT_EQ(form->QV_aAuditorMemo.recordCount(), 2);
     EXPECT_TRUE(form->NLinkOut->isEnabled());
     EXPECT_EQ(form->dxDBGrid2->footerText(form->dxDBGrid2->columnOfField("In_Num")), "8");
@@ -505,6 +535,27 @@ TEST_F(QryBillInTest, EachUnboundEntryAnswersWithOneNotInstalledBox) {
     }
 }
 
+// With ZQ_SHOT_DIR set, writes "bill-query.png" there: the bill list with
+// the lines of RK001 (run under a real display).
+TEST_F(QryBillInTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.GoodsWord = "商品";
+    TSysPara.OriginWord = "产地";
+    TSysPara.MutiStoreIn = "Y";
+    TSysPara.ViewBatch_No = "Y";
+    TMVars::state().PendingCaption = "进货单据查询";
+    auto form = open('A');
+    form->SetGridColumns();
+    form->resize(1280, 720);
+    form->show();
+    form->RunQuery();
+    focusBill(*form, "RK001");
+    EXPECT_TRUE(form->grab().save(folder + "/bill-query.png"));
+}
+
 TEST(QryBillInSqlTest, TheDesignedStatementsKeepTheirLines) {
     const QStringList bill = purchasing::BillInBaseSql().split('\n');
     ASSERT_EQ(bill.size(), 8);
@@ -522,12 +573,12 @@ TEST(QryBillInGolden, EveryKindsQueryEqualsItsGoldenFile) {
     for (const char kind : {'A', 'N', 'I', 'Y', 'T', '3'})
         golden[QString("bill-query-%1").arg(QLatin1Char(kind))] =
             BuildQueryWindowSql(purchasing::BillInBaseSql(), "U1", {}, QString(),
-                                purchasing::BuildInboundKindFilter(QLatin1Char(kind))) +
+                                purchasing::BuildBillInKindFilter(QLatin1Char(kind))) +
             "\n";
     golden["bill-query-own-bills-with-a-condition"] =
         BuildQueryWindowSql(purchasing::BillInBaseSql(), "U1", {" and (InWare_No like '%RK%')"},
                             purchasing::BuildOwnBillsLimit(true, "O'Neil"),
-                            purchasing::BuildInboundKindFilter(QLatin1Char('N'))) +
+                            purchasing::BuildBillInKindFilter(QLatin1Char('N'))) +
         "\n";
     golden["bill-lines"] =
         purchasing::BuildBillInLinesSql(purchasing::BillInLineBaseSql(), "RK'1", "U1") + "\n";

@@ -25,13 +25,13 @@
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
+#include "platform/ui/WaitCursor.h"
 #include "purchasing/InboundDelete/InboundDelete.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -260,7 +260,7 @@ void TQryBillIn_F::buildCommands() {
     NDelBill = addItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
     // Ctrl+D works anywhere in the window.
     addAction(NHidePrice);
-    for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels, NDelBill})
+    for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels})
         item->setEnabled(false);
     if (auto* layoutSetup = pmdxGrid->findChild<QAction*>(QStringLiteral("NColunnSet")))
         layoutSetup->setVisible(true);
@@ -425,7 +425,7 @@ QString TQryBillIn_F::RightsLimits() const {
 
 QString TQryBillIn_F::FormFilters() const {
     const bool kindFilter = !NViewAllBill->isChecked() && NViewAllBill->isVisible();
-    return (kindFilter ? purchasing::BuildInboundKindFilter(InKind) : QString()) + FixedWhere;
+    return (kindFilter ? purchasing::BuildBillInKindFilter(InKind) : QString()) + FixedWhere;
 }
 
 bool TQryBillIn_F::headerHasRows() const {
@@ -449,9 +449,10 @@ db::Dataset& TQryBillIn_F::focusedBill() {
     return QSearch;
 }
 
-// After each opening of the list: its commands, and the newest bill under
-// the cursor.
+// After each opening of the list: its number formats (an opening forgets
+// them), its commands, and the newest bill under the cursor.
 void TQryBillIn_F::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
     const bool rows = headerHasRows();
     for (QPushButton* button : {BtnInmemo, btnPrintIn, btnAudit})
         button->setEnabled(rows);
@@ -468,7 +469,9 @@ void TQryBillIn_F::ShowBillRows() {
         dxDBGrid2->refresh();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // However it ends: the bar hidden and the cursor back.
+    TDBVar::ProgressRun done;
+    ui::showWaitCursor();
     BtnInmemo->setEnabled(true);
     reopenLines();
     const bool lines = linesHaveRows();
@@ -491,8 +494,6 @@ void TQryBillIn_F::ShowBillRows() {
         btnAudit->setEnabled(BtnInmemo->isEnabled());
         NAudit->setEnabled(BtnInmemo->isEnabled());
     }
-    TDBVar::HideProgress();
-    QApplication::restoreOverrideCursor();
 }
 
 void TQryBillIn_F::reopenLines() {

@@ -41,7 +41,7 @@ QString BillInLineBaseSql() {
         " from V_aAuditor where 1=1 \n");
 }
 
-QString BuildInboundKindFilter(QChar inKind) {
+QString BuildBillInKindFilter(QChar inKind) {
     if (inKind == QLatin1Char('A'))
         return {};
     QString filter;

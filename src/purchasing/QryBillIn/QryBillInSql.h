@@ -15,11 +15,11 @@ QString BillInBaseSql();
 // The lines of one bill, before its number and unit are added.
 QString BillInLineBaseSql();
 
-// The rows of an inbound kind letter ('N' stock-in, 'I' opening stock,
+// The bills of an inbound kind letter ('N' stock-in, 'I' opening stock,
 // 'Y' returns, 'T' stocktaking adjustments, '3' transfer-in), followed by the
 // tail that drops the zero lots of the allocation; empty for 'A' (every
-// kind). Shared by the stock-in bill and line queries.
-QString BuildInboundKindFilter(QChar inKind);
+// kind).
+QString BuildBillInKindFilter(QChar inKind);
 // An operator barred from others' data sees only the bills he entered.
 QString BuildOwnBillsLimit(bool restricted, const QString& operatorName);
 QString BuildBillInLinesSql(const QString& lineBaseSql, const QString& billNo, const QString& unit);
