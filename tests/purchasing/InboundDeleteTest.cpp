@@ -366,16 +366,8 @@ TEST(InboundDeleteConcurrency, ASaleFromTheLotWhileTheDeleteWaitsMakesItRefuse) 
     }
 }
 
-// Rows as the delete reads them: a return of two batches of G1 and one G2.
-QList<purchasing::InboundDeleteRow> returnRows() {
-    return {{"G1", "1", "B'1", -2, {}, {}, "I"},
-            {"G1", "1", "B2", -1, {}, {}, "I"},
-            {"G2", "2", {}, -3, {}, {}, "I"}};
-}
-
 QString sent(const InboundDeleteTarget& target, bool returnKind = false) {
-    return TDBVar::BillSaveBatchSql(
-               purchasing::BuildInboundDeleteRequest("U1", target, returnKind, returnRows), false) +
+    return TDBVar::BillSaveBatchSql(purchasing::BuildInboundDeleteRequest("U1", target, returnKind), false) +
            "\n";
 }
 

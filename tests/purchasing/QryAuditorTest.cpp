@@ -15,6 +15,7 @@
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "purchasing/InMemoFixture.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
@@ -411,6 +412,27 @@ TEST_F(QryAuditorTest, TheRowDeleteRemovesTheFocusedLineOrSaysWhyNot) {
     EXPECT_EQ(database.scalar("select count(*) from aAuditor where List_No=9"), "0");
 }
 
+// With ZQ_SHOT_DIR set, writes "line-query.png" there (run under a real
+// display).
+TEST_F(QryAuditorTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    exec("insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('U1', '1', '总库')");
+    exec("insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('U1', '2', '门店库')");
+    TSysPara.GoodsWord = "商品";
+    TSysPara.OriginWord = "产地";
+    auto form = open('A', "进货明细查询");
+    form->SetGridColumns();
+    form->resize(1280, 600);
+    form->show();
+    form->RunQuery();
+    focus(*form, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/line-query.png"));
+}
+
 TEST(QryAuditorGoldenText, EverySearchEqualsItsGoldenFile) {
     SqlServerTexts sqlServer;
     std::map<QString, QString> texts;
@@ -434,7 +456,7 @@ TEST(QryAuditorGoldenText, EverySearchEqualsItsGoldenFile) {
                             purchasing::BuildOwnRowsLimit(true, "O'Neil"),
                             purchasing::BuildAuditorFormFilters(linked)) +
         "\n";
-    ExpectGoldenFiles("purchasing/QryAuditor", texts);
+    ExpectGoldenFiles("purchasing/auditor", texts);
 }
 
 } // namespace

@@ -107,6 +107,20 @@ QStringList sqlServerPaperStates(const QString& unit, const QString& billNo) {
     return sql;
 }
 
+// SQL Server: the return's negative rows read in the batch, before they go:
+// one P_Back_Num_U each, as on Firebird.
+QString sqlServerReturnReversals(const QString& unit, const InboundDeleteTarget& target) {
+    const QString into = " into @BackGoods,@BackStore,@BackBatch,@BackNum ";
+    return " declare @BackGoods varchar(15),@BackStore int,@BackBatch varchar(15),@BackNum float declare "
+           "DelBacks cursor local static for select Material_ID,StorePos_ID,Batch_No,In_Num from aAuditor "
+           "where" +
+           rowsCondition(unit, target) +
+           "and In_Num<0 order by aOrder_ID open DelBacks fetch next from DelBacks" + into +
+           "while @@fetch_status=0 begin exec P_Back_Num_U " + db::quote(unit) +
+           ",@BackGoods,@BackStore,@BackBatch,@BackNum fetch next from DelBacks" + into +
+           "end close DelBacks deallocate DelBacks ";
+}
+
 } // namespace
 
 bool IsDeletableInboundKind(const QString& kindName) {
@@ -157,20 +171,21 @@ QStringList BuildInboundDeleteSql(const QString& unit, const InboundDeleteTarget
         sql << " EXECUTE PROCEDURE P_aAuditor_D(" + db::quote(line ? "L" : "A") + "," + db::quote(unit) +
                    "," + (line ? db::quote(target.listNo.trimmed()) : QStringLiteral("0")) + "," +
                    db::quote(billNo) + ") ";
-    } else {
-        sql << sqlServerPaperLowering(unit, target);
-        sql << " exec P_aAuditor_D " + db::quote(line ? "L" : "A") + "," + db::quote(unit) + "," +
-                   db::quote(line ? target.listNo.trimmed() : QString()) + "," + db::quote(billNo) + " ";
+        // The return's rows had booked their quantities back onto the lots
+        // they were returned from: a negative quantity takes them off again.
+        if (returnKind)
+            for (const InboundDeleteRow& row : rows)
+                if (row.In_Num < 0)
+                    sql << BuildBackNumSql(unit, row.Material_ID.trimmed(), row.StorePos_ID.trimmed(),
+                                           row.Batch_No.trimmed(), row.In_Num);
+        return sql;
     }
-    // The return's rows had booked their quantities back onto the lots they
-    // were returned from: a negative quantity takes them off again.
+    sql << sqlServerPaperLowering(unit, target);
     if (returnKind)
-        for (const InboundDeleteRow& row : rows)
-            if (row.In_Num < 0)
-                sql << BuildBackNumSql(unit, row.Material_ID.trimmed(), row.StorePos_ID.trimmed(),
-                                       row.Batch_No.trimmed(), row.In_Num);
-    if (!IsFirebird())
-        sql << sqlServerPaperStates(unit, billNo);
+        sql << sqlServerReturnReversals(unit, target);
+    sql << " exec P_aAuditor_D " + db::quote(line ? "L" : "A") + "," + db::quote(unit) + "," +
+               db::quote(line ? target.listNo.trimmed() : QString()) + "," + db::quote(billNo) + " ";
+    sql << sqlServerPaperStates(unit, billNo);
     return sql;
 }
 
@@ -188,17 +203,18 @@ QList<InboundDeleteRow> ReadInboundDeleteRows(const QString& unit, const Inbound
 }
 
 TDBVar::BillSaveRequest BuildInboundDeleteRequest(const QString& unit, const InboundDeleteTarget& target,
-                                                  bool returnKind,
-                                                  std::function<QList<InboundDeleteRow>()> readRows) {
-    if (!readRows)
-        readRows = [unit, target] { return ReadInboundDeleteRows(unit, target); };
+                                                  bool returnKind) {
     TDBVar::BillSaveRequest request;
     request.unitId = unit;
     // A delete draws no number: its statements name the bill itself, also on
     // SQL Server, where the save builds them with an empty number.
     request.modifyNumber = target.billNo.trimmed();
-    request.statements = [unit, target, returnKind, readRows](const QString&) {
-        return BuildInboundDeleteSql(unit, target, readRows(), returnKind);
+    // Firebird reads the rows here, under the lock; a SQL Server batch reads
+    // them itself.
+    request.statements = [unit, target, returnKind](const QString&) {
+        return BuildInboundDeleteSql(
+            unit, target, IsFirebird() ? ReadInboundDeleteRows(unit, target) : QList<InboundDeleteRow>{},
+            returnKind);
     };
     // The guard read the rows before the lock: a sale saved since then may
     // have issued from a lot the delete has just removed.

@@ -7,8 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The statements of a stock-in delete, in the dialect of the current
 // database kind; every value is quoted.
 namespace purchasing {
@@ -46,20 +44,19 @@ QString InboundLotsIssuedSql(const QString& unit, const InboundDeleteTarget& tar
 // by the rows (as the stock-in save counted them: with stock-in auditing only
 // passed rows), the rows and their payable removed, a return's quantities
 // taken back off the lots it was returned from, the paper's state set again.
-// returnKind: the bill is a return or a stocktaking adjustment.
+// returnKind: the bill is a return or a stocktaking adjustment. rows: the
+// target's rows (Firebird; a SQL Server batch reads them itself).
 QStringList BuildInboundDeleteSql(const QString& unit, const InboundDeleteTarget& target,
                                   const QList<InboundDeleteRow>& rows, bool returnKind);
 
 // The target's rows on the shared connection (empty on any failure).
 QList<InboundDeleteRow> ReadInboundDeleteRows(const QString& unit, const InboundDeleteTarget& target);
 
-// The request SaveBill runs: the bill's own number, the rows read when the
-// statements are built (on Firebird under the lock), and the check that
-// refuses with the issued message when an outbound row still names a
-// deleted lot.
+// The request SaveBill runs: the bill's own number, the rows read under the
+// lock, and the check that refuses with the issued message when an outbound
+// row still names a deleted lot.
 TDBVar::BillSaveRequest BuildInboundDeleteRequest(const QString& unit, const InboundDeleteTarget& target,
-                                                  bool returnKind,
-                                                  std::function<QList<InboundDeleteRow>()> readRows = {});
+                                                  bool returnKind);
 
 // "此<goods word>已出库，不能删除入库信息！" with its hint line.
 QString InboundIssuedText();

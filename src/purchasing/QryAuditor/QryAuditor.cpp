@@ -32,15 +32,15 @@
 
 namespace {
 
-bool paraOn(const QString& value) {
+bool lineQuerySwitch(const QString& value) {
     return value == QLatin1String("Y");
 }
 
-bool isReturnsLetter(QChar inKind) {
+bool lineQueryReturns(QChar inKind) {
     return inKind == QLatin1Char('Y');
 }
 
-bool gspProduct() {
+bool lineQueryGsp() {
     const QChar kind = TSysPara.ProductKind;
     return kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
 }
@@ -48,7 +48,7 @@ bool gspProduct() {
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
 QList<QueryField> auditorFields(QChar inKind) {
     const QString goods = TSysPara.GoodsWord;
-    const bool returns = isReturnsLetter(inKind);
+    const bool returns = lineQueryReturns(inKind);
     return {
         {"Audit_State", "审核状态", 1},
         {"iBillType_Name", "单据种类", 1},
@@ -120,12 +120,12 @@ QueryWindowOptions auditorOptions(QChar inKind) {
     QueryWindowOptions options;
     options.dateColumn = QStringLiteral("In_Date");
     options.dateCaption =
-        isReturnsLetter(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
+        lineQueryReturns(inKind) ? QStringLiteral("退货日期 从") : QStringLiteral("入库日期 从");
     options.addConditionButton = true;
     return options;
 }
 
-const char* const gridColumnOrder[] = {
+const char* const lineQueryColumns[] = {
     "Audit_State",
     "iBillType_Name",
     "InWare_No",
@@ -191,55 +191,55 @@ const char* const gridColumnOrder[] = {
     "StorePos_ID",
 };
 
-const char* const summedColumns[] = {"In_Num", "Remain_Num", "Remain_Amt", "In_Amt", "Out_Num", "InTax_Amt"};
+const char* const lineQuerySums[] = {"In_Num", "Remain_Num", "Remain_Amt", "In_Amt", "Out_Num", "InTax_Amt"};
 
 // The columns and fields the parameters, the product kind and the price
 // rights decide, shared by the field list and the grid.
-struct ShownRule {
+struct LineQueryRule {
     const char* field;
     bool shown;
 };
 
-QList<ShownRule> parameterRules() {
-    const bool tax = !paraOn(TSysPara.HideInTax);
+QList<LineQueryRule> lineQueryRules() {
+    const bool tax = !lineQuerySwitch(TSysPara.HideInTax);
     return {
-        {"Authorize_No", gspProduct() || paraOn(TSysPara.ViewAuthorNo)},
-        {"ReagentType_Name", gspProduct()},
-        {"Gen_Name", gspProduct()},
-        {"Bar_No", paraOn(TSysPara.ScanBar)},
+        {"Authorize_No", lineQueryGsp() || lineQuerySwitch(TSysPara.ViewAuthorNo)},
+        {"ReagentType_Name", lineQueryGsp()},
+        {"Gen_Name", lineQueryGsp()},
+        {"Bar_No", lineQuerySwitch(TSysPara.ScanBar)},
         {"Tax_Rate", tax},
-        {"Pre_RetailPrice", paraOn(TSysPara.ViewPreRetailPrice) && TsOperator.P2},
-        {"Pre_JobPrice", paraOn(TSysPara.ViewPreJobPrice) && TsOperator.P3},
-        {"AmtMode_Name", !paraOn(TSysPara.HideAmtMode)},
-        {"Audit_Man", paraOn(TSysPara.Need_InAudit)},
-        {"Audit_Date", paraOn(TSysPara.Need_InAudit)},
-        {"Audit_State", paraOn(TSysPara.Need_InAudit)},
-        {"IsAgentSale", paraOn(TSysPara.AgentSale)},
-        {"Chk_Man", paraOn(TSysPara.ViewChkMan)},
-        {"Keep_Man", paraOn(TSysPara.ViewKeepMan)},
-        {"Acc_Man", paraOn(TSysPara.ViewAccMan)},
-        {"Buy_Man", paraOn(TSysPara.ViewBuyMan)},
-        {"MidType_Name", paraOn(TSysPara.FourDir)},
-        {"Batch_No", paraOn(TSysPara.ViewBatch_No)},
-        {"Valid_Date", paraOn(TSysPara.ViewValid_Date)},
-        {"Color_Name", !paraOn(TSysPara.PF7)},
-        {"Create_Date", paraOn(TSysPara.ViewCreate_Date)},
-        {"Face_Quali", paraOn(TSysPara.ViewFace_Quali)},
-        {"Chk_Conclu", paraOn(TSysPara.ViewChk_Conclu)},
-        {"Row_Remark", paraOn(TSysPara.ViewRow_Remark)},
-        {"Receipt_No", paraOn(TSysPara.ViewReceipt)},
+        {"Pre_RetailPrice", lineQuerySwitch(TSysPara.ViewPreRetailPrice) && TsOperator.P2},
+        {"Pre_JobPrice", lineQuerySwitch(TSysPara.ViewPreJobPrice) && TsOperator.P3},
+        {"AmtMode_Name", !lineQuerySwitch(TSysPara.HideAmtMode)},
+        {"Audit_Man", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"Audit_Date", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"Audit_State", lineQuerySwitch(TSysPara.Need_InAudit)},
+        {"IsAgentSale", lineQuerySwitch(TSysPara.AgentSale)},
+        {"Chk_Man", lineQuerySwitch(TSysPara.ViewChkMan)},
+        {"Keep_Man", lineQuerySwitch(TSysPara.ViewKeepMan)},
+        {"Acc_Man", lineQuerySwitch(TSysPara.ViewAccMan)},
+        {"Buy_Man", lineQuerySwitch(TSysPara.ViewBuyMan)},
+        {"MidType_Name", lineQuerySwitch(TSysPara.FourDir)},
+        {"Batch_No", lineQuerySwitch(TSysPara.ViewBatch_No)},
+        {"Valid_Date", lineQuerySwitch(TSysPara.ViewValid_Date)},
+        {"Color_Name", !lineQuerySwitch(TSysPara.PF7)},
+        {"Create_Date", lineQuerySwitch(TSysPara.ViewCreate_Date)},
+        {"Face_Quali", lineQuerySwitch(TSysPara.ViewFace_Quali)},
+        {"Chk_Conclu", lineQuerySwitch(TSysPara.ViewChk_Conclu)},
+        {"Row_Remark", lineQuerySwitch(TSysPara.ViewRow_Remark)},
+        {"Receipt_No", lineQuerySwitch(TSysPara.ViewReceipt)},
         {"In_Amt", TsOperator.P1},
         {"Remain_Amt", TsOperator.P1},
     };
 }
 
 // The price columns 隐含价格 hides, each with the right that lets it show.
-struct PriceColumn {
+struct LineQueryPrice {
     const char* field;
     bool allowed;
 };
 
-QList<PriceColumn> priceColumns() {
+QList<LineQueryPrice> lineQueryPrices() {
     return {{"Unit_Price", TsOperator.P1},
             {"InTax_Amt", TsOperator.P1},
             {"Remain_Amt", TsOperator.P1},
@@ -255,8 +255,8 @@ TQryAuditor_F::TQryAuditor_F(const QString& instanceName)
       InKind(TDBVar::openKinds().InKind) {
     buildCommands();
     arrangeGrid();
-    NFW->setVisible(!paraOn(TSysPara.HideFWItem));
-    NInvoice->setVisible(paraOn(TSysPara.SaleInvoiceNum));
+    NFW->setVisible(!lineQuerySwitch(TSysPara.HideFWItem));
+    NInvoice->setVisible(lineQuerySwitch(TSysPara.SaleInvoiceNum));
     SetFieldVisibilities();
     TDBVar::FillMissingBillTypes(QLatin1Char('I'));
 }
@@ -274,8 +274,6 @@ void TQryAuditor_F::buildCommands() {
     for (QPushButton* button : {btnLinkOut, BtnInmemo, btnPrintIn, btnAudit})
         button->setEnabled(false);
 
-    QMenu* links = nullptr;
-    QMenu* histories = nullptr;
     QList<QAction*> own;
     const auto item = [this, &own](QAction*& member, const char* name, const char* caption,
                                    const QKeySequence& shortcut = {}) {
@@ -296,7 +294,7 @@ void TQryAuditor_F::buildCommands() {
     item(NHidePrice, "NHidePrice", "隐含价格", QKeySequence(Qt::CTRL | Qt::Key_D))->setCheckable(true);
     item(NFW, "NFW", "显示服务项目")->setCheckable(true);
     NFW->setChecked(true);
-    links = new QMenu(QStringLiteral("关联"), pmdxGrid);
+    auto* links = new QMenu(QStringLiteral("关联"), pmdxGrid);
     NLink = links->menuAction();
     NLink->setObjectName(QStringLiteral("NLink"));
     own << NLink;
@@ -308,7 +306,7 @@ void TQryAuditor_F::buildCommands() {
     item(NRemain, "NRemain", "库存数量", QKeySequence(Qt::Key_F3));
     item(NMaterial, "NMaterial", "");
     NMaterial->setText(TSysPara.GoodsWord + QStringLiteral("字典"));
-    histories = new QMenu(QStringLiteral("历史"), pmdxGrid);
+    auto* histories = new QMenu(QStringLiteral("历史"), pmdxGrid);
     NHis = histories->menuAction();
     NHis->setObjectName(QStringLiteral("NHis"));
     own << NHis;
@@ -367,7 +365,7 @@ void TQryAuditor_F::buildCommands() {
 void TQryAuditor_F::arrangeGrid() {
     grid::DataGrid& grid = *dxDBGrid1;
     int place = 0;
-    for (const char* field : gridColumnOrder) {
+    for (const char* field : lineQueryColumns) {
         const int at = grid.columnOfField(QLatin1String(field));
         if (at >= 0)
             grid.moveColumn(at, place++);
@@ -394,7 +392,7 @@ void TQryAuditor_F::arrangeGrid() {
     }
     QList<grid::GroupSummaryItem> groups = {
         {"Invoice_No", grid::SummaryKind::Count, QStringLiteral("记录数 0")}};
-    for (const char* sum : summedColumns) {
+    for (const char* sum : lineQuerySums) {
         const int at = grid.columnOfField(QLatin1String(sum));
         if (at >= 0)
             grid.column(at).footerKind = grid::SummaryKind::Sum;
@@ -410,17 +408,17 @@ void TQryAuditor_F::arrangeGrid() {
 }
 
 void TQryAuditor_F::SetFieldVisibilities() {
-    for (const ShownRule& rule : parameterRules()) {
-        // The tax fields follow the parameter alone; their columns also the
-        // cost-price right.
+    for (const LineQueryRule& rule : lineQueryRules()) {
         if (!rule.shown)
             SetFieldVisibility(QLatin1String(rule.field), false);
     }
-    if (paraOn(TSysPara.HideInTax)) {
+    // The tax fields stay conditions without the cost-price right, which
+    // only hides their columns.
+    if (lineQuerySwitch(TSysPara.HideInTax)) {
         SetFieldVisibility(QStringLiteral("UnitPrice_Tax"), false);
         SetFieldVisibility(QStringLiteral("InTax_Amt"), false);
     }
-    const bool audit = paraOn(TSysPara.Need_InAudit);
+    const bool audit = lineQuerySwitch(TSysPara.Need_InAudit);
     btnAudit->setVisible(audit);
     NAudit->setVisible(audit);
 }
@@ -430,11 +428,11 @@ void TQryAuditor_F::SetGridColumns() {
     const auto hide = [&grid](const QString& field) {
         TMVars::SetColumnShown(grid, grid.objectName() + field, false);
     };
-    for (const ShownRule& rule : parameterRules()) {
+    for (const LineQueryRule& rule : lineQueryRules()) {
         if (!rule.shown)
             hide(QLatin1String(rule.field));
     }
-    if (paraOn(TSysPara.HideInTax) || !TsOperator.P1) {
+    if (lineQuerySwitch(TSysPara.HideInTax) || !TsOperator.P1) {
         hide(QStringLiteral("UnitPrice_Tax"));
         hide(QStringLiteral("InTax_Amt"));
     }
@@ -452,7 +450,9 @@ QString TQryAuditor_F::RightsLimits() const {
 QString TQryAuditor_F::FormFilters() const {
     purchasing::AuditorFilters filters;
     filters.inKind = InKind;
-    filters.kindFiltered = !NViewAllBill->isChecked() && !windowTitle().contains(QStringLiteral("关联"));
+    // The linked-rows windows are known by their caption.
+    filters.kindFiltered = NViewAllBill->isVisible() && !NViewAllBill->isChecked() &&
+                           !windowTitle().contains(QStringLiteral("关联"));
     filters.showServices = NFW->isChecked();
     filters.fixedWhere = FixedWhere;
     return purchasing::BuildAuditorFormFilters(filters);
@@ -668,7 +668,7 @@ void TQryAuditor_F::setDateCaptions(bool returns) {
 }
 
 void TQryAuditor_F::NViewAllBillClick() {
-    setDateCaptions(isReturnsLetter(InKind) && !NViewAllBill->isChecked());
+    setDateCaptions(lineQueryReturns(InKind) && !NViewAllBill->isChecked());
     bAppendClick();
 }
 
@@ -677,7 +677,7 @@ void TQryAuditor_F::NViewAllBillClick() {
 void TQryAuditor_F::NHidePriceClick() {
     grid::DataGrid& grid = *dxDBGrid1;
     const bool hidden = NHidePrice->isChecked();
-    for (const PriceColumn& price : priceColumns()) {
+    for (const LineQueryPrice& price : lineQueryPrices()) {
         const int at = grid.columnOfField(QLatin1String(price.field));
         if (at < 0)
             continue;

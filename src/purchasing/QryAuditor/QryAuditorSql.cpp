@@ -10,8 +10,13 @@ namespace {
 // The supplier every opening-stock bill is booked to.
 const QString openingStockSupplier = QStringLiteral("qch001");
 
-// The rows of an inbound kind letter, before the line query's tail.
-QString letterFilter(QChar inKind) {
+} // namespace
+
+QString AuditorBaseSql() {
+    return QStringLiteral(" select * from V_aAuditor where 1=1 ");
+}
+
+QString BuildInboundKindFilter(QChar inKind) {
     switch (inKind.unicode()) {
     case 'N':
         return QStringLiteral(
@@ -30,16 +35,10 @@ QString letterFilter(QChar inKind) {
     }
 }
 
-} // namespace
-
-QString AuditorBaseSql() {
-    return QStringLiteral(" select * from V_aAuditor where 1=1 ");
-}
-
 QString BuildAuditorFormFilters(const AuditorFilters& filters) {
     QString sql = filters.fixedWhere;
     if (filters.kindFiltered && filters.inKind != QLatin1Char('A'))
-        sql += letterFilter(filters.inKind) +
+        sql += BuildInboundKindFilter(filters.inKind) +
                QStringLiteral(" and ((iBillType_ID<>7) or (iBillType_ID is NULL)) and InWare_No<>''  ");
     if (!filters.showServices)
         sql += QStringLiteral(" and substring(") +

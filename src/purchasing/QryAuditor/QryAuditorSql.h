@@ -9,6 +9,12 @@ namespace purchasing {
 // The designed statement every search of the line query starts from.
 QString AuditorBaseSql();
 
+// The filter of an inbound kind letter (TDBVar::openKinds().InKind): 'N'
+// ordinary stock-in bills, 'I' opening stock, 'Y' purchase returns, 'T'
+// stocktaking adjustments, '3' transfer-in bills; empty for 'A' and any
+// other letter. Shared by the stock-in bill and line queries.
+QString BuildInboundKindFilter(QChar inKind);
+
 // What narrows the line query besides the user's conditions.
 struct AuditorFilters {
     QChar inKind;
