@@ -30,6 +30,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 bool lineQuerySwitch(const QString& value) {
@@ -573,7 +575,10 @@ void TQryAuditor_F::NInvoiceClick() {
     request.goodsId = currentText(QStringLiteral("Material_ID"));
     request.listNo = listNo;
     request.billNo = currentText(QStringLiteral("InWare_No"));
-    request.unitPrice = currentText(QStringLiteral("Unit_Price"));
+    // The price as stored, not as the grid formats it.
+    const int record = std::max(dxDBGrid1->focusedRecord(), 0);
+    request.unitPrice =
+        db::displayText(QSearch.valueAt(record, QSearch.fieldIndex(QStringLiteral("Unit_Price"))));
     request.lookUpSupplier = true;
     TDBVar::OpenPurchaseInvoiceEntry(request);
     if (TDBVar::BillSaved) {
