@@ -3,6 +3,8 @@
 #include "core/ports/Bindings.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
+#include "purchasing/QryAuditor/QryAuditor.h"
+#include "purchasing/QryBillIn/QryBillIn.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
@@ -13,5 +15,9 @@ void registerPurchasing() {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TInMemo_F>(instance); });
     }
+    // A new line query each time it is opened, by class name.
+    bindings().forms.add({"TQryAuditor_F"}, [] { return std::make_unique<TQryAuditor_F>("QryAuditor_F"); });
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
+    // A new bill query at every opening, for the kind letter set before it.
+    bindings().forms.add({"TQryBillIn_F"}, [] { return std::make_unique<TQryBillIn_F>(); });
 }

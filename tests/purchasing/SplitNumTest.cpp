@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -277,4 +279,43 @@ TEST(SplitNum, Shots) {
     form.show();
     QTest::keyClicks(form.eNum1, "3");
     EXPECT_TRUE(form.grab().save(folder + "/pack-split.png"));
+}
+
+// With ZQ_SHOT_DIR set, writes "pack-split-from-stock-in.png" there: the
+// dialog while it runs over the stock-in form (run under a real display).
+TEST_F(StockInSplit, ShotFromTheStockInForm) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.BreakToTiny = "Y";
+    TDBVar::openKinds().InKind = 'N';
+    TInMemo_F form("InMemoNew_F");
+    form.setWindowTitle("入库");
+    form.resize(1024, 560);
+    form.btnAdd->click();
+    form.show();
+    form.setCell(colMaterial_ID, 1, "G'1");
+    form.setCell(colMaterial_Name, 1, "阿莫西林");
+    form.setCell(colMaterialUnit_Name, 1, "片");
+    form.setCell(colIn_Num, 1, "3");
+    form.setCell(colUnit_Price, 1, "2");
+    form.CacuInSum();
+    form.StringGrid1->setRow(1);
+    bool shot = false;
+    whenModal<TSplitNum_F>([&](TSplitNum_F* dialog) {
+        QTest::keyClicks(dialog->eNum1, "3");
+        QCoreApplication::processEvents();
+        // Without a window manager the two windows are drawn one over the
+        // other here, the dialog in the middle of the form.
+        QPixmap screen = form.grab();
+        const QPixmap over = dialog->grab();
+        QPainter painter(&screen);
+        painter.drawPixmap((screen.width() - over.width()) / 2, (screen.height() - over.height()) / 2, over);
+        painter.end();
+        shot = screen.save(folder + "/pack-split-from-stock-in.png");
+        dialog->btnCancel->click();
+    });
+    form.findChild<QAction*>("NSplitNum")->trigger();
+    EXPECT_TRUE(shot);
 }

@@ -34,4 +34,7 @@ class TSMPopupMenu : public QMenu {
     Q_OBJECT
   public:
     explicit TSMPopupMenu(QWidget* parent = nullptr);
+    // The popup of a control: the shortcuts of its items, in submenus too,
+    // work while the control or a child of it has the focus, menu closed.
+    void attachShortcutsTo(QWidget* control);
 };

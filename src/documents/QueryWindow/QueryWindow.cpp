@@ -450,15 +450,18 @@ void QueryWindow::btnExitClick() {
 }
 
 void QueryWindow::N_EXCELClick() {
-    const QString caption = TMVars::state().CurrentFunctionCaption;
+    ExportGridAsked(commandGrid(), TMVars::state().CurrentFunctionCaption);
+}
+
+void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title) {
     ui::SaveFileRequest request;
     request.folder = TrSetup.UserFolder;
-    request.fileName = caption;
+    request.fileName = title;
     request.filter = QStringLiteral("Excel文件(*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
     const QString file = ui::fileDialogs().saveFileName(request);
     if (!file.isEmpty())
-        TMVars::ExportGridToExcel(TableOfDataGrid(commandGrid()), file, caption, QString(), QString(),
+        TMVars::ExportGridToExcel(TableOfDataGrid(grid), file, title, QString(), QString(),
                                   QStringLiteral("    表格结束"));
 }
 

@@ -141,6 +141,8 @@ class QueryWindow : public ChildForm {
     // the active page's, asked each time a command runs.
     virtual grid::DataGrid& commandGrid() { return *dxDBGrid1; }
     virtual db::Dataset& commandQuery() { return QSearch; }
+    // The grid written to a spreadsheet file the user names, titled.
+    void ExportGridAsked(grid::DataGrid& grid, const QString& title);
     // A page's grid: its right click opens pmdxGrid and the command keys act
     // while it has the focus.
     void AddPageGrid(grid::DataGrid& grid);

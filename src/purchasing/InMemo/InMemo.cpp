@@ -121,6 +121,8 @@ TInMemo_F::TInMemo_F(const QString& instanceName, QWidget* parent) : BillEntryFo
     buildComponents();
     buildMenus();
     bindHandlers();
+    bindCommands();
+    bindGridTools();
     FormCreate();
 }
 
@@ -315,23 +317,27 @@ void TInMemo_F::buildMenus() {
     item(history, "NInOutHis", "出/入库历史");
     item(history, "NInHis", "入库历史");
     item(history, "NOutHis", "出库历史");
-    item(PopupMenu1, "NInvoiceNum", "浏览采购开票信息")->setVisible(false);
+    QAction* invoices = item(PopupMenu1, "NInvoiceNum", "浏览采购开票信息");
+    invoices->setShortcut(QKeySequence("Ctrl+F12"));
+    invoices->setVisible(false);
     item(PopupMenu1, "NExcelModel", "导出入库单 Excel 模板");
     item(PopupMenu1, "NExcelIn", "从 Excel 模板成批导入");
     separator(PopupMenu1, "N4");
-    item(PopupMenu1, "NRemainNum", "库存数量");
+    item(PopupMenu1, "NRemainNum", "库存数量")->setShortcut(QKeySequence("F3"));
     item(PopupMenu1, "NChangeStore", "修改仓库")->setVisible(false);
     separator(PopupMenu1, "N1");
     QMenu* position = submenu(PopupMenu1, "NPosition", "定位");
     item(position, "NLoc", "定位行&G");
-    item(position, "NPosNext", "继续定位下一个")->setEnabled(false);
+    QAction* next = item(position, "NPosNext", "继续定位下一个");
+    next->setShortcut(QKeySequence("Ctrl+D"));
+    next->setEnabled(false);
     item(position, "NGoTo", "定位到固定行");
     QMenu* insert = submenu(PopupMenu1, "NInsert", "插入一行&I");
     item(insert, "NInsBefore", "前插一行");
     item(insert, "NInsAfter", "后插一行");
     item(PopupMenu1, "NDelete", "删除一行&R");
     item(PopupMenu1, "NZero", "单据清零/作废");
-    item(PopupMenu1, "NCopyToBoard", "复制");
+    item(PopupMenu1, "NCopyToBoard", "复制")->setShortcut(QKeySequence("Ctrl+C"));
     item(PopupMenu1, "NPaste", "粘贴");
     item(PopupMenu1, "NSetColWidth", "设置列宽");
 
@@ -346,15 +352,11 @@ void TInMemo_F::buildMenus() {
     SMPopupMenuBtn = new TSMPopupMenu(this);
     item(SMPopupMenuBtn, "NInsertBefore", "前插一行");
     item(SMPopupMenuBtn, "NInsertAfter", "后插一行");
+    PopupMenu1->attachShortcutsTo(StringGrid1);
 
-    // The bill commands, tools and printing come with the next step of this
-    // form; until then each says so.
-    for (const char* later :
-         {"NWork_Price",  "NCost_Price",   "NSelByType",  "NInOutHis",  "NInHis",         "NOutHis",
-          "NInvoiceNum",  "NExcelModel",   "NExcelIn",    "NRemainNum", "NChangeStore",   "NPosNext",
-          "NGoTo",        "NInsBefore",    "NInsAfter",   "NZero",      "NCopyToBoard",   "NPaste",
-          "NSetColWidth", "NIndent",       "NReceipt",    "NSupHis",    "NPrnPriceLabel", "NCacu",
-          "NHelp",        "NInsertBefore", "NInsertAfter"})
+    // The paper links come with a later step of this form; until then each
+    // says so.
+    for (const char* later : {"NIndent", "NReceipt"})
         connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
                 [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
@@ -378,8 +380,6 @@ void TInMemo_F::bindHandlers() {
     click(btnLoc, &TInMemo_F::btnLocClick);
     click(btnAllIni, &TInMemo_F::btnAllIniClick);
     click(btnBigIni, &TInMemo_F::btnBigIniClick);
-    for (QPushButton* later : {btnPrintIn, btnQuickPrint, btnHisPrice, btnTax})
-        connect(later, &QPushButton::clicked, this, [] { ui::guarded([] { reportNotInstalled(); }); });
     connect(btnBill, &QPushButton::clicked, this, [this] {
         ui::guarded([this] {
             TDBVar::openKinds().InKind = InKind;

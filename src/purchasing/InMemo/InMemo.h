@@ -16,13 +16,18 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class SelectedGoods;
 class TComboSMEdit;
 class TCustomSMEdit;
 class TSMEdit;
 class TSMPanel;
+class TSMPopupMenu;
 
 namespace grid {
 class StringGrid;
+}
+namespace office {
+class Sheet;
 }
 
 // The stock-in bill: goods received into stock, purchase returns (negative
@@ -141,7 +146,7 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     QLabel* lBuy_Man;
     TComboSMEdit* eBuy_Man;
 
-    QMenu* PopupMenu1;
+    TSMPopupMenu* PopupMenu1;
     QMenu* PopupMenu_Act;
     QMenu* SMPopupMenuBtn;
 
@@ -198,6 +203,26 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void StringGrid1MouseUp();
     void GridEnter();
 
+    // The bill commands of the grid popup, the action menu and the print
+    // buttons (InMemoCommands.cpp).
+    void PopupMenu1Popup();
+    void NWork_PriceClick();
+    void NCost_PriceClick();
+    void NSelByTypeClick();
+    void FillRowFromTypePick(int row, const SelectedGoods& goods);
+    void NZeroClick();
+    void NInOutHisClick();
+    void NInHisClick();
+    void NOutHisClick();
+    void NRemainNumClick();
+    void btnHisPriceClick();
+    void NSupHisClick();
+    void btnPrintInClick(const QObject* sender);
+    void NPrnPriceLabelClick();
+    void NInvoiceNumClick();
+    void NCacuClick();
+    void NHelpClick();
+
     // The bill in hand as values, and the line texts a check changed written
     // back into the grid.
     InMemoBill ReadBill() const;
@@ -220,10 +245,34 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void buildComponents();
     void buildMenus();
     void bindHandlers();
+    void bindCommands();
+    QString printedBillNo() const;
     void FormCreate();
     void setGridOptions(bool newBill);
     void fillPickedGoodsTail(int row);
     void fillFoundGoods(int row, const QStringList& goods);
     void goToColumn(int col);
     QList<inmemo::Column> columns_;
+
+  public:
+    // Grid tools: the import template, the spreadsheet import, the tax rate
+    // of every line, row insertion, a saved line's store, column widths, the
+    // clipboard and row navigation (InMemoImport.cpp, InMemoTools.cpp).
+    void NExcelModelClick();
+    void NExcelInClick();
+    void ApplyTaxRateToRows();
+    void NInsertBeforeClick();
+    void NInsertAfterClick();
+    void NChangeStoreClick();
+    void NSetColWidthClick();
+    void NCopyToBoardClick();
+    void NPasteClick();
+    void NGoToClick();
+    void NPosNextClick();
+
+  private:
+    void bindGridTools();
+    void importSheet(const QString& fileName);
+    bool importSheetRow(const office::Sheet& sheet, int row);
+    void insertRow(bool before);
 };

@@ -151,7 +151,6 @@ QStringList BuildLinkedPaperSql(const InMemoBill& bill, QChar auditLetter, const
     const bool order = bill.PaperKind == InMemoPaper::Order;
     const QString table = order ? "aIndent" : "aReceipt";
     const QString paperColumn = order ? "Indent_No" : "Receipt_No";
-    const QString stateColumn = order ? "Indent_State" : "Receipt_State";
     const QString unit = q(bill.ComUnit_ID);
     const QChar mode = bill.EditMode;
 
@@ -173,11 +172,9 @@ QStringList BuildLinkedPaperSql(const InMemoBill& bill, QChar auditLetter, const
 
     QStringList sql;
     if (IsFirebird()) {
-        const QString type = order ? "1" : "2";
         for (qsizetype i = 0; i < keys.size(); ++i)
-            sql << " EXECUTE PROCEDURE P_UPDATEPAPERNOSTATE(" + type + "," + q(mode) + ", " + unit + ", " +
-                       q(paper) + ", " + TZwVar::QuantityLiteral(quantities[i]) + ", " + q(keys[i].second) +
-                       ", " + q(keys[i].first) + ", " + q(number) + ")";
+            sql << BuildPaperQuantitySql(order, mode, bill.ComUnit_ID, paper, quantities[i], keys[i].second,
+                                         keys[i].first, number);
         return sql;
     }
     const QString F = " and ComUnit_ID=" + unit + " and " + paperColumn + "=" + q(paper) + " ";
@@ -200,19 +197,39 @@ QStringList BuildLinkedPaperSql(const InMemoBill& bill, QChar auditLetter, const
     }
     if (!modified.isEmpty())
         sql.prepend(" declare @OldOut_Num float " + modified);
-    const QString state = " update " + table + " set " + stateColumn + "=";
-    sql << " if exists (select * from " + table + " where InI_Num<In_Num" + F + ") " + state +
-               "'G' where 1=1" + F + " else if exists (select * from " + table + " where InI_Num>In_Num" + F +
-               ") " + state + "'L' where 1=1" + F + " else " + state + "'E' where 1=1" + F +
-               " if (select sum(InI_Num) from " + table + " where 1=1 " + F + ")=0 begin" + state +
-               "'N' where 1=1" + F + " update aAuditor set " + paperColumn + "='' where ComUnit_ID=" + unit +
-               " and InWare_No=" + billNo + " end ";
+    sql << BuildPaperStateSql(order, bill.ComUnit_ID, q(paper), billNo);
     return sql;
 }
 
+QString BuildPaperQuantitySql(bool order, QChar mode, const QString& unit, const QString& paper,
+                              double quantity, const QString& store, const QString& goods,
+                              const QString& number) {
+    return " EXECUTE PROCEDURE P_UPDATEPAPERNOSTATE(" + QString(order ? "1" : "2") + "," + q(mode) + ", " +
+           q(unit) + ", " + q(paper) + ", " + TZwVar::QuantityLiteral(quantity) + ", " + q(store) + ", " +
+           q(goods) + ", " + q(number) + ")";
+}
+
+QString BuildPaperStateSql(bool order, const QString& unit, const QString& paper, const QString& billNo) {
+    const QString table = order ? "aIndent" : "aReceipt";
+    const QString paperColumn = order ? "Indent_No" : "Receipt_No";
+    const QString stateColumn = order ? "Indent_State" : "Receipt_State";
+    const QString F = " and ComUnit_ID=" + q(unit) + " and " + paperColumn + "=" + paper + " ";
+    const QString state = " update " + table + " set " + stateColumn + "=";
+    return " if exists (select * from " + table + " where InI_Num<In_Num" + F + ") " + state +
+           "'G' where 1=1" + F + " else if exists (select * from " + table + " where InI_Num>In_Num" + F +
+           ") " + state + "'L' where 1=1" + F + " else " + state + "'E' where 1=1" + F +
+           " if (select sum(InI_Num) from " + table + " where 1=1 " + F + ")=0 begin" + state +
+           "'N' where 1=1" + F + " update aAuditor set " + paperColumn + "='' where ComUnit_ID=" + q(unit) +
+           " and InWare_No=" + billNo + " end ";
+}
+
 QString BuildBackNumSql(const InMemoBill& bill, const InMemoLine& line, double quantity) {
-    const QString arguments = " " + q(bill.ComUnit_ID) + "," + q(line.Material_ID) + "," +
-                              q(line.StorePos_ID) + "," + q(line.Batch_No) + "," +
+    return BuildBackNumSql(bill.ComUnit_ID, line.Material_ID, line.StorePos_ID, line.Batch_No, quantity);
+}
+
+QString BuildBackNumSql(const QString& unit, const QString& goods, const QString& store, const QString& batch,
+                        double quantity) {
+    const QString arguments = " " + q(unit) + "," + q(goods) + "," + q(store) + "," + q(batch) + "," +
                               q(TZwVar::QuantityLiteral(quantity));
     if (IsFirebird())
         return " EXECUTE PROCEDURE  P_Back_Num_U (" + arguments + ")";

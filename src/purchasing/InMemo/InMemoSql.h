@@ -51,9 +51,20 @@ QString BuildSupplierPaySql(const InMemoBill& bill, QChar auditLetter, const InM
 // stock-in auditing unless the bill is saved as passed. number: the bill's
 // own (Firebird, or a saved bill); a new SQL Server bill's is @NewNo.
 QStringList BuildLinkedPaperSql(const InMemoBill& bill, QChar auditLetter, const QString& number);
+// Firebird: P_UPDATEPAPERNOSTATE for one goods and store of the order (or
+// receipt) with the quantity in the procedure's mode, for bill number.
+QString BuildPaperQuantitySql(bool order, QChar mode, const QString& unit, const QString& paper,
+                              double quantity, const QString& store, const QString& goods,
+                              const QString& number);
+// SQL Server: the state of the order (or receipt) after its received
+// quantities changed; one with nothing received is open again and the bill
+// loses its link. paper and billNo are SQL: a literal or a variable.
+QString BuildPaperStateSql(bool order, const QString& unit, const QString& paper, const QString& billNo);
 // P_Back_Num_U: a positive quantity books more back onto the lots the
 // return leaves, a negative one takes back.
 QString BuildBackNumSql(const InMemoBill& bill, const InMemoLine& line, double quantity);
+QString BuildBackNumSql(const QString& unit, const QString& goods, const QString& store, const QString& batch,
+                        double quantity);
 // A saved line rewritten in place, then the outbound lines issued from it
 // following its cost, batch and dates.
 QStringList BuildSavedLineSql(const InMemoBill& bill, const InMemoLine& line, const InMemoAudit& audit,

@@ -156,7 +156,8 @@ QList<Index> goodsCodeIndexes() {
 // abbreviation with one look-up over all three keys; a save finds a barcode
 // already in use through its index. The dictionary lists a class, and a new
 // code's proposal reads the largest code of its class, through the class
-// indexes (both together for a small class).
+// indexes (both together for a small class). A spreadsheet import looks each
+// row's goods up by its own number.
 Family goodsTables() {
     return {{material(), mateGroup(), mateSel(), craft()},
             {},
@@ -164,7 +165,8 @@ Family goodsTables() {
                          {"IDX_AMATERIAL_NAME", "aMaterial", "Material_Name"},
                          {"IDX_AMATERIAL_BARNO", "aMaterial", "Bar_No"},
                          {"IDX_AMATERIAL_BIGTYPE", "aMaterial", "Material_BigType"},
-                         {"IDX_AMATERIAL_TINYTYPE", "aMaterial", "Material_TinyType"}} +
+                         {"IDX_AMATERIAL_TINYTYPE", "aMaterial", "Material_TinyType"},
+                         {"IDX_AMATERIAL_SELFDEF", "aMaterial", "SelfDef_No"}} +
                 goodsCodeIndexes()};
 }
 

@@ -588,6 +588,8 @@ if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_BIGTYPE') = 0
   create index [IDX_AMATERIAL_BIGTYPE] on [dbo].[aMaterial] ([Material_BigType])
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_TINYTYPE') = 0
   create index [IDX_AMATERIAL_TINYTYPE] on [dbo].[aMaterial] ([Material_TinyType])
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_SELFDEF') = 0
+  create index [IDX_AMATERIAL_SELFDEF] on [dbo].[aMaterial] ([SelfDef_No])
 if (select count(*) from sysindexes where name = 'IDX_AMATEGROUP_MATERIAL') = 0
   create index [IDX_AMATEGROUP_MATERIAL] on [dbo].[aMateGroup] ([Material_ID])
 if (select count(*) from sysindexes where name = 'IDX_AMATESEL_MATERIAL') = 0

@@ -81,3 +81,7 @@ GO
 if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_TINYTYPE') = 0
   create index [IDX_AMATERIAL_TINYTYPE] on [dbo].[aMaterial] ([Material_TinyType])
 GO
+
+if (select count(*) from sysindexes where name = 'IDX_AMATERIAL_SELFDEF') = 0
+  create index [IDX_AMATERIAL_SELFDEF] on [dbo].[aMaterial] ([SelfDef_No])
+GO

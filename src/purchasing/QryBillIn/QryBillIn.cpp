@@ -1,0 +1,736 @@
+#include "purchasing/QryBillIn/QryBillIn.h"
+
+#include "codes/Histories/Histories.h"
+#include "codes/Openers/Openers.h"
+#include "core/grids/DataGridTable.h"
+#include "core/grids/GridColumns.h"
+#include "core/grids/GridExcelExport.h"
+#include "core/grids/GridFormats.h"
+#include "core/ports/FunctionCaption.h"
+#include "core/ports/Progress.h"
+#include "core/ports/Rights.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/services/InvoiceServices.h"
+#include "core/services/LaterServices.h"
+#include "core/services/PrintServices.h"
+#include "core/sql/SqlExec.h"
+#include "documents/BillEntry/BillEntryForm.h"
+#include "documents/BillEntry/Openers.h"
+#include "platform/grid/DataGrid.h"
+#include "platform/text/Trim.h"
+#include "platform/ui/FileDialogPort.h"
+#include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/WaitCursor.h"
+#include "purchasing/InboundDelete/InboundDelete.h"
+#include "purchasing/QryAuditor/QryAuditorSql.h"
+#include "purchasing/QryBillIn/QryBillInSql.h"
+#include "shell/Menu/MainMenu.h"
+#include "shell/Menu/Openers.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+bool returnsKind(QChar kind) {
+    return kind == QLatin1Char('Y');
+}
+
+QString dateLabel(bool returns) {
+    return returns ? QStringLiteral("退货日期") : QStringLiteral("入库日期");
+}
+
+QString billNoLabel(bool returns) {
+    return returns ? QStringLiteral("退货单号") : QStringLiteral("入库单号");
+}
+
+QList<QueryField> billFields(bool returns) {
+    return {
+        {"Audit_State", "审核状态", 1},
+        {"iBillType_Name", "单据种类", 1},
+        {"In_Date", dateLabel(returns), 2},
+        {"InWare_No", billNoLabel(returns)},
+        {"SupplierCom_Name", "供应商", 1},
+        {"StorePos_Name", "仓库", 1},
+        {"Invoice_No", "票据号"},
+        {"Should_Amt", "应付金额", 4},
+        {"Real_Amt", "实付金额", 4},
+        {"Owe_Amt", "欠款", 4},
+        {"In_Name", "经手人"},
+        {"Buy_Man", "采购员"},
+        {"Chk_Man", "质检员"},
+        {"Keep_Man", "保管员"},
+        {"Acc_Man", "会计"},
+        {"sPay_EndDays", "付款期限(天)", 3},
+        {"ShouldPay_Date", "应付款日期", 2},
+        {"AmtMode_Name", "付款方式", 1},
+        {"Audit_Man", "审核人"},
+        {"Audit_Date", "审核日期", 2},
+        {"Input_Man", "录入人"},
+        {"Indent_No", "采购订单号"},
+        {"Receipt_No", "采购回执单号"},
+        {"InRemark", "说明"},
+        {"Supplier_Com", "供应商编号", 0, false},
+        {"Input_Date", "录入日期", 2},
+        {"Input_Time", "时间"},
+        {"HeadOutBase_No", "供应商出库单号"},
+        {"Head_No", "来源单号"},
+    };
+}
+
+const char* const billColumns[] = {
+    "Audit_State", "iBillType_Name", "InWare_No", "In_Date",      "SupplierCom_Name", "StorePos_Name",
+    "Invoice_No",  "Should_Amt",     "Real_Amt",  "Owe_Amt",      "In_Name",          "Buy_Man",
+    "Chk_Man",     "Keep_Man",       "Acc_Man",   "sPay_EndDays", "ShouldPay_Date",   "AmtMode_Name",
+    "Audit_Man",   "Audit_Date",     "Input_Man", "Input_Date",   "Input_Time",       "Indent_No",
+    "Receipt_No",  "HeadOutBase_No", "Head_No",   "InRemark",     "Supplier_Com"};
+
+// The line grid's columns in order, with their captions.
+QList<std::pair<QString, QString>> lineColumns() {
+    const QString goods = TSysPara.GoodsWord;
+    const QString genName =
+        TSysPara.ProductKind == QLatin1Char('5') ? QStringLiteral("商品名") : QStringLiteral("通用名称");
+    return {{"aOrder_ID", "行号"},
+            {"StorePos_Name", "仓库"},
+            {"Material_ID", goods + "号"},
+            {"Material_Name", goods + "名称"},
+            {"Material_Pattern", "规格型号"},
+            {"MaterialUnit_Name", "单位"},
+            {"In_Num", "入库数量"},
+            {"Unit_Price", "单价"},
+            {"In_Amt", "入库金额"},
+            {"Batch_No", "批号"},
+            {"Create_Date", "生产日期"},
+            {"Valid_Date", "有效期至"},
+            {"Remain_Num", "库存数量"},
+            {"Remain_Amt", "库存金额"},
+            {"Out_Num", "累计出库数量"},
+            {"Out_Date", "最新出库日期"},
+            {"Tax_Rate", "税率"},
+            {"UnitPrice_Tax", "含税单价"},
+            {"InTax_Amt", "含税入库金额"},
+            {"MaterialBigType_Name", "大类"},
+            {"MidType_Name", "中类"},
+            {"MaterialTinyType_Name", "小类"},
+            {"Color_Name", "颜色"},
+            {"Create_Addr", TSysPara.OriginWord},
+            {"Retail_Price", "零售价"},
+            {"ReagentType_Name", "剂型"},
+            {"Gen_Name", genName},
+            {"Pre_RetailPrice", "预定零售价"},
+            {"Pre_JobPrice", "预定批发价"},
+            {"Authorize_No", "批准文号"},
+            {"Reg_Mark", "注册商标"},
+            {"Face_Quali", "外观质量"},
+            {"Chk_Conclu", "验收结论"},
+            {"IsAgentSale", "是否代销"},
+            {"Row_Remark", "备注"},
+            {"Bar_No", "条码号"},
+            {"List_No", "序号"},
+            {"InWare_No", "入库单号"},
+            {"StorePos_ID", "仓库编号"}};
+}
+
+QueryWindowOptions billOptions(bool returns) {
+    QueryWindowOptions options;
+    options.dateColumn = QStringLiteral("In_Date");
+    options.dateCaption = dateLabel(returns) + QStringLiteral(" 从");
+    options.addConditionButton = true;
+    options.firstOrLead = QStringLiteral("  并且(");
+    options.masterDetail = true;
+    return options;
+}
+
+purchasing::PriceRights operatorPriceRights() {
+    return {TsOperator.P1, TsOperator.P2, TsOperator.P3};
+}
+
+grid::DataGridColumn* columnOf(grid::DataGrid& grid, const QString& field) {
+    const int at = grid.columnOfField(field);
+    return at < 0 ? nullptr : &grid.column(at);
+}
+
+void setFooter(grid::DataGrid& grid, const char* field, grid::SummaryKind kind, const QString& format = {}) {
+    if (grid::DataGridColumn* column = columnOf(grid, QLatin1String(field))) {
+        column->footerKind = kind;
+        column->footerFormat = format;
+    }
+}
+
+// The dataset's current row is the record the grid focuses: the openers read
+// the current row.
+void moveToFocused(db::Dataset& rows, const grid::DataGrid& grid) {
+    const int record = qMax(grid.focusedRecord(), 0);
+    rows.first();
+    for (int i = 0; i < record && !rows.eof(); ++i)
+        rows.next();
+}
+
+// The focused record, the first on a group heading; -1 without rows.
+int focusedRecordOf(const db::Dataset& rows, const grid::DataGrid& grid) {
+    if (!rows.isOpen() || rows.recordCount() == 0)
+        return -1;
+    const int record = grid.focusedRecord();
+    return record < 0 || record >= rows.recordCount() ? 0 : record;
+}
+
+QString focusedText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field) {
+    const int record = focusedRecordOf(rows, grid);
+    return record < 0 ? QString() : text::trim(rows.textAt(record, rows.fieldIndex(field)));
+}
+
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+    auto* item = new QAction(caption, menu);
+    item->setObjectName(QLatin1String(name));
+    item->setShortcut(shortcut);
+    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    menu->addAction(item);
+    return item;
+}
+
+QMenu* addSubMenu(QMenu* menu, const char* name, const QString& caption) {
+    auto* sub = menu->addMenu(caption);
+    sub->setObjectName(QLatin1String(name));
+    sub->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Item"));
+    return sub;
+}
+
+} // namespace
+
+TQryBillIn_F::TQryBillIn_F(const QString& instanceName)
+    : QueryWindow(instanceName, purchasing::BillInBaseSql(),
+                  billFields(returnsKind(TDBVar::openKinds().InKind)),
+                  billOptions(returnsKind(TDBVar::openKinds().InKind))),
+      QV_aAuditorMemo(TMVars::state().Connection), LineBaseSql(purchasing::BillInLineBaseSql()),
+      InKind(TDBVar::openKinds().InKind) {
+    buildCommands();
+    buildLineGrid();
+    designBillGrid();
+    FormCreate();
+}
+
+void TQryBillIn_F::buildCommands() {
+    eSql->setGeometry(8, 66, 560, 52);
+    ui::place(Panel1,
+              {
+                  {"BtnInmemo", ui::make<QPushButton>(BtnInmemo), "修改&E", {576, 66, 86, 24}},
+                  {"btnAudit", ui::make<QPushButton>(btnAudit), "审核&U", {666, 66, 86, 24}},
+                  {"btnPrintIn", ui::make<QPushButton>(btnPrintIn), "打印入库单&P", {756, 66, 86, 24}},
+                  {"btnPopMenu", ui::make<QPushButton>(btnPopMenu), " 功能&L →", {576, 94, 86, 24}},
+              });
+    btnPopMenu->setToolTip(QStringLiteral("点击弹出功能菜单"));
+    for (QPushButton* button : {BtnInmemo, btnPrintIn, btnAudit})
+        button->setEnabled(false);
+
+    // The bill list's own items come before the frame's block.
+    auto* own = new QMenu(this);
+    NAudit = addItem(own, "NAudit", QStringLiteral("审核"), QKeySequence(Qt::Key_F10));
+    NBrowse = addItem(own, "NBrowse", QStringLiteral("浏览入库单"), QKeySequence(Qt::Key_F5));
+    NModify = addItem(own, "NModify", QStringLiteral("修改入库单"), QKeySequence(Qt::Key_F2));
+    NSpecial = addItem(own, "NSpecial", QStringLiteral("修改特殊项"));
+    NLink = addSubMenu(own, "NLink", QStringLiteral("关联"));
+    NSupplier = addItem(NLink, "NSupplier", QStringLiteral("供应商详情..."), QKeySequence(Qt::Key_F3));
+    NViewAllBill = addItem(own, "NViewAllBill", QStringLiteral("显示所有单据"));
+    NViewAllBill->setCheckable(true);
+    NPrintLabels = addItem(own, "NPrintLabels", QStringLiteral("打印价签"));
+    NHidePrice = addItem(own, "NHidePrice", QStringLiteral("隐含价格"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    NHidePrice->setCheckable(true);
+    QList<QAction*> items = own->actions();
+    const QList<QAction*> block = pmdxGrid->actions();
+    QAction* first = block.isEmpty() ? nullptr : block.first();
+    for (QAction* item : items) {
+        own->removeAction(item);
+        pmdxGrid->insertAction(first, item);
+        dxDBGrid1->addAction(item);
+    }
+    dxDBGrid1->addAction(NSupplier);
+    pmdxGrid->insertSeparator(first);
+    pmdxGrid->addSeparator();
+    NDelBill = addItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
+    // Ctrl+D works anywhere in the window.
+    addAction(NHidePrice);
+    for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels})
+        item->setEnabled(false);
+    if (auto* layoutSetup = pmdxGrid->findChild<QAction*>(QStringLiteral("NColunnSet")))
+        layoutSetup->setVisible(true);
+
+    PopupMenu_Act = new QMenu(this);
+    PopupMenu_Act->setObjectName(QStringLiteral("PopupMenu_Act"));
+    NChangePrice = addItem(PopupMenu_Act, "NChangePrice", QStringLiteral("调价..."));
+
+    const auto on = [this](QObject* sender, void (TQryBillIn_F::*handler)()) {
+        const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
+        if (auto* button = qobject_cast<QPushButton*>(sender))
+            connect(button, &QPushButton::clicked, this, run);
+        else
+            connect(static_cast<QAction*>(sender), &QAction::triggered, this, run);
+    };
+    on(BtnInmemo, &TQryBillIn_F::BtnInmemoClick);
+    on(NModify, &TQryBillIn_F::BtnInmemoClick);
+    on(btnAudit, &TQryBillIn_F::btnAuditClick);
+    on(NAudit, &TQryBillIn_F::btnAuditClick);
+    on(btnPrintIn, &TQryBillIn_F::btnPrintInClick);
+    on(btnPopMenu, &TQryBillIn_F::btnPopMenuClick);
+    on(NBrowse, &TQryBillIn_F::NBrowseClick);
+    on(NSpecial, &TQryBillIn_F::NSpecialClick);
+    on(NSupplier, &TQryBillIn_F::NSupplierClick);
+    on(NViewAllBill, &TQryBillIn_F::NViewAllBillClick);
+    on(NPrintLabels, &TQryBillIn_F::NPrintLabelsClick);
+    on(NHidePrice, &TQryBillIn_F::NHidePriceClick);
+    on(NDelBill, &TQryBillIn_F::NDelBillClick);
+    on(NChangePrice, &TQryBillIn_F::NChangePriceClick);
+    dxDBGrid1->OnDblClick = [this] { ui::guarded([this] { BtnInmemoClick(); }); };
+}
+
+void TQryBillIn_F::buildLineGrid() {
+    // The two grids share the space below the panel, split by the user.
+    auto* column = static_cast<QVBoxLayout*>(layout());
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("SplitterVertical"));
+    column->removeWidget(dxDBGrid1);
+    column->removeWidget(dxDBGrid2);
+    splitter->addWidget(dxDBGrid1);
+    splitter->addWidget(dxDBGrid2);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 1);
+    dxDBGrid2->setMinimumHeight(50);
+    column->addWidget(splitter, 1);
+
+    for (const auto& [field, caption] : lineColumns())
+        dxDBGrid2->addColumn(field, caption);
+    for (const char* hidden : {"List_No", "InWare_No"})
+        columnOf(*dxDBGrid2, QLatin1String(hidden))->visible = false;
+    setFooter(*dxDBGrid2, "Material_ID", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
+    for (const char* sum : {"In_Num", "In_Amt", "Remain_Num", "Remain_Amt", "Out_Num", "InTax_Amt"})
+        setFooter(*dxDBGrid2, sum, grid::SummaryKind::Sum);
+    dxDBGrid2->setFooterVisible(true);
+    dxDBGrid2->sortBy(columnOf(*dxDBGrid2, QStringLiteral("aOrder_ID"))->name, Qt::AscendingOrder);
+    dxDBGrid2->setDataset(&QV_aAuditorMemo);
+    dxDBGrid2->setToolTip(QStringLiteral("点击右键可弹出菜单"));
+
+    pmdxGrid2 = new QMenu(dxDBGrid2);
+    pmdxGrid2->setObjectName(QStringLiteral("pmdxGrid2"));
+    NInvoiceNum = addItem(pmdxGrid2, "NInvoiceNum", QStringLiteral("按行采购开票"),
+                          QKeySequence(Qt::CTRL | Qt::Key_F12));
+    NLinkLine = addSubMenu(pmdxGrid2, "NLinkLine", QStringLiteral("关联"));
+    NLinkOut =
+        addItem(NLinkLine, "NLinkOut", QStringLiteral("出库信息"), QKeySequence(Qt::CTRL | Qt::Key_F2));
+    NStockNum = addItem(pmdxGrid2, "NStockNum", QStringLiteral("库存数量"), QKeySequence(Qt::Key_F3));
+    NGoodsInfo = addItem(pmdxGrid2, "NGoodsInfo", TSysPara.GoodsWord + QStringLiteral("字典"));
+    NHistory = addSubMenu(pmdxGrid2, "NHistory", QStringLiteral("历史"));
+    NInOutHis = addItem(NHistory, "NInOutHis", QStringLiteral("出/入库历史"));
+    NInHis = addItem(NHistory, "NInHis", QStringLiteral("入库历史"));
+    NOutHis = addItem(NHistory, "NOutHis", QStringLiteral("出库历史"));
+    NPrintOneLabel = addItem(pmdxGrid2, "NPrintOneLabel", QStringLiteral("打印单个价签"));
+    pmdxGrid2->addSeparator();
+    NViewAllField2 = addItem(pmdxGrid2, "NViewAllField2", QStringLiteral("显示所有列"));
+    N_EXCEL2 = addItem(pmdxGrid2, "N_EXCEL2", QStringLiteral("存成 EXCEL 文件"));
+    pmdxGrid2->addSeparator();
+    NDelRow = addItem(pmdxGrid2, "NDelRow", QStringLiteral("删除当前行"));
+    for (QAction* item : {NInvoiceNum, NLinkOut, NStockNum})
+        dxDBGrid2->addAction(item);
+    dxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(dxDBGrid2, &QWidget::customContextMenuRequested, pmdxGrid2,
+            [this](const QPoint& at) { pmdxGrid2->popup(dxDBGrid2->viewport()->mapToGlobal(at)); });
+
+    const auto on = [this](QAction* item, void (TQryBillIn_F::*handler)()) {
+        connect(item, &QAction::triggered, this,
+                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(NInvoiceNum, &TQryBillIn_F::NInvoiceNumClick);
+    on(NLinkOut, &TQryBillIn_F::NLinkOutClick);
+    on(NStockNum, &TQryBillIn_F::NStockNumClick);
+    on(NGoodsInfo, &TQryBillIn_F::NGoodsInfoClick);
+    on(NInOutHis, &TQryBillIn_F::NInOutHisClick);
+    on(NInHis, &TQryBillIn_F::NInHisClick);
+    on(NOutHis, &TQryBillIn_F::NOutHisClick);
+    on(NPrintOneLabel, &TQryBillIn_F::NPrintOneLabelClick);
+    on(N_EXCEL2, &TQryBillIn_F::N_EXCEL2Click);
+    on(NDelRow, &TQryBillIn_F::NDelRowClick);
+    connect(NViewAllField2, &QAction::triggered, this,
+            [this] { ui::guarded([this] { TMVars::ShowAllGridColumns(*dxDBGrid2); }); });
+}
+
+void TQryBillIn_F::designBillGrid() {
+    for (int i = 0; i < int(std::size(billColumns)); ++i) {
+        const int at = dxDBGrid1->columnOfField(QLatin1String(billColumns[i]));
+        if (at >= 0 && at != i)
+            dxDBGrid1->moveColumn(at, i);
+    }
+    columnOf(*dxDBGrid1, QStringLiteral("HeadOutBase_No"))->visible = false;
+    setFooter(*dxDBGrid1, "InWare_No", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
+    for (const char* sum : {"Should_Amt", "Real_Amt", "Owe_Amt"})
+        setFooter(*dxDBGrid1, sum, grid::SummaryKind::Sum);
+    dxDBGrid1->setGroupSummary({{"Invoice_No", grid::SummaryKind::Count, QStringLiteral("记录数 0")},
+                                {"Should_Amt", grid::SummaryKind::Sum, {}},
+                                {"Real_Amt", grid::SummaryKind::Sum, {}},
+                                {"Owe_Amt", grid::SummaryKind::Sum, {}}});
+    dxDBGrid1->setGroupPanelVisible(true);
+    dxDBGrid1->setFooterVisible(true);
+    dxDBGrid1->rowSelect = true;
+    dxDBGrid1->sortBy(columnOf(*dxDBGrid1, QStringLiteral("InWare_No"))->name, Qt::AscendingOrder);
+    dxDBGrid1->columnsChanged();
+    dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单 双击可修改选中的记录"));
+    // The lines follow the bill the user moves to.
+    dxDBGrid1->installEventFilter(this);
+    dxDBGrid1->viewport()->installEventFilter(this);
+}
+
+void TQryBillIn_F::FormCreate() {
+    NInvoiceNum->setVisible(TSysPara.SaleInvoiceNum == QLatin1String("Y"));
+    SetFieldVisibilities();
+    TMVars::SetGridSummaryFormats(*dxDBGrid1);
+    TMVars::SetGridSummaryFormats(*dxDBGrid2);
+    TDBVar::FillMissingBillTypes(QLatin1Char('I'));
+    TMVars::ExecSQL(purchasing::BillInDateRepairSql());
+}
+
+void TQryBillIn_F::SetFieldVisibilities() {
+    for (const purchasing::BillInColumnRule& rule :
+         purchasing::BillInFieldRules(TSysPara, operatorPriceRights())) {
+        if (!rule.lower)
+            SetFieldVisibility(rule.field, rule.shown);
+        else if (!rule.shown)
+            TMVars::SetColumnShown(*dxDBGrid2, dxDBGrid2->objectName() + rule.field, false);
+    }
+    const bool audit = TSysPara.Need_InAudit == QLatin1String("Y");
+    btnAudit->setVisible(audit);
+    NAudit->setVisible(audit);
+}
+
+void TQryBillIn_F::SetGridColumns() {
+    for (const purchasing::BillInColumnRule& rule :
+         purchasing::BillInGridColumnRules(TSysPara, operatorPriceRights())) {
+        grid::DataGrid& grid = rule.lower ? *dxDBGrid2 : *dxDBGrid1;
+        if (grid::DataGridColumn* column = columnOf(grid, rule.field))
+            TMVars::SetColumnShown(grid, column->name, rule.shown);
+    }
+}
+
+QString TQryBillIn_F::RightsLimits() const {
+    return purchasing::BuildOwnRowsLimit(TsOperator.VT, TsOperator.Operator_Name);
+}
+
+QString TQryBillIn_F::FormFilters() const {
+    const bool kindFilter = !NViewAllBill->isChecked() && NViewAllBill->isVisible();
+    return (kindFilter ? purchasing::BuildBillInKindFilter(InKind) : QString()) + FixedWhere;
+}
+
+bool TQryBillIn_F::headerHasRows() const {
+    return QSearch.isOpen() && QSearch.recordCount() > 0;
+}
+
+bool TQryBillIn_F::linesHaveRows() const {
+    return QV_aAuditorMemo.isOpen() && QV_aAuditorMemo.recordCount() > 0;
+}
+
+QString TQryBillIn_F::billText(const QString& field) const {
+    return focusedText(QSearch, *dxDBGrid1, field);
+}
+
+QString TQryBillIn_F::lineText(const QString& field) const {
+    return focusedText(QV_aAuditorMemo, *dxDBGrid2, field);
+}
+
+db::Dataset& TQryBillIn_F::focusedBill() {
+    moveToFocused(QSearch, *dxDBGrid1);
+    return QSearch;
+}
+
+// After each opening of the list: its number formats (an opening forgets
+// them), its commands, and the newest bill under the cursor.
+void TQryBillIn_F::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
+    const bool rows = headerHasRows();
+    for (QPushButton* button : {BtnInmemo, btnPrintIn, btnAudit})
+        button->setEnabled(rows);
+    for (QAction* item : {NBrowse, NInHis, NInOutHis, NStockNum, NGoodsInfo, NOutHis, NAudit, NModify,
+                          NSpecial, NPrintLabels})
+        item->setEnabled(rows);
+    if (rows)
+        dxDBGrid1->setFocusedRow(dxDBGrid1->rowCount() - 1);
+}
+
+void TQryBillIn_F::ShowBillRows() {
+    if (!headerHasRows()) {
+        QV_aAuditorMemo.close();
+        dxDBGrid2->refresh();
+        return;
+    }
+    // However it ends: the bar hidden and the cursor back.
+    TDBVar::ProgressRun done;
+    ui::showWaitCursor();
+    BtnInmemo->setEnabled(true);
+    reopenLines();
+    const bool lines = linesHaveRows();
+    NLinkOut->setEnabled(lines);
+    for (QAction* item : {NPrintOneLabel, NStockNum, NGoodsInfo, NHistory->menuAction(), NInvoiceNum})
+        item->setEnabled(lines);
+    const bool auditing = !btnAudit->isHidden();
+    if (auditing) {
+        const bool open = billText(QStringLiteral("Audit_State")) != QStringLiteral("通过");
+        btnAudit->setEnabled(open);
+        NAudit->setEnabled(open);
+        BtnInmemo->setEnabled(open);
+    }
+    // Transfer-in and distribution-in bills are changed where they were written.
+    const QString kind = billText(QStringLiteral("iBillType_Name"));
+    if (kind == QStringLiteral("调拨入库单") || kind == QStringLiteral("配货入库单"))
+        BtnInmemo->setEnabled(false);
+    NModify->setEnabled(BtnInmemo->isEnabled());
+    if (!auditing) {
+        btnAudit->setEnabled(BtnInmemo->isEnabled());
+        NAudit->setEnabled(BtnInmemo->isEnabled());
+    }
+}
+
+void TQryBillIn_F::reopenLines() {
+    TMVars::OpenQuery(QV_aAuditorMemo, purchasing::BuildBillInLinesSql(LineBaseSql, billText("InWare_No"),
+                                                                       TDBVar::state().CurComUnit_ID));
+    for (const auto& [field, caption] : lineColumns())
+        QV_aAuditorMemo.setDisplayLabel(field, caption);
+    TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
+    dxDBGrid2->refresh();
+}
+
+void TQryBillIn_F::reopenBills() {
+    TDBVar::ProgressRun progress;
+    TDBVar::StepProgress(20);
+    TMVars::OpenQuery(QSearch, QSearch.sql());
+    dxDBGrid1->refresh();
+    UpdateCommands();
+    ShowBillRows();
+}
+
+void TQryBillIn_F::openBill(QChar mode) {
+    TDBVar::BillSaved = false;
+    TDBVar::OpenStockInBill(focusedBill(), dxDBGrid1, mode);
+    if (TDBVar::BillSaved)
+        ShowBillRows();
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::BtnInmemoClick() {
+    if (!NModify->isVisible() || !NModify->isEnabled() || !TDBVar::CheckRight(QStringLiteral("BZ")))
+        return;
+    openBill(QLatin1Char('E'));
+}
+
+void TQryBillIn_F::NBrowseClick() {
+    openBill(QLatin1Char('0'));
+}
+
+void TQryBillIn_F::btnAuditClick() {
+    if (btnAudit->isHidden() || !btnAudit->isEnabled() || !TDBVar::CheckRight(QStringLiteral("V7")))
+        return;
+    openBill(QLatin1Char('V'));
+}
+
+void TQryBillIn_F::NSpecialClick() {
+    if (!NSpecial->isEnabled() || !TDBVar::CheckRight(QStringLiteral("WE")))
+        return;
+    openBill(QLatin1Char('F'));
+}
+
+void TQryBillIn_F::NChangePriceClick() {
+    if (!headerHasRows() || !TDBVar::CheckRight(QStringLiteral("BZ")))
+        return;
+    openBill(QLatin1Char('C'));
+}
+
+void TQryBillIn_F::btnPopMenuClick() {
+    PopupMenu_Act->popup(btnPopMenu->mapToGlobal(QPoint(btnPopMenu->width(), btnPopMenu->height())));
+}
+
+void TQryBillIn_F::btnPrintInClick() {
+    if (!headerHasRows())
+        return;
+    TDBVar::PrintDocument({QStringLiteral("入库单"), purchasing::BillInPrintBaseSql(),
+                           billText(QStringLiteral("InWare_No")), QString(), QLatin1Char('V')});
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NPrintLabelsClick() {
+    if (!headerHasRows())
+        return;
+    TDBVar::PrintDocument({QStringLiteral("价签"),
+                           purchasing::BuildBillPriceLabelsSql(billText(QStringLiteral("InWare_No")),
+                                                               TDBVar::state().CurComUnit_ID),
+                           QString(), QString(), QLatin1Char('V')});
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NPrintOneLabelClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::PrintDocument({QStringLiteral("价签"),
+                           purchasing::BuildGoodsPriceLabelSql(lineText(QStringLiteral("Material_ID"))),
+                           QString(), QString(), QLatin1Char('V')});
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NSupplierClick() {
+    if (!TDBVar::CheckRight(QStringLiteral("BB")) || !headerHasRows())
+        return;
+    TDBVar::EditSupplierRecord(QLatin1Char('E'),
+                               purchasing::BuildBillSupplierWhere(billText(QStringLiteral("Supplier_Com")),
+                                                                  TDBVar::state().CurComUnit_ID),
+                               QStringLiteral("03"));
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NGoodsInfoClick() {
+    if (!linesHaveRows())
+        return;
+    const QString goods = lineText(QStringLiteral("Material_ID"));
+    TDBVar::EditGoodsRecord(QLatin1Char('E'), purchasing::BuildGoodsRecordWhere(goods),
+                            purchasing::GoodsRecordKind(goods));
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NStockNumClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::ShowGoodsStockOnHand(lineText(QStringLiteral("Material_ID")),
+                                 lineText(QStringLiteral("Material_Name")) +
+                                     lineText(QStringLiteral("Material_Pattern")));
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NInOutHisClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::ShowItemInOutHistory(lineText(QStringLiteral("Material_ID")),
+                                 lineText(QStringLiteral("Material_Name")), QString());
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NInHisClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::ShowGoodsStockInHistory(lineText(QStringLiteral("Material_ID")),
+                                    lineText(QStringLiteral("Material_Name")), QString());
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NOutHisClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::ShowGoodsStockOutHistory(lineText(QStringLiteral("Material_ID")),
+                                     lineText(QStringLiteral("Material_Name")), QString());
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NLinkOutClick() {
+    if (!linesHaveRows())
+        return;
+    TDBVar::ShowLinkedOutboundRows(lineText(QStringLiteral("Material_Name")),
+                                   lineText(QStringLiteral("List_No")),
+                                   lineText(QStringLiteral("InWare_No")));
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::NInvoiceNumClick() {
+    if (!NInvoiceNum->isVisible() || !linesHaveRows())
+        return;
+    const QString listNo = lineText(QStringLiteral("List_No"));
+    // The price as stored, not as the grid shows it.
+    const QString unitPrice =
+        db::displayText(QV_aAuditorMemo.valueAt(focusedRecordOf(QV_aAuditorMemo, *dxDBGrid2),
+                                                QV_aAuditorMemo.fieldIndex(QStringLiteral("Unit_Price"))));
+    TDBVar::BillSaved = false;
+    TDBVar::OpenPurchaseInvoiceEntry({QStringLiteral("按行采购开票"), lineText(QStringLiteral("Material_ID")),
+                                      listNo, lineText(QStringLiteral("InWare_No")), unitPrice, true});
+    if (TDBVar::BillSaved) {
+        reopenLines();
+        const int at = QV_aAuditorMemo.fieldIndex(QStringLiteral("List_No"));
+        for (int row = 0; row < dxDBGrid2->rowCount(); ++row) {
+            const int record = dxDBGrid2->recordAt(row);
+            if (record >= 0 && text::trim(QV_aAuditorMemo.textAt(record, at)) == listNo) {
+                dxDBGrid2->setFocusedRow(row);
+                break;
+            }
+        }
+    }
+    TDBVar::SetFunctionCaption(windowTitle());
+}
+
+void TQryBillIn_F::setDateCaptions(bool returns) {
+    cbDate->setText(dateLabel(returns) + QStringLiteral(" 从"));
+    const QList<std::pair<QString, QString>> labels = {{"In_Date", dateLabel(returns)},
+                                                       {"InWare_No", billNoLabel(returns)}};
+    for (const auto& [field, label] : labels) {
+        const int at = QSearch.fieldIndex(field);
+        if (at < 0)
+            continue;
+        const QString old = FieldLabelList.value(at);
+        FieldLabelList[at] = label;
+        const int item = eField->findText(old);
+        if (item > 0)
+            eField->setItemText(item, label);
+        QSearch.setDisplayLabel(field, label);
+        if (grid::DataGridColumn* column = columnOf(*dxDBGrid1, field))
+            column->caption = label;
+    }
+    dxDBGrid1->columnsChanged();
+}
+
+void TQryBillIn_F::NViewAllBillClick() {
+    setDateCaptions(returnsKind(InKind) && !NViewAllBill->isChecked());
+    bAppendClick();
+}
+
+// Unticked, a price column shows again only for an operator who may see it
+// and when no switch has hidden it for good.
+void TQryBillIn_F::NHidePriceClick() {
+    const bool hide = NHidePrice->isChecked();
+    for (const purchasing::PriceColumn& price : purchasing::BillInPriceColumns(operatorPriceRights())) {
+        grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
+        if (grid::DataGridColumn* column = columnOf(grid, price.field))
+            column->visible = !hide && price.allowed && !column->systemHidden();
+    }
+    dxDBGrid1->columnsChanged();
+    dxDBGrid2->columnsChanged();
+}
+
+void TQryBillIn_F::N_EXCEL2Click() {
+    ExportGridAsked(*dxDBGrid2, TMVars::state().CurrentFunctionCaption + QStringLiteral("(明细)"));
+}
+
+void TQryBillIn_F::NDelBillClick() {
+    if (!headerHasRows())
+        return;
+    if (purchasing::DeleteInboundRows({billText(QStringLiteral("InWare_No")), QString(), InKind}, this))
+        reopenBills();
+}
+
+void TQryBillIn_F::NDelRowClick() {
+    if (!headerHasRows() || !linesHaveRows())
+        return;
+    if (!purchasing::DeleteInboundRows(
+            {billText(QStringLiteral("InWare_No")), lineText(QStringLiteral("List_No")), InKind}, this))
+        return;
+    reopenLines();
+    if (!linesHaveRows())
+        reopenBills();
+}
+
+bool TQryBillIn_F::eventFilter(QObject* watched, QEvent* event) {
+    const bool listGrid = watched == dxDBGrid1 || watched == dxDBGrid1->viewport();
+    if (listGrid && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
+        ui::guarded([this] { ShowBillRows(); });
+    return QueryWindow::eventFilter(watched, event);
+}
