@@ -21,8 +21,8 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessagePort.h"
-#include "platform/ui/WaitCursor.h"
 #include "purchasing/InMemo/InMemo.h"
+#include "purchasing/Shared/TypePick.h"
 #include "shell/Caculator/Caculator.h"
 
 #include <QAction>
@@ -81,15 +81,6 @@ QString InMemoHelpText(QChar inKind, bool insertShown, const QString& goodsWord)
 
 using namespace inmemo;
 using namespace purchasing;
-
-namespace {
-
-struct CommandHourglass {
-    CommandHourglass() { ui::showWaitCursor(); }
-    ~CommandHourglass() { ui::restoreCursor(); }
-};
-
-} // namespace
 
 void TInMemo_F::bindCommands() {
     const auto command = [this](const char* name, void (TInMemo_F::*handler)()) {
@@ -172,27 +163,14 @@ void TInMemo_F::NCost_PriceClick() {
 // The picker hands its goods back from the last to the first; each goes in
 // before the row filled last, so the grid keeps the picker's order.
 void TInMemo_F::NSelByTypeClick() {
-    int mode = -1;
-    QList<SelectedGoods> chosen;
-    {
-        TSelByType_F picker(this);
-        picker.BigTypeWhere = QStringLiteral(" and MaterialBigType_ID<>'FW' ");
-        picker.setWindowTitle(findChild<QAction*>(QStringLiteral("NSelByType"))->text());
-        picker.showModal();
-        mode = picker.ReturnMode;
-        chosen = picker.ChosenGoods();
-    }
-    CommandHourglass hourglass;
     grid::StringGrid* g = StringGrid1;
-    for (const SelectedGoods& goods : chosen) {
-        const int row = g->row();
-        if (!cell(colMaterial_ID, row).trimmed().isEmpty() ||
-            !cell(colMaterial_Name, row).trimmed().isEmpty())
-            TMVars::InsertGridRowBefore(g);
-        else if (mode != 1)
-            g->setRowCount(g->rowCount() + 1);
-        FillRowFromTypePick(g->row(), goods);
-    }
+    purchasing::PickGoodsByType(
+        this, findChild<QAction*>(QStringLiteral("NSelByType"))->text(), g,
+        [this](int row) {
+            return !cell(colMaterial_ID, row).trimmed().isEmpty() ||
+                   !cell(colMaterial_Name, row).trimmed().isEmpty();
+        },
+        [this](int row, const SelectedGoods& goods, bool) { FillRowFromTypePick(row, goods); });
     if (!cell(colMaterial_Name, g->row()).trimmed().isEmpty())
         g->setCol(colIn_Num);
     TMVars::NumberGridRows(g);

@@ -13,6 +13,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/MessagePort.h"
 #include "purchasing/InMemo/InMemo.h"
+#include "purchasing/Shared/TaxRate.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -30,35 +31,9 @@ QString BuildIssuedLinesCountSql(const QString& unitId, const QString& billNo, c
 } // namespace inmemo
 
 void TInMemo_F::ApplyTaxRateToRows() {
-    const QString rate = eTax_Rate->currentText().trimmed();
-    if (!StringGrid1->isEnabled() || rate.isEmpty())
-        return;
-    const auto refuse = [this](const QString& text) {
-        TMVars::ShowWarning(text);
-        eTax_Rate->setFocus();
-    };
-    bool number = false;
-    const double value = rate.toDouble(&number);
-    if (!number) {
-        refuse("税率输入错误！");
-        return;
-    }
-    try {
-        TMVars::CheckNumberLimit(rate);
-    } catch (...) {
-        refuse("税率输入错误！");
-        return;
-    }
-    if (value <= 0 || value >= 1) {
-        refuse("税率只能在0到1之间！");
-        return;
-    }
-    if (TMVars::AskWarningYesNo("当前单据的所有税率都将被设置为" + rate + "，继续吗？") == ui::AnswerNo)
-        return;
-    for (int row = 1; row < StringGrid1->rowCount(); ++row)
-        if (!cell(colMaterial_Name, row).trimmed().isEmpty())
-            setCell(colTax_Rate, row, rate);
-    CacuInSum();
+    if (purchasing::ApplyHeaderTaxRate(StringGrid1, eTax_Rate, colMaterial_Name, colTax_Rate,
+                                       "税率输入错误！"))
+        CacuInSum();
 }
 
 void TInMemo_F::NInsertBeforeClick() {

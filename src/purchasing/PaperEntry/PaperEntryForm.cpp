@@ -31,6 +31,7 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessagePort.h"
 #include "purchasing/InMemo/InMemoEntrySql.h"
+#include "purchasing/Shared/TaxRate.h"
 #include "purchasing/Shared/TypePick.h"
 
 #include <QAction>
@@ -712,34 +713,9 @@ bool PaperEntryForm::CacuPaperSum() {
 }
 
 void PaperEntryForm::ApplyTaxRateToRows() {
-    const QString rate = eTax_Rate->currentText().trimmed();
-    if (!StringGrid1->isEnabled() || rate.isEmpty())
-        return;
-    const auto refuse = [this](const QString& text) {
-        TMVars::ShowWarning(text);
-        eTax_Rate->setFocus();
-    };
-    bool number = false;
-    const double value = rate.toDouble(&number);
-    try {
-        TMVars::CheckNumberLimit(rate);
-    } catch (...) {
-        number = false;
-    }
-    if (!number) {
-        refuse("数字格式输入错误！");
-        return;
-    }
-    if (value <= 0 || value >= 1) {
-        refuse("税率只能在0到1之间！");
-        return;
-    }
-    if (TMVars::AskWarningYesNo("当前单据的所有税率都将被设置为" + rate + "，继续吗？") != ui::AnswerYes)
-        return;
-    for (int row = 1; row < StringGrid1->rowCount(); ++row)
-        if (!cell(Role::Material_Name, row).trimmed().isEmpty())
-            setCell(Role::Tax_Rate, row, rate);
-    CacuPaperSum();
+    if (purchasing::ApplyHeaderTaxRate(StringGrid1, eTax_Rate, col(Role::Material_Name), col(Role::Tax_Rate),
+                                       "数字格式输入错误！"))
+        CacuPaperSum();
 }
 
 void PaperEntryForm::cbAllInClick() {

@@ -3,6 +3,7 @@
 #include "core/grids/GridRows.h"
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/WaitCursor.h"
 
 namespace purchasing {
 
@@ -19,6 +20,10 @@ int PickGoodsByType(QWidget* parent, const QString& caption, grid::StringGrid* g
         mode = picker.ReturnMode;
         chosen = picker.ChosenGoods();
     }
+    struct Hourglass {
+        Hourglass() { ui::showWaitCursor(); }
+        ~Hourglass() { ui::restoreCursor(); }
+    } hourglass;
     for (const SelectedGoods& goods : chosen) {
         if (rowHasGoods(grid->row()))
             TMVars::InsertGridRowBefore(grid);
