@@ -13,6 +13,7 @@
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/DataGrid.h"
@@ -454,6 +455,18 @@ TEST_F(PaperGrid, EnterInTheStockInFaceFillsTheProductionDateFromTheBatch) {
             EXPECT_EQ(g->col(), f.col(Role::Create_Date));
             EXPECT_EQ(f.cell(Role::Create_Date, 1), b.date) << b.batch;
         }
+        // A blank production date opens the chooser; cancelled, the cursor stays.
+        std::optional<QDate> chosen;
+        bindings().dateChooser = [&chosen](const QDate&) { return chosen; };
+        f.setCell(Role::Create_Date, 1, "");
+        at(f, Role::Create_Date);
+        enter(f);
+        EXPECT_EQ(g->col(), f.col(Role::Create_Date));
+        chosen = QDate(2024, 2, 1);
+        enter(f);
+        EXPECT_EQ(g->col(), f.col(Role::Valid_Date));
+        EXPECT_EQ(f.cell(Role::Valid_Date, 1), "20260131");
+        f.setCell(Role::Valid_Date, 1, "");
         f.setCell(Role::Create_Date, 1, "2024-13-45");
         at(f, Role::Create_Date);
         messages.port.answer(ui::AnswerOk);
