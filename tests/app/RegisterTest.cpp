@@ -89,7 +89,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "InsiderQry_F",
                                   "InMemoNew_F",
                                   "InMemoDel_F",
-                                  "InMemoQICHU_F"};
+                                  "InMemoQICHU_F",
+                                  "Indent_F",
+                                  "Receipt_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -1,5 +1,6 @@
 #include "purchasing/InDent/InDent.h"
 
+#include "core/controls/SMEdit.h"
 #include "core/services/PrintServices.h"
 #include "platform/ui/HandlerGuard.h"
 

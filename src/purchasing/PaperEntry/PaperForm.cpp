@@ -18,6 +18,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "core/text/KeyFilters.h"
 #include "core/workstation/TextFiles.h"
 #include "documents/Numbering.h"
 #include "documents/State.h"
@@ -45,7 +46,7 @@ using purchasing::PaperLine;
 
 namespace {
 
-bool on(const QString& value) {
+bool switchedOn(const QString& value) {
     return value.trimmed() == QLatin1String("Y");
 }
 
@@ -117,30 +118,43 @@ void PaperForm::buildFace() {
     pHead = new QFrame(this);
     pHead->setObjectName("pHead");
     pHead->setFixedHeight(86);
-    ui::place(pHead,
-              {
-                  {order ? "lInDent_No" : "lReceipt_No", ui::make<QLabel>(lPaperNo), order ? "订单号" : "回执单号", {6, 8, 56, 17}},
-                  {order ? "eInDent_No" : "eReceipt_No", ui::make<TSMEdit>(ePaperNumber), {}, {64, 5, 120, 22}},
-                  {"lDeliver_Date", ui::make<QLabel>(lDeliver_Date), "交货日期", {192, 8, 56, 17}},
-                  {"eDeliver_Date", ui::make<QDateEdit>(eDeliver_Date), {}, {250, 5, 100, 22}},
-                  {"lDeliver_Addr", ui::make<QLabel>(lDeliver_Addr), "交货地点", {358, 8, 56, 17}},
-                  {"eDeliver_Addr", ui::make<TComboSMEdit>(eDeliver_Addr), {}, {416, 5, 160, 22}},
-                  {"lSelf_No", ui::make<QLabel>(lSelf_No), "自设单号", {584, 8, 56, 17}},
-                  {"eSelf_No", ui::make<TSMEdit>(eSelf_No), {}, {642, 5, 120, 22}},
-                  {order ? "lInDent_Date" : "lReceipt_Date", ui::make<QLabel>(lPaperDate), "开单日期", {770, 8, 56, 17}},
-                  {order ? "eInDent_Date" : "eReceipt_Date", ui::make<QDateEdit>(ePaperDate), {}, {828, 5, 100, 22}},
-                  {"lSupplierCom_ID", ui::make<QLabel>(lSupplierCom_ID), "供应商", {6, 34, 56, 17}},
-                  {"eSupplierCom_ID", ui::make<TComboSMEdit>(eSupplierCom_ID), {}, {64, 31, 100, 22}},
-                  {"eSupplierCom_Name", ui::make<TSMPanel>(eSupplierCom_Name), {}, {166, 31, 220, 22}},
-                  {"mSupplier_Com", ui::make<TComboSMEdit>(mSupplier_Com), {}, {64, 31, 322, 22}},
-                  {"btnSupHis", ui::make<TSMBitBtn>(btnSupHis), "供货历史", {390, 30, 70, 24}},
-                  {order ? "eInDent_State" : "eReceipt_State", ui::make<TSMEdit>(ePaperState), {}, {470, 31, 80, 22}},
-                  {"cbAllIn", ui::make<QCheckBox>(cbAllIn), "全部入库", {560, 33, 80, 17}},
-                  {"lSelID", ui::make<QLabel>(lSelID), "双击选择", {6, 62, 280, 17}},
-                  {"btnInsert", ui::make<TSMBitBtn>(btnInsert), "插入一行&I", {600, 58, 80, 24}},
-                  {"btnDelete", ui::make<TSMBitBtn>(btnDelete), "删除一行&R", {682, 58, 80, 24}},
-                  {"btnLoc", ui::make<TSMBitBtn>(btnLoc), "定位行&G", {764, 58, 70, 24}},
-              });
+    ui::place(
+        pHead,
+        {
+            {order ? "lInDent_No" : "lReceipt_No",
+             ui::make<QLabel>(lPaperNo),
+             order ? "订单号" : "回执单号",
+             {6, 8, 56, 17}},
+            {order ? "eInDent_No" : "eReceipt_No", ui::make<TSMEdit>(ePaperNumber), {}, {64, 5, 120, 22}},
+            {"lDeliver_Date", ui::make<QLabel>(lDeliver_Date), "交货日期", {192, 8, 56, 17}},
+            {"eDeliver_Date", ui::make<QDateEdit>(eDeliver_Date), {}, {250, 5, 100, 22}},
+            {"lDeliver_Addr", ui::make<QLabel>(lDeliver_Addr), "交货地点", {358, 8, 56, 17}},
+            {"eDeliver_Addr", ui::make<TComboSMEdit>(eDeliver_Addr), {}, {416, 5, 160, 22}},
+            {"lSelf_No", ui::make<QLabel>(lSelf_No), "自设单号", {584, 8, 56, 17}},
+            {"eSelf_No", ui::make<TSMEdit>(eSelf_No), {}, {642, 5, 120, 22}},
+            {order ? "lInDent_Date" : "lReceipt_Date",
+             ui::make<QLabel>(lPaperDate),
+             "开单日期",
+             {770, 8, 56, 17}},
+            {order ? "eInDent_Date" : "eReceipt_Date",
+             ui::make<QDateEdit>(ePaperDate),
+             {},
+             {828, 5, 100, 22}},
+            {"lSupplierCom_ID", ui::make<QLabel>(lSupplierCom_ID), "供应商", {6, 34, 56, 17}},
+            {"eSupplierCom_ID", ui::make<TComboSMEdit>(eSupplierCom_ID), {}, {64, 31, 100, 22}},
+            {"eSupplierCom_Name", ui::make<TSMPanel>(eSupplierCom_Name), {}, {166, 31, 220, 22}},
+            {"mSupplier_Com", ui::make<TComboSMEdit>(mSupplier_Com), {}, {64, 31, 322, 22}},
+            {"btnSupHis", ui::make<TSMBitBtn>(btnSupHis), "供货历史", {390, 30, 70, 24}},
+            {order ? "eInDent_State" : "eReceipt_State",
+             ui::make<TSMEdit>(ePaperState),
+             {},
+             {470, 31, 80, 22}},
+            {"cbAllIn", ui::make<QCheckBox>(cbAllIn), "全部入库", {560, 33, 80, 17}},
+            {"lSelID", ui::make<QLabel>(lSelID), "双击选择", {6, 62, 280, 17}},
+            {"btnInsert", ui::make<TSMBitBtn>(btnInsert), "插入一行&I", {600, 58, 80, 24}},
+            {"btnDelete", ui::make<TSMBitBtn>(btnDelete), "删除一行&R", {682, 58, 80, 24}},
+            {"btnLoc", ui::make<TSMBitBtn>(btnLoc), "定位行&G", {764, 58, 70, 24}},
+        });
     if (!order) {
         ui::place(pHead, {{"pPaperAudit", ui::make<QFrame>(pPaperAudit), {}, {650, 28, 300, 28}}});
         ui::place(pPaperAudit, {{"pPaper", ui::make<QFrame>(pPaper), {}, {0, 0, 300, 28}}});
@@ -196,12 +210,10 @@ void PaperForm::buildFace() {
     eRemark->MaxLength = 200;
     eTax_Rate->setEditable(true);
     eTax_Rate->addItems({"", "0.17", "0.13", "0.04", "0.06"});
-    for (TSMEdit* total : {eNumSum, eInI_Sum, eOdd_Sum, eSumThis, eShould_Amt, eInTax_Amt}) {
-        total->setReadOnly(true);
-        // The receipt's amount takes any key.
+    // The totals take number keys only; the receipt's amount any key.
+    for (TSMEdit* total : {eNumSum, eInI_Sum, eOdd_Sum, eSumThis, eShould_Amt, eInTax_Amt})
         if (order || total != eShould_Amt)
             TMVars::SetNumberKeys(total);
-    }
     pOprHint->setFrameShape(QFrame::Panel);
     pOprHint->setFrameShadow(QFrame::Sunken);
     pOprHint->setAlignment(Qt::AlignCenter);
@@ -210,11 +222,13 @@ void PaperForm::buildFace() {
     lSumThis->hide();
     eSumThis->hide();
     mSupplier_Com->hide();
-    if (pPaperAudit)
+    if (pPaperAudit) {
         pPaperAudit->hide();
+        pPaper->hide();
+    }
     // Controls that stay usable while no paper is in hand.
-    for (QObject* kept : std::initializer_list<QObject*>{ePaperNumber, ePaperState, eNumSum, eInI_Sum, eOdd_Sum,
-                                                         eSumThis, eShould_Amt, eInTax_Amt})
+    for (QObject* kept : std::initializer_list<QObject*>{ePaperNumber, ePaperState, eNumSum, eInI_Sum,
+                                                         eOdd_Sum, eSumThis, eShould_Amt, eInTax_Amt})
         ui::setTag(kept, 1);
 }
 
@@ -229,9 +243,8 @@ void PaperForm::bindFace() {
     click(btnDelete, [this] { btnDeleteClick(); });
     click(btnHelp, [this] { btnHelpClick(); });
     click(btnCacu, [] { TDBVar::ShowCalculator(); });
-    click(btnSupHis, [this] {
-        TDBVar::ShowSupplierSupplyHistory(eSupplierCom_ID->text(), eSupplierCom_Name->text());
-    });
+    click(btnSupHis,
+          [this] { TDBVar::ShowSupplierSupplyHistory(eSupplierCom_ID->text(), eSupplierCom_Name->Text()); });
     click(btnBill, [this] {
         if (isOrder())
             TDBVar::OpenPurchaseOrderQuery(this);
@@ -256,17 +269,21 @@ void PaperForm::bindFace() {
         };
     connect(eSupplierCom_ID, &QLineEdit::textChanged, this, [this](const QString& code) {
         ui::guarded([&] {
-            eSupplierCom_Name->setText(code.isEmpty() ? QString()
-                                                      : TMVars::QueryScalarText(
-                                                            inmemo::BuildSupplierNameSql(code, unitId())));
+            eSupplierCom_Name->setText(
+                code.isEmpty() ? QString()
+                               : TMVars::QueryScalarText(inmemo::BuildSupplierNameSql(code, unitId())));
             btnSupHis->setVisible(!code.trimmed().isEmpty());
         });
     });
 
-    // The number takes digits only.
-    ePaperNumber->OnKeyPress = [](QChar& key) {
-        if (key != QChar(8) && key != QChar(13) && !key.isDigit())
+    // The number takes digits only; Enter moves on.
+    ePaperNumber->OnKeyPress = [this](QChar& key) {
+        if (key == QChar(13)) {
             key = QChar();
+            TMVars::FocusNextControl(ePaperNumber);
+        } else if (key != QChar(8) && !(key >= QLatin1Char('0') && key <= QLatin1Char('9'))) {
+            key = QChar();
+        }
     };
     eSelf_No->OnEnter = [this] {
         eSelf_No->deselect();
@@ -278,11 +295,12 @@ void PaperForm::bindFace() {
     };
     TMVars::OnEnterKey(eSupplierCom_ID, toGrid);
     TMVars::OnEnterKey(mSupplier_Com, toGrid);
-    for (TCustomSMEdit* edit : std::initializer_list<TCustomSMEdit*>{ePaperNumber, eDeliver_Addr, eSelf_No,
-                                                                     eHandle_Man, eNumSum, eShould_Amt})
+    for (TCustomSMEdit* edit :
+         std::initializer_list<TCustomSMEdit*>{eDeliver_Addr, eSelf_No, eHandle_Man, eNumSum, eShould_Amt})
         TMVars::OnEnterKey(edit, [edit] { TMVars::FocusNextControl(edit); });
     eDeliver_Date->installEventFilter(this);
     ePaperDate->installEventFilter(this);
+    eTax_Rate->lineEdit()->installEventFilter(this);
 }
 
 void PaperForm::FormCreate() {
@@ -292,14 +310,19 @@ void PaperForm::FormCreate() {
     ePaperDate->setDate(TMVars::state().LoginDate);
     SetUpPaperGrid();
     for (QWidget* w : std::initializer_list<QWidget*>{lTax_Rate, eTax_Rate})
-        w->setVisible(!on(TSysPara.HideInTax));
+        w->setVisible(!switchedOn(TSysPara.HideInTax));
     TMVars::DisableEditControls(this, false, 0);
     SetEntryButtons(true);
     SetOprHint(QString());
 }
 
 // Enter in a date moves on: from the delivery date to the delivery place.
+// The tax rate takes number keys only.
 bool PaperForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == eTax_Rate->lineEdit() && event->type() == QEvent::KeyPress) {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        return typed.size() == 1 && TMVars::RejectNumberKey(typed[0], eTax_Rate->currentText());
+    }
     if ((watched == eDeliver_Date || watched == ePaperDate) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -359,7 +382,7 @@ void PaperForm::NewPaper() {
     ePaperNumber->setText(TMVars::QueryScalarText(isOrder() ? TDBVar::NextInDentNoSql(today)
                                                             : TDBVar::NextReceiptNoSql(today)));
     eSelf_No->setText(TCompanyInfor.InDentPre);
-    if (on(TSysPara.HandleManIsOpr)) {
+    if (switchedOn(TSysPara.HandleManIsOpr)) {
         eHandle_Man->setText(TsOperator.Operator_Name);
         eHandle_Man->setEnabled(false);
     } else {
@@ -393,8 +416,10 @@ void PaperForm::toIdle() {
     TMVars::NumberGridRows(StringGrid1);
     SetEntryButtons(true);
     SetOprHint(QString());
-    if (pPaperAudit)
+    if (pPaperAudit) {
         pPaperAudit->hide();
+        pPaper->hide();
+    }
     if (btnGetInDent)
         btnGetInDent->setEnabled(false);
 }
@@ -409,7 +434,8 @@ void PaperForm::btnCancelClick() {
 }
 
 void PaperForm::btnHelpClick() {
-    QString text = "录入新数据时，请先点击 新建 按钮！\r\nF2：              弹出代码选择框\r\nF5：              保存\r\n";
+    QString text = "录入新数据时，请先点击 新建 按钮！\r\nF2：              弹出代码选择框\r\nF5：           "
+                   "   保存\r\n";
     if (!btnInsert->isHidden())
         text += "Alt + Insert：插入一行\r\nAlt + Delete：删除一行\r\n";
     TMVars::ShowHelpText(text + "\r\n");
@@ -444,14 +470,14 @@ PaperBill PaperForm::ReadPaper() const {
     bill.Deliver_Addr = eDeliver_Addr->text();
     bill.Self_No = eSelf_No->text();
     bill.SupplierCom_ID = eSupplierCom_ID->text().trimmed();
-    bill.SupplierCom_Name = eSupplierCom_Name->text();
+    bill.SupplierCom_Name = eSupplierCom_Name->Text();
     bill.mSupplier_Com = mSupplier_Com->text();
     bill.Handle_Man = eHandle_Man->text();
     bill.Remark = eRemark->text();
     bill.Tax_Rate = eTax_Rate->currentText();
     bill.NumSum = eNumSum->text();
     bill.Should_Amt = eShould_Amt->text();
-    if (pPaper && !pPaperAudit->isHidden() && lPaper_No->text() == QLatin1String("采购订单"))
+    if (pPaper && !pPaperAudit->isHidden() && lPaper_No->text() == QStringLiteral("采购订单"))
         bill.InDent_No = ePaper_No->text().trimmed();
     bill.shown.rowRemark = columnShown(Role::Row_Remark);
     bill.shown.batch = columnShown(Role::Batch_No);
@@ -489,7 +515,8 @@ void PaperForm::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
             StringGrid1->moveCurrent(column, parts.value(1).toInt());
         return;
     }
-    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus); control && control->isVisible())
+    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus);
+        control && control->isVisible())
         control->setFocus();
 }
 

@@ -29,7 +29,7 @@ void TReceipt_F::CacuReceiptSum() {
 
 void TReceipt_F::ePaper_NoBtnClick() {
     const QString number = ePaper_No->text().trimmed();
-    if (number.isEmpty() || lPaper_No->text() != QLatin1String("采购订单") || !TDBVar::CheckRight("BR"))
+    if (number.isEmpty() || lPaper_No->text() != QStringLiteral("采购订单") || !TDBVar::CheckRight("BR"))
         return;
     db::Dataset order;
     if (TMVars::OpenQuery(order, "select * from V_aIndent where ComUnit_ID = " + db::quote(unitId()) +

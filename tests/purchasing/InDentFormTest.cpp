@@ -1,0 +1,308 @@
+// The purchase order's window, and what it shares with the supplier
+// receipt's, on a real database: the openers' contract, the menu's window,
+// the four paper openers' faces, the header rules, New, Cancel and the close
+// question, and the print.
+
+#include "PaperFormFixture.h"
+
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/dialogs/ChildForm.h"
+#include "core/services/PrintServices.h"
+#include "core/workstation/TextFiles.h"
+#include "documents/BillEntry/Openers.h"
+#include "documents/Numbering.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/Layout.h"
+#include "shell/Menu/MainMenu.h"
+#include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using paper::Role;
+
+namespace {
+
+class InDentForm : public PaperFormFixture {};
+
+void writeLines(const QString& path, const QString& text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+}
+
+// The menu's item, window and numbering of each paper.
+struct MenuCase {
+    const char* item;
+    const char* instance;
+    QString (*nextNumberSql)(const QDate&);
+};
+const MenuCase menuCases[] = {
+    {"NBT", "Indent_F", TDBVar::NextInDentNoSql},
+    {"NVL", "Receipt_F", TDBVar::NextReceiptNoSql},
+};
+
+} // namespace
+
+TEST_F(InDentForm, OffersEveryComponentTheOpenersTouch) {
+    ExpectEntryFormContract("TInDent_F");
+}
+
+TEST_F(InDentForm, TheMenusWindowsOpenOnANewPaperAndComeForwardOnASecondClick) {
+    writeLines(TMVars::EmdPath("Handle_Man"), "老王\n小李\n");
+    writeLines(TMVars::EmdPath("Deliver_Addr"), "西湖路1号\n");
+    FakeMainWindow main;
+    for (const MenuCase& c : menuCases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(runMenuItem(c.item));
+        auto* form = qobject_cast<PaperForm*>(TMVars::FindChildForm(c.instance));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->instanceName(), c.instance);
+        EXPECT_EQ(form->EditMode, QChar('A'));
+        EXPECT_EQ(form->pOprHint->text(), "新建");
+        EXPECT_EQ(form->ePaperNumber->text(), TMVars::QueryScalarText(c.nextNumberSql(QDate(2006, 1, 20))));
+        EXPECT_FALSE(form->ePaperNumber->text().isEmpty());
+        EXPECT_EQ(form->eSelf_No->text(), "CG");
+        EXPECT_EQ(form->eHandle_Man->text(), "老王");
+        EXPECT_EQ(form->eDeliver_Addr->text(), "西湖路1号");
+        EXPECT_EQ(form->eTax_Rate->currentText(), "0.13");
+        EXPECT_TRUE(form->eSupplierCom_ID->isEnabled());
+        EXPECT_FALSE(form->btnAdd->isEnabled());
+        ASSERT_TRUE(runMenuItem(c.item));
+        EXPECT_EQ(TMVars::FindChildForm(c.instance), form);
+    }
+    EXPECT_EQ(main.childArea.subWindowList().size(), 2);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The openers' modal forms carry the class name: showing a saved paper while
+// the menu's window is open leaves that window listed.
+TEST_F(InDentForm, TheFourPaperOpenersShowTheirFacesOnTheRealForms) {
+    savedPaper("InDent", "DD1");
+    savedPaper("Receipt", "HZ1");
+    FakeMainWindow main;
+    ASSERT_TRUE(runMenuItem("NBT"));
+    ASSERT_TRUE(runMenuItem("NVL"));
+    const struct {
+        void (*opener)(db::Dataset&, grid::DataGrid*, QChar);
+        const char* view;
+        const char* numberColumn;
+        const char* number;
+        QChar mode;
+        QString caption;
+        QString save; // the save button's caption, or "" when hidden
+        bool quantityEntered;
+        bool numberEditable;
+    } cases[] = {
+        {TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", 'E', "修改订单", "保存&S", true, true},
+        {TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", '0', "浏览订单", "", false, false},
+        {TDBVar::OpenPurchaseOrderForStockIn, "V_aIndent", "InDent_No", "DD1", '1', "订单直接入库", "入库&S",
+         false, false},
+        {TDBVar::OpenSupplierReceipt, "V_aReceipt", "Receipt_No", "HZ1", 'E', "修改回执单", "保存&S", true,
+         true},
+        {TDBVar::OpenSupplierReceipt, "V_aReceipt", "Receipt_No", "HZ1", '0', "浏览回执单", "", false, false},
+        {TDBVar::OpenSupplierReceiptForStockIn, "V_aReceipt", "Receipt_No", "HZ1", '1', "回执单直接入库",
+         "入库&S", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        if (!c.save.isEmpty()) // the close question: leave it unsaved
+            messages.port.answer(ui::AnswerNo);
+        openModal<PaperForm>(c.opener, c.view, c.numberColumn, c.number, c.mode, [&](PaperForm& f) {
+            EXPECT_EQ(f.instanceName(), f.isOrder() ? "TInDent_F" : "TReceipt_F");
+            EXPECT_EQ(f.windowTitle(), c.caption);
+            EXPECT_EQ(f.EditMode, c.mode);
+            EXPECT_EQ(f.OpenedByOpener, 1);
+            EXPECT_EQ(f.ePaperNumber->text(), c.number);
+            EXPECT_EQ(f.ePaperState->text(), "未入库");
+            EXPECT_EQ(f.eSupplierCom_ID->text(), "S1");
+            EXPECT_EQ(f.cell(Role::Material_ID, 1), "01010001");
+            EXPECT_EQ(f.eNumSum->text(), "5") << "the opener's totals";
+            EXPECT_EQ(f.btnOK->isHidden() ? QString() : f.btnOK->text(), c.save);
+            EXPECT_EQ(!f.ePaperNumber->isReadOnly(), c.numberEditable);
+            bool canSelect = true;
+            f.StringGrid1SelectCell(f.col(Role::In_Num), 1, canSelect);
+            EXPECT_EQ(canSelect, c.quantityEntered);
+            if (c.mode == '1') {
+                canSelect = false;
+                f.StringGrid1SelectCell(f.col(Role::This_Num), 1, canSelect);
+                EXPECT_TRUE(canSelect);
+            }
+            if (f.btnPrint)
+                EXPECT_EQ(!f.btnPrint->isHidden(), c.mode != '1');
+        });
+        EXPECT_TRUE(TMVars::FindChildForm("Indent_F"));
+        EXPECT_TRUE(TMVars::FindChildForm("Receipt_F"));
+    }
+    EXPECT_EQ(messages.port.shown.size(), 4);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(InDentForm, TheHeaderTakesADigitNumberTheUnitsSuppliersAndShowsTheSupplierName) {
+    database.exec("insert into cSupplierCom (ComUnit_ID, SupplierCom_ID, SupplierCom_Name) values ('02', "
+                  "'S1', '别家')");
+    for (const char* instance : {"Indent_F", "Receipt_F"}) {
+        SCOPED_TRACE(instance);
+        std::unique_ptr<ui::Form> made = bindings().forms.create(instance);
+        auto& f = dynamic_cast<PaperForm&>(*made);
+        f.btnAdd->click();
+        f.show();
+        f.ePaperNumber->setReadOnly(false);
+        f.ePaperNumber->clear();
+        f.ePaperNumber->setFocus();
+        QTest::keyClicks(f.ePaperNumber, "12a-3 4567890123456789");
+        EXPECT_EQ(f.ePaperNumber->text(), "123456789012345");
+
+        EXPECT_EQ(f.ePaperState->text(), "未入库");
+        EXPECT_TRUE(f.btnSupHis->isHidden());
+        popups.planRow({"S1", "西湖茶行"});
+        f.eSupplierCom_ID->OnBtnClick();
+        EXPECT_EQ(popups.last().request.sql.count("SupplierCom_ID<>'01'"), 1);
+        EXPECT_EQ(popups.last().request.sql.count("SupplierCom_ID<>'qch001'"), 1);
+        EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"));
+        EXPECT_EQ(f.eSupplierCom_ID->text(), "S1");
+        EXPECT_EQ(f.eSupplierCom_Name->Text(), "西湖茶行") << "the unit's supplier of that code";
+        EXPECT_FALSE(f.btnSupHis->isHidden());
+        f.eSupplierCom_ID->clear();
+        EXPECT_EQ(f.eSupplierCom_Name->Text(), "");
+        EXPECT_TRUE(f.btnSupHis->isHidden());
+
+        f.eSelf_No->setText("CG2006");
+        f.eSelf_No->setFocus();
+        EXPECT_EQ(f.eSelf_No->selectedText(), "");
+        EXPECT_EQ(f.eSelf_No->cursorPosition(), 6);
+        f.EditMode = '0';
+    }
+}
+
+TEST_F(InDentForm, CancelAndTheCloseQuestionLeaveNothingMarkedSaved) {
+    const struct {
+        const char* name;
+        QList<int> answers;
+        bool closed;
+    } cases[] = {
+        {"Cancel, keep editing", {ui::AnswerNo}, false},
+        {"Cancel, drop the entry", {ui::AnswerYes}, false},
+        {"close, No", {ui::AnswerNo}, true},
+        {"close, Cancel", {ui::AnswerCancel}, false},
+    };
+    for (const char* instance : {"Indent_F", "Receipt_F"})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(instance) + ": " + c.name);
+            std::unique_ptr<ui::Form> made = bindings().forms.create(instance);
+            auto& f = dynamic_cast<PaperForm&>(*made);
+            f.show();
+            f.btnAdd->click();
+            f.StringGrid1->setFocus();
+            f.StringGrid1Enter();
+            ASSERT_TRUE(f.btnOK->isEnabled());
+            if (f.pPaperAudit)
+                f.pPaperAudit->show();
+            TDBVar::BillSaved = true;
+            for (int answer : c.answers)
+                messages.port.answer(answer);
+            const bool cancel = QString(c.name).startsWith("Cancel");
+            if (cancel)
+                f.btnCancel->click();
+            else
+                f.close();
+            EXPECT_EQ(f.isVisible(), !c.closed);
+            const bool dropped = cancel && c.answers[0] == ui::AnswerYes;
+            EXPECT_EQ(f.EditMode, dropped ? QChar('0') : QChar('A'));
+            EXPECT_EQ(TDBVar::BillSaved, !dropped && !c.closed);
+            if (dropped) {
+                EXPECT_EQ(f.pOprHint->text(), "录入请点击新建");
+                EXPECT_TRUE(f.btnAdd->isEnabled());
+                EXPECT_FALSE(f.btnOK->isEnabled());
+                EXPECT_EQ(f.eSelf_No->text(), "");
+                if (f.pPaperAudit) {
+                    EXPECT_TRUE(f.pPaperAudit->isHidden()) << "the order panel goes with the entry";
+                    EXPECT_FALSE(f.btnGetInDent->isEnabled());
+                }
+                if (f.btnPrint)
+                    EXPECT_FALSE(f.btnPrint->isEnabled());
+            }
+            f.EditMode = '0';
+            f.btnOK->setEnabled(false);
+        }
+}
+
+TEST_F(InDentForm, HelpNamesTheRowKeysOnlyWhileInsertIsShown) {
+    TInDent_F f("Indent_F");
+    f.show();
+    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk);
+    f.btnHelp->click();
+    f.btnInsert->hide();
+    f.btnHelp->click();
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    const QString head = "录入新数据时，请先点击 新建 按钮！\r\nF2：              弹出代码选择框\r\nF5：     "
+                         "         保存\r\n";
+    EXPECT_EQ(messages.port.shown[0].text, head + "Alt + Insert：插入一行\r\nAlt + Delete：删除一行\r\n\r\n");
+    EXPECT_EQ(messages.port.shown[1].text, head + "\r\n");
+}
+
+TEST_F(InDentForm, PrintReachesItsBindingWithTheOrdersNumberOrSaysItIsNotInstalled) {
+    TInDent_F f("Indent_F");
+    QStringList printed;
+    const struct {
+        const char* name;
+        QChar mode;
+        QString saved, shown;
+        bool bound;
+        QString expected; // the printed number, "box" or ""
+    } cases[] = {
+        {"new: the last saved number", 'A', "DD9", "DD10", true, "DD9"},
+        {"new, nothing saved yet", 'A', "", "DD10", true, ""},
+        {"modify: the number shown", 'E', "DD9", " DD3 ", true, "DD3"},
+        {"unbound", 'E', "", "DD3", false, "box"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        printed.clear();
+        if (c.bound)
+            bindings().printPurchaseOrder = [&](const QString& sql, const QString& number) {
+                printed << sql + "|" + number;
+            };
+        else
+            bindings().printPurchaseOrder = nullptr;
+        messages.port.shown.clear();
+        if (c.expected == "box")
+            messages.port.answer(ui::AnswerOk);
+        f.EditMode = c.mode;
+        f.SavedInDentNo = c.saved;
+        f.eInDent_No->setText(c.shown);
+        f.btnPrintClick();
+        if (c.expected == "box") {
+            ASSERT_EQ(messages.port.shown.size(), 1);
+            EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+        } else {
+            EXPECT_TRUE(messages.port.shown.isEmpty());
+            EXPECT_EQ(printed, c.expected.isEmpty()
+                                   ? QStringList()
+                                   : QStringList{" select * from V_aIndent where 1=1 |" + c.expected});
+        }
+    }
+    bindings().printPurchaseOrder = nullptr;
+}
+
+TEST_F(InDentForm, PrintNeedsTheRightBS) {
+    refused << "BS";
+    TInDent_F f("Indent_F");
+    int printed = 0;
+    bindings().printPurchaseOrder = [&](const QString&, const QString&) { ++printed; };
+    f.EditMode = 'E';
+    f.eInDent_No->setText("DD3");
+    f.btnPrintClick();
+    EXPECT_EQ(printed, 0);
+    bindings().printPurchaseOrder = nullptr;
+}
