@@ -306,3 +306,131 @@ TEST_F(InDentForm, PrintNeedsTheRightBS) {
     EXPECT_EQ(printed, 0);
     bindings().printPurchaseOrder = nullptr;
 }
+
+namespace {
+
+// One line of goods 01010001 in store 1.
+void fillLine(PaperForm& f, int row, const QString& quantity) {
+    f.setCell(Role::Material_ID, row, "01010001");
+    f.setCell(Role::Material_Name, row, "绿茶");
+    f.setCell(Role::StorePos_ID, row, "1");
+    f.setCell(Role::StorePos_Name, row, "总库");
+    f.setCell(Role::In_Num, row, quantity);
+    f.setCell(Role::Unit_Price, row, "10.00");
+    f.setCell(Role::Tax_Rate, row, "0.13");
+    f.CacuPaperSum();
+}
+
+} // namespace
+
+// The menu's window starts the next paper from the saved one's supplier and
+// dates; an opener's stays idle.
+TEST_F(InDentForm, ANewPaperSavedStartsTheNextOneUnlessAnOpenerMadeTheForm) {
+    const struct {
+        const char* instance;
+        const char* table;
+        const char* numberColumn;
+        int openedByOpener;
+    } cases[] = {
+        {"Indent_F", "aIndent", "InDent_No", 0},
+        {"Receipt_F", "aReceipt", "Receipt_No", 0},
+        {"TInDent_F", "aIndent", "InDent_No", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.instance);
+        database.exec(QString("delete from ") + c.table);
+        std::unique_ptr<ui::Form> made = bindings().forms.create(c.instance);
+        auto& f = dynamic_cast<PaperForm&>(*made);
+        f.OpenedByOpener = c.openedByOpener;
+        f.show();
+        f.btnAdd->click();
+        f.eSupplierCom_ID->setText("S1");
+        f.eDeliver_Date->setDate(QDate(2006, 2, 1));
+        fillLine(f, 1, "3");
+        f.StringGrid1Enter();
+        ASSERT_TRUE(f.btnOK->isEnabled());
+        TDBVar::BillSaved = false;
+        f.btnOK->click();
+        EXPECT_EQ(committedText(QString("select count(*) from ") + c.table), "1");
+        const QString stored =
+            committedText(QString("select max(") + c.numberColumn + ") from " + c.table).trimmed();
+        EXPECT_FALSE(stored.isEmpty());
+        EXPECT_TRUE(TDBVar::BillSaved);
+        EXPECT_EQ(f.LastSupplierID, "S1");
+        EXPECT_EQ(f.LastDeliverDate, QDate(2006, 2, 1));
+        EXPECT_EQ(f.cell(Role::Material_ID, 1), "");
+        if (auto* order = dynamic_cast<TInDent_F*>(&f)) {
+            EXPECT_EQ(order->SavedInDentNo, stored);
+            EXPECT_TRUE(order->btnPrint->isEnabled());
+        }
+        if (c.openedByOpener) {
+            EXPECT_EQ(f.EditMode, QChar('0'));
+            EXPECT_TRUE(f.btnAdd->isEnabled());
+        } else {
+            EXPECT_EQ(f.EditMode, QChar('A')) << "the next paper started";
+            EXPECT_EQ(f.eSupplierCom_ID->text(), "S1");
+            EXPECT_EQ(f.eDeliver_Date->date(), QDate(2006, 2, 1));
+            f.EditMode = '0';
+            f.btnOK->setEnabled(false);
+        }
+    }
+}
+
+// A modify save closes the opener's form; in the '1' face the save checks
+// the paper and then says the turn into stock-in is not installed yet.
+TEST_F(InDentForm, AModifySaveClosesTheFormAndTheStockInFaceStopsAfterItsChecks) {
+    savedPaper("InDent", "DD1");
+    openModal<TInDent_F>(TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", 'E', [&](TInDent_F& f) {
+        f.setCell(Role::In_Num, 1, "7");
+        f.CacuInDentSum();
+        f.btnOK->click();
+        EXPECT_FALSE(f.isVisible());
+    });
+    EXPECT_TRUE(TDBVar::BillSaved);
+    EXPECT_EQ(committedText("select In_Num from aIndent where InDent_No='DD1'"), "7");
+
+    TDBVar::BillSaved = false;
+    messages.port.answer(ui::AnswerOk).answer(ui::AnswerNo);
+    openModal<TInDent_F>(TDBVar::OpenPurchaseOrderForStockIn, "V_aIndent", "InDent_No", "DD1", '1',
+                         [&](TInDent_F& f) {
+                             f.btnOK->click();
+                             EXPECT_TRUE(f.btnOK->isEnabled()) << "the order stays in hand";
+                         });
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+    EXPECT_FALSE(TDBVar::BillSaved);
+}
+
+// A saved line leaves the grid only when its delete succeeded; a line added
+// now goes through the shared confirmed delete.
+TEST_F(InDentForm, TheRowDeleteRemovesTheGridLineOnlyWhenTheStoredOneWentToo) {
+    savedPaper("InDent", "DD1");
+    savedPaper("InDent", "DD1", 2);
+    database.exec("update aIndent set RowNo=2 where List_No=2");
+    messages.port.answer(ui::AnswerOk)  // row 1: "不能删除第一行！"
+        .answer(ui::AnswerYes)          // row 2: the question
+        .answer(ui::AnswerYes)          // the added line: "确实要删除此行吗"
+        .answer(ui::AnswerNo);          // the close question
+    openModal<TInDent_F>(TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", 'E', [&](TInDent_F& f) {
+        fillLine(f, 3, "1");
+        const int quantity = f.col(Role::In_Num);
+        f.StringGrid1->moveCurrent(quantity, 1);
+        f.btnDelete->click();
+        EXPECT_EQ(f.cell(Role::List_No, 1), "1");
+        EXPECT_FALSE(TDBVar::BillSaved);
+
+        f.StringGrid1->moveCurrent(quantity, 2);
+        f.btnDelete->click();
+        EXPECT_TRUE(TDBVar::BillSaved);
+        EXPECT_EQ(f.cell(Role::List_No, 2), "") << "the added line moved up";
+        EXPECT_EQ(f.cell(Role::Material_ID, 2), "01010001");
+        EXPECT_EQ(f.eNumSum->text(), "6");
+
+        f.StringGrid1->moveCurrent(quantity, 2);
+        f.btnDelete->click();
+        EXPECT_EQ(f.cell(Role::Material_ID, 2), "");
+        EXPECT_EQ(f.eNumSum->text(), "5");
+    });
+    EXPECT_EQ(committedText("select count(*) from aIndent where InDent_No='DD1'"), "1");
+    EXPECT_EQ(messages.port.shown.size(), 4);
+}
