@@ -11,7 +11,9 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
+class QRect;
 class TComboSMEdit;
 class TSMEdit;
 class TSMPanel;
@@ -33,6 +35,8 @@ class StringGrid;
 class PaperEntryForm : public BillEntryForm {
     Q_OBJECT
   public:
+    using Role = paper::Role;
+
     PaperEntryForm(paper::Kind kind, const QString& instanceName, QWidget* parent = nullptr);
     ~PaperEntryForm() override;
 
@@ -132,21 +136,28 @@ class PaperEntryForm : public BillEntryForm {
     bool concise() const;
     QString unitId() const;
 
-  protected:
-    // The line of the category pick (Bar_No, Material_ID and the rest).
-    void FillRowFromTypePick(int row, const SelectedGoods& goods, bool listed);
+    // One goods of the category pick into a line; a ticked goods brings its
+    // price as the list shows it.
+    void FillRowFromTypePick(int row, const SelectedGoods& goods, bool ticked);
+
+    void FillPickedGoods();
+    void SearchGoodsByName();
+    void StringGrid1DrawCell(QPainter& painter, int col, int row, const QRect& rect, bool fixed,
+                             bool current);
 
   private:
     void buildMenus();
     void bindGrid();
     paper::GridSwitches switches() const;
+    int firstEntryColumn() const;
+    // The column, or the next shown one after it; the next row past the last.
     void goToColumn(int col);
+    void nextColumn();
     void handleEnter();
     void fillFoundGoods(int row, const QStringList& goods);
-    void fillGoodsTail(int row);
-    void FillPickedGoods();
-    void SearchGoodsByName();
-    void drawCell(class QPainter& painter, int col, int row, const QRect& rect);
+    void fillLowestPrice(int row);
+    void fillStock(int row);
+    void insertRow(bool before);
 
     paper::Kind kind_;
     QList<paper::Column> columns_;

@@ -1,6 +1,7 @@
 #include "purchasing/PaperEntry/PaperGrid.h"
 
 #include "core/text/KeyFilters.h"
+#include "platform/db/SqlText.h"
 #include "platform/text/Gbk.h"
 
 namespace paper {
@@ -260,6 +261,22 @@ bool RejectCellKey(Kind kind, int col, QChar key, const QString& cellText, bool 
         return key != enter;
     }
     return false;
+}
+
+QString BuildLowestPaperPriceSql(Kind kind, const QString& firstRows, const QString& goodsId,
+                                 const QString& supplierId, const QString& unitId) {
+    return "select " + firstRows + " 1 Unit_Price from " + Table(kind) +
+           " where Material_ID=" + db::quote(goodsId) + " and SupplierCom_ID like " +
+           db::quote("%" + supplierId + "%") + " and ComUnit_ID=" + db::quote(unitId) +
+           " order by Unit_Price ";
+}
+
+QString BuildStoreCountSql(const QString& unitId) {
+    return "select count(*) from aStorePos where ComUnit_ID=" + db::quote(unitId) + " ";
+}
+
+QString BuildUnitStoresSql(const QString& unitId) {
+    return "select StorePos_ID,StorePos_Name from aStorePos where ComUnit_ID=" + db::quote(unitId) + " ";
 }
 
 } // namespace paper

@@ -137,4 +137,14 @@ bool CellLocked(Kind kind, const LockState& state, int col);
 bool RejectCellKey(Kind kind, int col, QChar key, const QString& cellText, bool lineNamed, bool shown,
                    bool stockInFace);
 
+// The look-ups of the grid entry; every value enters through the quoting
+// helper. firstRows is the dialect's first-rows word (" top " or " FIRST ").
+// The lowest earlier price of the goods on the paper's table, from the
+// suppliers whose code contains the supplier's (every supplier for an empty
+// one).
+QString BuildLowestPaperPriceSql(Kind kind, const QString& firstRows, const QString& goodsId,
+                                 const QString& supplierId, const QString& unitId);
+QString BuildStoreCountSql(const QString& unitId);
+QString BuildUnitStoresSql(const QString& unitId);
+
 } // namespace paper
