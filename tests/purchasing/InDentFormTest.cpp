@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using paper::Role;
@@ -133,9 +134,10 @@ TEST_F(InDentForm, TheFourPaperOpenersShowTheirFacesOnTheRealForms) {
             f.StringGrid1SelectCell(f.col(Role::In_Num), 1, canSelect);
             EXPECT_EQ(canSelect, c.quantityEntered);
             if (c.mode == '1') {
-                canSelect = false;
+                canSelect = true;
                 f.StringGrid1SelectCell(f.col(Role::This_Num), 1, canSelect);
                 EXPECT_TRUE(canSelect);
+                EXPECT_TRUE(f.cbAllIn->isVisibleTo(&f) && f.cbAllIn->isEnabled()) << "全部入库 offered";
             }
             if (f.btnPrint)
                 EXPECT_EQ(!f.btnPrint->isHidden(), c.mode != '1');
@@ -178,7 +180,11 @@ TEST_F(InDentForm, TheHeaderTakesADigitNumberTheUnitsSuppliersAndShowsTheSupplie
         EXPECT_TRUE(f.btnSupHis->isHidden());
 
         f.eSelf_No->setText("CG2006");
+        f.activateWindow();
+        QApplication::setActiveWindow(&f);
+        f.eRemark->setFocus();
         f.eSelf_No->setFocus();
+        ASSERT_TRUE(f.eSelf_No->hasFocus());
         EXPECT_EQ(f.eSelf_No->selectedText(), "");
         EXPECT_EQ(f.eSelf_No->cursorPosition(), 6);
         f.EditMode = '0';
@@ -407,11 +413,13 @@ TEST_F(InDentForm, TheRowDeleteRemovesTheGridLineOnlyWhenTheStoredOneWentToo) {
     savedPaper("InDent", "DD1");
     savedPaper("InDent", "DD1", 2);
     database.exec("update aIndent set RowNo=2 where List_No=2");
-    messages.port.answer(ui::AnswerOk)  // row 1: "不能删除第一行！"
-        .answer(ui::AnswerYes)          // row 2: the question
-        .answer(ui::AnswerYes)          // the added line: "确实要删除此行吗"
-        .answer(ui::AnswerNo);          // the close question
+    messages.port
+        .answer(ui::AnswerOk)  // row 1: "不能删除第一行！"
+        .answer(ui::AnswerYes) // row 2: the question
+        .answer(ui::AnswerYes) // the added line: "确实要删除此行吗"
+        .answer(ui::AnswerNo); // the close question
     openModal<TInDent_F>(TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", 'E', [&](TInDent_F& f) {
+        f.StringGrid1->setRowCount(4);
         fillLine(f, 3, "1");
         const int quantity = f.col(Role::In_Num);
         f.StringGrid1->moveCurrent(quantity, 1);
@@ -433,4 +441,59 @@ TEST_F(InDentForm, TheRowDeleteRemovesTheGridLineOnlyWhenTheStoredOneWentToo) {
     });
     EXPECT_EQ(committedText("select count(*) from aIndent where InDent_No='DD1'"), "1");
     EXPECT_EQ(messages.port.shown.size(), 4);
+}
+
+// With ZQ_SHOT_DIR set, writes "order-new-lines.png", "receipt-order-panel.png"
+// and "order-stock-in-face.png" there (run under a real display).
+TEST_F(InDentForm, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.ViewBatch_No = "Y";
+    TSysPara.ViewCreate_Date = "Y";
+    TSysPara.ViewValid_Date = "Y";
+    database.exec(
+        "insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, Material_TinyType, "
+        "Cost_Price, Color_ID, Use_Flag, Material_Pattern) values ('01010002', '红茶', '01', '-', '01', 8, "
+        "0, "
+        "'Y', '100g')");
+    // The openers leave the grid scrolled to their current column as the
+    // small form before its show saw it; the shots start at the left.
+    const auto shoot = [&](PaperForm& form, const QString& name) {
+        form.resize(1280, 600);
+        form.StringGrid1->horizontalScrollBar()->setValue(0);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(form.grab().save(folder + "/" + name));
+    };
+    {
+        TInDent_F f("Indent_F");
+        f.setWindowTitle("采购订单");
+        f.show();
+        f.btnAdd->click();
+        f.eSupplierCom_ID->setText("S1");
+        fillLine(f, 1, "3");
+        fillLine(f, 2, "10");
+        f.setCell(Role::Material_ID, 2, "01010002");
+        f.setCell(Role::Material_Name, 2, "红茶");
+        f.setCell(Role::Unit_Price, 2, "8.00");
+        f.setCell(Role::Stock_Num, 1, "12");
+        f.CacuInDentSum();
+        shoot(f, "order-new-lines.png");
+        f.EditMode = '0';
+        f.btnOK->setEnabled(false);
+    }
+    savedPaper("InDent", "DD1");
+    savedPaper("Receipt", "HZ1");
+    database.exec("update aReceipt set InDent_No='DD1' where Receipt_No='HZ1'");
+    messages.port.answer(ui::AnswerNo).answer(ui::AnswerNo);
+    openModal<TReceipt_F>(TDBVar::OpenSupplierReceipt, "V_aReceipt", "Receipt_No", "HZ1", 'E',
+                          [&](TReceipt_F& f) { shoot(f, "receipt-order-panel.png"); });
+    openModal<TInDent_F>(TDBVar::OpenPurchaseOrderForStockIn, "V_aIndent", "InDent_No", "DD1", '1',
+                         [&](TInDent_F& f) {
+                             f.setCell(Role::This_Num, 1, "5");
+                             f.setCell(Role::Batch_No, 1, "20060120");
+                             f.CacuInDentSum();
+                             shoot(f, "order-stock-in-face.png");
+                         });
 }

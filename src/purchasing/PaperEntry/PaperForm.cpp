@@ -227,8 +227,9 @@ void PaperForm::buildFace() {
         pPaper->hide();
     }
     // Controls that stay usable while no paper is in hand.
-    for (QObject* kept : std::initializer_list<QObject*>{ePaperNumber, ePaperState, eNumSum, eInI_Sum,
-                                                         eOdd_Sum, eSumThis, eShould_Amt, eInTax_Amt})
+    for (QObject* kept :
+         std::initializer_list<QObject*>{ePaperNumber, ePaperState, cbAllIn, eNumSum, eInI_Sum, eOdd_Sum,
+                                         eSumThis, eShould_Amt, eInTax_Amt})
         ui::setTag(kept, 1);
 }
 
@@ -305,6 +306,8 @@ void PaperForm::bindFace() {
 
 void PaperForm::FormCreate() {
     TMVars::InitFormControls(this);
+    // The own number is typed on after its prefix.
+    eSelf_No->AutoSelect = false;
     OpenedByOpener = 0;
     eDeliver_Date->setDate(TMVars::state().LoginDate);
     ePaperDate->setDate(TMVars::state().LoginDate);
