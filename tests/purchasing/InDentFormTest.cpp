@@ -19,6 +19,7 @@
 #include "support/EntryFormContract.h"
 #include "support/FakeMainWindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -435,7 +436,7 @@ TEST_F(InDentForm, TheRowDeleteRemovesTheGridLineOnlyWhenTheStoredOneWentToo) {
         EXPECT_EQ(f.eNumSum->text(), "6");
 
         f.StringGrid1->moveCurrent(quantity, 2);
-        f.btnDelete->click();
+        f.findChild<QAction*>("NDelete")->trigger();
         EXPECT_EQ(f.cell(Role::Material_ID, 2), "");
         EXPECT_EQ(f.eNumSum->text(), "5");
     });

@@ -79,6 +79,11 @@ class PaperFormFixture : public ServicesFixture {
             seen = true;
             look(*form);
             form->close();
+            if (form->isVisible()) {
+                ADD_FAILURE() << "the form did not close";
+                form->hide();
+                emit form->closed();
+            }
         });
         opener(query, nullptr, mode);
         EXPECT_TRUE(seen) << "no modal form";

@@ -258,8 +258,6 @@ void PaperForm::bindFace() {
         else
             TDBVar::OpenSupplierReceiptDetailQuery(this);
     });
-    if (QAction* remove = findChild<QAction*>("NDelete"))
-        connect(remove, &QAction::triggered, this, [this] { ui::guarded([this] { btnDeleteClick(); }); });
 
     eSupplierCom_ID->OnBtnClick = [this] { eSupplierCom_IDBtnClick(); };
     mSupplier_Com->OnBtnClick = [this] { eSupplierCom_IDBtnClick(); };
