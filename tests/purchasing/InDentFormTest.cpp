@@ -498,3 +498,25 @@ TEST_F(InDentForm, Shots) {
                              shoot(f, "order-stock-in-face.png");
                          });
 }
+
+TEST_F(InDentForm, F5PressesSaveOnlyWhileItIsEnabled) {
+    for (const char* instance : {"Indent_F", "Receipt_F"}) {
+        SCOPED_TRACE(instance);
+        std::unique_ptr<ui::Form> made = bindings().forms.create(instance);
+        auto& f = dynamic_cast<PaperForm&>(*made);
+        f.show();
+        f.btnAdd->click();
+        int saves = 0;
+        QObject::connect(f.btnOK, &QPushButton::clicked, [&] { ++saves; });
+        QTest::keyClick(f.eRemark, Qt::Key_F5);
+        EXPECT_EQ(saves, 0);
+        f.StringGrid1Enter();
+        messages.port.answer(ui::AnswerOk); // the check's refusal of the empty paper
+        QTest::keyClick(f.eRemark, Qt::Key_F5);
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(messages.port.shown.size(), 1);
+        messages.port.shown.clear();
+        f.EditMode = '0';
+        f.btnOK->setEnabled(false);
+    }
+}
