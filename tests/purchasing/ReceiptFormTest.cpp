@@ -116,16 +116,15 @@ TEST_F(ReceiptForm, TheOrderPanelShowsTheAnsweredOrderAndItsButtonBrowsesIt) {
     }
 }
 
-TEST_F(ReceiptForm, TheQueryButtonsOpenEachPapersQueries) {
+TEST_F(ReceiptForm, TheQueryAndCalculatorButtonsOpenTheirWindows) {
     const struct {
         const char* instance;
         const char* button;
         const char* query;
     } cases[] = {
-        {"Indent_F", "btnBill", "InDentQry_F"},
-        {"Indent_F", "btnQry", "InDentMemoQry_F"},
-        {"Receipt_F", "btnBill", "ReceiptQry_F"},
-        {"Receipt_F", "btnQry", "ReceiptMemoQry_F"},
+        {"Indent_F", "btnBill", "InDentQry_F"},   {"Indent_F", "btnQry", "InDentMemoQry_F"},
+        {"Receipt_F", "btnBill", "ReceiptQry_F"}, {"Receipt_F", "btnQry", "ReceiptMemoQry_F"},
+        {"Receipt_F", "btnCacu", "Caculator_F"},
     };
     FakeMainWindow main;
     for (const auto& c : cases) {
@@ -136,7 +135,8 @@ TEST_F(ReceiptForm, TheQueryButtonsOpenEachPapersQueries) {
         button->click();
         EXPECT_TRUE(TMVars::FindChildForm(c.query));
     }
-    EXPECT_EQ(main.childArea.subWindowList().size(), 4);
+    EXPECT_EQ(main.childArea.subWindowList().size(), 4) << "the calculator stands on its own";
+    TMVars::FindChildForm("Caculator_F")->close();
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
