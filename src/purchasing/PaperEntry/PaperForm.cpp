@@ -12,6 +12,7 @@
 #include "core/ports/Bindings.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/ports/Messages.h"
+#include "core/ports/Progress.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -556,7 +557,13 @@ void PaperForm::btnOKClick() {
         LastSupplierID = eSupplierCom_ID->text();
     }
     QString number;
-    if (!purchasing::SavePaper(bill, &number, &refusal)) {
+    bool saved = false;
+    {
+        TDBVar::ProgressRun progress;
+        TDBVar::StepProgress(10);
+        saved = purchasing::SavePaper(bill, &number, &refusal);
+    }
+    if (!saved) {
         keepPaper(refusal);
         return;
     }
