@@ -1,10 +1,12 @@
 #include "purchasing/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "purchasing/InDent/InDent.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
 #include "purchasing/QryAuditor/QryAuditor.h"
 #include "purchasing/QryBillIn/QryBillIn.h"
+#include "purchasing/Receipt/Receipt.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
@@ -17,6 +19,16 @@ void registerPurchasing() {
     }
     // A new line query each time it is opened, by class name.
     bindings().forms.add({"TQryAuditor_F"}, [] { return std::make_unique<TQryAuditor_F>("QryAuditor_F"); });
+    // The menu's order and receipt windows, and the openers' modal forms under
+    // the class names.
+    for (const char* name : {"Indent_F", "TInDent_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInDent_F>(instance); });
+    }
+    for (const char* name : {"Receipt_F", "TReceipt_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TReceipt_F>(instance); });
+    }
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
     // A new bill query at every opening, for the kind letter set before it.
     bindings().forms.add({"TQryBillIn_F"}, [] { return std::make_unique<TQryBillIn_F>(); });

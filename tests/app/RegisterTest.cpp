@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice",      "recipeRegister",         "recipeHistory",          "loginForm",
     "stockWarningReport",    "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
     "openCashBox",           "clientScreen",           "recordTemplateForm",     "printDocument",
-    "printStockRemainTable", "purchaseInvoiceEntry",
+    "printStockRemainTable", "purchaseInvoiceEntry",   "printPurchaseOrder",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -89,7 +89,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "InsiderQry_F",
                                   "InMemoNew_F",
                                   "InMemoDel_F",
-                                  "InMemoQICHU_F"};
+                                  "InMemoQICHU_F",
+                                  "Indent_F",
+                                  "Receipt_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -62,6 +62,7 @@ QMap<QString, bool> hookStates() {
         {"openingStockSupplier", bool(b.openingStockSupplier)},
         {"printDocument", bool(b.printDocument)},
         {"printStockRemainTable", bool(b.printStockRemainTable)},
+        {"printPurchaseOrder", bool(b.printPurchaseOrder)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"clientForm", bool(b.clientForm)},
         {"supplierForm", bool(b.supplierForm)},

@@ -161,6 +161,7 @@ struct Bindings {
     // quantity table (printing; core/services/PrintServices.h).
     std::function<void(const TDBVar::PrintRequest& request)> printDocument;
     std::function<void(const TDBVar::StockRemainTableRequest& request)> printStockRemainTable;
+    std::function<void(const QString& baseSql, const QString& orderNo)> printPurchaseOrder;
     // The purchase invoice entry of one saved stock-in row, modal; it sets
     // BillSaved after a save (finance; core/services/InvoiceServices.h).
     std::function<void(const TDBVar::PurchaseInvoiceEntryRequest& request)> purchaseInvoiceEntry;

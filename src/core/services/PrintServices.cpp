@@ -21,4 +21,13 @@ void PrintStockRemainTable(const StockRemainTableRequest& request) {
         reportNotInstalled();
 }
 
+void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo) {
+    if (!CheckRight("BS"))
+        return;
+    if (const auto& print = bindings().printPurchaseOrder)
+        print(baseSql, orderNo);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar

@@ -33,4 +33,8 @@ struct StockRemainTableRequest {
 };
 void PrintStockRemainTable(const StockRemainTableRequest& request);
 
+// A purchase order (right "BS"), narrowed from baseSql by its number; the
+// prices print empty without "P1".
+void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo);
+
 } // namespace TDBVar

@@ -21,6 +21,7 @@
 #include "platform/text/Gbk.h"
 #include "platform/ui/Abort.h"
 #include "purchasing/InMemo/InMemoSql.h"
+#include "purchasing/SaveChecks.h"
 #include "shell/Menu/MainMenu.h"
 
 #include <cmath>
@@ -32,14 +33,7 @@ namespace {
 
 constexpr double numberLimit = 9999999999999.0;
 
-// One failed check: what the user is told or asked, and where the focus
-// goes. Info, Warning and Error refuse; YesNo and WarningYesNo go on with
-// Yes.
-struct Step {
-    QString message;
-    ui::BoxKind box = ui::BoxKind::Info;
-    QString focus;
-};
+using Step = CheckStep;
 
 class Checks {
   public:
@@ -49,34 +43,7 @@ class Checks {
 
   private:
     // True when the step ends the save.
-    bool stop(const Step& step) {
-        int answer = ui::AnswerNo;
-        switch (step.box) {
-        case ui::BoxKind::YesNo:
-            answer = TMVars::AskYesNo(step.message);
-            break;
-        case ui::BoxKind::WarningYesNo:
-            answer = TMVars::AskWarningYesNo(step.message);
-            break;
-        case ui::BoxKind::Error:
-            TMVars::ShowError(step.message);
-            break;
-        case ui::BoxKind::Warning:
-            TMVars::ShowWarning(step.message);
-            break;
-        default:
-            TMVars::ShowInfo(step.message);
-        }
-        if (answer == ui::AnswerYes)
-            return false;
-        return refuse(step);
-    }
-
-    bool refuse(const Step& step) {
-        if (refusal_)
-            *refusal_ = TDBVar::BillSaveRefusal(step.message, step.box, step.focus);
-        return true;
-    }
+    bool stop(const Step& step) { return StopAtCheckStep(step, refusal_); }
 
     static QString cell(const InMemoLine& line, const QString& column) {
         return InMemoCellFocus(line.row, column);
@@ -252,56 +219,27 @@ class Checks {
         return std::nullopt;
     }
 
-    // The valid-until date: 6 or 8 digits, a real date, and a question when
-    // it is near.
+    bool refused(const TDBVar::BillSaveRefusal& refusal) {
+        if (refusal.empty())
+            return false;
+        if (refusal_)
+            *refusal_ = refusal;
+        return true;
+    }
+
     bool validity(InMemoLine& l) {
         if (!bill_.shown.validDate || l.Valid_Date.trimmed().isEmpty())
             return false;
-        const bool dayOptional = TSysPara.ValidDayNot01 == "Y";
-        QString value = l.Valid_Date.trimmed();
-        if (value.size() == 6 && !dayOptional)
-            value += "01";
-        l.Valid_Date = value;
-        const QString focus = cell(l, "colValid_Date");
-        if (value.size() != 6 && value.size() != 8)
-            return stop({"有效期至必须6位或8位，4位年2位月，如：200506，或4位年2位月2位日，如：20050611\r\n" +
-                             QString(dayOptional ? "" : " 不输入日默认为1日，如：200506默认为20050601"),
-                         ui::BoxKind::Warning, focus});
-        if (!QDate::fromString(value.size() == 6 ? value + "01" : value, "yyyyMMdd").isValid())
-            return stop({"有效期至的日期格式不正确，不是有效的日期范围", ui::BoxKind::Warning, focus});
-        if (allExpiring_)
-            return false;
-        const int months = TSysPara.InWarnMonth.trimmed().isEmpty() ? 3 : TSysPara.InWarnMonth.toInt();
-        if (TMVars::state().LoginDate.addMonths(months).toString("yyyyMMdd") < value)
-            return false;
-        const QString question =
-            l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed() + "将要过期或已过期，保存吗？";
-        switch (TMVars::ShowThreeButtonBox("警告", question, "是&Y", "全是&A", "否&N")) {
-        case 1:
-            return false;
-        case 2:
-            allExpiring_ = true;
-            return false;
-        default:
-            return refuse({question, ui::BoxKind::Warning, focus});
-        }
+        return refused(dates_.validUntil(l.Valid_Date,
+                                         l.Material_Name.trimmed() + " " + l.Material_Pattern.trimmed(),
+                                         cell(l, "colValid_Date")));
     }
 
     bool production(InMemoLine& l) {
-        const QString empty = TSQLLang.EmptyDate;
         if (!bill_.shown.createDate)
             return false;
-        QString made = l.Create_Date.trimmed();
-        if (made.isEmpty() || made == empty) {
-            l.Create_Date = empty;
-            return false;
-        }
-        if (!TMVars::CompleteDateText(made))
-            return stop({TMVars::DateErrorText, ui::BoxKind::Error, cell(l, "colCreate_Date")});
-        l.Create_Date = made;
-        if (bill_.shown.validDate && l.Valid_Date.trimmed().isEmpty())
-            TDBVar::ComputeValidDate(made, l.Material_ID, l.Valid_Date);
-        return false;
+        return refused(dates_.production(l.Create_Date, l.Valid_Date, bill_.shown.validDate, l.Material_ID,
+                                         cell(l, "colCreate_Date")));
     }
 
     std::optional<Step> remarks(const InMemoLine& l) const {
@@ -356,8 +294,7 @@ class Checks {
 
     InMemoBill& bill_;
     TDBVar::BillSaveRefusal* refusal_;
-    // "全是&A": no more expiry questions in this save.
-    bool allExpiring_ = false;
+    LotDateChecks dates_;
 };
 
 } // namespace

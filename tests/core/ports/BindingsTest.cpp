@@ -117,6 +117,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::PrintStockRemainTable({});
              return true;
          }},
+        {"printPurchaseOrder",
+         [] {
+             TDBVar::PrintPurchaseOrder(" select * from V_aIndent where 1=1 ", "DD001");
+             return true;
+         }},
         {"purchaseInvoiceEntry",
          [] {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});
