@@ -406,8 +406,10 @@ int main(int argc, char** argv) {
     bool ok = inTurns(
         "100-line bill on an order, catalogue fill", [] { return Side{linkedBill()}; }, rounds, 1.5,
         {"select coalesce(max(List_No), 0) + 1 from aAuditor where ComUnit_ID || '' = '01'",
-         "select coalesce(max(aOrder_ID), 0) + 1 from aAuditor where ComUnit_ID = '01' and InWare_No = "
-         "'RK240600001'"});
+         "select coalesce(max(aOrder_ID), 0) + 1 from aAuditor where ComUnit_ID || '' = '01' and InWare_No = "
+         "'RK240600001'",
+         "update aIndent set Indent_State = 'G' where ComUnit_ID || '' = '01' and InDent_No = 'DD1' and "
+         "Indent_State is distinct from 'G'"});
 
     TSysPara.Need_InAudit = "Y";
     ok = ok && inTurns(
@@ -424,7 +426,8 @@ int main(int argc, char** argv) {
         ok &&
         inTurns(
             "100-line return, two lots a line", [] { return Side{returnBill()}; }, rounds, 1.5,
-            {"select List_No, InWare_No from aAuditor where ComUnit_ID = '01' and Material_ID = 'M1' and "
+            {"select List_No, InWare_No from aAuditor where ComUnit_ID || '' = '01' and Material_ID = 'M1' "
+             "and "
              "StorePos_ID = 1 and (2 = 2 or Batch_No = '') and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > "
              "coalesce(Out_Num, 0) order by In_Date, List_No"});
 

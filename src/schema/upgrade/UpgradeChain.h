@@ -10,8 +10,10 @@ namespace schema {
 // name of the operation logs; 343 brought the ledger and document procedures
 // that compare fractional quantities with a tolerance; 344 brings the goods
 // pickers' stock view, the indexes their plans need and the embedded page
-// cache, so a database of 343 runs the chain once more.
-inline constexpr int currentStructureVersion = 344;
+// cache; 345 finds order and receipt rows by their number and keeps the
+// stock-in procedures off the unit's stretch of the keys, so a database of
+// 344 runs the chain once more.
+inline constexpr int currentStructureVersion = 345;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace schema;
 using testdb::Group;
 
@@ -45,35 +47,38 @@ bool columnExists(ChainDatabase& db, const QString& table, const QString& column
 
 } // namespace
 
-TEST(StructureCheck, VersionRuleRunsTheChainBelow344AndWritesIt) {
+TEST(StructureCheck, VersionRuleRunsTheChainBelowTheCurrentVersionAndWritesIt) {
+    const QString current = QString::number(currentStructureVersion);
+    const QString previous = QString::number(currentStructureVersion - 1);
     struct Case {
-        const char* stored; // nullptr: no row
+        std::optional<QString> stored; // nullopt: no row
         bool runs;
     };
-    const Case cases[] = {{nullptr, true}, {"", true},     {"abc", true}, {"340", true},
-                          {"343", true},   {"344", false}, {"400", false}};
+    const Case cases[] = {{std::nullopt, true}, {"", true},       {"abc", true}, {"340", true},
+                          {previous, true},     {current, false}, {"400", false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        SCOPED_TRACE(c.stored.value_or("(missing)").toStdString());
         ChainDatabase db;
         // A column the chain adds shows whether it ran.
         db.dropColumn("aMaterial", "Pattern_Same");
         if (c.stored)
-            db.setVersion(c.stored);
+            db.setVersion(*c.stored);
         else
             db.exec("delete from sPaEx where Para_ID='DBStruct_ID'");
         EXPECT_TRUE(ensureDatabaseStructure());
         EXPECT_EQ(columnExists(db, "aMaterial", "Pattern_Same"), c.runs);
-        EXPECT_EQ(db.version(), c.runs ? QString("344") : QString(c.stored ? c.stored : ""));
+        EXPECT_EQ(db.version(), c.runs ? current : c.stored.value_or(QString()));
         EXPECT_TRUE(db.messages.port.shown.isEmpty()) << "no login flag, no warning";
     }
 }
 
 TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
-    for (const char* stored : {"343", "344"}) {
+    const QString previous = QString::number(currentStructureVersion - 1);
+    for (const QString& stored : {previous, QString::number(currentStructureVersion)}) {
         ChainDatabase db;
         db.setVersion(stored);
         TDBVar::state().LoginUpgrading = true;
-        if (QString(stored) == "343")
+        if (stored == previous)
             db.messages.port.answer(ui::AnswerOk);
         EXPECT_TRUE(ensureDatabaseStructure());
         const QStringList texts = [&] {
@@ -82,8 +87,8 @@ TEST(StructureCheck, LoginRunShowsTheWarningAfterAnUpgradeOnly) {
                 list << box.kind + ": " + box.text;
             return list;
         }();
-        EXPECT_EQ(texts, QString(stored) == "343" ? QStringList{"Warning: " + loginWarning} : QStringList{})
-            << stored;
+        EXPECT_EQ(texts, stored == previous ? QStringList{"Warning: " + loginWarning} : QStringList{})
+            << stored.toStdString();
     }
 }
 

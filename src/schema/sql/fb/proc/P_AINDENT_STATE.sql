@@ -12,20 +12,23 @@ begin
                                    where ComUnit_ID = :COMUNIT_ID and Indent_No = :INDENT_NO)) then
     STATE = 'N';
   else if (exists(select 1 from aIndent
-                  where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO
+                  where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO
                     and InI_Num < In_Num - 0.000001)) then
     STATE = 'G';
   else if (exists(select 1 from aIndent
-                  where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO
+                  where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO
                     and InI_Num > In_Num + 0.000001)) then
     STATE = 'L';
   else
     STATE = 'E';
   if (abs((select sum(InI_Num) from aIndent
-           where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO)) < 0.000001) then
+           where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO)) < 0.000001) then
     STATE = 'N';
-  update aIndent set Indent_State = :STATE where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO;
+  -- A stock-in calls this once a line: rows already in the state are left
+  -- alone, so the order is not rewritten a hundred times.
+  update aIndent set Indent_State = :STATE
+  where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO and Indent_State is distinct from :STATE;
   if (FACTION = 'E') then
     update aIndent set Should_Amt = :SHOULD_AMT
-    where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO and RowNo = 1;
+    where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO and RowNo = 1;
 end

@@ -7,6 +7,8 @@ declare variable PASS integer;
 declare variable LIST_NO integer;
 declare variable INWARE_NO varchar(15);
 begin
+  -- The goods' lots are found by the goods index; the unit's stretch of the
+  -- key would read every lot of the unit.
   -- Pass 1 keeps to the named batch, pass 2 takes any batch. A rest left
   -- after both is dropped: the caller's save never fails on a shortfall.
   REST = abs(RID_NUM);
@@ -16,7 +18,7 @@ begin
     if (RID_NUM > 0) then
       for select List_No, InWare_No, coalesce(In_Num, 0) - coalesce(Out_Num, 0) - coalesce(Back_Num, 0)
       from aAuditor
-      where ComUnit_ID = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
+      where ComUnit_ID || '' = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
         and (:PASS = 2 or Batch_No = :BATCH_NO)
         and coalesce(In_Num, 0) - coalesce(Back_Num, 0) > coalesce(Out_Num, 0)
       order by In_Date, List_No
@@ -33,7 +35,7 @@ begin
     else
       for select List_No, InWare_No, Back_Num
       from aAuditor
-      where ComUnit_ID = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
+      where ComUnit_ID || '' = :COMUNIT_ID and Material_ID = :MATERIAL_ID and StorePos_ID = :STOREPOS_ID
         and (:PASS = 2 or Batch_No = :BATCH_NO)
         and Back_Num > 0
       order by List_No desc

@@ -20,8 +20,9 @@ begin
     select NEWNO from P_GetMaxNo_In(:COMUNIT_ID, :IN_DATE) into :CUR_NO;
   -- The unit kept off the key, the descending index finds the largest at once.
   select coalesce(max(List_No), 0) + 1 from aAuditor where ComUnit_ID || '' = :COMUNIT_ID into :LIST_NO;
+  -- The bill's own index, not the unit's stretch of the key.
   select coalesce(max(aOrder_ID), 0) + 1 from aAuditor
-  where ComUnit_ID = :COMUNIT_ID and InWare_No = :CUR_NO
+  where ComUnit_ID || '' = :COMUNIT_ID and InWare_No = :CUR_NO
   into :ORDER_ID;
   -- The bill's totals are written after its lines, on line 1.
   insert into aAuditor (ComUnit_ID, List_No, In_Date, Material_ID, Invoice_No, aOrder_ID, InWare_No,
