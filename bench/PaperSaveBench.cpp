@@ -275,8 +275,11 @@ int main(int argc, char** argv) {
     TMVars::state().ServerDateText = "2024-06-01";
 
     // A warm-up of each kind, so that neither side pays for the first reads.
-    if (saved(newPaper(PaperKind::Order)) < 0 || saved(newPaper(PaperKind::Receipt)) < 0)
+    const double firstOrder = saved(newPaper(PaperKind::Order));
+    const double firstReceipt = saved(newPaper(PaperKind::Receipt));
+    if (firstOrder < 0 || firstReceipt < 0)
         return 1;
+    std::printf("warm-up: a new order %.0f ms, a new receipt %.0f ms\n", firstOrder, firstReceipt);
     bool ok = inTurns(
         "100-line new order", [] { return newPaper(PaperKind::Order); }, 1.5);
     ok =

@@ -7,6 +7,7 @@
 #include "core/records/SysPara.h"
 #include "platform/db/Connection.h"
 #include "purchasing/InMemoFixture.h"
+#include "purchasing/OtherWorkstation.h"
 
 #include "support/KilledChild.h"
 #include "support/QtPrinters.h"
@@ -115,64 +116,6 @@ TEST(InMemoSaveLimits, AFailureAtLine80LeavesNothingAndTheNumberIsUsedAgain) {
               "入库单号:RK080305001 药G210片数量1->2 电脑|入库单号:RK080305001 药G210片单价4->4 电脑");
     EXPECT_NE(before, written(db));
 }
-
-// Another workstation saving its bill on its own connection; its check
-// holds the unit's lock until this one is seen waiting for it.
-class OtherWorkstation {
-  public:
-    OtherWorkstation(const QString& path, TDBVar::BillSaveRequest request) {
-        thread_ = QThread::create([this, path, request]() mutable {
-            {
-                const db::FirebirdLocation settings{{}, path, TempDatabase::user, TempDatabase::password};
-                QSqlDatabase connection = db::firebirdConnection("other-workstation", settings);
-                QSqlDatabase watcher = db::firebirdConnection("other-watcher", settings);
-                if (connection.open() && watcher.open()) {
-                    request.check = [&](const QString&) {
-                        lockHeld.release();
-                        waitForWaiter(watcher);
-                        return TDBVar::BillSaveRefusal{};
-                    };
-                    TDBVar::ConnectionBillSaveRunner runner(connection);
-                    result = TDBVar::RunBillSave(request, runner);
-                }
-                if (!result.saved)
-                    lockHeld.release();
-                connection.close();
-                watcher.close();
-            }
-            QSqlDatabase::removeDatabase("other-workstation");
-            QSqlDatabase::removeDatabase("other-watcher");
-        });
-        thread_->start();
-    }
-    ~OtherWorkstation() {
-        thread_->wait();
-        delete thread_;
-    }
-    void join() { thread_->wait(); }
-
-    QSemaphore lockHeld;
-    TDBVar::BillSaveResult result;
-
-  private:
-    static void waitForWaiter(QSqlDatabase& watcher) {
-        QDeadlineTimer deadline(patientWaitMs);
-        while (!deadline.hasExpired()) {
-            QSqlQuery waiting(watcher);
-            waiting.exec(
-                "select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$SQL_TEXT containing "
-                "'with lock' and MON$ATTACHMENT_ID <> CURRENT_CONNECTION");
-            const bool seen = waiting.next() && waiting.value(0).toInt() > 0;
-            waiting.finish();
-            watcher.commit();
-            if (seen)
-                return;
-            QThread::yieldCurrentThread();
-        }
-    }
-
-    QThread* thread_ = nullptr;
-};
 
 TEST(InMemoSaveConcurrency, TwoReturnsOfALotsLast3SaveOneWhenNegativeStockIsRefused) {
     InMemoDatabase db;

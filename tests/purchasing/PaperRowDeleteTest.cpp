@@ -4,6 +4,7 @@
 
 #include "purchasing/PaperEntry/PaperBill.h"
 
+#include "purchasing/OtherWorkstation.h"
 #include "purchasing/PaperFixture.h"
 
 #include "support/QtPrinters.h"
@@ -109,6 +110,40 @@ TEST(PaperRowDelete, ASavedRowGoesWithTheStateAndTotalOrNothingGoes) {
                 EXPECT_TRUE(last.contains(c.message)) << last.toStdString();
             EXPECT_EQ(db.rows(table, number), c.rows.isEmpty() ? saved : c.rows);
         }
+}
+
+// Another workstation receives into the row while this one's delete waits
+// for the unit's lock: the row stays, and the delete says why once the lock
+// is released.
+TEST(PaperRowDeleteConcurrency, ARowReceivedWhileTheDeleteWaitsStays) {
+    for (const PaperKind kind : {PaperKind::Order, PaperKind::Receipt}) {
+        SCOPED_TRACE(kind == PaperKind::Order ? "order" : "receipt");
+        PaperDatabase db;
+        ScriptedMessagesScope messages;
+        QString number;
+        ASSERT_TRUE(purchasing::SavePaper(
+            newPaper(kind, {paperLine(1, "G1", "2"), paperLine(2, "G2", "3", "5")}, "35"), &number));
+        const PaperBill bill = db.loaded(kind, number);
+        const QString table = kind == PaperKind::Order ? "aIndent" : "aReceipt";
+        TDBVar::BillSaveRequest receive;
+        receive.unitId = "U1";
+        receive.modifyNumber = "RK1";
+        receive.statements = [table, listNo = bill.lines[1].List_No](const QString&) {
+            return QStringList{"update " + table + " set InI_Num = 1 where List_No = " + listNo};
+        };
+        OtherWorkstation other(db.database.path(), receive);
+        other.lockHeld.acquire();
+        messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+        EXPECT_EQ(purchasing::DeletePaperRow(bill, 2), PaperRowDelete::Refused);
+        other.join();
+        EXPECT_TRUE(other.result.saved) << other.result.error.toStdString();
+        EXPECT_TRUE(other.sawWaiter);
+        EXPECT_EQ(messages.port.shown.value(1).text, "已入过库，不能删除！");
+        EXPECT_EQ(
+            db.scalar("select list(RowNo || ' ' || cast(InI_Num as integer), '; ') from (select * from " +
+                      table + " order by RowNo)"),
+            "1 0; 2 1");
+    }
 }
 
 } // namespace
