@@ -294,8 +294,8 @@ int main(int argc, char** argv) {
     std::printf(
         "the plans of the state procedures' look-ups:%s\n",
         viewbench::plans(connection,
-                         {"select 1 from aAuditor where ComUnit_ID = '01' and Indent_No = 'H000001'",
-                          "select 1 from aAuditor where ComUnit_ID = '01' and Receipt_No = 'R000001'",
+                         {"select 1 from aAuditor where ComUnit_ID || '' = '01' and InDent_No = 'H000001'",
+                          "select 1 from aAuditor where ComUnit_ID || '' = '01' and Receipt_No = 'R000001'",
                           "select 1 from aIndent where ComUnit_ID || '' = '01' and InDent_No = 'H000001'",
                           "select 1 from aReceipt where ComUnit_ID || '' = '01' and Receipt_No = "
                           "'R000001'"})
