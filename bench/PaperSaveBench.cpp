@@ -40,7 +40,7 @@ constexpr int paperLines = 100;
 // ZQ_BENCH_ROUNDS overrides the rounds.
 const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS") > 0
                        ? qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS")
-                       : 8;
+                       : 16;
 const QString unit = QStringLiteral("01");
 
 // Papers first to last in blocks of 10,000, each of 10 lines over the
