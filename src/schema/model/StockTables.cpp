@@ -178,16 +178,21 @@ Table mateFlow() {
 
 // Stock queries look entries up by goods and, on Firebird, by date; the
 // numbering looks up the largest bill number (the key holds it only third),
-// and every new stock entry the largest List_No of its unit. A stock-in
-// gives its order or receipt rows their received quantity by the paper's
-// number, which their key does not hold.
+// and every new stock entry, order row and receipt row the largest List_No
+// of its unit. A stock-in gives its order or receipt rows their received
+// quantity by the paper's number, which their key does not hold, and an
+// edited order or receipt is open while no stock-in row names it.
 QList<Index> stockIndexes() {
     return {{"IDX_AAUDITOR1", "aAuditor", "Material_ID"},
             {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird},
             {"IDX_AAUDITOR_NO", "aAuditor", "InWare_No", OnFirebird, true},
             {"IDX_AAUDITOR_LIST", "aAuditor", "List_No", OnFirebird, true},
             {"IDX_AINDENT_NO", "aIndent", "InDent_No", OnFirebird},
-            {"IDX_ARECEIPT_NO", "aReceipt", "Receipt_No", OnFirebird}};
+            {"IDX_ARECEIPT_NO", "aReceipt", "Receipt_No", OnFirebird},
+            {"IDX_AINDENT_LIST", "aIndent", "List_No", OnFirebird, true},
+            {"IDX_ARECEIPT_LIST", "aReceipt", "List_No", OnFirebird, true},
+            {"IDX_AAUDITOR_INDENT", "aAuditor", "InDent_No", OnFirebird},
+            {"IDX_AAUDITOR_RECEIPT", "aAuditor", "Receipt_No", OnFirebird}};
 }
 
 } // namespace

@@ -11,9 +11,9 @@ begin
   -- caller's placeholders for them are not used. Every caller adds ('A').
   if (coalesce(INDENT_NO, '') = '') then
     select NEWNO from P_GETMAXNO_INDENT(:COMUNIT_ID, cast(:INDENT_DATE as varchar(10))) into :INDENT_NO;
-  select coalesce(max(List_No), 0) + 1 from aIndent where ComUnit_ID = :COMUNIT_ID into :LIST_NO;
+  select coalesce(max(List_No), 0) + 1 from aIndent where ComUnit_ID || '' = :COMUNIT_ID into :LIST_NO;
   select coalesce(max(RowNo), 0) + 1 from aIndent
-  where ComUnit_ID = :COMUNIT_ID and InDent_No = :INDENT_NO into :ROWNO;
+  where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO into :ROWNO;
   insert into aIndent (ComUnit_ID, List_No, Deliver_Date, Material_ID, RowNo, InDent_No, In_Num, Unit_Price,
     Tax_Rate, UnitPrice_Tax, SupplierCom_ID, Deliver_Addr, Remark, Input_Man, Handle_Man, Should_Amt,
     Input_Date, Row_Remark, Indent_State, InI_Num, StorePos_ID, InDent_Date, Self_No)

@@ -9,7 +9,7 @@ begin
   -- Quantities are doubles (0.1 + 0.2 is not 0.3): as in the views, a
   -- difference within a millionth is none.
   if (FACTION = 'E' and not exists(select 1 from aAuditor
-                                   where ComUnit_ID = :COMUNIT_ID and Indent_No = :INDENT_NO)) then
+                                   where ComUnit_ID || '' = :COMUNIT_ID and Indent_No = :INDENT_NO)) then
     STATE = 'N';
   else if (exists(select 1 from aIndent
                   where ComUnit_ID || '' = :COMUNIT_ID and InDent_No = :INDENT_NO

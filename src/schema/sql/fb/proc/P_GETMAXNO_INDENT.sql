@@ -14,7 +14,7 @@ begin
   -- Only counters of the stem's width in digits count: a number left by a
   -- format change or an import never breaks the sequence.
   select first 1 InDent_No from aIndent
-  where ComUnit_ID = :COMUNIT_ID and InDent_No starting with :STEM
+  where ComUnit_ID || '' = :COMUNIT_ID and InDent_No starting with :STEM
     and char_length(InDent_No) = char_length(:STEM) + :WIDTH
     and substring(InDent_No from char_length(:STEM) + 1) similar to '[0-9]+'
   order by InDent_No desc

@@ -15,7 +15,7 @@ begin
   STEM = STEM || substring(RECEIPT_DATE from 3 for 2) || substring(RECEIPT_DATE from 6 for 2);
   WIDTH = 5;
   select first 1 Receipt_No from aReceipt
-  where ComUnit_ID = :COMUNIT_ID and Receipt_No starting with :STEM
+  where ComUnit_ID || '' = :COMUNIT_ID and Receipt_No starting with :STEM
     and char_length(Receipt_No) = char_length(:STEM) + :WIDTH
     and substring(Receipt_No from char_length(:STEM) + 1) similar to '[0-9]+'
   order by Receipt_No desc

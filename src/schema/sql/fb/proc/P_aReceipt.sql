@@ -12,9 +12,9 @@ begin
   -- caller's placeholders for them are not used. Every caller adds ('A').
   if (coalesce(RECEIPT_NO, '') = '') then
     select NEWNO from P_GetMaxNo_Receipt(:COMUNIT_ID, cast(:RECEIPT_DATE as varchar(10))) into :RECEIPT_NO;
-  select coalesce(max(List_No), 0) + 1 from aReceipt where ComUnit_ID = :COMUNIT_ID into :LIST_NO;
+  select coalesce(max(List_No), 0) + 1 from aReceipt where ComUnit_ID || '' = :COMUNIT_ID into :LIST_NO;
   select coalesce(max(RowNo), 0) + 1 from aReceipt
-  where ComUnit_ID = :COMUNIT_ID and Receipt_No = :RECEIPT_NO into :ROWNO;
+  where ComUnit_ID || '' = :COMUNIT_ID and Receipt_No = :RECEIPT_NO into :ROWNO;
   insert into aReceipt (ComUnit_ID, List_No, Deliver_Date, Material_ID, RowNo, Receipt_No, In_Num, Unit_Price,
     Tax_Rate, UnitPrice_Tax, SupplierCom_ID, Deliver_Addr, Remark, Input_Man, Handle_Man, Should_Amt,
     Input_Date, Row_Remark, Receipt_State, InI_Num, InDent_No, StorePos_ID, Receipt_Date, Self_No)
