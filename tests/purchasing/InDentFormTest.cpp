@@ -140,8 +140,9 @@ TEST_F(InDentForm, TheFourPaperOpenersShowTheirFacesOnTheRealForms) {
                 EXPECT_TRUE(canSelect);
                 EXPECT_TRUE(f.cbAllIn->isVisibleTo(&f) && f.cbAllIn->isEnabled()) << "全部入库 offered";
             }
-            if (f.btnPrint)
+            if (f.btnPrint) {
                 EXPECT_EQ(!f.btnPrint->isHidden(), c.mode != '1');
+            }
         });
         EXPECT_TRUE(TMVars::FindChildForm("Indent_F"));
         EXPECT_TRUE(TMVars::FindChildForm("Receipt_F"));
@@ -236,8 +237,9 @@ TEST_F(InDentForm, CancelAndTheCloseQuestionLeaveNothingMarkedSaved) {
                     EXPECT_TRUE(f.pPaperAudit->isHidden()) << "the order panel goes with the entry";
                     EXPECT_FALSE(f.btnGetInDent->isEnabled());
                 }
-                if (f.btnPrint)
+                if (f.btnPrint) {
                     EXPECT_FALSE(f.btnPrint->isEnabled());
+                }
             }
             f.EditMode = '0';
             f.btnOK->setEnabled(false);

@@ -81,7 +81,10 @@ TEST(PaperCheck, EachCheckTellsOrAsksAndFocusesInTurnOnBothForms) {
          ui::BoxKind::Info,
          "e{P}_No"},
         {"row 1 without goods, though row 2 has some",
-         [](PaperBill& b) { b.lines[0] = PaperLine{1}; },
+         [](PaperBill& b) {
+             b.lines[0] = PaperLine();
+             b.lines[0].row = 1;
+         },
          {ui::AnswerOk},
          "请双击光标所在处选择商品！",
          ui::BoxKind::Warning,

@@ -24,6 +24,7 @@
 #include "support/GoldenFiles.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>

@@ -9,6 +9,7 @@
 #include "purchasing/QryBillIn/QryBillInSql.h"
 #include "purchasing/Register.h"
 
+#include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/ports/FormRegistry.h"
 #include "core/ports/Rights.h"

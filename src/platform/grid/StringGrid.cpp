@@ -282,7 +282,20 @@ void StringGrid::scrollContentsBy(int, int) {
 void StringGrid::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+    showColumnsLeftOfCurrent();
     placeEditor();
+}
+
+// A grid told its current cell before it had its size scrolled for a viewport
+// of a few pixels; once it is wider, the columns left of the current one come
+// back as far as they fit beside it.
+void StringGrid::showColumnsLeftOfCurrent() {
+    while (leftCol_ > fixedCols_ && col_ >= leftCol_) {
+        const int previous = colWidth(leftCol_ - 1) >= 0 ? colWidth(leftCol_ - 1) + gridLine : 0;
+        if (colX(col_) + qMax(0, colWidth(col_)) + previous > viewport()->width())
+            break;
+        horizontalScrollBar()->setValue(leftCol_ - 1 - fixedCols_);
+    }
 }
 
 bool StringGrid::editorMode() const {

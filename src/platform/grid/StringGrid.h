@@ -115,6 +115,7 @@ class StringGrid : public QAbstractScrollArea {
     QPoint cellAt(const QPoint& pos) const;
     void drawCell(QPainter& painter, int col, int row, const QRect& rect);
     void makeCurrentVisible();
+    void showColumnsLeftOfCurrent();
     void updateScrollBars();
     void placeEditor();
     void startEditing(const QString& text, bool selectAll);

@@ -259,6 +259,9 @@ void PaperForm::bindFace() {
         else
             TDBVar::OpenSupplierReceiptDetailQuery(this);
     });
+    // The grid menu's row delete is the delete button's.
+    connect(findChild<QAction*>("NDelete"), &QAction::triggered, this,
+            [this] { ui::guarded([this] { btnDeleteClick(); }); });
 
     eSupplierCom_ID->OnBtnClick = [this] { eSupplierCom_IDBtnClick(); };
     mSupplier_Com->OnBtnClick = [this] { eSupplierCom_IDBtnClick(); };

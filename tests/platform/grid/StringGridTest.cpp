@@ -63,6 +63,22 @@ TEST(StringGrid, CellsAreIndexedByColumnThenRowAndHiddenColumnsTakeNoSpace) {
     EXPECT_EQ(grid.cell(2, 1), "x") << "shrinking keeps the rows that stay";
 }
 
+// A form sets the current cell before it shows its grid at full size: the
+// first columns come back into view once the grid is wide enough.
+TEST(StringGrid, AGridWidenedAfterItsCurrentCellWasSetShowsTheColumnsLeftOfIt) {
+    grid::StringGrid grid;
+    grid.setColCount(10);
+    grid.setRowCount(3);
+    grid.resize(40, 100);
+    grid.show();
+    ASSERT_TRUE(grid.moveCurrent(8, 1));
+    ASSERT_TRUE(grid.cellRect(1, 1).isEmpty()) << "a narrow grid scrolls to the current cell";
+    grid.resize(2000, 300);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(grid.cellRect(1, 1).isEmpty());
+    EXPECT_FALSE(grid.cellRect(8, 1).isEmpty());
+}
+
 TEST(StringGrid, TypingOpensTheEditorAndWritesTheCell) {
     ShownGrid g;
     QStringList edits;
