@@ -3,6 +3,7 @@
 #include "core/grids/ColumnWidths.h"
 #include "core/ports/MainWindowPort.h"
 #include "core/ports/Messages.h"
+#include "documents/BillSave.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/MessagePort.h"
 
@@ -122,4 +123,20 @@ bool BillEntryForm::saveColumnWidths(const QString& section, const QString& grid
            TDBVar::SaveColumnWidths(
                section,
                keptColumnsOf(*entryGrid, columns_.value(gridName), iniKeys_.value(gridName)).columns);
+}
+
+void BillEntryForm::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
+    const QString& focus = refusal.focus;
+    const QStringList cellParts = focus.split(QLatin1Char(':'));
+    if (cellParts.size() == 3) {
+        if (grid::StringGrid* cells = grid(cellParts[0])) {
+            const int column = gridColumn(cellParts[0], cellParts[2]);
+            cells->setFocus();
+            if (column > 0)
+                cells->moveCurrent(column, cellParts[1].toInt());
+        }
+        return;
+    }
+    if (auto* target = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus); target && target->isVisible())
+        target->setFocus();
 }

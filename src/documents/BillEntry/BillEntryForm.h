@@ -14,6 +14,7 @@ class StringGrid;
 }
 
 namespace TDBVar {
+struct BillSaveRefusal;
 // Set by an entry form's successful save or delete, cleared by its Cancel and
 // by No at its close prompt; the openers and the windows that show an entry
 // form modally read it afterwards.
@@ -54,6 +55,10 @@ class BillEntryForm : public ChildForm {
     // prompt "数据尚未保存，要保存吗？" (Yes presses the save button and keeps
     // the form; No clears BillSaved and lets it close).
     void saveSucceeded() { TDBVar::BillSaved = true; }
+    // Puts the focus where a refused save points: a control by name, or a
+    // grid cell written "<grid>:<row>:<column name>". A hidden control (the
+    // header store with a store per line) stays where it is.
+    void focusRefusal(const TDBVar::BillSaveRefusal& refusal);
     void cancelPressed() { TDBVar::BillSaved = false; }
     bool confirmCloseUnsaved(class QAbstractButton* saveButton);
 

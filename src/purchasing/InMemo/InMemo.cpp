@@ -1091,24 +1091,6 @@ void TInMemo_F::afterNewBillSaved() {
     Saving = false;
 }
 
-// The control, or the grid cell ("StringGrid1:<row>:<column>"), a refusal
-// names.
-void TInMemo_F::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
-    const QString& focus = refusal.focus;
-    if (focus.startsWith(QLatin1String("StringGrid1:"))) {
-        const QStringList parts = focus.split(QLatin1Char(':'));
-        const int col = gridColumn("StringGrid1", parts.value(2));
-        StringGrid1->setFocus();
-        if (col > 0)
-            StringGrid1->moveCurrent(col, parts.value(1).toInt());
-        return;
-    }
-    // A hidden control (the header store with a store per line) stays hidden.
-    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus);
-        control && control->isVisible())
-        control->setFocus();
-}
-
 void TInMemo_F::btnDeleteClick() {
     if (TDBVar::CheckRight("X3")) {
         TMVars::ShowInfo("禁止修改出库数量时不能删除行");

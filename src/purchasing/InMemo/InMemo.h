@@ -241,7 +241,6 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
 
   private:
     void afterNewBillSaved();
-    void focusRefusal(const TDBVar::BillSaveRefusal& refusal);
     void buildComponents();
     void buildMenus();
     void bindHandlers();

@@ -508,23 +508,6 @@ void PaperForm::WriteBackPaper(const PaperBill& bill) {
                 setCell(role, line.row, line.*field);
 }
 
-// The control, or the grid cell ("StringGrid1:<row>:<column>"), a refusal
-// names.
-void PaperForm::focusRefusal(const TDBVar::BillSaveRefusal& refusal) {
-    const QString& focus = refusal.focus;
-    if (focus.startsWith(QLatin1String("StringGrid1:"))) {
-        const QStringList parts = focus.split(QLatin1Char(':'));
-        const int column = gridColumn("StringGrid1", parts.value(2));
-        StringGrid1->setFocus();
-        if (column > 0)
-            StringGrid1->moveCurrent(column, parts.value(1).toInt());
-        return;
-    }
-    if (auto* control = focus.isEmpty() ? nullptr : findChild<QWidget*>(focus);
-        control && control->isVisible())
-        control->setFocus();
-}
-
 void PaperForm::btnOKClick() {
     btnOK->setEnabled(false);
     // However the save ends short, the paper stays in hand to be mended.

@@ -99,5 +99,4 @@ class PaperForm : public PaperEntryForm {
     void bindFace();
     void FormCreate();
     void toIdle();
-    void focusRefusal(const TDBVar::BillSaveRefusal& refusal);
 };
