@@ -10,6 +10,7 @@
 //  - a 100-line modify of each, with its state and total statements.
 // Then the plans of the look-ups the state procedures make.
 
+#include "BillBlocks.h"
 #include "ViewBench.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
@@ -159,52 +160,9 @@ PaperBill modifiedPaper(PaperKind kind) {
     return bill;
 }
 
-// Keeps the blocks a save would send, and sends none; a new paper's number
-// is drawn by its first block.
-class KeptBlocks final : public TDBVar::BillSaveRunner {
-  public:
-    static inline const QString number = QStringLiteral("DRY00000001");
-    bool begin() override { return true; }
-    bool commit() override { return true; }
-    void rollback() override {}
-    bool exec(const QString& sql, QString* firstValue) override {
-        if (sql != TDBVar::BillSaveLockSql(unit))
-            blocks << sql;
-        if (firstValue)
-            *firstValue = number;
-        return true;
-    }
-    QString lastError() const override { return {}; }
-    bool lastFailureWasConflict() const override { return false; }
-    QStringList blocks;
-};
-
 // The paper's blocks sent bare in one transaction; -1 when one failed.
 double bare(const PaperBill& bill) {
-    KeptBlocks kept;
-    const TDBVar::BillSaveRequest request = purchasing::BuildPaperSaveRequest(bill);
-    TDBVar::RunBillSave(request, kept);
-    QSqlDatabase connection = TMVars::state().Connection;
-    QElapsedTimer timer;
-    timer.start();
-    connection.transaction();
-    QString number;
-    for (qsizetype i = 0; i < kept.blocks.size(); ++i) {
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        const QString sql = request.numberStatement && i > 0
-                                ? QString(kept.blocks[i]).replace(KeptBlocks::number, number)
-                                : kept.blocks[i];
-        if (!query.exec(sql) || (query.isSelect() && !query.next() && query.lastError().isValid())) {
-            std::fprintf(stderr, "bare block failed: %s\n", qPrintable(query.lastError().text()));
-            connection.rollback();
-            return -1;
-        }
-        if (i == 0 && request.numberStatement)
-            number = query.value(0).toString().trimmed();
-    }
-    connection.commit();
-    return viewbench::msSince(timer);
+    return billbench::send(billbench::blocksOf(purchasing::BuildPaperSaveRequest(bill), unit), true);
 }
 
 double saved(const PaperBill& bill) {

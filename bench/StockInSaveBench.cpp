@@ -14,6 +14,7 @@
 //  - an opening-stock fill of the whole catalogue (the form's query read
 //    into lines) and the save of those 10,000 lines.
 
+#include "BillBlocks.h"
 #include "ViewBench.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -184,81 +185,18 @@ InMemoBill auditOf(const InMemoBill& saved, const QString& number) {
     return b;
 }
 
-// Records the blocks a save would send, and sends none.
-class DryRunner final : public TDBVar::BillSaveRunner {
-  public:
-    static inline const QString number = QStringLiteral("RKDRY0001");
-    bool begin() override { return true; }
-    bool commit() override { return true; }
-    void rollback() override {}
-    bool exec(const QString& sql, QString* firstValue) override {
-        if (sql != TDBVar::BillSaveLockSql(unit))
-            sent << sql;
-        if (firstValue)
-            *firstValue = number;
-        return true;
-    }
-    QString lastError() const override { return {}; }
-    bool lastFailureWasConflict() const override { return false; }
-    QStringList sent;
-};
+using billbench::Blocks;
 
-struct Blocks {
-    QStringList sql;
-    bool drawsNumber = false;
-};
-
-// What the save of this bill sends, as blocks; a new bill's number is drawn
-// by its first block.
+// What the save of this bill sends, as blocks.
 Blocks blocksOf(const InMemoBill& b, QChar letter, const QString& auditMan = {},
                 const QString& auditDate = {}) {
-    DryRunner runner;
-    const TDBVar::BillSaveRequest request =
-        purchasing::BuildInMemoSaveRequest(b, letter, auditMan, auditDate);
-    TDBVar::RunBillSave(request, runner);
-    return {runner.sent, request.numberStatement.has_value()};
-}
-
-// The blocks sent bare in one transaction, committed or (a profile) rolled
-// back: the number the first block draws goes into the others. eachBlock,
-// when given, is told every block's time.
-double send(const Blocks& blocks, bool commit,
-            const std::function<void(const QString& sql, double ms)>& eachBlock = {}) {
-    QSqlDatabase connection = TMVars::state().Connection;
-    QElapsedTimer timer;
-    timer.start();
-    connection.transaction();
-    QString number;
-    for (qsizetype i = 0; i < blocks.sql.size(); ++i) {
-        QElapsedTimer blockTimer;
-        blockTimer.start();
-        QSqlQuery query(connection);
-        query.setForwardOnly(true);
-        const QString sql = blocks.drawsNumber && i > 0
-                                ? QString(blocks.sql[i]).replace(DryRunner::number, number)
-                                : blocks.sql[i];
-        if (!query.exec(sql) || (query.isSelect() && !query.next() && query.lastError().isValid())) {
-            std::fprintf(stderr, "bare block failed: %s\n", qPrintable(query.lastError().text()));
-            connection.rollback();
-            return -1;
-        }
-        if (i == 0 && blocks.drawsNumber)
-            number = query.value(0).toString().trimmed();
-        query.finish();
-        if (eachBlock)
-            eachBlock(sql, viewbench::msSince(blockTimer));
-    }
-    if (commit)
-        connection.commit();
-    else
-        connection.rollback();
-    return viewbench::msSince(timer);
+    return billbench::blocksOf(purchasing::BuildInMemoSaveRequest(b, letter, auditMan, auditDate), unit);
 }
 
 double bare(const Blocks& blocks) {
     if (qEnvironmentVariableIntValue("ZQ_BENCH_PROFILE") != 2)
-        return send(blocks, true);
-    return send(blocks, true, [](const QString& sql, double ms) {
+        return billbench::send(blocks, true);
+    return billbench::send(blocks, true, [](const QString& sql, double ms) {
         std::printf("      bare %8.2f ms  %s\n", ms,
                     qPrintable(sql.mid(sql.indexOf(" begin") + 6).simplified().left(50)));
     });
@@ -268,7 +206,7 @@ double bare(const Blocks& blocks) {
 // statement of the block; rolled back.
 void profile(const char* what, const Blocks& blocks) {
     std::printf("  %s, block by block:\n", what);
-    send(blocks, false, [](const QString& sql, double ms) {
+    billbench::send(blocks, false, [](const QString& sql, double ms) {
         const QString head = sql.mid(sql.indexOf(" begin") + 6).simplified().left(70);
         std::printf("    %8.2f ms  %s\n", ms, qPrintable(head));
     });
