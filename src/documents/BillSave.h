@@ -2,13 +2,12 @@
 
 #include "platform/ui/MessagePort.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 
-#include <QList>
 #include <chrono>
-
 #include <functional>
 #include <optional>
 
