@@ -12,6 +12,7 @@
 #include "core/records/Operator.h"
 #include "core/workstation/TextFiles.h"
 #include "documents/BillSave.h"
+#include "platform/ui/Layout.h"
 #include "purchasing/CarPre/CarPreSql.h"
 #include "purchasing/Register.h"
 #include "support/EntryFormContract.h"
@@ -342,4 +343,38 @@ TEST(CarPreSql, OnSqlServerTheProcedureIsCalledWithItsValuesInOrder) {
     EXPECT_EQ(TDBVar::BillSaveBatchSql(request, true), " SET XACT_ABORT ON begin tran " +
                                                            TDBVar::BillSaveLockSql("U1") + " " + call +
                                                            "  commit tran select 0 ");
+}
+
+// With ZQ_SHOT_DIR set, writes "vehicle-order.png" there (run under a real
+// display), and checks that no caption is cut off.
+TEST_F(CarPreForm, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    ASSERT_TRUE(saveNew("张三", "35000"));
+    popups.planRow({"0803-001"});
+    form->setWindowTitle("车辆订购单");
+    form->show();
+    form->btnModify->click();
+    form->eCar_Type->setText("CBR150R");
+    form->eCar_Status->setText("珍珠白");
+    form->ePre_Num->setText("2");
+    form->ePlate_Name->setText("浙A");
+    form->ePlate_Fee->setText("300");
+    form->CacuAllAmt();
+    form->ePrePay_Amt->setText("5000.00");
+    form->eTel->setText("13800138000");
+    form->eIDNo->setText("33010219800101123X");
+    form->eAddr->setText("杭州市西湖区文三路100号");
+    form->eBuySign_Name->setText("张三");
+    form->eBuySign_Date->setText("2008-03-05");
+    form->eComSign_Date->setText("2008-03-05");
+    QCoreApplication::processEvents();
+    for (const QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+    for (const QPushButton* button : form->findChildren<QPushButton*>())
+        EXPECT_LE(button->sizeHint().width(), button->width() + 12) << button->objectName().toStdString();
+    EXPECT_TRUE(form->grab().save(folder + "/vehicle-order.png"));
 }

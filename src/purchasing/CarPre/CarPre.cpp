@@ -125,11 +125,11 @@ void TCarPre_F::buildFace() {
 
                          {"lPlate_Name", caption(), "办理", {20, 115, 36, 18}},
                          {"ePlate_Name", ui::make<TSMEdit>(ePlate_Name), {}, {60, 112, 130, 23}},
-                         {"lPlate_Fee", caption(), "牌照，办理牌照费用", {196, 115, 150, 18}},
-                         {"ePlate_Fee", ui::make<TSMEdit>(ePlate_Fee), {}, {348, 112, 90, 23}},
-                         {"lAll_Amt", caption(), "元，合计总价", {444, 115, 100, 18}},
-                         {"eAll_Amt", ui::make<TSMEdit>(eAll_Amt), {}, {546, 112, 120, 23}},
-                         {"lAll_Amt_Unit", caption(), "元", {672, 115, 20, 18}},
+                         {"lPlate_Fee", caption(), "牌照，办理牌照费用", {196, 115, 134, 18}},
+                         {"ePlate_Fee", ui::make<TSMEdit>(ePlate_Fee), {}, {334, 112, 90, 23}},
+                         {"lAll_Amt", caption(), "元，合计总价", {430, 115, 92, 18}},
+                         {"eAll_Amt", ui::make<TSMEdit>(eAll_Amt), {}, {524, 112, 120, 23}},
+                         {"lAll_Amt_Unit", caption(), "元", {650, 115, 20, 18}},
 
                          {"lTel", caption(), "车主电话", {20, 149, 70, 18}},
                          {"eTel", ui::make<TSMEdit>(eTel), {}, {94, 146, 150, 23}},
