@@ -10,6 +10,7 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/records/Operator.h"
+#include "core/text/DateHelpers.h"
 #include "core/workstation/TextFiles.h"
 #include "documents/BillSave.h"
 #include "platform/ui/Layout.h"
@@ -17,7 +18,7 @@
 #include "purchasing/Register.h"
 #include "support/EntryFormContract.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDateEdit>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -122,6 +123,21 @@ TEST_F(CarPreForm, TheEditsKeepTheirByteLimitsAndTheCarTypeIsUpperCase) {
     form->ePick_Date->clear();
     QTest::keyClicks(form->ePick_Date, "2008-03x15");
     EXPECT_EQ(form->ePick_Date->text(), "20080315");
+    // Enter completes a date and moves on; a date that cannot be is refused.
+    form->show();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    form->ePick_Date->setText("20");
+    form->ePick_Date->setFocus();
+    QTest::keyClick(form->ePick_Date, Qt::Key_Return);
+    EXPECT_EQ(form->ePick_Date->text(), "2008-03-20");
+    EXPECT_EQ(QApplication::focusWidget(), form->eAddr);
+    form->ePick_Date->setText("0230");
+    form->ePick_Date->setFocus();
+    messages().answer(ui::AnswerOk);
+    QTest::keyClick(form->ePick_Date, Qt::Key_Return);
+    EXPECT_EQ(messages().shown.last().text, TMVars::DateErrorText);
+    EXPECT_EQ(QApplication::focusWidget(), form->ePick_Date);
 }
 
 TEST_F(CarPreForm, TheTotalFollowsQuantityPriceAndPlateFee) {
