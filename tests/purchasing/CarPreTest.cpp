@@ -117,6 +117,8 @@ TEST_F(CarPreForm, TheEditsKeepTheirByteLimitsAndTheCarTypeIsUpperCase) {
     typed.setCommitString("黑白相间的颜色");
     QCoreApplication::sendEvent(form->eCar_Status, &typed);
     EXPECT_EQ(form->eCar_Status->text(), "黑白相间的");
+    form->eStatement->setPlainText(QString(99, QChar(u'证')) + "abc");
+    EXPECT_EQ(form->eStatement->toPlainText(), QString(99, QChar(u'证')) + "ab");
     form->ePrePay_Amt->clear();
     QTest::keyClicks(form->ePrePay_Amt, "12a3.4.5");
     EXPECT_EQ(form->ePrePay_Amt->text(), "123.45");
