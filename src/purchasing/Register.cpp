@@ -1,6 +1,7 @@
 #include "purchasing/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "purchasing/CarPre/CarPre.h"
 #include "purchasing/InDent/InDent.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
@@ -28,6 +29,12 @@ void registerPurchasing() {
     for (const char* name : {"Receipt_F", "TReceipt_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TReceipt_F>(instance); });
+    }
+    // Every product has the window; the menu offers it to repair shops only,
+    // whose databases hold the orders.
+    for (const char* name : {"CarPre_F", "TCarPre_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TCarPre_F>(instance); });
     }
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
     // A new bill query at every opening, for the kind letter set before it.

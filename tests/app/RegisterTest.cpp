@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice",      "recipeRegister",         "recipeHistory",          "loginForm",
     "stockWarningReport",    "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
     "openCashBox",           "clientScreen",           "recordTemplateForm",     "printDocument",
-    "printStockRemainTable", "purchaseInvoiceEntry",   "printPurchaseOrder",
+    "printStockRemainTable", "purchaseInvoiceEntry",   "printPurchaseOrder",     "printCarPreOrder",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

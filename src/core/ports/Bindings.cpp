@@ -63,6 +63,7 @@ QMap<QString, bool> hookStates() {
         {"printDocument", bool(b.printDocument)},
         {"printStockRemainTable", bool(b.printStockRemainTable)},
         {"printPurchaseOrder", bool(b.printPurchaseOrder)},
+        {"printCarPreOrder", bool(b.printCarPreOrder)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"clientForm", bool(b.clientForm)},
         {"supplierForm", bool(b.supplierForm)},

@@ -30,4 +30,11 @@ void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo) {
         reportNotInstalled();
 }
 
+void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo) {
+    if (const auto& print = bindings().printCarPreOrder)
+        print(baseSql, carPreNo);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar

@@ -37,4 +37,8 @@ void PrintStockRemainTable(const StockRemainTableRequest& request);
 // prices print empty without "P1".
 void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo);
 
+// A vehicle purchase order of the current unit, narrowed from baseSql by its
+// number.
+void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo);
+
 } // namespace TDBVar

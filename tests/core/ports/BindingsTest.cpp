@@ -122,6 +122,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::PrintPurchaseOrder(" select * from V_aIndent where 1=1 ", "DD001");
              return true;
          }},
+        {"printCarPreOrder",
+         [] {
+             TDBVar::PrintCarPreOrder(" select * from V_bCarPre where 1=1 ", "0803-001");
+             return true;
+         }},
         {"purchaseInvoiceEntry",
          [] {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});
