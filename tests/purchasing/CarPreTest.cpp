@@ -389,9 +389,11 @@ TEST_F(CarPreForm, Shots) {
     form->eBuySign_Date->setText("2008-03-05");
     form->eComSign_Date->setText("2008-03-05");
     QCoreApplication::processEvents();
-    for (const QLabel* label : form->findChildren<QLabel*>())
-        if (label->isVisible() && !label->text().isEmpty())
+    for (const QLabel* label : form->findChildren<QLabel*>()) {
+        if (label->isVisible() && !label->text().isEmpty()) {
             EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+        }
+    }
     for (const QPushButton* button : form->findChildren<QPushButton*>())
         EXPECT_LE(button->sizeHint().width(), button->width() + 12) << button->objectName().toStdString();
     EXPECT_TRUE(form->grab().save(folder + "/vehicle-order.png"));
