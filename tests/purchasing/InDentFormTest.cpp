@@ -420,8 +420,13 @@ TEST_F(InDentForm, AModifySaveAndTheStockInFaceCloseTheFormOnceStored) {
     EXPECT_EQ(messages.port.shown[0].text, "入库数量不能大于剩余数量！");
     EXPECT_EQ(messages.port.shown[2].text, "直接入库成功！");
     EXPECT_TRUE(TDBVar::BillSaved);
-    EXPECT_EQ(committedText("select cast(InI_Num as integer) || Indent_State from aIndent where InDent_No='DD1'"), "3G");
-    EXPECT_EQ(committedText("select cast(In_Num as integer) || ' ' || iBillType_ID || ' ' || trim(Indent_No) from aAuditor"), "3 5 DD1");
+    EXPECT_EQ(
+        committedText("select cast(InI_Num as integer) || Indent_State from aIndent where InDent_No='DD1'"),
+        "3G");
+    EXPECT_EQ(
+        committedText(
+            "select cast(In_Num as integer) || ' ' || iBillType_ID || ' ' || trim(Indent_No) from aAuditor"),
+        "3 5 DD1");
 }
 
 // A saved line leaves the grid only when its delete succeeded; a line added
