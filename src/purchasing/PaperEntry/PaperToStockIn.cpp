@@ -18,10 +18,6 @@ namespace purchasing {
 
 namespace {
 
-QString q(const QString& value) {
-    return db::quote(value);
-}
-
 // The order and the receipt differ in their table and column names, their
 // bill type and the link column of the stock-in rows.
 struct PaperNames {
@@ -44,8 +40,8 @@ QString paperNo(const PaperBill& bill) {
 
 // " and <number>='…' and ComUnit_ID='…' ": the paper's rows.
 QString paperRows(const PaperBill& bill) {
-    return " and " + names(bill).number + "=" + q(paperNo(bill)) + " and ComUnit_ID=" + q(bill.ComUnit_ID) +
-           " ";
+    return " and " + names(bill).number + "=" + db::quote(paperNo(bill)) +
+           " and ComUnit_ID=" + db::quote(bill.ComUnit_ID) + " ";
 }
 
 double number(const QString& text) {
@@ -123,7 +119,7 @@ TDBVar::BillSaveRefusal receivedBeyond(const PaperBill& bill, const QList<PaperS
     QStringList listNos;
     for (const PaperStockInBill& store : bills)
         for (const PaperLine& line : store.lines)
-            listNos << q(line.List_No.trimmed());
+            listNos << db::quote(line.List_No.trimmed());
     const QString over = TMVars::QueryScalarText("select min(List_No) from " + names(bill).table +
                                                  " where InI_Num>In_Num+0.000001" + paperRows(bill) +
                                                  " and List_No in (" + listNos.join(',') + ")");
@@ -202,14 +198,14 @@ QString BuildPaperStockInRowSql(const PaperBill& bill, const PaperLine& line, co
 
 QString BuildPaperReceivedSql(const PaperBill& bill, const PaperLine& line) {
     return " update " + names(bill).table + " set InI_Num=InI_Num+" +
-           TZwVar::QuantityLiteral(receivedNow(line)) + " where List_No=" + q(line.List_No.trimmed()) +
-           paperRows(bill) + TSQLLang.StmtSeparator;
+           TZwVar::QuantityLiteral(receivedNow(line)) +
+           " where List_No=" + db::quote(line.List_No.trimmed()) + paperRows(bill) + TSQLLang.StmtSeparator;
 }
 
 QString BuildPaperStockInStateSql(const PaperBill& bill) {
     if (IsFirebird())
-        return " EXECUTE PROCEDURE " + names(bill).stateProcedure + "('I'," + q(bill.ComUnit_ID) + ", " +
-               q(paperNo(bill)) + ", 0); ";
+        return " EXECUTE PROCEDURE " + names(bill).stateProcedure + "('I'," + db::quote(bill.ComUnit_ID) +
+               ", " + db::quote(paperNo(bill)) + ", 0); ";
     const PaperNames& n = names(bill);
     const QString cond = paperRows(bill);
     const QString state = bill.isOrder() ? QStringLiteral("Indent_State") : QStringLiteral("Receipt_State");
@@ -222,16 +218,16 @@ QString BuildPaperStockInStateSql(const PaperBill& bill) {
 }
 
 QString BuildPayableSql(const PaperBill& bill, const QString& amount, const PaperStockInStamp& stamp) {
-    const QString unit = q(bill.ComUnit_ID);
+    const QString unit = db::quote(bill.ComUnit_ID);
     const QString payables =
         " from aSupplierPay where PayType_ID=1 and ComUnit_ID=" + unit + " and InListNo=@NewNo";
     return "if (select count(*) from aSupplierPay where ComUnit_ID=" + unit +
            " and InListNo=@NewNo)<>0 begin  if (select count(*)" + payables +
            ")>1  begin update aSupplierPay set sPay_Amt=0 where PayType_ID=1 and ComUnit_ID=" + unit +
-           " and InListNo=@NewNo end  update aSupplierPay set sPay_Amt=" + q(amount) +
+           " and InListNo=@NewNo end  update aSupplierPay set sPay_Amt=" + db::quote(amount) +
            " where PayType_ID=1 and ComUnit_ID=" + unit +
            " and InListNo=@NewNo and ListNo=(select min(ListNo)" + payables +
-           ") update aSupplierPay set Supplier_Com=" + q(bill.SupplierCom_ID) +
+           ") update aSupplierPay set Supplier_Com=" + db::quote(bill.SupplierCom_ID) +
            " where PayType_ID=1 and ComUnit_ID=" + unit +
            " and InListNo=@NewNo  end else begin   select @List_No2=max(ListNo)+1 from aSupplierPay where "
            "ComUnit_ID=" +
@@ -239,20 +235,21 @@ QString BuildPayableSql(const PaperBill& bill, const QString& amount, const Pape
            "  if (@List_No2 is NULL) select @List_No2=1  insert into aSupplierPay(ComUnit_ID,ListNo,"
            "Supplier_Com,CheQue_No,sPay_Date,sPay_Amt,pReal_Amt,SupRemark,PayType_ID,HandleMan,Input_Man,"
            "Input_Date,InListNo)  values(" +
-           unit + ",@List_No2," + q(bill.SupplierCom_ID) + ",''," + q(dateText(bill.Paper_Date)) + "," +
-           q(amount) + ",0,'','1'," + q(bill.Handle_Man) + "," + q(stamp.row.operatorName) + "," +
-           q(stamp.row.serverDate) + ",@NewNo) end ";
+           unit + ",@List_No2," + db::quote(bill.SupplierCom_ID) + ",''," +
+           db::quote(dateText(bill.Paper_Date)) + "," + db::quote(amount) + ",0,'','1'," +
+           db::quote(bill.Handle_Man) + "," + db::quote(stamp.row.operatorName) + "," +
+           db::quote(stamp.row.serverDate) + ",@NewNo) end ";
 }
 
 QString BuildPaperStockInTotalSql(const PaperBill& bill, const QString& number, const QString& amount,
                                   const PaperStockInStamp& stamp) {
     if (IsFirebird())
-        return " EXECUTE PROCEDURE P_AAUDITOR_SUM(" + q(bill.ComUnit_ID) + "," +
-               q(dateText(stamp.workingDate)) + "," + q(number) + "," + q(bill.SupplierCom_ID) + "," +
-               q(bill.Handle_Man) + "," + q(amount) + ",0," + q(stamp.row.operatorName) + ", " +
-               q(stamp.row.serverDate) + "); ";
-    return " update aAuditor set Should_Amt=" + q(amount) +
-           " where InWare_No=@NewNo and ComUnit_ID=" + q(bill.ComUnit_ID) + " and aOrder_ID=1 " +
+        return " EXECUTE PROCEDURE P_AAUDITOR_SUM(" + db::quote(bill.ComUnit_ID) + "," +
+               db::quote(dateText(stamp.workingDate)) + "," + db::quote(number) + "," +
+               db::quote(bill.SupplierCom_ID) + "," + db::quote(bill.Handle_Man) + "," + db::quote(amount) +
+               ",0," + db::quote(stamp.row.operatorName) + ", " + db::quote(stamp.row.serverDate) + "); ";
+    return " update aAuditor set Should_Amt=" + db::quote(amount) +
+           " where InWare_No=@NewNo and ComUnit_ID=" + db::quote(bill.ComUnit_ID) + " and aOrder_ID=1 " +
            BuildPayableSql(bill, amount, stamp);
 }
 
