@@ -40,12 +40,12 @@ QString BuildReceiptLinesSql(const QString& lineBaseSql, const QString& receiptN
            " ";
 }
 
-QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDate& end,
-                             const QString& ownRowsOperator) {
+QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDate& end, bool ownRowsOnly,
+                             const QString& operatorName) {
     QueryConditions range;
     range.addDateRange(QStringLiteral("Receipt_Date"), QStringLiteral("开单日期 从"), begin, end, false);
     return BuildQueryWindowSql(ReceiptBaseSql(), unit, range.fragments(),
-                               BuildOwnRowsLimit(!ownRowsOperator.isEmpty(), ownRowsOperator), QString());
+                               BuildOwnRowsLimit(ownRowsOnly, operatorName), QString());
 }
 
 QString BuildReceiptUsedCountSql(const QString& receiptNo, const QString& unit) {
@@ -63,7 +63,17 @@ QString BuildReceiptStoreCountSql(const QString& receiptNo, const QString& unit)
            db::quote(receiptNo.trimmed()) + " and ComUnit_ID=" + db::quote(unit) + " ";
 }
 
-QList<ReceiptColumnRule> ReceiptGridColumnRules(const TSysParaRecord& para, bool costPriceRight) {
+ReceiptCommandStates ReceiptCommandsByState(const QString& stateWord) {
+    const QString word = stateWord.trimmed();
+    if (word == QStringLiteral("全部入库") || word == QStringLiteral("超额入库"))
+        return {};
+    if (word == QStringLiteral("部分入库"))
+        return {true, true, false};
+    return {true, true, true};
+}
+
+QList<BillInColumnRule> ReceiptGridColumnRules(const TSysParaRecord& para, const PriceRights& rights) {
+    const bool costPriceRight = rights.P1;
     const bool tax = !receiptSwitch(para.HideInTax);
     return {
         {true, "Bar_No", receiptSwitch(para.ScanBar)},

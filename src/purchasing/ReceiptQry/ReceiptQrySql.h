@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/QryBillIn/QryBillInSql.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -17,11 +19,10 @@ QString ReceiptBaseSql();
 QString ReceiptLineBaseSql();
 QString BuildReceiptLinesSql(const QString& lineBaseSql, const QString& receiptNo, const QString& unit);
 
-// What a search of the window with only its date range ticked sends: the
-// unit's receipts dated from begin to end, the operator's own only under the
-// own-data restriction (an empty operator name: no restriction).
-QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDate& end,
-                             const QString& ownRowsOperator = {});
+// What 查询&Q opens for a range of receipt dates and no other condition; the
+// "VT" restriction keeps the operator's own receipts.
+QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDate& end, bool ownRowsOnly,
+                             const QString& operatorName);
 
 // The stock-in rows of the unit made from the receipt: while there are any
 // it stays.
@@ -31,12 +32,16 @@ QString BuildReceiptDeleteSql(const QString& receiptNo, const QString& unit);
 // handed back, it is stocked in one bill per store.
 QString BuildReceiptStoreCountSql(const QString& receiptNo, const QString& unit);
 
-// The columns the parameters and the cost-price right hide for good.
-struct ReceiptColumnRule {
-    bool lower = false;
-    QString field;
-    bool shown = false;
+// What the focused receipt's state word allows.
+struct ReceiptCommandStates {
+    bool stockIn = false;
+    bool handBack = false;
+    bool remove = false;
 };
-QList<ReceiptColumnRule> ReceiptGridColumnRules(const TSysParaRecord& para, bool costPriceRight);
+ReceiptCommandStates ReceiptCommandsByState(const QString& stateWord);
+
+// The columns the parameters and the cost-price right hide for good, in the
+// receipt list (upper) and the line grid (lower).
+QList<BillInColumnRule> ReceiptGridColumnRules(const TSysParaRecord& para, const PriceRights& rights);
 
 } // namespace purchasing
