@@ -150,6 +150,44 @@ TEST_F(ReceiptQryTest, TheMenuOpensOneWindowWithoutNewAndAnOwnDataOperatorSeesHi
     EXPECT_EQ(listed(*open()), QStringList{"HZ1"});
 }
 
+TEST_F(ReceiptQryTest, ModifyBrowseAndStockInOpenTheReceiptInTheirFacesWithTheirRights) {
+    receiptRow("HZ1", 1, 1, "N");
+    const struct {
+        const char* command;
+        const char* right; // refused in the second run
+        const char* caption;
+    } cases[] = {
+        {"BtnInmemo", "VM", "修改回执单"},
+        {"NinView", nullptr, "浏览回执单"},
+        {"btnAutoIn", "BC", "回执单直接入库"},
+    };
+    for (const auto& c : cases) {
+        for (const bool allowed : {true, false}) {
+            if (!c.right && !allowed)
+                continue;
+            SCOPED_TRACE(std::string(c.command) + (allowed ? "" : " without the right"));
+            refused = allowed || !c.right ? QStringList{} : QStringList{c.right};
+            auto window = open();
+            QString shown;
+            QTimer::singleShot(0, [&] {
+                if (auto* form = qobject_cast<TReceipt_F*>(QApplication::activeModalWidget())) {
+                    shown = form->windowTitle();
+                    EXPECT_EQ(form->eReceipt_No->text().trimmed(), "HZ1");
+                    form->hide();
+                    emit form->closed();
+                }
+            });
+            if (auto* button = window->findChild<QPushButton*>(c.command))
+                button->click();
+            else
+                window->findChild<QAction*>(c.command)->trigger();
+            if (!allowed)
+                QApplication::processEvents();
+            EXPECT_EQ(shown, allowed ? c.caption : "");
+        }
+    }
+}
+
 TEST_F(ReceiptQryTest, AReceiptAStockInUsesIsNotDeletedEvenWhenTheStockInCameAfterTheQuestion) {
     receiptRow("HZ1", 1, 1, "N");
     receiptRow("HZ2", 2, 1, "N");

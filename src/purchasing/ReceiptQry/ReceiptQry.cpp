@@ -208,11 +208,6 @@ void TReceiptQry_F::designReceiptGrid() {
         if (at >= 0 && at != i)
             dxDBGrid1->moveColumn(at, i);
     }
-    // The list carries the header's tax figures for the condition panel only.
-    for (const char* unlisted : {"Tax_Rate", "ShouldTax_Amt"}) {
-        if (grid::DataGridColumn* column = ColumnOf(*dxDBGrid1, QLatin1String(unlisted)))
-            column->visible = false;
-    }
     SetColumnFooter(*dxDBGrid1, "Receipt_No", grid::SummaryKind::Count, QStringLiteral("记录数：0"));
     SetColumnFooter(*dxDBGrid1, "Should_Amt", grid::SummaryKind::Sum);
     dxDBGrid1->setGroupPanelVisible(true);
