@@ -2,6 +2,8 @@
 
 #include "core/ports/Bindings.h"
 #include "purchasing/InDent/InDent.h"
+#include "purchasing/InDentMemoQry/InDentMemoQry.h"
+#include "purchasing/InDentQry/InDentQry.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
 #include "purchasing/QryAuditor/QryAuditor.h"
@@ -29,6 +31,16 @@ void registerPurchasing() {
     for (const char* name : {"Receipt_F", "TReceipt_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TReceipt_F>(instance); });
+    }
+    // The order query and its line query: the menu's windows, and the
+    // pickers and openers by class name.
+    for (const char* name : {"InDentQry_F", "TInDentQry_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInDentQry_F>(instance); });
+    }
+    for (const char* name : {"InDentMemoQry_F", "TInDentMemoQry_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInDentMemoQry_F>(instance); });
     }
     // The menu's receipt query, and the stock-in form's picker under the
     // class name.

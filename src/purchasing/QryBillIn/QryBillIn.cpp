@@ -40,6 +40,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -152,6 +154,10 @@ QueryWindowOptions billOptions(bool returns) {
     return options;
 }
 
+purchasing::PriceRights operatorPriceRights() {
+    return {TsOperator.P1, TsOperator.P2, TsOperator.P3};
+}
+
 } // namespace
 
 TQryBillIn_F::TQryBillIn_F(const QString& instanceName)
@@ -242,7 +248,7 @@ void TQryBillIn_F::buildCommands() {
 }
 
 void TQryBillIn_F::buildLineGrid() {
-    purchasing::SplitListAndLines(this, dxDBGrid1, dxDBGrid2);
+    purchasing::SplitListAndLines(*this);
 
     for (const auto& [field, caption] : lineColumns())
         dxDBGrid2->addColumn(field, caption);
@@ -341,7 +347,7 @@ void TQryBillIn_F::FormCreate() {
 
 void TQryBillIn_F::SetFieldVisibilities() {
     for (const purchasing::BillInColumnRule& rule :
-         purchasing::BillInFieldRules(TSysPara, purchasing::OperatorPriceRights())) {
+         purchasing::BillInFieldRules(TSysPara, operatorPriceRights())) {
         if (!rule.lower)
             SetFieldVisibility(rule.field, rule.shown);
         else if (!rule.shown)
@@ -354,7 +360,7 @@ void TQryBillIn_F::SetFieldVisibilities() {
 
 void TQryBillIn_F::SetGridColumns() {
     for (const purchasing::BillInColumnRule& rule :
-         purchasing::BillInGridColumnRules(TSysPara, purchasing::OperatorPriceRights())) {
+         purchasing::BillInGridColumnRules(TSysPara, operatorPriceRights())) {
         grid::DataGrid& grid = rule.lower ? *dxDBGrid2 : *dxDBGrid1;
         if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, rule.field))
             TMVars::SetColumnShown(grid, column->name, rule.shown);
@@ -379,15 +385,15 @@ bool TQryBillIn_F::linesHaveRows() const {
 }
 
 QString TQryBillIn_F::billText(const QString& field) const {
-    return purchasing::FocusedText(QSearch, *dxDBGrid1, field);
+    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
 }
 
 QString TQryBillIn_F::lineText(const QString& field) const {
-    return purchasing::FocusedText(QV_aAuditorMemo, *dxDBGrid2, field);
+    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
 }
 
 db::Dataset& TQryBillIn_F::focusedBill() {
-    purchasing::MoveToFocused(QSearch, *dxDBGrid1);
+    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
     return QSearch;
 }
 
@@ -534,27 +540,31 @@ void TQryBillIn_F::NSupplierClick() {
 }
 
 void TQryBillIn_F::NGoodsInfoClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::Record, QV_aAuditorMemo, *dxDBGrid2, windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Record);
 }
 
 void TQryBillIn_F::NStockNumClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::StockOnHand, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Stock);
 }
 
 void TQryBillIn_F::NInOutHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::InOutHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    goodsCommand(purchasing::GoodsCommand::InOutHistory);
 }
 
 void TQryBillIn_F::NInHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::InHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    goodsCommand(purchasing::GoodsCommand::InHistory);
 }
 
 void TQryBillIn_F::NOutHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::OutHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    goodsCommand(purchasing::GoodsCommand::OutHistory);
+}
+
+void TQryBillIn_F::goodsCommand(purchasing::GoodsCommand command) {
+    if (!linesHaveRows())
+        return;
+    purchasing::RunGoodsCommand(
+        command, [this](const QString& field) { return lineText(field); }, QString());
+    TDBVar::SetFunctionCaption(windowTitle());
 }
 
 void TQryBillIn_F::NLinkOutClick() {
@@ -620,8 +630,7 @@ void TQryBillIn_F::NViewAllBillClick() {
 // and when no switch has hidden it for good.
 void TQryBillIn_F::NHidePriceClick() {
     const bool hide = NHidePrice->isChecked();
-    for (const purchasing::PriceColumn& price :
-         purchasing::BillInPriceColumns(purchasing::OperatorPriceRights())) {
+    for (const purchasing::PriceColumn& price : purchasing::BillInPriceColumns(operatorPriceRights())) {
         grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
         if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, price.field))
             column->visible = !hide && price.allowed && !column->systemHidden();

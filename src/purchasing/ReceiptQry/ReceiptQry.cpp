@@ -158,7 +158,7 @@ void TReceiptQry_F::buildCommands() {
 }
 
 void TReceiptQry_F::buildLineGrid() {
-    purchasing::SplitListAndLines(this, dxDBGrid1, dxDBGrid2);
+    purchasing::SplitListAndLines(*this);
     for (const auto& [field, caption] : receiptLineColumns())
         dxDBGrid2->addColumn(field, caption);
     SetColumnFooter(*dxDBGrid2, "Material_Name", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
@@ -229,7 +229,7 @@ void TReceiptQry_F::SetFieldVisibilities() {
 
 void TReceiptQry_F::SetGridColumns() {
     for (const purchasing::BillInColumnRule& rule :
-         purchasing::ReceiptGridColumnRules(TSysPara, purchasing::OperatorPriceRights())) {
+         purchasing::ReceiptGridColumnRules(TSysPara, {TsOperator.P1, TsOperator.P2, TsOperator.P3})) {
         grid::DataGrid& grid = rule.lower ? *dxDBGrid2 : *dxDBGrid1;
         if (grid::DataGridColumn* column = ColumnOf(grid, rule.field))
             TMVars::SetColumnShown(grid, column->name, rule.shown);
@@ -249,11 +249,11 @@ bool TReceiptQry_F::linesHaveRows() const {
 }
 
 QString TReceiptQry_F::receiptText(const QString& field) const {
-    return purchasing::FocusedText(QSearch, *dxDBGrid1, field);
+    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
 }
 
 QString TReceiptQry_F::lineText(const QString& field) const {
-    return purchasing::FocusedText(QV_aAuditorMemo, *dxDBGrid2, field);
+    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
 }
 
 // After each opening of the list: its number formats (an opening forgets
@@ -306,7 +306,7 @@ void TReceiptQry_F::reopenReceipts() {
 
 void TReceiptQry_F::openReceipt(QChar mode) {
     TDBVar::BillSaved = false;
-    purchasing::MoveToFocused(QSearch, *dxDBGrid1);
+    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
     TDBVar::OpenSupplierReceipt(QSearch, dxDBGrid1, mode);
     TDBVar::SetFunctionCaption(windowTitle());
     if (mode == QLatin1Char('E') && TDBVar::BillSaved)
@@ -379,7 +379,7 @@ void TReceiptQry_F::btnAutoInClick() {
         !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
         return;
     TDBVar::BillSaved = false;
-    purchasing::MoveToFocused(QSearch, *dxDBGrid1);
+    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
     // The opener reopens the list on the receipt once it was stocked in.
     TDBVar::OpenSupplierReceiptForStockIn(QSearch, dxDBGrid1, QLatin1Char('1'));
     TDBVar::SetFunctionCaption(windowTitle());
@@ -388,32 +388,37 @@ void TReceiptQry_F::btnAutoInClick() {
 }
 
 void TReceiptQry_F::NRemainNumClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::StockOnHand, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::Stock);
 }
 
 void TReceiptQry_F::NMaterialClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::Record, QV_aAuditorMemo, *dxDBGrid2, windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::Record);
 }
 
 void TReceiptQry_F::NInDentHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::OrderHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::OrderHistory);
 }
 
 void TReceiptQry_F::NInOutHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::InOutHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::InOutHistory);
 }
 
 void TReceiptQry_F::NInHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::InHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::InHistory);
 }
 
 void TReceiptQry_F::NOutHisClick() {
-    purchasing::RunGoodsCommand(purchasing::GoodsCommand::OutHistory, QV_aAuditorMemo, *dxDBGrid2,
-                                windowTitle());
+    runGoodsCommand(purchasing::GoodsCommand::OutHistory);
+}
+
+// Every store's history: a receipt line's store is where it is to be
+// received, not where the goods lie.
+void TReceiptQry_F::runGoodsCommand(purchasing::GoodsCommand command) {
+    if (!linesHaveRows())
+        return;
+    purchasing::RunGoodsCommand(
+        command, [this](const QString& field) { return lineText(field); }, QString());
+    TDBVar::SetFunctionCaption(windowTitle());
 }
 
 bool TReceiptQry_F::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/QueryWindow/QueryWindow.h"
+#include "purchasing/Shared/QueryGrids.h"
 
 class QAction;
 class QMenu;
@@ -73,4 +74,5 @@ class TReceiptQry_F : public QueryWindow {
     bool linesHaveRows() const;
     void reopenReceipts();
     void openReceipt(QChar mode);
+    void runGoodsCommand(purchasing::GoodsCommand command);
 };

@@ -2,12 +2,11 @@
 
 #include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
-#include "core/ports/FunctionCaption.h"
-#include "core/records/Operator.h"
 #include "core/services/LaterServices.h"
+#include "documents/QueryWindow/QueryWindow.h"
 #include "platform/db/Dataset.h"
-#include "platform/grid/DataGrid.h"
 #include "platform/text/Trim.h"
+#include "purchasing/QryBillIn/QryBillInSql.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,7 +27,7 @@ void SetColumnFooter(grid::DataGrid& grid, const char* field, grid::SummaryKind 
     }
 }
 
-void MoveToFocused(db::Dataset& rows, const grid::DataGrid& grid) {
+void MoveToFocusedRecord(db::Dataset& rows, const grid::DataGrid& grid) {
     const int record = qMax(grid.focusedRecord(), 0);
     rows.first();
     for (int i = 0; i < record && !rows.eof(); ++i)
@@ -42,7 +41,7 @@ int FocusedRecordOf(const db::Dataset& rows, const grid::DataGrid& grid) {
     return record < 0 || record >= rows.recordCount() ? 0 : record;
 }
 
-QString FocusedText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field) {
+QString FocusedRecordText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field) {
     const int record = FocusedRecordOf(rows, grid);
     return record < 0 ? QString() : text::trim(rows.textAt(record, rows.fieldIndex(field)));
 }
@@ -63,52 +62,45 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption) {
     return sub;
 }
 
-void RunGoodsCommand(GoodsCommand command, const db::Dataset& lines, const grid::DataGrid& grid,
-                     const QString& windowCaption) {
-    if (!lines.isOpen() || lines.recordCount() == 0)
-        return;
-    const QString id = FocusedText(lines, grid, QStringLiteral("Material_ID"));
-    const QString name = FocusedText(lines, grid, QStringLiteral("Material_Name"));
-    switch (command) {
-    case GoodsCommand::StockOnHand:
-        TDBVar::ShowGoodsStockOnHand(id, name + FocusedText(lines, grid, QStringLiteral("Material_Pattern")));
-        break;
-    case GoodsCommand::Record:
-        TDBVar::EditGoodsRecord(QLatin1Char('E'), BuildGoodsRecordWhere(id), GoodsRecordKind(id));
-        break;
-    case GoodsCommand::OrderHistory:
-        TDBVar::ShowGoodsOrderHistory(id, name);
-        break;
-    case GoodsCommand::InOutHistory:
-        TDBVar::ShowItemInOutHistory(id, name, QString());
-        break;
-    case GoodsCommand::InHistory:
-        TDBVar::ShowGoodsStockInHistory(id, name, QString());
-        break;
-    case GoodsCommand::OutHistory:
-        TDBVar::ShowGoodsStockOutHistory(id, name, QString());
-        break;
-    }
-    TDBVar::SetFunctionCaption(windowCaption);
-}
-
-PriceRights OperatorPriceRights() {
-    return {TsOperator.P1, TsOperator.P2, TsOperator.P3};
-}
-
-void SplitListAndLines(QWidget* form, grid::DataGrid* list, grid::DataGrid* lines) {
-    auto* column = static_cast<QVBoxLayout*>(form->layout());
-    auto* splitter = new QSplitter(Qt::Vertical, form);
+void SplitListAndLines(QueryWindow& window) {
+    auto* column = static_cast<QVBoxLayout*>(window.layout());
+    auto* splitter = new QSplitter(Qt::Vertical, &window);
     splitter->setObjectName(QStringLiteral("SplitterVertical"));
-    column->removeWidget(list);
-    column->removeWidget(lines);
-    splitter->addWidget(list);
-    splitter->addWidget(lines);
+    column->removeWidget(window.dxDBGrid1);
+    column->removeWidget(window.dxDBGrid2);
+    splitter->addWidget(window.dxDBGrid1);
+    splitter->addWidget(window.dxDBGrid2);
     splitter->setChildrenCollapsible(false);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
-    lines->setMinimumHeight(50);
+    window.dxDBGrid2->setMinimumHeight(50);
     column->addWidget(splitter, 1);
+}
+
+void RunGoodsCommand(GoodsCommand command, const std::function<QString(const QString& field)>& lineText,
+                     const QString& store) {
+    const QString goods = lineText(QStringLiteral("Material_ID"));
+    const QString name = lineText(QStringLiteral("Material_Name"));
+    switch (command) {
+    case GoodsCommand::Stock:
+        TDBVar::ShowGoodsStockOnHand(goods, name + lineText(QStringLiteral("Material_Pattern")));
+        break;
+    case GoodsCommand::Record:
+        TDBVar::EditGoodsRecord(QLatin1Char('E'), BuildGoodsRecordWhere(goods), GoodsRecordKind(goods));
+        break;
+    case GoodsCommand::OrderHistory:
+        TDBVar::ShowGoodsOrderHistory(goods, name);
+        break;
+    case GoodsCommand::InOutHistory:
+        TDBVar::ShowItemInOutHistory(goods, name, store);
+        break;
+    case GoodsCommand::InHistory:
+        TDBVar::ShowGoodsStockInHistory(goods, name, store);
+        break;
+    case GoodsCommand::OutHistory:
+        TDBVar::ShowGoodsStockOutHistory(goods, name, store);
+        break;
+    }
 }
 
 } // namespace purchasing
