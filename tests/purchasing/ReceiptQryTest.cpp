@@ -16,7 +16,9 @@
 #include "support/FakeMainWindow.h"
 #include "support/GoldenFiles.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -148,6 +150,21 @@ TEST_F(ReceiptQryTest, TheMenuOpensOneWindowWithoutNewAndAnOwnDataOperatorSeesHi
     }
     TsOperator.VT = true;
     EXPECT_EQ(listed(*open()), QStringList{"HZ1"});
+}
+
+TEST_F(ReceiptQryTest, ADateRangeSearchSendsTheRangeStatementAndListsTheRangesReceipts) {
+    receiptRow("HZ1", 1, 1, "N");
+    database.exec("update aReceipt set Receipt_Date='2005-12-31'");
+    receiptRow("HZ2", 2, 1, "N");
+    TsOperator.VT = true;
+    auto window = open();
+    window->eBeginDate->setDate(QDate(2006, 1, 1));
+    window->eEndDate->setDate(QDate(2006, 1, 31));
+    ASSERT_TRUE(window->cbDate->isChecked());
+    window->bAppend->click();
+    EXPECT_EQ(window->QSearch.sql(),
+              purchasing::BuildReceiptRangeSql("01", QDate(2006, 1, 1), QDate(2006, 1, 31), true, "店长"));
+    EXPECT_EQ(listed(*window), QStringList{"HZ2"});
 }
 
 TEST_F(ReceiptQryTest, ModifyBrowseAndStockInOpenTheReceiptInTheirFacesWithTheirRights) {
