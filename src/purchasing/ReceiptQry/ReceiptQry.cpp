@@ -36,6 +36,8 @@ using purchasing::SetColumnFooter;
 
 namespace {
 
+const QString receiptQuantityCaption = QStringLiteral("供货数量");
+
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
 QList<QueryField> receiptFields() {
     return {
@@ -60,33 +62,6 @@ const char* const receiptColumns[] = {"Receipt_State", "Receipt_No",    "Self_No
                                       "InDent_No",     "Deliver_Date",  "Deliver_Addr", "SupplierCom_Name",
                                       "Should_Amt",    "Handle_Man",    "Input_Man",    "Input_Date",
                                       "Remark",        "SupplierCom_ID"};
-
-// The line grid's columns in order, with their captions.
-QList<std::pair<QString, QString>> receiptLineColumns() {
-    const QString goods = TSysPara.GoodsWord;
-    return {{"RowNo", "行号"},
-            {"Material_ID", goods + "号"},
-            {"Material_Name", goods + "名称"},
-            {"MaterialUnit_Name", "单位"},
-            {"StorePos_Name", "仓库"},
-            {"In_Num", "供货数量"},
-            {"InI_Num", "已入库数量"},
-            {"Odd_Num", "剩余数量"},
-            {"Unit_Price", "单价"},
-            {"In_Amt", "采购金额"},
-            {"Tax_Rate", "税率"},
-            {"UnitPrice_Tax", "含税单价"},
-            {"InTax_Amt", "含税采购金额"},
-            {"MaterialBigType_Name", "大类"},
-            {"MidType_Name", "中类"},
-            {"MaterialTinyType_Name", "小类"},
-            {"Material_Pattern", "规格型号"},
-            {"Color_Name", "颜色"},
-            {"Create_Addr", TSysPara.OriginWord},
-            {"IsAgentSale", "是否代销"},
-            {"Row_Remark", "备注"},
-            {"Bar_No", "条码号"}};
-}
 
 QueryWindowOptions receiptOptions() {
     QueryWindowOptions options;
@@ -159,15 +134,7 @@ void TReceiptQry_F::buildCommands() {
 
 void TReceiptQry_F::buildLineGrid() {
     purchasing::SplitListAndLines(*this);
-    for (const auto& [field, caption] : receiptLineColumns())
-        dxDBGrid2->addColumn(field, caption);
-    SetColumnFooter(*dxDBGrid2, "Material_Name", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
-    for (const char* sum : {"In_Num", "InI_Num", "Odd_Num", "In_Amt", "InTax_Amt"})
-        SetColumnFooter(*dxDBGrid2, sum, grid::SummaryKind::Sum);
-    dxDBGrid2->setFooterVisible(true);
-    dxDBGrid2->sortBy(ColumnOf(*dxDBGrid2, QStringLiteral("RowNo"))->name, Qt::AscendingOrder);
-    dxDBGrid2->setDataset(&QV_aAuditorMemo);
-    dxDBGrid2->setToolTip(QStringLiteral("点击右键可弹出菜单"));
+    purchasing::DesignPaperLineGrid(*dxDBGrid2, QV_aAuditorMemo, receiptQuantityCaption);
 
     PopupMenu1 = new QMenu(dxDBGrid2);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -281,7 +248,7 @@ void TReceiptQry_F::ShowBillRows() {
     TMVars::OpenQuery(QV_aAuditorMemo,
                       purchasing::BuildReceiptLinesSql(LineBaseSql, receiptText(QStringLiteral("Receipt_No")),
                                                        TDBVar::state().CurComUnit_ID));
-    for (const auto& [field, caption] : receiptLineColumns())
+    for (const auto& [field, caption] : purchasing::PaperLineColumns(receiptQuantityCaption))
         QV_aAuditorMemo.setDisplayLabel(field, caption);
     TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
     dxDBGrid2->refresh();
