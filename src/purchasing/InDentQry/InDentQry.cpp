@@ -35,6 +35,8 @@
 
 namespace {
 
+const QString orderQuantityCaption = QStringLiteral("采购数量");
+
 QList<QueryField> indentFields() {
     return {
         {"Indent_State", "订单状态"},
@@ -59,33 +61,6 @@ QList<QueryField> indentColumns() {
     QList<QueryField> columns = indentFields();
     columns.move(5, 4);
     return columns;
-}
-
-// The line grid's columns in order, with their captions.
-QList<std::pair<QString, QString>> indentLinesColumns() {
-    const QString goods = TSysPara.GoodsWord;
-    return {{"RowNo", "行号"},
-            {"Material_ID", goods + "号"},
-            {"Material_Name", goods + "名称"},
-            {"MaterialUnit_Name", "单位"},
-            {"StorePos_Name", "仓库"},
-            {"In_Num", "采购数量"},
-            {"InI_Num", "已入库数量"},
-            {"Odd_Num", "剩余数量"},
-            {"Unit_Price", "单价"},
-            {"In_Amt", "采购金额"},
-            {"Tax_Rate", "税率"},
-            {"UnitPrice_Tax", "含税单价"},
-            {"InTax_Amt", "含税采购金额"},
-            {"MaterialBigType_Name", "大类"},
-            {"MidType_Name", "中类"},
-            {"MaterialTinyType_Name", "小类"},
-            {"Material_Pattern", "规格型号"},
-            {"Color_Name", "颜色"},
-            {"Create_Addr", TSysPara.OriginWord},
-            {"IsAgentSale", "是否代销"},
-            {"Row_Remark", "备注"},
-            {"Bar_No", "条码号"}};
 }
 
 QueryWindowOptions indentOptions() {
@@ -161,16 +136,7 @@ void TInDentQry_F::buildCommands() {
 void TInDentQry_F::buildLineGrid() {
     purchasing::SplitListAndLines(*this);
 
-    for (const auto& [field, caption] : indentLinesColumns())
-        dxDBGrid2->addColumn(field, caption);
-    purchasing::SetColumnFooter(*dxDBGrid2, "Material_Name", grid::SummaryKind::Count,
-                                QStringLiteral("记录数 0"));
-    for (const char* sum : {"In_Num", "InI_Num", "Odd_Num", "In_Amt", "InTax_Amt"})
-        purchasing::SetColumnFooter(*dxDBGrid2, sum, grid::SummaryKind::Sum);
-    dxDBGrid2->setFooterVisible(true);
-    dxDBGrid2->sortBy(purchasing::ColumnOf(*dxDBGrid2, QStringLiteral("RowNo"))->name, Qt::AscendingOrder);
-    dxDBGrid2->setDataset(&QV_aAuditorMemo);
-    dxDBGrid2->setToolTip(QStringLiteral("点击右键可弹出菜单"));
+    purchasing::DesignPaperLineGrid(*dxDBGrid2, QV_aAuditorMemo, orderQuantityCaption);
 
     PopupMenu1 = new QMenu(dxDBGrid2);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -296,7 +262,7 @@ void TInDentQry_F::ShowBillRows() {
     ui::showWaitCursor();
     TMVars::OpenQuery(QV_aAuditorMemo, purchasing::BuildInDentLinesSql(LineBaseSql, billText("InDent_No"),
                                                                        TDBVar::state().CurComUnit_ID));
-    for (const auto& [field, caption] : indentLinesColumns())
+    for (const auto& [field, caption] : purchasing::PaperLineColumns(orderQuantityCaption))
         QV_aAuditorMemo.setDisplayLabel(field, caption);
     TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
     dxDBGrid2->refresh();

@@ -2,6 +2,7 @@
 
 #include "codes/Histories/Histories.h"
 #include "codes/Openers/Openers.h"
+#include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "documents/QueryWindow/QueryWindow.h"
 #include "platform/db/Dataset.h"
@@ -75,6 +76,44 @@ void SplitListAndLines(QueryWindow& window) {
     splitter->setStretchFactor(1, 1);
     window.dxDBGrid2->setMinimumHeight(50);
     column->addWidget(splitter, 1);
+}
+
+QList<std::pair<QString, QString>> PaperLineColumns(const QString& quantityCaption) {
+    const QString goods = TSysPara.GoodsWord;
+    return {{"RowNo", "行号"},
+            {"Material_ID", goods + "号"},
+            {"Material_Name", goods + "名称"},
+            {"MaterialUnit_Name", "单位"},
+            {"StorePos_Name", "仓库"},
+            {"In_Num", quantityCaption},
+            {"InI_Num", "已入库数量"},
+            {"Odd_Num", "剩余数量"},
+            {"Unit_Price", "单价"},
+            {"In_Amt", "采购金额"},
+            {"Tax_Rate", "税率"},
+            {"UnitPrice_Tax", "含税单价"},
+            {"InTax_Amt", "含税采购金额"},
+            {"MaterialBigType_Name", "大类"},
+            {"MidType_Name", "中类"},
+            {"MaterialTinyType_Name", "小类"},
+            {"Material_Pattern", "规格型号"},
+            {"Color_Name", "颜色"},
+            {"Create_Addr", TSysPara.OriginWord},
+            {"IsAgentSale", "是否代销"},
+            {"Row_Remark", "备注"},
+            {"Bar_No", "条码号"}};
+}
+
+void DesignPaperLineGrid(grid::DataGrid& grid, db::Dataset& lines, const QString& quantityCaption) {
+    for (const auto& [field, caption] : PaperLineColumns(quantityCaption))
+        grid.addColumn(field, caption);
+    SetColumnFooter(grid, "Material_Name", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
+    for (const char* sum : {"In_Num", "InI_Num", "Odd_Num", "In_Amt", "InTax_Amt"})
+        SetColumnFooter(grid, sum, grid::SummaryKind::Sum);
+    grid.setFooterVisible(true);
+    grid.sortBy(ColumnOf(grid, QStringLiteral("RowNo"))->name, Qt::AscendingOrder);
+    grid.setDataset(&lines);
+    grid.setToolTip(QStringLiteral("点击右键可弹出菜单"));
 }
 
 void RunGoodsCommand(GoodsCommand command, const std::function<QString(const QString& field)>& lineText,

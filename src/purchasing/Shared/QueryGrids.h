@@ -43,6 +43,13 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption);
 // high.
 void SplitListAndLines(QueryWindow& window);
 
+// The rows of an order or a receipt in its query's line grid, in order,
+// with their captions; the quantity under its own.
+QList<std::pair<QString, QString>> PaperLineColumns(const QString& quantityCaption);
+// That line grid over its dataset: the columns, the count and sums in its
+// footer, in row order.
+void DesignPaperLineGrid(grid::DataGrid& grid, db::Dataset& lines, const QString& quantityCaption);
+
 // The goods commands of a line: the stock on hand, the goods record, and the
 // purchase, stock-in/out, stock-in and stock-out histories (of one store, or
 // of every store for an empty one).
