@@ -59,7 +59,7 @@ namespace {
 
 // The subsystems whose windows are built; the others' windows open as
 // placeholders until their subsystem registers them.
-const QList<int> builtSubsystems = {2, 3};
+const QList<int> builtSubsystems = {2, 3, 8};
 // The windows of subsystems built in part: registered although their
 // subsystem is not complete.
 const QStringList builtWindows = {"Stuff_F",
@@ -86,12 +86,7 @@ const QStringList builtWindows = {"Stuff_F",
                                   "ClientVisit_F",
                                   "ClientVisitWarn_F",
                                   "SalePrizeQry_F",
-                                  "InsiderQry_F",
-                                  "InMemoNew_F",
-                                  "InMemoDel_F",
-                                  "InMemoQICHU_F",
-                                  "Indent_F",
-                                  "Receipt_F"};
+                                  "InsiderQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
