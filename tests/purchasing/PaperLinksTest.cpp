@@ -9,9 +9,12 @@
 #include "core/controls/SMEdit.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
+#include "documents/QueryWindow/QueryWindow.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Form.h"
 #include "purchasing/InMemo/InMemo.h"
+#include "shell/Menu/MainMenu.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -74,11 +77,12 @@ class StandInQuery : public ui::Form {
 
 class PaperLinks : public PaperFormFixture {
   protected:
-    PaperLinks() {
+    explicit PaperLinks(bool standIns = true) {
         run = {};
         TDBVar::openKinds() = {};
-        for (const char* name : {"TInDentQry_F", "TReceiptQry_F"})
-            bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(); });
+        if (standIns)
+            for (const char* name : {"TInDentQry_F", "TReceiptQry_F"})
+                bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(); });
         database.exec("insert into cColor (Color_ID, Color_Name) values (0, '原色')");
         database.exec("update aMaterial set Create_Addr='杭州'");
         database.exec(
@@ -90,7 +94,8 @@ class PaperLinks : public PaperFormFixture {
     }
 
     // A line of a paper: prefix "InDent" or "Receipt", ordered and received
-    // quantities, tax rate and store.
+    // quantities, tax rate and store; its state says whether anything was
+    // received.
     void line(const QString& prefix, const QString& unit, const QString& number, int listNo, double in,
               double received, double tax, int store = 1) {
         const bool order = prefix == "InDent";
@@ -98,7 +103,7 @@ class PaperLinks : public PaperFormFixture {
             QString("insert into %1 (ComUnit_ID, List_No, %2_No, RowNo, Material_ID, In_Num, InI_Num, "
                     "Unit_Price, Tax_Rate, Should_Amt, Input_Man, %3, StorePos_ID, SupplierCom_ID, "
                     "Deliver_Date, Deliver_Addr, Handle_Man, Row_Remark, %2_Date) values ('%4', %5, "
-                    "'%6', %5, '01010001', %7, %8, 10.5, %9, 0, '店长', 'G', %10, 'S1', '2006-02-01', "
+                    "'%6', %5, '01010001', %7, %8, 10.5, %9, 0, '店长', '%11', %10, 'S1', '2006-02-01', "
                     "'码头', '李四', '备注%5', '2006-01-20')")
                 .arg(order ? "aIndent" : "aReceipt", prefix, order ? "Indent_State" : "Receipt_State", unit)
                 .arg(listNo)
@@ -106,7 +111,8 @@ class PaperLinks : public PaperFormFixture {
                 .arg(in)
                 .arg(received)
                 .arg(tax)
-                .arg(store));
+                .arg(store)
+                .arg(received == 0 ? "N" : "G"));
     }
     // Three lines: 2 of 5 received, 5 of 5, 6 of 4; another unit's paper of
     // the same number has a fourth.
@@ -297,6 +303,81 @@ TEST_F(PaperLinks, ThePaperButtonBrowsesTheLinkedPaper) {
         form->EditMode = '0';
         form->btnOK->setEnabled(false);
     }
+}
+
+// The installed query windows: the paper is found by the window's own
+// query and handed back through its hand-back button, after its question.
+class PaperLinksEndToEnd : public PaperLinks {
+  protected:
+    PaperLinksEndToEnd() : PaperLinks(false) {}
+};
+
+TEST_F(PaperLinksEndToEnd, EachLinkTakesThePaperItsQueryWindowHandsBack) {
+    line("InDent", "01", "DD1", 1, 5, 0, 0.13);
+    line("Receipt", "01", "HZ1", 2, 4, 0, 0.17);
+    const struct {
+        const char* action; // empty: the receipt form's "采购订单&J"
+        const char* window;
+        const char* number;
+        const char* numberField;
+        const char* question;
+    } cases[] = {
+        {"NIndent", "TInDentQry_F", "DD1", "InDent_No", "DD1 将被回带到回执单中，继续吗？"},
+        {"NReceipt", "TReceiptQry_F", "HZ1", "Receipt_No", "确实要将 HZ1 回带吗？"},
+        {"", "TInDentQry_F", "DD1", "InDent_No", "DD1 将被回带到回执单中，继续吗？"},
+    };
+    QStringList missing;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(QString(c.action) + "/" + c.window));
+        if (!bindings().forms.contains(c.window)) {
+            missing << c.window;
+            continue;
+        }
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto* query = qobject_cast<QueryWindow*>(QApplication::activeModalWidget());
+            if (!query) {
+                ADD_FAILURE() << "no modal query window";
+                return;
+            }
+            caption = query->windowTitle();
+            // The unit's only paper: the query lands on it.
+            query->RunQuery();
+            EXPECT_EQ(query->QSearch.text(c.numberField).trimmed(), c.number);
+            messages.port.answer(ui::AnswerYes);
+            query->findChild<QPushButton*>("btnGetInfor")->click();
+            if (query->isVisible()) {
+                ADD_FAILURE() << "the query window stayed open";
+                query->close();
+            }
+        });
+        QString paperNo;
+        QString quantity;
+        if (*c.action) {
+            auto form = newStockIn();
+            trigger(*form, c.action);
+            paperNo = form->ePaper_No->text();
+            quantity = form->cell(colIn_Num, 1);
+            form->EditMode = '0';
+            form->btnOK->setEnabled(false);
+        } else {
+            TReceipt_F form("Receipt_F");
+            form.show();
+            form.btnAdd->click();
+            form.btnGetInDent->click();
+            paperNo = form.ePaper_No->text();
+            quantity = form.cell(Role::In_Num, 1);
+            form.EditMode = '0';
+            form.btnOK->setEnabled(false);
+        }
+        EXPECT_EQ(caption, *c.action == 'N' && c.number[0] == 'H' ? "供应商回执单查询" : "订货单查询");
+        ASSERT_FALSE(messages.port.shown.isEmpty());
+        EXPECT_EQ(messages.port.shown.last().text, c.question);
+        EXPECT_EQ(paperNo, c.number);
+        EXPECT_EQ(quantity, c.number[0] == 'D' ? "5" : "4");
+    }
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not installed: " << qPrintable(missing.join(", "));
 }
 
 } // namespace
