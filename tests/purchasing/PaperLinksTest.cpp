@@ -1,7 +1,7 @@
 // The links of the stock-in and receipt forms to their papers on a real
-// database: the paper picked in its query window (a stand-in here), its open
-// quantities loaded, the receipt's copy of an order, and the linked paper
-// browsed.
+// database: the paper picked in its query window (a stand-in, then the
+// installed windows end to end), its open quantities loaded, the receipt's
+// copy of an order, and the linked paper browsed.
 
 #include "PaperFormFixture.h"
 
@@ -310,29 +310,42 @@ TEST_F(PaperLinks, ThePaperButtonBrowsesTheLinkedPaper) {
 class PaperLinksEndToEnd : public PaperLinks {
   protected:
     PaperLinksEndToEnd() : PaperLinks(false) {}
+
+    // The paper under the cursor, its lines shown, as a click leaves it.
+    static void focus(QueryWindow& query, const char* field, const QString& number) {
+        struct Lines : QueryWindow {
+            using QueryWindow::ShowBillRows;
+        };
+        const int at = query.QSearch.fieldIndex(field);
+        for (int row = 0; row < query.dxDBGrid1->rowCount(); ++row) {
+            const int record = query.dxDBGrid1->recordAt(row);
+            if (record >= 0 && query.QSearch.textAt(record, at).trimmed() == number)
+                query.dxDBGrid1->setFocusedRow(row);
+        }
+        (query.*&Lines::ShowBillRows)();
+    }
 };
 
 TEST_F(PaperLinksEndToEnd, EachLinkTakesThePaperItsQueryWindowHandsBack) {
     line("InDent", "01", "DD1", 1, 5, 0, 0.13);
-    line("Receipt", "01", "HZ1", 2, 4, 0, 0.17);
+    line("Receipt", "01", "HZ1", 1, 4, 0, 0.17);
     const struct {
         const char* action; // empty: the receipt form's "采购订单&J"
         const char* window;
         const char* number;
         const char* numberField;
+        const char* caption;
         const char* question;
+        const char* quantity;
     } cases[] = {
-        {"NIndent", "TInDentQry_F", "DD1", "InDent_No", "DD1 将被回带到回执单中，继续吗？"},
-        {"NReceipt", "TReceiptQry_F", "HZ1", "Receipt_No", "确实要将 HZ1 回带吗？"},
-        {"", "TInDentQry_F", "DD1", "InDent_No", "DD1 将被回带到回执单中，继续吗？"},
+        {"NIndent", "TInDentQry_F", "DD1", "InDent_No", "订货单查询", "DD1 将被回带到回执单中，继续吗？",
+         "5"},
+        {"NReceipt", "TReceiptQry_F", "HZ1", "Receipt_No", "供应商回执单查询", "确实要将 HZ1 回带吗？", "4"},
+        {"", "TInDentQry_F", "DD1", "InDent_No", "订货单查询", "DD1 将被回带到回执单中，继续吗？", "5"},
     };
-    QStringList missing;
     for (const auto& c : cases) {
         SCOPED_TRACE(qPrintable(QString(c.action) + "/" + c.window));
-        if (!bindings().forms.contains(c.window)) {
-            missing << c.window;
-            continue;
-        }
+        ASSERT_TRUE(bindings().forms.contains(c.window));
         QString caption;
         QTimer::singleShot(0, [&] {
             auto* query = qobject_cast<QueryWindow*>(QApplication::activeModalWidget());
@@ -341,9 +354,8 @@ TEST_F(PaperLinksEndToEnd, EachLinkTakesThePaperItsQueryWindowHandsBack) {
                 return;
             }
             caption = query->windowTitle();
-            // The unit's only paper: the query lands on it.
             query->RunQuery();
-            EXPECT_EQ(query->QSearch.text(c.numberField).trimmed(), c.number);
+            focus(*query, c.numberField, c.number);
             messages.port.answer(ui::AnswerYes);
             query->findChild<QPushButton*>("btnGetInfor")->click();
             if (query->isVisible()) {
@@ -370,14 +382,12 @@ TEST_F(PaperLinksEndToEnd, EachLinkTakesThePaperItsQueryWindowHandsBack) {
             form.EditMode = '0';
             form.btnOK->setEnabled(false);
         }
-        EXPECT_EQ(caption, *c.action == 'N' && c.number[0] == 'H' ? "供应商回执单查询" : "订货单查询");
+        EXPECT_EQ(caption, c.caption);
         ASSERT_FALSE(messages.port.shown.isEmpty());
         EXPECT_EQ(messages.port.shown.last().text, c.question);
         EXPECT_EQ(paperNo, c.number);
-        EXPECT_EQ(quantity, c.number[0] == 'D' ? "5" : "4");
+        EXPECT_EQ(quantity, c.quantity);
     }
-    if (!missing.isEmpty())
-        GTEST_SKIP() << "not installed: " << qPrintable(missing.join(", "));
 }
 
 } // namespace
