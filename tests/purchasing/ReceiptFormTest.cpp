@@ -1,6 +1,6 @@
 // The supplier receipt's window where it differs from the purchase order's:
 // the openers' contract, no print, stock column, paste or amount key filter,
-// the order panel as the opener fills it, the order pick, and the query
+// the order panel as the opener fills it, the order pick's button, and the query
 // buttons of both papers.
 
 #include "PaperFormFixture.h"
@@ -65,16 +65,13 @@ TEST_F(ReceiptForm, LacksThePrintTheStockColumnThePasteAndTheAmountKeyFilterOfTh
     }
 }
 
-TEST_F(ReceiptForm, ANewReceiptOffersTheOrderPickWhichIsNotInstalledYet) {
+// The pick itself is PaperLinksTest's.
+TEST_F(ReceiptForm, OnlyANewReceiptOffersTheOrderPick) {
     TReceipt_F f("Receipt_F");
     EXPECT_FALSE(f.btnGetInDent->isEnabled());
     f.show();
     f.btnAdd->click();
     EXPECT_TRUE(f.btnGetInDent->isEnabled());
-    messages.port.answer(ui::AnswerOk);
-    f.btnGetInDent->click();
-    ASSERT_EQ(messages.port.shown.size(), 1);
-    EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
     f.EditMode = '0';
 }
 

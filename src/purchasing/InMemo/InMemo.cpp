@@ -354,11 +354,13 @@ void TInMemo_F::buildMenus() {
     item(SMPopupMenuBtn, "NInsertAfter", "后插一行");
     PopupMenu1->attachShortcutsTo(StringGrid1);
 
-    // The paper links come with a later step of this form; until then each
-    // says so.
-    for (const char* later : {"NIndent", "NReceipt"})
-        connect(findChild<QAction*>(QLatin1String(later)), &QAction::triggered, this,
-                [] { ui::guarded([] { reportNotInstalled(); }); });
+    // The main window shows this form's caption again whatever the load did.
+    for (const auto& [name, load] : {std::pair{"NIndent", &TInMemo_F::LoadPurchaseOrder},
+                                     std::pair{"NReceipt", &TInMemo_F::LoadSupplierReceipt}})
+        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this, [this, load] {
+            ui::guarded([this, load] { (this->*load)(); });
+            TDBVar::SetFunctionCaption(windowTitle());
+        });
     connect(findChild<QAction*>("NSplitNum"), &QAction::triggered, this,
             [this] { ui::guarded([this] { NSplitNumClick(); }); });
     connect(findChild<QAction*>("NLoc"), &QAction::triggered, this,
@@ -401,7 +403,7 @@ void TInMemo_F::bindHandlers() {
     mSupplier_Com->OnBtnClick = [this] { eSupplier_ComBtnClick(); };
     eStorePos_ID->OnBtnClick = [this] { eStorePos_IDBtnClick(); };
     eAmtMode_ID->OnBtnClick = [this] { eAmtMode_IDBtnClick(); };
-    ePaper_No->OnBtnClick = [] { reportNotInstalled(); };
+    ePaper_No->OnBtnClick = [this] { ePaper_NoBtnClick(); };
     for (TComboSMEdit* person : {eIn_Name, eChk_Man, eKeep_Man, eAcc_Man, eBuy_Man})
         person->OnBtnClick = [person] {
             TDBVar::SaveEditHistory(person);

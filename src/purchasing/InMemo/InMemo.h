@@ -29,6 +29,9 @@ class StringGrid;
 namespace office {
 class Sheet;
 }
+namespace paper {
+enum class Kind;
+}
 
 // The stock-in bill: goods received into stock, purchase returns (negative
 // quantities) and opening stock, one form class under the menu's three
@@ -223,6 +226,13 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     void NCacuClick();
     void NHelpClick();
 
+    // The links to a purchase order or supplier receipt (InMemoLinks.cpp):
+    // the paper's open quantities loaded into a new bill, and the linked
+    // paper browsed.
+    void LoadPurchaseOrder();
+    void LoadSupplierReceipt();
+    void ePaper_NoBtnClick();
+
     // The bill in hand as values, and the line texts a check changed written
     // back into the grid.
     InMemoBill ReadBill() const;
@@ -240,6 +250,7 @@ class TInMemo_F : public BillEntryForm, public InMemoPort {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void loadPaper(paper::Kind kind);
     void afterNewBillSaved();
     void buildComponents();
     void buildMenus();

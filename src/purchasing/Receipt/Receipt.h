@@ -20,6 +20,8 @@ class TReceipt_F : public PaperForm, public ReceiptPort {
 
     void CacuReceiptSum() override;
     void NewReceipt() { NewPaper(); }
+    // "采购订单&J": a purchase order copied into the new receipt.
+    void LoadPurchaseOrder();
     // The button of ePaper_No: the answered order, browsed.
     void ePaper_NoBtnClick();
 
