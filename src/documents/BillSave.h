@@ -2,6 +2,7 @@
 
 #include "platform/ui/MessagePort.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,17 @@ struct BillSaveRefusal {
     bool empty() const { return text.isEmpty(); }
 };
 
+// One more bill of a save that writes several: numbered after the bills before it, in the same transaction.
+struct FurtherBill {
+    // Firebird: as BillSaveRequest::numberStatement (the first line's "select … into RltNo" with an empty
+    // number); SQL Server: the numbering fragment without its declaration and closing select (the option of
+    // NextInWareNoSql), so @NewNo counts on over the bills already written.
+    QString numberStatement;
+    // Built for the bill's own number and the numbers drawn before it (Firebird); on SQL Server with empty
+    // texts, the statements using @NewNo.
+    std::function<QStringList(const QString& number, const QStringList& earlierNumbers)> statements;
+};
+
 struct BillSaveRequest {
     QString unitId;
     // Draws the number. Firebird: the first line's "select … into RltNo" with
@@ -49,6 +61,9 @@ struct BillSaveRequest {
     // given the number; a refusal undoes the save. It shows nothing itself:
     // the save shows the refusal after the rollback.
     std::function<BillSaveRefusal(const QString& number)> check;
+    // The bills saved after this one, in order, all or none with it; the
+    // check runs once, after the last of them, given the first number.
+    QList<FurtherBill> furtherBills;
 };
 
 // What the save sends to the database, one statement at a time; the SQL
@@ -114,6 +129,8 @@ struct BillSaveResult {
     bool refused = false;
     BillSaveRefusal refusal;
     QString number;
+    // Every bill's number, in order: number and then the further bills'.
+    QStringList numbers;
     int attempts = 0;
     // Conflicts met while waiting for the unit's lock, each tried again.
     int lockRetries = 0;

@@ -81,6 +81,8 @@ struct Formatted {
     QString hint = heldRange;
     QString variable = QStringLiteral("@NewNo");
     bool closingSelect = true;
+    // A later bill's counter reuses the variable the first one declared.
+    bool declared = true;
 };
 
 // prefix + date part + counter, counted over the numbers of that length.
@@ -88,7 +90,8 @@ QString stemCounterText(const Formatted& k, const QString& datePart, int width, 
                         const QString& firstCounter) {
     const QString total = QString::number(length);
     Counter c;
-    c.declaration = "declare " + k.variable + " varchar(" + total + ")";
+    if (k.declared)
+        c.declaration = "declare " + k.variable + " varchar(" + total + ")";
     c.variable = k.variable;
     c.column = k.column;
     c.width = width;
@@ -181,11 +184,13 @@ QString NextOutBaseNoSql(const QDate& billDate) {
     return unitKind("P_GetMaxNo_Out", billDate, kind);
 }
 
-QString NextInWareNoSql(const QString& unitId, bool closingSelect, const QDate& billDate) {
+QString NextInWareNoSql(const QString& unitId, bool closingSelect, const QDate& billDate,
+                        NumberFragment fragment) {
     if (IsFirebird())
         return firebirdNumberText("P_GetMaxNo_In", {unit(), dateText(billDate)});
     Formatted kind{"aAuditor", "InWare_No", TCompanyInfor.InWarePre, TCompanyInfor.InWareFmt, unitId};
-    kind.closingSelect = closingSelect;
+    kind.declared = fragment == NumberFragment::Whole;
+    kind.closingSelect = closingSelect && kind.declared;
     return formattedText(kind, billDate);
 }
 

@@ -21,9 +21,17 @@ inline const QString NumbersUsedUpText = QStringLiteral("本期单号已用完�
 void ReadCompanyNumberFormats();
 
 QString NextOutBaseNoSql(const QDate& billDate);
+// Which part of a stock-in number a save batch sends: the whole fragment, or
+// for a later bill of a save that writes several, the counter alone (no
+// declaration, no closing select), so that @NewNo counts on over the bills
+// the batch has already written. Firebird's text is the same for both.
+enum class NumberFragment { Whole, Continued };
+
 // SQL Server numbers the given unit's bill; Firebird asks for the current
-// unit's. The closing select only when closingSelect is set.
-QString NextInWareNoSql(const QString& unitId, bool closingSelect, const QDate& billDate);
+// unit's. The closing select only when closingSelect is set (never for a
+// Continued fragment).
+QString NextInWareNoSql(const QString& unitId, bool closingSelect, const QDate& billDate,
+                        NumberFragment fragment = NumberFragment::Whole);
 // The stock-in bill an outbound save writes, in @NewNoI so that one batch can
 // number both bills.
 QString NextLinkedInWareNoSql(const QString& unitId, const QDate& billDate);
