@@ -1,0 +1,47 @@
+#pragma once
+
+#include "purchasing/QryBillIn/QryBillInSql.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+struct TSysParaRecord;
+
+// The supplier receipt query's statements and column rules, built from
+// values.
+namespace purchasing {
+
+// The receipt list: the first row of each receipt, which carries the header
+// and the receipt's total.
+QString ReceiptBaseSql();
+// The rows of one receipt, before its number and unit are added.
+QString ReceiptLineBaseSql();
+QString BuildReceiptLinesSql(const QString& lineBaseSql, const QString& receiptNo, const QString& unit);
+
+// What 查询&Q opens for a range of receipt dates and no other condition; the
+// "VT" restriction keeps the operator's own receipts.
+QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDate& end, bool ownRowsOnly,
+                             const QString& operatorName);
+
+// The stock-in rows of the unit made from the receipt: while there are any
+// it stays.
+QString BuildReceiptUsedCountSql(const QString& receiptNo, const QString& unit);
+QString BuildReceiptDeleteSql(const QString& receiptNo, const QString& unit);
+// The stores of the unit's receipt: a receipt of several stores is not
+// handed back, it is stocked in one bill per store.
+QString BuildReceiptStoreCountSql(const QString& receiptNo, const QString& unit);
+
+// What the focused receipt's state word allows.
+struct ReceiptCommandStates {
+    bool stockIn = false;
+    bool handBack = false;
+    bool remove = false;
+};
+ReceiptCommandStates ReceiptCommandsByState(const QString& stateWord);
+
+// The columns the parameters and the cost-price right hide for good, in the
+// receipt list (upper) and the line grid (lower).
+QList<BillInColumnRule> ReceiptGridColumnRules(const TSysParaRecord& para, const PriceRights& rights);
+
+} // namespace purchasing
