@@ -385,9 +385,10 @@ TEST_F(InDentForm, ANewPaperSavedStartsTheNextOneUnlessAnOpenerMadeTheForm) {
     }
 }
 
-// A modify save closes the opener's form; in the '1' face the save checks
-// the paper and then says the turn into stock-in is not installed yet.
-TEST_F(InDentForm, AModifySaveClosesTheFormAndTheStockInFaceStopsAfterItsChecks) {
+// A modify save closes the opener's form; so does the '1' face's stock-in,
+// while a quantity above the remainder keeps the order in hand with the
+// focus on its cell.
+TEST_F(InDentForm, AModifySaveAndTheStockInFaceCloseTheFormOnceStored) {
     savedPaper("InDent", "DD1");
     openModal<TInDent_F>(TDBVar::OpenPurchaseOrder, "V_aIndent", "InDent_No", "DD1", 'E', [&](TInDent_F& f) {
         f.setCell(Role::In_Num, 1, "7");
@@ -399,15 +400,28 @@ TEST_F(InDentForm, AModifySaveClosesTheFormAndTheStockInFaceStopsAfterItsChecks)
     EXPECT_EQ(committedText("select In_Num from aIndent where InDent_No='DD1'"), "7");
 
     TDBVar::BillSaved = false;
-    messages.port.answer(ui::AnswerOk).answer(ui::AnswerNo);
+    messages.port
+        .answer(ui::AnswerOk)  // "入库数量不能大于剩余数量！"
+        .answer(ui::AnswerYes) // the question
+        .answer(ui::AnswerOk); // "直接入库成功！"
     openModal<TInDent_F>(TDBVar::OpenPurchaseOrderForStockIn, "V_aIndent", "InDent_No", "DD1", '1',
                          [&](TInDent_F& f) {
+                             f.setCell(Role::This_Num, 1, "8");
+                             f.CacuInDentSum();
                              f.btnOK->click();
                              EXPECT_TRUE(f.btnOK->isEnabled()) << "the order stays in hand";
+                             EXPECT_EQ(f.StringGrid1->col(), f.col(Role::This_Num));
+                             f.setCell(Role::This_Num, 1, "3");
+                             f.CacuInDentSum();
+                             f.btnOK->click();
+                             EXPECT_FALSE(f.isVisible());
                          });
-    ASSERT_EQ(messages.port.shown.size(), 2);
-    EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
-    EXPECT_FALSE(TDBVar::BillSaved);
+    ASSERT_EQ(messages.port.shown.size(), 3);
+    EXPECT_EQ(messages.port.shown[0].text, "入库数量不能大于剩余数量！");
+    EXPECT_EQ(messages.port.shown[2].text, "直接入库成功！");
+    EXPECT_TRUE(TDBVar::BillSaved);
+    EXPECT_EQ(committedText("select cast(InI_Num as integer) || Indent_State from aIndent where InDent_No='DD1'"), "3G");
+    EXPECT_EQ(committedText("select cast(In_Num as integer) || ' ' || iBillType_ID || ' ' || trim(Indent_No) from aAuditor"), "3 5 DD1");
 }
 
 // A saved line leaves the grid only when its delete succeeded; a line added

@@ -78,6 +78,39 @@ struct PaperDatabase : DocumentsDatabase {
         return bill;
     }
 
+    // A saved paper as the '1' face holds it: the remainder of each row,
+    // nothing typed to receive now.
+    purchasing::PaperBill faced(purchasing::PaperKind kind, const QString& number) {
+        purchasing::PaperBill bill = loaded(kind, number);
+        bill.EditMode = '1';
+        bill.OldPaper_No.clear();
+        for (purchasing::PaperLine& line : bill.lines)
+            line.Odd_Num = QString::number(line.In_Num.toDouble() - line.InI_Num.toDouble());
+        return bill;
+    }
+
+    // A paper's rows, one "RowNo received state" each.
+    QString received(purchasing::PaperKind kind, const QString& number) {
+        const bool order = kind == purchasing::PaperKind::Order;
+        return scalar(QString("select list(r, '; ') from (select RowNo || ' ' || cast(InI_Num as integer) || ' ' "
+                              "|| %1 as r from %2 where %3 = '%4' order by RowNo)")
+                          .arg(order ? "Indent_State" : "Receipt_State", order ? "aIndent" : "aReceipt",
+                               order ? "InDent_No" : "Receipt_No", number));
+    }
+
+    // The stock-in rows, one "bill row goods store quantity price total"
+    // each, and the supplier payables, one "bill amount date" each.
+    QString stockIns() {
+        return scalar("select list(r, '; ') from (select trim(InWare_No) || ' ' || aOrder_ID || ' ' || "
+                      "trim(Material_ID) || ' ' || StorePos_ID || ' ' || cast(In_Num as integer) || ' ' || "
+                      "cast(Unit_Price as numeric(18, 2)) || ' ' || cast(Should_Amt as numeric(18, 2)) as r "
+                      "from aAuditor order by List_No)");
+    }
+    QString payables() {
+        return scalar("select list(r, '; ') from (select trim(InListNo) || ' ' || cast(sPay_Amt as numeric(18, "
+                      "2)) || ' ' || cast(sPay_Date as date) as r from aSupplierPay order by ListNo)");
+    }
+
     // The rows of a paper, one "RowNo goods quantity total state" each.
     QString rows(const QString& table, const QString& number) {
         const QString column = table == "aIndent" ? "InDent_No" : "Receipt_No";

@@ -1,9 +1,10 @@
-// The SQL Server batches of the order and receipt saves and of the row
-// delete, each as SaveBill sends it, equal their committed golden files.
+// The SQL Server batches of the order and receipt saves, of the row delete
+// and of the direct stock-in into two stores, each as SaveBill sends it, equal their committed golden files.
 // With ZQ_UPDATE_GOLDEN set the test rewrites them instead; reviewers read
 // the diff.
 
 #include "purchasing/PaperEntry/PaperBill.h"
+#include "purchasing/PaperEntry/PaperToStockIn.h"
 
 #include "purchasing/PaperFixture.h"
 
@@ -44,6 +45,21 @@ PaperBill modifiedPaper(PaperKind kind) {
     return bill;
 }
 
+// The '1' face of DD080305001: G1 into store 1 and G2 into store 2 (rows
+// List_No 7 and 8), both received in part now.
+PaperBill facedPaper(PaperKind kind) {
+    PaperBill bill = newPaper(kind, {paperLine(1, "G1", "2"), paperLine(2, "G2", "3", "5.5")}, "36.5");
+    bill.EditMode = '1';
+    bill.lines[0].List_No = "7";
+    bill.lines[0].This_Num = "1";
+    bill.lines[0].Batch_No = "B1";
+    bill.lines[0].Valid_Date = "20100101";
+    bill.lines[1].List_No = "8";
+    bill.lines[1].This_Num = "2";
+    bill.lines[1].StorePos_ID = "2";
+    return bill;
+}
+
 std::map<QString, QString> paperGoldenTexts() {
     std::map<QString, QString> texts;
     for (const PaperKind kind : {PaperKind::Order, PaperKind::Receipt}) {
@@ -53,6 +69,9 @@ std::map<QString, QString> paperGoldenTexts() {
         PaperBill deleting = modifiedPaper(kind);
         deleting.lines[1].InI_Num = "0";
         texts[name + "-row-delete"] = sentBatch(purchasing::BuildPaperRowDeleteRequest(deleting, 2));
+        const purchasing::PaperStockInStamp stamp{QDate(2008, 3, 5), {"店员", "2008-03-06", "10"}};
+        texts[name + "-stock-in"] =
+            sentBatch(purchasing::BuildPaperStockInRequest(facedPaper(kind), {"1", "2"}, stamp));
     }
     return texts;
 }

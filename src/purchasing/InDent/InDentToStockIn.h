@@ -6,10 +6,9 @@ namespace purchasing {
 
 // A purchase order received into stock from its '1' face: bills of type 5
 // linked by Indent_No.
-inline bool InDentToStockIn(const PaperBill& order, TDBVar::BillSaveRefusal* refusal = nullptr,
-                            QStringList* numbers = nullptr) {
+inline bool InDentToStockIn(const PaperBill& order, TDBVar::BillSaveRefusal* refusal = nullptr) {
     Q_ASSERT(order.isOrder());
-    return PaperToStockIn(order, refusal, numbers);
+    return PaperToStockIn(order, refusal);
 }
 
 } // namespace purchasing

@@ -27,7 +27,9 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Tag.h"
+#include "purchasing/InDent/InDentToStockIn.h"
 #include "purchasing/InMemo/InMemoEntrySql.h"
+#include "purchasing/Receipt/ReceiptToStockIn.h"
 #include "shell/Caculator/Caculator.h"
 #include "shell/Menu/Openers.h"
 
@@ -531,9 +533,21 @@ void PaperForm::btnOKClick() {
         return;
     }
     if (stockInFace()) {
-        // The turn into stock-in bills comes with its own part.
-        reportNotInstalled();
-        btnOK->setEnabled(true);
+        bool stored = false;
+        {
+            TDBVar::ProgressRun progress;
+            TDBVar::StepProgress(10);
+            stored = isOrder() ? purchasing::InDentToStockIn(bill, &refusal)
+                               : purchasing::ReceiptToStockIn(bill, &refusal);
+        }
+        if (!stored) {
+            keepPaper(refusal);
+            return;
+        }
+        saveSucceeded();
+        TMVars::ResetStringGrid(StringGrid1);
+        TMVars::DisableEditControls(this, true, 0);
+        close();
         return;
     }
     const bool isNew = EditMode == 'A';

@@ -70,10 +70,9 @@ TDBVar::BillSaveRequest BuildPaperStockInRequest(const PaperBill& bill, const QS
                                                  const PaperStockInStamp& stamp);
 
 // The run: the checks (a quantity, none above the remainder), the question,
-// the save and "直接入库成功！". True when the bills are stored (numbers
-// gets theirs, in order); otherwise a refusal, a No or a failure has been
-// shown and refusal carries the focus of a refusal.
-bool PaperToStockIn(const PaperBill& bill, TDBVar::BillSaveRefusal* refusal = nullptr,
-                    QStringList* numbers = nullptr);
+// the save and "直接入库成功！". True when the bills are stored; otherwise
+// a refusal, a No or a failure has been shown and refusal carries the focus
+// of a refusal.
+bool PaperToStockIn(const PaperBill& bill, TDBVar::BillSaveRefusal* refusal = nullptr);
 
 } // namespace purchasing
