@@ -52,6 +52,29 @@ QString returningBlock(const QStringList& lines) {
     return "EXECUTE BLOCK RETURNS (RltNo varchar(20)) AS begin" + body + " SUSPEND; end";
 }
 
+// A bill of the save, the request's own or a further one, as one shape.
+struct Bill {
+    std::optional<QString> numberStatement;
+    QString modifyNumber;
+    std::function<QStringList(const QString& number, const QStringList& earlierNumbers)> statements;
+};
+
+QList<Bill> billsOf(const BillSaveRequest& request) {
+    Bill first{request.numberStatement, request.modifyNumber, nullptr};
+    if (request.statements)
+        first.statements = [&request](const QString& number, const QStringList&) {
+            return request.statements(number);
+        };
+    QList<Bill> bills{first};
+    for (const FurtherBill& further : request.furtherBills)
+        bills.append({further.numberStatement, {}, further.statements});
+    return bills;
+}
+
+QStringList statementsOf(const Bill& bill, const QString& number, const QStringList& earlierNumbers) {
+    return bill.statements ? bill.statements(number, earlierNumbers) : QStringList();
+}
+
 class Attempt {
   public:
     Attempt(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveResult& result)
@@ -73,56 +96,74 @@ class Attempt {
         // for each other.
         if (locked.isEmpty())
             return refused(BillSaveRefusal(BillSaveNoUnitText));
-        QString number = request_.modifyNumber;
-        if (request_.numberStatement) {
-            const QString first = returningBlock({*request_.numberStatement});
-            if (!runner_.exec(first, &number))
-                return failed(first);
-            number = number.trimmed();
+        // Each bill's number is drawn after the earlier bills are written, so
+        // the numbering counts them.
+        QStringList numbers;
+        for (const Bill& bill : billsOf(request_)) {
+            QString number = bill.modifyNumber;
+            if (bill.numberStatement) {
+                const QString first = returningBlock({*bill.numberStatement});
+                if (!runner_.exec(first, &number))
+                    return failed(first);
+                number = number.trimmed();
+            }
+            if (number.isEmpty())
+                return noNumber(bill.numberStatement.value_or(QString()), false);
+            const QStringList lines = statementsOf(bill, number, numbers);
+            numbers << number;
+            for (qsizetype start = 0; start < lines.size(); start += BillSaveBlockLines) {
+                const QString block = returningBlock(lines.mid(start, BillSaveBlockLines));
+                if (!runner_.exec(block))
+                    return failed(block);
+            }
         }
-        if (number.isEmpty())
-            return noNumber(request_.numberStatement.value_or(QString()), false);
-        const QStringList lines = request_.statements ? request_.statements(number) : QStringList();
-        for (qsizetype start = 0; start < lines.size(); start += BillSaveBlockLines) {
-            const QString block = returningBlock(lines.mid(start, BillSaveBlockLines));
-            if (!runner_.exec(block))
-                return failed(block);
-        }
-        if (const BillSaveRefusal refusal = check(number); !refusal.empty())
+        if (const BillSaveRefusal refusal = check(numbers.first()); !refusal.empty())
             return refused(refusal);
         if (!runner_.commit())
             return failed("commit");
-        result_.number = number;
+        saved(numbers);
         return Outcome::Saved;
     }
 
     Outcome sqlServer() {
         const bool checked = bool(request_.check);
         const QString batch = BillSaveBatchSql(request_, !checked);
-        QString number;
-        if (!runner_.exec(batch, &number)) {
+        QStringList numbers;
+        bool ran = false;
+        if (request_.furtherBills.isEmpty()) {
+            QString number;
+            ran = runner_.exec(batch, &number);
+            numbers << (request_.numberStatement ? number : request_.modifyNumber).trimmed();
+        } else {
+            QStringList values;
+            ran = runner_.execResults(batch, values);
+            numbers = values.value(values.size() - 1).split(';');
+        }
+        if (!ran) {
             // The batch's lock ends it with this text when the unit has no row.
             if (runner_.lastError().contains(BillSaveNoUnitText))
                 return refused(BillSaveRefusal(BillSaveNoUnitText), true);
             return failed(batch, true);
         }
-        if (!request_.numberStatement)
-            number = request_.modifyNumber;
-        number = number.trimmed();
-        if (number.isEmpty())
+        if (numbers.size() != request_.furtherBills.size() + 1 || numbers.contains(QString()))
             return noNumber(batch, checked);
         if (checked) {
-            if (const BillSaveRefusal refusal = check(number); !refusal.empty())
+            if (const BillSaveRefusal refusal = check(numbers.first()); !refusal.empty())
                 return refused(refusal, true);
             if (!runner_.exec(" commit tran "))
                 return failed(" commit tran ", true);
         }
-        result_.number = number;
+        saved(numbers);
         return Outcome::Saved;
     }
 
   private:
     static inline const QString sqlServerRollback = QStringLiteral(" if (@@trancount>0) rollback tran ");
+
+    void saved(const QStringList& numbers) {
+        result_.number = numbers.first();
+        result_.numbers = numbers;
+    }
 
     BillSaveRefusal check(const QString& number) const {
         return request_.check ? request_.check(number) : BillSaveRefusal{};
@@ -203,6 +244,38 @@ bool ConnectionBillSaveRunner::exec(const QString& sql, QString* firstValue) {
     return true;
 }
 
+bool ConnectionBillSaveRunner::execResults(const QString& sql, QStringList& firstValues) {
+    QSqlQuery query(connection_);
+    query.setForwardOnly(true);
+    if (!query.exec(sql)) {
+        fail(query.lastError());
+        return false;
+    }
+    // A failure after the first result set is told only when its result is
+    // reached.
+    do {
+        if (query.isSelect())
+            firstValues << (query.next() ? query.value(0).toString() : QString());
+        if (query.lastError().isValid()) {
+            fail(query.lastError());
+            return false;
+        }
+    } while (query.nextResult());
+    if (query.lastError().isValid()) {
+        fail(query.lastError());
+        return false;
+    }
+    return true;
+}
+
+bool BillSaveRunner::execResults(const QString& sql, QStringList& firstValues) {
+    QString value;
+    if (!exec(sql, &value))
+        return false;
+    firstValues << value;
+    return true;
+}
+
 std::chrono::milliseconds BillSaveRunner::steadyTime() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now().time_since_epoch());
@@ -232,7 +305,18 @@ QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
         batch += *request.numberStatement + " ";
     if (request.statements)
         batch += request.statements(QString()).join(' ');
-    return batch + (withCommit ? " commit tran select 0 " : QStringLiteral(" "));
+    if (request.furtherBills.isEmpty())
+        return batch + (withCommit ? " commit tran select 0 " : QStringLiteral(" "));
+    // @NewNo holds a bill's number only until the next is drawn.
+    batch += " declare @BillNos varchar(8000) select @BillNos=@NewNo ";
+    QStringList earlierNumbers{QString()};
+    for (const FurtherBill& bill : request.furtherBills) {
+        batch += " " + bill.numberStatement + " select @BillNos=@BillNos+';'+@NewNo ";
+        if (bill.statements)
+            batch += bill.statements(QString(), earlierNumbers).join(' ');
+        earlierNumbers << QString();
+    }
+    return batch + (withCommit ? " commit tran select @BillNos " : QStringLiteral(" select @BillNos "));
 }
 
 BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner) {

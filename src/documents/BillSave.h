@@ -62,7 +62,10 @@ struct BillSaveRequest {
     // the save shows the refusal after the rollback.
     std::function<BillSaveRefusal(const QString& number)> check;
     // The bills saved after this one, in order, all or none with it; the
-    // check runs once, after the last of them, given the first number.
+    // check runs once, after the last of them, given the first number. On
+    // SQL Server the first bill is then a new one, whose fragment declares
+    // @NewNo, and a further bill's builder is given an empty text for each
+    // earlier number.
     QList<FurtherBill> furtherBills;
 };
 
@@ -78,6 +81,10 @@ class BillSaveRunner {
     // Runs one statement, fetching its first row; the first value of it into
     // firstValue when given.
     virtual bool exec(const QString& sql, QString* firstValue = nullptr) = 0;
+    // Runs a SQL Server batch, giving the first value of each result set it
+    // returns, in order: a save of several bills reads their numbers from the
+    // last. By default exec's one value.
+    virtual bool execResults(const QString& sql, QStringList& firstValues);
     virtual QString lastError() const = 0;
     // The last failure was a conflict with another transaction (SQLSTATE
     // 40001: an update conflict or a deadlock victim): worth a fresh try.
@@ -96,6 +103,7 @@ class ConnectionBillSaveRunner : public BillSaveRunner {
     bool commit() override;
     void rollback() override;
     bool exec(const QString& sql, QString* firstValue = nullptr) override;
+    bool execResults(const QString& sql, QStringList& firstValues) override;
     QString lastError() const override { return error_; }
     bool lastFailureWasConflict() const override { return conflict_; }
 
@@ -153,8 +161,9 @@ bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRe
 // The texts of the save, for its tests and the golden files.
 QString BillSaveLockSql(const QString& unitId);
 // The SQL Server batch: the lock at its head (a unit without its row ends it
-// with BillSaveNoUnitText), then the number and the statements; without a
-// check it ends with its commit.
+// with BillSaveNoUnitText), then the number and the statements, and those of
+// each further bill; without a check it ends with its commit. A batch of
+// several bills closes with the select of their numbers, joined by ";".
 QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit);
 
 } // namespace TDBVar

@@ -197,6 +197,147 @@ TEST(BillSave, AModifySaveKeepsItsNumber) {
     EXPECT_EQ(db.scalar("select count(*) from aOutMemo where OutBase_No = 'XS080305009'"), "18");
 }
 
+// Three sales in one save, of 2 and then 1 of G1, G2 and G3: each bill's
+// first line draws its number, its second is built for it. The further
+// bills' builders note the earlier numbers they are given.
+BillSaveRequest threeSales(QStringList& earlierGiven) {
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = saleLine("G1", "2", "");
+    request.statements = [](const QString& number) { return QStringList{saleLine("G1", "1", number)}; };
+    for (const QString goods : {"G2", "G3"})
+        request.furtherBills.append(
+            {saleLine(goods, "2", ""),
+             [goods, &earlierGiven](const QString& number, const QStringList& earlier) {
+                 earlierGiven << earlier.join(' ');
+                 return QStringList{saleLine(goods, "1", number)};
+             }});
+    return request;
+}
+
+// Each bill, with the goods it sold.
+QString billsWritten(DocumentsDatabase& db) {
+    return db.scalar("select coalesce(list(OutBase_No || ':' || Material_ID, ' '), '-') from "
+                     "(select distinct OutBase_No, Material_ID from aOutMemo order by 1)");
+}
+
+TEST(BillSave, SeveralBillsAreNumberedInTurnAndCheckedOnceAfterTheLast) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    QStringList earlier;
+    BillSaveRequest request = threeSales(earlier);
+    QStringList checks;
+    request.check = [&](const QString& number) {
+        checks << number + " " + TMVars::QueryScalarText("select count(distinct OutBase_No) from aOutMemo");
+        return BillSaveRefusal{};
+    };
+    TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_EQ(result.number, "XS080305001");
+    EXPECT_EQ(result.numbers, QStringList({"XS080305001", "XS080305002", "XS080305003"}));
+    EXPECT_EQ(earlier, QStringList({"XS080305001", "XS080305001 XS080305002"}));
+    EXPECT_EQ(checks, QStringList{"XS080305001 3"}) << "once, seeing every bill";
+    EXPECT_EQ(billsWritten(db), "XS080305001:G1 XS080305002:G2 XS080305003:G3");
+    EXPECT_EQ(written(db), "6 9 9");
+}
+
+TEST(BillSave, AFailureOrRefusalInAnyOfSeveralBillsLeavesNoneOfThem) {
+    struct Case {
+        const char* name;
+        std::function<void(BillSaveRequest&)> spoil;
+        bool refuses;
+    };
+    const Case cases[] = {
+        {"the second bill's builder fails",
+         [](BillSaveRequest& request) {
+             request.furtherBills[0].statements = [](const QString& number, const QStringList&) {
+                 return QStringList{saleLine("G2", "1", number), saleLine("G2", "x", number)};
+             };
+         },
+         false},
+        {"the third bill's number fails",
+         [](BillSaveRequest& request) { request.furtherBills[1].numberStatement = saleLine("G3", "x", ""); },
+         false},
+        {"the check refuses", [](BillSaveRequest&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentsDatabase db;
+        fillTenGoods(db);
+        QStringList earlier;
+        BillSaveRequest request = threeSales(earlier);
+        c.spoil(request);
+        int checks = 0;
+        request.check = [&](const QString&) {
+            ++checks;
+            return c.refuses ? BillSaveRefusal{"库存不足！"} : BillSaveRefusal{};
+        };
+        db.messages.port.answer(ui::AnswerOk);
+        EXPECT_FALSE(TDBVar::SaveBill(request));
+        EXPECT_EQ(TCodeResult.crNewNo, "");
+        EXPECT_EQ(db.messages.port.shown.size(), 1);
+        EXPECT_EQ(checks, c.refuses ? 1 : 0);
+        EXPECT_EQ(billsWritten(db), "-");
+        EXPECT_EQ(written(db), "0 0 0");
+    }
+}
+
+// The shared connection, but the first block that contains conflictAt fails
+// as the loser of an update conflict, without being sent.
+class OneConflictRunner : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    explicit OneConflictRunner(QString conflictAt)
+        : ConnectionBillSaveRunner(TMVars::state().Connection), conflictAt_(std::move(conflictAt)) {}
+    bool exec(const QString& sql, QString* firstValue = nullptr) override {
+        sent << sql;
+        conflicting_ = !conflictAt_.isEmpty() && sql.contains(conflictAt_);
+        if (conflicting_) {
+            conflictAt_.clear();
+            return false;
+        }
+        return ConnectionBillSaveRunner::exec(sql, firstValue);
+    }
+    QString lastError() const override {
+        return conflicting_ ? "update conflicts with concurrent update"
+                            : ConnectionBillSaveRunner::lastError();
+    }
+    bool lastFailureWasConflict() const override {
+        return conflicting_ || ConnectionBillSaveRunner::lastFailureWasConflict();
+    }
+
+    QStringList sent;
+
+  private:
+    QString conflictAt_;
+    bool conflicting_ = false;
+};
+
+TEST(BillSave, AConflictInTheLastOfSeveralBillsRerunsThemAll) {
+    DocumentsDatabase db;
+    fillTenGoods(db);
+    QStringList earlier;
+    BillSaveRequest request = threeSales(earlier);
+    int checks = 0;
+    request.check = [&](const QString&) {
+        ++checks;
+        return BillSaveRefusal{};
+    };
+    OneConflictRunner runner(saleLine("G3", "1", "XS080305003"));
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_EQ(result.attempts, 2);
+    EXPECT_EQ(checks, 1);
+    for (const QString goods : {"G1", "G2", "G3"})
+        EXPECT_EQ(runner.sent.filter(saleLine(goods, "2", "")).size(), 2)
+            << goods.toStdString() << " numbered twice";
+    EXPECT_EQ(earlier, QStringList({"XS080305001", "XS080305001 XS080305002", "XS080305001",
+                                    "XS080305001 XS080305002"}));
+    EXPECT_EQ(result.numbers, QStringList({"XS080305001", "XS080305002", "XS080305003"}));
+    EXPECT_EQ(billsWritten(db), "XS080305001:G1 XS080305002:G2 XS080305003:G3");
+    EXPECT_EQ(written(db), "6 9 9");
+}
+
 // A SQL Server connection: records what it is sent; the batches listed in
 // conflicts fail (as deadlock victims unless told otherwise), and a batch
 // answers the number.
@@ -220,15 +361,23 @@ class RecordingRunner : public TDBVar::BillSaveRunner {
             *firstValue = "XS080305001";
         return true;
     }
+    // A batch of several bills: its first result set the first number, its
+    // last these numbers.
+    bool execResults(const QString& sql, QStringList& firstValues) override {
+        QString first;
+        if (!exec(sql, &first))
+            return false;
+        firstValues << first << billNumbers;
+        return true;
+    }
     QString lastError() const override { return error; }
     bool lastFailureWasConflict() const override { return conflict; }
+
+    QString billNumbers = "XS080305001;XS080305002;XS080305003";
 };
 
-TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
-    TempWorkstation ws;
-    SqlServerTexts texts;
-    RecordingRunner runner;
-    runner.conflicts = 1;
+// A new bill of one line on SQL Server, whose check is recorded.
+BillSaveRequest recordedSave(RecordingRunner& runner) {
     BillSaveRequest request;
     request.unitId = "U1";
     request.numberStatement = "declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo ";
@@ -239,14 +388,26 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
         runner.sent << "<check " + number + ">";
         return BillSaveRefusal{};
     };
+    return request;
+}
+
+// Its batch, up to the end of its statements.
+const QString recordedBatchHead =
+    " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
+    "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
+    "if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',16,1) "
+    "return end declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo  "
+    "insert into T values(@NewNo) ";
+
+TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
+    TempWorkstation ws;
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.conflicts = 1;
+    BillSaveRequest request = recordedSave(runner);
     EXPECT_TRUE(TDBVar::SaveBill(request, runner));
     EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
-    const QString batch =
-        " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
-        "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
-        "if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',16,1) "
-        "return end declare @NewNo varchar(11) select @NewNo='XS080305001' select @NewNo  "
-        "insert into T values(@NewNo) ";
+    const QString batch = recordedBatchHead;
     EXPECT_EQ(runner.sent, QStringList({batch, " if (@@trancount>0) rollback tran ", batch,
                                         "<check XS080305001>", " commit tran "}));
 
@@ -280,6 +441,49 @@ TEST(BillSave, OnSqlServerTheLockOpensTheBatchAndTheCheckRunsBeforeTheCommit) {
     ASSERT_EQ(messages.port.shown.size(), 2);
     EXPECT_EQ(messages.port.shown[1].kind + " " + messages.port.shown[1].text,
               "Warning 单位信息不存在，不能保存！");
+}
+
+// Each later bill draws into the first one's @NewNo; the numbers are kept
+// as they are drawn and selected last.
+TEST(BillSave, OnSqlServerSeveralBillsAreOneBatchThatSelectsTheirNumbersLast) {
+    TempWorkstation ws;
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.conflicts = 1;
+    BillSaveRequest request = recordedSave(runner);
+    for (int bill = 1; bill <= 2; ++bill)
+        request.furtherBills.append(
+            {"select @NewNo=@NewNo+1", [](const QString& number, const QStringList& earlier) {
+                 return QStringList{"insert into T" + QString::number(earlier.size()) + " values(@NewNo" +
+                                    number + earlier.join("") + ")"};
+             }});
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.number, "XS080305001");
+    EXPECT_EQ(result.numbers, QStringList({"XS080305001", "XS080305002", "XS080305003"}));
+    const QString batch =
+        recordedBatchHead +
+        "declare @BillNos varchar(8000) select @BillNos=@NewNo  "
+        "select @NewNo=@NewNo+1 select @BillNos=@BillNos+';'+@NewNo insert into T1 values(@NewNo) "
+        "select @NewNo=@NewNo+1 select @BillNos=@BillNos+';'+@NewNo insert into T2 values(@NewNo) "
+        "select @BillNos ";
+    EXPECT_EQ(runner.sent, QStringList({batch, " if (@@trancount>0) rollback tran ", batch,
+                                        "<check XS080305001>", " commit tran "}));
+
+    // Without a check the batch commits before its closing select.
+    runner.sent.clear();
+    request.check = nullptr;
+    EXPECT_TRUE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(TCodeResult.crNewNo, "XS080305001");
+    ASSERT_EQ(runner.sent.size(), 1);
+    EXPECT_TRUE(runner.sent[0].endsWith("insert into T2 values(@NewNo) commit tran select @BillNos "));
+
+    // A bill without its number fails the save.
+    runner.sent.clear();
+    runner.billNumbers = "XS080305001;XS080305002";
+    const TDBVar::BillSaveResult short_ = TDBVar::RunBillSave(request, runner);
+    EXPECT_FALSE(short_.saved);
+    EXPECT_TRUE(short_.error.contains("返回单据号为空"));
 }
 
 // A Firebird connection with no database: the unit's lock and the bill's

@@ -64,6 +64,21 @@ QString outboundBatch(const std::optional<QString>& line) {
                      line.value_or("failed"));
 }
 
+// Three stock-in bills in one save: the first numbered as a bill alone is,
+// each later one counting on over the bills before it.
+QString threeStockIns() {
+    const QStringList line{"update aAuditor set Audit_State='I' where ComUnit_ID='U1' and InWare_No=@NewNo"};
+    TDBVar::BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = TDBVar::NextInWareNoSql("U1", true, goldenDate);
+    request.statements = [line](const QString&) { return line; };
+    for (int bill = 2; bill <= 3; ++bill)
+        request.furtherBills.append(
+            {TDBVar::NextInWareNoSql("U1", false, goldenDate, TDBVar::NumberFragment::Continued),
+             [line](const QString&, const QStringList&) { return line; }});
+    return TDBVar::BillSaveBatchSql(request, true) + "\n";
+}
+
 std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     std::map<QString, QString> texts;
     TCompanyInfor.OutBasePre = "XS";
@@ -82,6 +97,7 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
 
     texts["numbering-outbound"] = saveBatch(TDBVar::NextOutBaseNoSql(goldenDate));
     texts["numbering-stock-in"] = saveBatch(TDBVar::NextInWareNoSql("U1", true, goldenDate));
+    texts["save-three-stock-ins"] = threeStockIns();
     texts["numbering-stock-in-both"] =
         saveBatch(TDBVar::NextOutBaseNoSql(goldenDate) + TDBVar::NextLinkedInWareNoSql("U2", goldenDate));
     texts["numbering-contract"] = saveBatch(TDBVar::NextPactNoSql(goldenDate));

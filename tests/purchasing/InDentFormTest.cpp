@@ -420,8 +420,13 @@ TEST_F(InDentForm, AModifySaveAndTheStockInFaceCloseTheFormOnceStored) {
     EXPECT_EQ(messages.port.shown[0].text, "入库数量不能大于剩余数量！");
     EXPECT_EQ(messages.port.shown[2].text, "直接入库成功！");
     EXPECT_TRUE(TDBVar::BillSaved);
-    EXPECT_EQ(committedText("select cast(InI_Num as integer) || Indent_State from aIndent where InDent_No='DD1'"), "3G");
-    EXPECT_EQ(committedText("select cast(In_Num as integer) || ' ' || iBillType_ID || ' ' || trim(Indent_No) from aAuditor"), "3 5 DD1");
+    EXPECT_EQ(
+        committedText("select cast(InI_Num as integer) || Indent_State from aIndent where InDent_No='DD1'"),
+        "3G");
+    EXPECT_EQ(
+        committedText(
+            "select cast(In_Num as integer) || ' ' || iBillType_ID || ' ' || trim(Indent_No) from aAuditor"),
+        "3 5 DD1");
 }
 
 // A saved line leaves the grid only when its delete succeeded; a line added
@@ -506,10 +511,15 @@ TEST_F(InDentForm, Shots) {
     messages.port.answer(ui::AnswerNo).answer(ui::AnswerNo);
     openModal<TReceipt_F>(TDBVar::OpenSupplierReceipt, "V_aReceipt", "Receipt_No", "HZ1", 'E',
                           [&](TReceipt_F& f) { shoot(f, "receipt-order-panel.png"); });
+    savedPaper("InDent", "DD1", 2, "4");
+    database.exec(
+        "update aIndent set RowNo=2, Material_ID='01010002', In_Num=10, Unit_Price=8 where List_No=2");
     openModal<TInDent_F>(TDBVar::OpenPurchaseOrderForStockIn, "V_aIndent", "InDent_No", "DD1", '1',
                          [&](TInDent_F& f) {
                              f.setCell(Role::This_Num, 1, "5");
                              f.setCell(Role::Batch_No, 1, "20060120");
+                             f.setCell(Role::This_Num, 2, "3");
+                             f.setCell(Role::Batch_No, 2, "20060118");
                              f.CacuInDentSum();
                              shoot(f, "order-stock-in-face.png");
                          });

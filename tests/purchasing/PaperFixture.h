@@ -92,10 +92,11 @@ struct PaperDatabase : DocumentsDatabase {
     // A paper's rows, one "RowNo received state" each.
     QString received(purchasing::PaperKind kind, const QString& number) {
         const bool order = kind == purchasing::PaperKind::Order;
-        return scalar(QString("select list(r, '; ') from (select RowNo || ' ' || cast(InI_Num as integer) || ' ' "
-                              "|| %1 as r from %2 where %3 = '%4' order by RowNo)")
-                          .arg(order ? "Indent_State" : "Receipt_State", order ? "aIndent" : "aReceipt",
-                               order ? "InDent_No" : "Receipt_No", number));
+        return scalar(
+            QString("select list(r, '; ') from (select RowNo || ' ' || cast(InI_Num as integer) || ' ' "
+                    "|| %1 as r from %2 where %3 = '%4' order by RowNo)")
+                .arg(order ? "Indent_State" : "Receipt_State", order ? "aIndent" : "aReceipt",
+                     order ? "InDent_No" : "Receipt_No", number));
     }
 
     // The stock-in rows, one "bill row goods store quantity price total"
@@ -107,8 +108,9 @@ struct PaperDatabase : DocumentsDatabase {
                       "from aAuditor order by List_No)");
     }
     QString payables() {
-        return scalar("select list(r, '; ') from (select trim(InListNo) || ' ' || cast(sPay_Amt as numeric(18, "
-                      "2)) || ' ' || cast(sPay_Date as date) as r from aSupplierPay order by ListNo)");
+        return scalar(
+            "select list(r, '; ') from (select trim(InListNo) || ' ' || cast(sPay_Amt as numeric(18, "
+            "2)) || ' ' || cast(sPay_Date as date) as r from aSupplierPay order by ListNo)");
     }
 
     // The rows of a paper, one "RowNo goods quantity total state" each.

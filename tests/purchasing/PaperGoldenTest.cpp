@@ -45,11 +45,12 @@ PaperBill modifiedPaper(PaperKind kind) {
     return bill;
 }
 
-// The '1' face of DD080305001: G1 into store 1 and G2 into store 2 (rows
-// List_No 7 and 8), both received in part now.
+// The '1' face of DD080305001 of March 1st: G1 into store 1 and G2 into
+// store 2 (rows List_No 7 and 8), both received in part now.
 PaperBill facedPaper(PaperKind kind) {
     PaperBill bill = newPaper(kind, {paperLine(1, "G1", "2"), paperLine(2, "G2", "3", "5.5")}, "36.5");
     bill.EditMode = '1';
+    bill.Paper_Date = QDate(2008, 3, 1);
     bill.lines[0].List_No = "7";
     bill.lines[0].This_Num = "1";
     bill.lines[0].Batch_No = "B1";

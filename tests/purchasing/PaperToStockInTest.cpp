@@ -117,7 +117,8 @@ TEST(PaperToStockIn, EachStoreWithAQuantityBecomesOneBillOrNothingIsStored) {
          untouched},
         {"a row received into by another bill since the paper was loaded is refused inside the save",
          [](PaperDatabase& db, PaperBill& b) {
-             db.exec(QString("update %1 set InI_Num = 3 where RowNo = 3").arg(b.isOrder() ? "aIndent" : "aReceipt"));
+             db.exec(QString("update %1 set InI_Num = 3 where RowNo = 3")
+                         .arg(b.isOrder() ? "aIndent" : "aReceipt"));
              b.lines[0].This_Num = "1";
              b.lines[2].This_Num = "2";
          },
@@ -169,15 +170,16 @@ TEST(PaperToStockIn, TheRowsCarryThePapersLinkAndFifteenDaysOnFirebird) {
         bill.lines[0].Create_Date = "2008-01-01";
         messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
         ASSERT_TRUE(purchasing::PaperToStockIn(bill));
-        EXPECT_EQ(db.scalar("select iBillType_ID || ' ' || AmtMode_ID || ' ' || Audit_State || ' [' || "
-                            "trim(coalesce(Indent_No, '')) || '] [' || trim(coalesce(Receipt_No, '')) || '] ' || "
-                            "cast(In_Date as date) || ' ' || sPay_EndDays || ' ' || cast(ShouldPay_Date as date) "
-                            "|| ' ' || trim(Input_Man) || ' ' || trim(In_Name) || ' ' || trim(Supplier_Com) || ' ' "
-                            "|| trim(Batch_No) || ' ' || trim(Valid_Date) || ' ' || cast(Create_Date as date) || "
-                            "' ' || cast(UnitPrice_Tax as numeric(18, 2)) from aAuditor"),
-                  kind == PaperKind::Order
-                      ? "5 5 I [DD080305001] [] 2008-03-05 15 2008-03-20 op 张三 S1 B1 20100101 2008-01-01 11.30"
-                      : "6 5 I [] [DD080300001] 2008-03-05 15 2008-03-20 op 张三 S1 B1 20100101 2008-01-01 11.30");
+        EXPECT_EQ(
+            db.scalar("select iBillType_ID || ' ' || AmtMode_ID || ' ' || Audit_State || ' [' || "
+                      "trim(coalesce(Indent_No, '')) || '] [' || trim(coalesce(Receipt_No, '')) || '] ' || "
+                      "cast(In_Date as date) || ' ' || sPay_EndDays || ' ' || cast(ShouldPay_Date as date) "
+                      "|| ' ' || trim(Input_Man) || ' ' || trim(In_Name) || ' ' || trim(Supplier_Com) || ' ' "
+                      "|| trim(Batch_No) || ' ' || trim(Valid_Date) || ' ' || cast(Create_Date as date) || "
+                      "' ' || cast(UnitPrice_Tax as numeric(18, 2)) from aAuditor"),
+            kind == PaperKind::Order
+                ? "5 5 I [DD080305001] [] 2008-03-05 15 2008-03-20 op 张三 S1 B1 20100101 2008-01-01 11.30"
+                : "6 5 I [] [DD080300001] 2008-03-05 15 2008-03-20 op 张三 S1 B1 20100101 2008-01-01 11.30");
     }
 }
 
@@ -189,8 +191,9 @@ TEST(PaperToStockIn, AReceivedQuantityRaisesTheRowItWasTypedOn) {
         SCOPED_TRACE(kind == PaperKind::Order ? "order" : "receipt");
         PaperDatabase db;
         ScriptedMessagesScope messages;
-        PaperBill bill = facedPaper(
-            db, kind, {paperLine(1, "G1", "4", "10.125"), paperLine(2, "G2", "5", "10"), paperLine(3, "G2", "5", "10.00")});
+        PaperBill bill = facedPaper(db, kind,
+                                    {paperLine(1, "G1", "4", "10.125"), paperLine(2, "G2", "5", "10"),
+                                     paperLine(3, "G2", "5", "10.00")});
         // The opener shows prices in the money format.
         bill.lines[0].Unit_Price = "10.13";
         bill.lines[0].This_Num = "4";
@@ -231,9 +234,8 @@ TEST(PaperToStockInConcurrency, TheSameRemainderIsReceivedOnce) {
         PaperBill bill = facedPaper(db, kind, {paperLine(1, "G1", "5")});
         bill.lines[0].This_Num = "5";
         const QStringList stores = purchasing::PaperStores(bill);
-        OtherWorkstation other(db.database.path(),
-                               purchasing::BuildPaperStockInRequest(bill, stores,
-                                                                    purchasing::CurrentPaperStockInStamp()));
+        OtherWorkstation other(db.database.path(), purchasing::BuildPaperStockInRequest(
+                                                       bill, stores, purchasing::CurrentPaperStockInStamp()));
         other.lockHeld.acquire();
         messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
         TDBVar::BillSaveRefusal refusal;

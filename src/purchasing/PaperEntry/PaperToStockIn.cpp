@@ -108,7 +108,8 @@ QStringList billStatements(const PaperBill& bill, const PaperStockInBill& store,
         sql << BuildPaperStockInRowSql(bill, store.lines[i], number, stamp);
     for (const PaperLine& line : store.lines)
         sql << BuildPaperReceivedSql(bill, line);
-    return sql << BuildPaperStockInStateSql(bill) << BuildPaperStockInTotalSql(bill, number, store.amount, stamp);
+    return sql << BuildPaperStockInStateSql(bill)
+               << BuildPaperStockInTotalSql(bill, number, store.amount, stamp);
 }
 
 TDBVar::BillSaveRefusal refusalAt(const PaperLine& line) {
@@ -123,9 +124,9 @@ TDBVar::BillSaveRefusal receivedBeyond(const PaperBill& bill, const QList<PaperS
     for (const PaperStockInBill& store : bills)
         for (const PaperLine& line : store.lines)
             listNos << q(line.List_No.trimmed());
-    const QString over = TMVars::QueryScalarText(
-        "select min(List_No) from " + names(bill).table + " where InI_Num>In_Num+0.000001" + paperRows(bill) +
-        " and List_No in (" + listNos.join(',') + ")");
+    const QString over = TMVars::QueryScalarText("select min(List_No) from " + names(bill).table +
+                                                 " where InI_Num>In_Num+0.000001" + paperRows(bill) +
+                                                 " and List_No in (" + listNos.join(',') + ")");
     if (over.trimmed().isEmpty())
         return {};
     for (const PaperStockInBill& store : bills)
@@ -151,8 +152,8 @@ bool refusedBeforeSave(const PaperBill& bill, TDBVar::BillSaveRefusal* refusal) 
         }
     const QString word = names(bill).word;
     return TMVars::AskYesNo("确实要将" + word + " " + paperNo(bill) + " 入库吗？" + "\r\n" + "提示：将按" +
-                            (bill.isOrder() ? QStringLiteral("订单") : word) + "中仓库的个数生成多张入库单！") !=
-           ui::AnswerYes;
+                            (bill.isOrder() ? QStringLiteral("订单") : word) +
+                            "中仓库的个数生成多张入库单！") != ui::AnswerYes;
 }
 
 } // namespace
@@ -200,9 +201,9 @@ QString BuildPaperStockInRowSql(const PaperBill& bill, const PaperLine& line, co
 }
 
 QString BuildPaperReceivedSql(const PaperBill& bill, const PaperLine& line) {
-    return " update " + names(bill).table +
-           " set InI_Num=InI_Num+" + TZwVar::QuantityLiteral(receivedNow(line)) +
-           " where List_No=" + q(line.List_No.trimmed()) + paperRows(bill) + TSQLLang.StmtSeparator;
+    return " update " + names(bill).table + " set InI_Num=InI_Num+" +
+           TZwVar::QuantityLiteral(receivedNow(line)) + " where List_No=" + q(line.List_No.trimmed()) +
+           paperRows(bill) + TSQLLang.StmtSeparator;
 }
 
 QString BuildPaperStockInStateSql(const PaperBill& bill) {
@@ -222,13 +223,15 @@ QString BuildPaperStockInStateSql(const PaperBill& bill) {
 
 QString BuildPayableSql(const PaperBill& bill, const QString& amount, const PaperStockInStamp& stamp) {
     const QString unit = q(bill.ComUnit_ID);
-    const QString payables = " from aSupplierPay where PayType_ID=1 and ComUnit_ID=" + unit + " and InListNo=@NewNo";
+    const QString payables =
+        " from aSupplierPay where PayType_ID=1 and ComUnit_ID=" + unit + " and InListNo=@NewNo";
     return "if (select count(*) from aSupplierPay where ComUnit_ID=" + unit +
            " and InListNo=@NewNo)<>0 begin  if (select count(*)" + payables +
            ")>1  begin update aSupplierPay set sPay_Amt=0 where PayType_ID=1 and ComUnit_ID=" + unit +
            " and InListNo=@NewNo end  update aSupplierPay set sPay_Amt=" + q(amount) +
-           " where PayType_ID=1 and ComUnit_ID=" + unit + " and InListNo=@NewNo and ListNo=(select min(ListNo)" +
-           payables + ") update aSupplierPay set Supplier_Com=" + q(bill.SupplierCom_ID) +
+           " where PayType_ID=1 and ComUnit_ID=" + unit +
+           " and InListNo=@NewNo and ListNo=(select min(ListNo)" + payables +
+           ") update aSupplierPay set Supplier_Com=" + q(bill.SupplierCom_ID) +
            " where PayType_ID=1 and ComUnit_ID=" + unit +
            " and InListNo=@NewNo  end else begin   select @List_No2=max(ListNo)+1 from aSupplierPay where "
            "ComUnit_ID=" +
@@ -244,11 +247,13 @@ QString BuildPayableSql(const PaperBill& bill, const QString& amount, const Pape
 QString BuildPaperStockInTotalSql(const PaperBill& bill, const QString& number, const QString& amount,
                                   const PaperStockInStamp& stamp) {
     if (IsFirebird())
-        return " EXECUTE PROCEDURE P_AAUDITOR_SUM(" + q(bill.ComUnit_ID) + "," + q(dateText(stamp.workingDate)) +
-               "," + q(number) + "," + q(bill.SupplierCom_ID) + "," + q(bill.Handle_Man) + "," + q(amount) +
-               ",0," + q(stamp.row.operatorName) + ", " + q(stamp.row.serverDate) + "); ";
-    return " update aAuditor set Should_Amt=" + q(amount) + " where InWare_No=@NewNo and ComUnit_ID=" +
-           q(bill.ComUnit_ID) + " and aOrder_ID=1 " + BuildPayableSql(bill, amount, stamp);
+        return " EXECUTE PROCEDURE P_AAUDITOR_SUM(" + q(bill.ComUnit_ID) + "," +
+               q(dateText(stamp.workingDate)) + "," + q(number) + "," + q(bill.SupplierCom_ID) + "," +
+               q(bill.Handle_Man) + "," + q(amount) + ",0," + q(stamp.row.operatorName) + ", " +
+               q(stamp.row.serverDate) + "); ";
+    return " update aAuditor set Should_Amt=" + q(amount) +
+           " where InWare_No=@NewNo and ComUnit_ID=" + q(bill.ComUnit_ID) + " and aOrder_ID=1 " +
+           BuildPayableSql(bill, amount, stamp);
 }
 
 TDBVar::BillSaveRequest BuildPaperStockInRequest(const PaperBill& bill, const QStringList& stores,
