@@ -41,7 +41,6 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -194,35 +193,11 @@ bool stockInRun() {
     if (first < 0)
         return false;
     std::printf("warm-up: a 100-line order into %d stores %.0f ms\n", runStores, first);
-    std::vector<double> measured;
-    std::vector<double> plain;
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        const PaperBill mine = orderToReceive();
-        const billbench::Blocks theirs = runBlocks(orderToReceive());
-        double m = 0;
-        double p = 0;
-        if (round % 2 == 0) {
-            m = received(mine);
-            p = billbench::send(theirs, true);
-        } else {
-            p = billbench::send(theirs, true);
-            m = received(mine);
-        }
-        if (m < 0 || p < 0)
-            return false;
-        measured.push_back(m);
-        plain.push_back(p);
-        ratios.push_back(m / p);
-    }
-    const double ratio = viewbench::median(ratios);
-    std::printf("  %-34s run %8.2f ms   bare %8.2f ms   median ratio %5.2f  aim 1.5  %s\n    rounds' ratios:",
-                "100-line order into 5 stores", viewbench::median(measured), viewbench::median(plain), ratio,
-                ratio <= 1.5 ? "met" : "MISSED");
-    for (const double r : ratios)
-        std::printf(" %.2f", r);
-    std::printf("\n");
-    return true;
+    return viewbench::medianOfRounds("100-line order into 5 stores", "run", rounds, 1.5, [](int) {
+        return viewbench::Round{
+            [mine = orderToReceive()] { return received(mine); },
+            [theirs = runBlocks(orderToReceive())] { return billbench::send(theirs, true); }};
+    });
 }
 
 } // namespace

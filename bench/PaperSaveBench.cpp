@@ -22,7 +22,6 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
-#include <vector>
 
 namespace {
 
@@ -70,40 +69,15 @@ double saved(const PaperBill& bill) {
 }
 
 // Rounds of the save against the blocks of another paper sent bare, the
-// side going first taking turns.
+// side going first and the paper made first taking turns.
 bool inTurns(const char* what, const std::function<PaperBill()>& prepare, double aim) {
-    std::vector<double> measured;
-    std::vector<double> plain;
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
+    return viewbench::medianOfRounds(what, "save", rounds, aim, [&](int round) {
         const PaperBill first = prepare();
         const PaperBill second = prepare();
         const bool swapPapers = (round / 2) % 2 == 1;
-        const PaperBill& mine = swapPapers ? second : first;
-        const PaperBill& theirs = swapPapers ? first : second;
-        double m = 0;
-        double p = 0;
-        if (round % 2 == 0) {
-            m = saved(mine);
-            p = bare(theirs);
-        } else {
-            p = bare(theirs);
-            m = saved(mine);
-        }
-        if (m < 0 || p < 0)
-            return false;
-        measured.push_back(m);
-        plain.push_back(p);
-        ratios.push_back(m / p);
-    }
-    const double ratio = viewbench::median(ratios);
-    std::printf(
-        "%-40s save %8.2f ms   bare %8.2f ms   median ratio %5.2f  aim %.1f  %s\n    rounds' ratios:", what,
-        viewbench::median(measured), viewbench::median(plain), ratio, aim, ratio <= aim ? "met" : "MISSED");
-    for (const double r : ratios)
-        std::printf(" %.2f", r);
-    std::printf("\n");
-    return true;
+        return viewbench::Round{[mine = swapPapers ? second : first] { return saved(mine); },
+                                [theirs = swapPapers ? first : second] { return bare(theirs); }};
+    });
 }
 
 } // namespace
