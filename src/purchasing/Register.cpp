@@ -2,6 +2,8 @@
 
 #include "core/ports/Bindings.h"
 #include "purchasing/InDent/InDent.h"
+#include "purchasing/InDentMemoQry/InDentMemoQry.h"
+#include "purchasing/InDentQry/InDentQry.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "purchasing/InMemo/OpeningStockSupplier.h"
 #include "purchasing/QryAuditor/QryAuditor.h"
@@ -28,6 +30,16 @@ void registerPurchasing() {
     for (const char* name : {"Receipt_F", "TReceipt_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TReceipt_F>(instance); });
+    }
+    // The order query and its line query: the menu's windows, and the
+    // pickers and openers by class name.
+    for (const char* name : {"InDentQry_F", "TInDentQry_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInDentQry_F>(instance); });
+    }
+    for (const char* name : {"InDentMemoQry_F", "TInDentMemoQry_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TInDentMemoQry_F>(instance); });
     }
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
     // A new bill query at every opening, for the kind letter set before it.

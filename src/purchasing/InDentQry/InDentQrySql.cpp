@@ -1,6 +1,7 @@
 #include "purchasing/InDentQry/InDentQrySql.h"
 
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "maint/Conditions/QueryConditions.h"
 #include "platform/db/SqlText.h"
@@ -60,6 +61,22 @@ QString BuildInDentUseCountSql(const QString& indentNo, const QString& unit) {
 QString BuildInDentDeleteSql(const QString& indentNo, const QString& unit) {
     return " delete from aIndent where InDent_No =" + db::quote(indentNo) +
            " and ComUnit_ID=" + db::quote(unit) + " ";
+}
+
+TDBVar::BillSaveRequest BuildInDentDeleteRequest(const QString& indentNo, const QString& unit) {
+    TDBVar::BillSaveRequest request;
+    request.unitId = unit;
+    // The save's number is the order's own: nothing is numbered.
+    request.modifyNumber = indentNo;
+    request.statements = [indentNo, unit](const QString&) {
+        return QStringList{BuildInDentDeleteSql(indentNo, unit)};
+    };
+    request.check = [indentNo, unit](const QString&) {
+        if (TMVars::QueryScalarText(BuildInDentUseCountSql(indentNo, unit)) == QLatin1String("0"))
+            return TDBVar::BillSaveRefusal{};
+        return TDBVar::BillSaveRefusal(indentUsedText);
+    };
+    return request;
 }
 
 InDentCommandStates InDentCommandsByState(const QString& stateWord, bool hasLines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/BillSave.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 
 #include <QDate>
@@ -29,6 +30,10 @@ QString InDentPrintBaseSql();
 // A stock-in row of the unit that carries the order's number keeps the order.
 QString BuildInDentUseCountSql(const QString& indentNo, const QString& unit);
 QString BuildInDentDeleteSql(const QString& indentNo, const QString& unit);
+inline const QString indentUsedText = QStringLiteral("此采购订单已被入库表使用，不能删除！");
+// The delete under the unit's lock: a stock-in another workstation saved
+// from the order since the window asked is seen inside, and nothing goes.
+TDBVar::BillSaveRequest BuildInDentDeleteRequest(const QString& indentNo, const QString& unit);
 
 // The order states.
 inline const QString indentStateOpen = QStringLiteral("未入库");

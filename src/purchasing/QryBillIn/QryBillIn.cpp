@@ -29,6 +29,7 @@
 #include "purchasing/InboundDelete/InboundDelete.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
+#include "purchasing/Shared/QueryGrids.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
 
@@ -157,56 +158,6 @@ purchasing::PriceRights operatorPriceRights() {
     return {TsOperator.P1, TsOperator.P2, TsOperator.P3};
 }
 
-grid::DataGridColumn* columnOf(grid::DataGrid& grid, const QString& field) {
-    const int at = grid.columnOfField(field);
-    return at < 0 ? nullptr : &grid.column(at);
-}
-
-void setFooter(grid::DataGrid& grid, const char* field, grid::SummaryKind kind, const QString& format = {}) {
-    if (grid::DataGridColumn* column = columnOf(grid, QLatin1String(field))) {
-        column->footerKind = kind;
-        column->footerFormat = format;
-    }
-}
-
-// The dataset's current row is the record the grid focuses: the openers read
-// the current row.
-void moveToFocused(db::Dataset& rows, const grid::DataGrid& grid) {
-    const int record = qMax(grid.focusedRecord(), 0);
-    rows.first();
-    for (int i = 0; i < record && !rows.eof(); ++i)
-        rows.next();
-}
-
-// The focused record, the first on a group heading; -1 without rows.
-int focusedRecordOf(const db::Dataset& rows, const grid::DataGrid& grid) {
-    if (!rows.isOpen() || rows.recordCount() == 0)
-        return -1;
-    const int record = grid.focusedRecord();
-    return record < 0 || record >= rows.recordCount() ? 0 : record;
-}
-
-QString focusedText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field) {
-    const int record = focusedRecordOf(rows, grid);
-    return record < 0 ? QString() : text::trim(rows.textAt(record, rows.fieldIndex(field)));
-}
-
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
-    auto* item = new QAction(caption, menu);
-    item->setObjectName(QLatin1String(name));
-    item->setShortcut(shortcut);
-    item->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    menu->addAction(item);
-    return item;
-}
-
-QMenu* addSubMenu(QMenu* menu, const char* name, const QString& caption) {
-    auto* sub = menu->addMenu(caption);
-    sub->setObjectName(QLatin1String(name));
-    sub->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Item"));
-    return sub;
-}
-
 } // namespace
 
 TQryBillIn_F::TQryBillIn_F(const QString& instanceName)
@@ -236,16 +187,18 @@ void TQryBillIn_F::buildCommands() {
 
     // The bill list's own items come before the frame's block.
     auto* own = new QMenu(this);
-    NAudit = addItem(own, "NAudit", QStringLiteral("审核"), QKeySequence(Qt::Key_F10));
-    NBrowse = addItem(own, "NBrowse", QStringLiteral("浏览入库单"), QKeySequence(Qt::Key_F5));
-    NModify = addItem(own, "NModify", QStringLiteral("修改入库单"), QKeySequence(Qt::Key_F2));
-    NSpecial = addItem(own, "NSpecial", QStringLiteral("修改特殊项"));
-    NLink = addSubMenu(own, "NLink", QStringLiteral("关联"));
-    NSupplier = addItem(NLink, "NSupplier", QStringLiteral("供应商详情..."), QKeySequence(Qt::Key_F3));
-    NViewAllBill = addItem(own, "NViewAllBill", QStringLiteral("显示所有单据"));
+    NAudit = purchasing::AddMenuItem(own, "NAudit", QStringLiteral("审核"), QKeySequence(Qt::Key_F10));
+    NBrowse = purchasing::AddMenuItem(own, "NBrowse", QStringLiteral("浏览入库单"), QKeySequence(Qt::Key_F5));
+    NModify = purchasing::AddMenuItem(own, "NModify", QStringLiteral("修改入库单"), QKeySequence(Qt::Key_F2));
+    NSpecial = purchasing::AddMenuItem(own, "NSpecial", QStringLiteral("修改特殊项"));
+    NLink = purchasing::AddSubMenu(own, "NLink", QStringLiteral("关联"));
+    NSupplier = purchasing::AddMenuItem(NLink, "NSupplier", QStringLiteral("供应商详情..."),
+                                        QKeySequence(Qt::Key_F3));
+    NViewAllBill = purchasing::AddMenuItem(own, "NViewAllBill", QStringLiteral("显示所有单据"));
     NViewAllBill->setCheckable(true);
-    NPrintLabels = addItem(own, "NPrintLabels", QStringLiteral("打印价签"));
-    NHidePrice = addItem(own, "NHidePrice", QStringLiteral("隐含价格"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    NPrintLabels = purchasing::AddMenuItem(own, "NPrintLabels", QStringLiteral("打印价签"));
+    NHidePrice = purchasing::AddMenuItem(own, "NHidePrice", QStringLiteral("隐含价格"),
+                                         QKeySequence(Qt::CTRL | Qt::Key_D));
     NHidePrice->setCheckable(true);
     QList<QAction*> items = own->actions();
     const QList<QAction*> block = pmdxGrid->actions();
@@ -258,7 +211,7 @@ void TQryBillIn_F::buildCommands() {
     dxDBGrid1->addAction(NSupplier);
     pmdxGrid->insertSeparator(first);
     pmdxGrid->addSeparator();
-    NDelBill = addItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
+    NDelBill = purchasing::AddMenuItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
     // Ctrl+D works anywhere in the window.
     addAction(NHidePrice);
     for (QAction* item : {NAudit, NBrowse, NModify, NSpecial, NPrintLabels})
@@ -268,7 +221,7 @@ void TQryBillIn_F::buildCommands() {
 
     PopupMenu_Act = new QMenu(this);
     PopupMenu_Act->setObjectName(QStringLiteral("PopupMenu_Act"));
-    NChangePrice = addItem(PopupMenu_Act, "NChangePrice", QStringLiteral("调价..."));
+    NChangePrice = purchasing::AddMenuItem(PopupMenu_Act, "NChangePrice", QStringLiteral("调价..."));
 
     const auto on = [this](QObject* sender, void (TQryBillIn_F::*handler)()) {
         const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
@@ -295,51 +248,43 @@ void TQryBillIn_F::buildCommands() {
 }
 
 void TQryBillIn_F::buildLineGrid() {
-    // The two grids share the space below the panel, split by the user.
-    auto* column = static_cast<QVBoxLayout*>(layout());
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->setObjectName(QStringLiteral("SplitterVertical"));
-    column->removeWidget(dxDBGrid1);
-    column->removeWidget(dxDBGrid2);
-    splitter->addWidget(dxDBGrid1);
-    splitter->addWidget(dxDBGrid2);
-    splitter->setChildrenCollapsible(false);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 1);
-    dxDBGrid2->setMinimumHeight(50);
-    column->addWidget(splitter, 1);
+    purchasing::SplitListAndLines(*this);
 
     for (const auto& [field, caption] : lineColumns())
         dxDBGrid2->addColumn(field, caption);
     for (const char* hidden : {"List_No", "InWare_No"})
-        columnOf(*dxDBGrid2, QLatin1String(hidden))->visible = false;
-    setFooter(*dxDBGrid2, "Material_ID", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
+        purchasing::ColumnOf(*dxDBGrid2, QLatin1String(hidden))->visible = false;
+    purchasing::SetColumnFooter(*dxDBGrid2, "Material_ID", grid::SummaryKind::Count,
+                                QStringLiteral("记录数 0"));
     for (const char* sum : {"In_Num", "In_Amt", "Remain_Num", "Remain_Amt", "Out_Num", "InTax_Amt"})
-        setFooter(*dxDBGrid2, sum, grid::SummaryKind::Sum);
+        purchasing::SetColumnFooter(*dxDBGrid2, sum, grid::SummaryKind::Sum);
     dxDBGrid2->setFooterVisible(true);
-    dxDBGrid2->sortBy(columnOf(*dxDBGrid2, QStringLiteral("aOrder_ID"))->name, Qt::AscendingOrder);
+    dxDBGrid2->sortBy(purchasing::ColumnOf(*dxDBGrid2, QStringLiteral("aOrder_ID"))->name,
+                      Qt::AscendingOrder);
     dxDBGrid2->setDataset(&QV_aAuditorMemo);
     dxDBGrid2->setToolTip(QStringLiteral("点击右键可弹出菜单"));
 
     pmdxGrid2 = new QMenu(dxDBGrid2);
     pmdxGrid2->setObjectName(QStringLiteral("pmdxGrid2"));
-    NInvoiceNum = addItem(pmdxGrid2, "NInvoiceNum", QStringLiteral("按行采购开票"),
-                          QKeySequence(Qt::CTRL | Qt::Key_F12));
-    NLinkLine = addSubMenu(pmdxGrid2, "NLinkLine", QStringLiteral("关联"));
-    NLinkOut =
-        addItem(NLinkLine, "NLinkOut", QStringLiteral("出库信息"), QKeySequence(Qt::CTRL | Qt::Key_F2));
-    NStockNum = addItem(pmdxGrid2, "NStockNum", QStringLiteral("库存数量"), QKeySequence(Qt::Key_F3));
-    NGoodsInfo = addItem(pmdxGrid2, "NGoodsInfo", TSysPara.GoodsWord + QStringLiteral("字典"));
-    NHistory = addSubMenu(pmdxGrid2, "NHistory", QStringLiteral("历史"));
-    NInOutHis = addItem(NHistory, "NInOutHis", QStringLiteral("出/入库历史"));
-    NInHis = addItem(NHistory, "NInHis", QStringLiteral("入库历史"));
-    NOutHis = addItem(NHistory, "NOutHis", QStringLiteral("出库历史"));
-    NPrintOneLabel = addItem(pmdxGrid2, "NPrintOneLabel", QStringLiteral("打印单个价签"));
+    NInvoiceNum = purchasing::AddMenuItem(pmdxGrid2, "NInvoiceNum", QStringLiteral("按行采购开票"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_F12));
+    NLinkLine = purchasing::AddSubMenu(pmdxGrid2, "NLinkLine", QStringLiteral("关联"));
+    NLinkOut = purchasing::AddMenuItem(NLinkLine, "NLinkOut", QStringLiteral("出库信息"),
+                                       QKeySequence(Qt::CTRL | Qt::Key_F2));
+    NStockNum =
+        purchasing::AddMenuItem(pmdxGrid2, "NStockNum", QStringLiteral("库存数量"), QKeySequence(Qt::Key_F3));
+    NGoodsInfo =
+        purchasing::AddMenuItem(pmdxGrid2, "NGoodsInfo", TSysPara.GoodsWord + QStringLiteral("字典"));
+    NHistory = purchasing::AddSubMenu(pmdxGrid2, "NHistory", QStringLiteral("历史"));
+    NInOutHis = purchasing::AddMenuItem(NHistory, "NInOutHis", QStringLiteral("出/入库历史"));
+    NInHis = purchasing::AddMenuItem(NHistory, "NInHis", QStringLiteral("入库历史"));
+    NOutHis = purchasing::AddMenuItem(NHistory, "NOutHis", QStringLiteral("出库历史"));
+    NPrintOneLabel = purchasing::AddMenuItem(pmdxGrid2, "NPrintOneLabel", QStringLiteral("打印单个价签"));
     pmdxGrid2->addSeparator();
-    NViewAllField2 = addItem(pmdxGrid2, "NViewAllField2", QStringLiteral("显示所有列"));
-    N_EXCEL2 = addItem(pmdxGrid2, "N_EXCEL2", QStringLiteral("存成 EXCEL 文件"));
+    NViewAllField2 = purchasing::AddMenuItem(pmdxGrid2, "NViewAllField2", QStringLiteral("显示所有列"));
+    N_EXCEL2 = purchasing::AddMenuItem(pmdxGrid2, "N_EXCEL2", QStringLiteral("存成 EXCEL 文件"));
     pmdxGrid2->addSeparator();
-    NDelRow = addItem(pmdxGrid2, "NDelRow", QStringLiteral("删除当前行"));
+    NDelRow = purchasing::AddMenuItem(pmdxGrid2, "NDelRow", QStringLiteral("删除当前行"));
     for (QAction* item : {NInvoiceNum, NLinkOut, NStockNum})
         dxDBGrid2->addAction(item);
     dxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -370,10 +315,11 @@ void TQryBillIn_F::designBillGrid() {
         if (at >= 0 && at != i)
             dxDBGrid1->moveColumn(at, i);
     }
-    columnOf(*dxDBGrid1, QStringLiteral("HeadOutBase_No"))->visible = false;
-    setFooter(*dxDBGrid1, "InWare_No", grid::SummaryKind::Count, QStringLiteral("记录数 0"));
+    purchasing::ColumnOf(*dxDBGrid1, QStringLiteral("HeadOutBase_No"))->visible = false;
+    purchasing::SetColumnFooter(*dxDBGrid1, "InWare_No", grid::SummaryKind::Count,
+                                QStringLiteral("记录数 0"));
     for (const char* sum : {"Should_Amt", "Real_Amt", "Owe_Amt"})
-        setFooter(*dxDBGrid1, sum, grid::SummaryKind::Sum);
+        purchasing::SetColumnFooter(*dxDBGrid1, sum, grid::SummaryKind::Sum);
     dxDBGrid1->setGroupSummary({{"Invoice_No", grid::SummaryKind::Count, QStringLiteral("记录数 0")},
                                 {"Should_Amt", grid::SummaryKind::Sum, {}},
                                 {"Real_Amt", grid::SummaryKind::Sum, {}},
@@ -381,7 +327,8 @@ void TQryBillIn_F::designBillGrid() {
     dxDBGrid1->setGroupPanelVisible(true);
     dxDBGrid1->setFooterVisible(true);
     dxDBGrid1->rowSelect = true;
-    dxDBGrid1->sortBy(columnOf(*dxDBGrid1, QStringLiteral("InWare_No"))->name, Qt::AscendingOrder);
+    dxDBGrid1->sortBy(purchasing::ColumnOf(*dxDBGrid1, QStringLiteral("InWare_No"))->name,
+                      Qt::AscendingOrder);
     dxDBGrid1->columnsChanged();
     dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单 双击可修改选中的记录"));
     // The lines follow the bill the user moves to.
@@ -415,7 +362,7 @@ void TQryBillIn_F::SetGridColumns() {
     for (const purchasing::BillInColumnRule& rule :
          purchasing::BillInGridColumnRules(TSysPara, operatorPriceRights())) {
         grid::DataGrid& grid = rule.lower ? *dxDBGrid2 : *dxDBGrid1;
-        if (grid::DataGridColumn* column = columnOf(grid, rule.field))
+        if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, rule.field))
             TMVars::SetColumnShown(grid, column->name, rule.shown);
     }
 }
@@ -438,15 +385,15 @@ bool TQryBillIn_F::linesHaveRows() const {
 }
 
 QString TQryBillIn_F::billText(const QString& field) const {
-    return focusedText(QSearch, *dxDBGrid1, field);
+    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
 }
 
 QString TQryBillIn_F::lineText(const QString& field) const {
-    return focusedText(QV_aAuditorMemo, *dxDBGrid2, field);
+    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
 }
 
 db::Dataset& TQryBillIn_F::focusedBill() {
-    moveToFocused(QSearch, *dxDBGrid1);
+    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
     return QSearch;
 }
 
@@ -593,44 +540,30 @@ void TQryBillIn_F::NSupplierClick() {
 }
 
 void TQryBillIn_F::NGoodsInfoClick() {
-    if (!linesHaveRows())
-        return;
-    const QString goods = lineText(QStringLiteral("Material_ID"));
-    TDBVar::EditGoodsRecord(QLatin1Char('E'), purchasing::BuildGoodsRecordWhere(goods),
-                            purchasing::GoodsRecordKind(goods));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Record);
 }
 
 void TQryBillIn_F::NStockNumClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsStockOnHand(lineText(QStringLiteral("Material_ID")),
-                                 lineText(QStringLiteral("Material_Name")) +
-                                     lineText(QStringLiteral("Material_Pattern")));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Stock);
 }
 
 void TQryBillIn_F::NInOutHisClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowItemInOutHistory(lineText(QStringLiteral("Material_ID")),
-                                 lineText(QStringLiteral("Material_Name")), QString());
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::InOutHistory);
 }
 
 void TQryBillIn_F::NInHisClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsStockInHistory(lineText(QStringLiteral("Material_ID")),
-                                    lineText(QStringLiteral("Material_Name")), QString());
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::InHistory);
 }
 
 void TQryBillIn_F::NOutHisClick() {
+    goodsCommand(purchasing::GoodsCommand::OutHistory);
+}
+
+void TQryBillIn_F::goodsCommand(purchasing::GoodsCommand command) {
     if (!linesHaveRows())
         return;
-    TDBVar::ShowGoodsStockOutHistory(lineText(QStringLiteral("Material_ID")),
-                                     lineText(QStringLiteral("Material_Name")), QString());
+    purchasing::RunGoodsCommand(
+        command, [this](const QString& field) { return lineText(field); }, QString());
     TDBVar::SetFunctionCaption(windowTitle());
 }
 
@@ -649,7 +582,7 @@ void TQryBillIn_F::NInvoiceNumClick() {
     const QString listNo = lineText(QStringLiteral("List_No"));
     // The price as stored, not as the grid shows it.
     const QString unitPrice =
-        db::displayText(QV_aAuditorMemo.valueAt(focusedRecordOf(QV_aAuditorMemo, *dxDBGrid2),
+        db::displayText(QV_aAuditorMemo.valueAt(purchasing::FocusedRecordOf(QV_aAuditorMemo, *dxDBGrid2),
                                                 QV_aAuditorMemo.fieldIndex(QStringLiteral("Unit_Price"))));
     TDBVar::BillSaved = false;
     TDBVar::OpenPurchaseInvoiceEntry({QStringLiteral("按行采购开票"), lineText(QStringLiteral("Material_ID")),
@@ -682,7 +615,7 @@ void TQryBillIn_F::setDateCaptions(bool returns) {
         if (item > 0)
             eField->setItemText(item, label);
         QSearch.setDisplayLabel(field, label);
-        if (grid::DataGridColumn* column = columnOf(*dxDBGrid1, field))
+        if (grid::DataGridColumn* column = purchasing::ColumnOf(*dxDBGrid1, field))
             column->caption = label;
     }
     dxDBGrid1->columnsChanged();
@@ -699,7 +632,7 @@ void TQryBillIn_F::NHidePriceClick() {
     const bool hide = NHidePrice->isChecked();
     for (const purchasing::PriceColumn& price : purchasing::BillInPriceColumns(operatorPriceRights())) {
         grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
-        if (grid::DataGridColumn* column = columnOf(grid, price.field))
+        if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, price.field))
             column->visible = !hide && price.allowed && !column->systemHidden();
     }
     dxDBGrid1->columnsChanged();

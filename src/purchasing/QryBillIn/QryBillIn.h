@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/QueryWindow/QueryWindow.h"
+#include "purchasing/Shared/QueryGrids.h"
 
 class QAction;
 class QMenu;
@@ -93,6 +94,7 @@ class TQryBillIn_F : public QueryWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void goodsCommand(purchasing::GoodsCommand command);
     void buildCommands();
     void buildLineGrid();
     void designBillGrid();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/grid/DataGrid.h"
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+class QueryWindow;
+
+namespace db {
+class Dataset;
+}
+
+// What the purchasing query windows with a bill list and its lines do alike
+// on their grids and menus.
+namespace purchasing {
+
+// The column of a field; null when the grid has none.
+grid::DataGridColumn* ColumnOf(grid::DataGrid& grid, const QString& field);
+void SetColumnFooter(grid::DataGrid& grid, const char* field, grid::SummaryKind kind,
+                     const QString& format = {});
+
+// The dataset's current row is the record the grid focuses: the openers read
+// the current row.
+void MoveToFocusedRecord(db::Dataset& rows, const grid::DataGrid& grid);
+// The focused record, the first on a group heading; -1 without rows.
+int FocusedRecordOf(const db::Dataset& rows, const grid::DataGrid& grid);
+// The focused record's value, trimmed; empty without rows.
+QString FocusedRecordText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field);
+
+// A named item at the end of the menu; its shortcut acts while the widget
+// it is added to has the focus.
+QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
+                     const QKeySequence& shortcut = {});
+// A named submenu; its item is named name + "Item".
+QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption);
+
+// The list above, the lines below, split by the user; the lines at least 50
+// high.
+void SplitListAndLines(QueryWindow& window);
+
+// The goods commands of a line: the stock on hand, the goods record, and the
+// purchase, stock-in/out, stock-in and stock-out histories (of one store, or
+// of every store for an empty one).
+enum class GoodsCommand { Stock, Record, OrderHistory, InOutHistory, InHistory, OutHistory };
+void RunGoodsCommand(GoodsCommand command, const std::function<QString(const QString& field)>& lineText,
+                     const QString& store);
+
+} // namespace purchasing

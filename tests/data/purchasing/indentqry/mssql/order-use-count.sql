@@ -1,0 +1,1 @@
+select count(*) from aAuditor where InDent_No='DD''1' and ComUnit_ID='U1' 
