@@ -193,11 +193,26 @@ bool stockInRun() {
     if (first < 0)
         return false;
     std::printf("warm-up: a 100-line order into %d stores %.0f ms\n", runStores, first);
-    return viewbench::medianOfRounds("100-line order into 5 stores", "run", rounds, 1.5, [](int) {
-        return viewbench::Round{
-            [mine = orderToReceive()] { return received(mine); },
-            [theirs = runBlocks(orderToReceive())] { return billbench::send(theirs, true); }};
+    if (!viewbench::medianOfRounds("100-line order into 5 stores", "run", rounds, 1.5, [](int) {
+            return viewbench::Round{
+                [mine = orderToReceive()] { return received(mine); },
+                [theirs = runBlocks(orderToReceive())] { return billbench::send(theirs, true); }};
+        }))
+        return false;
+    // What the run does besides the blocks, the best of three.
+    const PaperBill bill = orderToReceive();
+    QStringList stores;
+    TDBVar::BillSaveRequest request;
+    const double read = viewbench::bestOfThree([&] { stores = purchasing::PaperStores(bill); });
+    const double built = viewbench::bestOfThree([&] {
+        request = purchasing::BuildPaperStockInRequest(bill, stores, purchasing::CurrentPaperStockInStamp());
     });
+    const double checked = viewbench::bestOfThree([&] { request.check(QString()); });
+    std::printf(
+        "    besides the blocks: the stores read %.2f ms, the statements built %.2f ms, the check %.2f "
+        "ms\n",
+        read, built, checked);
+    return true;
 }
 
 } // namespace
