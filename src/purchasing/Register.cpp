@@ -9,6 +9,7 @@
 #include "purchasing/QryAuditor/QryAuditor.h"
 #include "purchasing/QryBillIn/QryBillIn.h"
 #include "purchasing/Receipt/Receipt.h"
+#include "purchasing/ReceiptQry/ReceiptQry.h"
 #include "purchasing/SplitNum/SplitNum.h"
 
 void registerPurchasing() {
@@ -40,6 +41,12 @@ void registerPurchasing() {
     for (const char* name : {"InDentMemoQry_F", "TInDentMemoQry_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TInDentMemoQry_F>(instance); });
+    }
+    // The menu's receipt query, and the stock-in form's picker under the
+    // class name.
+    for (const char* name : {"ReceiptQry_F", "TReceiptQry_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TReceiptQry_F>(instance); });
     }
     bindings().forms.add({"TSplitNum_F"}, [] { return std::make_unique<TSplitNum_F>(); });
     // A new bill query at every opening, for the kind letter set before it.

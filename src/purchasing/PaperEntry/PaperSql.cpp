@@ -44,10 +44,12 @@ QString orderLink(const PaperBill& bill) {
     return bill.isOrder() ? QString() : bill.InDent_No.trimmed();
 }
 
+// total: the first row's total as an expression (a quoted text, or a
+// subquery that keeps the stored one).
 QString stateSql(const PaperTable& t, const QString& unitId, const QString& number, const QString& total) {
     if (IsFirebird())
         return " EXECUTE PROCEDURE " + t.stateProcedure + "('E'," + pq(unitId) + ", " + pq(number) + ", " +
-               pq(total) + "); ";
+               total + "); ";
     const QString cond = " and ComUnit_ID=" + pq(unitId) + " and " + t.number + "=" + pq(number) + " ";
     const QString set = "  update " + t.table + " set " + t.state + "=";
     return " if not exists (select * from aAuditor where 1=1 " + cond + ")" + set + "'N' where 1=1" + cond +
@@ -55,7 +57,7 @@ QString stateSql(const PaperTable& t, const QString& unitId, const QString& numb
            "'G' where 1=1" + cond + " else if exists (select * from " + t.table + " where InI_Num>In_Num" +
            cond + ")" + set + "'L' where 1=1" + cond + " else" + set + "'E' where 1=1" + cond +
            " if (select sum(InI_Num) from " + t.table + " where 1=1 " + cond + ")=0" + set + "'N' where 1=1" +
-           cond + " update " + t.table + " set Should_Amt=" + pq(total) + " where RowNo=1 " + cond;
+           cond + " update " + t.table + " set Should_Amt=" + total + " where RowNo=1 " + cond;
 }
 
 } // namespace
@@ -148,13 +150,13 @@ QString BuildPaperRowDeleteSql(const PaperBill& bill, const QString& listNo) {
 
 QString BuildInDentStateSql(const QString& unitId, const QString& number, const QString& total) {
     PaperBill order;
-    return stateSql(paperTable(order), unitId, number, total);
+    return stateSql(paperTable(order), unitId, number, pq(total));
 }
 
 QString BuildReceiptStateSql(const QString& unitId, const QString& number, const QString& total) {
     PaperBill receipt;
     receipt.Kind = PaperKind::Receipt;
-    return stateSql(paperTable(receipt), unitId, number, total);
+    return stateSql(paperTable(receipt), unitId, number, pq(total));
 }
 
 QString BuildPaperStateSql(const PaperBill& bill, const QString& number, const QString& total) {
@@ -165,6 +167,13 @@ QString BuildPaperStateSql(const PaperBill& bill, const QString& number, const Q
 QString MarkOrderAnsweredSql(const QString& unitId, const QString& orderNo) {
     return " update aIndent set Indent_State='R' where 1=1 and ComUnit_ID=" + pq(unitId) +
            " and Indent_No=" + pq(orderNo) + " " + TSQLLang.StmtSeparator;
+}
+
+QString BuildFreedOrderStateSql(const QString& unitId, const QString& orderNo) {
+    PaperBill order;
+    const QString total = "(select Should_Amt from aIndent where RowNo=1 and ComUnit_ID=" + pq(unitId) +
+                          " and InDent_No=" + pq(orderNo) + ")";
+    return stateSql(paperTable(order), unitId, orderNo, total);
 }
 
 } // namespace purchasing

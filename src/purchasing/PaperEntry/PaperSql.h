@@ -50,5 +50,8 @@ QString BuildReceiptStateSql(const QString& unitId, const QString& number, const
 QString BuildPaperStateSql(const PaperBill& bill, const QString& number, const QString& total);
 // The order a receipt answers marked 'R' ("已回执").
 QString MarkOrderAnsweredSql(const QString& unitId, const QString& orderNo);
+// An order no receipt answers any more: its state again as after an edit
+// of the order, its total kept.
+QString BuildFreedOrderStateSql(const QString& unitId, const QString& orderNo);
 
 } // namespace purchasing

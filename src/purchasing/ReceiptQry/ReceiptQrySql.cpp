@@ -1,9 +1,12 @@
 #include "purchasing/ReceiptQry/ReceiptQrySql.h"
 
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "maint/Conditions/QueryConditions.h"
 #include "platform/db/SqlText.h"
+#include "purchasing/PaperEntry/PaperSql.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
 
 namespace purchasing {
@@ -12,6 +15,12 @@ namespace {
 
 bool receiptSwitch(const QString& value) {
     return value == QLatin1String("Y");
+}
+
+// The unit's other receipts that answer the order.
+QString otherAnswersSql(const QString& receiptNo, const QString& orderNo, const QString& unit) {
+    return "select * from aReceipt where ComUnit_ID=" + db::quote(unit) +
+           " and InDent_No=" + db::quote(orderNo) + " and Receipt_No<>" + db::quote(receiptNo) + " ";
 }
 
 } // namespace
@@ -56,6 +65,38 @@ QString BuildReceiptUsedCountSql(const QString& receiptNo, const QString& unit) 
 QString BuildReceiptDeleteSql(const QString& receiptNo, const QString& unit) {
     return " delete from aReceipt where Receipt_No =" + db::quote(receiptNo.trimmed()) +
            " and ComUnit_ID=" + db::quote(unit) + " ";
+}
+
+TDBVar::BillSaveRequest BuildReceiptDeleteRequest(const QString& receiptNo, const QString& orderNo,
+                                                  const QString& unit) {
+    const QString receipt = receiptNo.trimmed();
+    const QString order = orderNo.trimmed();
+    TDBVar::BillSaveRequest request;
+    request.unitId = unit;
+    // A delete draws no number: the save passes the receipt's own, which
+    // its statements name.
+    request.modifyNumber = receipt;
+    // Firebird reads the other answers here, under the lock; a SQL Server
+    // batch asks itself.
+    request.statements = [receipt, order, unit](const QString&) {
+        QStringList sql{BuildReceiptDeleteSql(receipt, unit)};
+        if (order.isEmpty())
+            return sql;
+        const QString others = otherAnswersSql(receipt, order, unit);
+        if (!IsFirebird())
+            sql << " if not exists (" + others + ") begin " + BuildFreedOrderStateSql(unit, order) + " end ";
+        else if (TMVars::QueryScalarText("select count(*) from (" + others + ") answers") == "0")
+            sql << BuildFreedOrderStateSql(unit, order);
+        return sql;
+    };
+    // The question was asked outside the lock: a stock-in saved since then
+    // keeps the receipt. A count that could not be read proves nothing.
+    request.check = [receipt, unit](const QString&) {
+        if (TMVars::QueryScalarText(BuildReceiptUsedCountSql(receipt, unit)) == "0")
+            return TDBVar::BillSaveRefusal{};
+        return TDBVar::BillSaveRefusal(receiptUsedText);
+    };
+    return request;
 }
 
 QString BuildReceiptStoreCountSql(const QString& receiptNo, const QString& unit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/BillSave.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
 
 #include <QDate>
@@ -28,6 +29,15 @@ QString BuildReceiptRangeSql(const QString& unit, const QDate& begin, const QDat
 // it stays.
 QString BuildReceiptUsedCountSql(const QString& receiptNo, const QString& unit);
 QString BuildReceiptDeleteSql(const QString& receiptNo, const QString& unit);
+// The delete of a receipt, the order it answered (its order link, written
+// with it and kept by every modify) and the unit, under the unit's lock,
+// drawing no number: refused when a stock-in row of the unit names the receipt
+// by then. An order that no other receipt of the unit answers is open again:
+// its state as after an edit of the order.
+TDBVar::BillSaveRequest BuildReceiptDeleteRequest(const QString& receiptNo, const QString& orderNo,
+                                                  const QString& unit);
+inline const QString receiptUsedText = QStringLiteral("此回执单已被入库表使用，不能删除！");
+
 // The stores of the unit's receipt: a receipt of several stores is not
 // handed back, it is stocked in one bill per store.
 QString BuildReceiptStoreCountSql(const QString& receiptNo, const QString& unit);
