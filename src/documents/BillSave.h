@@ -65,7 +65,8 @@ struct BillSaveRequest {
     // check runs once, after the last of them, given the first number. On
     // SQL Server the first bill is then a new one, whose fragment declares
     // @NewNo, and a further bill's builder is given an empty text for each
-    // earlier number.
+    // earlier number: it declares none of the variables the earlier bills'
+    // statements declared, as a batch declares each name once.
     QList<FurtherBill> furtherBills;
 };
 

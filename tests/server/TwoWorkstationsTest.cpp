@@ -264,6 +264,31 @@ TEST(TwoWorkstations, TheLastUnitIsSoldOnce) {
     }
 }
 
+// Two workstations receive the same remaining 5 of an order straight into
+// stock at once: the first stores its bill; the second, which read the same
+// remainder, is refused once it has the unit's lock and stores nothing.
+TEST(TwoWorkstations, TheSameRemainderOfAnOrderIsReceivedOnce) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
+    db.exec(
+        "insert into aIndent (ComUnit_ID, List_No, InDent_No, RowNo, Material_ID, In_Num, InI_Num, "
+        "Unit_Price, Tax_Rate, Should_Amt, Indent_State, StorePos_ID, SupplierCom_ID, InDent_Date) values "
+        "('U1', 1, 'DD1', 1, 'G1', 5, 0, 10, 0, 50, 'N', 1, 'S1', '2024-06-01')");
+    Workstation first(db.newWorkstation(), "receive", {"DD1", "hold"});
+    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
+    Workstation second(db.newWorkstation(), "receive", {"DD1"});
+    EXPECT_TRUE(othersWaitForTheLock(db, second)) << second.output().toStdString();
+    first.tell("go");
+    EXPECT_TRUE(first.waitFor("received ")) << first.output().toStdString();
+    EXPECT_TRUE(second.waitFor("box 入库数量不能大于剩余数量！")) << second.output().toStdString();
+    EXPECT_TRUE(second.waitFor("not received")) << second.output().toStdString();
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_EQ(db.scalar("select count(*) from aAuditor"), "1");
+    EXPECT_EQ(db.scalar("select cast(InI_Num as integer) || Indent_State from aIndent"), "5E");
+}
+
 // The losing save of the last unit tells its user once the unit's lock is
 // released: while its box stays open the other workstation's next save of
 // the unit goes through.

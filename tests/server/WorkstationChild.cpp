@@ -15,9 +15,11 @@
 #include "core/startup/DataModule.h"
 #include "documents/BillSave.h"
 #include "documents/Lookups.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/MessagePort.h"
+#include "purchasing/PaperEntry/PaperToStockIn.h"
 #include "shell/Main/Main.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
@@ -191,6 +193,52 @@ void session(const QStringList& arguments) {
     say(QString("session ended %1").arg(runSession()));
 }
 
+// Receives what is left of every row of order U1/<number> straight into
+// stock, as its '1' face would with "本次入库" set to the remainder read now.
+// With "hold" it keeps its transaction open inside the save's check until
+// the test's word.
+void receive(const QStringList& arguments) {
+    // The dates the login fixes.
+    TMVars::SetLoginDate(QDate(2024, 6, 1));
+    TMVars::state().ServerDateText = "2024-06-01";
+    purchasing::PaperBill order;
+    order.ComUnit_ID = "U1";
+    order.EditMode = '1';
+    order.Paper_No = arguments.value(0);
+    order.Paper_Date = QDate(2024, 6, 1);
+    order.SupplierCom_ID = "S1";
+    order.Handle_Man = "张三";
+    db::Dataset rows;
+    TMVars::OpenQuery(rows,
+                      "select List_No, Material_ID, StorePos_ID, Unit_Price, In_Num - InI_Num as Odd_Num "
+                      "from aIndent where ComUnit_ID = 'U1' and InDent_No = " +
+                          db::quote(order.Paper_No) + " order by RowNo");
+    for (rows.first(); !rows.eof(); rows.next()) {
+        purchasing::PaperLine line;
+        line.row = int(order.lines.size()) + 1;
+        line.List_No = rows.text("List_No").trimmed();
+        line.Material_ID = rows.text("Material_ID").trimmed();
+        line.Material_Name = line.Material_ID;
+        line.StorePos_ID = rows.text("StorePos_ID").trimmed();
+        line.Unit_Price = rows.text("Unit_Price");
+        line.Tax_Rate = "0";
+        line.Odd_Num = line.This_Num = rows.text("Odd_Num");
+        order.lines << line;
+    }
+    TDBVar::BillSaveRequest request = purchasing::BuildPaperStockInRequest(
+        order, purchasing::PaperStores(order), purchasing::CurrentPaperStockInStamp());
+    const auto check = request.check;
+    const bool hold = arguments.contains("hold");
+    request.check = [&](const QString& number) {
+        if (hold) {
+            say("holding");
+            hear();
+        }
+        return check(number);
+    };
+    say(TDBVar::SaveBill(request) ? "received " + TCodeResult.crNewNo : "not received");
+}
+
 // Runs a statement at each word of the test.
 void writeOnWord() {
     say("ready");
@@ -223,6 +271,8 @@ TEST(Workstation, Child) {
             saveBills(arguments);
         else if (mode == "sell")
             sell(arguments, messages);
+        else if (mode == "receive")
+            receive(arguments);
         else if (mode == "write")
             writeOnWord();
         else if (mode == "session")
