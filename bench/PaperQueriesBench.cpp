@@ -16,8 +16,9 @@
 //    blocks the run sends for another such order, sent bare in one
 //    transaction without the lock and the check. The sides take turns going
 //    first; the figure is the median of the rounds' ratios.
-// Then the plans of the statements. The windows are made by class name, as
-// the openers make them.
+// Then what the run does besides its blocks (the stores read, the
+// statements built, the check), timed apart, and the plans of the
+// statements. The windows are made by class name, as the openers make them.
 
 #include "BillBlocks.h"
 #include "PaperFill.h"
