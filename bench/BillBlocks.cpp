@@ -14,8 +14,11 @@ namespace billbench {
 
 namespace {
 
-// The number a recorded save pretends to draw.
-const QString dryNumber = QStringLiteral("DRY00000001");
+// The numbers a recorded save pretends to draw, all of one length, so
+// that none is found inside another.
+QString dryNumber(qsizetype drawn) {
+    return "DRY" + QString::number(drawn + 1).rightJustified(8, '0');
+}
 
 // Records the blocks a save would send, and sends none.
 class DryRunner final : public TDBVar::BillSaveRunner {
@@ -25,15 +28,23 @@ class DryRunner final : public TDBVar::BillSaveRunner {
     bool commit() override { return true; }
     void rollback() override {}
     bool exec(const QString& sql, QString* firstValue) override {
-        if (sql != lockSql_)
-            sent << sql;
-        if (firstValue)
-            *firstValue = dryNumber;
+        if (sql == lockSql_) {
+            if (firstValue)
+                *firstValue = QStringLiteral("1");
+            return true;
+        }
+        // Only a number's block asks for its value.
+        if (firstValue) {
+            *firstValue = dryNumber(numberBlocks.size());
+            numberBlocks << sent.size();
+        }
+        sent << sql;
         return true;
     }
     QString lastError() const override { return {}; }
     bool lastFailureWasConflict() const override { return false; }
     QStringList sent;
+    QList<qsizetype> numberBlocks;
 
   private:
     QString lockSql_;
@@ -44,7 +55,7 @@ class DryRunner final : public TDBVar::BillSaveRunner {
 Blocks blocksOf(const TDBVar::BillSaveRequest& request, const QString& unitId) {
     DryRunner runner(unitId);
     TDBVar::RunBillSave(request, runner);
-    return {runner.sent, request.numberStatement.has_value()};
+    return {runner.sent, runner.numberBlocks};
 }
 
 double send(const Blocks& blocks, bool commit,
@@ -53,21 +64,22 @@ double send(const Blocks& blocks, bool commit,
     QElapsedTimer timer;
     timer.start();
     connection.transaction();
-    QString number;
+    QStringList numbers;
     for (qsizetype i = 0; i < blocks.sql.size(); ++i) {
         QElapsedTimer blockTimer;
         blockTimer.start();
         QSqlQuery query(connection);
         query.setForwardOnly(true);
-        const QString sql =
-            blocks.drawsNumber && i > 0 ? QString(blocks.sql[i]).replace(dryNumber, number) : blocks.sql[i];
+        QString sql = blocks.sql[i];
+        for (qsizetype drawn = 0; drawn < numbers.size(); ++drawn)
+            sql.replace(dryNumber(drawn), numbers[drawn]);
         if (!query.exec(sql) || (query.isSelect() && !query.next() && query.lastError().isValid())) {
             std::fprintf(stderr, "bare block failed: %s\n", qPrintable(query.lastError().text()));
             connection.rollback();
             return -1;
         }
-        if (i == 0 && blocks.drawsNumber)
-            number = query.value(0).toString().trimmed();
+        if (blocks.numberBlocks.contains(i))
+            numbers << query.value(0).toString().trimmed();
         query.finish();
         if (eachBlock)
             eachBlock(sql, viewbench::msSince(blockTimer));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,15 +16,16 @@ namespace billbench {
 
 struct Blocks {
     QStringList sql;
-    // A new bill's number is drawn by the first block.
-    bool drawsNumber = false;
+    // The blocks that draw a bill's number, in order: a new bill's first
+    // block, and one for each further bill of a save of several.
+    QList<qsizetype> numberBlocks;
 };
 
 // What the save of the request sends, as blocks; none is sent.
 Blocks blocksOf(const TDBVar::BillSaveRequest& request, const QString& unitId);
 
 // The blocks sent bare in one transaction, committed or rolled back: the
-// number the first block draws goes into the others. eachBlock, when given,
+// numbers the blocks draw go into the blocks after them. eachBlock, when given,
 // is told every block's time. -1 when a block failed.
 double send(const Blocks& blocks, bool commit,
             const std::function<void(const QString& sql, double ms)>& eachBlock = {});

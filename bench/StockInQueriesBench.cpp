@@ -16,7 +16,7 @@
 // made by class name, as the openers make them.
 
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
+#include "WindowSearch.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
@@ -33,8 +33,6 @@
 #include "purchasing/Register.h"
 #include "shell/Menu/MainMenu.h"
 
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -140,32 +138,6 @@ class Ports final : public ui::MessagePort, public ui::FileDialogPort {
     QString existingFolder(const QString&) override { return {}; }
 };
 
-template <class Form> std::unique_ptr<Form> make(const char* name) {
-    std::unique_ptr<ui::Form> made = bindings().forms.create(QString::fromLatin1(name));
-    auto* form = qobject_cast<Form*>(made.get());
-    if (!form) {
-        std::fprintf(stderr, "%s is not registered\n", name);
-        return {};
-    }
-    made.release();
-    form->resize(1366, 768);
-    form->show();
-    return std::unique_ptr<Form>(form);
-}
-
-// The window's search over the month, as the user runs it, until its grids
-// have painted.
-void search(QueryWindow& form) {
-    form.NCAllClick();
-    form.cbDate->setChecked(true);
-    form.eBeginDate->setDate(monthBegin);
-    form.eEndDate->setDate(monthEnd);
-    form.bAppendClick();
-    form.dxDBGrid1->repaint();
-    if (form.dxDBGrid2)
-        form.dxDBGrid2->repaint();
-}
-
 QString oneBillSql(const TQryBillIn_F& form) {
     return purchasing::BuildBillInLinesSql(form.LineBaseSql, form.billText("InWare_No"), unit);
 }
@@ -174,7 +146,7 @@ QString oneBillSql(const TQryBillIn_F& form) {
 QStringList statements;
 
 bool billQuery() {
-    std::unique_ptr<TQryBillIn_F> window = make<TQryBillIn_F>("TQryBillIn_F");
+    std::unique_ptr<TQryBillIn_F> window = viewbench::madeWindow<TQryBillIn_F>("TQryBillIn_F");
     if (!window)
         return false;
     TQryBillIn_F& form = *window;
@@ -182,7 +154,7 @@ bool billQuery() {
     int bareRows = 0;
     const auto [shown, bare] = viewbench::bestOfThreeInTurns(
         [&] {
-            search(form);
+            viewbench::searchDates(form, monthBegin, monthEnd);
             rows = form.dxDBGrid1->rowCount() + form.dxDBGrid2->rowCount();
         },
         [&] { bareRows = viewbench::readAll(form.QSearch.sql()) + viewbench::readAll(oneBillSql(form)); });
@@ -202,7 +174,7 @@ bool billQuery() {
 }
 
 bool lineQuery() {
-    std::unique_ptr<QueryWindow> window = make<QueryWindow>("TQryAuditor_F");
+    std::unique_ptr<QueryWindow> window = viewbench::madeWindow<QueryWindow>("TQryAuditor_F");
     if (!window)
         return false;
     QueryWindow& form = *window;
@@ -210,7 +182,7 @@ bool lineQuery() {
     int bareRows = 0;
     const auto [shown, bare] = viewbench::bestOfThreeInTurns(
         [&] {
-            search(form);
+            viewbench::searchDates(form, monthBegin, monthEnd);
             rows = form.dxDBGrid1->rowCount();
         },
         [&] { bareRows = viewbench::readAll(form.QSearch.sql()); });
@@ -225,7 +197,7 @@ bool import(QSqlDatabase& connection, Ports& ports, const QString& folder) {
         std::fprintf(stderr, "the workbook was not written\n");
         return false;
     }
-    std::unique_ptr<TInMemo_F> form = make<TInMemo_F>("InMemoNew_F");
+    std::unique_ptr<TInMemo_F> form = viewbench::madeWindow<TInMemo_F>("InMemoNew_F");
     if (!form)
         return false;
     form->btnAdd->click();

@@ -184,6 +184,38 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+bool medianOfRounds(const QString& what, const char* measuredWord, int rounds, double aim,
+                    const std::function<Round(int round)>& prepare) {
+    std::vector<double> measured;
+    std::vector<double> plain;
+    std::vector<double> ratios;
+    for (int round = 0; round < rounds; ++round) {
+        const Round sides = prepare(round);
+        double m = 0;
+        double p = 0;
+        if (round % 2 == 0) {
+            m = sides.measured();
+            p = sides.bare();
+        } else {
+            p = sides.bare();
+            m = sides.measured();
+        }
+        if (m < 0 || p < 0)
+            return false;
+        measured.push_back(m);
+        plain.push_back(p);
+        ratios.push_back(m / p);
+    }
+    const double ratio = median(ratios);
+    std::printf("%-40s %s %8.2f ms   bare %8.2f ms   median ratio %5.2f  aim %.1f  %s\n    rounds' ratios:",
+                qPrintable(what), measuredWord, median(measured), median(plain), ratio, aim,
+                ratio <= aim ? "met" : "MISSED");
+    for (const double r : ratios)
+        std::printf(" %.2f", r);
+    std::printf("\n");
+    return true;
+}
+
 int fetchAll(QSqlDatabase& connection, const QString& sql) {
     QSqlQuery query(connection);
     query.setForwardOnly(true);

@@ -92,6 +92,18 @@ std::pair<double, double> bestOfThreeInTurns(const std::function<void()>& measur
                                              const std::function<void()>& bare,
                                              const std::function<void()>& setUp = {});
 double median(std::vector<double> values);
+// One round of a figure: the measured side and the bare side, each giving
+// its milliseconds, or -1 when it failed.
+struct Round {
+    std::function<double()> measured;
+    std::function<double()> bare;
+};
+// Rounds made by prepare (untimed), the side going first taking turns;
+// prints the medians of each side (the measured one called measuredWord)
+// and of the rounds' ratios against the aim, then every round's ratio.
+// False when a side failed.
+bool medianOfRounds(const QString& what, const char* measuredWord, int rounds, double aim,
+                    const std::function<Round(int round)>& prepare);
 
 // Reading.
 

@@ -5,7 +5,9 @@
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 
 #include <tuple>
 
@@ -27,6 +29,17 @@ SearchFigure timedSearch(QueryWindow& form, const QString& caption, const QStrin
         [&] { figure.bareRows = readAll(bareSql); }, [&] { form.NCAllClick(); });
     figure.rows = form.QSearch.recordCount();
     return figure;
+}
+
+void searchDates(QueryWindow& form, const QDate& begin, const QDate& end) {
+    form.NCAllClick();
+    form.cbDate->setChecked(true);
+    form.eBeginDate->setDate(begin);
+    form.eEndDate->setDate(end);
+    form.bAppendClick();
+    form.dxDBGrid1->repaint();
+    if (form.dxDBGrid2)
+        form.dxDBGrid2->repaint();
 }
 
 } // namespace viewbench
