@@ -114,13 +114,15 @@ TDBVar::BillSaveRefusal refusalAt(const PaperLine& line) {
 }
 
 // The first row the run touched that now holds more received than ordered,
-// read inside the save (quantities are doubles: a millionth is none).
+// read inside the save (quantities are doubles: a millionth is none). The
+// minimum is of List_No+0 so that Firebird looks up the touched rows by key
+// instead of walking the unit's keys in order while the unit is locked.
 TDBVar::BillSaveRefusal receivedBeyond(const PaperBill& bill, const QList<PaperStockInBill>& bills) {
     QStringList listNos;
     for (const PaperStockInBill& store : bills)
         for (const PaperLine& line : store.lines)
             listNos << db::quote(line.List_No.trimmed());
-    const QString over = TMVars::QueryScalarText("select min(List_No) from " + names(bill).table +
+    const QString over = TMVars::QueryScalarText("select min(List_No+0) from " + names(bill).table +
                                                  " where InI_Num>In_Num+0.000001" + paperRows(bill) +
                                                  " and List_No in (" + listNos.join(',') + ")");
     if (over.trimmed().isEmpty())
