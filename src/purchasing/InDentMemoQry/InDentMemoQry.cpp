@@ -28,7 +28,7 @@ namespace {
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
 QList<QueryField> indentLineFields() {
     const QString goods = TSysPara.GoodsWord;
-    return {
+    QList<QueryField> fields = {
         {"Indent_State", "订单状态"},
         {"List_No", "序号"},
         {"RowNo", "行号"},
@@ -39,14 +39,11 @@ QList<QueryField> indentLineFields() {
         {"Material_Name", goods + "名称", 1},
         {"SupplierCom_Name", "供应商", 1},
         {"StorePos_Name", "仓库", 1},
-        {"In_Num", "采购数量"},
-        {"InI_Num", "已入库数量"},
-        {"Odd_Num", "剩余数量"},
-        {"Unit_Price", "单价"},
-        {"In_Amt", "采购金额"},
-        {"Tax_Rate", "税率"},
-        {"UnitPrice_Tax", "含税单价"},
-        {"InTax_Amt", "含税采购金额"},
+    };
+    // The quantities and amounts under the captions of the order's lines.
+    for (const auto& [field, caption] : purchasing::PaperAmountColumns(QStringLiteral("采购数量")))
+        fields << QueryField{field, caption};
+    fields << QList<QueryField>{
         {"Deliver_Addr", "交货地点"},
         {"Deliver_Date", "交货日期", 2},
         {"MaterialBigType_Name", "大类", 1},
@@ -68,6 +65,7 @@ QList<QueryField> indentLineFields() {
         {"ComUnit_ID", "单位编号", 0, false},
         {"StorePos_ID", "仓库编号", 0, false},
     };
+    return fields;
 }
 
 const char* const indentLineColumns[] = {"Indent_State",
@@ -168,11 +166,7 @@ void TInDentMemoQry_F::buildCommands() {
         item->setEnabled(false);
 
     const auto on = [this](QObject* sender, void (TInDentMemoQry_F::*handler)()) {
-        const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
-        if (auto* button = qobject_cast<QPushButton*>(sender))
-            connect(button, &QPushButton::clicked, this, run);
-        else
-            connect(static_cast<QAction*>(sender), &QAction::triggered, this, run);
+        purchasing::OnCommand(this, sender, handler);
     };
     on(BtnInmemo, &TInDentMemoQry_F::BtnInmemoClick);
     on(NModify, &TInDentMemoQry_F::BtnInmemoClick);

@@ -18,7 +18,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/WaitCursor.h"
 #include "purchasing/InDent/InDent.h"
 #include "purchasing/InDentQry/InDentQrySql.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
@@ -26,12 +25,9 @@
 #include "shell/rights/Rights.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -74,8 +70,8 @@ QueryWindowOptions indentOptions() {
 } // namespace
 
 TInDentQry_F::TInDentQry_F(const QString& instanceName)
-    : QueryWindow(instanceName, purchasing::InDentQryBaseSql(), indentFields(), indentOptions()),
-      QV_aAuditorMemo(TMVars::state().Connection), LineBaseSql(purchasing::InDentQryLineBaseSql()) {
+    : BillLinesWindow(instanceName, purchasing::InDentQryBaseSql(), indentFields(), indentOptions(),
+                      purchasing::InDentQryLineBaseSql()) {
     buildCommands();
     buildLineGrid();
     designOrderGrid();
@@ -116,11 +112,7 @@ void TInDentQry_F::buildCommands() {
     pmdxGrid->insertSeparator(block);
 
     const auto on = [this](QObject* sender, void (TInDentQry_F::*handler)()) {
-        const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
-        if (auto* button = qobject_cast<QPushButton*>(sender))
-            connect(button, &QPushButton::clicked, this, run);
-        else
-            connect(static_cast<QAction*>(sender), &QAction::triggered, this, run);
+        purchasing::OnCommand(this, sender, handler);
     };
     on(BtnInmemo, &TInDentQry_F::BtnInmemoClick);
     on(NModify, &TInDentQry_F::BtnInmemoClick);
@@ -156,13 +148,10 @@ void TInDentQry_F::buildLineGrid() {
         dxDBGrid2->addAction(item);
     for (QAction* item : {NStockNum, NGoodsInfo, NOrderHis, NInOutHis, NInHis, NOutHis})
         item->setEnabled(false);
-    dxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dxDBGrid2, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint& at) { PopupMenu1->popup(dxDBGrid2->viewport()->mapToGlobal(at)); });
+    purchasing::PopUpOnGrid(*dxDBGrid2, PopupMenu1);
 
     const auto on = [this](QAction* item, void (TInDentQry_F::*handler)()) {
-        connect(item, &QAction::triggered, this,
-                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        purchasing::OnCommand(this, item, handler);
     };
     on(NStockNum, &TInDentQry_F::NStockNumClick);
     on(NGoodsInfo, &TInDentQry_F::NGoodsInfoClick);
@@ -189,9 +178,7 @@ void TInDentQry_F::designOrderGrid() {
                       Qt::AscendingOrder);
     dxDBGrid1->columnsChanged();
     dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单 双击可修改选中的记录"));
-    // The lines follow the order the user moves to.
-    dxDBGrid1->installEventFilter(this);
-    dxDBGrid1->viewport()->installEventFilter(this);
+    linesFollowList();
 }
 
 void TInDentQry_F::SetFieldVisibilities() {
@@ -214,32 +201,8 @@ QString TInDentQry_F::RightsLimits() const {
     return purchasing::BuildOwnRowsLimit(TsOperator.VT, TsOperator.Operator_Name);
 }
 
-bool TInDentQry_F::headerHasRows() const {
-    return QSearch.isOpen() && QSearch.recordCount() > 0;
-}
-
-bool TInDentQry_F::linesHaveRows() const {
-    return QV_aAuditorMemo.isOpen() && QV_aAuditorMemo.recordCount() > 0;
-}
-
-QString TInDentQry_F::billText(const QString& field) const {
-    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
-}
-
-QString TInDentQry_F::lineText(const QString& field) const {
-    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
-}
-
-db::Dataset& TInDentQry_F::focusedOrder() {
-    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
-    return QSearch;
-}
-
-// After each opening of the list: its number formats, its commands, and the
-// newest order under the cursor. An empty list leaves the print as it was.
-void TInDentQry_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    const bool rows = headerHasRows();
+// An empty list leaves the print as it was.
+void TInDentQry_F::enableListCommands(bool rows) {
     if (rows)
         btnPrintIn->setEnabled(true);
     BtnInmemo->setEnabled(rows);
@@ -247,25 +210,12 @@ void TInDentQry_F::UpdateCommands() {
         button->setEnabled(rows);
     for (QAction* item : {NModify, NBrowse, NStockNum, NGoodsInfo, NOutHis})
         item->setEnabled(rows);
-    if (rows)
-        dxDBGrid1->setFocusedRow(dxDBGrid1->rowCount() - 1);
 }
 
-void TInDentQry_F::ShowBillRows() {
-    if (!headerHasRows()) {
-        QV_aAuditorMemo.close();
-        dxDBGrid2->refresh();
-        return;
-    }
-    // However it ends: the bar hidden and the cursor back.
-    TDBVar::ProgressRun done;
-    ui::showWaitCursor();
-    TMVars::OpenQuery(QV_aAuditorMemo, purchasing::BuildInDentLinesSql(LineBaseSql, billText("InDent_No"),
-                                                                       TDBVar::state().CurComUnit_ID));
-    for (const auto& [field, caption] : purchasing::PaperLineColumns(orderQuantityCaption))
-        QV_aAuditorMemo.setDisplayLabel(field, caption);
-    TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
-    dxDBGrid2->refresh();
+void TInDentQry_F::showFocusedBill() {
+    openLines(
+        purchasing::BuildInDentLinesSql(LineBaseSql, billText("InDent_No"), TDBVar::state().CurComUnit_ID),
+        purchasing::PaperLineColumns(orderQuantityCaption));
     const bool lines = linesHaveRows();
     for (QAction* item : {NOrderHis, NInHis, NInOutHis})
         item->setEnabled(lines);
@@ -278,18 +228,9 @@ void TInDentQry_F::ShowBillRows() {
     NModify->setEnabled(states.modify);
 }
 
-void TInDentQry_F::reopenOrders() {
-    TDBVar::ProgressRun progress;
-    TDBVar::StepProgress(20);
-    TMVars::OpenQuery(QSearch, QSearch.sql());
-    dxDBGrid1->refresh();
-    UpdateCommands();
-    ShowBillRows();
-}
-
 void TInDentQry_F::openOrder(QChar mode) {
     TDBVar::BillSaved = false;
-    TDBVar::OpenPurchaseOrder(focusedOrder(), dxDBGrid1, mode);
+    TDBVar::OpenPurchaseOrder(focusedBill(), dxDBGrid1, mode);
     if (TDBVar::BillSaved)
         ShowBillRows();
     TDBVar::SetFunctionCaption(windowTitle());
@@ -325,7 +266,7 @@ void TInDentQry_F::btnDelClick() {
     if (TMVars::AskYesNo(QStringLiteral("确实要删除这条记录吗？")) != ui::AnswerYes)
         return;
     if (TDBVar::SaveBill(purchasing::BuildInDentDeleteRequest(number, unit)))
-        reopenOrders();
+        reopenBills(20);
 }
 
 // A new order in a modal form of its own; the list then reads again with
@@ -364,7 +305,7 @@ void TInDentQry_F::btnAutoInClick() {
         return;
     const QString number = billText(QStringLiteral("InDent_No"));
     TDBVar::BillSaved = false;
-    TDBVar::OpenPurchaseOrderForStockIn(focusedOrder(), dxDBGrid1, QLatin1Char('1'));
+    TDBVar::OpenPurchaseOrderForStockIn(focusedBill(), dxDBGrid1, QLatin1Char('1'));
     if (TDBVar::BillSaved) {
         TMVars::OpenQuery(QSearch, QSearch.sql());
         TMVars::SetQueryFieldFormats(QSearch);
@@ -398,19 +339,4 @@ void TInDentQry_F::NInHisClick() {
 
 void TInDentQry_F::NOutHisClick() {
     goodsCommand(purchasing::GoodsCommand::OutHistory);
-}
-
-bool TInDentQry_F::eventFilter(QObject* watched, QEvent* event) {
-    const bool listGrid = watched == dxDBGrid1 || watched == dxDBGrid1->viewport();
-    if (listGrid && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
-        ui::guarded([this] { ShowBillRows(); });
-    return QueryWindow::eventFilter(watched, event);
-}
-
-void TInDentQry_F::goodsCommand(purchasing::GoodsCommand command) {
-    if (!linesHaveRows())
-        return;
-    purchasing::RunGoodsCommand(
-        command, [this](const QString& field) { return lineText(field); }, QString());
-    TDBVar::SetFunctionCaption(windowTitle());
 }

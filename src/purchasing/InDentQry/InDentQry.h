@@ -1,7 +1,6 @@
 #pragma once
 
-#include "documents/QueryWindow/QueryWindow.h"
-#include "purchasing/Shared/QueryGrids.h"
+#include "purchasing/Shared/BillLinesWindow.h"
 
 class QAction;
 class QMenu;
@@ -11,13 +10,10 @@ class QPushButton;
 // lines of the order under the cursor underneath. The menu's window, and the
 // modal picker of the receipt and stock-in forms, which hands an order back
 // through "到回执单&R".
-class TInDentQry_F : public QueryWindow {
+class TInDentQry_F : public purchasing::BillLinesWindow {
     Q_OBJECT
   public:
     explicit TInDentQry_F(const QString& instanceName = QStringLiteral("InDentQry_F"));
-
-    db::Dataset QV_aAuditorMemo;
-    const QString LineBaseSql;
 
     QPushButton* BtnInmemo;
     QPushButton* btnPrintIn;
@@ -57,26 +53,16 @@ class TInDentQry_F : public QueryWindow {
     void NOutHisClick();
 
     Q_INVOKABLE void SetGridColumns() override;
-    void ShowBillRows() override;
-
-    // The focused order or line, trimmed; empty without one.
-    QString billText(const QString& field) const;
-    QString lineText(const QString& field) const;
 
   protected:
     QString RightsLimits() const override;
-    void UpdateCommands() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enableListCommands(bool rows) override;
+    void showFocusedBill() override;
 
   private:
-    void goodsCommand(purchasing::GoodsCommand command);
     void buildCommands();
     void buildLineGrid();
     void designOrderGrid();
     void SetFieldVisibilities();
-    bool headerHasRows() const;
-    bool linesHaveRows() const;
     void openOrder(QChar mode);
-    void reopenOrders();
-    db::Dataset& focusedOrder();
 };

@@ -25,7 +25,6 @@
 #include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/WaitCursor.h"
 #include "purchasing/InboundDelete/InboundDelete.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
 #include "purchasing/QryBillIn/QryBillInSql.h"
@@ -36,12 +35,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -161,10 +157,9 @@ purchasing::PriceRights operatorPriceRights() {
 } // namespace
 
 TQryBillIn_F::TQryBillIn_F(const QString& instanceName)
-    : QueryWindow(instanceName, purchasing::BillInBaseSql(),
-                  billFields(returnsKind(TDBVar::openKinds().InKind)),
-                  billOptions(returnsKind(TDBVar::openKinds().InKind))),
-      QV_aAuditorMemo(TMVars::state().Connection), LineBaseSql(purchasing::BillInLineBaseSql()),
+    : BillLinesWindow(instanceName, purchasing::BillInBaseSql(),
+                      billFields(returnsKind(TDBVar::openKinds().InKind)),
+                      billOptions(returnsKind(TDBVar::openKinds().InKind)), purchasing::BillInLineBaseSql()),
       InKind(TDBVar::openKinds().InKind) {
     buildCommands();
     buildLineGrid();
@@ -224,11 +219,7 @@ void TQryBillIn_F::buildCommands() {
     NChangePrice = purchasing::AddMenuItem(PopupMenu_Act, "NChangePrice", QStringLiteral("调价..."));
 
     const auto on = [this](QObject* sender, void (TQryBillIn_F::*handler)()) {
-        const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
-        if (auto* button = qobject_cast<QPushButton*>(sender))
-            connect(button, &QPushButton::clicked, this, run);
-        else
-            connect(static_cast<QAction*>(sender), &QAction::triggered, this, run);
+        purchasing::OnCommand(this, sender, handler);
     };
     on(BtnInmemo, &TQryBillIn_F::BtnInmemoClick);
     on(NModify, &TQryBillIn_F::BtnInmemoClick);
@@ -287,13 +278,10 @@ void TQryBillIn_F::buildLineGrid() {
     NDelRow = purchasing::AddMenuItem(pmdxGrid2, "NDelRow", QStringLiteral("删除当前行"));
     for (QAction* item : {NInvoiceNum, NLinkOut, NStockNum})
         dxDBGrid2->addAction(item);
-    dxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dxDBGrid2, &QWidget::customContextMenuRequested, pmdxGrid2,
-            [this](const QPoint& at) { pmdxGrid2->popup(dxDBGrid2->viewport()->mapToGlobal(at)); });
+    purchasing::PopUpOnGrid(*dxDBGrid2, pmdxGrid2);
 
     const auto on = [this](QAction* item, void (TQryBillIn_F::*handler)()) {
-        connect(item, &QAction::triggered, this,
-                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        purchasing::OnCommand(this, item, handler);
     };
     on(NInvoiceNum, &TQryBillIn_F::NInvoiceNumClick);
     on(NLinkOut, &TQryBillIn_F::NLinkOutClick);
@@ -331,9 +319,7 @@ void TQryBillIn_F::designBillGrid() {
                       Qt::AscendingOrder);
     dxDBGrid1->columnsChanged();
     dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单 双击可修改选中的记录"));
-    // The lines follow the bill the user moves to.
-    dxDBGrid1->installEventFilter(this);
-    dxDBGrid1->viewport()->installEventFilter(this);
+    linesFollowList();
 }
 
 void TQryBillIn_F::FormCreate() {
@@ -376,50 +362,15 @@ QString TQryBillIn_F::FormFilters() const {
     return (kindFilter ? purchasing::BuildBillInKindFilter(InKind) : QString()) + FixedWhere;
 }
 
-bool TQryBillIn_F::headerHasRows() const {
-    return QSearch.isOpen() && QSearch.recordCount() > 0;
-}
-
-bool TQryBillIn_F::linesHaveRows() const {
-    return QV_aAuditorMemo.isOpen() && QV_aAuditorMemo.recordCount() > 0;
-}
-
-QString TQryBillIn_F::billText(const QString& field) const {
-    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
-}
-
-QString TQryBillIn_F::lineText(const QString& field) const {
-    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
-}
-
-db::Dataset& TQryBillIn_F::focusedBill() {
-    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
-    return QSearch;
-}
-
-// After each opening of the list: its number formats (an opening forgets
-// them), its commands, and the newest bill under the cursor.
-void TQryBillIn_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    const bool rows = headerHasRows();
+void TQryBillIn_F::enableListCommands(bool rows) {
     for (QPushButton* button : {BtnInmemo, btnPrintIn, btnAudit})
         button->setEnabled(rows);
     for (QAction* item : {NBrowse, NInHis, NInOutHis, NStockNum, NGoodsInfo, NOutHis, NAudit, NModify,
                           NSpecial, NPrintLabels})
         item->setEnabled(rows);
-    if (rows)
-        dxDBGrid1->setFocusedRow(dxDBGrid1->rowCount() - 1);
 }
 
-void TQryBillIn_F::ShowBillRows() {
-    if (!headerHasRows()) {
-        QV_aAuditorMemo.close();
-        dxDBGrid2->refresh();
-        return;
-    }
-    // However it ends: the bar hidden and the cursor back.
-    TDBVar::ProgressRun done;
-    ui::showWaitCursor();
+void TQryBillIn_F::showFocusedBill() {
     BtnInmemo->setEnabled(true);
     reopenLines();
     const bool lines = linesHaveRows();
@@ -445,21 +396,9 @@ void TQryBillIn_F::ShowBillRows() {
 }
 
 void TQryBillIn_F::reopenLines() {
-    TMVars::OpenQuery(QV_aAuditorMemo, purchasing::BuildBillInLinesSql(LineBaseSql, billText("InWare_No"),
-                                                                       TDBVar::state().CurComUnit_ID));
-    for (const auto& [field, caption] : lineColumns())
-        QV_aAuditorMemo.setDisplayLabel(field, caption);
-    TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
-    dxDBGrid2->refresh();
-}
-
-void TQryBillIn_F::reopenBills() {
-    TDBVar::ProgressRun progress;
-    TDBVar::StepProgress(20);
-    TMVars::OpenQuery(QSearch, QSearch.sql());
-    dxDBGrid1->refresh();
-    UpdateCommands();
-    ShowBillRows();
+    openLines(
+        purchasing::BuildBillInLinesSql(LineBaseSql, billText("InWare_No"), TDBVar::state().CurComUnit_ID),
+        lineColumns());
 }
 
 void TQryBillIn_F::openBill(QChar mode) {
@@ -559,14 +498,6 @@ void TQryBillIn_F::NOutHisClick() {
     goodsCommand(purchasing::GoodsCommand::OutHistory);
 }
 
-void TQryBillIn_F::goodsCommand(purchasing::GoodsCommand command) {
-    if (!linesHaveRows())
-        return;
-    purchasing::RunGoodsCommand(
-        command, [this](const QString& field) { return lineText(field); }, QString());
-    TDBVar::SetFunctionCaption(windowTitle());
-}
-
 void TQryBillIn_F::NLinkOutClick() {
     if (!linesHaveRows())
         return;
@@ -647,7 +578,7 @@ void TQryBillIn_F::NDelBillClick() {
     if (!headerHasRows())
         return;
     if (purchasing::DeleteInboundRows({billText(QStringLiteral("InWare_No")), QString(), InKind}, this))
-        reopenBills();
+        reopenBills(20);
 }
 
 void TQryBillIn_F::NDelRowClick() {
@@ -658,12 +589,5 @@ void TQryBillIn_F::NDelRowClick() {
         return;
     reopenLines();
     if (!linesHaveRows())
-        reopenBills();
-}
-
-bool TQryBillIn_F::eventFilter(QObject* watched, QEvent* event) {
-    const bool listGrid = watched == dxDBGrid1 || watched == dxDBGrid1->viewport();
-    if (listGrid && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
-        ui::guarded([this] { ShowBillRows(); });
-    return QueryWindow::eventFilter(watched, event);
+        reopenBills(20);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "documents/QueryWindow/QueryWindow.h"
-#include "purchasing/Shared/QueryGrids.h"
+#include "purchasing/Shared/BillLinesWindow.h"
 
 class QAction;
 class QMenu;
@@ -10,13 +9,11 @@ class QPushButton;
 // The saved stock-in bills of the current unit, one line per bill, with the
 // lines of the bill under the cursor underneath. One window per opening; the
 // inbound kind letter set before it opens chooses which bills it lists.
-class TQryBillIn_F : public QueryWindow {
+class TQryBillIn_F : public purchasing::BillLinesWindow {
     Q_OBJECT
   public:
     explicit TQryBillIn_F(const QString& instanceName = QStringLiteral("TQryBillIn_F"));
 
-    db::Dataset QV_aAuditorMemo;
-    const QString LineBaseSql;
     // The letter the window was opened for.
     const QChar InKind;
 
@@ -80,31 +77,20 @@ class TQryBillIn_F : public QueryWindow {
     void NDelRowClick();
 
     Q_INVOKABLE void SetGridColumns() override;
-    void ShowBillRows() override;
-
-    // The focused row of the bill list or of the lines, trimmed; empty
-    // without one.
-    QString billText(const QString& field) const;
-    QString lineText(const QString& field) const;
 
   protected:
     QString RightsLimits() const override;
     QString FormFilters() const override;
-    void UpdateCommands() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enableListCommands(bool rows) override;
+    void showFocusedBill() override;
 
   private:
-    void goodsCommand(purchasing::GoodsCommand command);
     void buildCommands();
     void buildLineGrid();
     void designBillGrid();
     void FormCreate();
     void SetFieldVisibilities();
     void setDateCaptions(bool returns);
-    bool headerHasRows() const;
-    bool linesHaveRows() const;
     void openBill(QChar mode);
-    void reopenBills();
     void reopenLines();
-    db::Dataset& focusedBill();
 };

@@ -17,7 +17,6 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
-#include "platform/ui/WaitCursor.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
 #include "purchasing/Receipt/Receipt.h"
 #include "purchasing/ReceiptQry/ReceiptQrySql.h"
@@ -25,7 +24,6 @@
 #include "shell/rights/Rights.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -74,8 +72,8 @@ QueryWindowOptions receiptOptions() {
 } // namespace
 
 TReceiptQry_F::TReceiptQry_F(const QString& instanceName)
-    : QueryWindow(instanceName, purchasing::ReceiptBaseSql(), receiptFields(), receiptOptions()),
-      QV_aAuditorMemo(TMVars::state().Connection), LineBaseSql(purchasing::ReceiptLineBaseSql()) {
+    : BillLinesWindow(instanceName, purchasing::ReceiptBaseSql(), receiptFields(), receiptOptions(),
+                      purchasing::ReceiptLineBaseSql()) {
     buildCommands();
     buildLineGrid();
     designReceiptGrid();
@@ -116,11 +114,7 @@ void TReceiptQry_F::buildCommands() {
         layoutSetup->setVisible(true);
 
     const auto on = [this](QObject* sender, void (TReceiptQry_F::*handler)()) {
-        const auto run = [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); };
-        if (auto* button = qobject_cast<QPushButton*>(sender))
-            connect(button, &QPushButton::clicked, this, run);
-        else
-            connect(static_cast<QAction*>(sender), &QAction::triggered, this, run);
+        purchasing::OnCommand(this, sender, handler);
     };
     on(BtnInmemo, &TReceiptQry_F::BtnInmemoClick);
     on(NInModify, &TReceiptQry_F::BtnInmemoClick);
@@ -150,13 +144,10 @@ void TReceiptQry_F::buildLineGrid() {
         dxDBGrid2->addAction(item);
     for (QAction* item : {NRemainNum, NMaterial, NInDentHis, NInOutHis, NInHis, NOutHis})
         item->setEnabled(false);
-    dxDBGrid2->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(dxDBGrid2, &QWidget::customContextMenuRequested, PopupMenu1,
-            [this](const QPoint& at) { PopupMenu1->popup(dxDBGrid2->viewport()->mapToGlobal(at)); });
+    purchasing::PopUpOnGrid(*dxDBGrid2, PopupMenu1);
 
     const auto on = [this](QAction* item, void (TReceiptQry_F::*handler)()) {
-        connect(item, &QAction::triggered, this,
-                [this, handler] { ui::guarded([this, handler] { (this->*handler)(); }); });
+        purchasing::OnCommand(this, item, handler);
     };
     on(NRemainNum, &TReceiptQry_F::NRemainNumClick);
     on(NMaterial, &TReceiptQry_F::NMaterialClick);
@@ -182,9 +173,7 @@ void TReceiptQry_F::designReceiptGrid() {
     dxDBGrid1->rowSelect = true;
     dxDBGrid1->columnsChanged();
     dxDBGrid1->setToolTip(QStringLiteral("点击右键可弹出菜单 双击可修改选中的记录"));
-    // The rows follow the receipt the user moves to.
-    dxDBGrid1->installEventFilter(this);
-    dxDBGrid1->viewport()->installEventFilter(this);
+    linesFollowList();
 }
 
 void TReceiptQry_F::SetFieldVisibilities() {
@@ -207,51 +196,17 @@ QString TReceiptQry_F::RightsLimits() const {
     return purchasing::BuildOwnRowsLimit(TsOperator.VT, TsOperator.Operator_Name);
 }
 
-bool TReceiptQry_F::listHasRows() const {
-    return QSearch.isOpen() && QSearch.recordCount() > 0;
-}
-
-bool TReceiptQry_F::linesHaveRows() const {
-    return QV_aAuditorMemo.isOpen() && QV_aAuditorMemo.recordCount() > 0;
-}
-
-QString TReceiptQry_F::receiptText(const QString& field) const {
-    return purchasing::FocusedRecordText(QSearch, *dxDBGrid1, field);
-}
-
-QString TReceiptQry_F::lineText(const QString& field) const {
-    return purchasing::FocusedRecordText(QV_aAuditorMemo, *dxDBGrid2, field);
-}
-
-// After each opening of the list: its number formats (an opening forgets
-// them), its commands, and the newest receipt under the cursor.
-void TReceiptQry_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    const bool rows = listHasRows();
+void TReceiptQry_F::enableListCommands(bool rows) {
     for (QPushButton* button : {BtnInmemo, btnGetInfor, btnAutoIn, btnDel})
         button->setEnabled(rows);
     for (QAction* item : {NInModify, NinView, NRemainNum, NMaterial, NOutHis})
         item->setEnabled(rows);
-    if (rows)
-        dxDBGrid1->setFocusedRow(dxDBGrid1->rowCount() - 1);
 }
 
-void TReceiptQry_F::ShowBillRows() {
-    if (!listHasRows()) {
-        QV_aAuditorMemo.close();
-        dxDBGrid2->refresh();
-        return;
-    }
-    // However it ends: the bar hidden and the cursor back.
-    TDBVar::ProgressRun done;
-    ui::showWaitCursor();
-    TMVars::OpenQuery(QV_aAuditorMemo,
-                      purchasing::BuildReceiptLinesSql(LineBaseSql, receiptText(QStringLiteral("Receipt_No")),
-                                                       TDBVar::state().CurComUnit_ID));
-    for (const auto& [field, caption] : purchasing::PaperLineColumns(receiptQuantityCaption))
-        QV_aAuditorMemo.setDisplayLabel(field, caption);
-    TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
-    dxDBGrid2->refresh();
+void TReceiptQry_F::showFocusedBill() {
+    openLines(purchasing::BuildReceiptLinesSql(LineBaseSql, receiptText(QStringLiteral("Receipt_No")),
+                                               TDBVar::state().CurComUnit_ID),
+              purchasing::PaperLineColumns(receiptQuantityCaption));
     const bool lines = linesHaveRows();
     for (QAction* item : {NInDentHis, NInHis, NInOutHis, NInModify})
         item->setEnabled(lines);
@@ -263,18 +218,9 @@ void TReceiptQry_F::ShowBillRows() {
     btnDel->setEnabled(states.remove);
 }
 
-void TReceiptQry_F::reopenReceipts() {
-    TDBVar::ProgressRun progress;
-    TMVars::OpenQuery(QSearch, QSearch.sql());
-    dxDBGrid1->refresh();
-    UpdateCommands();
-    ShowBillRows();
-}
-
 void TReceiptQry_F::openReceipt(QChar mode) {
     TDBVar::BillSaved = false;
-    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
-    TDBVar::OpenSupplierReceipt(QSearch, dxDBGrid1, mode);
+    TDBVar::OpenSupplierReceipt(focusedBill(), dxDBGrid1, mode);
     TDBVar::SetFunctionCaption(windowTitle());
     if (mode == QLatin1Char('E') && TDBVar::BillSaved)
         ShowBillRows();
@@ -292,7 +238,7 @@ void TReceiptQry_F::NinViewClick() {
 
 void TReceiptQry_F::btnDelClick() {
     if (btnDel->isHidden() || !btnDel->isEnabled() || !TDBVar::CheckRight(QStringLiteral("VM")) ||
-        !listHasRows() || !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
+        !headerHasRows() || !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
         return;
     const QString unit = TDBVar::state().CurComUnit_ID;
     const QString number = receiptText(QStringLiteral("Receipt_No"));
@@ -305,7 +251,7 @@ void TReceiptQry_F::btnDelClick() {
     if (!TDBVar::SaveBill(
             purchasing::BuildReceiptDeleteRequest(number, receiptText(QStringLiteral("InDent_No")), unit)))
         return;
-    reopenReceipts();
+    reopenBills();
 }
 
 // A receipt entered here is not an opener's: after each save the form starts
@@ -325,7 +271,7 @@ void TReceiptQry_F::btnNewInDentClick() {
 }
 
 void TReceiptQry_F::btnGetInforClick() {
-    if (!listHasRows() || !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
+    if (!headerHasRows() || !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
         return;
     const QString number = receiptText(QStringLiteral("Receipt_No"));
     if (TMVars::QueryScalarText(purchasing::BuildReceiptStoreCountSql(number, TDBVar::state().CurComUnit_ID))
@@ -342,55 +288,37 @@ void TReceiptQry_F::btnGetInforClick() {
 }
 
 void TReceiptQry_F::btnAutoInClick() {
-    if (!TDBVar::CheckRight(QStringLiteral("BC")) || !listHasRows() ||
+    if (!TDBVar::CheckRight(QStringLiteral("BC")) || !headerHasRows() ||
         !TDBVar::CheckOwnRecordRight(receiptText(QStringLiteral("Input_Man"))))
         return;
     TDBVar::BillSaved = false;
-    purchasing::MoveToFocusedRecord(QSearch, *dxDBGrid1);
     // The opener reopens the list on the receipt once it was stocked in.
-    TDBVar::OpenSupplierReceiptForStockIn(QSearch, dxDBGrid1, QLatin1Char('1'));
+    TDBVar::OpenSupplierReceiptForStockIn(focusedBill(), dxDBGrid1, QLatin1Char('1'));
     TDBVar::SetFunctionCaption(windowTitle());
-    if (TDBVar::BillSaved && listHasRows())
+    if (TDBVar::BillSaved && headerHasRows())
         ShowBillRows();
 }
 
 void TReceiptQry_F::NRemainNumClick() {
-    runGoodsCommand(purchasing::GoodsCommand::Stock);
+    goodsCommand(purchasing::GoodsCommand::Stock);
 }
 
 void TReceiptQry_F::NMaterialClick() {
-    runGoodsCommand(purchasing::GoodsCommand::Record);
+    goodsCommand(purchasing::GoodsCommand::Record);
 }
 
 void TReceiptQry_F::NInDentHisClick() {
-    runGoodsCommand(purchasing::GoodsCommand::OrderHistory);
+    goodsCommand(purchasing::GoodsCommand::OrderHistory);
 }
 
 void TReceiptQry_F::NInOutHisClick() {
-    runGoodsCommand(purchasing::GoodsCommand::InOutHistory);
+    goodsCommand(purchasing::GoodsCommand::InOutHistory);
 }
 
 void TReceiptQry_F::NInHisClick() {
-    runGoodsCommand(purchasing::GoodsCommand::InHistory);
+    goodsCommand(purchasing::GoodsCommand::InHistory);
 }
 
 void TReceiptQry_F::NOutHisClick() {
-    runGoodsCommand(purchasing::GoodsCommand::OutHistory);
-}
-
-// Every store's history: a receipt line's store is where it is to be
-// received, not where the goods lie.
-void TReceiptQry_F::runGoodsCommand(purchasing::GoodsCommand command) {
-    if (!linesHaveRows())
-        return;
-    purchasing::RunGoodsCommand(
-        command, [this](const QString& field) { return lineText(field); }, QString());
-    TDBVar::SetFunctionCaption(windowTitle());
-}
-
-bool TReceiptQry_F::eventFilter(QObject* watched, QEvent* event) {
-    const bool listGrid = watched == dxDBGrid1 || watched == dxDBGrid1->viewport();
-    if (listGrid && (event->type() == QEvent::KeyRelease || event->type() == QEvent::MouseButtonRelease))
-        ui::guarded([this] { ShowBillRows(); });
-    return QueryWindow::eventFilter(watched, event);
+    goodsCommand(purchasing::GoodsCommand::OutHistory);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "documents/QueryWindow/QueryWindow.h"
-#include "purchasing/Shared/QueryGrids.h"
+#include "purchasing/Shared/BillLinesWindow.h"
 
 class QAction;
 class QMenu;
@@ -11,13 +10,10 @@ class QPushButton;
 // with the rows of the receipt under the cursor underneath. The menu's one
 // window "ReceiptQry_F", and the stock-in form's modal picker, which shows
 // 信息回带&G.
-class TReceiptQry_F : public QueryWindow {
+class TReceiptQry_F : public purchasing::BillLinesWindow {
     Q_OBJECT
   public:
     explicit TReceiptQry_F(const QString& instanceName = QStringLiteral("TReceiptQry_F"));
-
-    db::Dataset QV_aAuditorMemo;
-    const QString LineBaseSql;
 
     QPushButton* BtnInmemo;
     QPushButton* btnDel;
@@ -53,26 +49,19 @@ class TReceiptQry_F : public QueryWindow {
     void NOutHisClick();
 
     Q_INVOKABLE void SetGridColumns() override;
-    void ShowBillRows() override;
 
-    // The focused row of the receipt list or of the lines, trimmed; empty
-    // without one.
-    QString receiptText(const QString& field) const;
-    QString lineText(const QString& field) const;
+    // The focused receipt's value, trimmed; empty without one.
+    QString receiptText(const QString& field) const { return billText(field); }
 
   protected:
     QString RightsLimits() const override;
-    void UpdateCommands() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void enableListCommands(bool rows) override;
+    void showFocusedBill() override;
 
   private:
     void buildCommands();
     void buildLineGrid();
     void designReceiptGrid();
     void SetFieldVisibilities();
-    bool listHasRows() const;
-    bool linesHaveRows() const;
-    void reopenReceipts();
     void openReceipt(QChar mode);
-    void runGoodsCommand(purchasing::GoodsCommand command);
 };

@@ -63,6 +63,12 @@ QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption) {
     return sub;
 }
 
+void PopUpOnGrid(grid::DataGrid& grid, QMenu* menu) {
+    grid.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&grid, &QWidget::customContextMenuRequested, menu,
+                     [&grid, menu](const QPoint& at) { menu->popup(grid.viewport()->mapToGlobal(at)); });
+}
+
 void SplitListAndLines(QueryWindow& window) {
     auto* column = static_cast<QVBoxLayout*>(window.layout());
     auto* splitter = new QSplitter(Qt::Vertical, &window);
@@ -78,30 +84,25 @@ void SplitListAndLines(QueryWindow& window) {
     column->addWidget(splitter, 1);
 }
 
+QList<std::pair<QString, QString>> PaperAmountColumns(const QString& quantityCaption) {
+    return {{"In_Num", quantityCaption},   {"InI_Num", "已入库数量"},    {"Odd_Num", "剩余数量"},
+            {"Unit_Price", "单价"},        {"In_Amt", "采购金额"},       {"Tax_Rate", "税率"},
+            {"UnitPrice_Tax", "含税单价"}, {"InTax_Amt", "含税采购金额"}};
+}
+
 QList<std::pair<QString, QString>> PaperLineColumns(const QString& quantityCaption) {
     const QString goods = TSysPara.GoodsWord;
-    return {{"RowNo", "行号"},
-            {"Material_ID", goods + "号"},
-            {"Material_Name", goods + "名称"},
-            {"MaterialUnit_Name", "单位"},
-            {"StorePos_Name", "仓库"},
-            {"In_Num", quantityCaption},
-            {"InI_Num", "已入库数量"},
-            {"Odd_Num", "剩余数量"},
-            {"Unit_Price", "单价"},
-            {"In_Amt", "采购金额"},
-            {"Tax_Rate", "税率"},
-            {"UnitPrice_Tax", "含税单价"},
-            {"InTax_Amt", "含税采购金额"},
-            {"MaterialBigType_Name", "大类"},
-            {"MidType_Name", "中类"},
-            {"MaterialTinyType_Name", "小类"},
-            {"Material_Pattern", "规格型号"},
-            {"Color_Name", "颜色"},
-            {"Create_Addr", TSysPara.OriginWord},
-            {"IsAgentSale", "是否代销"},
-            {"Row_Remark", "备注"},
-            {"Bar_No", "条码号"}};
+    QList<std::pair<QString, QString>> columns = {{"RowNo", "行号"},
+                                                  {"Material_ID", goods + "号"},
+                                                  {"Material_Name", goods + "名称"},
+                                                  {"MaterialUnit_Name", "单位"},
+                                                  {"StorePos_Name", "仓库"}};
+    columns << PaperAmountColumns(quantityCaption);
+    columns << QList<std::pair<QString, QString>>{
+        {"MaterialBigType_Name", "大类"}, {"MidType_Name", "中类"}, {"MaterialTinyType_Name", "小类"},
+        {"Material_Pattern", "规格型号"}, {"Color_Name", "颜色"},   {"Create_Addr", TSysPara.OriginWord},
+        {"IsAgentSale", "是否代销"},      {"Row_Remark", "备注"},   {"Bar_No", "条码号"}};
+    return columns;
 }
 
 void DesignPaperLineGrid(grid::DataGrid& grid, db::Dataset& lines, const QString& quantityCaption) {

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/HandlerGuard.h"
 
+#include <QAction>
 #include <QKeySequence>
+#include <QPushButton>
 #include <QString>
 
 #include <functional>
 
-class QAction;
 class QMenu;
 class QueryWindow;
 
@@ -38,11 +40,26 @@ QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,
                      const QKeySequence& shortcut = {});
 // A named submenu; its item is named name + "Item".
 QMenu* AddSubMenu(QMenu* menu, const char* name, const QString& caption);
+// The menu pops up where the grid is right-clicked.
+void PopUpOnGrid(grid::DataGrid& grid, QMenu* menu);
+
+// The window's handler, guarded, runs on a click of the button or a trigger
+// of the item.
+template <class Window> void OnCommand(Window* window, QObject* sender, void (Window::*handler)()) {
+    const auto run = [window, handler] { ui::guarded([window, handler] { (window->*handler)(); }); };
+    if (auto* button = qobject_cast<QPushButton*>(sender))
+        QObject::connect(button, &QPushButton::clicked, window, run);
+    else
+        QObject::connect(static_cast<QAction*>(sender), &QAction::triggered, window, run);
+}
 
 // The list above, the lines below, split by the user; the lines at least 50
 // high.
 void SplitListAndLines(QueryWindow& window);
 
+// The quantities, prices and amounts of an order's or a receipt's line, in
+// order, with their captions; the quantity under its own.
+QList<std::pair<QString, QString>> PaperAmountColumns(const QString& quantityCaption);
 // The rows of an order or a receipt in its query's line grid, in order,
 // with their captions; the quantity under its own.
 QList<std::pair<QString, QString>> PaperLineColumns(const QString& quantityCaption);
