@@ -1,0 +1,3 @@
+#include "platform/pos/EscPos.h"
+
+#include <gtest/gtest.h>
