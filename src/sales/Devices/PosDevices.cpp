@@ -1,5 +1,6 @@
 #include "sales/Devices/PosDevices.h"
 
+#include "core/controls/SMControls.h"
 #include "core/dialogs/InputPwd.h"
 #include "core/ports/Messages.h"
 #include "core/records/SysPara.h"
@@ -13,6 +14,7 @@
 #include "platform/sys/Workstation.h"
 
 #include <QFileInfo>
+#include <QLabel>
 
 namespace {
 
@@ -28,12 +30,12 @@ constexpr int displayBaud = 2400;
 
 // The display program when one is installed, else the display's own frame on
 // its port. Empty when shown, else why not.
-QString showOnDisplay(const QString& command, double amount) {
+QString showOnDisplay(const QString& command, const QString& money) {
     const char mode = pos::displayMode(command);
     const QString program = sys::resourcePath(TrSetup.ProgramFolder, QStringLiteral("doscreen"));
     if (!program.isEmpty() && QFileInfo(program).isExecutable()) {
         const QString parameters =
-            QStringLiteral(" ") + QLatin1Char(mode) + ' ' + TMVars::FormatAmount(amount);
+            QStringLiteral(" ") + QLatin1Char(mode) + ' ' + money;
         if (sys::shell().startDetached(program, parameters.split(' ', Qt::SkipEmptyParts)))
             return {};
         return QStringLiteral("无法启动 ") + program;
@@ -42,7 +44,7 @@ QString showOnDisplay(const QString& command, double amount) {
         pos::portTarget(TSysPara.ClientScreenPort, TrSetup.ProgramFolder, displayBaud);
     if (target.kind == pos::PortTarget::Kind::None)
         return QStringLiteral("请在参数设置->本机中设置顾显端口");
-    const pos::WriteResult written = pos::writeToPort(target, pos::displayFrame(command, amount), waitMs);
+    const pos::WriteResult written = pos::writeToPort(target, pos::displayFrame(command, money), waitMs);
     if (written.ok)
         return {};
     return written.error.isEmpty() ? QStringLiteral("写入失败") : written.error;
@@ -106,7 +108,7 @@ int showOnClientScreen(const QString& command, const QString& amount) {
     if (command == QLatin1String("SX") && isOn(TSysPara.OpenCashOnCS))
         openCashBox();
     const double number = TMVars::TextToFloat(TMVars::VariantToNumberText(amount));
-    const QString reason = showOnDisplay(command, number);
+    const QString reason = showOnDisplay(command, TMVars::FormatAmount(QVariant(number)));
     if (reason.isEmpty())
         return 1;
     const QString text =

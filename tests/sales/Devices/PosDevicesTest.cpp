@@ -4,6 +4,7 @@
 
 #include "sales/Devices/PosDevices.h"
 #include "core/controls/SMEdit.h"
+#include "core/controls/SMControls.h"
 #include "core/dialogs/InputPwd.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
