@@ -8,24 +8,6 @@ namespace pos {
 
 namespace {
 
-// GBK bytes of the text; a character the encoding lacks becomes "?" (the
-// encoder's own substitute differs between back ends, and a printer would
-// print it as some other glyph).
-QByteArray gbkOrQuestionMark(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const QByteArray encoded = text::toGbk(character);
-        const bool representable =
-            !encoded.isEmpty() && text::fromGbk(encoded) == character && encoded != QByteArray(1, 0x1A);
-        bytes += representable ? encoded : QByteArray("?");
-        i += length;
-    }
-    return bytes;
-}
-
 // Reads a decimal number 0–255 at `pos`; advances past it.
 std::optional<int> byteNumber(const QString& text, qsizetype& pos) {
     const qsizetype start = pos;
@@ -81,7 +63,7 @@ bool readTerm(const QString& text, qsizetype& pos, QByteArray& bytes) {
                 ++pos;
                 if (quoted.isEmpty())
                     return false;
-                bytes += gbkOrQuestionMark(quoted);
+                bytes += text::toGbk(quoted);
                 return true;
             }
             quoted += text.at(pos++);
@@ -110,7 +92,7 @@ std::optional<QByteArray> commandBytes(const QString& text) {
 } // namespace
 
 QByteArray textLine(const QString& text) {
-    return gbkOrQuestionMark(text) + "\r\n";
+    return text::toGbk(text) + "\r\n";
 }
 
 QByteArray drawerPulse() {
@@ -120,7 +102,7 @@ QByteArray drawerPulse() {
 QByteArray parseCommandText(const QString& text) {
     if (const std::optional<QByteArray> bytes = commandBytes(text))
         return *bytes;
-    return gbkOrQuestionMark(text);
+    return text::toGbk(text);
 }
 
 char displayMode(const QString& command) {
