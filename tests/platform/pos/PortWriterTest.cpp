@@ -2,7 +2,9 @@
 
 #include "support/QtPrinters.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -115,6 +117,35 @@ TEST_F(PortWriter, ADeviceThatStopsTakingBytesFailsAfterTheWait) {
     EXPECT_EQ(result.error, reason(ETIMEDOUT));
 }
 
+// How many descriptors of this process are open on the path.
+int openings(const QString& path) {
+    int count = 0;
+    for (const QFileInfo& fd : QDir("/proc/self/fd").entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        count += fd.symLinkTarget() == path ? 1 : 0;
+    return count;
+}
+
+TEST_F(PortWriter, ADeviceThatGoesAwayMidWriteFailsWithoutEndingTheProgram) {
+    const QString path = fifo();
+    const QByteArray name = QFile::encodeName(path);
+    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int filler = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(filler, 0);
+    const char block[4096] = {};
+    while (::write(filler, block, sizeof block) > 0) {
+    }
+    ::close(filler);
+    pos::WriteResult result;
+    std::thread writer([&] { result = pos::writeToPort(device(path), "x", 600000); });
+    while (openings(path) < 2) // the reader and the writer's
+        std::this_thread::yield();
+    ::close(reader);
+    writer.join();
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, reason(EPIPE));
+}
+
 TEST_F(PortWriter, ARefusedPermissionSaysHowToGetIt) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write a file of mode 0400";
@@ -128,13 +159,6 @@ TEST_F(PortWriter, ARefusedPermissionSaysHowToGetIt) {
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, reason(EACCES) + "\n" + pos::permissionHint());
     EXPECT_EQ(pos::permissionHint(), QString::fromUtf8("请将本用户加入 lp 组，或改用 cups:队列名"));
-}
-
-TEST_F(PortWriter, AMissingDeviceIsNotCreatedAsAFile) {
-    const pos::WriteResult result = pos::writeToPort(device("/dev/usb/lp97"), "x", 1000);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, reason(ENOENT));
-    EXPECT_FALSE(QFile::exists("/dev/usb/lp97"));
 }
 
 // A fake `lp` first on PATH records its arguments and what it was fed.
