@@ -44,6 +44,22 @@ class PortWriter : public ::testing::Test {
         return path;
     }
 
+    // A device whose reader has stopped reading: the FIFO is full and the
+    // returned reader descriptor keeps it so.
+    int fullFifo(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+        const int filler = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        EXPECT_GE(reader, 0);
+        EXPECT_GE(filler, 0);
+        const char block[4096] = {};
+        while (::write(filler, block, sizeof block) > 0) {
+        }
+        EXPECT_EQ(errno, EAGAIN);
+        ::close(filler);
+        return reader;
+    }
+
     QTemporaryDir temp_;
 };
 
@@ -100,18 +116,10 @@ TEST_F(PortWriter, ADeviceNobodyListensToFailsAtOnce) {
 }
 
 TEST_F(PortWriter, ADeviceThatStopsTakingBytesFailsAfterTheWait) {
-    const QByteArray name = QFile::encodeName(fifo());
-    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
-    const int filler = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    ASSERT_GE(filler, 0);
-    const char block[4096] = {};
-    while (::write(filler, block, sizeof block) > 0) {
-    }
-    ASSERT_EQ(errno, EAGAIN);
+    const QString path = fifo();
+    const int reader = fullFifo(path);
 
-    const pos::WriteResult result = pos::writeToPort(device(QFile::decodeName(name)), "x", 50);
-    ::close(filler);
+    const pos::WriteResult result = pos::writeToPort(device(path), "x", 50);
     ::close(reader);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.error, reason(ETIMEDOUT));
@@ -127,15 +135,7 @@ int openings(const QString& path) {
 
 TEST_F(PortWriter, ADeviceThatGoesAwayMidWriteFailsWithoutEndingTheProgram) {
     const QString path = fifo();
-    const QByteArray name = QFile::encodeName(path);
-    const int reader = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
-    const int filler = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    ASSERT_GE(filler, 0);
-    const char block[4096] = {};
-    while (::write(filler, block, sizeof block) > 0) {
-    }
-    ::close(filler);
+    const int reader = fullFifo(path);
     pos::WriteResult result;
     std::thread writer([&] { result = pos::writeToPort(device(path), "x", 600000); });
     while (openings(path) < 2) // the reader and the writer's
