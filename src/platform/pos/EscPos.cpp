@@ -8,83 +8,65 @@ namespace pos {
 
 namespace {
 
-// GBK bytes of the text; a character the encoding lacks becomes "?" (the
-// encoder's own substitute differs between back ends, and a printer would
-// print it as some other glyph).
-QByteArray gbkOrQuestionMark(const QString& text) {
-    QByteArray bytes;
-    bytes.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const QByteArray encoded = text::toGbk(character);
-        const bool representable =
-            !encoded.isEmpty() && text::fromGbk(encoded) == character && encoded != QByteArray(1, 0x1A);
-        bytes += representable ? encoded : QByteArray("?");
-        i += length;
-    }
-    return bytes;
-}
-
-// Reads a decimal number 0–255 at `pos`; advances past it.
-std::optional<int> byteNumber(const QString& text, qsizetype& pos) {
-    const qsizetype start = pos;
+// Reads a decimal number 0–255 at `at`; advances past it.
+std::optional<int> byteNumber(const QString& text, qsizetype& at) {
+    const qsizetype start = at;
     int value = 0;
-    while (pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128) {
-        value = value * 10 + (text.at(pos).unicode() - '0');
+    while (at < text.size() && text.at(at).isDigit() && text.at(at).unicode() < 128) {
+        value = value * 10 + (text.at(at).unicode() - '0');
         if (value > 255)
             return std::nullopt;
-        ++pos;
+        ++at;
     }
-    if (pos == start)
+    if (at == start)
         return std::nullopt;
     return value;
 }
 
-void skipSpaces(const QString& text, qsizetype& pos) {
-    while (pos < text.size() && text.at(pos) == QLatin1Char(' '))
-        ++pos;
+void skipSpaces(const QString& text, qsizetype& at) {
+    while (at < text.size() && text.at(at) == QLatin1Char(' '))
+        ++at;
 }
 
 // One term of a command text: chr(n), #n or a quoted string ('' stands for a
 // quote inside it). Appends its bytes; false when the term is none of these.
-bool readTerm(const QString& text, qsizetype& pos, QByteArray& bytes) {
-    if (text.mid(pos, 4).compare(QLatin1String("chr("), Qt::CaseInsensitive) == 0) {
-        pos += 4;
-        skipSpaces(text, pos);
-        const std::optional<int> value = byteNumber(text, pos);
-        skipSpaces(text, pos);
-        if (!value || pos >= text.size() || text.at(pos) != QLatin1Char(')'))
+bool readTerm(const QString& text, qsizetype& at, QByteArray& bytes) {
+    if (text.mid(at, 4).compare(QLatin1String("chr("), Qt::CaseInsensitive) == 0) {
+        at += 4;
+        skipSpaces(text, at);
+        const std::optional<int> value = byteNumber(text, at);
+        skipSpaces(text, at);
+        if (!value || at >= text.size() || text.at(at) != QLatin1Char(')'))
             return false;
-        ++pos;
+        ++at;
         bytes += char(*value);
         return true;
     }
-    if (pos < text.size() && text.at(pos) == QLatin1Char('#')) {
-        ++pos;
-        const std::optional<int> value = byteNumber(text, pos);
+    if (at < text.size() && text.at(at) == QLatin1Char('#')) {
+        ++at;
+        const std::optional<int> value = byteNumber(text, at);
         if (!value)
             return false;
         bytes += char(*value);
         return true;
     }
-    if (pos < text.size() && text.at(pos) == QLatin1Char('\'')) {
+    if (at < text.size() && text.at(at) == QLatin1Char('\'')) {
         QString quoted;
-        ++pos;
-        while (pos < text.size()) {
-            if (text.at(pos) == QLatin1Char('\'')) {
-                if (pos + 1 < text.size() && text.at(pos + 1) == QLatin1Char('\'')) {
+        ++at;
+        while (at < text.size()) {
+            if (text.at(at) == QLatin1Char('\'')) {
+                if (at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\'')) {
                     quoted += QLatin1Char('\'');
-                    pos += 2;
+                    at += 2;
                     continue;
                 }
-                ++pos;
+                ++at;
                 if (quoted.isEmpty())
                     return false;
-                bytes += gbkOrQuestionMark(quoted);
+                bytes += text::toGbk(quoted);
                 return true;
             }
-            quoted += text.at(pos++);
+            quoted += text.at(at++);
         }
         return false;
     }
@@ -93,24 +75,24 @@ bool readTerm(const QString& text, qsizetype& pos, QByteArray& bytes) {
 
 std::optional<QByteArray> commandBytes(const QString& text) {
     QByteArray bytes;
-    qsizetype pos = 0;
+    qsizetype at = 0;
     for (;;) {
-        skipSpaces(text, pos);
-        if (!readTerm(text, pos, bytes))
+        skipSpaces(text, at);
+        if (!readTerm(text, at, bytes))
             return std::nullopt;
-        skipSpaces(text, pos);
-        if (pos == text.size())
+        skipSpaces(text, at);
+        if (at == text.size())
             return bytes;
-        if (text.at(pos) != QLatin1Char('+'))
+        if (text.at(at) != QLatin1Char('+'))
             return std::nullopt;
-        ++pos;
+        ++at;
     }
 }
 
 } // namespace
 
 QByteArray textLine(const QString& text) {
-    return gbkOrQuestionMark(text) + "\r\n";
+    return text::toGbk(text) + "\r\n";
 }
 
 QByteArray drawerPulse() {
@@ -120,7 +102,7 @@ QByteArray drawerPulse() {
 QByteArray parseCommandText(const QString& text) {
     if (const std::optional<QByteArray> bytes = commandBytes(text))
         return *bytes;
-    return gbkOrQuestionMark(text);
+    return text::toGbk(text);
 }
 
 char displayMode(const QString& command) {

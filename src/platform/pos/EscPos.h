@@ -17,9 +17,8 @@ QByteArray drawerPulse();
 
 // A drawer command as the user typed or chose it. A text made wholly of
 // chr(n), #n (n 0–255) and quoted characters joined by "+" (the forms the
-// parameter form offers, e.g. "chr(27)+chr(112)+chr(0)+chr(64)+chr(240)")
-// becomes the bytes it names; anything else is sent as it stands, in GBK,
-// since some printers take a plain text as a macro name.
+// parameter form offers, e.g. "chr(27)+chr(112)+chr(0)+chr(48)") becomes the
+// bytes it names; anything else is sent as it stands, in GBK.
 QByteArray parseCommandText(const QString& text);
 
 // A customer-display frame for one of the till's display commands: "ZJ"
