@@ -34,8 +34,7 @@ QString showOnDisplay(const QString& command, const QString& money) {
     const char mode = pos::displayMode(command);
     const QString program = sys::resourcePath(TrSetup.ProgramFolder, QStringLiteral("doscreen"));
     if (!program.isEmpty() && QFileInfo(program).isExecutable()) {
-        const QString parameters =
-            QStringLiteral(" ") + QLatin1Char(mode) + ' ' + money;
+        const QString parameters = QStringLiteral(" ") + QLatin1Char(mode) + ' ' + money;
         if (sys::shell().startDetached(program, parameters.split(' ', Qt::SkipEmptyParts)))
             return {};
         return QStringLiteral("无法启动 ") + program;

@@ -3,8 +3,8 @@
 // the drawer, and a display that fails without holding up the till.
 
 #include "sales/Devices/PosDevices.h"
-#include "core/controls/SMEdit.h"
 #include "core/controls/SMControls.h"
+#include "core/controls/SMEdit.h"
 #include "core/dialogs/InputPwd.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
@@ -143,6 +143,7 @@ TEST_F(PosDevicesTest, TheDrawerGetsThePulseAndItsCommandLineOnlyAfterTheRightPa
 
 TEST_F(PosDevicesTest, ABlankDrawerPortWarnsAndWritesNothing) {
     TSysPara.CashBoxPort = "   ";
+    messages.port.answer(ui::AnswerOk);
     sales::openCashBox();
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "Warning");
@@ -152,6 +153,7 @@ TEST_F(PosDevicesTest, ABlankDrawerPortWarnsAndWritesNothing) {
 
 TEST_F(PosDevicesTest, AnUnwritableDrawerPortNamesThePortAndTheReason) {
     TSysPara.CashBoxPort = ws.path("missing/drawer");
+    messages.port.answer(ui::AnswerOk);
     sales::openCashBox();
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_TRUE(messages.port.shown[0].text.startsWith("filehandle " + TSysPara.CashBoxPort + "\n"));
@@ -188,11 +190,17 @@ TEST_F(PosDevicesTest, TheDisplayShowsOnlyWhenInUseOrTestedAndCashOpensTheDrawer
         EXPECT_EQ(display.take().toHex(' '), c.displayBytes.toHex(' '));
         EXPECT_TRUE(messages.port.shown.isEmpty());
     }
+    // Drawer and display on one line: the drawer is kicked before the cash shows.
+    TSysPara.CashBoxPort = display.path();
+    EXPECT_EQ(sales::showOnClientScreen("SX", "20"), 1);
+    EXPECT_EQ(display.take().toHex(' '), (pulseLine + "\x1bs3\x1bQA20.00\r").toHex(' '));
 }
 
 TEST_F(PosDevicesTest, AnUnwritableDisplayWarnsOncePerRunButItsTestEveryTime) {
     TSysPara.UseClientScreen = "Y";
     TSysPara.ClientScreenPort = ws.path("missing/display");
+    for (int i = 0; i < 3; ++i)
+        messages.port.answer(ui::AnswerOk);
     EXPECT_EQ(sales::showOnClientScreen("ZJ", "12.5"), 0);
     EXPECT_EQ(sales::showOnClientScreen("ZL", "1"), 0);
     ASSERT_EQ(messages.port.shown.size(), 1);
