@@ -34,6 +34,8 @@ QString showOnDisplay(const QString& command, const QString& money) {
     const char mode = pos::displayMode(command);
     const QString program = sys::resourcePath(TrSetup.ProgramFolder, QStringLiteral("doscreen"));
     if (!program.isEmpty() && QFileInfo(program).isExecutable()) {
+        // The program reads mode and amount as its two arguments; a blank
+        // amount (zero shown as nothing) leaves the mode alone.
         const QString parameters = QStringLiteral(" ") + QLatin1Char(mode) + ' ' + money;
         if (sys::shell().startDetached(program, parameters.split(' ', Qt::SkipEmptyParts)))
             return {};
