@@ -1,5 +1,8 @@
 #include "sales/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "sales/ChangeCasher/ChangeCasher.h"
 
-void registerSales() {}
+void registerSales() {
+    bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
+}
