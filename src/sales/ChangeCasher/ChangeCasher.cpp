@@ -100,7 +100,12 @@ TChangeCasher_F::TChangeCasher_F(QWidget* parent) : ui::Form(parent) {
     // Each amount field takes unsigned numbers only; Enter moves on.
     for (TSMEdit* field : {eNowAmt, eRidAmt, eRemainAmt, eChangedAmt}) {
         TMVars::SetNumberKeys(field);
-        field->OnEnter = [this] { focusNextChild(); };
+        field->OnKeyPress = [this](QChar& key) {
+            if (key != QChar(13))
+                return;
+            key = QChar();
+            focusNextChild();
+        };
     }
     setCancelButton(btnCancel);
 

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -211,6 +212,17 @@ TEST_F(ShiftChange, TheDrawerOpensByButtonAndF7OnlyWithItsRight) {
         });
         EXPECT_EQ(drawerKicks, allowed ? 2 : 0);
     }
+}
+
+TEST_F(ShiftChange, TheAmountsTakeUnsignedNumbersAndEnterMovesOn) {
+    run([](TChangeCasher_F& dialog) {
+        dialog.eRidAmt->setFocus();
+        QTest::keyClicks(dialog.eRidAmt, "4-a5.5");
+        EXPECT_EQ(dialog.eRidAmt->text(), "45.5");
+        EXPECT_EQ(dialog.eRemainAmt->text(), "454.50");
+        QTest::keyClick(dialog.eRidAmt, Qt::Key_Return);
+        EXPECT_EQ(dialog.focusWidget(), dialog.eRemainAmt);
+    });
 }
 
 TEST_F(ShiftChange, TheClockTicksOnTheSecondPanel) {
