@@ -289,6 +289,27 @@ TEST(TwoWorkstations, TheSameRemainderOfAnOrderIsReceivedOnce) {
     EXPECT_EQ(db.scalar("select cast(InI_Num as integer) || Indent_State from aIndent"), "5E");
 }
 
+// Two tills hand over at once: the second waits for the first's booking and
+// then counts it, in its number and in its balance.
+TEST(TwoWorkstations, TwoTillsBookingAtOnceGetTheNextNumberAndBalanceEach) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
+    Workstation first(db.newWorkstation(), "cash", {"450", "hold"});
+    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
+    Workstation second(db.newWorkstation(), "cash", {"120.25"});
+    EXPECT_TRUE(othersWaitForTheLock(db, second)) << second.output().toStdString();
+    first.tell("go");
+    EXPECT_TRUE(first.waitFor("booked 1")) << first.output().toStdString();
+    EXPECT_TRUE(second.waitFor("booked 2")) << second.output().toStdString();
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_EQ(
+        db.scalar("select list(r, ' | ') from (select List_No || ' ' || cast(Add_Amt as numeric(18,2)) || "
+                  "' ' || cast(HoldAmt as numeric(18,2)) as r from aCashFlow order by List_No)"),
+        "1 450.00 450.00 | 2 120.25 570.25");
+}
+
 // The losing save of the last unit tells its user once the unit's lock is
 // released: while its box stays open the other workstation's next save of
 // the unit goes through.

@@ -20,6 +20,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/MessagePort.h"
 #include "purchasing/PaperEntry/PaperToStockIn.h"
+#include "sales/CashFlow/CashFlowSql.h"
 #include "shell/Main/Main.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
@@ -239,6 +240,24 @@ void receive(const QStringList& arguments) {
     say(TDBVar::SaveBill(request) ? "received " + TCodeResult.crNewNo : "not received");
 }
 
+// Books the amount of the first argument into unit U1's cash book, as a
+// shift change hands it over. With "hold" it keeps its transaction open
+// after its row until the test's word.
+void bookCash(const QStringList& arguments) {
+    TDBVar::BillSaveRequest request =
+        TZwVar::CashFlowSaveRequest("U1", {"零售营业额", arguments.value(0), "0", "收银员", "交班"},
+                                    QDateTime(QDate(2024, 6, 1), QTime(20, 0)));
+    const bool hold = arguments.contains("hold");
+    request.check = [&](const QString&) {
+        if (hold) {
+            say("holding");
+            hear();
+        }
+        return TDBVar::BillSaveRefusal{};
+    };
+    say(TDBVar::SaveBill(request) ? "booked " + TCodeResult.crNewNo : "not booked");
+}
+
 // Runs a statement at each word of the test.
 void writeOnWord() {
     say("ready");
@@ -273,6 +292,8 @@ TEST(Workstation, Child) {
             sell(arguments, messages);
         else if (mode == "receive")
             receive(arguments);
+        else if (mode == "cash")
+            bookCash(arguments);
         else if (mode == "write")
             writeOnWord();
         else if (mode == "session")

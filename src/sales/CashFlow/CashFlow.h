@@ -8,7 +8,8 @@
 namespace TZwVar {
 
 struct CashFlowBooking {
-    // The row's business type (aCashFlow.Biz_Type), e.g. "交班".
+    // The row's kind (aCashFlow.Biz_Type): "零售营业额" for the cash a shift change
+    // hands over, "金额调整" for an adjustment of the cash book.
     QString businessType;
     // The added and removed amounts as exact decimal texts; blank is 0.
     QString added;

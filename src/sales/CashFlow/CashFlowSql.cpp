@@ -25,14 +25,16 @@ QString CashFlowInsertSql(const QString& unitId, const QString& number, const Ca
                           const QDateTime& at) {
     const QString added = decimal(booking.added);
     const QString removed = decimal(booking.removed);
+    // An aggregate over the unit's rows gives one row also for a unit without
+    // any, so the same statement books its first row.
     return "insert into aCashFlow(ComUnit_ID,List_No,Biz_Type,Biz_Time,Add_Amt,Rid_Amt,HoldAmt,Input_Man,"
            "Remark) select " +
            db::quote(unitId) + "," + (number.isEmpty() ? QStringLiteral("@NewNo") : db::quote(number)) + "," +
            db::quote(booking.businessType) + "," + db::quote(at.toString("yyyy-MM-dd HH:mm:ss")) + "," +
            added + "," + removed +
-           ",round(coalesce(sum(cast(coalesce(Add_Amt,0)-coalesce(Rid_Amt,0) as numeric(18,4)))," + "0)+" +
-           added + "-" + removed + ",2)," + db::quote(booking.operatorName) + "," +
-           db::quote(booking.remark) + " from aCashFlow where ComUnit_ID=" + db::quote(unitId);
+           ",round(coalesce(sum(cast(coalesce(Add_Amt,0)-coalesce(Rid_Amt,0) as numeric(18,4))),0)+" + added +
+           "-" + removed + ",2)," + db::quote(booking.operatorName) + "," + db::quote(booking.remark) +
+           " from aCashFlow where ComUnit_ID=" + db::quote(unitId);
 }
 
 TDBVar::BillSaveRequest CashFlowSaveRequest(const QString& unitId, const CashFlowBooking& booking,
