@@ -9,7 +9,6 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
-#include "core/services/DeviceServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
@@ -22,6 +21,7 @@
 #include "sales/CashFlow/CashFlow.h"
 #include "sales/ChangeCasher/ChangeCasherSql.h"
 #include "sales/Devices/CasherCash.h"
+#include "sales/Devices/PosDevices.h"
 
 #include <QDir>
 #include <QFile>
