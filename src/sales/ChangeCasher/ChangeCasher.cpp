@@ -279,7 +279,11 @@ bool WriteHandoverNote(const QString& nowAmt, const QString& ridAmt, const QStri
     lines << WriteHandoverNoteGroup(QStringLiteral("Co_Seller"));
     lines << "--------   按付款方式   --------";
     lines << WriteHandoverNoteGroup(QStringLiteral("AmtMode_Name"));
-    const QString path = QDir(TrSetup.UserFolder).filePath(QStringLiteral("交班条.txt"));
+    // Without a backup folder the note stays in the workstation folder rather
+    // than wherever the program was started.
+    const QString folder =
+        TrSetup.UserFolder.trimmed().isEmpty() ? TrSetup.ProgramFolder : TrSetup.UserFolder;
+    const QString path = QDir(folder).filePath(QStringLiteral("交班条.txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         TMVars::ShowError("不能写入交班条" + path + "：" + file.errorString());

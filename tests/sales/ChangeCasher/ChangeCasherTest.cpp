@@ -114,9 +114,12 @@ TEST_F(ShiftChange, TheHandedOverCashIsBookedAndTheRemainderStartsTheNextShift) 
     EXPECT_EQ(messages.port.shown.last().text, "处理金额已加到流水帐");
 }
 
+// Yes at the question writes the note before the booking; without a backup
+// folder it goes into the workstation folder.
 TEST_F(ShiftChange, AnEmptyAmountBooksNothingHandedOverAndKeepsTheDrawer) {
-    messages.port.answer(ui::AnswerNo).answer(ui::AnswerOk);
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_TRUE(run([](TChangeCasher_F& dialog) { dialog.btnOK->click(); }));
+    EXPECT_EQ(shell.requests, QStringList{"open " + ws.path("交班条.txt")});
     EXPECT_EQ(committedValue("select Add_Amt from aCashFlow where ComUnit_ID='01' and List_No=2").toDouble(),
               0);
     EXPECT_EQ(committedValue("select HoldAmt from aCashFlow where ComUnit_ID='01' and List_No=2").toDouble(),
