@@ -1,9 +1,11 @@
 #include "sales/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "sales/ChangeCasher/ChangeCasher.h"
 #include "sales/Devices/PosDevices.h"
 
 void registerSales() {
     bindings().openCashBox = sales::openCashBox;
     bindings().clientScreen = sales::showOnClientScreen;
+    bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
 }
