@@ -18,6 +18,7 @@
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
 #include "purchasing/Register.h"
+#include "sales/Register.h"
 #include "schema/Register.h"
 #include "shell/Main/Main.h"
 #include "shell/Register.h"
@@ -37,6 +38,7 @@ void registerSubsystems() {
     registerGoods();
     registerPartners();
     registerPurchasing();
+    registerSales();
 }
 
 int runSession() {

@@ -1,0 +1,5 @@
+#include "sales/Register.h"
+
+#include "core/ports/Bindings.h"
+
+void registerSales() {}
