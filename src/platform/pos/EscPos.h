@@ -17,23 +17,19 @@ QByteArray drawerPulse();
 
 // A drawer command as the user typed or chose it. A text made wholly of
 // chr(n), #n (n 0–255) and quoted characters joined by "+" (the forms the
-// parameter form offers, e.g. "chr(27)+chr(112)+chr(0)+chr(64)+chr(240)")
-// becomes the bytes it names; anything else is sent as it stands, in GBK,
-// since some printers take a plain text as a macro name.
+// parameter form offers, e.g. "chr(27)+chr(112)+chr(0)+chr(48)") becomes the
+// bytes it names; anything else is sent as it stands, in GBK.
 QByteArray parseCommandText(const QString& text);
 
 // A customer-display frame for one of the till's display commands: "ZJ"
 // (total) and "CS" (test) select mode 2, "SX" (cash received) mode 3, "ZL"
-// (change) mode 4; each sends ESC s <mode>, then ESC Q A <amount> CR with the
-// amount's digits and point (12.5 gives "12.50"). "QL" (clear) and any other
-// command send ESC s 0 and CLR (0C).
-QByteArray displayFrame(const QString& command, double amount);
+// (change) mode 4; each sends ESC s <mode>, then ESC Q A, the digits, point
+// and minus sign of the money text ("1,012.50" gives "1012.50") and CR.
+// "QL" (clear) and any other command send ESC s 0 and CLR (0C).
+QByteArray displayFrame(const QString& command, const QString& amountText);
 
 // The mode digit of a display command as the external display program takes
 // it ('2', '3', '4'; '0' for "QL" and any other).
 char displayMode(const QString& command);
-
-// The amount as a display shows it: two decimals, no grouping ("12.50").
-QString displayAmount(double amount);
 
 } // namespace pos

@@ -12,8 +12,8 @@ struct PortTarget {
         Cups,   // a CUPS queue fed raw bytes through `lp`
     };
     Kind kind = Kind::None;
-    QString path;  // Device: the file-system path
-    QString queue; // Cups: the queue name
+    QString path;        // Device: the file-system path
+    QString queue;       // Cups: the queue name
     bool serial = false; // a /dev/tty… line, set raw 8N1 before writing
     int baud = 0;        // serial: the line speed
 };
