@@ -1,5 +1,8 @@
 #include "sales/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "sales/Devices/PosReceipt.h"
 
-void registerSales() {}
+void registerSales() {
+    bindings().posStylePreview = sales::writePosStylePreview;
+}

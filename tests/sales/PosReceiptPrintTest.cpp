@@ -3,18 +3,17 @@
 // cashier is told when nothing can be printed.
 #include "sales/Devices/PosReceipt.h"
 
-#include "platform/pos/EscPos.h"
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "platform/pos/EscPos.h"
 
+#include "PosGolden.h"
 #include "support/ChainDatabase.h"
 #include "support/FixedClock.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -22,39 +21,34 @@
 
 namespace {
 
-QByteArray golden(const QString& name, const QByteArray& bytes) {
-    const QString path = qEnvironmentVariable("ZQ_TEST_DATA") + "/sales/pos/" + name;
-    if (!qEnvironmentVariableIsEmpty("ZQ_UPDATE_GOLDEN")) {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(bytes);
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no golden file " + path.toUtf8() + ")");
-}
-
 struct ReceiptDatabase : ChainDatabase {
     ReceiptDatabase() {
         TDBVar::state().CurComUnit_ID = "U1";
         TDBVar::state().CurComUnit_Name = "总店";
         TsOperator.Operator_Name = "张三";
         exec("insert into aMaterial (Material_ID, Material_Name, Gen_Name, Material_Pattern, Create_Addr, "
-             "Authorize_No) values ('G1', '感冒清热颗粒', '感冒清热颗粒', '12g*10袋', '北京制药', 'Z11020001')");
-        exec("insert into aMaterial (Material_ID, Material_Name, Gen_Name, Material_Pattern, Create_Addr) values "
+             "Authorize_No) values ('G1', '感冒清热颗粒', '感冒清热颗粒', '12g*10袋', '北京制药', "
+             "'Z11020001')");
+        exec("insert into aMaterial (Material_ID, Material_Name, Gen_Name, Material_Pattern, Create_Addr) "
+             "values "
              "('G2', '活动扳手', '活动扳手', '250mm', '杭州')");
         exec("insert into aMaterial (Material_ID, Material_Name) values ('FW01', '代煎服务')");
-        exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Mobile, Tel) values ('U1', 'C1', '李四', "
+        exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Mobile, Tel) values ('U1', 'C1', "
+             "'李四', "
              "' ', '0571-8888')");
         // Two rows of G1 at one price and batch, a service row and a line of
         // quantity 0, which the receipt leaves out.
-        const char* rows[] = {"1, 'G1', 1, 12.5, 12.5, 'B1', 30", "2, 'G1', 2, 12.5, 25, 'B1', 0",
-                              "3, 'FW01', 1, 5, 5, '', 0", "4, 'G2', 1, 36, 36, '', 0",
-                              "5, 'G2', 0, 36, 0, 'B9', 0"};
+        const char* rows[] = {"1, 1, 'G1', 1, 12.5, 'B1', 30", "2, 2, 'G1', 2, 12.5, 'B1', 0",
+                              "3, 3, 'FW01', 1, 5, '', 0", "4, 4, 'G2', 1, 36, '', 0",
+                              "5, 5, 'G2', 0, 36, 'B9', 0"};
         for (const char* row : rows)
-            exec(QString("insert into aOutMemo (ComUnit_ID, OutBase_No, RowNo, Material_ID, PerOut_Num, "
-                         "Out_UnitPrice, CurOut_Amt, Batch_No, Balance_Integral, PerOut_Date, Client_ID2, "
-                         "Client_Name) values ('U1', 'XS1', %1, '2008-03-05', 'C1', '李四')")
-                     .arg(row));
+            exec(
+                QString(
+                    "insert into aOutMemo (ComUnit_ID, OutBase_No, RowNo, Order_ID, Material_ID, PerOut_Num, "
+                    "Out_UnitPrice, Batch_No, Balance_Integral, PerOut_Date, Client_ID2, Client_Name) values "
+                    "('U1', "
+                    "'XS1', %1, '2008-03-05', 'C1', '李四')")
+                    .arg(row));
         TSysPara.LPTPort = "LPT1";
         TSysPara.PosSelStyle = "1";
         TSysPara.PosPageWidth = "55mm";
@@ -101,6 +95,8 @@ TEST_P(PosReceiptPrint, WritesTheTargetAndKicksTheDrawer) {
     db.lastTarget = QString(row.target).startsWith('/') ? row.target : db.workstation.path(row.target);
     if (row.setUp)
         row.setUp(db);
+    if (!QString(row.warning).isEmpty())
+        db.messages.port.answer(ui::AnswerOk);
     const bool printed = TZwVar::PrintPosReceipt(row.target, "XS1", "现金", "4", "73.5", "100", "26.5", "");
     EXPECT_EQ(printed, QString(row.golden) != "");
     EXPECT_EQ(db.drawerKicks, row.drawerKicks);
@@ -110,7 +106,7 @@ TEST_P(PosReceiptPrint, WritesTheTargetAndKicksTheDrawer) {
     } else {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
-        EXPECT_EQ(bytes, golden(row.golden, bytes));
+        EXPECT_EQ(bytes, posGolden(row.golden, bytes));
     }
     QStringList warnings;
     for (const auto& box : db.messages.port.shown)
@@ -137,19 +133,25 @@ INSTANTIATE_TEST_SUITE_P(
                   "print_two_copies_style13_75.prn", 1, ""},
         PrintCase{"a_txt_file_in_utf8_without_the_drawer", "小票.txt", {}, "print_preview.txt", 0, ""},
         PrintCase{"no_drawer_when_switched_off", "receipt",
-                  [](ReceiptDatabase&) { TSysPara.PrnPOSNotCashBox = "Y"; }, "print_one_copy.prn", 0, ""},
-        PrintCase{"no_copies_for_an_invalid_count", "receipt", [](ReceiptDatabase&) { TSysPara.PosCopys = "x"; },
-                  "print_no_copies.prn", 1, ""},
-        PrintCase{"a_blank_port_prints_nothing", "receipt", [](ReceiptDatabase&) { TSysPara.LPTPort = "  "; }, "",
-                  0, "请在参数设置->本机中设置Pos机打印端口"},
-        PrintCase{"without_right_B2_nothing", "receipt", [](ReceiptDatabase& db) { db.refusedRight = "B2"; }, "", 0,
+                  [](ReceiptDatabase&) { TSysPara.PrnPOSNotCashBox = "Y"; }, "print_without_drawer.prn", 0,
                   ""},
-        PrintCase{"a_target_that_cannot_be_opened", "/nonexistent-folder/lp0", {}, "", 0,
+        PrintCase{"no_copies_for_an_invalid_count", "receipt",
+                  [](ReceiptDatabase&) { TSysPara.PosCopys = "x"; }, "print_no_copies.prn", 1, ""},
+        PrintCase{"a_blank_port_prints_nothing", "receipt", [](ReceiptDatabase&) { TSysPara.LPTPort = "  "; },
+                  "", 0, "请在参数设置->本机中设置Pos机打印端口"},
+        PrintCase{"without_right_B2_nothing", "receipt", [](ReceiptDatabase& db) { db.refusedRight = "B2"; },
+                  "", 0, ""},
+        PrintCase{"a_target_that_cannot_be_opened",
+                  "/nonexistent-folder/lp0",
+                  {},
+                  "",
+                  0,
                   "打印小票时出错，请检查小票打印机连接是否正常？\r\n错误: "}),
     [](const testing::TestParamInfo<PrintCase>& info) { return std::string(info.param.name); });
 
 TEST(PosReceiptPrintFailure, TheWarningNamesTheSystemsReason) {
     ReceiptDatabase db;
+    db.messages.port.answer(ui::AnswerOk);
     TZwVar::PrintPosReceipt("/nonexistent-folder/lp0", "XS1", "", "", "", "", "", "");
     ASSERT_EQ(db.messages.port.shown.size(), 1);
     EXPECT_TRUE(db.messages.port.shown[0].text.contains("No such file or directory"))

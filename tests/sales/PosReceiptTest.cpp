@@ -1,15 +1,11 @@
-// The till receipt's lines against golden files in tests/data/sales/pos: ".prn"
-// files hold the printer's GBK bytes, ".txt" files UTF-8 text. With
-// ZQ_UPDATE_GOLDEN set the test rewrites them; reviewers read the diff.
+// The till receipt's lines against golden files (see PosGolden.h).
 #include "sales/Devices/PosReceipt.h"
 
-#include "platform/text/Gbk.h"
 #include "core/records/SysPara.h"
+#include "platform/text/Gbk.h"
 
+#include "PosGolden.h"
 #include "support/QtPrinters.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -19,29 +15,18 @@ using namespace sales;
 
 namespace {
 
-QString goldenPath(const QString& name) {
-    return qEnvironmentVariable("ZQ_TEST_DATA") + "/sales/pos/" + name;
-}
-
 void expectGolden(const QString& name, const QByteArray& bytes) {
-    const QString path = goldenPath(name);
-    if (!qEnvironmentVariableIsEmpty("ZQ_UPDATE_GOLDEN")) {
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    EXPECT_EQ(bytes, file.readAll()) << name.toStdString();
+    EXPECT_EQ(bytes, posGolden(name, bytes)) << name.toStdString();
 }
 
-const ReceiptItem drug{"01010001", "感冒清热颗粒", "感冒清热颗粒", "12g*10袋", "盒", "北京制药",
-                       "060608", "Z11020001", "2", "12.50", "25.00"};
-const ReceiptItem tool{"02030007", "活动扳手", "活动扳手", "250mm", "把", "杭州", "", "", "1", "36.00", "36.00"};
+const ReceiptItem drug{"01010001", "感冒清热颗粒", "感冒清热颗粒", "12g*10袋",
+                       "盒",       "北京制药",     "060608",       "Z11020001",
+                       "2",        "12.50",        "25.00"};
+const ReceiptItem tool{"02030007", "活动扳手", "活动扳手", "250mm", "把",   "杭州",
+                       "",         "",         "1",        "36.00", "36.00"};
 // 14 bytes: wider than the name column of style 1 at 55 mm.
-const ReceiptItem longName{"01010002", "复方甘草口服溶", "复方甘草口服溶", "100ml", "瓶", "广州", "B1", "", "1",
-                           "3.20", "3.20"};
+const ReceiptItem longName{
+    "01010002", "复方甘草口服溶", "复方甘草口服溶", "100ml", "瓶", "广州", "B1", "", "1", "3.20", "3.20"};
 
 ReceiptHead fullHead() {
     ReceiptHead head;
@@ -101,47 +86,44 @@ const auto payModes = [](ReceiptHead&, ReceiptFoot& foot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ReceiptLines,
-    testing::Values(
-        ReceiptCase{"style1_55", "1", "55mm", {}},
-        ReceiptCase{"style5_55", "5", "55mm", {}},
-        ReceiptCase{"style14_55", "14", "55mm", {}},
-        ReceiptCase{"style1_75", "1", "75mm", {}},
-        ReceiptCase{"style13_75", "13", "75mm", {}},
-        ReceiptCase{"style15_55_head_and_foot_only", "15", "55mm", {}},
-        ReceiptCase{"style15_75_as_style14", "15", "75mm", {}},
-        ReceiptCase{"paymodes_style1_55", "1", "55mm", payModes},
-        ReceiptCase{"paymodes_style1_75", "1", "75mm", payModes},
-        ReceiptCase{"paymodes_style12_75", "12", "75mm", payModes},
-        ReceiptCase{"zero_change_left_out_under_zero_as_blank", "1", "55mm",
-                    [](ReceiptHead&, ReceiptFoot& foot) {
-                        TSysPara.ZeroAmtToNull = "Y";
-                        foot.change = "0";
-                        foot.cash = "";
-                    }},
-        ReceiptCase{"zero_change_paymodes_under_zero_as_blank", "1", "55mm",
-                    [](ReceiptHead& head, ReceiptFoot& foot) {
-                        payModes(head, foot);
-                        TSysPara.ZeroAmtToNull = "Y";
-                        foot.change = "0.00";
-                    }},
-        ReceiptCase{"no_cashier_no_points_with_phone", "1", "55mm",
-                    [](ReceiptHead& head, ReceiptFoot&) {
-                        head.noCashier = true;
-                        head.noPoints = true;
-                        head.phone = "13912345678";
-                    }},
-        ReceiptCase{"no_bill_no_no_client", "1", "75mm",
-                    [](ReceiptHead& head, ReceiptFoot&) {
-                        head.noBillNo = true;
-                        head.noClient = true;
-                    }},
-        ReceiptCase{"none_of_the_head_fields", "1", "55mm",
-                    [](ReceiptHead& head, ReceiptFoot&) {
-                        head = {};
-                        head.noCashier = head.noBillNo = head.noClient = head.noPoints = true;
-                        head.unitName = "总店";
-                    }},
-        ReceiptCase{"long_name_style1_55", "1", "55mm", {}, {longName}}),
+    testing::Values(ReceiptCase{"style1_55", "1", "55mm", {}}, ReceiptCase{"style5_55", "5", "55mm", {}},
+                    ReceiptCase{"style14_55", "14", "55mm", {}}, ReceiptCase{"style1_75", "1", "75mm", {}},
+                    ReceiptCase{"style13_75", "13", "75mm", {}},
+                    ReceiptCase{"style15_55_head_and_foot_only", "15", "55mm", {}},
+                    ReceiptCase{"style15_75_as_style14", "15", "75mm", {}},
+                    ReceiptCase{"paymodes_style1_55", "1", "55mm", payModes},
+                    ReceiptCase{"paymodes_style1_75", "1", "75mm", payModes},
+                    ReceiptCase{"paymodes_style12_75", "12", "75mm", payModes},
+                    ReceiptCase{"zero_change_left_out_under_zero_as_blank", "1", "55mm",
+                                [](ReceiptHead&, ReceiptFoot& foot) {
+                                    TSysPara.ZeroAmtToNull = "Y";
+                                    foot.change = "0";
+                                    foot.cash = "";
+                                }},
+                    ReceiptCase{"zero_change_paymodes_under_zero_as_blank", "1", "55mm",
+                                [](ReceiptHead& head, ReceiptFoot& foot) {
+                                    payModes(head, foot);
+                                    TSysPara.ZeroAmtToNull = "Y";
+                                    foot.change = "0.00";
+                                }},
+                    ReceiptCase{"no_cashier_no_points_with_phone", "1", "55mm",
+                                [](ReceiptHead& head, ReceiptFoot&) {
+                                    head.noCashier = true;
+                                    head.noPoints = true;
+                                    head.phone = "13912345678";
+                                }},
+                    ReceiptCase{"no_bill_no_no_client", "1", "75mm",
+                                [](ReceiptHead& head, ReceiptFoot&) {
+                                    head.noBillNo = true;
+                                    head.noClient = true;
+                                }},
+                    ReceiptCase{"none_of_the_head_fields", "1", "55mm",
+                                [](ReceiptHead& head, ReceiptFoot&) {
+                                    head = {};
+                                    head.noCashier = head.noBillNo = head.noClient = head.noPoints = true;
+                                    head.unitName = "总店";
+                                }},
+                    ReceiptCase{"long_name_style1_55", "1", "55mm", {}, {longName}}),
     [](const testing::TestParamInfo<ReceiptCase>& info) { return std::string(info.param.name); });
 
 TEST(ReceiptLayouts, EveryStyleAtBothWidthsMatchesItsGoldenFile) {

@@ -1,10 +1,5 @@
 #include "sales/Devices/PosReceipt.h"
 
-#include "platform/db/Dataset.h"
-#include "platform/pos/EscPos.h"
-#include "platform/pos/PortTarget.h"
-#include "platform/pos/PortWriter.h"
-#include "platform/sys/Clock.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
@@ -15,6 +10,11 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/TextHelpers.h"
+#include "platform/db/Dataset.h"
+#include "platform/pos/EscPos.h"
+#include "platform/pos/PortTarget.h"
+#include "platform/pos/PortWriter.h"
+#include "platform/sys/Clock.h"
 #include "sales/Devices/PosReceiptSql.h"
 
 #include <QFile>
@@ -40,20 +40,27 @@ const std::array<Layout, 14>& narrowLayouts() {
         {{"  名称     规格 数量  单价  金额"}, "N<11 T<5 Q>2 P>4 A>5", nullptr},
         {{"  名称     单位 数量  单价  金额"}, "N<12 U<4 Q>2 P>4 A>5", nullptr},
         {{"编号   名称     数量  单价  金额"}, "C<7+N<6 Q P>4 A>5", nullptr},
-        {{"编号   名称          规格   单位", "产地      批号  数量  单价  金额"}, "C<7+N<12 T<8 U>2",
+        {{"编号   名称          规格   单位", "产地      批号  数量  单价  金额"},
+         "C<7+N<12 T<8 U>2",
          "O<9 B<8 Q P>4 A>5"},
-        {{"编号   名称          规格   单位", "产地            数量  单价  金额"}, "C<7+N<12 T<8 U>2",
+        {{"编号   名称          规格   单位", "产地            数量  单价  金额"},
+         "C<7+N<12 T<8 U>2",
          "O<17 Q P>4 A>5"},
-        {{"       名称        规格     单位", "产地            数量  单价  金额"}, "N<18 T<10 U>2", "O<17 Q P>4 A>5"},
+        {{"       名称        规格     单位", "产地            数量  单价  金额"},
+         "N<18 T<10 U>2",
+         "O<17 Q P>4 A>5"},
         {{"    通用名    数量  单价    金额"}, "G<12 Q>4 P>6 A>7", nullptr},
         {{"  通用名   规格 数量  单价  金额"}, "G<11 T<5 Q>2 P>4 A>5", nullptr},
         {{"  通用名   单位 数量  单价  金额"}, "G<12 U<4 Q>2 P>4 A>5", nullptr},
         {{"编号   通用名   数量  单价  金额"}, "C<7+G<6 Q P>4 A>5", nullptr},
-        {{"编号   通用名        规格   单位", "产地      批号  数量  单价  金额"}, "C<7+G<12 T<8 U>2",
+        {{"编号   通用名        规格   单位", "产地      批号  数量  单价  金额"},
+         "C<7+G<12 T<8 U>2",
          "O<9 B<8 Q P>4 A>5"},
-        {{"     通用名        规格     单位", "产地      批号  数量  单价  金额"}, "G<18 T<10 U>2",
+        {{"     通用名        规格     单位", "产地      批号  数量  单价  金额"},
+         "G<18 T<10 U>2",
          "O<9 B<8 Q P>4 A>5"},
-        {{"  通用名    规格  单位 批准文号 ", "产地      批号  数量  单价  金额"}, "G<8 T<8 U>2 V<12",
+        {{"  通用名    规格  单位 批准文号 ", "产地      批号  数量  单价  金额"},
+         "G<8 T<8 U>2 V<12",
          "O<9 B<8 Q P>4 A>5"},
     }};
     return layouts;
@@ -67,21 +74,27 @@ const std::array<Layout, 14>& wideLayouts() {
         {{"     名称        单位  数量   单价    金额"}, "N<16 U<5 Q>2 P>7 A>8", nullptr},
         {{"编号     名称         数量   单价     金额"}, "C<7+N<14 Q P>7 A>9", nullptr},
         {{"编号      名称             规格       单位", "产地         批号     数量    单价    金额"},
-         "C<7+N<18 T<12 U>2", "O<11 B<10 Q P>8 A>8"},
+         "C<7+N<18 T<12 U>2",
+         "O<11 B<10 Q P>8 A>8"},
         {{"编号      名称             规格       单位", "产地                  数量    单价    金额"},
-         "C<7+N<18 T<12 U>2", "O<22 Q P>8 A>8"},
+         "C<7+N<18 T<12 U>2",
+         "O<22 Q P>8 A>8"},
         {{"          名称           规格         单位", "产地                  数量    单价    金额"},
-         "N<24 T<14 U>2", "O<22 Q P>8 A>8"},
+         "N<24 T<14 U>2",
+         "O<22 Q P>8 A>8"},
         {{"       通用名       数量    单价      金额"}, "G<18 Q>4 P>8 A>9", nullptr},
         {{"    通用名     规格     数量   单价   金额"}, "G<15 T<7 Q>2 P>7 A>7", nullptr},
         {{"     通用名      单位 数量    单价    金额"}, "G<16 U<5 Q>2 P>7 A>8", nullptr},
         {{"编号      通用名      数量    单价    金额"}, "C<7+G<14 Q P>7 A>9", nullptr},
         {{"编号      通用名           规格       单位", "产地          批号      数量   单价   金额"},
-         "C<7+G<18 T<12 U>2", "O<11 B<10 Q P>8 A>8"},
+         "C<7+G<18 T<12 U>2",
+         "O<11 B<10 Q P>8 A>8"},
         {{"        通用名           规格         单位", "产地          批号      数量   单价   金额"},
-         "G<25 T<12 U>2", "O<11 B<10 Q P>8 A>8"},
+         "G<25 T<12 U>2",
+         "O<11 B<10 Q P>8 A>8"},
         {{"    通用名      规格    单位 批准文号    ", "产地          批号      数量   单价   金额"},
-         "G<15 T<8 U>2 V<12", "O<11 B<10 Q P>8 A>8"},
+         "G<15 T<8 U>2 V<12",
+         "O<11 B<10 Q P>8 A>8"},
     }};
     return layouts;
 }
@@ -94,17 +107,28 @@ const Layout* layoutOf(const ReceiptPaper& paper) {
 
 const QString& fieldOf(const ReceiptItem& item, char letter) {
     switch (letter) {
-    case 'C': return item.code;
-    case 'N': return item.name;
-    case 'G': return item.genericName;
-    case 'T': return item.pattern;
-    case 'U': return item.unit;
-    case 'O': return item.origin;
-    case 'B': return item.batch;
-    case 'V': return item.approvalNo;
-    case 'Q': return item.quantity;
-    case 'P': return item.price;
-    default: return item.amount;
+    case 'C':
+        return item.code;
+    case 'N':
+        return item.name;
+    case 'G':
+        return item.genericName;
+    case 'T':
+        return item.pattern;
+    case 'U':
+        return item.unit;
+    case 'O':
+        return item.origin;
+    case 'B':
+        return item.batch;
+    case 'V':
+        return item.approvalNo;
+    case 'Q':
+        return item.quantity;
+    case 'P':
+        return item.price;
+    default:
+        return item.amount;
     }
 }
 
@@ -230,8 +254,8 @@ QStringList receiptFootLines(const ReceiptPaper& paper, const ReceiptFoot& foot)
     return lines;
 }
 
-QStringList receiptCopyLines(const ReceiptPaper& paper, const ReceiptHead& head, const QList<ReceiptItem>& items,
-                             const ReceiptFoot& foot) {
+QStringList receiptCopyLines(const ReceiptPaper& paper, const ReceiptHead& head,
+                             const QList<ReceiptItem>& items, const ReceiptFoot& foot) {
     QStringList lines = receiptHeadLines(head, paper.narrow) + receiptColumnHeadLines(paper);
     for (const ReceiptItem& item : items)
         lines += receiptItemLines(paper, item);
@@ -241,7 +265,8 @@ QStringList receiptCopyLines(const ReceiptPaper& paper, const ReceiptHead& head,
 PreviewOptions previewOptions(const QStringList& arguments) {
     const auto text = [&](int i) { return arguments.value(i); };
     const auto yes = [&](int i) { return arguments.value(i) == "Y"; };
-    return {yes(0), yes(1), text(2), text(3), text(4), text(5), text(6), text(7), yes(8), yes(9), yes(10), yes(11)};
+    return {yes(0),  yes(1),  text(2), text(3), text(4), text(5),
+            text(6), text(7), yes(8),  yes(9),  yes(10), yes(11)};
 }
 
 ReceiptItem previewSample(QChar productKind) {
@@ -329,13 +354,14 @@ QStringList previewLines(const PreviewOptions& options, const QString& unitName,
         lines += columnHeads;
         lines += receiptItemLines({style, true}, sample);
         if (options.payModeBlock)
-            lines << "--------------合计--------------" << "数量：  1        金额：" + r9("61.85")
-                  << "------------付款方式------------" << "支付：现金"
+            lines << "--------------合计--------------"
+                  << "数量：  1        金额：" + r9("61.85") << "------------付款方式------------"
+                  << "支付：现金"
                   << "支付金额：" + r9("62.00") + " 找零：" + TMVars::PadText("0.15", 'R', 6)
                   << "优惠：    " + r9("7.00");
         else
-            lines << QString(32, '-') << "合计：" + r9("61.85") << "收现：" + r9("62.00") << "找还：" + r9("0.15")
-                  << "优惠：" + r9("7.00");
+            lines << QString(32, '-') << "合计：" + r9("61.85") << "收现：" + r9("62.00")
+                  << "找还：" + r9("0.15") << "优惠：" + r9("7.00");
         for (const QString* tail : {&options.tail1, &options.tail2, &options.tail3, &options.tail4})
             addWhenFilled(lines, *tail);
         lines << QString();
@@ -404,7 +430,8 @@ sales::ReceiptHead headOf(const db::Dataset& rows, const QString& unitId) {
         head.points = TMVars::FormatAmount(TMVars::QueryScalarText(sales::clientPointsSql(clientId, unitId)));
     if (isOn(TSysPara.PosTel)) {
         const QStringList numbers = TMVars::QueryRow(sales::clientPhoneSql(clientId, unitId));
-        head.phone = numbers.value(0).trimmed().isEmpty() ? numbers.value(1).trimmed() : numbers.value(0).trimmed();
+        head.phone =
+            numbers.value(0).trimmed().isEmpty() ? numbers.value(1).trimmed() : numbers.value(0).trimmed();
     }
     return head;
 }
@@ -412,8 +439,8 @@ sales::ReceiptHead headOf(const db::Dataset& rows, const QString& unitId) {
 } // namespace
 
 bool PrintPosReceipt(const QString& target, const QString& billNo, const QString& payModeName,
-                     const QString& quantityTotal, const QString& received, const QString& cash, const QString& change,
-                     const QString& preferential) {
+                     const QString& quantityTotal, const QString& received, const QString& cash,
+                     const QString& change, const QString& preferential) {
     if (TSysPara.LPTPort.trimmed().isEmpty()) {
         TMVars::ShowWarning("请在参数设置->本机中设置Pos机打印端口");
         return false;
@@ -429,9 +456,18 @@ bool PrintPosReceipt(const QString& target, const QString& billNo, const QString
     QList<sales::ReceiptItem> items;
     for (rows.first(); !rows.eof(); rows.next())
         items << itemOf(rows);
-    sales::ReceiptFoot foot{quantityTotal, received, cash,  change, preferential, payModeName,
-                            TSysPara.PosTail1, TSysPara.PosTail2, TSysPara.PosTail3, TSysPara.PosTail4,
-                            isOn(TSysPara.PosAmtMode), TSysPara.PosNullNums.trimmed().toInt()};
+    sales::ReceiptFoot foot{quantityTotal,
+                            received,
+                            cash,
+                            change,
+                            preferential,
+                            payModeName,
+                            TSysPara.PosTail1,
+                            TSysPara.PosTail2,
+                            TSysPara.PosTail3,
+                            TSysPara.PosTail4,
+                            isOn(TSysPara.PosAmtMode),
+                            TSysPara.PosNullNums.trimmed().toInt()};
     const QStringList copy = sales::receiptCopyLines(paper, head, items, foot);
     QStringList lines;
     for (int i = TSysPara.PosCopys.trimmed().toInt(); i > 0; --i)
@@ -441,8 +477,9 @@ bool PrintPosReceipt(const QString& target, const QString& billNo, const QString
         pos::writeToPort(pos::portTarget(target, TrSetup.ProgramFolder),
                          textFile ? sales::textFileBytes(lines) : sales::deviceBytes(lines), printerWaitMs);
     if (!written.ok) {
-        TMVars::ShowWarning("打印小票时出错，请检查小票打印机连接是否正常？\r\n错误: " + written.error + "\r\n" +
-                            "如果保存销售单时不自动打印小票，请去除参数设置->设备：保存销售单后自动打印小票 的对勾");
+        TMVars::ShowWarning(
+            "打印小票时出错，请检查小票打印机连接是否正常？\r\n错误: " + written.error + "\r\n" +
+            "如果保存销售单时不自动打印小票，请去除参数设置->设备：保存销售单后自动打印小票 的对勾");
         return false;
     }
     if (!textFile && !isOn(TSysPara.PrnPOSNotCashBox))
@@ -456,8 +493,9 @@ namespace sales {
 
 void writePosStylePreview(const QStringList& arguments) {
     const QDateTime now = sys::clock().now();
-    const QStringList lines = previewLines(previewOptions(arguments), TDBVar::state().CurComUnit_Name,
-                                           TSysPara.ProductKind, now.toString("yyyy-MM-dd"), now.toString("HH:mm:ss"));
+    const QStringList lines =
+        previewLines(previewOptions(arguments), TDBVar::state().CurComUnit_Name, TSysPara.ProductKind,
+                     now.toString("yyyy-MM-dd"), now.toString("HH:mm:ss"));
     const QString path = TZwVar::PosStylePreviewPath();
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(textFileBytes(lines)) < 0)

@@ -44,8 +44,8 @@ struct ReceiptFoot {
 QStringList receiptFootLines(const ReceiptPaper& paper, const ReceiptFoot& foot);
 
 // One copy: head, column head, items, foot.
-QStringList receiptCopyLines(const ReceiptPaper& paper, const ReceiptHead& head, const QList<ReceiptItem>& items,
-                             const ReceiptFoot& foot);
+QStringList receiptCopyLines(const ReceiptPaper& paper, const ReceiptHead& head,
+                             const QList<ReceiptItem>& items, const ReceiptFoot& foot);
 
 // The style preview's choices, in the order the parameter form passes them.
 struct PreviewOptions {
@@ -75,8 +75,8 @@ namespace TZwVar {
 // file: every copy, then the drawer unless the target is a ".txt" file or
 // PrnPOSNotCashBox is set. True when the receipt was written.
 bool PrintPosReceipt(const QString& target, const QString& billNo, const QString& payModeName,
-                     const QString& quantityTotal, const QString& received, const QString& cash, const QString& change,
-                     const QString& preferential);
+                     const QString& quantityTotal, const QString& received, const QString& cash,
+                     const QString& change, const QString& preferential);
 
 } // namespace TZwVar
 

@@ -1,13 +1,14 @@
 #include "sales/Devices/PosReceiptSql.h"
 
-#include "platform/db/SqlText.h"
 #include "core/sql/SqlLang.h"
+#include "platform/db/SqlText.h"
 
 namespace sales {
 
 QString receiptLinesSql(const QString& billNo, const QString& unitId) {
     return " select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,PerOut_Date,OutBase_No,"
-           "sum(PerOut_Num) as PerOut_Num,Out_UnitPrice,Create_Addr,Authorize_No,Client_ID2,Client_Name,Gen_Name,"
+           "sum(PerOut_Num) as "
+           "PerOut_Num,Out_UnitPrice,Create_Addr,Authorize_No,Client_ID2,Client_Name,Gen_Name,"
            "Batch_No,sum(CurOut_Amt) as CurOut_Amt from V_aOutMemo where OutBase_No=" +
            db::quote(billNo) + " and ComUnit_ID=" + db::quote(unitId) + " and PerOut_Num<>0 and substring(" +
            TDBVar::BuildSubstringArgs("Material_ID", 1, 2) +
