@@ -8,6 +8,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "platform/pos/EscPos.h"
+#include "platform/text/Gbk.h"
 
 #include "PosGolden.h"
 #include "support/ChainDatabase.h"
@@ -156,6 +157,19 @@ TEST(PosReceiptPrintFailure, TheWarningNamesTheSystemsReason) {
     ASSERT_EQ(db.messages.port.shown.size(), 1);
     EXPECT_TRUE(db.messages.port.shown[0].text.contains("No such file or directory"))
         << db.messages.port.shown[0].text.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PosReceiptPrintQuoting, AQuoteInTheBillNumberFindsNoLinesAndBreaksNoStatement) {
+    ReceiptDatabase db;
+    db.lastTarget = db.workstation.path("receipt");
+    EXPECT_TRUE(TZwVar::PrintPosReceipt("receipt", "XS1' or '1'='1", "", "", "1", "", "", ""));
+    QFile written(db.lastTarget);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(written.readAll().contains(text::toGbk("活动扳手")));
 }
 
 } // namespace
