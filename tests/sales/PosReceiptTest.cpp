@@ -2,9 +2,13 @@
 #include "sales/Devices/PosReceipt.h"
 
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
 #include "platform/text/Gbk.h"
+#include "sales/Devices/PosReceiptSql.h"
 
 #include "PosGolden.h"
+#include "support/GoldenFiles.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +159,21 @@ TEST(ReceiptLayouts, TheHeadCentresTheUnitAndPadsTheCashierToTheWidthOfThePaper)
     const QStringList wide = receiptHeadLines(head, false);
     EXPECT_EQ(wide.value(0), QString(19, ' ') + "总店");
     EXPECT_EQ(wide.value(1), "收银员：张三         单号：XS0803050001");
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReceiptStatements, SqlServerTextMatchesGoldenFiles) {
+    const QString savedKind = TrSetup.DBKind;
+    TrSetup.DBKind = "MS";
+    TDBVar::FillSqlLang();
+    ExpectGoldenFiles("sales/pos", {{"receipt_lines", receiptLinesSql("XS'1", "U1")},
+                                    {"client_points", clientPointsSql("C'1", "U1")},
+                                    {"client_phone", clientPhoneSql("C'1", "U1")}});
+    TrSetup.DBKind = savedKind;
+    TDBVar::FillSqlLang();
 }
 
 } // namespace
