@@ -21,10 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",      "recipeRegister",         "recipeHistory",          "loginForm",
-    "stockWarningReport",    "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
-    "openCashBox",           "clientScreen",           "recordTemplateForm",     "printDocument",
-    "printStockRemainTable", "purchaseInvoiceEntry",   "printPurchaseOrder",     "printCarPreOrder",
+    "priceLabelChoice",     "recipeRegister",         "recipeHistory",          "loginForm",
+    "stockWarningReport",   "validDateWarningReport", "salesDailyReportDialog", "openCashBox",
+    "clientScreen",         "recordTemplateForm",     "printDocument",          "printStockRemainTable",
+    "purchaseInvoiceEntry", "printPurchaseOrder",     "printCarPreOrder",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
