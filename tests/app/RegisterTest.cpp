@@ -22,9 +22,9 @@ namespace {
 // registers.
 const QStringList later = {
     "priceLabelChoice",   "recipeRegister",         "recipeHistory",          "loginForm",
-    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "posStylePreview",
-    "recordTemplateForm", "printDocument",          "printStockRemainTable",  "purchaseInvoiceEntry",
-    "printPurchaseOrder", "printCarPreOrder",
+    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "recordTemplateForm",
+    "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",   "printPurchaseOrder",
+    "printCarPreOrder",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

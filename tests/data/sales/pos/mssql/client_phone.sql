@@ -1,0 +1,1 @@
+select Mobile,Tel from aClient where Client_ID='C''1' and ComUnit_ID='U1' 
