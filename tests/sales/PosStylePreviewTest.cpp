@@ -1,18 +1,22 @@
 // The parameter form's receipt style preview: all 14 styles with the sample
 // goods of the product kind (golden UTF-8 files in tests/data/sales/pos), each
-// argument in its place, and the file written through the bound hook.
+// argument in its place, and the file written through the bound hook and
+// shown in the parameter form's preview box.
 #include "sales/Devices/PosReceipt.h"
 
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
 #include "core/services/DeviceServices.h"
 #include "sales/Register.h"
+#include "shell/sPara/ParaFixture.h"
 
 #include "PosGolden.h"
 #include "support/FixedClock.h"
 #include "support/TempWorkstation.h"
 
 #include <QFile>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +91,23 @@ TEST(PosStylePreview, TheBoundHookWritesThePreviewFile) {
     EXPECT_EQ(file.readAll(),
               textFileBytes(previewLines(previewOptions(distinct), {}, '7', "2008-03-05", "10:11:12")));
     TSysPara = TSysParaRecord{};
+}
+
+class PreviewOnTheParaForm : public ParaFixture {
+  protected:
+    PreviewOnTheParaForm() { registerSales(); }
+};
+
+TEST_F(PreviewOnTheParaForm, ThePreviewBoxShowsTheFileTheBoundHookWrote) {
+    const auto form = open();
+    form->edit("ePosTitle1")->setText("首一");
+    form->PageControlPOS->setCurrentWidget(form->control("TabSheetView"));
+    QFile file(ws.path("posstyleview.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll()).remove('\r');
+    EXPECT_EQ(form->MemoPosStyle->toPlainText(), written);
+    for (const char* line : {"首一", "         === 样式一 ===", "=== 样式十四(占两行/批准文号) ==="})
+        EXPECT_TRUE(written.contains(QString::fromUtf8(line) + '\n')) << line;
 }
 
 } // namespace
