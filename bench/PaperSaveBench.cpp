@@ -29,21 +29,7 @@ using paperbench::unit;
 using purchasing::PaperBill;
 using purchasing::PaperKind;
 
-// ZQ_BENCH_ROUNDS overrides the rounds.
-const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS") > 0
-                       ? qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS")
-                       : 16;
-
-// Any box is printed: none is expected.
-class NoMessages final : public ui::MessagePort {
-  public:
-    int messageBox(ui::BoxKind, const QString&, const QString& text) override {
-        std::fprintf(stderr, "box: %s\n", qPrintable(text));
-        return ui::AnswerOk;
-    }
-    int threeButtonBox(const QString&, const QString&, const QStringList&) override { return 1; }
-    int inputValue(const QString&, QString&, int, QChar) override { return 2; }
-};
+const int rounds = viewbench::roundsOr(16);
 
 // A saved paper loaded as its modify opener loads it, every quantity
 // changed.
@@ -84,7 +70,7 @@ bool inTurns(const char* what, const std::function<PaperBill()>& prepare, double
 
 int main(int argc, char** argv) {
     viewbench::quietenDriver();
-    NoMessages boxes;
+    viewbench::PrintedMessages boxes;
     ui::setMessages(&boxes);
     viewbench::Session session(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);

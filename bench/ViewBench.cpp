@@ -78,6 +78,16 @@ void useConnection(const QSqlDatabase& connection, const QString& unit) {
     TDBVar::state().CurComUnit_ID = unit;
 }
 
+int roundsOr(int fallback) {
+    const int rounds = qEnvironmentVariableIntValue("ZQ_BENCH_ROUNDS");
+    return rounds > 0 ? rounds : fallback;
+}
+
+int PrintedMessages::messageBox(ui::BoxKind, const QString&, const QString& text) {
+    std::fprintf(stderr, "box: %s\n", qPrintable(text));
+    return ui::AnswerOk;
+}
+
 bool filled(const QString& what, const std::function<bool()>& fill) {
     QElapsedTimer timer;
     timer.start();

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "platform/ui/MessagePort.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -51,6 +53,18 @@ void quietenDriver();
 // The program on the connection: the Firebird dialect, the connection and the
 // current unit.
 void useConnection(const QSqlDatabase& connection, const QString& unit);
+
+// Rounds of a figure: ZQ_BENCH_ROUNDS when set, else the fallback.
+int roundsOr(int fallback);
+
+// The message port of a benchmark that expects no box: each one is printed
+// and answered OK.
+class PrintedMessages final : public ui::MessagePort {
+  public:
+    int messageBox(ui::BoxKind kind, const QString& caption, const QString& text) override;
+    int threeButtonBox(const QString&, const QString&, const QStringList&) override { return 1; }
+    int inputValue(const QString&, QString&, int, QChar) override { return 2; }
+};
 
 // Filling.
 
