@@ -1,0 +1,235 @@
+#pragma once
+
+#include "documents/BillEntry/BillEntryForm.h"
+#include "documents/BillEntry/EntryPorts.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class TComboSMEdit;
+class TSMEdit;
+class TSMPopupMenu;
+
+namespace grid {
+class StringGrid;
+}
+
+// The outbound bill: sales, returns, branch distribution, transfers and loss
+// reports in one form class, told apart by the outbound kind the opener sets
+// before building it and by the bill type it sets afterwards. The menu's five
+// windows carry their instance names; the cashier desk, the openers and the
+// windows of other subsystems use the class name.
+class TOutMemo_F : public BillEntryForm, public OutMemoPort {
+    Q_OBJECT
+    Q_PROPERTY(QString BillType READ billType WRITE setBillType)
+    Q_PROPERTY(QString PosMode READ posMode WRITE setPosMode)
+    Q_PROPERTY(QString DefaultQty READ defaultQty WRITE setDefaultQty)
+  public:
+    explicit TOutMemo_F(const QString& instanceName, QWidget* parent = nullptr);
+    ~TOutMemo_F() override;
+
+    // The bill type stored on every row: "1" sales, "2" transfer, "3" loss
+    // report, "4" sales return, "5" branch distribution. The opener's port
+    // (OutBillType) is the same field.
+    QString billType() const { return OutBillType; }
+    void setBillType(const QString& type) { OutBillType = type; }
+    QString posMode() const { return FIsPos; }
+    void setPosMode(const QString& mode) { FIsPos = mode; }
+    QString defaultQty() const { return FDefOutNum; }
+    void setDefaultQty(const QString& quantity) { FDefOutNum = quantity; }
+
+    // 'N' sales and the cashier desk, 'Y' return, 'D' distribution, 'K'
+    // transfer, 'B' loss report: the opener's choice, read while building.
+    QChar FOutState = 'N';
+    // "Y" at the cashier desk.
+    QString FIsPos;
+    // The quantity a new line starts with.
+    QString FDefOutNum = QStringLiteral("1");
+
+    // Tool bar.
+    QFrame* Panel1;
+    QPushButton* btnAdd;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+    QPushButton* btnExit;
+    QPushButton* btnBill;
+    QPushButton* btnQry;
+    QPushButton* btnPrintBan;
+    QPushButton* btnPrintOut;
+    QPushButton* btnQuickPrint;
+    QPushButton* btnPopMenu;
+    QPushButton* btnLoadRecHis;
+    QLabel* pOprHint;
+    QLabel* lRetireHint;
+    QLabel* lPosSaleTitle;
+
+    // Header.
+    QFrame* pHead;
+    QLabel* lOut_Date;
+    QDateEdit* eOut_Date;
+    QLabel* lStorePos_ID;
+    TComboSMEdit* eStorePos_ID;
+    TSMEdit* eStorePos_Name;
+    QLabel* lStorePos_ID2;
+    TComboSMEdit* eStorePos_ID2;
+    TSMEdit* eStorePos_Name2;
+    QLabel* lClientType_ID;
+    TComboSMEdit* eClientType_ID;
+    TSMEdit* eClientType_Name;
+    QLabel* lClient_ID2;
+    TComboSMEdit* eClient_ID2;
+    TSMEdit* eClient_Name;
+    TSMEdit* mClient_Name;
+    QLabel* lLeaguer_Card;
+    TSMEdit* eLeaguer_Card;
+    QLabel* lOutBase_No;
+    TSMEdit* eOutBase_No;
+    QLabel* lInvoice_No;
+    TSMEdit* eInvoice_No;
+    QLabel* lAmtMode_ID;
+    TComboSMEdit* eAmtMode_ID;
+    TSMEdit* eAmtMode_Name;
+    QCheckBox* cbOtherAmtMode;
+    QLabel* loBizType_ID;
+    TComboSMEdit* eoBizType_ID;
+    TSMEdit* eoBizType_Name;
+    QLabel* lTrafficMode_ID;
+    TComboSMEdit* eTrafficMode_ID;
+    TSMEdit* eTrafficMode_Name;
+    QLabel* lTraffic_Fee;
+    TSMEdit* eTraffic_Fee;
+    QCheckBox* cbTraffic_ToAmt;
+    QLabel* lTotalOut_Agio;
+    TSMEdit* eTotalOut_Agio;
+    QPushButton* btnAgio;
+    QCheckBox* cbCacuAgio;
+    QLabel* lCo_Seller;
+    TComboSMEdit* eCo_Seller;
+    QLabel* lMediFlow_Code;
+    TSMEdit* eMediFlow_Code;
+    QLabel* lReceive_Man;
+    TComboSMEdit* eReceive_Man;
+    QCheckBox* cbIS_Invoice;
+    TComboSMEdit* eInVoice_Type;
+    QPushButton* btnInsert;
+    QPushButton* btnDelete;
+    QPushButton* btnLoc;
+    QPushButton* btnHisPrice;
+    QFrame* pPactHold;
+    QLabel* lPaper_No;
+    TComboSMEdit* ePaper_No;
+    QFrame* pPactAudit;
+    QLabel* lAudit_State;
+    QComboBox* eAudit_State;
+    QLabel* lAudit_Man;
+    TComboSMEdit* eAudit_Man;
+    QLabel* lAudit_Date;
+    TComboSMEdit* eAudit_Date;
+    QFrame* pCar;
+    QLabel* lFix_No;
+    TComboSMEdit* eFix_No;
+    QCheckBox* cbFix;
+    QPushButton* btnCarFixQry;
+    QLabel* lCar_No;
+    TSMEdit* eCar_No;
+    QLabel* lCar_Type;
+    TSMEdit* eCar_Type;
+    QLabel* lCar_KM;
+    TSMEdit* eCar_KM;
+    QLabel* lDrawMate_Man;
+    TComboSMEdit* eDrawMate_Man;
+    QCheckBox* cbCarMemo;
+
+    grid::StringGrid* StringGrid1;
+    grid::StringGrid* StringGridAmtMode;
+
+    // Foot.
+    QFrame* pBottom;
+    QLabel* lOut_Name;
+    TComboSMEdit* eOut_Name;
+    QLabel* lOShould_Amt;
+    TSMEdit* eOShould_Amt;
+    QLabel* lOReal_Amt;
+    TSMEdit* eOReal_Amt;
+    QLabel* lOwe_Amt;
+    TSMEdit* eOwe_Amt;
+    QLabel* lGet_Days;
+    TSMEdit* eGet_Days;
+    QLabel* lOut_Tax;
+    QComboBox* eOut_Tax;
+    QPushButton* btnSetTax;
+    QLabel* lOPreShould_Amt;
+    TSMEdit* eOPreShould_Amt;
+    QLabel* lClient_Prize;
+    TSMEdit* eClient_Prize;
+    QLabel* lRemark;
+    TSMEdit* eOutRemark;
+    QGroupBox* gbScore;
+    QLabel* lBeginBalance;
+    TSMEdit* eBeginBalance;
+    QLabel* lEndBalance;
+    TSMEdit* eEndBalance;
+    QLabel* lIndividual_Integral;
+    TSMEdit* eIndividual_Integral;
+    QLabel* lProduct_AddCent;
+    TSMEdit* eProduct_AddCent;
+    QLabel* lEnlist_AddCent;
+    TSMEdit* eEnlist_AddCent;
+    QLabel* lHalve_Enjoyment;
+    TSMEdit* eHalve_Enjoyment;
+    QLabel* lOther_AddCent;
+    TSMEdit* eOther_AddCent;
+    QLabel* lIntegral_Consume;
+    TSMEdit* eIntegral_Consume;
+    QLabel* lBalance_Integral;
+    TSMEdit* eBalance_Integral;
+    QFrame* pLow;
+    QLabel* lChk_Man;
+    TComboSMEdit* eChk_Man;
+    QLabel* lKeep_Man;
+    TComboSMEdit* eKeep_Man;
+    QLabel* lAcc_Man;
+    TComboSMEdit* eAcc_Man;
+    QLabel* lCheck_Man2;
+    TComboSMEdit* eCheck_Man2;
+    QFrame* pCharge;
+    QLabel* lAmtSum;
+    TSMEdit* eAmtSum;
+    QLabel* lAmt;
+    TSMEdit* eAmt;
+    QLabel* lChange;
+    TSMEdit* eChange;
+    QPushButton* btnPrnPos;
+    QComboBox* ePosPara;
+
+    TSMPopupMenu* PopupMenu1;
+    TSMPopupMenu* PopupMenu_Act;
+
+    // The port of the openers.
+    Q_INVOKABLE void SetOutGrid() override;
+    void ShowCarFields(bool visible) override;
+    Q_INVOKABLE void ShowPaperMenus(bool visible) override;
+    Q_INVOKABLE void SetTransferFace() override;
+    Q_INVOKABLE void SetMateBadFace() override;
+    void CacuOutSum(bool flag) override;
+    // The client's debts, history and rebate come with the clients.
+    void ShowClientOweBills() override {}
+    void ShowClientHistorySums() override {}
+    void ShowPrizeShouldAmt() override {}
+
+    // The cashier desk's face and its saved layout come with the desk.
+    Q_INVOKABLE void SetPosFace() {}
+    Q_INVOKABLE void ApplyPosFaceSet() {}
+
+  private:
+    void buildComponents();
+    void buildToolBar(QWidget* parent);
+    void buildHeader(QWidget* parent);
+    void buildFoot(QWidget* parent);
+    void buildMenus();
+};
