@@ -1,11 +1,15 @@
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/FormControls.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/Shared/QueryGrids.h"
+#include "sales/OutMemo/OutMemoFace.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "shell/Menu/MainMenu.h"
 
@@ -40,6 +44,7 @@ TOutMemo_F::TOutMemo_F(const QString& instanceName, QWidget* parent) : BillEntry
     buildComponents();
     buildMenus();
     SetOutGrid();
+    FormCreate();
 }
 
 TOutMemo_F::~TOutMemo_F() = default;
@@ -68,7 +73,7 @@ void TOutMemo_F::buildComponents() {
 
     pBottom = new QFrame(this);
     pBottom->setObjectName("pBottom");
-    pBottom->setFixedHeight(160);
+    pBottom->setFixedHeight(164);
     buildFoot(pBottom);
     whole->addWidget(pBottom);
 }
@@ -149,6 +154,8 @@ void TOutMemo_F::buildHeader(QWidget* parent) {
             {"eReceive_Man", ui::make<TComboSMEdit>(eReceive_Man), {}, {312, 83, 90, 22}},
             {"cbIS_Invoice", ui::make<QCheckBox>(cbIS_Invoice), "开票", {410, 85, 50, 19}},
             {"eInVoice_Type", ui::make<TComboSMEdit>(eInVoice_Type), {}, {462, 83, 90, 22}},
+            {"lClientRemark", ui::make<QLabel>(lClientRemark), "客户备注", {560, 86, 56, 17}},
+            {"eClientRemark", ui::make<TSMEdit>(eClientRemark), {}, {618, 83, 180, 22}},
             {"pCar", ui::make<QFrame>(pCar), {}, {560, 80, 640, 26}},
             {"btnInsert", ui::make<TSMBitBtn>(btnInsert), "插入一行&I", {6, 110, 80, 24}},
             {"btnDelete", ui::make<TSMBitBtn>(btnDelete), "删除一行&R", {88, 110, 80, 24}},
@@ -240,8 +247,11 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
                   {"lRemark", ui::make<QLabel>(lRemark), "说明", {332, 36, 56, 17}},
                   {"eOutRemark", ui::make<TSMEdit>(eOutRemark), {}, {390, 33, 462, 22}},
                   {"gbScore", ui::make<QGroupBox>(gbScore), {}, {860, 0, 340, 128}},
-                  {"pLow", ui::make<QFrame>(pLow), {}, {0, 60, 856, 28}},
-                  {"pCharge", ui::make<QFrame>(pCharge), {}, {0, 90, 856, 66}},
+                  {"lNumSum", ui::make<QLabel>(lNumSum), "数量合计", {6, 64, 56, 17}},
+                  {"eNumSum", ui::make<TSMEdit>(eNumSum), {}, {64, 61, 90, 22}},
+                  {"pBottom2", ui::make<QFrame>(pBottom2), {}, {160, 58, 696, 28}},
+                  {"pLow", ui::make<QFrame>(pLow), {}, {0, 86, 856, 28}},
+                  {"pCharge", ui::make<QFrame>(pCharge), {}, {0, 114, 856, 46}},
               });
     ui::place(
         gbScore,
@@ -265,6 +275,17 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
             {"lBalance_Integral", ui::make<QLabel>(lBalance_Integral), "积分余额", {6, 104, 56, 17}},
             {"eBalance_Integral", ui::make<TSMEdit>(eBalance_Integral), {}, {64, 101, 100, 22}},
         });
+    ui::place(pBottom2,
+              {
+                  {"lFitPrice", ui::make<QLabel>(lFitPrice), "优惠合计", {0, 6, 56, 17}},
+                  {"eFitPrice", ui::make<TSMEdit>(eFitPrice), {}, {58, 3, 100, 22}},
+                  {"lClientPriceSum", ui::make<QLabel>(lClientPriceSum), "历次返利总额", {166, 6, 80, 17}},
+                  {"eClientPriceSum", ui::make<TSMEdit>(eClientPriceSum), {}, {248, 3, 100, 22}},
+                  {"lBuyAmtSum", ui::make<QLabel>(lBuyAmtSum), "历次购物总额", {356, 6, 80, 17}},
+                  {"eBuyAmtSum", ui::make<TSMEdit>(eBuyAmtSum), {}, {438, 3, 100, 22}},
+                  {"lSaleProfit", ui::make<QLabel>(lSaleProfit), "毛利合计", {546, 6, 56, 17}},
+                  {"eSaleProfit", ui::make<TSMEdit>(eSaleProfit), {}, {604, 3, 90, 22}},
+              });
     ui::place(pLow, {
                         {"lChk_Man", ui::make<QLabel>(lChk_Man), "质检员", {6, 6, 44, 17}},
                         {"eChk_Man", ui::make<TComboSMEdit>(eChk_Man), {}, {52, 3, 90, 22}},
@@ -290,7 +311,8 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
     ePosPara->addItem("请选择...");
     eOut_Tax->setEditable(true);
     eOut_Tax->addItems({"", "4", "5.5", "17"});
-    for (TSMEdit* readOnly : {eOShould_Amt, eOwe_Amt, eAmtSum, eChange})
+    for (TSMEdit* readOnly : {eOShould_Amt, eOwe_Amt, eAmtSum, eChange, eNumSum, eFitPrice, eClientPriceSum,
+                              eBuyAmtSum, eSaleProfit, eClientRemark})
         readOnly->setReadOnly(true);
     eOutRemark->MaxLength = 200;
     for (TComboSMEdit* person : {eOut_Name, eChk_Man, eKeep_Man, eAcc_Man, eCheck_Man2})
@@ -303,7 +325,9 @@ void TOutMemo_F::buildMenus() {
     PopupMenu1 = new TSMPopupMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     AddMenuItem(PopupMenu1, "NSelByType", "按类别选择", QKeySequence("Ctrl+T"));
-    AddMenuItem(PopupMenu1, "NSplitNum", "拆零出库", QKeySequence("Ctrl+W"));
+    AddMenuItem(PopupMenu1, "NSplitNum", "拆零数量转换", QKeySequence("Ctrl+W"));
+    AddMenuItem(PopupMenu1, "NSplitPrice", "拆零售价...", QKeySequence("Ctrl+P"));
+    AddMenuItem(PopupMenu1, "NHoldNum", "预留数量");
     AddMenuItem(PopupMenu1, "NRemainNum", "库存数量", QKeySequence("F3"));
     AddMenuItem(PopupMenu1, "NHideRemainNum", "隐含库存", QKeySequence("Ctrl+F"));
     AddMenuItem(PopupMenu1, "NInvoiceNum", "浏览销售开票信息", QKeySequence("Ctrl+F12"))->setVisible(false);
@@ -333,6 +357,37 @@ void TOutMemo_F::buildMenus() {
     AddMenuItem(PopupMenu_Act, "NCacu", "计算器");
     AddMenuItem(PopupMenu_Act, "NPosFaceSet", "界面设置")->setVisible(false);
     AddMenuItem(PopupMenu_Act, "NHelp", "帮助");
+}
+
+// ---- life cycle
+
+void TOutMemo_F::FormCreate() {
+    TMVars::InitFormControls(this);
+    StringGridAmtMode->setFixedHeight(72);
+    StringGrid1->setToolTip("点击右键可弹出菜单");
+    for (const outmemo::Shown& shown : outmemo::CreateVisibility(TSysPara, FOutState))
+        for (const QString& name : shown.names)
+            if (QObject* target = control(name))
+                target->setProperty("visible", shown.shown);
+    cbCacuAgio->setChecked(TSysPara.CacuAgio == QLatin1String("Y"));
+    if (eReceive_Man->isHidden())
+        eMediFlow_Code->resize(236, eMediFlow_Code->height());
+    const QChar kind = TSysPara.ProductKind;
+    if (kind == '2' || kind == '4')
+        pCharge->setToolTip({});
+    const QString seller = TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle;
+    lCo_Seller->setText(seller);
+    findChild<QAction*>("NSaleMemo")->setText(seller + "销售明细");
+    findChild<QAction*>("NSelByType")->setText("按类别选择" + TSysPara.GoodsWord);
+    lTotalOut_Agio->setText(
+        "总" + (TSysPara.DiscountWord.isEmpty() ? QStringLiteral("折扣") : TSysPara.DiscountWord));
+    eFix_No->setToolTip("点击选择报修单单号");
+    if (TSysPara.AccDefAmt == QLatin1String("Y")) {
+        // The amount received is entered later by finance.
+        eOReal_Amt->setReadOnly(true);
+        eOReal_Amt->setStyleSheet("background-color: #DBDBDB");
+    }
+    eOut_Date->setDate(TMVars::state().LoginDate);
 }
 
 // ---- the port

@@ -130,6 +130,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     TComboSMEdit* eAudit_Man;
     QLabel* lAudit_Date;
     TComboSMEdit* eAudit_Date;
+    QLabel* lClientRemark;
+    TSMEdit* eClientRemark;
     QFrame* pCar;
     QLabel* lFix_No;
     TComboSMEdit* eFix_No;
@@ -188,6 +190,17 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     TSMEdit* eIntegral_Consume;
     QLabel* lBalance_Integral;
     TSMEdit* eBalance_Integral;
+    QLabel* lNumSum;
+    TSMEdit* eNumSum;
+    QFrame* pBottom2;
+    QLabel* lFitPrice;
+    TSMEdit* eFitPrice;
+    QLabel* lClientPriceSum;
+    TSMEdit* eClientPriceSum;
+    QLabel* lBuyAmtSum;
+    TSMEdit* eBuyAmtSum;
+    QLabel* lSaleProfit;
+    TSMEdit* eSaleProfit;
     QFrame* pLow;
     QLabel* lChk_Man;
     TComboSMEdit* eChk_Man;
@@ -232,4 +245,5 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void buildHeader(QWidget* parent);
     void buildFoot(QWidget* parent);
     void buildMenus();
+    void FormCreate();
 };

@@ -3,12 +3,16 @@
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/ports/Bindings.h"
+#include "core/records/SysPara.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/MenuTable.h"
 #include "support/EntryFormContract.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+
+#include <functional>
 
 namespace {
 
@@ -20,10 +24,20 @@ class OutMemoForm : public ServicesFixture {
         bindings().forms.add({"TOutMemo_F"}, [] { return std::make_unique<TOutMemo_F>("TOutMemo_F"); });
     }
     ~OutMemoForm() override {
+        TSysPara = TSysParaRecord();
         resetBindings();
         TDBVar::openKinds() = {};
     }
 };
+
+// Whether a control or menu item is shown, whatever its parents are.
+bool shown(const TOutMemo_F& form, const char* name) {
+    const QObject* target = form.control(name);
+    if (const auto* item = qobject_cast<const QAction*>(target))
+        return item->isVisible();
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    return widget && !widget->isHidden();
+}
 
 } // namespace
 
@@ -81,4 +95,88 @@ TEST_F(OutMemoForm, ShowPaperMenusHidesTheFourPaperItemsTogether) {
         EXPECT_FALSE(form.findChild<QAction*>(name)->isVisible()) << name;
     for (const char* name : {"NLoadFromIn", "NBuyHis", "NCacu", "NHelp"})
         EXPECT_TRUE(form.findChild<QAction*>(name)->isVisible()) << name;
+}
+
+// Each row of the layout by parameters: the control with the switch set and
+// with nothing set.
+TEST_F(OutMemoForm, TheParametersShowAndHideTheirControlsWhenTheFormIsBuilt) {
+    using Set = std::function<void(TSysParaRecord&)>;
+    const auto on = [](QString TSysParaRecord::*field) {
+        return Set([field](TSysParaRecord& p) { p.*field = "Y"; });
+    };
+    const auto kind = [](char k) { return Set([k](TSysParaRecord& p) { p.ProductKind = QLatin1Char(k); }); };
+    const auto both = [](Set a, Set b) { return Set([a, b](TSysParaRecord& p) { a(p), b(p); }); };
+    const struct {
+        const char* label;
+        Set set;
+        QChar outKind;
+        const char* control;
+        bool withSwitch;
+        bool without;
+    } cases[] = {
+        {"ProfitRidInvoice", on(&TSysParaRecord::ProfitRidInvoice), 'N', "cbIS_Invoice", true, false},
+        {"OutViewInvoiceMemo", on(&TSysParaRecord::OutViewInvoiceMemo), 'N', "eInVoice_Type", true, false},
+        {"the invoice kind brings the tick", on(&TSysParaRecord::OutViewInvoiceMemo), 'N', "cbIS_Invoice",
+         true, false},
+        {"HideCharge", on(&TSysParaRecord::HideCharge), 'N', "pCharge", false, true},
+        {"MutiStoreOut", on(&TSysParaRecord::MutiStoreOut), 'N', "eStorePos_ID", false, true},
+        {"MutiStoreOut in a transfer", on(&TSysParaRecord::MutiStoreOut), 'K', "lStorePos_ID", true, true},
+        {"BreakToTiny", on(&TSysParaRecord::BreakToTiny), 'N', "NSplitNum", true, false},
+        {"kind 3 recipes", kind('3'), 'N', "NInforRecipe", true, false},
+        {"ViewPact", on(&TSysParaRecord::ViewPact), 'N', "NInforPact", true, false},
+        {"ViewHold", on(&TSysParaRecord::ViewHold), 'N', "NHoldNum", true, false},
+        {"ClientRemark", on(&TSysParaRecord::ClientRemark), 'N', "eClientRemark", true, false},
+        {"HideAmtMode", on(&TSysParaRecord::HideAmtMode), 'N', "eAmtMode_Name", false, true},
+        {"HideHandleMan", on(&TSysParaRecord::HideHandleMan), 'N', "eOut_Name", false, true},
+        {"HideRealAmt", on(&TSysParaRecord::HideRealAmt), 'N', "eOReal_Amt", false, true},
+        {"RidClientPrize", on(&TSysParaRecord::RidClientPrize), 'N', "eClientPriceSum", true, false},
+        {"kind 1 prescriptions", kind('1'), 'N', "btnLoadRecHis", true, false},
+        {"kind 5 supervision code", kind('5'), 'N', "eMediFlow_Code", true, false},
+        {"ViewReceiveMan", on(&TSysParaRecord::ViewReceiveMan), 'N', "eReceive_Man", true, false},
+        {"ViewGetDays", on(&TSysParaRecord::ViewGetDays), 'N', "eGet_Days", true, false},
+        {"NeedAudit", on(&TSysParaRecord::NeedAudit), 'N', "pPactAudit", true, false},
+        {"ViewTraffic", on(&TSysParaRecord::ViewTraffic), 'N', "cbTraffic_ToAmt", true, false},
+        {"ViewOutTax", on(&TSysParaRecord::ViewOutTax), 'N', "eOut_Tax", true, false},
+        {"ViewBizType", on(&TSysParaRecord::ViewBizType), 'N', "eoBizType_ID", true, false},
+        {"OutHideClientType", on(&TSysParaRecord::OutHideClientType), 'N', "eClientType_ID", false, true},
+        {"PF8 hides the client", on(&TSysParaRecord::PF8), 'N', "eClient_ID2", false, true},
+        {"PF8 hides the client type", on(&TSysParaRecord::PF8), 'N', "eClientType_Name", false, true},
+        {"ViewSeller", on(&TSysParaRecord::ViewSeller), 'N', "eCo_Seller", true, false},
+        {"ViewSeller without clients", both(on(&TSysParaRecord::ViewSeller), on(&TSysParaRecord::PF8)), 'N',
+         "NSaleMemo", false, false},
+        {"PF6", on(&TSysParaRecord::PF6), 'N', "gbScore", false, true},
+        {"CacuFitPrice", on(&TSysParaRecord::CacuFitPrice), 'N', "eFitPrice", true, false},
+        {"ViewSaleProfit", on(&TSysParaRecord::ViewSaleProfit), 'N', "eSaleProfit", true, false},
+        {"OutHisBuyAmt", on(&TSysParaRecord::OutHisBuyAmt), 'N', "eBuyAmtSum", true, false},
+        {"a sum brings its panel", on(&TSysParaRecord::OutHisBuyAmt), 'N', "pBottom2", true, false},
+        {"kind 4 repair panel", kind('4'), 'N', "btnCarFixQry", true, false},
+        {"kind 4 settlement print", kind('4'), 'N', "btnPrintBan", true, false},
+        {"kind 4 with Store_Fix", both(kind('4'), on(&TSysParaRecord::Store_Fix)), 'N', "btnPrintBan", false,
+         false},
+        {"kind 4 no receipt", kind('4'), 'N', "ePosPara", false, true},
+        {"kind 2 no receipt", kind('2'), 'N', "btnPrnPos", false, true},
+        {"ViewChkMan", on(&TSysParaRecord::ViewChkMan), 'N', "eChk_Man", true, false},
+        {"ViewKeepMan", on(&TSysParaRecord::ViewKeepMan), 'N', "lKeep_Man", true, false},
+        {"ViewAccMan", on(&TSysParaRecord::ViewAccMan), 'N', "eAcc_Man", true, false},
+        {"OutReCheckMan", on(&TSysParaRecord::OutReCheckMan), 'N', "eCheck_Man2", true, false},
+        {"OutViewAgio", on(&TSysParaRecord::OutViewAgio), 'N', "cbCacuAgio", true, false},
+        {"CacuAgio", on(&TSysParaRecord::CacuAgio), 'N', "eTotalOut_Agio", false, true},
+        {"HideTotalOutAgio", on(&TSysParaRecord::HideTotalOutAgio), 'N', "btnAgio", false, true},
+        {"OutMemoTax", on(&TSysParaRecord::OutMemoTax), 'N', "btnSetTax", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TSysPara = TSysParaRecord();
+        TDBVar::openKinds().OutKind = c.outKind;
+        c.set(TSysPara);
+        TOutMemo_F withSwitch("TOutMemo_F");
+        EXPECT_EQ(shown(withSwitch, c.control), c.withSwitch) << c.control;
+        TSysPara = TSysParaRecord();
+        TDBVar::openKinds().OutKind = 'N';
+        TOutMemo_F without("TOutMemo_F");
+        EXPECT_EQ(shown(without, c.control), c.without) << c.control;
+    }
+    TSysPara = TSysParaRecord();
+    TSysPara.CacuAgio = "Y";
+    EXPECT_TRUE(TOutMemo_F("TOutMemo_F").cbCacuAgio->isChecked());
 }
