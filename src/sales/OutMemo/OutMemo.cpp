@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -123,7 +125,7 @@ void TOutMemo_F::buildHeader(QWidget* parent) {
             {"lClient_ID2", ui::make<QLabel>(lClient_ID2), "客户", {194, 34, 30, 17}},
             {"eClient_ID2", ui::make<TComboSMEdit>(eClient_ID2), {}, {226, 31, 90, 22}},
             {"eClient_Name", ui::make<TSMEdit>(eClient_Name), {}, {318, 31, 150, 22}},
-            {"mClient_Name", ui::make<TSMEdit>(mClient_Name), {}, {226, 31, 242, 22}},
+            {"mClient_Name", ui::make<TComboSMEdit>(mClient_Name), {}, {226, 31, 242, 22}},
             {"lStorePos_ID2", ui::make<QLabel>(lStorePos_ID2), "目的仓库", {166, 34, 56, 17}},
             {"eStorePos_ID2", ui::make<TComboSMEdit>(eStorePos_ID2), {}, {226, 31, 60, 22}},
             {"eStorePos_Name2", ui::make<TSMEdit>(eStorePos_Name2), {}, {288, 31, 110, 22}},
@@ -390,6 +392,19 @@ void TOutMemo_F::FormCreate() {
     eOut_Date->setDate(TMVars::state().LoginDate);
 }
 
+void TOutMemo_F::FormShow() {
+    // A return keeps the opener's "-1".
+    if (OutBillType == QLatin1String("4"))
+        return;
+    FDefOutNum = TSysPara.HideDefOutNum == QLatin1String("Y") ? QString() : QStringLiteral("1");
+}
+
+void TOutMemo_F::showEvent(QShowEvent* event) {
+    BillEntryForm::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
 // ---- the port
 
 void TOutMemo_F::SetOutGrid() {
@@ -413,6 +428,32 @@ void TOutMemo_F::ShowPaperMenus(bool visible) {
 
 void TOutMemo_F::SetTransferFace() {}
 
-void TOutMemo_F::SetMateBadFace() {}
+void TOutMemo_F::SetMateBadFace() {
+    if (OutBillType != QLatin1String("3"))
+        return;
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             lLeaguer_Card,     eLeaguer_Card,  cbCacuAgio,     lTrafficMode_ID, eTrafficMode_ID,
+             eTrafficMode_Name, lTraffic_Fee,   eTraffic_Fee,   cbTraffic_ToAmt, lCo_Seller,
+             eCo_Seller,        pCar,           pCharge,        gbScore,         pBottom2,
+             lClient_Prize,     eClient_Prize,  lOwe_Amt,       eOwe_Amt,        lOPreShould_Amt,
+             eOPreShould_Amt,   lOShould_Amt,   eOShould_Amt,   lOReal_Amt,      eOReal_Amt,
+             lTotalOut_Agio,    eTotalOut_Agio, btnAgio,        cbIS_Invoice,    lAmtMode_ID,
+             eAmtMode_ID,       eAmtMode_Name,  lClientType_ID, eClientType_ID,  eClientType_Name,
+             eClient_ID2,       eClient_Name})
+        hidden->hide();
+    findChild<QAction*>("NSaleMemo")->setVisible(false);
+    mClient_Name->move(eClient_ID2->x(), mClient_Name->y());
+    mClient_Name->setText(TSysPara.GoodsWord + "报损");
+    mClient_Name->setReadOnly(true);
+    mClient_Name->button()->hide();
+    mClient_Name->setEnabled(false);
+    mClient_Name->show();
+    eClient_ID2->setText(QStringLiteral("matebad001"));
+    for (const outmemo::Col col :
+         {outmemo::iRefPrice, outmemo::iOut_Agio, outmemo::iOut_Tax, outmemo::iOut_UnitPrice, outmemo::iAmt,
+          outmemo::iFitPrice, outmemo::iLowest_Price, outmemo::iRetail_Price, outmemo::iPrior_SalePrice,
+          outmemo::iCost_Price, outmemo::iSaleProfit})
+        StringGrid1->setColWidth(col, -1);
+}
 
 void TOutMemo_F::CacuOutSum(bool) {}

@@ -84,7 +84,7 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QLabel* lClient_ID2;
     TComboSMEdit* eClient_ID2;
     TSMEdit* eClient_Name;
-    TSMEdit* mClient_Name;
+    TComboSMEdit* mClient_Name;
     QLabel* lLeaguer_Card;
     TSMEdit* eLeaguer_Card;
     QLabel* lOutBase_No;
@@ -246,4 +246,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void buildFoot(QWidget* parent);
     void buildMenus();
     void FormCreate();
+    void FormShow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 };

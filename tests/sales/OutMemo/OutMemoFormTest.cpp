@@ -1,16 +1,21 @@
 // The outbound bill form: what the openers and the menu reach on it.
 
 #include "sales/OutMemo/OutMemo.h"
+#include "sales/OutMemo/OutMemoGrid.h"
 
+#include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/SysPara.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/MenuTable.h"
 #include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMdiArea>
 
 #include <functional>
 
@@ -179,4 +184,76 @@ TEST_F(OutMemoForm, TheParametersShowAndHideTheirControlsWhenTheFormIsBuilt) {
     TSysPara = TSysParaRecord();
     TSysPara.CacuAgio = "Y";
     EXPECT_TRUE(TOutMemo_F("TOutMemo_F").cbCacuAgio->isChecked());
+}
+
+// The menu's five windows, each opened through the menu's opening steps:
+// the kind the row set, the bill type and default quantity, the client type
+// its presets wrote, and the loss report's face with the pseudo client.
+TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
+    for (const char* name : {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
+    }
+    TSysPara.PermitOut = "Y";
+    TSysPara.GoodsWord = "商品";
+    FakeMainWindow main;
+    const struct {
+        const char* item;
+        const char* instance;
+        QChar outKind;
+        QString billType;
+        QString defaultQty;
+        QString clientType;
+        bool retireHint;
+        bool lossFace;
+    } cases[] = {
+        {"NBD", "OutMemoNew_F", 'N', "1", "1", "", false, false},
+        {"NBI", "OutMemoDel_F", 'Y', "4", "-1", "", true, false},
+        {"NBJ", "OutMemoPei_F", 'D', "5", "1", "02", false, false},
+        {"NBL", "OutMemoKu_F", 'K', "2", "1", "00", false, false},
+        {"NMateBad", "OutMemoBao_F", 'B', "3", "1", "00", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(runMenuItem(c.item));
+        auto* form = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm(c.instance));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->FOutState, c.outKind);
+        EXPECT_EQ(form->OutBillType, c.billType);
+        EXPECT_EQ(form->FDefOutNum, c.defaultQty);
+        EXPECT_EQ(form->eClientType_ID->text(), c.clientType);
+        EXPECT_EQ(!form->lRetireHint->isHidden(), c.retireHint);
+        EXPECT_EQ(form->eOShould_Amt->isHidden(), c.lossFace);
+        EXPECT_EQ(form->eClient_ID2->text(), c.lossFace ? "matebad001" : "");
+        EXPECT_EQ(!form->mClient_Name->isHidden(), c.lossFace);
+        EXPECT_EQ(form->mClient_Name->text(), c.lossFace ? "商品报损" : "");
+        EXPECT_EQ(form->StringGrid1->colWidth(outmemo::iAmt) < 0, c.lossFace);
+    }
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Outside returns the default quantity follows HideDefOutNum when the form is
+// shown; a return keeps the opener's "-1".
+TEST_F(OutMemoForm, TheDefaultQuantityIsSetWhenTheFormIsShown) {
+    const struct {
+        QString billType;
+        QString hide;
+        QString fromOpener;
+        QString shown;
+    } cases[] = {
+        {"1", "", "", "1"},
+        {"1", "Y", "1", ""},
+        {"4", "Y", "-1", "-1"},
+        {"5", "N", "", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.billType + " " + c.hide).toStdString());
+        TSysPara.HideDefOutNum = c.hide;
+        TOutMemo_F form("TOutMemo_F");
+        form.setProperty("BillType", c.billType);
+        form.setProperty("DefaultQty", c.fromOpener);
+        form.show();
+        EXPECT_EQ(form.property("DefaultQty").toString(), c.shown);
+    }
 }
