@@ -4,9 +4,12 @@
 #include "core/controls/FormControls.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/GridRows.h"
+#include "core/ports/Messages.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "purchasing/Shared/QueryGrids.h"
 #include "sales/OutMemo/OutMemoFace.h"
@@ -46,6 +49,7 @@ TOutMemo_F::TOutMemo_F(const QString& instanceName, QWidget* parent) : BillEntry
     buildComponents();
     buildMenus();
     SetOutGrid();
+    bindHandlers();
     FormCreate();
 }
 
@@ -392,6 +396,34 @@ void TOutMemo_F::FormCreate() {
     eOut_Date->setDate(TMVars::state().LoginDate);
 }
 
+void TOutMemo_F::bindHandlers() {
+    connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+bool TOutMemo_F::closeQuery() {
+    return confirmCloseUnsaved(btnOK);
+}
+
+void TOutMemo_F::btnCancelClick() {
+    if (btnOK->isEnabled() && TMVars::AskKeepEditing(FAction))
+        return;
+    eClient_Prize->clear();
+    eTraffic_Fee->clear();
+    cancelPressed();
+    TMVars::ResetStringGrid(StringGrid1);
+    TMVars::DisableEditControls(this, true, 0);
+    btnAdd->setEnabled(true);
+    for (QPushButton* button :
+         {btnOK, btnInsert, btnDelete, btnPrintOut, btnQuickPrint, btnPrintBan, btnPrnPos})
+        button->setEnabled(false);
+    pOprHint->setText("录入请点击新建");
+    FAction = '0';
+    pPactHold->hide();
+    EnablePaperMenus(false);
+    ShowCarFields(false);
+}
+
 void TOutMemo_F::FormShow() {
     // A return keeps the opener's "-1".
     if (OutBillType == QLatin1String("4"))
@@ -424,6 +456,12 @@ void TOutMemo_F::ShowPaperMenus(bool visible) {
     for (const char* name : paperMenus)
         if (auto* item = findChild<QAction*>(QLatin1String(name)))
             item->setVisible(visible);
+}
+
+void TOutMemo_F::EnablePaperMenus(bool enabled) {
+    for (const char* name : paperMenus)
+        if (auto* item = findChild<QAction*>(QLatin1String(name)))
+            item->setEnabled(enabled);
 }
 
 void TOutMemo_F::SetTransferFace() {}

@@ -46,6 +46,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // 'N' sales and the cashier desk, 'Y' return, 'D' distribution, 'K'
     // transfer, 'B' loss report: the opener's choice, read while building.
     QChar FOutState = 'N';
+    // 'A' new, 'E' modify, 'V' audit, '0' idle or browse: the base's
+    // EditMode, which the openers set.
+    QChar& FAction = EditMode;
     // "Y" at the cashier desk.
     QString FIsPos;
     // The quantity a new line starts with.
@@ -235,6 +238,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void ShowClientHistorySums() override {}
     void ShowPrizeShouldAmt() override {}
 
+    void btnCancelClick();
+    void EnablePaperMenus(bool enabled);
+
     // The cashier desk's face and its saved layout come with the desk.
     Q_INVOKABLE void SetPosFace() {}
     Q_INVOKABLE void ApplyPosFaceSet() {}
@@ -247,7 +253,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void buildMenus();
     void FormCreate();
     void FormShow();
+    void bindHandlers();
 
   protected:
+    bool closeQuery() override;
     void showEvent(QShowEvent* event) override;
 };

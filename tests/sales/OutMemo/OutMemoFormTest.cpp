@@ -257,3 +257,63 @@ TEST_F(OutMemoForm, TheDefaultQuantityIsSetWhenTheFormIsShown) {
         EXPECT_EQ(form.property("DefaultQty").toString(), c.shown);
     }
 }
+
+// Cancel asks only while there is something to save: No keeps the bill, Yes
+// (or nothing to save) empties the grid, clears the saved flag and leaves the
+// window idle.
+TEST_F(OutMemoForm, CancelAsksBeforeDroppingUnsavedInput) {
+    const struct {
+        QChar action;
+        bool unsaved;
+        int answer;
+        QString question;
+        bool dropped;
+    } cases[] = {
+        {'A', true, ui::AnswerNo, "确实要放弃当前录入的数据吗？", false},
+        {'A', true, ui::AnswerYes, "确实要放弃当前录入的数据吗？", true},
+        {'E', true, ui::AnswerYes, "确实要放弃当前所作的修改吗？", true},
+        {'A', false, 0, "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question.toStdString());
+        TOutMemo_F form("TOutMemo_F");
+        form.FAction = c.action;
+        form.btnOK->setEnabled(c.unsaved);
+        form.btnAdd->setEnabled(false); // as a new bill leaves them
+        form.pOprHint->setText("新建记录");
+        form.StringGrid1->setCell(outmemo::iName, 1, "绿茶");
+        form.eOutRemark->setText("午后");
+        TDBVar::BillSaved = true;
+        messages.port.shown.clear();
+        if (c.answer)
+            messages.port.answer(c.answer);
+        form.btnCancel->click();
+        ASSERT_EQ(messages.port.shown.size(), c.answer ? 1 : 0);
+        if (c.answer)
+            EXPECT_EQ(messages.port.shown[0].text, c.question);
+        EXPECT_EQ(form.StringGrid1->cell(outmemo::iName, 1).isEmpty(), c.dropped);
+        EXPECT_EQ(form.eOutRemark->text().isEmpty(), c.dropped);
+        EXPECT_EQ(form.EditMode, c.dropped ? QChar('0') : c.action);
+        EXPECT_EQ(TDBVar::BillSaved, !c.dropped);
+        EXPECT_EQ(form.btnAdd->isEnabled(), c.dropped);
+        EXPECT_EQ(form.pOprHint->text() == "录入请点击新建", c.dropped);
+    }
+}
+
+// Closing with unsaved input asks; Cancel keeps the window, No closes it and
+// clears the saved flag.
+TEST_F(OutMemoForm, ClosingWithUnsavedInputAsks) {
+    TOutMemo_F form("TOutMemo_F");
+    form.show();
+    form.btnOK->setEnabled(true);
+    messages.port.answer(ui::AnswerCancel);
+    form.btnExit->click();
+    EXPECT_TRUE(form.isVisible());
+    TDBVar::BillSaved = true;
+    messages.port.answer(ui::AnswerNo);
+    form.btnExit->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(TDBVar::BillSaved);
+    ASSERT_EQ(messages.port.shown.size(), 2);
+    EXPECT_EQ(messages.port.shown[1].text, "数据尚未保存，要保存吗？");
+}
