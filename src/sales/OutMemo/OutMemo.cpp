@@ -464,7 +464,20 @@ void TOutMemo_F::EnablePaperMenus(bool enabled) {
             item->setEnabled(enabled);
 }
 
-void TOutMemo_F::SetTransferFace() {}
+void TOutMemo_F::SetTransferFace() {
+    lStorePos_ID->setText("源仓库");
+    // The destination store takes the client's line.
+    lStorePos_ID2->move(lStorePos_ID2->x(), lClient_ID2->y());
+    eStorePos_ID2->move(eStorePos_ID2->x(), eClient_ID2->y());
+    eStorePos_Name2->move(eStorePos_Name2->x(), eClient_ID2->y());
+    for (QWidget* shown : std::initializer_list<QWidget*>{lStorePos_ID2, eStorePos_ID2, eStorePos_Name2})
+        shown->show();
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{eClient_ID2, lClient_ID2, mClient_Name, eClient_Name, eClientType_ID,
+                                         lClientType_ID, eClientType_Name, eCo_Seller, lCo_Seller})
+        hidden->hide();
+    findChild<QAction*>("NSaleMemo")->setVisible(false);
+}
 
 void TOutMemo_F::SetMateBadFace() {
     if (OutBillType != QLatin1String("3"))

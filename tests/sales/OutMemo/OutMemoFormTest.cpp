@@ -206,12 +206,13 @@ TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
         QString clientType;
         bool retireHint;
         bool lossFace;
+        bool transferFace;
     } cases[] = {
-        {"NBD", "OutMemoNew_F", 'N', "1", "1", "", false, false},
-        {"NBI", "OutMemoDel_F", 'Y', "4", "-1", "", true, false},
-        {"NBJ", "OutMemoPei_F", 'D', "5", "1", "02", false, false},
-        {"NBL", "OutMemoKu_F", 'K', "2", "1", "00", false, false},
-        {"NMateBad", "OutMemoBao_F", 'B', "3", "1", "00", false, true},
+        {"NBD", "OutMemoNew_F", 'N', "1", "1", "", false, false, false},
+        {"NBI", "OutMemoDel_F", 'Y', "4", "-1", "", true, false, false},
+        {"NBJ", "OutMemoPei_F", 'D', "5", "1", "02", false, false, false},
+        {"NBL", "OutMemoKu_F", 'K', "2", "1", "00", false, false, true},
+        {"NMateBad", "OutMemoBao_F", 'B', "3", "1", "00", false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
@@ -228,6 +229,9 @@ TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
         EXPECT_EQ(!form->mClient_Name->isHidden(), c.lossFace);
         EXPECT_EQ(form->mClient_Name->text(), c.lossFace ? "商品报损" : "");
         EXPECT_EQ(form->StringGrid1->colWidth(outmemo::iAmt) < 0, c.lossFace);
+        EXPECT_EQ(form->lStorePos_ID->text(), c.transferFace ? "源仓库" : "仓库");
+        EXPECT_EQ(!form->eStorePos_ID2->isHidden(), c.transferFace);
+        EXPECT_EQ(form->eClient_Name->isHidden(), c.transferFace || c.lossFace);
     }
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
