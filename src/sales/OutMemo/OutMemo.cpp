@@ -8,6 +8,8 @@
 #include "core/ports/Messages.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
+#include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
@@ -399,6 +401,10 @@ void TOutMemo_F::FormCreate() {
 void TOutMemo_F::bindHandlers() {
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(eOut_Date, &QDateEdit::dateChanged, this, [this] {
+        if (FAction == 'A')
+            ui::guarded([this] { ShowNextOutBaseNo(); });
+    });
 }
 
 bool TOutMemo_F::closeQuery() {
@@ -456,6 +462,10 @@ void TOutMemo_F::ShowPaperMenus(bool visible) {
     for (const char* name : paperMenus)
         if (auto* item = findChild<QAction*>(QLatin1String(name)))
             item->setVisible(visible);
+}
+
+void TOutMemo_F::ShowNextOutBaseNo() {
+    eOutBase_No->setText(TMVars::QueryScalarText(TDBVar::NextOutBaseNoSql(eOut_Date->date())));
 }
 
 void TOutMemo_F::EnablePaperMenus(bool enabled) {

@@ -239,6 +239,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void ShowPrizeShouldAmt() override {}
 
     void btnCancelClick();
+    // A preview: the save numbers the bill again inside its batch.
+    void ShowNextOutBaseNo();
     void EnablePaperMenus(bool enabled);
 
     // The cashier desk's face and its saved layout come with the desk.

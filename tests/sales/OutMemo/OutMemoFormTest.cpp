@@ -321,3 +321,16 @@ TEST_F(OutMemoForm, ClosingWithUnsavedInputAsks) {
     ASSERT_EQ(messages.port.shown.size(), 2);
     EXPECT_EQ(messages.port.shown[1].text, "数据尚未保存，要保存吗？");
 }
+
+// In a new bill a change of date shows the number the bill would take on that
+// date; outside a new bill the number stays.
+TEST_F(OutMemoForm, ANewBillsDateShowsItsNextNumber) {
+    TOutMemo_F form("TOutMemo_F");
+    form.eOut_Date->setDate(QDate(2006, 1, 20));
+    EXPECT_EQ(form.eOutBase_No->text(), "");
+    form.FAction = 'A';
+    form.eOut_Date->setDate(QDate(2006, 2, 3));
+    EXPECT_EQ(form.eOutBase_No->text(), "060200001");
+    form.eOut_Date->setDate(QDate(2006, 3, 5));
+    EXPECT_EQ(form.eOutBase_No->text(), "060300001");
+}
