@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -409,6 +410,27 @@ void TOutMemo_F::bindHandlers() {
 
 bool TOutMemo_F::closeQuery() {
     return confirmCloseUnsaved(btnOK);
+}
+
+// The form sees these keys before its controls. F7 (the cash drawer) and
+// Alt+R (the bill as a recipe) reach the till and the clinic when they come.
+void TOutMemo_F::keyPressEvent(QKeyEvent* event) {
+    const bool cash = !pCharge->isHidden();
+    const auto trigger = [this](const char* name) { findChild<QAction*>(QLatin1String(name))->trigger(); };
+    const int key = event->key();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_F5 && mods == Qt::NoModifier && btnOK->isEnabled())
+        btnOK->click();
+    else if (key == Qt::Key_F && mods == Qt::ControlModifier)
+        trigger("NHideRemainNum");
+    else if (key == Qt::Key_F1 && mods == Qt::ControlModifier)
+        trigger("NBuyHis");
+    else if (key == Qt::Key_F1 && mods == Qt::NoModifier && cash)
+        eAmt->setFocus();
+    else if (key == Qt::Key_F9 && mods == Qt::NoModifier && cash)
+        btnPrnPos->click();
+    else
+        BillEntryForm::keyPressEvent(event);
 }
 
 void TOutMemo_F::btnCancelClick() {

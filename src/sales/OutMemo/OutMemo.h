@@ -259,5 +259,6 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
 
   protected:
     bool closeQuery() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };

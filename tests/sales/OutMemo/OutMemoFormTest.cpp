@@ -13,9 +13,12 @@
 #include "support/ServicesFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <functional>
 
@@ -333,4 +336,39 @@ TEST_F(OutMemoForm, ANewBillsDateShowsItsNextNumber) {
     EXPECT_EQ(form.eOutBase_No->text(), "060200001");
     form.eOut_Date->setDate(QDate(2006, 3, 5));
     EXPECT_EQ(form.eOutBase_No->text(), "060300001");
+}
+
+// The form's own keys: F5 saves only while there is something to save; F1
+// and F9 belong to the cash panel and do nothing without it.
+TEST_F(OutMemoForm, TheFormsKeysReachTheirCommands) {
+    const struct {
+        const char* label;
+        int key;
+        bool okEnabled;
+        bool cashPanel;
+        int saves;
+        int receipts;
+    } cases[] = {
+        {"F5 saves", Qt::Key_F5, true, false, 1, 0},
+        {"F5 without input", Qt::Key_F5, false, false, 0, 0},
+        {"F9 prints the receipt", Qt::Key_F9, true, true, 0, 1},
+        {"F9 without the cash panel", Qt::Key_F9, true, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TOutMemo_F form("TOutMemo_F");
+        form.btnOK->setEnabled(c.okEnabled);
+        form.pCharge->setVisible(c.cashPanel);
+        QSignalSpy saves(form.btnOK, &QPushButton::clicked);
+        QSignalSpy receipts(form.btnPrnPos, &QPushButton::clicked);
+        QTest::keyClick(&form, Qt::Key(c.key));
+        EXPECT_EQ(saves.count(), c.saves);
+        EXPECT_EQ(receipts.count(), c.receipts);
+    }
+    TOutMemo_F form("TOutMemo_F");
+    form.pCharge->show();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QTest::keyClick(&form, Qt::Key_F1);
+    EXPECT_TRUE(form.eAmt->hasFocus());
 }
