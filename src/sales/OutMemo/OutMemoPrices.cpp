@@ -128,6 +128,14 @@ ListPriceSource RepricingSource(const QString& bizTypeId, const QString& bizType
     return ListPriceSource::Retail;
 }
 
+bool CatalogueRetailShown(const QString& jobPriceSale, bool holdsPriceRight, const QString& jobHideRetail) {
+    return isOn(jobPriceSale) && holdsPriceRight && !isOn(jobHideRetail);
+}
+
+QString RepriceQuestion(const QString& priceCaption) {
+    return "所有记录都将被更新为" + priceCaption + "，继续吗？";
+}
+
 bool NeedsRepricing(const QList<OutLine>& lines) {
     qint64 sum = 0;
     for (const OutLine& line : lines)
@@ -231,6 +239,49 @@ WholeBillValue CheckWholeBillDiscount(const QString& text) {
     if (!quantityReadable(text))
         return WholeBillValue::NotANumber;
     return number(QString(text).remove(',')) > 0 ? WholeBillValue::Valid : WholeBillValue::NotPositive;
+}
+
+void SetAllDiscounts(QList<OutLine>& lines, const QString& discount) {
+    for (OutLine& line : lines)
+        line.discount = discount;
+}
+
+void SetAllTaxRates(QList<OutLine>& lines, const QString& taxRate) {
+    for (OutLine& line : lines)
+        line.taxRate = taxRate;
+}
+
+QString SetAllDiscountsQuestion(const QString& discount) {
+    return "当前单据的所有折扣都将被设置为" + discount + "，继续吗？";
+}
+
+QString SetAllTaxRatesQuestion(const QString& taxRate) {
+    return "当前单据的所有税率都将被设置为" + taxRate + "，继续吗？";
+}
+
+bool TotalAgioShown(const QString& cacuAgio, const QString& hideTotalOutAgio) {
+    return !isOn(cacuAgio) && !isOn(hideTotalOutAgio);
+}
+
+std::optional<TDBVar::PrintRequest> OutBillPrintRequest(const PrintedBill& bill, bool newBill,
+                                                        bool printAtOnce) {
+    QString number = bill.openNo;
+    QString amount;
+    if (newBill) {
+        const bool savedHere = !bill.savedNo.trimmed().isEmpty();
+        number = savedHere ? bill.savedNo : bill.rememberedNo;
+        amount = savedHere ? bill.savedAmount : bill.rememberedAmount;
+    }
+    if (number.trimmed().isEmpty())
+        return std::nullopt;
+    TDBVar::PrintRequest request;
+    request.kind = QStringLiteral("出库单");
+    // The outbound bill's print reads its statement itself; its second
+    // argument carries the amount a new bill printed.
+    request.baseSql = amount;
+    request.billNo = number.trimmed();
+    request.mode = printAtOnce ? 'P' : 'V';
+    return request;
 }
 
 QString SupplyPriceText(const QList<double>& unitPrices) {

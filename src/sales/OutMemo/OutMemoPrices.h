@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/services/PrintServices.h"
+
 #include <QList>
 #include <QString>
 
@@ -96,6 +98,13 @@ QString PriceColumnCaption(const QString& bizTypeId, const QString& bizTypeName,
 ListPriceSource RepricingSource(const QString& bizTypeId, const QString& bizTypeName,
                                 const QString& jobPriceSale);
 
+// The catalogue retail column is shown beside wholesale list prices to an
+// operator who may see prices.
+bool CatalogueRetailShown(const QString& jobPriceSale, bool holdsPriceRight, const QString& jobHideRetail);
+
+// The question before every line takes the prices of the caption's column.
+QString RepriceQuestion(const QString& priceCaption);
+
 // Re-pricing asks and changes nothing when every list price is 0.
 bool NeedsRepricing(const QList<OutLine>& lines);
 
@@ -113,6 +122,30 @@ QString RecalcShouldAmt(const QList<OutLine>& lines);
 // The whole-bill discount or tax rate as typed.
 enum class WholeBillValue { Blank, NotANumber, NotPositive, Valid };
 WholeBillValue CheckWholeBillDiscount(const QString& text);
+
+// Every line takes the whole-bill discount or the bill's tax rate as typed;
+// a totals run with unit prices follows.
+void SetAllDiscounts(QList<OutLine>& lines, const QString& discount);
+void SetAllTaxRates(QList<OutLine>& lines, const QString& taxRate);
+QString SetAllDiscountsQuestion(const QString& discount);
+QString SetAllTaxRatesQuestion(const QString& taxRate);
+
+// The whole-bill discount edit is offered only while discounts do not follow
+// typed unit prices.
+bool TotalAgioShown(const QString& cacuAgio, const QString& hideTotalOutAgio);
+
+// The bill a print button prints: in a new bill the last one saved in the
+// window (else the one the workstation remembers) with its amount, otherwise
+// the open bill without one. Empty when there is no number.
+struct PrintedBill {
+    QString savedNo; // saved in this window
+    QString savedAmount;
+    QString rememberedNo; // the workstation's last printed bill
+    QString rememberedAmount;
+    QString openNo; // the open bill's number
+};
+std::optional<TDBVar::PrintRequest> OutBillPrintRequest(const PrintedBill& bill, bool newBill,
+                                                        bool printAtOnce);
 
 // The supply price list shown for stock-in unit prices: each × 1.1 followed
 // by ";  ".

@@ -14,6 +14,10 @@ QString BuildBizTypeNameSql(const QString& bizTypeId) {
     return " select oBizType_Name from coBizType where oBizType_ID=" + db::quote(bizTypeId) + " ";
 }
 
+QString BuildBizTypePickerFilter(bool salesReturn) {
+    return salesReturn ? QStringLiteral(" and oBizType_ID='5' ") : QStringLiteral(" and oBizType_ID<>'5' ");
+}
+
 QString BuildRepriceSql(ListPriceSource source, const OutLine& line, bool concise) {
     const QString key = concise ? " and Material_Name=" + db::quote(line.name) + " "
                                 : " and Material_ID=" + db::quote(line.code) + " ";

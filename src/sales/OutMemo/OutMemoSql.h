@@ -16,6 +16,10 @@ QString BuildLastReceiptPriceSql(const QString& code, const QString& unitId);
 // The business type's name.
 QString BuildBizTypeNameSql(const QString& bizTypeId);
 
+// The business type picker's filter: a sales return takes only type "5",
+// every other bill any type but it.
+QString BuildBizTypePickerFilter(bool salesReturn);
+
 // The catalogue price a line is re-priced at, found by name in the concise
 // interface and by code otherwise.
 QString BuildRepriceSql(ListPriceSource source, const OutLine& line, bool concise);

@@ -255,6 +255,52 @@ TEST(OutMemoPrices, DefaultPriceCaptionAndRepricing) {
     EXPECT_TRUE(NeedsRepricing({line("1", "0", "1"), line("1", "0.01", "1")}));
 }
 
+TEST(OutMemoPrices, WholeBillSettingsAndVisibility) {
+    QList<OutLine> lines = {line("1", "10", "1", "17"), line("2", "5", "0.9")};
+    SetAllDiscounts(lines, "0.8");
+    SetAllTaxRates(lines, "5.5");
+    const TotalsResult result = CacuOutSum(lines, withUnitPrices(), switchesWith(false, true));
+    EXPECT_EQ(result.lines[0].unitPrice, "8.44"); // 0.8 × 10 × 1.055
+    EXPECT_EQ(result.lines[1].unitPrice, "4.22"); // 0.8 × 5 × 1.055 = 4.22
+    EXPECT_EQ(result.footer->shouldAmt, "16.88");
+    EXPECT_EQ(SetAllDiscountsQuestion("0.8"), "当前单据的所有折扣都将被设置为0.8，继续吗？");
+    EXPECT_EQ(RepriceQuestion("批发价"), "所有记录都将被更新为批发价，继续吗？");
+
+    EXPECT_TRUE(TotalAgioShown("N", "N"));
+    EXPECT_FALSE(TotalAgioShown("Y", "N"));
+    EXPECT_FALSE(TotalAgioShown("N", "Y"));
+    EXPECT_TRUE(CatalogueRetailShown("Y", true, "N"));
+    EXPECT_FALSE(CatalogueRetailShown("Y", false, "N"));
+    EXPECT_FALSE(CatalogueRetailShown("Y", true, "Y"));
+    EXPECT_FALSE(CatalogueRetailShown("L", true, "N"));
+}
+
+TEST(OutMemoPrices, PrintButtonsPrintTheSavedOrOpenBill) {
+    const PrintedBill remembered{"", "", "XS0009", "88.00", "XS0011"};
+    PrintedBill saved = remembered;
+    saved.savedNo = "XS0010";
+    saved.savedAmount = "12.50";
+    struct Case {
+        PrintedBill bill;
+        bool newBill;
+        bool atOnce;
+        QString number, amount;
+        QChar mode;
+    };
+    for (const Case& c : {Case{saved, true, true, "XS0010", "12.50", 'P'},
+                          Case{remembered, true, false, "XS0009", "88.00", 'V'},
+                          Case{saved, false, false, "XS0011", "", 'V'}}) {
+        const auto request = OutBillPrintRequest(c.bill, c.newBill, c.atOnce);
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->kind, "出库单");
+        EXPECT_EQ(request->billNo, c.number);
+        EXPECT_EQ(request->baseSql, c.amount);
+        EXPECT_EQ(request->mode, c.mode);
+    }
+    EXPECT_FALSE(OutBillPrintRequest(PrintedBill{}, true, true));
+    EXPECT_FALSE(OutBillPrintRequest(PrintedBill{"", "", "", "", " "}, false, true));
+}
+
 TEST(OutMemoPrices, SupplyPriceChangeAndWholeBillDiscount) {
     EXPECT_EQ(SupplyPriceText({10, 2.5}), "11.00;  2.75;  ");
     EXPECT_EQ(PosChangeText("100", "1,234.5"), "-1134.50");
