@@ -7,6 +7,7 @@
 #include "core/sql/SqlExec.h"
 #include "sales/OutMemo/OutMemoSql.h"
 #include "support/GoldenFiles.h"
+#include "support/ScriptedMessages.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -229,6 +230,15 @@ TEST(OutMemoPrices, EmptyBillAndBadQuantity) {
     ASSERT_EQ(bad.badQuantityRow, 1);
     EXPECT_EQ(bad.lines[0].amount, "10.00");
     EXPECT_EQ(bad.lines[2].amount, "");
+
+    // Too large a quantity is told first, then stops the run the same way.
+    ScriptedMessagesScope messages;
+    messages.port.answer(ui::AnswerOk);
+    const TotalsResult huge = CacuOutSum({line("99999999999999", "1", "1")}, withUnitPrices(), {});
+    EXPECT_FALSE(huge.footer);
+    EXPECT_EQ(huge.badQuantityRow, 0);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "数字越界，数字不能大于9999999999999");
 }
 
 TEST(OutMemoPrices, DefaultPriceCaptionAndRepricing) {
