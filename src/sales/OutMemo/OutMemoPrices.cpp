@@ -284,6 +284,15 @@ std::optional<TDBVar::PrintRequest> OutBillPrintRequest(const PrintedBill& bill,
     return request;
 }
 
+bool ApplyHistoryPrice(OutLine& line, const HistoryPrice& chosen, bool holdsPriceRight) {
+    if (chosen.listPrice.isEmpty() || !holdsPriceRight)
+        return false;
+    line.listPrice = chosen.listPrice;
+    line.discount = chosen.discount;
+    line.unitPrice = chosen.unitPrice;
+    return true;
+}
+
 QString SupplyPriceText(const QList<double>& unitPrices) {
     QString out;
     for (double price : unitPrices)

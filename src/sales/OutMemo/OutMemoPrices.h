@@ -147,6 +147,16 @@ struct PrintedBill {
 std::optional<TDBVar::PrintRequest> OutBillPrintRequest(const PrintedBill& bill, bool newBill,
                                                         bool printAtOnce);
 
+// A line of the sales price history chosen for the line: the operator who may
+// see prices takes its list price, discount and unit price. True when the
+// line changed (a totals run with unit prices follows).
+struct HistoryPrice {
+    QString listPrice;
+    QString discount;
+    QString unitPrice;
+};
+bool ApplyHistoryPrice(OutLine& line, const HistoryPrice& chosen, bool holdsPriceRight);
+
 // The supply price list shown for stock-in unit prices: each × 1.1 followed
 // by ";  ".
 QString SupplyPriceText(const QList<double>& unitPrices);

@@ -276,6 +276,14 @@ TEST(OutMemoPrices, WholeBillSettingsAndVisibility) {
     EXPECT_EQ(SetAllDiscountsQuestion("0.8"), "当前单据的所有折扣都将被设置为0.8，继续吗？");
     EXPECT_EQ(RepriceQuestion("批发价"), "所有记录都将被更新为批发价，继续吗？");
 
+    // With discounts following unit prices, a chosen history price stays as it was sold.
+    OutLine history = line("2", "10", "1");
+    EXPECT_FALSE(ApplyHistoryPrice(history, {"12", "0.5", "7"}, false));
+    EXPECT_FALSE(ApplyHistoryPrice(history, {"", "0.5", "7"}, true));
+    EXPECT_EQ(history.listPrice, "10");
+    ASSERT_TRUE(ApplyHistoryPrice(history, {"12", "0.5", "7"}, true));
+    EXPECT_EQ(CacuOutSum({history}, withUnitPrices(), switchesWith(true, false)).lines[0].amount, "14.00");
+
     EXPECT_TRUE(TotalAgioShown("N", "N"));
     EXPECT_FALSE(TotalAgioShown("Y", "N"));
     EXPECT_FALSE(TotalAgioShown("N", "Y"));
