@@ -1,0 +1,1 @@
+ select oBizType_Name from coBizType where oBizType_ID='1' 

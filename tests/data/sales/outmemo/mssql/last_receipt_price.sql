@@ -1,0 +1,1 @@
+ select Unit_Price from aReceipt where Material_ID='O''1' and ComUnit_ID='U1' order by List_No DESC 

@@ -1,0 +1,1 @@
+select Job_Price from aMaterial where 1=1  and Material_ID='O''1' 

@@ -1,0 +1,1 @@
+select Lowest_Amt from aMaterial where 1=1  and Material_Name='复方甘草片' 

@@ -1,0 +1,1 @@
+select distinct Unit_Price from aAuditor where Material_ID='O''1' and Unit_Price>0 and Batch_No='B''1' and ComUnit_ID='U1' 

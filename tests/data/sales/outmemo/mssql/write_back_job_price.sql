@@ -1,0 +1,1 @@
+ update aMaterial set Job_Price = '12.5'  where Material_ID ='O''1' and ((Job_Price=0) or (Job_Price is NULL))

@@ -1,0 +1,1 @@
+ update aMaterial set Retail_Price = '12.5'  where Material_ID ='O''1' and ((Retail_Price=0) or (Retail_Price is NULL))
