@@ -23,6 +23,14 @@ QString unit() {
     return db::quote(TDBVar::state().CurComUnit_ID);
 }
 
+QString noServices() {
+    return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")<>'FW' ";
+}
+
+QString unitFilter() {
+    return " and ComUnit_ID=" + unit() + " ";
+}
+
 QString serviceStoreWhere() {
     return " from aStorePos where ComUnit_ID=" + unit() +
            " and StorePos_Name=" + db::quote(serviceStoreName) + " ";
@@ -46,7 +54,7 @@ QString BuildScanBatchSql(const ScanBatchFilter& filter) {
         openLot + "and Batch_No<>'' and " + TDBVar::UnitColumn() + "=" + unit() + " ";
     if (filter.storeId)
         sql += " and StorePos_ID = " + db::quote(*filter.storeId) + " ";
-    sql += " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")<>'FW' ";
+    sql += noServices();
     if (filter.passedOnly)
         sql += QStringLiteral(" and (Audit_State='V' or Audit_State='通过') ");
     if (!filter.returnClientId.isEmpty())
@@ -66,7 +74,52 @@ QString BuildStoreRemainSql(const QString& materialId, const QString& storeId) {
 }
 
 QString BuildRowStorePickerWhere() {
-    return " and ComUnit_ID=" + unit() + " ";
+    return unitFilter();
+}
+
+QString BuildBatchPickerWhere(const PickerFilter& filter) {
+    QString where = unitFilter();
+    if (filter.storeId)
+        where += " and StorePos_ID = " + db::quote(*filter.storeId) + " ";
+    where += noServices() + filter.where;
+    if (!filter.clientId.isEmpty())
+        where += " and List_No in (Select OutList_No from aOutMemo where Client_ID2 = " +
+                 db::quote(filter.clientId) + ") ";
+    return where;
+}
+
+QString BuildSoldLinePickerWhere(const PickerFilter& filter) {
+    QString where = unitFilter();
+    if (filter.storeId)
+        where += " and OStorePos_ID = " + db::quote(*filter.storeId) + " ";
+    where += noServices();
+    if (filter.passedOnly)
+        where += QStringLiteral(" and Audit_State='通过' ");
+    where += filter.where;
+    if (!filter.clientId.isEmpty())
+        where += " and Client_ID2 = " + db::quote(filter.clientId) + " ";
+    return where;
+}
+
+GoodsPickerCall BuildGoodsPickerCall(const GoodsPickerSwitches& s) {
+    const QString services = s.noServices ? noServices() : QString();
+    const QString passed = !s.permitOut && s.passedOnly
+                               ? QStringLiteral(" and (Audit_State='V' or Audit_State='通过') ")
+                               : QString();
+    if (!s.outRemainNum || s.salesReturn) {
+        if (!s.permitOut && !s.salesReturn)
+            return {s.outMateFromDic ? QChar('M') : QChar('A'), passed + services};
+        return {QChar('M'), services};
+    }
+    QString where = passed + services;
+    if (!s.transferTarget.isEmpty())
+        where += " and StorePos_ID<>" + db::quote(s.transferTarget) + " ";
+    if (!s.permitOut) {
+        if (!s.headerStore.trimmed().isEmpty())
+            where += " and StorePos_ID=" + db::quote(s.headerStore) + " ";
+        where += unitFilter();
+    }
+    return {QChar('K'), where};
 }
 
 QString BuildServiceStoreCountSql() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 
 #include <optional>
@@ -46,6 +47,40 @@ QString BuildStoreRemainSql(const QString& materialId, const QString& storeId);
 
 // The condition of the store picker of a line: the current unit's stores.
 QString BuildRowStorePickerWhere();
+
+// The conditions the goods pickers of a line are opened with.
+struct PickerFilter {
+    // A store to keep to; none when several stores go out on one bill.
+    std::optional<QString> storeId;
+    // The sold-lines picker: only passed outbound lines.
+    bool passedOnly = false;
+    // In a sales return, the client; empty for none.
+    QString clientId;
+    // The caller's own condition (" and ..."), put before the client's.
+    QString where;
+};
+// The stock-by-batch picker (it keeps to passed lots itself). The client
+// narrows it to lots the client bought from.
+QString BuildBatchPickerWhere(const PickerFilter& filter);
+// The sold-lines picker of a sales return.
+QString BuildSoldLinePickerWhere(const PickerFilter& filter);
+
+// The switches and header values the goods picker of a line depends on.
+struct GoodsPickerSwitches {
+    bool outRemainNum = false; // the picker shows the stock of each store
+    bool salesReturn = false;
+    bool permitOut = false;      // issuing beyond stock is allowed
+    bool outMateFromDic = false; // the catalogue instead of the stock list
+    bool passedOnly = false;     // only passed stock-in rows count
+    bool noServices = false;     // services are not sold through the picker
+    QString transferTarget;      // in a warehouse transfer, the receiving store
+    QString headerStore;         // the header store when its edit is shown
+};
+struct GoodsPickerCall {
+    QChar mode;
+    QString where;
+};
+GoodsPickerCall BuildGoodsPickerCall(const GoodsPickerSwitches& s);
 
 // The unit's service store: its count, its creation (code -1), and its
 // StorePos_ID, StorePos_Name.

@@ -6,8 +6,12 @@
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 #include "../../documents/DocumentsFixture.h"
 #include "../../schema/procedures/ProcedureRows.h"
+#include "codes/GoodsPickers/GoodsPickersSql.h"
 #include "core/sql/SqlExec.h"
 #include "support/GoldenFiles.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,7 @@ namespace {
 class OutMemoGoods : public testing::Test {
   protected:
     OutMemoGoods() {
+        TSysPara.DigitNumOfNum = "2";
         database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('U1',1,'一号库')");
         database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('U1',2,'二号库')");
         database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('U1',3,'三号库')");
@@ -24,9 +29,9 @@ class OutMemoGoods : public testing::Test {
 
     void goods(const QString& id, const QString& name, const QString& barcode, const QString& ownCode = {}) {
         database.exec("insert into aMaterial(Material_ID,Material_Name,Bar_No,SelfDef_No,Retail_Price,"
-                      "Lowest_Amt) values(" +
+                      "Lowest_Amt,Use_Flag) values(" +
                       db::quote(id) + "," + db::quote(name) + "," + db::quote(barcode) + "," +
-                      db::quote(ownCode) + ",12.5,9)");
+                      db::quote(ownCode) + ",12.5,9,'Y')");
     }
 
     struct Lot {
@@ -57,6 +62,21 @@ class OutMemoGoods : public testing::Test {
         for (const QString& row : rows(sql).split(' ', Qt::SkipEmptyParts))
             result << row.section('/', 0, 0);
         return result;
+    }
+
+    // The named fields of every row, as rows() gives them.
+    QString fields(const QString& sql, const QStringList& names) {
+        QSqlQuery query(database.database.connection());
+        if (!query.exec(sql))
+            return "error: " + query.lastError().text();
+        QStringList result;
+        while (query.next()) {
+            QStringList values;
+            for (const QString& name : names)
+                values << query.value(name).toString().trimmed();
+            result << values.join('/');
+        }
+        return result.join(' ');
     }
 
     DocumentsDatabase database;
@@ -170,15 +190,72 @@ TEST_F(OutMemoGoods, TheStorePickerOfALineListsTheCurrentUnitsStores) {
               "1 2 3");
 }
 
+// The pickers a line opens list what the bill may take: the header store's
+// lots, no service items, a return client's lots, the caller's own
+// condition; a warehouse transfer never offers the receiving store.
+TEST_F(OutMemoGoods, ThePickersOfALineListTheLotsTheBillMayTake) {
+    goods("M1", "阿莫西林", "1");
+    goods("FW01", "上门服务", "2");
+    lot({1, "1", "B1", "2024-01-01"});
+    lot({2, "2", "B2", "2024-01-02"});
+    lot({3, "1", "B3", "2024-01-03"});
+    lot({4, "1", "F1", "2024-01-04", 10, 0, 0, "U1", "FW01"});
+    database.exec(
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,OutList_No,Client_ID2) values('U1',1,'CK1',3,"
+        "'C''1')");
+    const codes::GoodsPickSettings settings;
+    const auto batches = [&](const outmemo::PickerFilter& filter) {
+        return fields(codes::BuildStockBatchSql(outmemo::BuildBatchPickerWhere(filter), settings).sql,
+                      {"StorePos_ID", "Material_ID", "Batch_No"});
+    };
+    EXPECT_EQ(batches({QString("1"), false, {}, {}}), "1/M1/B1 1/M1/B3");
+    EXPECT_EQ(batches({std::nullopt, false, {}, {}}), "1/M1/B1 2/M1/B2 1/M1/B3");
+    EXPECT_EQ(batches({std::nullopt, false, "C'1", {}}), "1/M1/B3");
+    EXPECT_EQ(batches({std::nullopt, false, {}, " and Batch_No<>'B1' "}), "2/M1/B2 1/M1/B3");
+
+    const auto goodsListed = [&](const outmemo::GoodsPickerSwitches& switches) {
+        const outmemo::GoodsPickerCall call = outmemo::BuildGoodsPickerCall(switches);
+        const QStringList listed =
+            call.mode == 'M' ? QStringList{"Material_ID"} : QStringList{"StorePos_ID", "Material_ID"};
+        return QString(call.mode) + " " +
+               fields(codes::BuildPickGoodsSql(call.mode, call.where, settings).sql, listed);
+    };
+    struct Case {
+        outmemo::GoodsPickerSwitches switches;
+        QString listed;
+    } cases[] = {
+        {{}, "A 1/FW01 1/M1 2/M1"},
+        {{.noServices = true}, "A 1/M1 2/M1"},
+        {{.outMateFromDic = true, .noServices = true}, "M M1"},
+        {{.outRemainNum = true, .headerStore = "1"}, "K 1/FW01 1/M1"},
+        {{.outRemainNum = true, .noServices = true, .transferTarget = "1"}, "K 2/M1"},
+        {{.outRemainNum = true, .salesReturn = true}, "M FW01 M1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(goodsListed(c.switches), c.listed) << c.listed.toStdString();
+}
+
 TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
     TempWorkstation ws;
     SqlServerTexts texts;
-    ExpectGoldenFiles("sales/outmemo",
-                      {{"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
-                       {"scan-batch-any-store", outmemo::BuildScanBatchSql({"M1", std::nullopt, false, {}})},
-                       {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
-                       {"line-stores-permit-out", outmemo::BuildLineStoresSql("M1", true)},
-                       {"store-remain", outmemo::BuildStoreRemainSql("M'1", "2")}});
+    TSysPara.DigitNumOfNum = "2";
+    const codes::GoodsPickSettings settings;
+    const outmemo::GoodsPickerCall goodsPicker = outmemo::BuildGoodsPickerCall({.outRemainNum = true,
+                                                                                .passedOnly = true,
+                                                                                .noServices = true,
+                                                                                .transferTarget = "2",
+                                                                                .headerStore = "1"});
+    ExpectGoldenFiles(
+        "sales/outmemo",
+        {{"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
+         {"scan-batch-any-store", outmemo::BuildScanBatchSql({"M1", std::nullopt, false, {}})},
+         {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
+         {"line-stores-permit-out", outmemo::BuildLineStoresSql("M1", true)},
+         {"store-remain", outmemo::BuildStoreRemainSql("M'1", "2")},
+         {"batch-picker", codes::BuildStockBatchSql(
+                              outmemo::BuildBatchPickerWhere({QString("1"), false, "C'1", {}}), settings)
+                              .sql},
+         {"goods-picker", codes::BuildPickGoodsSql(goodsPicker.mode, goodsPicker.where, settings).sql}});
 }
 
 } // namespace
