@@ -102,16 +102,15 @@ QString BuildSoldLinePickerWhere(const PickerFilter& filter) {
 }
 
 GoodsPickerCall BuildGoodsPickerCall(const GoodsPickerSwitches& s) {
+    // No condition on passed stock-in rows: the stock lists of this picker
+    // sum the lots and carry no audit state, so naming it failed the list.
     const QString services = s.noServices ? noServices() : QString();
-    const QString passed = !s.permitOut && s.passedOnly
-                               ? QStringLiteral(" and (Audit_State='V' or Audit_State='通过') ")
-                               : QString();
     if (!s.outRemainNum || s.salesReturn) {
         if (!s.permitOut && !s.salesReturn)
-            return {s.outMateFromDic ? QChar('M') : QChar('A'), passed + services};
+            return {s.outMateFromDic ? QChar('M') : QChar('A'), services};
         return {QChar('M'), services};
     }
-    QString where = passed + services;
+    QString where = services;
     if (!s.transferTarget.isEmpty())
         where += " and StorePos_ID<>" + db::quote(s.transferTarget) + " ";
     if (!s.permitOut) {

@@ -71,7 +71,6 @@ struct GoodsPickerSwitches {
     bool salesReturn = false;
     bool permitOut = false;      // issuing beyond stock is allowed
     bool outMateFromDic = false; // the catalogue instead of the stock list
-    bool passedOnly = false;     // only passed stock-in rows count
     bool noServices = false;     // services are not sold through the picker
     QString transferTarget;      // in a warehouse transfer, the receiving store
     QString headerStore;         // the header store when its edit is shown

@@ -240,11 +240,8 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
     SqlServerTexts texts;
     TSysPara.DigitNumOfNum = "2";
     const codes::GoodsPickSettings settings;
-    const outmemo::GoodsPickerCall goodsPicker = outmemo::BuildGoodsPickerCall({.outRemainNum = true,
-                                                                                .passedOnly = true,
-                                                                                .noServices = true,
-                                                                                .transferTarget = "2",
-                                                                                .headerStore = "1"});
+    const outmemo::GoodsPickerCall goodsPicker = outmemo::BuildGoodsPickerCall(
+        {.outRemainNum = true, .noServices = true, .transferTarget = "2", .headerStore = "1"});
     ExpectGoldenFiles(
         "sales/outmemo",
         {{"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
