@@ -235,6 +235,34 @@ TEST_F(OutMemoGoods, ThePickersOfALineListTheLotsTheBillMayTake) {
         EXPECT_EQ(goodsListed(c.switches), c.listed) << c.listed.toStdString();
 }
 
+// A sales return picks from what was sold: to this client, from the header
+// store, no service lines, passed bills only when bills need passing.
+TEST_F(OutMemoGoods, TheSoldLinePickerListsTheClientsLinesFromTheStore) {
+    goods("M1", "阿莫西林", "1");
+    goods("FW01", "上门服务", "2");
+    const auto sold = [&](int order, const QString& bill, const QString& material, const QString& store,
+                          const QString& client, const QString& audit) {
+        database.exec(
+            "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,Material_ID,OStorePos_ID,Client_ID2,"
+            "PerOut_Num,oBillType_ID,Audit_State) values('U1'," +
+            QString::number(order) + "," + db::quote(bill) + "," + db::quote(material) + "," + store + "," +
+            db::quote(client) + ",2,1," + audit + ")");
+    };
+    sold(1, "CK1", "M1", "1", "C'1", "'V'");
+    sold(2, "CK2", "M1", "2", "C'1", "null");
+    sold(3, "CK3", "FW01", "1", "C'1", "'V'");
+    sold(4, "CK4", "M1", "1", "C2", "'V'");
+    const codes::GoodsPickSettings settings;
+    const auto lines = [&](const outmemo::PickerFilter& filter) {
+        return fields(codes::BuildSoldGoodsLineSql(outmemo::BuildSoldLinePickerWhere(filter), settings).sql,
+                      {"OutBase_No"});
+    };
+    EXPECT_EQ(lines({QString("1"), false, "C'1", {}}), "CK1");
+    EXPECT_EQ(lines({std::nullopt, false, "C'1", {}}), "CK2 CK1");
+    EXPECT_EQ(lines({std::nullopt, true, "C'1", {}}), "CK1");
+    EXPECT_EQ(lines({std::nullopt, false, {}, " and OutBase_No<>'CK2' "}), "CK4 CK1");
+}
+
 TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
     TempWorkstation ws;
     SqlServerTexts texts;
