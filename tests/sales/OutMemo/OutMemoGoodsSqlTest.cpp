@@ -8,6 +8,7 @@
 #include "../../schema/procedures/ProcedureRows.h"
 #include "codes/GoodsPickers/GoodsPickersSql.h"
 #include "core/sql/SqlExec.h"
+#include "platform/db/FbStatement.h"
 #include "support/GoldenFiles.h"
 
 #include <QSqlError>
@@ -261,6 +262,27 @@ TEST_F(OutMemoGoods, TheSoldLinePickerListsTheClientsLinesFromTheStore) {
     EXPECT_EQ(lines({std::nullopt, false, "C'1", {}}), "CK2 CK1");
     EXPECT_EQ(lines({std::nullopt, true, "C'1", {}}), "CK1");
     EXPECT_EQ(lines({std::nullopt, false, {}, " and OutBase_No<>'CK2' "}), "CK4 CK1");
+}
+
+// A scan is answered while the scanner types on, over a catalogue and a
+// ledger of any size: each statement finds its rows by the barcode or the
+// goods index alone.
+TEST_F(OutMemoGoods, TheScanAndItsLotsAreReadByOneIndex) {
+    const struct {
+        const char* name;
+        QString sql;
+        QString read;
+    } cases[] = {
+        {"scan", outmemo::BuildScanGoodsSql("6901", false), "AMATERIAL INDEX (IDX_AMATERIAL_BARNO)"},
+        {"batch", outmemo::BuildScanBatchSql({"M1", QString("1"), true, "C1"}),
+         "PLAN SORT (AAUDITOR INDEX (IDX_AAUDITOR1))"},
+        {"stores", outmemo::BuildLineStoresSql("M1", false), "AAUDITOR INDEX (IDX_AAUDITOR1)"},
+    };
+    for (const auto& c : cases) {
+        const QString plan = db::firebirdPlan(database.database.connection(), c.sql);
+        EXPECT_TRUE(plan.contains(c.read)) << c.name << " " << plan.toStdString();
+        EXPECT_FALSE(plan.contains("NATURAL")) << c.name << " " << plan.toStdString();
+    }
 }
 
 TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
