@@ -48,6 +48,14 @@ QString BuildGoodsByNameSql(const QString& name) {
            db::quote("%" + name + "%") + " order by Material_ID";
 }
 
+QString BuildGoodsFieldsSql(const QString& columns, const QString& materialId) {
+    return "select " + columns + " from aMaterial where Material_ID=" + db::quote(materialId) + " ";
+}
+
+QString BuildSplitPricePickerWhere(const QString& materialId) {
+    return " and Material_ID=" + db::quote(materialId) + " ";
+}
+
 QString BuildScanBatchSql(const ScanBatchFilter& filter) {
     QString sql =
         "select Batch_No,Create_Date from aAuditor where Material_ID=" + db::quote(filter.materialId) +

@@ -22,6 +22,12 @@ QString BuildScanGoodsSql(const QString& code, bool selfNo);
 // Lowest_Amt.
 QString BuildGoodsByNameSql(const QString& name);
 
+// Catalogue fields of one goods (a comma list, e.g. "Lowest_Amt,Retail_Price",
+// "Def_Num", "mRemark", "Pack_Num,Mid_Unit,Tiny_Unit").
+QString BuildGoodsFieldsSql(const QString& columns, const QString& materialId);
+// The condition of the split-price picker: the goods' own prices.
+QString BuildSplitPricePickerWhere(const QString& materialId);
+
 // Which lots a scanned goods may leave from in batch mode.
 struct ScanBatchFilter {
     QString materialId;

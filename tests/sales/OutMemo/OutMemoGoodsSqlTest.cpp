@@ -123,6 +123,16 @@ TEST_F(OutMemoGoods, ATypedNameKeepsItsWildcardsAndTakesTheLowestCode) {
     EXPECT_EQ(TMVars::QueryRow(outmemo::BuildGoodsByNameSql("B6")).size(), 11);
 }
 
+TEST_F(OutMemoGoods, CatalogueFieldsAreReadForTheGoodsOfTheLine) {
+    goods("M'1", "阿莫西林", "1");
+    goods("M1", "布洛芬", "2");
+    EXPECT_EQ(TMVars::QueryRow(outmemo::BuildGoodsFieldsSql("Material_Name,Lowest_Amt", "M'1")).join('/'),
+              "阿莫西林/9");
+    EXPECT_EQ(
+        rows("select Material_Name from aMaterial where 1=1 " + outmemo::BuildSplitPricePickerWhere("M'1")),
+        "阿莫西林");
+}
+
 // Lots are taken oldest first (by date, then by number), so the batch shown
 // is the one the issue will draw on. A lot whose stock was issued or went
 // back to the supplier has nothing left to offer.
