@@ -1,0 +1,1 @@
+select Batch_No,Create_Date from aAuditor where Material_ID='M1' and (In_Num-Out_Num-Back_Num) >= 0.000001 and Batch_No<>'' and ComUnit_ID='U1'  and substring(Material_ID,1,2)<>'FW'  order by In_Date,List_No

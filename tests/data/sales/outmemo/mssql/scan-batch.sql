@@ -1,0 +1,1 @@
+select Batch_No,Create_Date from aAuditor where Material_ID='M''1' and (In_Num-Out_Num-Back_Num) >= 0.000001 and Batch_No<>'' and ComUnit_ID='U1'  and StorePos_ID = '1'  and substring(Material_ID,1,2)<>'FW'  and (Audit_State='V' or Audit_State='通过')  and List_No in (Select OutList_No from aOutMemo where Client_ID2 = 'C''1')  order by In_Date,List_No
