@@ -78,8 +78,8 @@ struct GoodsPickerSwitches {
     bool permitOut = false;      // issuing beyond stock is allowed
     bool outMateFromDic = false; // the catalogue instead of the stock list
     bool noServices = false;     // services are not sold through the picker
-    QString transferTarget;      // in a warehouse transfer, the receiving store
-    QString headerStore;         // the header store when its edit is shown
+    QString transferTarget = {}; // in a warehouse transfer, the receiving store
+    QString headerStore = {};    // the header store when its edit is shown
 };
 struct GoodsPickerCall {
     QChar mode;

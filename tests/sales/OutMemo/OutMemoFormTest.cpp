@@ -296,8 +296,9 @@ TEST_F(OutMemoForm, CancelAsksBeforeDroppingUnsavedInput) {
             messages.port.answer(c.answer);
         form.btnCancel->click();
         ASSERT_EQ(messages.port.shown.size(), c.answer ? 1 : 0);
-        if (c.answer)
+        if (c.answer) {
             EXPECT_EQ(messages.port.shown[0].text, c.question);
+        }
         EXPECT_EQ(form.StringGrid1->cell(outmemo::iName, 1).isEmpty(), c.dropped);
         EXPECT_EQ(form.eOutRemark->text().isEmpty(), c.dropped);
         EXPECT_EQ(form.EditMode, c.dropped ? QChar('0') : c.action);

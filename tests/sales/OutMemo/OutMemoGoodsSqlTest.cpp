@@ -303,7 +303,7 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
     const outmemo::GoodsPickerCall goodsPicker = outmemo::BuildGoodsPickerCall(
         {.outRemainNum = true, .noServices = true, .transferTarget = "2", .headerStore = "1"});
     ExpectGoldenFiles(
-        "sales/outmemo",
+        "sales/outmemo-goods",
         {{"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
          {"scan-batch-any-store", outmemo::BuildScanBatchSql({"M1", std::nullopt, false, {}})},
          {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
