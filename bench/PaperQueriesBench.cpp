@@ -216,7 +216,7 @@ bool stockInRun() {
     // Their statements, as the run sends them, for the plans.
     const QString rows = " and InDent_No=" + db::quote(bill.Paper_No) + " and ComUnit_ID='01' ";
     statements << "select distinct StorePos_ID from aIndent where 1=1" + rows
-               << "select min(List_No) from aIndent where InI_Num>In_Num+0.000001" + rows +
+               << "select min(List_No+0) from aIndent where InI_Num>In_Num+0.000001" + rows +
                       "and List_No in (" + bill.lines.first().List_No + "," + bill.lines.last().List_No + ")";
     return true;
 }

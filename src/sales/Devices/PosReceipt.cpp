@@ -134,17 +134,17 @@ const QString& fieldOf(const ReceiptItem& item, char letter) {
 
 QString itemLine(const char* fields, const ReceiptItem& item) {
     QString line;
-    const QString spec = QString::fromLatin1(fields);
+    const QString layout = QString::fromLatin1(fields);
     qsizetype i = 0;
-    while (i < spec.size()) {
-        const QChar joiner = i == 0 ? QChar() : spec.at(i++);
-        const char letter = spec.at(i++).toLatin1();
+    while (i < layout.size()) {
+        const QChar joiner = i == 0 ? QChar() : layout.at(i++);
+        const char letter = layout.at(i++).toLatin1();
         QChar alignment = 'L';
         int width = 0;
-        if (i < spec.size() && (spec.at(i) == '<' || spec.at(i) == '>')) {
-            alignment = spec.at(i++) == '>' ? 'R' : 'L';
-            while (i < spec.size() && spec.at(i).isDigit())
-                width = width * 10 + spec.at(i++).digitValue();
+        if (i < layout.size() && (layout.at(i) == '<' || layout.at(i) == '>')) {
+            alignment = layout.at(i++) == '>' ? 'R' : 'L';
+            while (i < layout.size() && layout.at(i).isDigit())
+                width = width * 10 + layout.at(i++).digitValue();
         }
         if (joiner == ' ')
             line += ' ';
