@@ -467,15 +467,6 @@ void TOutMemo_F::showEvent(QShowEvent* event) {
 
 // ---- the port
 
-void TOutMemo_F::SetOutGrid() {
-    StringGrid1->setColCount(outmemo::ColCount);
-    StringGrid1->setRowCount(16);
-    setGridColumnNames("StringGrid1", outmemo::ColumnNames(), outmemo::IniKeys());
-    StringGridAmtMode->setColCount(5);
-    StringGridAmtMode->setRowCount(3);
-    setGridColumnNames("StringGridAmtMode", outmemo::AmtModeColumnNames(), QStringList(5));
-}
-
 void TOutMemo_F::ShowCarFields(bool visible) {
     pCar->setVisible(visible);
 }
@@ -538,5 +529,3 @@ void TOutMemo_F::SetMateBadFace() {
           outmemo::iCost_Price, outmemo::iSaleProfit})
         StringGrid1->setColWidth(col, -1);
 }
-
-void TOutMemo_F::CacuOutSum(bool) {}

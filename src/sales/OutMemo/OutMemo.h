@@ -247,6 +247,38 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     Q_INVOKABLE void SetPosFace() {}
     Q_INVOKABLE void ApplyPosFaceSet() {}
 
+    // ---- the line grid (OutMemoGridEntry.cpp)
+    void SetBarNoColumnWidth();
+    void FocusFirstEntryCell();
+    void SetEntryButtons(bool idle);
+    void GoNextEntryRow();
+    void RefreshRowStores();
+    void LoadColWidths();
+    // Set when the 100-row warning was silenced in this window.
+    bool FNoRowWarn = false;
+    // The goods code last located, for "locate next".
+    QString FLocMaterial_ID;
+
+    // ---- prices and totals of the lines (OutMemoTotals.cpp)
+    void ApplyRowDiscount(int row);
+    // The line's default discount, tax rate and points; the clients fill it.
+    void SetRowAgioTaxScore(int row);
+
+    // ---- the goods of a line (OutMemoGoods.cpp)
+    // Fills the row from the goods picker's choice, the cursor then going to
+    // the column given.
+    void FillRowFromPick(int row, int nextCol);
+    // The goods of the barcode or own code in column 1; true when found.
+    bool LookupByScanCode(int row);
+    // Enter on a typed name in column 3.
+    void SearchTypedName(int row);
+    void SplitRowByStores(int row);
+    void ShowGoodsRemark(const QString& code);
+
+    // ---- the pickers of a line (OutMemoPickers.cpp)
+    void PickGoodsForRow();
+    void PickRowStore(int row);
+
   private:
     void buildComponents();
     void buildToolBar(QWidget* parent);

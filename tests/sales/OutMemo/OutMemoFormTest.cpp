@@ -1,6 +1,6 @@
 // The outbound bill form: what the openers and the menu reach on it.
 
-#include "sales/OutMemo/OutMemo.h"
+#include "OutMemoFixture.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
 #include "core/dialogs/ChildForm.h"
@@ -21,33 +21,6 @@
 #include <QTest>
 
 #include <functional>
-
-namespace {
-
-// The form is registered with its save; until then each test registers it.
-class OutMemoForm : public ServicesFixture {
-  protected:
-    OutMemoForm() {
-        TDBVar::openKinds() = {};
-        bindings().forms.add({"TOutMemo_F"}, [] { return std::make_unique<TOutMemo_F>("TOutMemo_F"); });
-    }
-    ~OutMemoForm() override {
-        TSysPara = TSysParaRecord();
-        resetBindings();
-        TDBVar::openKinds() = {};
-    }
-};
-
-// Whether a control or menu item is shown, whatever its parents are.
-bool shown(const TOutMemo_F& form, const char* name) {
-    const QObject* target = form.control(name);
-    if (const auto* item = qobject_cast<const QAction*>(target))
-        return item->isVisible();
-    const auto* widget = qobject_cast<const QWidget*>(target);
-    return widget && !widget->isHidden();
-}
-
-} // namespace
 
 TEST_F(OutMemoForm, OffersEveryComponentTheOpenersTouch) {
     ExpectEntryFormContract("TOutMemo_F");

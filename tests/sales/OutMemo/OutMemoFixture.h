@@ -1,0 +1,35 @@
+#pragma once
+
+// The outbound bill form's test fixture: the form registered as its save
+// will register it, and the parameters and bindings reset after each test.
+
+#include "sales/OutMemo/OutMemo.h"
+
+#include "core/ports/Bindings.h"
+#include "core/records/SysPara.h"
+#include "support/ServicesFixture.h"
+
+#include <QAction>
+
+// The form is registered with its save; until then each test registers it.
+class OutMemoForm : public ServicesFixture {
+  protected:
+    OutMemoForm() {
+        TDBVar::openKinds() = {};
+        bindings().forms.add({"TOutMemo_F"}, [] { return std::make_unique<TOutMemo_F>("TOutMemo_F"); });
+    }
+    ~OutMemoForm() override {
+        TSysPara = TSysParaRecord();
+        resetBindings();
+        TDBVar::openKinds() = {};
+    }
+};
+
+// Whether a control or menu item is shown, whatever its parents are.
+inline bool shown(const TOutMemo_F& form, const char* name) {
+    const QObject* target = form.control(name);
+    if (const auto* item = qobject_cast<const QAction*>(target))
+        return item->isVisible();
+    const auto* widget = qobject_cast<const QWidget*>(target);
+    return widget && !widget->isHidden();
+}
