@@ -66,4 +66,15 @@ void CheckNumberLimit(const QString& text) {
     }
 }
 
+bool NumberWithinLimit(const QString& text) {
+    try {
+        CheckNumberLimit(text);
+        return true;
+    } catch (const std::invalid_argument&) {
+        return false;
+    } catch (const ui::Abort&) {
+        return false;
+    }
+}
+
 } // namespace TMVars

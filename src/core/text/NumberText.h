@@ -19,5 +19,8 @@ QString NormalizeNumberText(const QString& text);
 // Shows an error and throws ui::Abort when the number exceeds 9999999999999;
 // throws std::invalid_argument when the text is no number.
 void CheckNumberLimit(const QString& text);
+// False when CheckNumberLimit refuses the text (its error shown for a number
+// beyond the limit).
+bool NumberWithinLimit(const QString& text);
 
 } // namespace TMVars

@@ -24,7 +24,6 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
-#include "platform/ui/Abort.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
@@ -40,7 +39,6 @@
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <stdexcept>
 
 namespace goods {
 
@@ -61,18 +59,6 @@ QPushButton* groupButton(QWidget* parent, QLayout* row, const char* name, const 
     made->setObjectName(QLatin1String(name));
     row->addWidget(made);
     return made;
-}
-
-// A number typed or loaded: true when it passes the limit check.
-bool groupNumberPasses(const QString& text) {
-    try {
-        TMVars::CheckNumberLimit(text);
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    } catch (const ui::Abort&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -540,7 +526,7 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
             continue;
         const QString id = text::trim(g->cell(ColId, row));
         const QString quantity = text::trim(g->cell(ColNum, row));
-        if (!quantity.isEmpty() && !groupNumberPasses(quantity)) {
+        if (!quantity.isEmpty() && !TMVars::NumberWithinLimit(quantity)) {
             TMVars::ShowWarning(trimmedTitle(ColNum) + "录入错误！");
             stopAt(ColNum, row);
             return false;
@@ -570,7 +556,7 @@ bool TMateGroup_F::CheckRowsBeforeSave() {
         }
         const QString fee = text::trim(g->cell(ColFee, row));
         if (!fee.isEmpty()) {
-            if (!groupNumberPasses(fee)) {
+            if (!TMVars::NumberWithinLimit(fee)) {
                 TMVars::ShowWarning(trimmedTitle(ColFee) + "录入错误！");
                 stopAt(ColFee, row);
                 return false;

@@ -16,12 +16,10 @@
 #include "platform/db/SqlText.h"
 #include "platform/text/Gbk.h"
 #include "platform/text/Trim.h"
-#include "platform/ui/Abort.h"
 
 #include <QSet>
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace partners {
 
@@ -241,14 +239,7 @@ void ShowRefusal(const CellRefusal& refusal) {
 }
 
 bool NumberRefused(const QString& text) {
-    try {
-        TMVars::CheckNumberLimit(text);
-        return false;
-    } catch (const ui::Abort&) {
-        return true;
-    } catch (const std::invalid_argument&) {
-        return true;
-    }
+    return !TMVars::NumberWithinLimit(text);
 }
 
 std::optional<CellRefusal> CompleteDateCells(QStringList& row, const QVector<int>& columns) {

@@ -4,9 +4,6 @@
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
 #include "platform/text/NumberFormat.h"
-#include "platform/ui/Abort.h"
-
-#include <stdexcept>
 
 namespace outmemo {
 
@@ -51,17 +48,6 @@ bool lowestType(const QString& name) {
 
 double taxFactor(const OutLine& line) {
     return number(line.taxRate) * 0.01 + 1;
-}
-
-bool quantityReadable(const QString& text) {
-    try {
-        TMVars::CheckNumberLimit(text);
-        return true;
-    } catch (const std::invalid_argument&) {
-        return false;
-    } catch (const ui::Abort&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -165,7 +151,7 @@ TotalsResult CacuOutSum(QList<OutLine> lines, const TotalsRequest& request, cons
         OutLine& line = lines[row];
         if (!isNamed(line))
             continue;
-        if (!quantityReadable(line.quantity)) {
+        if (!TMVars::NumberWithinLimit(line.quantity)) {
             result.badQuantityRow = row;
             result.lines = lines;
             return result;
@@ -236,7 +222,7 @@ QString RecalcShouldAmt(const QList<OutLine>& lines) {
 WholeBillValue CheckWholeBillDiscount(const QString& text) {
     if (text.trimmed().isEmpty())
         return WholeBillValue::Blank;
-    if (!quantityReadable(text))
+    if (!TMVars::NumberWithinLimit(text))
         return WholeBillValue::NotANumber;
     return number(QString(text).remove(',')) > 0 ? WholeBillValue::Valid : WholeBillValue::NotPositive;
 }
