@@ -247,7 +247,8 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
             return false;
         }
         fill.set(iBatch_No, batch.value(0));
-        fill.set(iCreate_Date, batch.value(1));
+        // A production date, without the time the column stores.
+        fill.set(iCreate_Date, batch.value(1).left(10));
     }
     fill.catalogue(goods, true);
     SetRowAgioTaxScore(row);
