@@ -91,7 +91,7 @@ void TOutMemo_F::CacuOutSum(bool withUnitPrice) {
     request.newBill = FAction == 'A';
     request.modifying = FAction == 'E';
     request.saving = FSaving;
-    request.profitShown = StringGrid1->colWidth(iSaleProfit) > 0 && !eSaleProfit->isHidden();
+    request.profitShown = StringGrid1->colWidth(iSaleProfit) > 0;
     request.clientPrizeShown = !eClient_Prize->isHidden();
     request.clientPrize = eClient_Prize->text();
     const TotalsResult result = outmemo::CacuOutSum(readLines(), request, PriceSwitches::fromSysPara());
@@ -112,7 +112,7 @@ void TOutMemo_F::CacuOutSum(bool withUnitPrice) {
         eOReal_Amt->setText(*footer.realAmt);
     if (footer.fitPrice)
         eFitPrice->setText(*footer.fitPrice);
-    if (footer.saleProfit)
+    if (footer.saleProfit && !eSaleProfit->isHidden())
         eSaleProfit->setText(*footer.saleProfit);
     if (auto* count = findChild<QLabel*>("lSelID")) {
         count->setText(footer.lineCount);
@@ -154,7 +154,7 @@ void TOutMemo_F::SetRowAgioTaxScore(int row) {
         StringGrid1->setCell(iOut_Agio, row, whole.isEmpty() ? QStringLiteral("1.0") : whole);
     }
     const QString billTax = eOut_Tax->currentText();
-    if (StringGrid1->cell(iOut_Tax, row).isEmpty() && !billTax.isEmpty())
+    if (StringGrid1->cell(iOut_Tax, row).isEmpty() && !billTax.trimmed().isEmpty())
         StringGrid1->setCell(iOut_Tax, row, billTax);
 }
 

@@ -2,6 +2,7 @@
 // the totals write them, the customer display, the whole-bill settings, the
 // catalogue look-ups on a real database and the print buttons.
 
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoFixture.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace outmemo;
 
@@ -30,6 +32,7 @@ class OutMemoTotals : public OutMemoForm {
         };
         form.FAction = 'A';
     }
+    ~OutMemoTotals() override { TCodeResult = {}; }
 
     // A line of goods M<row> in grid row `row`.
     void line(int row, const QString& quantity, const QString& listPrice, const QString& discount,
@@ -155,6 +158,56 @@ TEST_F(OutMemoTotals, BusinessTypeCaptionsTheListPriceAndRepricesAfterAsking) {
     EXPECT_EQ(cell(iRetail_Price, 1), "8.00");
     EXPECT_EQ(cell(iAmt, 1), "16.00");
     EXPECT_EQ(form.eOShould_Amt->text(), "16.00");
+}
+
+// A type picked whose price column differs re-prices the lines; a return
+// is offered only the return type. A price chosen from the sales history
+// reaches the line only for an operator who may see prices.
+TEST_F(OutMemoTotals, PickedBusinessTypeAndHistoryPrice) {
+    RecordingPopups popups;
+    database.exec("update coBizType set oBizType_Name='批发' where oBizType_ID='1'");
+    database.exec(
+        "insert into aMaterial(Material_ID, Material_Name, Job_Price) values('M1', '复方甘草片', 8)");
+    form.StringGrid1->setCell(iRetail_Price, 0, " 零售价 ");
+    line(1, "2", "12", "1");
+    popups.planRow({"1", "批发"});
+    messages.port.answer(ui::AnswerYes);
+    form.eoBizType_ID->button()->click();
+    ASSERT_EQ(popups.calls.size(), 1);
+    EXPECT_TRUE(popups.last().request.sql.contains(" and oBizType_ID<>'5' "));
+    EXPECT_EQ(form.eoBizType_ID->text(), "1");
+    EXPECT_EQ(QStringList({cell(iRetail_Price, 1), cell(iAmt, 1)}), QStringList({"8.00", "16.00"}));
+
+    form.FOutState = 'Y';
+    form.eoBizType_IDBtnClick();
+    EXPECT_TRUE(popups.last().request.sql.contains(" and oBizType_ID='5' "));
+    EXPECT_EQ(form.eoBizType_ID->text(), "1");
+
+    form.StringGrid1->setRow(1);
+    for (const bool maysee : {false, true}) {
+        TsOperator.P2 = maysee;
+        popups.planRow({"", "", "", "", "", "", "11", "0.9", "9.90"});
+        form.btnHisPrice->click();
+    }
+    EXPECT_EQ(
+        QStringList({cell(iRetail_Price, 1), cell(iOut_Agio, 1), cell(iOut_UnitPrice, 1), cell(iAmt, 1)}),
+        QStringList({"11", "0.9", "9.90", "19.80"}));
+    EXPECT_TRUE(TCodeResult.crFields[6].isEmpty());
+}
+
+// On the cash panel the total follows the amount received and the change
+// follows the cash.
+TEST_F(OutMemoTotals, CashPanelTotalAndChange) {
+    form.pCharge->show();
+    line(1, "2", "10", "1");
+    form.CacuOutSum(true);
+    EXPECT_EQ(form.eAmtSum->text(), "20.00");
+    form.eAmt->setText("50");
+    EXPECT_EQ(form.eChange->text(), "30.00");
+    form.eOReal_Amt->setText("45");
+    EXPECT_EQ(form.eChange->text(), "5.00");
+    form.eAmt->clear();
+    EXPECT_EQ(form.eChange->text(), "");
 }
 
 TEST_F(OutMemoTotals, SupplyPriceOfTheCurrentLine) {
