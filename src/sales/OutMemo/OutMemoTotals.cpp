@@ -363,6 +363,10 @@ void TOutMemo_F::bindTotalsHandlers() {
     connect(cbCacuAgio, &QCheckBox::toggled, this, [this] { ui::guarded([this] { cbCacuAgioClick(); }); });
     // Whoever holds "WO" sees the whole-bill discount but cannot change it.
     eTotalOut_Agio->OnEnter = [this] { eTotalOut_Agio->setReadOnly(TsOperator.WO); };
+    TMVars::SetNumberKeys(eTotalOut_Agio);
+    for (TSMEdit* money :
+         {eOShould_Amt, eOReal_Amt, eNumSum, eClient_Prize, eOwe_Amt, eOPreShould_Amt, eGet_Days})
+        TMVars::SetNumberKeys(money, true);
     if (auto* supplyPrice = findChild<QAction*>("N4"))
         connect(supplyPrice, &QAction::triggered, this, [this] { ui::guarded([this] { N4Click(); }); });
     // The desk's total is the amount received; the change follows both.

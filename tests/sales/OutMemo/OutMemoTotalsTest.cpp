@@ -210,6 +210,15 @@ TEST_F(OutMemoTotals, CashPanelTotalAndChange) {
     EXPECT_EQ(form.eChange->text(), "");
 }
 
+TEST_F(OutMemoTotals, MoneyEditsTakeNumberKeysOnly) {
+    for (TSMEdit* edit : {form.eTotalOut_Agio, form.eOReal_Amt, form.eClient_Prize, form.eGet_Days}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->clear();
+        QTest::keyClicks(edit, "-1x.5");
+        EXPECT_EQ(edit->text(), edit == form.eTotalOut_Agio ? "1.5" : "-1.5");
+    }
+}
+
 TEST_F(OutMemoTotals, SupplyPriceOfTheCurrentLine) {
     TSysPara.GoodsWord = "商品";
     database.exec("insert into aAuditor(ComUnit_ID, List_No, InWare_No, Material_ID, Batch_No, Unit_Price) "
