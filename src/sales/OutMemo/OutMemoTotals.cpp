@@ -71,16 +71,21 @@ QList<OutLine> TOutMemo_F::readLines() const {
 }
 
 // The cells pricing may change; the goods, quantity and purchase price stay
-// the user's.
+// the user's. A cell that keeps its text is left alone, so a run over a long
+// bill repaints only what changed.
 void TOutMemo_F::writePricedCells(int row, const OutLine& line) {
-    StringGrid1->setCell(iRetail_Price, row, line.listPrice);
-    StringGrid1->setCell(iOut_Agio, row, line.discount);
-    StringGrid1->setCell(iOut_Tax, row, line.taxRate);
-    StringGrid1->setCell(iOut_UnitPrice, row, line.unitPrice);
-    StringGrid1->setCell(iAmt, row, line.amount);
-    StringGrid1->setCell(iScore_Amt, row, line.points);
-    StringGrid1->setCell(iFitPrice, row, line.fitPrice);
-    StringGrid1->setCell(iSaleProfit, row, line.profit);
+    const auto write = [&](Col col, const QString& text) {
+        if (StringGrid1->cell(col, row) != text)
+            StringGrid1->setCell(col, row, text);
+    };
+    write(iRetail_Price, line.listPrice);
+    write(iOut_Agio, line.discount);
+    write(iOut_Tax, line.taxRate);
+    write(iOut_UnitPrice, line.unitPrice);
+    write(iAmt, line.amount);
+    write(iScore_Amt, line.points);
+    write(iFitPrice, line.fitPrice);
+    write(iSaleProfit, line.profit);
 }
 
 void TOutMemo_F::CacuOutSum(bool withUnitPrice) {
