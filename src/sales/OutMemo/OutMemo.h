@@ -2,6 +2,7 @@
 
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
+#include "sales/OutMemo/OutMemoPrices.h"
 
 class QCheckBox;
 class QComboBox;
@@ -263,6 +264,32 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void ApplyRowDiscount(int row);
     // The line's default discount, tax rate and points; the clients fill it.
     void SetRowAgioTaxScore(int row);
+    // The business type's name and the caption of the list price column.
+    void eoBizType_IDChange();
+    void eoBizType_IDBtnClick();
+    // Every line takes the catalogue price of the type, after asking.
+    void RepriceAllRows(const QString& bizTypeId);
+    void btnAgioClick();
+    void SetAllDiscounts();
+    void SetAllTaxRates();
+    void ShowTotalAgio();
+    void cbCacuAgioClick();
+    // Keeps the tick's choice for the next runs; called when the form closes.
+    void SaveCacuAgio();
+    void btnHisPriceClick();
+    // The stock-in prices of the current line's goods and batch, plus 10%.
+    void N4Click();
+    void ShowPosChange();
+    void btnPrintOutClick(bool printAtOnce);
+    void btnPrintBanClick();
+    void bindTotalsHandlers();
+    // Set by the save while it runs: the totals then leave the amount
+    // received alone.
+    bool FSaving = false;
+    // The last bill saved in this window and the cash taken for it, which
+    // the print buttons print while the next bill is entered.
+    QString FLastOutBase_No;
+    QString FLastOutAmt;
 
     // ---- the goods of a line (OutMemoGoods.cpp)
     // Fills the row from the goods picker's choice, the cursor then going to
@@ -286,7 +313,15 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;
 
-  private:
+    // ---- prices and totals (OutMemoTotals.cpp)
+    outmemo::OutLine readLine(int row) const;
+    QList<outmemo::OutLine> readLines() const;
+    void writePricedCells(int row, const outmemo::OutLine& line);
+    void ShowTotalOnClientScreen();
+    // The total the customer display was last sent; a run that leaves it
+    // unchanged sends nothing.
+    std::optional<QString> FSentTotal;
+
     void buildComponents();
     void buildToolBar(QWidget* parent);
     void buildHeader(QWidget* parent);

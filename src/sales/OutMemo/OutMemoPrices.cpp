@@ -237,8 +237,8 @@ void SetAllTaxRates(QList<OutLine>& lines, const QString& taxRate) {
         line.taxRate = taxRate;
 }
 
-QString SetAllDiscountsQuestion(const QString& discount) {
-    return "当前单据的所有折扣都将被设置为" + discount + "，继续吗？";
+QString SetAllDiscountsQuestion(const QString& discount, const QString& discountWord) {
+    return "当前单据的所有" + discountWord + "都将被设置为" + discount + "，继续吗？";
 }
 
 QString SetAllTaxRatesQuestion(const QString& taxRate) {

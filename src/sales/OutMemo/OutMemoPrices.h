@@ -127,7 +127,9 @@ WholeBillValue CheckWholeBillDiscount(const QString& text);
 // a totals run with unit prices follows.
 void SetAllDiscounts(QList<OutLine>& lines, const QString& discount);
 void SetAllTaxRates(QList<OutLine>& lines, const QString& taxRate);
-QString SetAllDiscountsQuestion(const QString& discount);
+// The discount word is the product kind's ("折扣", "扣率").
+QString SetAllDiscountsQuestion(const QString& discount,
+                                const QString& discountWord = QStringLiteral("折扣"));
 QString SetAllTaxRatesQuestion(const QString& taxRate);
 
 // The whole-bill discount edit is offered only while discounts do not follow
