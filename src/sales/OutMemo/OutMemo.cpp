@@ -406,6 +406,7 @@ void TOutMemo_F::bindHandlers() {
         if (FAction == 'A')
             ui::guarded([this] { ShowNextOutBaseNo(); });
     });
+    bindPickerHandlers();
 }
 
 bool TOutMemo_F::closeQuery() {
