@@ -184,7 +184,9 @@ void TOutMemo_F::fillCategoryRow(int row, const SelectedGoods& goods, bool ticke
     StringGrid1->setCell(iLowest_Price, row, TMVars::FormatAmount(goods.value("Lowest_Amt")));
     StringGrid1->setCell(iRefPrice, row, TMVars::FormatAmount(goods.value("Retail_Price")));
     StringGrid1->setCell(iCost_Price, row, TMVars::FormatAmount(goods.value("Cost_Price")));
-    fillDefaultQuantity(row, goods.value("Def_Num"), true);
+    // The tree shows the default quantity as money; the list as stored.
+    const QString defNum = goods.value("Def_Num");
+    fillDefaultQuantity(row, ticked ? TMVars::FormatQuantity(defNum) : defNum, true);
     const ListPriceSource source = DefaultListPriceSource(
         eoBizType_ID->text().trimmed(), eoBizType_Name->text().trimmed(), PriceSwitches::fromSysPara());
     const QString price = goods.value(CatalogueColumn(source));

@@ -290,6 +290,13 @@ TEST_F(OutMemoPickers, CategoryPicksKeepThePickersOrderAboveTheFilledRows) {
              p->dxDBGrid1->OnDblClick();
          },
          {"1 G2 2 5.00", "2 X1 3 "}},
+        {"the ticked rows",
+         [](TSelByType_F* p) {
+             p->PageControl1->setCurrentIndex(1);
+             p->btnSelAllClick();
+             p->btnOKClick();
+         },
+         {"1 G1 2 5.00", "2 G2 2 5.00", "3 G3 2 5.00", "4 X1 3 "}},
         {"nothing", [](TSelByType_F* p) { p->btnCancelClick(); }, {"1 X1 3 "}},
     };
     for (const auto& c : cases) {
@@ -395,6 +402,83 @@ TEST_F(OutMemoPickers, TheSplitPriceAndTheRowStoreTakeThePickersChoice) {
     // Cancelled: the row keeps its store.
     form->PickRowStore(1);
     EXPECT_EQ(g.cell(iStorePos_ID, 1), "2");
+}
+
+// A lot picked for a line, and the rest of a short line moved onto a lot of
+// its own below it.
+TEST_F(OutMemoPickers, APickedLotFillsTheLineAndTheRestOfAShortLineGoesBelowIt) {
+    TSysPara.OutArith = "B";
+    database.exec(
+        "insert into aMaterial(Material_ID,Material_Name,Retail_Price,Lowest_Amt,Cost_Price,Def_Num) "
+        "values('G1','绿茶',12.5,9,7,3)");
+    const auto lot = [](const QString& batch, const QString& stock) {
+        QStringList picked(22);
+        picked[0] = "G1";
+        picked[1] = "绿茶";
+        picked[2] = "盒";
+        picked[4] = "一号库";
+        picked[5] = stock;
+        picked[8] = batch;
+        picked[19] = "690001";
+        picked[21] = "1";
+        return picked;
+    };
+    auto form = newBill();
+    grid::StringGrid& g = *form->StringGrid1;
+    g.setCell(iID, 1, "G1");
+    popups.planRow(lot("B1", "6"));
+    form->PickGoodsForRow();
+    EXPECT_EQ(popups.last().request.initText, "G1");
+    const auto line = [&g](int row) {
+        QStringList cells;
+        for (int col : {iBar_No, iID, iBatch_No, iStorePos_ID, iSaveNum, iNum, iRefPrice, iRetail_Price})
+            cells << g.cell(col, row);
+        return cells.join(' ');
+    };
+    EXPECT_EQ(line(1), "690001 G1 B1 1 6 3 12.50 12.50") << "the goods' default quantity";
+    EXPECT_EQ(g.col(), iNum);
+    EXPECT_TRUE(form->btnOK->isEnabled());
+
+    g.setCell(iNum, 1, "10");
+    g.setCell(iID, 2, "G9");
+    popups.planRow(lot("B2", "8"));
+    form->PickBatchForRow(" and Batch_No<>'B1' ", 2);
+    EXPECT_TRUE(popups.last().request.sql.contains(" and Batch_No<>'B1' "));
+    EXPECT_EQ(popups.last().request.initText, "");
+    EXPECT_EQ(line(1), "690001 G1 B1 1 6 6 12.50 12.50");
+    EXPECT_EQ(line(2), "690001 G1 B2 1 8 4 12.50 12.50");
+    EXPECT_EQ(g.cell(iID, 3), "G9") << "the rows below move down";
+}
+
+TEST_F(OutMemoPickers, TheLookUpsOfTheLineGetItsGoodsAndStore) {
+    QStringList calls;
+    bindings().itemInOutHistory = [&](const QString& id, const QString& name, const QString& store) {
+        calls << "in/out " + id + "|" + name + "|" + store;
+    };
+    bindings().rightCheck = [](const QString&) { return true; };
+    auto form = newBill();
+    form->StringGrid1->setCell(iID, 1, "G1");
+    form->StringGrid1->setCell(iName, 1, "绿茶");
+    form->StringGrid1->setCell(iStorePos_ID, 1, "2");
+    form->eClient_ID2->setText("C1");
+    form->NInOutHisClick();
+    EXPECT_EQ(calls, QStringList({"in/out G1|绿茶|2"}));
+    for (const auto lookUp : {&TOutMemo_F::NInHisClick, &TOutMemo_F::NOutHisClick}) {
+        popups.calls.clear();
+        (form.get()->*lookUp)();
+        ASSERT_EQ(popups.calls.size(), 1);
+        EXPECT_TRUE(popups.last().request.sql.contains("'G1'"));
+        EXPECT_TRUE(popups.last().request.sql.contains("'2'"));
+    }
+    // The client's history only while its item shows.
+    popups.calls.clear();
+    item(*form, "NBuyHis")->setVisible(false);
+    item(*form, "NBuyHis")->trigger();
+    EXPECT_TRUE(popups.calls.isEmpty());
+    item(*form, "NBuyHis")->setVisible(true);
+    item(*form, "NBuyHis")->trigger();
+    ASSERT_EQ(popups.calls.size(), 1);
+    EXPECT_TRUE(popups.last().request.sql.contains("'C1'"));
 }
 
 } // namespace
