@@ -63,7 +63,8 @@ void TOutMemo_F::fillLastPrice(int row) {
     const std::optional<QString> last = TDBVar::GetLastSalePrice(eClient_ID2->text().trimmed(), code);
     if (shown)
         StringGrid1->setCell(iPrior_SalePrice, row, last.value_or(QString()));
-    if (fillSwitchOn(TSysPara.PriorPriceGet) && last && !last->trimmed().isEmpty())
+    // Goods never sold to the client read as 0 and keep the list price.
+    if (fillSwitchOn(TSysPara.PriorPriceGet) && last && TMVars::TextToFloat(*last) != 0)
         StringGrid1->setCell(iRetail_Price, row, *last);
 }
 
@@ -163,8 +164,6 @@ void TOutMemo_F::NSelByTypeClick() {
             StringGrid1->setRowCount(StringGrid1->rowCount() + 1);
         fillCategoryRow(StringGrid1->row(), goods, mode == 3);
     }
-    if (chosen.isEmpty())
-        return;
     TDBVar::FillGoodsGroupQuantities(*StringGrid1, iID, iName, iNum, std::max<int>(1, int(chosen.size())));
     if (!StringGrid1->cell(iName, StringGrid1->row()).trimmed().isEmpty())
         StringGrid1->setCol(iNum);

@@ -408,6 +408,7 @@ TEST_F(OutMemoPickers, TheSplitPriceAndTheRowStoreTakeThePickersChoice) {
 // its own below it.
 TEST_F(OutMemoPickers, APickedLotFillsTheLineAndTheRestOfAShortLineGoesBelowIt) {
     TSysPara.OutArith = "B";
+    TSysPara.PriorPriceGet = "Y"; // never sold: the list price stays
     database.exec(
         "insert into aMaterial(Material_ID,Material_Name,Retail_Price,Lowest_Amt,Cost_Price,Def_Num) "
         "values('G1','绿茶',12.5,9,7,3)");
@@ -439,6 +440,11 @@ TEST_F(OutMemoPickers, APickedLotFillsTheLineAndTheRestOfAShortLineGoesBelowIt) 
     EXPECT_EQ(g.col(), iNum);
     EXPECT_TRUE(form->btnOK->isEnabled());
 
+    // Sold to the client before: its last price.
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, Material_ID, OStorePos_ID, "
+                  "PerOut_Num, PerOut_Date, oBillType_ID, Client_ID2, Out_UnitPrice) values "
+                  "('01', 1, 'XS1', 'G1', 1, 1, '2006-01-02', 1, 'C1', 11)");
+    form->eClient_ID2->setText("C1");
     g.setCell(iNum, 1, "10");
     g.setCell(iID, 2, "G9");
     popups.planRow(lot("B2", "8"));
@@ -446,7 +452,7 @@ TEST_F(OutMemoPickers, APickedLotFillsTheLineAndTheRestOfAShortLineGoesBelowIt) 
     EXPECT_TRUE(popups.last().request.sql.contains(" and Batch_No<>'B1' "));
     EXPECT_EQ(popups.last().request.initText, "");
     EXPECT_EQ(line(1), "690001 G1 B1 1 6 6 12.50 12.50");
-    EXPECT_EQ(line(2), "690001 G1 B2 1 8 4 12.50 12.50");
+    EXPECT_EQ(line(2), "690001 G1 B2 1 8 4 12.50 11.00");
     EXPECT_EQ(g.cell(iID, 3), "G9") << "the rows below move down";
 }
 
