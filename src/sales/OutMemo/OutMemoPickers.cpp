@@ -72,8 +72,8 @@ bool TOutMemo_F::RowWarningLetsEntryGo() {
     const int answer = TMVars::ShowThreeButtonBox(
         "警告！",
         "当前出库单的行数已超过100行，\r\n注：行数太多时，保存速度慢，且容易丢失数据。\r\n"
-        "建议您将剩余的行录入到一个新的出库单中，\r\n或者保存当前单据，然后修改此单据，修改时再补录上剩余的行"
-        "。",
+        "建议您将剩余的行录入到一个新的出库单中，\r\n"
+        "或者保存当前单据，然后修改此单据，修改时再补录上剩余的行。",
         "不再提醒&I", "停止录入&S", "继续录入&C");
     if (answer == 1)
         FNoRowWarn = true;
@@ -111,7 +111,7 @@ void TOutMemo_F::PickGoodsForRow() {
         OutBillType == QLatin1String("2") ? eStorePos_ID2->text().trimmed() : QString(),
         eStorePos_ID->isHidden() ? QString() : eStorePos_ID->text().trimmed(),
     });
-    TDBVar::PickGoods(StringGrid1->cell(TSysPara.SysModel == 1 ? iName : iID, row), call.where, call.mode);
+    TDBVar::PickGoods(pickerSearchText(*this, {}, -1), call.where, call.mode);
     FillRowFromPick(row, iNum);
     afterGoodsPicked(row, true, true, true);
     if (!StringGrid1->cell(iID, row).trimmed().isEmpty() &&

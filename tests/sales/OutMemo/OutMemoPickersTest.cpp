@@ -26,7 +26,7 @@ using namespace outmemo;
 
 namespace {
 
-const QString noServices = QStringLiteral(" and substring(Material_ID from 1 for 2)<>'FW' ");
+const QString pickerNoServices = QStringLiteral(" and substring(Material_ID from 1 for 2)<>'FW' ");
 
 class OutMemoPickers : public OutMemoForm {
   protected:
@@ -86,21 +86,25 @@ TEST_F(OutMemoPickers, TheSwitchesAndTheBillChooseThePickerAndItsCondition) {
         {"a return from sold lines", set(&P::OutRidByOuted, "Y"), "4", "", iID,
          [&] {
              return codes::BuildSoldGoodsLineSql(" and ComUnit_ID='01'  and OStorePos_ID = '1' " +
-                                                     noServices + " and Client_ID2 = 'C1' ",
+                                                     pickerNoServices + " and Client_ID2 = 'C1' ",
                                                  codes::goodsPickSettings())
                  .sql;
          }},
         {"sold lines only in returns", both(set(&P::OutRidByOuted, "Y"), set(&P::OutArith, "B")), "1", "",
          iName,
-         [&] { return codes::BuildStockBatchSql(unitStore + noServices, codes::goodsPickSettings()).sql; }},
+         [&] {
+             return codes::BuildStockBatchSql(unitStore + pickerNoServices, codes::goodsPickSettings()).sql;
+         }},
         {"batch mode", set(&P::OutArith, "B"), "1", "", iUnit,
-         [&] { return codes::BuildStockBatchSql(unitStore + noServices, codes::goodsPickSettings()).sql; }},
+         [&] {
+             return codes::BuildStockBatchSql(unitStore + pickerNoServices, codes::goodsPickSettings()).sql;
+         }},
         {"batch mode off a goods column", set(&P::OutArith, "B"), "1", "", iNum, [] { return QString(); }},
         {"stock by store", none, "1", "", iID, goods('A', "")},
         {"the catalogue instead", set(&P::OutMateFromDic, "Y"), "1", "", iID, goods('M', "")},
         {"beyond stock", set(&P::PermitOut, "Y"), "1", "", iID, goods('M', "")},
         {"a return without sold lines", none, "4", "", iID, goods('M', "")},
-        {"services kept apart", set(&P::Store_Fix, "Y"), "1", "", iID, goods('A', noServices)},
+        {"services kept apart", set(&P::Store_Fix, "Y"), "1", "", iID, goods('A', pickerNoServices)},
         {"stock of each store", set(&P::OutRemainNum, "Y"), "1", "", iCreate_Addr,
          goods('K', " and StorePos_ID='1'  and ComUnit_ID='01' ")},
         {"stock of each store beyond stock", both(set(&P::OutRemainNum, "Y"), set(&P::PermitOut, "Y")), "1",
