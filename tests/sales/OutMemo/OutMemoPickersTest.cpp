@@ -133,6 +133,16 @@ TEST_F(OutMemoPickers, TheSwitchesAndTheBillChooseThePickerAndItsCondition) {
         ASSERT_EQ(popups.calls.size(), 1);
         EXPECT_EQ(popups.last().request.sql, expected);
     }
+    // The picker searches the code, or the name in the concise interface.
+    for (const quint8 model : {0, 1}) {
+        TSysPara = TSysParaRecord();
+        TSysPara.SysModel = model;
+        auto form = newBill();
+        form->StringGrid1->setCell(iID, 1, "G7");
+        form->StringGrid1->setCell(iName, 1, "绿茶");
+        form->PickGoodsForRow();
+        EXPECT_EQ(popups.last().request.initText, model == 1 ? "绿茶" : "G7");
+    }
 }
 
 TEST_F(OutMemoPickers, EachButtonOfTheHundredRowWarning) {
