@@ -407,6 +407,7 @@ void TOutMemo_F::bindHandlers() {
             ui::guarded([this] { ShowNextOutBaseNo(); });
     });
     bindTotalsHandlers();
+    bindPickerHandlers();
 }
 
 bool TOutMemo_F::closeQuery() {

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class SelectedGoods;
 class TComboSMEdit;
 class TSMEdit;
 class TSMPopupMenu;
@@ -305,9 +306,35 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void SplitRowByStores(int row);
     void ShowGoodsRemark(const QString& code);
 
-    // ---- the pickers of a line (OutMemoPickers.cpp)
+    // ---- the pickers of a line (OutMemoPickers.cpp, OutMemoPickersFill.cpp)
+    // The picker the row's mode and the switches call for, then the fill.
     void PickGoodsForRow();
+    // The store picker of the current row (the row argument is the grid's).
     void PickRowStore(int row);
+    // False when the 100-row warning stopped the entry.
+    bool RowWarningLetsEntryGo();
+    // The pickers by stock lot, by sold line and of the service items. A
+    // where text lets them run from any column; row -1 without one searches
+    // the row's code. The lot picker's where text and row together split a
+    // short line: the chosen lot goes into a new row at that row.
+    void PickBatchForRow(const QString& where, int row);
+    void PickServiceForRow(const QString& where, int row);
+    void PickSoldLineForRow(const QString& where, int row);
+    void FillRowFromBatchPick(int nextCol, const QString& where, int row, bool soldLine);
+    void FillServiceRow(int nextCol);
+    // The bill a returned line was sold on, for the save.
+    QString FHead_No;
+    // Grid menu commands of a line.
+    void NSelByTypeClick();
+    void NSelFWClick();
+    void NSplitNumClick();
+    void NSplitPriceClick();
+    void NRemainNumClick();
+    void NInOutHisClick();
+    void NInHisClick();
+    void NOutHisClick();
+    void NBuyHisClick();
+    void NQryToStoreClick();
 
   private:
     // ---- the goods of a line (OutMemoGoods.cpp)
@@ -330,6 +357,14 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void FormCreate();
     void FormShow();
     void bindHandlers();
+
+    // The pickers of a line (OutMemoPickers*.cpp).
+    void bindPickerHandlers();
+    void afterGoodsPicked(int row, bool defaultZero, bool serviceMoves, bool quantity);
+    void fillLastPrice(int row);
+    void fillHeld(int row);
+    void fillDefaultQuantity(int row, const QString& defNum, bool everyBillType);
+    void fillCategoryRow(int row, const SelectedGoods& goods, bool ticked);
 
   protected:
     bool closeQuery() override;
