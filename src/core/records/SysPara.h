@@ -23,6 +23,11 @@ struct TSysParaRecord {
 
 extern TSysParaRecord TSysPara;
 
+// A switch of the parameters is on when it holds "Y".
+inline bool isOn(const QString& flag) {
+    return flag == QLatin1String("Y");
+}
+
 struct SysParaKey {
     const char* name;
     ParaSource source;

@@ -21,10 +21,6 @@ double numberOf(const QVariant& value) {
     return TextToFloat(value.toString());
 }
 
-bool isOn(const QString& flag) {
-    return flag == QLatin1String("Y");
-}
-
 } // namespace
 
 QString FormatQuantity(const QVariant& value) {

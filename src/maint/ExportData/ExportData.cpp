@@ -115,10 +115,6 @@ const QStringList checkedAtStart = {
     "cbaStorePos",        "cbcMidType",          "cbcReagentType",  "cbcFixMode",
     "cbaMateGroup",       "cbaOutMemo",          "cbaClient"};
 
-bool isOn(const QString& flag) {
-    return flag == QLatin1String("Y");
-}
-
 bool headOfficeInstallation() {
     return TSysPara.InstallRole != QLatin1String("B");
 }

@@ -92,10 +92,6 @@ const QList<SupplierFieldRow>& supplierFieldRows() {
     return list;
 }
 
-bool isOn(const QString& value) {
-    return value == QLatin1String("Y");
-}
-
 } // namespace
 
 TSupplierComIn_F::TSupplierComIn_F(const QString& instanceName, QWidget* parent)

@@ -21,10 +21,6 @@ namespace {
 int waitMs = 5000;
 bool displayWarned = false;
 
-bool isOn(const QString& flag) {
-    return flag == QLatin1String("Y");
-}
-
 // A display speaks its own protocol at a slower line speed than a printer.
 constexpr int displayBaud = 2400;
 

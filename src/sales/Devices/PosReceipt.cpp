@@ -391,10 +391,6 @@ namespace {
 // How long the till waits for a printer before it gives up.
 constexpr int printerWaitMs = 5000;
 
-bool isOn(const QString& value) {
-    return value == "Y";
-}
-
 sales::ReceiptItem itemOf(const db::Dataset& rows) {
     return {rows.text("Material_ID"),
             rows.text("Material_Name"),

@@ -30,10 +30,6 @@ double number(const QString& text) {
     return TMVars::TextToFloat(text);
 }
 
-bool isOn(const QString& flag) {
-    return flag == QLatin1String("Y");
-}
-
 bool isNamed(const OutLine& line) {
     return !line.name.trimmed().isEmpty();
 }

@@ -35,10 +35,6 @@ using namespace outmemo;
 
 namespace {
 
-bool isOn(const QString& flag) {
-    return flag == QLatin1String("Y");
-}
-
 QString discountWord() {
     return TSysPara.DiscountWord.isEmpty() ? QStringLiteral("折扣") : TSysPara.DiscountWord;
 }
