@@ -107,6 +107,19 @@ void TOutMemo_F::bindGrid() {
         dose->setShortcut(QKeySequence("F12"));
         PopupMenu1->insertAction(findChild<QAction*>("NSplitNum"), dose);
     }
+    // The payment modes' grid: blank rows wherever the cashier wants them.
+    auto* modes = new TSMPopupMenu(this);
+    modes->setObjectName("PopupMenuAmtMode");
+    const std::pair<const char*, void (*)(grid::StringGrid*)> modeRows[] = {
+        {"前插一行", &TMVars::InsertGridRowBefore}, {"后插一行", &TMVars::InsertGridRowAfter}};
+    for (const auto& [caption, insert] : modeRows) {
+        QAction* item = modes->addAction(QString::fromUtf8(caption));
+        item->setObjectName(insert == &TMVars::InsertGridRowBefore ? "NAmtInsBefore" : "NAmtInsAfter");
+        connect(item, &QAction::triggered, this, [this, insert] { insert(StringGridAmtMode); });
+    }
+    StringGridAmtMode->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(StringGridAmtMode, &QWidget::customContextMenuRequested, this,
+            [this, modes](const QPoint& at) { modes->popup(StringGridAmtMode->mapToGlobal(at)); });
     const auto bind = [this](const char* name, void (TOutMemo_F::*handler)()) {
         connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
                 [this, handler] { ui::guarded([&] { (this->*handler)(); }); });

@@ -523,3 +523,54 @@ TEST_F(OutMemoGrid, LocateNext) {
     key(*form, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(g->row(), 3) << "no further line";
 }
+
+// The first cell of a bill: the name when goods are typed by name, else the
+// barcode when scanned, else the goods code.
+TEST_F(OutMemoGrid, TheFirstEntryCell) {
+    const struct {
+        const char* name;
+        std::function<void()> set;
+        int col;
+    } cases[] = {
+        {"standard", [] {}, iID},
+        {"scanner", [] { TSysPara.ScanBar = "Y"; }, iBar_No},
+        {"concise with a scanner", [] { TSysPara.SysModel = 1, TSysPara.ScanBar = "Y"; }, iName},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara = TSysParaRecord();
+        c.set();
+        auto form = open();
+        form->StringGrid1->moveCurrent(iNum, 3);
+        form->FocusFirstEntryCell();
+        EXPECT_EQ(at(*form), QPoint(c.col, 1));
+    }
+}
+
+TEST_F(OutMemoGrid, EntryButtonsIdleAndInEntry) {
+    auto form = open();
+    form->SetEntryButtons(true);
+    EXPECT_TRUE(form->btnAdd->isEnabled());
+    for (QPushButton* button : {form->btnOK, form->btnInsert, form->btnDelete, form->btnLoc,
+                                form->btnHisPrice, form->btnAgio, form->btnSetTax})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    form->btnOK->setEnabled(true);
+    form->SetEntryButtons(false);
+    EXPECT_FALSE(form->btnAdd->isEnabled());
+    for (QPushButton* button : {form->btnLoc, form->btnHisPrice, form->btnAgio, form->btnSetTax})
+        EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+}
+
+// The payment modes take rows whatever the lines' rights say.
+TEST_F(OutMemoGrid, PaymentModeRowsInsertWithoutChecks) {
+    held = QStringList{"X4"};
+    auto form = open();
+    grid::StringGrid* modes = form->StringGridAmtMode;
+    modes->setCell(1, 1, "现金");
+    modes->moveCurrent(1, 1);
+    form->findChild<QAction*>("NAmtInsBefore")->trigger();
+    form->findChild<QAction*>("NAmtInsAfter")->trigger();
+    EXPECT_EQ(modes->rowCount(), 5);
+    EXPECT_EQ(modes->cell(1, 3), "现金");
+    EXPECT_EQ(modes->cell(0, 4), "4");
+}
