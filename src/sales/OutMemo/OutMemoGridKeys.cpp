@@ -223,7 +223,9 @@ void TOutMemo_F::GridEnter() {
             return;
         }
         SearchTypedName(row);
-        nextColumn();
+        // The search may have moved on by itself; the cursor moves once.
+        if (g->col() == col && g->row() == row)
+            nextColumn();
         return;
     case EnterStep::Unit:
         firstShown({iColor, iNum});

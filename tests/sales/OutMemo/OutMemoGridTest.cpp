@@ -213,6 +213,7 @@ TEST_F(OutMemoGrid, EnterMovesByColumn) {
          {iNum, 1}},
         {"colour to quantity", [] { TSysPara.SysModel = 1; }, iColor, "红", {iNum, 1}},
         {"model one right", [] { TSysPara.SysModel = 1; }, iPattern, "", {iUnit, 1}},
+        {"typed name searched, then one right", [] { TSysPara.SysModel = 1; }, iName, "药", {iPattern, 1}},
         {"empty quantity stays", [] {}, iNum, "", {iNum, 1}},
         {"quantity to price", [] {}, iNum, "2", {iRetail_Price, 1}},
         {"quantity with a priced line and CacuAgio",
