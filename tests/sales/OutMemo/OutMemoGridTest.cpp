@@ -2,6 +2,7 @@
 // cell takes, where Enter goes, the rows, locating, widths and stores.
 
 #include "sales/OutMemo/OutMemoGrid.h"
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoFixture.h"
 
 #include "core/controls/ComboSMEdit.h"
@@ -504,25 +505,35 @@ TEST_F(OutMemoGrid, TheDoseMultipliesEveryQuantity) {
     EXPECT_EQ(g->cell(iNum, 1), "6.00") << "Cancel changes nothing";
 }
 
-// Ctrl+D goes on from the current row to the next line of the goods located.
-TEST_F(OutMemoGrid, LocateNext) {
+// "定位行" finds the first line of the goods picked; Ctrl+D goes on from the
+// current row to the next one.
+TEST_F(OutMemoGrid, LocateAndLocateNext) {
+    RecordingPopups popups;
     auto form = open();
     grid::StringGrid* g = form->StringGrid1;
-    line(*form, 1, "20000001");
-    line(*form, 2, "10000001");
-    line(*form, 3, "20000001");
+    line(*form, 1, "10000001");
+    line(*form, 2, "20000001");
+    line(*form, 3, "10000002");
+    line(*form, 4, "20000001");
     QAction* next = form->findChild<QAction*>("NPosNext");
-    g->moveCurrent(iNum, 1);
-    next->setEnabled(true);
-    key(*form, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(g->row(), 1) << "nothing located yet";
-    form->FLocMaterial_ID = "2000";
+    g->moveCurrent(iNum, 3);
+    form->btnLoc->click();
+    EXPECT_FALSE(next->isEnabled()) << "nothing picked";
     key(*form, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(g->row(), 3);
-    EXPECT_EQ(g->cell(0, 3), "3●");
-    EXPECT_EQ(g->cell(0, 1), "1");
+
+    popups.planRow({"20000001"});
+    form->btnLoc->click();
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(form->FLocMaterial_ID, "20000001");
+    EXPECT_EQ(g->row(), 2) << "the first line of the goods";
+    EXPECT_EQ(g->cell(0, 2), "2●");
     key(*form, Qt::Key_D, Qt::ControlModifier);
-    EXPECT_EQ(g->row(), 3) << "no further line";
+    EXPECT_EQ(g->row(), 4);
+    EXPECT_EQ(g->cell(0, 4), "4●");
+    EXPECT_EQ(g->cell(0, 2), "2");
+    key(*form, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(g->row(), 4) << "no further line";
 }
 
 // The first cell of a bill: the name when goods are typed by name, else the
