@@ -373,12 +373,17 @@ TEST_F(OutMemoGrid, SavedWidths) {
     EXPECT_TRUE(saved.contains("iSaveNum=120")) << "a hidden column keeps its stored width";
 }
 
+// Ctrl+F in a cell, typing the control character a keyboard types.
 TEST_F(OutMemoGrid, TheStockColumnSwitch) {
     auto form = open();
-    QAction* hide = form->findChild<QAction*>("NHideRemainNum");
-    hide->trigger();
+    form->StringGrid1->moveCurrent(iNum, 1);
+    const auto ctrlF = [&] {
+        QTest::sendKeyEvent(QTest::Click, typing(*form), Qt::Key_F, QString(QChar(6)), Qt::ControlModifier);
+    };
+    ctrlF();
     EXPECT_LT(form->StringGrid1->colWidth(iSaveNum), 0);
-    hide->trigger();
+    EXPECT_TRUE(form->findChild<QAction*>("NHideRemainNum")->isChecked());
+    ctrlF();
     EXPECT_EQ(form->StringGrid1->colWidth(iSaveNum), 62);
 }
 
