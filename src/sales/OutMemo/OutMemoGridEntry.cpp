@@ -56,7 +56,6 @@ void TOutMemo_F::SetOutGrid() {
         g->setCell(col, 0, faces[col].caption);
         g->setColWidth(col, faces[col].shown ? 64 : -1);
     }
-    FocusFirstEntryCell();
     if (concise()) {
         eClient_ID2->hide();
         eClient_Name->hide();
@@ -71,6 +70,9 @@ void TOutMemo_F::SetOutGrid() {
                  lSaleProfit,     eClientPriceSum, lClientPriceSum, eBuyAmtSum, lBuyAmtSum})
             money->hide();
     SetBarNoColumnWidth();
+    // Once the barcode column is decided, so the cursor never waits in a
+    // hidden column.
+    FocusFirstEntryCell();
     TDBVar::FitStringGridColumns(g);
     TMVars::NumberGridRows(g);
     // Four-level goods codes are long.

@@ -558,6 +558,7 @@ TEST_F(OutMemoGrid, TheFirstEntryCell) {
         TSysPara = TSysParaRecord();
         c.set();
         auto form = open();
+        EXPECT_EQ(at(*form), QPoint(c.col, 1)) << "after the build";
         form->StringGrid1->moveCurrent(iNum, 3);
         form->FocusFirstEntryCell();
         EXPECT_EQ(at(*form), QPoint(c.col, 1));
