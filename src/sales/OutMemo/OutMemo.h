@@ -260,6 +260,28 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     bool FNoRowWarn = false;
     // The goods code last located, for "locate next".
     QString FLocMaterial_ID;
+    // The grid's handlers, bound once by the first SetOutGrid.
+    void StringGrid1KeyPress(QChar& key);
+    void StringGrid1KeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    void StringGrid1KeyUp(int key);
+    void StringGrid1SelectCell(int col, int row, bool& canSelect);
+    void StringGrid1DblClick();
+    void StringGrid1Enter();
+    void btnInsertClick();
+    void NInsertBeforeClick();
+    void NInsertAfterClick();
+    void btnDeleteClick();
+    void btnLocClick();
+    void NPosNextClick();
+    void NGoToClick();
+    void NHideRemainNumClick();
+    void NCopyToBoardClick();
+    void NPasteClick();
+    void NSetColWidthClick();
+    // Every quantity times the dose (the number of doses of a recipe).
+    void NDoseNumClick();
+    // "前插一行" and "后插一行" under the insert button.
+    TSMPopupMenu* SMPopupMenuBtn = nullptr;
 
     // ---- prices and totals of the lines (OutMemoTotals.cpp)
     void ApplyRowDiscount(int row);
@@ -365,6 +387,14 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void fillHeld(int row);
     void fillDefaultQuantity(int row, const QString& defNum, bool everyBillType);
     void fillCategoryRow(int row, const SelectedGoods& goods, bool ticked);
+
+    // ---- the line grid (OutMemoGrid*.cpp)
+    void bindGrid();
+    void GridEnter();
+    void insertRow(bool before);
+    bool columnShown(int col) const;
+    bool concise() const;
+    bool gridBound_ = false;
 
   protected:
     bool closeQuery() override;

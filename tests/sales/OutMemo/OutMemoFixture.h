@@ -6,6 +6,7 @@
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/ports/Bindings.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "support/ServicesFixture.h"
 
@@ -16,6 +17,9 @@ class OutMemoForm : public ServicesFixture {
   protected:
     OutMemoForm() {
         TDBVar::openKinds() = {};
+        // The cached price rights as the super administrator holds them, as
+        // the rights checks answer until a test binds its own.
+        TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = TsOperator.P5 = TsOperator.P6 = true;
         bindings().forms.add({"TOutMemo_F"}, [] { return std::make_unique<TOutMemo_F>("TOutMemo_F"); });
     }
     ~OutMemoForm() override {
