@@ -293,11 +293,6 @@ void TOutMemo_F::SearchTypedName(int row) {
         SetRowAgioTaxScore(row);
         ApplyRowDiscount(row);
     }
-    for (int col = iName + 1; col < g->colCount(); ++col)
-        if (shown(g, col)) {
-            g->moveCurrent(col, row);
-            break;
-        }
 }
 
 void TOutMemo_F::SplitRowByStores(int row) {

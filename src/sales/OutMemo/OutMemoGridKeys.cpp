@@ -319,9 +319,15 @@ void TOutMemo_F::StringGrid1KeyUp(int key) {
         TMVars::ClearRowWithoutCode(g, iID, 'M');
     for (QPushButton* button : {btnOK, btnAgio, btnSetTax})
         button->setEnabled(true);
-    if (g->col() == iBar_No && goods::SwitchOn(TSysPara.SelfNoOnScan) &&
-        !text::trim(g->cell(iBar_No, row)).isEmpty())
-        LookupByScanCode(row);
+    const bool inCode = g->col() == iBar_No;
+    bool filled = false;
+    if (inCode && goods::SwitchOn(TSysPara.SelfNoOnScan) && !text::trim(g->cell(iBar_No, row)).isEmpty())
+        filled = LookupByScanCode(row, true);
+    // A character typed into the code column changes no priced cell; a
+    // scanner types a dozen of them per line, and the totals run over every
+    // line, so they wait for the key that ends the code.
+    if (inCode && !filled && key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+        return;
     const int col = g->col();
     if (col != iOut_Agio && col != iOut_Tax && col != iScore_Amt)
         SetRowAgioTaxScore(row);

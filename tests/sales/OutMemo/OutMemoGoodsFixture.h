@@ -24,6 +24,8 @@ class OutMemoGoodsForm : public OutMemoForm {
                           QString::number(store) + ",'" + QString::number(store) + "号库')");
         database.exec("insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name) values('1','盒')");
         database.exec("insert into cColor(Color_ID,Color_Name) values(99,'白')");
+        // The code column is shown for a scanner.
+        TSysPara.ScanBar = "Y";
         form = std::make_unique<TOutMemo_F>("TOutMemo_F");
         grid = form->StringGrid1;
         grid->editing = true;

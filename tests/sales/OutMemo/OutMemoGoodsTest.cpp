@@ -141,8 +141,10 @@ TEST_F(OutMemoGoodsFill, ABatchWhoseStockWentBackIsNotOffered) {
 }
 
 // A typed name takes the lowest code among the goods holding it, with its
-// prices as stored; then, found or not, the cursor moves right.
+// prices as stored; then, found or not, Enter moves the cursor right. Names
+// are typed in the concise interface, where the name cell is open.
 TEST_F(OutMemoGoodsFill, ATypedNameTakesTheLowestCodeAndMovesRight) {
+    TSysPara.SysModel = 1;
     goods({"M0", "阿莫西林胶囊", "1"});
     const struct {
         QString typed;
@@ -153,8 +155,8 @@ TEST_F(OutMemoGoodsFill, ATypedNameTakesTheLowestCodeAndMovesRight) {
         SCOPED_TRACE(c.typed.toStdString());
         TMVars::ResetStringGrid(grid);
         grid->setCell(iName, 1, c.typed);
-        grid->moveCurrent(iName, 1);
-        form->SearchTypedName(1);
+        ASSERT_TRUE(grid->moveCurrent(iName, 1));
+        QTest::keyClick(grid, Qt::Key_Return);
         QString filled = cells(1, {iID, iName, iNum, iRetail_Price});
         filled.replace(".0000", "");
         EXPECT_EQ(filled, c.filled);

@@ -104,7 +104,7 @@ TEST_F(OutMemoTotals, ABadQuantityKeepsTheFooterAndAnEmptyBillTotalsZero) {
 TEST_F(OutMemoTotals, TheDisplayIsSentEachChangedTotalOnce) {
     grid::StringGrid* g = form.StringGrid1;
     g->editing = true;
-    g->OnKeyUp = [this](int&, Qt::KeyboardModifiers) { form.CacuOutSum(false); };
+    g->setColWidth(iRow_Remark, 64);
     form.show();
     line(1, "1", "10", "1");
     form.CacuOutSum(true);
