@@ -383,9 +383,6 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // The pickers of a line (OutMemoPickers*.cpp).
     void bindPickerHandlers();
     void afterGoodsPicked(int row, bool defaultZero, bool serviceMoves, bool quantity);
-    void fillLastPrice(int row);
-    void fillHeld(int row);
-    void fillDefaultQuantity(int row, const QString& defNum, bool everyBillType);
     void fillCategoryRow(int row, const SelectedGoods& goods, bool ticked);
 
     // ---- the line grid (OutMemoGrid*.cpp)

@@ -13,6 +13,7 @@
 #include "documents/Lookups.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
+#include "sales/OutMemo/OutMemoGoodsFill.h"
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "sales/OutMemo/OutMemoPrices.h"
@@ -32,123 +33,99 @@
 // Named, not anonymous: the unity build joins this file with its neighbours.
 namespace outmemo::fill {
 
-bool switchOn(const QString& value) {
-    return value == QLatin1String("Y");
-}
-
-bool isService(const QString& code) {
-    return code.left(2).compare(QLatin1String("FW"), Qt::CaseInsensitive) == 0;
-}
-
-bool shown(const grid::StringGrid* grid, int col) {
-    return grid->colWidth(col) >= 0;
-}
-
 QString stockText(const QString& value) {
     const QString text = TMVars::FormatQuantity(value);
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-// The catalogue columns a scan or a typed name reads.
-struct Catalogue {
-    QString id, name, unit, pattern, color, origin, retail, cost, job, lowest, defNum;
-};
-
 } // namespace outmemo::fill
 
-// The parts every fill shares, over the row the form is filling.
-struct TOutMemo_F::GoodsFill {
-    using ListPriceSource = outmemo::ListPriceSource;
-    TOutMemo_F& f;
-    int row;
+bool outmemo::isServiceCode(const QString& code) {
+    return code.left(2).compare(QLatin1String("FW"), Qt::CaseInsensitive) == 0;
+}
 
-    QString cell(int col) const { return f.StringGrid1->cell(col, row); }
-    void set(int col, const QString& text) const { f.StringGrid1->setCell(col, row, text); }
+QString TOutMemo_F::GoodsFill::cell(int col) const {
+    return f.StringGrid1->cell(col, row);
+}
 
-    // The default quantity: the goods' own unless hidden or a return, then
-    // the form's for a blank or zero quantity.
-    template <typename DefNum> void quantity(DefNum defNum) const {
-        using namespace outmemo;
-        using namespace outmemo::fill;
-        if (cell(iNum).isEmpty() && !switchOn(TSysPara.HideDefOutNum) && f.OutBillType != QLatin1String("4"))
-            set(iNum, defNum());
-        if (cell(iNum).isEmpty() || cell(iNum) == QLatin1String("0"))
-            set(iNum, f.FDefOutNum);
+void TOutMemo_F::GoodsFill::set(int col, const QString& text) const {
+    f.StringGrid1->setCell(col, row, text);
+}
+
+void TOutMemo_F::GoodsFill::quantity(const QString& defNum, bool onReturns) const {
+    using namespace outmemo;
+    if (cell(iNum).trimmed().isEmpty() && !isOn(TSysPara.HideDefOutNum) &&
+        (onReturns || f.OutBillType != QLatin1String("4")))
+        set(iNum, defNum);
+    const QString typed = cell(iNum).trimmed();
+    if (typed.isEmpty() || typed == QLatin1String("0"))
+        set(iNum, f.FDefOutNum);
+}
+
+outmemo::ListPriceSource TOutMemo_F::GoodsFill::listSource(bool transferRule, bool batchFill) const {
+    using namespace outmemo;
+    return DefaultListPriceSource(f.eoBizType_ID->text().trimmed(), f.eoBizType_Name->text().trimmed(),
+                                  PriceSwitches::fromSysPara(), transferRule && f.FOutState == 'K',
+                                  batchFill);
+}
+
+QString TOutMemo_F::GoodsFill::listPrice(outmemo::ListPriceSource source,
+                                         const outmemo::CataloguePrices& prices) const {
+    using outmemo::ListPriceSource;
+    switch (source) {
+    case ListPriceSource::Wholesale:
+        return prices.job;
+    case ListPriceSource::Lowest:
+        return prices.lowest;
+    case ListPriceSource::Cost:
+        return prices.cost;
+    case ListPriceSource::LastReceipt:
+        return TMVars::QueryScalarText(
+            outmemo::BuildLastReceiptPriceSql(cell(outmemo::iID), TDBVar::state().CurComUnit_ID));
+    case ListPriceSource::Retail:
+        break;
     }
+    return prices.retail;
+}
 
-    ListPriceSource listSource(bool transferRule) const {
-        using namespace outmemo;
-        using namespace outmemo::fill;
-        return DefaultListPriceSource(f.eoBizType_ID->text(), f.eoBizType_Name->text(),
-                                      PriceSwitches::fromSysPara(),
-                                      transferRule && f.OutBillType == QLatin1String("2"));
-    }
+void TOutMemo_F::GoodsFill::lastPrice() const {
+    using namespace outmemo;
+    const bool column = f.columnShown(iPrior_SalePrice);
+    const bool replaces = isOn(TSysPara.PriorPriceGet);
+    if (!column && !replaces)
+        return;
+    const std::optional<QString> last = TDBVar::GetLastSalePrice(f.eClient_ID2->text().trimmed(), cell(iID));
+    if (column)
+        set(iPrior_SalePrice, last.value_or(QString()));
+    if (replaces && last && TMVars::TextToFloat(*last) != 0)
+        set(iRetail_Price, *last);
+}
 
-    // The goods' columns from a scan or a typed name; prices formatted or as
-    // read.
-    void catalogue(const outmemo::fill::Catalogue& g, bool formatted) const {
-        using namespace outmemo;
-        using namespace outmemo::fill;
-        const auto price = [formatted](const QString& v) { return formatted ? TMVars::FormatAmount(v) : v; };
-        set(iID, g.id);
-        set(iName, g.name);
-        set(iUnit, g.unit);
-        set(iPattern, g.pattern);
-        set(iColor, g.color);
-        set(iCreate_Addr, g.origin);
-        set(iLowest_Price, price(g.lowest));
-        set(iRefPrice, price(g.retail));
-        set(iCost_Price, price(g.cost));
-        quantity([&] { return g.defNum; });
-        QString list;
-        switch (listSource(false)) {
-        case ListPriceSource::Wholesale:
-            list = g.job;
-            break;
-        case ListPriceSource::Lowest:
-            list = g.lowest;
-            break;
-        case ListPriceSource::Cost:
-            list = g.cost;
-            break;
-        default:
-            list = g.retail;
-        }
-        set(iRetail_Price, price(list));
-        lastPrice();
-    }
+void TOutMemo_F::GoodsFill::held() const {
+    using namespace outmemo;
+    if (!f.columnShown(iHold_Num))
+        return;
+    const std::optional<QString> num = TDBVar::GetHeldNum(cell(iID).trimmed(), cell(iStorePos_ID).trimmed(),
+                                                          f.ePaper_No->text().trimmed(), f.lPaper_No->text());
+    set(iHold_Num, num ? TMVars::FormatQuantity(*num) : QString());
+}
 
-    // The client's last price beside the list price, or instead of it.
-    void lastPrice() const {
-        using namespace outmemo;
-        using namespace outmemo::fill;
-        const QString client = f.eClient_ID2->text();
-        std::optional<QString> last;
-        if (shown(f.StringGrid1, iPrior_SalePrice)) {
-            last = TDBVar::GetLastSalePrice(client, cell(iID));
-            set(iPrior_SalePrice, last.value_or(QString()));
-        }
-        if (!switchOn(TSysPara.PriorPriceGet))
-            return;
-        if (!shown(f.StringGrid1, iPrior_SalePrice))
-            last = TDBVar::GetLastSalePrice(client, cell(iID));
-        if (last && TMVars::TextToFloat(*last) != 0)
-            set(iRetail_Price, *last);
-    }
-
-    // What open reservations hold of the goods in the row's store; the
-    // reservation this bill is made from holds nothing against it.
-    void held() const {
-        using namespace outmemo;
-        using namespace outmemo::fill;
-        if (!shown(f.StringGrid1, iHold_Num))
-            return;
-        const std::optional<QString> num =
-            TDBVar::GetHeldNum(cell(iID), cell(iStorePos_ID), f.ePaper_No->text(), f.lPaper_No->text());
-        if (num)
-            set(iHold_Num, TMVars::FormatQuantity(*num));
-    }
-};
+void TOutMemo_F::GoodsFill::catalogue(const outmemo::CatalogueGoods& g, bool formatted) const {
+    using namespace outmemo;
+    const auto price = [formatted](const QString& v) { return formatted ? TMVars::FormatAmount(v) : v; };
+    set(iID, g.id);
+    set(iName, g.name);
+    set(iUnit, g.unit);
+    set(iPattern, g.pattern);
+    set(iColor, g.color);
+    set(iCreate_Addr, g.origin);
+    set(iLowest_Price, price(g.lowest));
+    set(iRefPrice, price(g.retail));
+    set(iCost_Price, price(g.cost));
+    quantity(g.defNum);
+    set(iRetail_Price, price(listPrice(listSource(false), {g.lowest, g.retail, g.job, g.cost})));
+    lastPrice();
+}
 
 void TOutMemo_F::FillRowFromPick(int row, int nextCol) {
     using namespace outmemo;
@@ -166,28 +143,13 @@ void TOutMemo_F::FillRowFromPick(int row, int nextCol) {
         TMVars::QueryRow(BuildGoodsFieldsSql("Lowest_Amt,Retail_Price,Def_Num,Job_Price,Cost_Price", code));
     fill.set(iLowest_Price, TMVars::FormatAmount(goods.value(0)));
     fill.set(iRefPrice, TMVars::FormatAmount(goods.value(1)));
-    fill.quantity([&] { return TMVars::FormatQuantity(goods.value(2)); });
-    QString list;
-    switch (fill.listSource(true)) {
-    case ListPriceSource::Wholesale:
-        list = goods.value(3);
-        break;
-    case ListPriceSource::Lowest:
-        list = goods.value(0);
-        break;
-    case ListPriceSource::Cost:
-        list = goods.value(4);
-        break;
-    case ListPriceSource::LastReceipt:
-        list = TMVars::QueryScalarText(BuildLastReceiptPriceSql(code, TDBVar::state().CurComUnit_ID));
-        break;
-    case ListPriceSource::Retail:
-        list = goods.value(1);
-    }
-    fill.set(iRetail_Price, TMVars::FormatAmount(list));
+    fill.quantity(TMVars::FormatQuantity(goods.value(2)));
+    fill.set(iRetail_Price,
+             TMVars::FormatAmount(fill.listPrice(
+                 fill.listSource(true), {goods.value(0), goods.value(1), goods.value(3), goods.value(4)})));
     fill.lastPrice();
     ApplyRowDiscount(row);
-    if (!switchOn(TSysPara.OutRemainNum) || OutBillType == QLatin1String("4")) {
+    if (!isOn(TSysPara.OutRemainNum) || OutBillType == QLatin1String("4")) {
         SplitRowByStores(row);
         fill.set(iSaveNum, TDBVar::GetStockNum(code, fill.cell(iStorePos_ID)));
     } else {
@@ -203,17 +165,17 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
     using namespace outmemo;
     using namespace outmemo::fill;
     grid::StringGrid* g = StringGrid1;
-    if (!shown(g, iBar_No))
+    if (!columnShown(iBar_No))
         return false;
     const QString code = g->cell(iBar_No, row).trimmed();
     if (code.isEmpty())
         return false;
     const GoodsFill fill{*this, row};
     // With a store column the line's store comes from its lots, read later.
-    const bool storeColumn = shown(g, iStorePos_Name);
+    const bool storeColumn = columnShown(iStorePos_Name);
     const QString store = fill.cell(iStorePos_ID).isEmpty() ? eStorePos_ID->text() : fill.cell(iStorePos_ID);
     const QStringList found = TMVars::QueryRow(BuildScanLineSql(
-        code, switchOn(TSysPara.SelfNoOnScan), storeColumn ? std::nullopt : std::optional<QString>(store)));
+        code, isOn(TSysPara.SelfNoOnScan), storeColumn ? std::nullopt : std::optional<QString>(store)));
     if (found.value(0).isEmpty()) {
         // An own code being typed grows; a finished scan is replaced by the
         // next one.
@@ -226,12 +188,12 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
         }
         return false;
     }
-    const Catalogue goods{found.value(0), found.value(1), found.value(2), found.value(3),
-                          found.value(4), found.value(5), found.value(6), found.value(7),
-                          found.value(8), found.value(9), found.value(10)};
-    if (TSysPara.OutArith == QLatin1String("B") && shown(g, iBatch_No)) {
-        ScanBatchFilter filter{goods.id, std::nullopt, switchOn(TSysPara.Need_InAudit), {}};
-        if (!switchOn(TSysPara.MutiStoreOut)) {
+    const CatalogueGoods goods{found.value(0), found.value(1), found.value(2), found.value(3),
+                               found.value(4), found.value(5), found.value(6), found.value(7),
+                               found.value(8), found.value(9), found.value(10)};
+    if (TSysPara.OutArith == QLatin1String("B") && columnShown(iBatch_No)) {
+        ScanBatchFilter filter{goods.id, std::nullopt, isOn(TSysPara.Need_InAudit), {}};
+        if (!isOn(TSysPara.MutiStoreOut)) {
             if (!eStorePos_ID->isHidden() && eStorePos_ID->text().trimmed().isEmpty()) {
                 TMVars::ShowInfo(QStringLiteral("请先选择仓库"));
                 eStorePos_ID->setFocus();
@@ -239,7 +201,7 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
             }
             filter.storeId = eStorePos_ID->text();
         }
-        if (OutBillType == QLatin1String("4") && switchOn(TSysPara.OutRidByClient))
+        if (OutBillType == QLatin1String("4") && isOn(TSysPara.OutRidByClient))
             filter.returnClientId = eClient_ID2->text().trimmed();
         const QStringList batch = TMVars::QueryRow(BuildScanBatchSql(filter));
         if (batch.value(0).isEmpty()) {
@@ -255,7 +217,7 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
     ApplyRowDiscount(row);
     const int rowsBefore = g->rowCount();
     SplitRowByStores(row);
-    if (isService(goods.id))
+    if (isServiceCode(goods.id))
         fill.set(iSaveNum, QStringLiteral("0"));
     else if (storeColumn)
         fill.set(iSaveNum, TDBVar::GetStockNum(goods.id, fill.cell(iStorePos_ID)));
@@ -306,10 +268,10 @@ void TOutMemo_F::SplitRowByStores(int row) {
         g->setCell(iStorePos_ID, row, eStorePos_ID->text());
         g->setCell(iStorePos_Name, row, eStorePos_Name->text());
     }
-    if (!shown(g, iStorePos_Name) || isService(code))
+    if (!columnShown(iStorePos_Name) || isServiceCode(code))
         return;
     db::Dataset stores;
-    if (!TMVars::OpenQuery(stores, BuildLineStoresSql(code, switchOn(TSysPara.PermitOut))) ||
+    if (!TMVars::OpenQuery(stores, BuildLineStoresSql(code, isOn(TSysPara.PermitOut))) ||
         !stores.fetchAll() || stores.eof())
         return;
     g->setCell(iStorePos_ID, row, stores.text(0).trimmed());
@@ -335,7 +297,7 @@ void TOutMemo_F::SplitRowByStores(int row) {
 void TOutMemo_F::ShowGoodsRemark(const QString& code) {
     using namespace outmemo;
     using namespace outmemo::fill;
-    if (!switchOn(TSysPara.OutPopDicRemark) || code.isEmpty())
+    if (!isOn(TSysPara.OutPopDicRemark) || code.isEmpty())
         return;
     const QString remark = TMVars::QueryScalarText(BuildGoodsFieldsSql("mRemark", code));
     if (!remark.trimmed().isEmpty())

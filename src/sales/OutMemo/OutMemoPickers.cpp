@@ -13,6 +13,7 @@
 #include "documents/Lookups.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "sales/OutMemo/OutMemoGoodsFill.h"
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "shell/Menu/MainMenu.h"
@@ -28,24 +29,16 @@ using namespace outmemo;
 
 namespace {
 
-bool pickerSwitchOn(const QString& parameter) {
-    return parameter == QLatin1String("Y");
-}
-
 // The columns a picker without a condition of its own runs from.
 bool pickerGoodsColumn(int col) {
     return col == iID || col == iName || col == iPattern || col == iUnit || col == iColor ||
            col == iCreate_Addr;
 }
 
-bool pickerServiceCode(const QString& code) {
-    return code.startsWith(QLatin1String("FW"), Qt::CaseInsensitive);
-}
-
 // The store the lot pickers keep to, unless several stores go out on one
 // bill; false when a shown header store must be chosen first.
 bool keepToHeaderStore(TOutMemo_F& form, std::optional<QString>& store) {
-    if (pickerSwitchOn(TSysPara.MutiStoreOut))
+    if (isOn(TSysPara.MutiStoreOut))
         return true;
     if (!form.eStorePos_ID->isHidden() && form.eStorePos_ID->text().trimmed().isEmpty()) {
         TMVars::ShowInfo("请先选择仓库");
@@ -86,13 +79,13 @@ void TOutMemo_F::PickGoodsForRow() {
     const int row = StringGrid1->row();
     const bool salesReturn = OutBillType == QLatin1String("4");
     const QString code = StringGrid1->cell(iID, row).trimmed();
-    if (pickerSwitchOn(TSysPara.SellPopFW) && !TSysPara.PopFwPre.isEmpty() &&
+    if (isOn(TSysPara.SellPopFW) && !TSysPara.PopFwPre.isEmpty() &&
         code.compare(TSysPara.PopFwPre, Qt::CaseInsensitive) == 0) {
         // The typed prefix is no search text.
         PickServiceForRow({}, row);
         return;
     }
-    if (pickerSwitchOn(TSysPara.OutRidByOuted) && salesReturn) {
+    if (isOn(TSysPara.OutRidByOuted) && salesReturn) {
         PickSoldLineForRow({}, -1);
         return;
     }
@@ -103,11 +96,11 @@ void TOutMemo_F::PickGoodsForRow() {
     if (!pickerGoodsColumn(StringGrid1->col()))
         return;
     const GoodsPickerCall call = BuildGoodsPickerCall({
-        pickerSwitchOn(TSysPara.OutRemainNum),
+        isOn(TSysPara.OutRemainNum),
         salesReturn,
-        pickerSwitchOn(TSysPara.PermitOut),
-        pickerSwitchOn(TSysPara.OutMateFromDic),
-        pickerSwitchOn(TSysPara.Store_Fix),
+        isOn(TSysPara.PermitOut),
+        isOn(TSysPara.OutMateFromDic),
+        isOn(TSysPara.Store_Fix),
         OutBillType == QLatin1String("2") ? eStorePos_ID2->text().trimmed() : QString(),
         eStorePos_ID->isHidden() ? QString() : eStorePos_ID->text().trimmed(),
     });
@@ -128,7 +121,7 @@ void TOutMemo_F::afterGoodsPicked(int row, bool defaultZero, bool serviceMoves, 
         const QString typed = StringGrid1->cell(iNum, row).trimmed();
         if (typed.isEmpty() || (defaultZero && typed == QLatin1String("0")))
             StringGrid1->setCell(iNum, row, FDefOutNum);
-        if (serviceMoves && pickerServiceCode(code))
+        if (serviceMoves && isServiceCode(code))
             StringGrid1->setCol(StringGrid1->col() + 1);
     }
     SetRowAgioTaxScore(row);
@@ -144,7 +137,7 @@ void TOutMemo_F::PickBatchForRow(const QString& where, int row) {
         return;
     if (where.isEmpty() && !pickerGoodsColumn(StringGrid1->col()))
         return;
-    if (OutBillType == QLatin1String("4") && pickerSwitchOn(TSysPara.OutRidByClient))
+    if (OutBillType == QLatin1String("4") && isOn(TSysPara.OutRidByClient))
         filter.clientId = eClient_ID2->text().trimmed();
     filter.where = where;
     const QString search = pickerSearchText(*this, where, row);
@@ -165,7 +158,7 @@ void TOutMemo_F::PickSoldLineForRow(const QString& where, int row) {
     }
     if (where.isEmpty() && !pickerGoodsColumn(StringGrid1->col()))
         return;
-    filter.passedOnly = pickerSwitchOn(TSysPara.NeedAudit);
+    filter.passedOnly = isOn(TSysPara.NeedAudit);
     if (OutBillType == QLatin1String("4"))
         filter.clientId = client;
     filter.where = where;
@@ -212,7 +205,7 @@ void TOutMemo_F::PickRowStore(int row) {
     StringGrid1->setCell(iStorePos_Name, row, TCodeResult.crFields[1]);
     const QString code = StringGrid1->cell(iID, row).trimmed();
     StringGrid1->setCell(iSaveNum, row, TMVars::FormatQuantity(TDBVar::GetStockNum(code, store)));
-    fillHeld(row);
+    GoodsFill{*this, row}.held();
 }
 
 // ---- look-ups of the current line and of the client

@@ -19,6 +19,7 @@
 #include "platform/ui/MessagePort.h"
 #include "platform/ui/WaitCursor.h"
 #include "purchasing/SplitNum/SplitNum.h"
+#include "sales/OutMemo/OutMemoGoodsFill.h"
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "sales/OutMemo/OutMemoPrices.h"
@@ -32,50 +33,6 @@
 // commands of a picked line.
 
 using namespace outmemo;
-
-namespace {
-
-bool fillSwitchOn(const QString& parameter) {
-    return parameter == QLatin1String("Y");
-}
-
-bool fillColShown(const grid::StringGrid* grid, int col) {
-    return grid->colWidth(col) > 0;
-}
-
-} // namespace
-
-void TOutMemo_F::fillDefaultQuantity(int row, const QString& defNum, bool everyBillType) {
-    if (StringGrid1->cell(iNum, row).trimmed().isEmpty() && !fillSwitchOn(TSysPara.HideDefOutNum) &&
-        (everyBillType || OutBillType != QLatin1String("4")))
-        StringGrid1->setCell(iNum, row, defNum);
-    const QString quantity = StringGrid1->cell(iNum, row).trimmed();
-    if (quantity.isEmpty() || quantity == QLatin1String("0"))
-        StringGrid1->setCell(iNum, row, FDefOutNum);
-}
-
-// The client's last price of the goods, which may replace the list price.
-void TOutMemo_F::fillLastPrice(int row) {
-    const QString code = StringGrid1->cell(iID, row).trimmed();
-    const bool shown = fillColShown(StringGrid1, iPrior_SalePrice);
-    if (!shown && !fillSwitchOn(TSysPara.PriorPriceGet))
-        return;
-    const std::optional<QString> last = TDBVar::GetLastSalePrice(eClient_ID2->text().trimmed(), code);
-    if (shown)
-        StringGrid1->setCell(iPrior_SalePrice, row, last.value_or(QString()));
-    // Goods never sold to the client read as 0 and keep the list price.
-    if (fillSwitchOn(TSysPara.PriorPriceGet) && last && TMVars::TextToFloat(*last) != 0)
-        StringGrid1->setCell(iRetail_Price, row, *last);
-}
-
-void TOutMemo_F::fillHeld(int row) {
-    if (!fillColShown(StringGrid1, iHold_Num))
-        return;
-    const std::optional<QString> held = TDBVar::GetHeldNum(StringGrid1->cell(iID, row).trimmed(),
-                                                           StringGrid1->cell(iStorePos_ID, row).trimmed(),
-                                                           ePaper_No->text().trimmed(), lPaper_No->text());
-    StringGrid1->setCell(iHold_Num, row, held ? TMVars::FormatQuantity(*held) : QString());
-}
 
 void TOutMemo_F::FillRowFromBatchPick(int nextCol, const QString& where, int row, bool soldLine) {
     const auto& picked = TCodeResult.crFields;
@@ -107,27 +64,20 @@ void TOutMemo_F::FillRowFromBatchPick(int nextCol, const QString& where, int row
         StringGrid1->setCell(iSaveNum, target, TDBVar::GetBatchStockNum(code, store, picked[8]));
     else
         StringGrid1->setCell(iSaveNum, target, TDBVar::GetStockNum(code, store));
-    fillHeld(target);
+    const GoodsFill fill{*this, target};
+    fill.held();
     QStringList catalogue =
         TMVars::QueryRow(BuildGoodsFieldsSql("Lowest_Amt,Retail_Price,Def_Num,Job_Price,Cost_Price", code));
     while (catalogue.size() < 5)
         catalogue << QString();
-    StringGrid1->setCell(iLowest_Price, target, TMVars::FormatAmount(catalogue[0]));
-    StringGrid1->setCell(iRefPrice, target, TMVars::FormatAmount(catalogue[1]));
-    StringGrid1->setCell(iCost_Price, target, TMVars::FormatAmount(catalogue[4]));
-    fillDefaultQuantity(target, TMVars::FormatQuantity(catalogue[2]), false);
-    const ListPriceSource source =
-        DefaultListPriceSource(eoBizType_ID->text().trimmed(), eoBizType_Name->text().trimmed(),
-                               PriceSwitches::fromSysPara(), FOutState == 'K', true);
+    fill.set(iLowest_Price, TMVars::FormatAmount(catalogue[0]));
+    fill.set(iRefPrice, TMVars::FormatAmount(catalogue[1]));
+    fill.set(iCost_Price, TMVars::FormatAmount(catalogue[4]));
+    fill.quantity(TMVars::FormatQuantity(catalogue[2]));
     const QString price =
-        source == ListPriceSource::LastReceipt
-            ? TMVars::QueryScalarText(BuildLastReceiptPriceSql(code, TDBVar::state().CurComUnit_ID))
-        : source == ListPriceSource::Wholesale ? catalogue[3]
-        : source == ListPriceSource::Lowest    ? catalogue[0]
-        : source == ListPriceSource::Cost      ? catalogue[4]
-                                               : catalogue[1];
-    StringGrid1->setCell(iRetail_Price, target, TMVars::FormatAmount(price));
-    fillLastPrice(target);
+        fill.listPrice(fill.listSource(true, true), {catalogue[0], catalogue[1], catalogue[3], catalogue[4]});
+    fill.set(iRetail_Price, TMVars::FormatAmount(price));
+    fill.lastPrice();
     ApplyRowDiscount(target);
     StringGrid1->setCol(nextCol);
 }
@@ -185,14 +135,15 @@ void TOutMemo_F::fillCategoryRow(int row, const SelectedGoods& goods, bool ticke
     StringGrid1->setCell(iCost_Price, row, TMVars::FormatAmount(goods.value("Cost_Price")));
     // The tree shows the default quantity as money; the list as stored.
     const QString defNum = goods.value("Def_Num");
-    fillDefaultQuantity(row, ticked ? TMVars::FormatQuantity(defNum) : defNum, true);
+    const GoodsFill fill{*this, row};
+    fill.quantity(ticked ? TMVars::FormatQuantity(defNum) : defNum, true);
     const ListPriceSource source = DefaultListPriceSource(
         eoBizType_ID->text().trimmed(), eoBizType_Name->text().trimmed(), PriceSwitches::fromSysPara());
     const QString price = goods.value(CatalogueColumn(source));
     // The tree shows its prices formatted already.
     StringGrid1->setCell(iRetail_Price, row, ticked ? price : TMVars::FormatAmount(price));
-    fillHeld(row);
-    fillLastPrice(row);
+    fill.held();
+    fill.lastPrice();
     SetRowAgioTaxScore(row);
     ApplyRowDiscount(row);
     SplitRowByStores(row);
