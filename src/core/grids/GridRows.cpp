@@ -4,6 +4,7 @@
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Trim.h"
+#include "platform/ui/Abort.h"
 #include "platform/ui/MessagePort.h"
 
 #include <QPainter>
@@ -180,6 +181,19 @@ void DrawGridCellAligned(QPainter& painter, grid::StringGrid* grid, int col, int
     painter.fillRect(rect, painter.brush());
     painter.drawText(QRect(x, y, width, metrics.height()), Qt::AlignLeft | Qt::AlignTop, value);
     painter.restore();
+}
+
+void HandleGridEnter(QChar& key, const std::function<void()>& enter, const std::function<void()>& nextRow) {
+    if (key != QChar(13))
+        return;
+    key = QChar();
+    try {
+        enter();
+    } catch (const ui::Abort&) {
+        throw;
+    } catch (...) {
+        nextRow();
+    }
 }
 
 } // namespace TMVars

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QRect;
 
@@ -55,5 +57,10 @@ bool LocateNextGridRow(const QString& text, grid::StringGrid* grid, int col);
 // vertically centred; alignment 0 left, 1 right, anything else centred.
 void DrawGridCellAligned(QPainter& painter, grid::StringGrid* grid, int col, int row, const QRect& rect,
                          int alignment);
+
+// The Enter key of an entry grid: swallowed, then handled by enter; a failure
+// inside it, other than an abort the user was told of, moves the cursor to
+// the next row. Other keys pass.
+void HandleGridEnter(QChar& key, const std::function<void()>& enter, const std::function<void()>& nextRow);
 
 } // namespace TMVars

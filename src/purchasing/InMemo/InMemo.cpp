@@ -679,16 +679,8 @@ void TInMemo_F::StringGrid1KeyPress(QChar& key) {
         key = QChar();
         return;
     }
-    if (key != QChar(13))
-        return;
-    key = QChar();
-    try {
-        GridEnter();
-    } catch (const ui::Abort&) {
-        throw;
-    } catch (...) {
-        MoveToNextRow();
-    }
+    TMVars::HandleGridEnter(
+        key, [this] { GridEnter(); }, [this] { MoveToNextRow(); });
 }
 
 void TInMemo_F::GridEnter() {

@@ -363,16 +363,8 @@ void PaperEntryForm::StringGrid1KeyPress(QChar& key) {
         key = QChar();
         return;
     }
-    if (key != QChar(13))
-        return;
-    key = QChar();
-    try {
-        handleEnter();
-    } catch (const ui::Abort&) {
-        throw;
-    } catch (...) {
-        MoveToNextRow();
-    }
+    TMVars::HandleGridEnter(
+        key, [this] { handleEnter(); }, [this] { MoveToNextRow(); });
 }
 
 void PaperEntryForm::handleEnter() {

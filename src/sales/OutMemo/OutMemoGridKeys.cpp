@@ -178,16 +178,8 @@ void TOutMemo_F::StringGrid1KeyPress(QChar& key) {
         key = QChar();
         return;
     }
-    if (key != QChar(13))
-        return;
-    key = QChar();
-    try {
-        GridEnter();
-    } catch (const ui::Abort&) {
-        throw;
-    } catch (...) {
-        GoNextEntryRow();
-    }
+    TMVars::HandleGridEnter(
+        key, [this] { GridEnter(); }, [this] { GoNextEntryRow(); });
 }
 
 void TOutMemo_F::GridEnter() {
