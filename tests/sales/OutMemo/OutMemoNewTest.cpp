@@ -1,9 +1,11 @@
 // A new outbound bill: where its header starts, and the window's help, grid
 // menu and keys.
 
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoFixture.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
+#include "codes/Pickers/Pickers.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
@@ -13,6 +15,8 @@
 #include "platform/grid/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -375,4 +379,130 @@ TEST_F(OutMemoNew, TheDrawerKeyAndTheLaterHooks) {
     form.setProperty("PosMode", "Y");
     form.btnAdd->click();
     EXPECT_EQ(form.desk, 1);
+}
+
+// A typed header code shows its name (an empty code none, a store of another
+// unit none); a pick fills code and name.
+TEST_F(OutMemoNew, TheHeaderCodesShowTheirNamesTypedOrPicked) {
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',2,'二号库')");
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('02',3,'分店库')");
+    database.exec("insert into cAmtMode(AmtMode_ID,AmtMode_Name) values(91,'转账')");
+    database.exec("insert into cTrafficMode(TrafficMode_ID,TrafficMode_Name) values('7','快递')");
+    auto form = openForm('N', "1");
+    form->btnAdd->click();
+    const struct {
+        TComboSMEdit* code;
+        TSMEdit* name;
+        QString typed, shown;
+    } cases[] = {
+        {form->eStorePos_ID, form->eStorePos_Name, "2", "二号库"},
+        {form->eStorePos_ID, form->eStorePos_Name, "3", ""},
+        {form->eStorePos_ID, form->eStorePos_Name, "", ""},
+        {form->eAmtMode_ID, form->eAmtMode_Name, "91", "转账"},
+        {form->eAmtMode_ID, form->eAmtMode_Name, "9'1", ""},
+        {form->eTrafficMode_ID, form->eTrafficMode_Name, "7", "快递"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        c.name->setText("old");
+        c.code->setText(c.typed);
+        EXPECT_EQ(c.name->text(), c.shown);
+    }
+
+    RecordingPopups popups;
+    popups.planRow({"2", "二号库"});
+    form->eStorePos_ID->OnBtnClick();
+    EXPECT_TRUE(popups.last().request.sql.contains(" and ComUnit_ID='01' "))
+        << popups.last().request.sql.toStdString();
+    EXPECT_EQ(form->eStorePos_ID->text(), "2");
+    EXPECT_EQ(form->eStorePos_Name->text(), "二号库");
+    // An unpaid bill has received nothing.
+    form->eOReal_Amt->setText("100");
+    popups.planRow({"5", "未付"});
+    form->eAmtMode_ID->OnBtnClick();
+    EXPECT_EQ(form->eAmtMode_ID->text(), "5");
+    EXPECT_EQ(form->eOReal_Amt->text(), "");
+    // The salesman: a client's salesman of the unit, or an employee's name.
+    popups.planRow({"小张"});
+    form->eCo_Seller->OnBtnClick();
+    EXPECT_EQ(form->eCo_Seller->text(), "小张");
+    EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"));
+    TSysPara.SellerFromStuff = "Y";
+    registerPickers();
+    popups.planRow({"12", "王五"});
+    form->eCo_Seller->OnBtnClick();
+    EXPECT_EQ(form->eCo_Seller->text(), "王五");
+}
+
+// Where the cursor goes: Enter in each header field, and a new bill's first
+// field.
+TEST_F(OutMemoNew, EnterMovesThroughTheHeaderInTheBillsOrder) {
+    const struct {
+        const char* label;
+        Set set;
+        const char* from; // empty: where a new bill starts
+        const char* to;   // "StringGrid1": the line grid
+    } cases[] = {
+        {"new bill", {}, "", "eClient_ID2"},
+        {"new bill, concise", [](TSysParaRecord& p) { p.SysModel = 1; }, "", "mClient_Name"},
+        {"date", {}, "eOut_Date", "eStorePos_ID"},
+        {"date, one store a line", on(&TSysParaRecord::MutiStoreOut), "eOut_Date", "eInvoice_No"},
+        {"store", {}, "eStorePos_ID", "eLeaguer_Card"},
+        {"store, no cards", on(&TSysParaRecord::PF6), "eStorePos_ID", "eClientType_ID"},
+        {"store, no client type", on(&TSysParaRecord::OutHideClientType), "eStorePos_ID", "eInvoice_No"},
+        {"paper number", {}, "eInvoice_No", "eAmtMode_ID"},
+        {"payment mode", {}, "eAmtMode_ID", "StringGrid1"},
+        {"payment mode, business type shown", on(&TSysParaRecord::ViewBizType), "eAmtMode_ID",
+         "eoBizType_ID"},
+        {"salesman", on(&TSysParaRecord::ViewSeller), "eCo_Seller", "eInvoice_No"},
+        {"supervision code", [](TSysParaRecord& p) { p.ProductKind = '1'; }, "eMediFlow_Code", "StringGrid1"},
+        {"supervision code, receiver shown",
+         [](TSysParaRecord& p) { p.ProductKind = '1', p.ViewReceiveMan = "Y"; }, "eMediFlow_Code",
+         "eReceive_Man"},
+        {"receiver", on(&TSysParaRecord::ViewReceiveMan), "eReceive_Man", "StringGrid1"},
+    };
+    // Enter on an empty code opens its list first; nothing is chosen here.
+    RecordingPopups popups;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TSysPara = TSysParaRecord();
+        if (c.set)
+            c.set(TSysPara);
+        auto form = openForm('N', "1");
+        if (TSysPara.SysModel == 1)
+            form->mClient_Name->show(); // the clients' face shows it in the concise interface
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        form->btnAdd->click();
+        if (*c.from) {
+            auto* from = form->findChild<QWidget*>(c.from);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Return);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        auto* to = form->findChild<QWidget*>(c.to);
+        EXPECT_TRUE(focus == to || to->isAncestorOf(focus)) << focus->objectName().toStdString();
+    }
+}
+
+// The repair fields follow the call only for the car-repair product kind.
+TEST_F(OutMemoNew, TheRepairFieldsShowOnlyForCarRepair) {
+    for (const char kind : {'4', '1'}) {
+        SCOPED_TRACE(kind);
+        TSysPara.ProductKind = QLatin1Char(kind);
+        TOutMemo_F form("TOutMemo_F");
+        form.ShowCarFields(true);
+        EXPECT_EQ(form.eCar_Type->isVisibleTo(&form), kind == '4');
+        EXPECT_EQ(form.cbCarMemo->isVisibleTo(&form), kind == '4');
+        form.ShowCarFields(false);
+        EXPECT_FALSE(form.eDrawMate_Man->isVisibleTo(&form));
+        EXPECT_EQ(form.eCar_No->isVisibleTo(&form), kind == '4'); // the car number stays
+    }
+    TOutMemo_F form("TOutMemo_F");
+    form.cbCarMemo->setChecked(true);
+    EXPECT_EQ(form.pCar->height(), 51);
+    form.cbCarMemo->setChecked(false);
+    EXPECT_EQ(form.pCar->height(), 26);
 }
