@@ -442,3 +442,28 @@ TEST_F(OutMemoForm, TheFormsKeysReachTheirCommands) {
     QTest::keyClick(&form, Qt::Key_F1);
     EXPECT_TRUE(form.eAmt->hasFocus());
 }
+
+// A window takes only the name it registered off the open list: a modal desk
+// captioned as the menu's sales window leaves that window listed.
+TEST_F(OutMemoForm, ClosingTakesOnlyTheWindowsOwnNameOffTheOpenList) {
+    bindings().forms.add({"OutMemoNew_F"}, [] { return std::make_unique<TOutMemo_F>("OutMemoNew_F"); });
+    TSysPara.PermitOut = "Y";
+    FakeMainWindow main;
+    ASSERT_TRUE(runMenuItem("NBD"));
+    ASSERT_TRUE(TMVars::FindChildForm("OutMemoNew_F"));
+    {
+        TMVars::state().PendingCaption = "销售出库";
+        auto* desk = new TOutMemo_F("TOutMemo_F");
+        desk->btnOK->setEnabled(false); // nothing to save: no question
+        desk->show();
+        desk->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto* sales = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm("OutMemoNew_F"));
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->windowTitle(), "销售出库");
+    sales->btnOK->setEnabled(false);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TMVars::FindChildForm("OutMemoNew_F"));
+}
