@@ -41,6 +41,14 @@ std::unique_ptr<TOutMemo_F> openForm(QChar outKind, const QString& billType) {
     return form;
 }
 
+// The same, under the parameters the set gives and no others.
+std::unique_ptr<TOutMemo_F> openWith(const Set& set, QChar outKind, const QString& billType) {
+    TSysPara = TSysParaRecord();
+    if (set)
+        set(TSysPara);
+    return openForm(outKind, billType);
+}
+
 } // namespace
 
 class OutMemoNew : public OutMemoForm {
@@ -97,10 +105,7 @@ TEST_F(OutMemoNew, TheHeaderStartsFromTheLastSavedBillOrTheDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TSysPara = TSysParaRecord();
-        if (c.set)
-            c.set(TSysPara);
-        auto form = openForm(c.outKind, c.outKind == 'D' ? "5" : "1");
+        auto form = openWith(c.set, c.outKind, c.outKind == 'D' ? "5" : "1");
         form->FLastStorePos_ID = c.last.store;
         form->FLastoBizType_ID = c.last.bizType;
         form->FLastOut_Tax = c.last.tax;
@@ -196,10 +201,7 @@ TEST_F(OutMemoNew, PeopleAndRemarkComeFromTheNewestRow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TSysPara = TSysParaRecord();
-        if (c.set)
-            c.set(TSysPara);
-        auto form = openForm('N', "1");
+        auto form = openWith(c.set, 'N', "1");
         form->btnAdd->click();
         EXPECT_EQ(form->eOut_Name->text(), c.handler);
         EXPECT_EQ(form->eOut_Name->isEnabled(), c.handlerEnabled);
@@ -328,11 +330,8 @@ TEST_F(OutMemoNew, TheGridMenuOffersWhatTheCellAndTheSwitchesAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TSysPara = TSysParaRecord();
-        if (c.set)
-            c.set(TSysPara);
         TsOperator.Operator_ID = c.operatorId;
-        auto form = openForm('N', c.billType);
+        auto form = openWith(c.set, 'N', c.billType);
         form->FAction = c.action;
         form->StringGrid1->setCell(outmemo::iID, 1, c.goods ? "A01" : "");
         form->StringGrid1->setCell(outmemo::iOrder_ID, 1, c.goods ? "12" : "");
@@ -465,10 +464,7 @@ TEST_F(OutMemoNew, EnterMovesThroughTheHeaderInTheBillsOrder) {
     RecordingPopups popups;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        TSysPara = TSysParaRecord();
-        if (c.set)
-            c.set(TSysPara);
-        auto form = openForm('N', "1");
+        auto form = openWith(c.set, 'N', "1");
         if (TSysPara.SysModel == 1)
             form->mClient_Name->show(); // the clients' face shows it in the concise interface
         form->show();
