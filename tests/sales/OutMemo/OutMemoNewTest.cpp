@@ -502,3 +502,18 @@ TEST_F(OutMemoNew, TheRepairFieldsShowOnlyForCarRepair) {
     form.cbCarMemo->setChecked(false);
     EXPECT_EQ(form.pCar->height(), 26);
 }
+
+// With auditing on a new bill is "未审核" and its audit box locked; in the
+// concise interface the last bill's client comes back by name.
+TEST_F(OutMemoNew, TheAuditBoxAndTheConciseClientName) {
+    auto audited = openWith(on(&TSysParaRecord::NeedAudit), 'N', "1");
+    audited->eAudit_State->setCurrentText("通过");
+    audited->btnAdd->click();
+    EXPECT_EQ(audited->eAudit_State->currentText(), "未审核");
+    EXPECT_FALSE(audited->eAudit_State->isEnabled());
+
+    auto concise = openWith([](TSysParaRecord& p) { p.SysModel = 1; }, 'N', "1");
+    concise->FLastClient_ID2 = "c1";
+    concise->btnAdd->click();
+    EXPECT_EQ(concise->mClient_Name->text(), "甲公司");
+}
