@@ -25,7 +25,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -98,13 +97,13 @@ void TOutMemo_F::eAmtMode_IDEnter() {
 }
 
 void TOutMemo_F::bindHeaderHandlers() {
-    // A pick puts the code and its name in place and moves on as Enter would.
-    const auto afterPick = [](TComboSMEdit* code, TSMEdit* name, int nameField) {
+    // A pick puts the code and its name in place; the caller then moves on
+    // as Enter in the field would.
+    const auto afterPick = [](TComboSMEdit* code, TSMEdit* name) {
         if (TCodeResult.crFields[0].isEmpty())
             return false;
         code->setText(TCodeResult.crFields[0]);
-        if (name)
-            name->setText(TCodeResult.crFields[nameField]);
+        name->setText(TCodeResult.crFields[1]);
         return true;
     };
     const auto enterTo = [](TCustomSMEdit* edit, std::function<void()> step) {
@@ -136,7 +135,7 @@ void TOutMemo_F::bindHeaderHandlers() {
 
     eStorePos_ID->OnBtnClick = [this, afterPick] {
         TDBVar::PickStore(eStorePos_ID->text(), inmemo::BuildUnitFilter(unitId()));
-        if (afterPick(eStorePos_ID, eStorePos_Name, 1))
+        if (afterPick(eStorePos_ID, eStorePos_Name))
             eStorePos_IDEnter();
     };
     connect(eStorePos_ID, &QLineEdit::textChanged, this, [this](const QString& code) {
@@ -157,7 +156,7 @@ void TOutMemo_F::bindHeaderHandlers() {
 
     eAmtMode_ID->OnBtnClick = [this, afterPick] {
         TDBVar::PickPaymentMode(eAmtMode_ID->text(), QString());
-        if (!afterPick(eAmtMode_ID, eAmtMode_Name, 1))
+        if (!afterPick(eAmtMode_ID, eAmtMode_Name))
             return;
         // An unpaid bill has received nothing.
         if (eAmtMode_ID->text() == QLatin1String("5"))
@@ -169,7 +168,7 @@ void TOutMemo_F::bindHeaderHandlers() {
 
     eTrafficMode_ID->OnBtnClick = [this, afterPick] {
         TDBVar::PickTrafficMode(eTrafficMode_ID->text(), QString());
-        if (afterPick(eTrafficMode_ID, eTrafficMode_Name, 1) && shownWidget(eTraffic_Fee) &&
+        if (afterPick(eTrafficMode_ID, eTrafficMode_Name) && shownWidget(eTraffic_Fee) &&
             eTraffic_Fee->isEnabled())
             eTraffic_Fee->setFocus();
     };
