@@ -6,8 +6,10 @@
 #include "core/controls/SMEdit.h"
 #include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
+#include "core/ports/Rights.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/services/DeviceServices.h"
 #include "core/sql/SqlExec.h"
 #include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
@@ -334,8 +336,10 @@ void TOutMemo_F::buildMenus() {
     PopupMenu1 = new TSMPopupMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
     AddMenuItem(PopupMenu1, "NSelByType", "按类别选择", QKeySequence("Ctrl+T"));
+    AddMenuItem(PopupMenu1, "NSelFW", "选择服务项目", QKeySequence("Ctrl+B"));
     AddMenuItem(PopupMenu1, "NSplitNum", "拆零数量转换", QKeySequence("Ctrl+W"));
     AddMenuItem(PopupMenu1, "NSplitPrice", "拆零售价...", QKeySequence("Ctrl+P"));
+    AddMenuItem(PopupMenu1, "NScoreMul", "积分×系数", QKeySequence("Ctrl+E"));
     AddMenuItem(PopupMenu1, "NHoldNum", "预留数量");
     AddMenuItem(PopupMenu1, "NRemainNum", "库存数量", QKeySequence("F3"));
     AddMenuItem(PopupMenu1, "NHideRemainNum", "隐含库存", QKeySequence("Ctrl+F"));
@@ -402,10 +406,11 @@ void TOutMemo_F::FormCreate() {
 void TOutMemo_F::bindHandlers() {
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(eOut_Date, &QDateEdit::dateChanged, this, [this] {
-        if (FAction == 'A')
-            ui::guarded([this] { ShowNextOutBaseNo(); });
-    });
+    connect(btnAdd, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnAddClick(); }); });
+    connect(findChild<QAction*>("NHelp"), &QAction::triggered, this,
+            [this] { ui::guarded([this] { NHelpClick(); }); });
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
+    bindHeaderHandlers();
     bindTotalsHandlers();
     bindPickerHandlers();
 }
@@ -414,8 +419,7 @@ bool TOutMemo_F::closeQuery() {
     return confirmCloseUnsaved(btnOK);
 }
 
-// The form sees these keys before its controls. F7 (the cash drawer) and
-// Alt+R (the bill as a recipe) reach the till and the clinic when they come.
+// The form sees these keys before its controls.
 void TOutMemo_F::keyPressEvent(QKeyEvent* event) {
     const bool cash = !pCharge->isHidden();
     const auto trigger = [this](const char* name) { findChild<QAction*>(QLatin1String(name))->trigger(); };
@@ -431,6 +435,11 @@ void TOutMemo_F::keyPressEvent(QKeyEvent* event) {
         eAmt->setFocus();
     else if (key == Qt::Key_F9 && mods == Qt::NoModifier && cash)
         btnPrnPos->click();
+    else if (key == Qt::Key_F7 && mods == Qt::NoModifier && cash) {
+        if (TDBVar::CheckRight("Y1"))
+            ui::guarded([] { TZwVar::OpenCashBox(); });
+    } else if (key == Qt::Key_R && mods == Qt::AltModifier)
+        ui::guarded([this] { RegisterRecipe(); });
     else
         BillEntryForm::keyPressEvent(event);
 }
@@ -468,10 +477,6 @@ void TOutMemo_F::showEvent(QShowEvent* event) {
 }
 
 // ---- the port
-
-void TOutMemo_F::ShowCarFields(bool visible) {
-    pCar->setVisible(visible);
-}
 
 void TOutMemo_F::ShowPaperMenus(bool visible) {
     for (const char* name : paperMenus)

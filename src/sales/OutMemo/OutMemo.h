@@ -4,6 +4,8 @@
 #include "documents/BillEntry/EntryPorts.h"
 #include "sales/OutMemo/OutMemoPrices.h"
 
+#include <QDate>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -358,6 +360,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void NBuyHisClick();
     void NQryToStoreClick();
 
+    // ---- the new bill, the header and the window (OutMemoNew.cpp, OutMemoHeader.cpp)
+    // The last bill saved in this window, which the next new bill starts
+    // from; the save fills them.
+    QString FLastStorePos_ID;
+    QString FLastClient_ID2;
+    QString FLastoBizType_ID;
+    QString FLastOut_Tax;
+    QString FLastOutBase_No;
+    QDate FLastOut_Date;
+    void btnAddClick();
+    // The cashier desk puts the cursor where its layout says; the desk fills it.
+    virtual void PosNewBill() {}
+    // Alt+R: the bill's lines as a registered recipe; the clinic link fills it.
+    virtual void RegisterRecipe() {}
+    void NHelpClick();
+    void PopupMenu1Popup();
+    // A parameter counts as set when it is exactly "Y".
+    static bool paraOn(const QString& value);
+    static QString unitId();
+
   private:
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;
@@ -379,6 +401,11 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void FormCreate();
     void FormShow();
     void bindHandlers();
+    void bindHeaderHandlers();
+    // Enter in a header field: the focus goes where the bill's order says.
+    void focusGrid();
+    void eStorePos_IDEnter();
+    void eAmtMode_IDEnter();
 
     // The pickers of a line (OutMemoPickers*.cpp).
     void bindPickerHandlers();
@@ -395,6 +422,7 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
 
   protected:
     bool closeQuery() override;
+    void formClose() override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };

@@ -5,6 +5,7 @@
 
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/MenuTable.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 
 #include <functional>
+#include <optional>
 
 TEST_F(OutMemoForm, OffersEveryComponentTheOpenersTouch) {
     ExpectEntryFormContract("TOutMemo_F");
@@ -162,10 +164,14 @@ TEST_F(OutMemoForm, TheParametersShowAndHideTheirControlsWhenTheFormIsBuilt) {
     EXPECT_TRUE(TOutMemo_F("TOutMemo_F").cbCacuAgio->isChecked());
 }
 
-// The menu's five windows, each opened through the menu's opening steps:
-// the kind the row set, the bill type and default quantity, the client type
-// its presets wrote, and the loss report's face with the pseudo client.
-TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
+// The modes, each opened as its opener opens it: the menu's five windows
+// through the menu's opening steps, the stocktaking loss report and the
+// prescription sale through the steps of their openers. Each opens with a
+// new bill in entry: its caption, kind, bill type, default quantity and
+// client type, and the controls the mode hides. The loss reports book to the
+// unit's pseudo client, made by the first of them.
+TEST_F(OutMemoForm, TheModesOpenWithANewBill) {
+    using P = MenuPreset;
     for (const char* name : {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
@@ -173,33 +179,117 @@ TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
     TSysPara.PermitOut = "Y";
     TSysPara.GoodsWord = "商品";
     FakeMainWindow main;
+    const QStringList paperItems = {"NInforOutPrice", "NInforPact", "NInforHold", "NInforRecipe"};
+    // The stocktaking form's and the clinic record's steps.
+    const QList<MenuPreset> fromStocktaking = {
+        {P::Property, "BillType", "3"}, {P::CallFalse, "ShowPaperMenus"},
+        {P::Hide, "btnBill"},           {P::Hide, "btnQry"},
+        {P::Click, "btnAdd"},           {P::Text, "eClientType_ID", "00"},
+        {P::Call, "SetMateBadFace"}};
+    const QList<MenuPreset> prescription = {{P::Property, "BillType", "1"},
+                                            {P::Hide, "btnLoadRecHis"},
+                                            {P::Hide, "NLoadFromIn"},
+                                            {P::CallFalse, "ShowPaperMenus"},
+                                            {P::Hide, "NQryToStore"},
+                                            {P::Hide, "btnBill"},
+                                            {P::Hide, "btnQry"},
+                                            {P::Hide, "pCharge"},
+                                            {P::Hide, "btnAdd"},
+                                            {P::Hide, "btnCancel"},
+                                            {P::Click, "btnAdd"}};
     const struct {
-        const char* item;
+        const char* item; // a menu row, or the opener's caption
         const char* instance;
+        const QList<MenuPreset>* steps;
         QChar outKind;
+        QString caption;
         QString billType;
         QString defaultQty;
         QString clientType;
-        bool retireHint;
+        std::optional<bool> retireHint; // the menu's rows set it
         bool lossFace;
         bool transferFace;
+        QStringList hidden;
     } cases[] = {
-        {"NBD", "OutMemoNew_F", 'N', "1", "1", "", false, false, false},
-        {"NBI", "OutMemoDel_F", 'Y', "4", "-1", "", true, false, false},
-        {"NBJ", "OutMemoPei_F", 'D', "5", "1", "02", false, false, false},
-        {"NBL", "OutMemoKu_F", 'K', "2", "1", "00", false, false, true},
-        {"NMateBad", "OutMemoBao_F", 'B', "3", "1", "00", false, true, false},
+        {"NBD", "OutMemoNew_F", nullptr, 'N', "销售出库", "1", "1", "01", false, false, false, {}},
+        {"NBI", "OutMemoDel_F", nullptr, 'Y', "销售退货", "4", "-1", "01", true, false, false, paperItems},
+        {"NBJ", "OutMemoPei_F", nullptr, 'D', "分店配货", "5", "1", "02", false, false, false, {}},
+        {"NBL",
+         "OutMemoKu_F",
+         nullptr,
+         'K',
+         "库间调拨",
+         "2",
+         "1",
+         "00",
+         false,
+         false,
+         true,
+         {"eClientType_ID"}},
+        // The login's menu set-up puts the goods word before the item's caption.
+        {"NMateBad",
+         "OutMemoBao_F",
+         nullptr,
+         'B',
+         "报损",
+         "3",
+         "1",
+         "00",
+         false,
+         true,
+         false,
+         {"eClientType_ID", "eAmtMode_ID"}},
+        {"商品报损",
+         "TOutMemo_F",
+         &fromStocktaking,
+         'B',
+         "商品报损",
+         "3",
+         "1",
+         "00",
+         {},
+         true,
+         false,
+         paperItems + QStringList{"btnBill", "btnQry"}},
+        {"处方直接销售出库",
+         "TOutMemo_F",
+         &prescription,
+         'N',
+         "处方直接销售出库",
+         "1",
+         "1",
+         "01",
+         {},
+         false,
+         false,
+         paperItems + QStringList{"btnLoadRecHis", "NLoadFromIn", "NQryToStore", "btnBill", "btnQry",
+                                  "pCharge", "btnAdd", "btnCancel"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        ASSERT_TRUE(runMenuItem(c.item));
-        auto* form = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm(c.instance));
+        std::unique_ptr<TOutMemo_F> modal;
+        TOutMemo_F* form = nullptr;
+        if (c.steps) {
+            TDBVar::openKinds().OutKind = c.outKind;
+            TMVars::state().PendingCaption = c.caption;
+            modal = std::make_unique<TOutMemo_F>(c.instance);
+            ASSERT_EQ(applyMenuPresets(modal.get(), *c.steps), QStringList());
+            form = modal.get();
+        } else {
+            ASSERT_TRUE(runMenuItem(c.item));
+            form = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm(c.instance));
+        }
         ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), c.caption);
         EXPECT_EQ(form->FOutState, c.outKind);
+        EXPECT_EQ(form->FAction, QChar('A'));
+        EXPECT_EQ(form->pOprHint->text(), "新建记录");
         EXPECT_EQ(form->OutBillType, c.billType);
         EXPECT_EQ(form->FDefOutNum, c.defaultQty);
         EXPECT_EQ(form->eClientType_ID->text(), c.clientType);
-        EXPECT_EQ(!form->lRetireHint->isHidden(), c.retireHint);
+        if (c.retireHint) {
+            EXPECT_EQ(!form->lRetireHint->isHidden(), *c.retireHint);
+        }
         EXPECT_EQ(form->eOShould_Amt->isHidden(), c.lossFace);
         EXPECT_EQ(form->eClient_ID2->text(), c.lossFace ? "matebad001" : "");
         EXPECT_EQ(!form->mClient_Name->isHidden(), c.lossFace);
@@ -208,7 +298,13 @@ TEST_F(OutMemoForm, TheMenusFiveWindowsOpenInTheirModes) {
         EXPECT_EQ(form->lStorePos_ID->text(), c.transferFace ? "源仓库" : "仓库");
         EXPECT_EQ(!form->eStorePos_ID2->isHidden(), c.transferFace);
         EXPECT_EQ(form->eClient_Name->isHidden(), c.transferFace || c.lossFace);
+        for (const QString& name : c.hidden)
+            EXPECT_FALSE(shown(*form, name.toLatin1().constData())) << name.toStdString();
     }
+    EXPECT_EQ(committedText("select count(*) from aClient where Client_ID='matebad001' and ComUnit_ID='01'"),
+              "1");
+    EXPECT_EQ(committedText("select Client_Name||ClientType_ID from aClient where Client_ID='matebad001'"),
+              "商品报损00");
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -345,4 +441,29 @@ TEST_F(OutMemoForm, TheFormsKeysReachTheirCommands) {
     QApplication::setActiveWindow(&form);
     QTest::keyClick(&form, Qt::Key_F1);
     EXPECT_TRUE(form.eAmt->hasFocus());
+}
+
+// A window takes only the name it registered off the open list: a modal desk
+// captioned as the menu's sales window leaves that window listed.
+TEST_F(OutMemoForm, ClosingTakesOnlyTheWindowsOwnNameOffTheOpenList) {
+    bindings().forms.add({"OutMemoNew_F"}, [] { return std::make_unique<TOutMemo_F>("OutMemoNew_F"); });
+    TSysPara.PermitOut = "Y";
+    FakeMainWindow main;
+    ASSERT_TRUE(runMenuItem("NBD"));
+    ASSERT_TRUE(TMVars::FindChildForm("OutMemoNew_F"));
+    {
+        TMVars::state().PendingCaption = "销售出库";
+        auto* desk = new TOutMemo_F("TOutMemo_F");
+        desk->btnOK->setEnabled(false); // nothing to save: no question
+        desk->show();
+        desk->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto* sales = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm("OutMemoNew_F"));
+    ASSERT_TRUE(sales);
+    EXPECT_EQ(sales->windowTitle(), "销售出库");
+    sales->btnOK->setEnabled(false);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TMVars::FindChildForm("OutMemoNew_F"));
 }
