@@ -53,9 +53,11 @@ TOutMemo_F::TOutMemo_F(const QString& instanceName, QWidget* parent) : BillEntry
     FOutState = kind.isNull() ? QChar('N') : kind;
     buildComponents();
     buildMenus();
-    SetOutGrid();
     bindHandlers();
     FormCreate();
+    // As the openers do once the form is made: the grid's rights and
+    // switches hide what the parameters showed.
+    SetOutGrid();
 }
 
 TOutMemo_F::~TOutMemo_F() = default;
@@ -172,6 +174,7 @@ void TOutMemo_F::buildHeader(QWidget* parent) {
             {"btnDelete", ui::make<TSMBitBtn>(btnDelete), "删除一行&R", {88, 110, 80, 24}},
             {"btnLoc", ui::make<TSMBitBtn>(btnLoc), "定位行&G", {170, 110, 70, 24}},
             {"btnHisPrice", ui::make<TSMBitBtn>(btnHisPrice), "历次售价&L", {242, 110, 80, 24}},
+            {"lSelID", ui::make<QLabel>(lSelID), {}, {330, 114, 420, 17}},
             {"pPactHold", ui::make<QFrame>(pPactHold), {}, {950, 2, 250, 26}},
             {"pPactAudit", ui::make<QFrame>(pPactAudit), {}, {780, 28, 420, 26}},
             {"StringGridAmtMode", ui::make<grid::StringGrid>(StringGridAmtMode), {}, {900, 56, 300, 78}},
@@ -337,13 +340,19 @@ void TOutMemo_F::buildMenus() {
     PopupMenu1->setObjectName("PopupMenu1");
     AddMenuItem(PopupMenu1, "NSelByType", "按类别选择", QKeySequence("Ctrl+T"));
     AddMenuItem(PopupMenu1, "NSelFW", "选择服务项目", QKeySequence("Ctrl+B"));
+    AddMenuItem(PopupMenu1, "NDoseNum", "数量×剂量(副数)", QKeySequence("F12"));
     AddMenuItem(PopupMenu1, "NSplitNum", "拆零数量转换", QKeySequence("Ctrl+W"));
     AddMenuItem(PopupMenu1, "NSplitPrice", "拆零售价...", QKeySequence("Ctrl+P"));
     AddMenuItem(PopupMenu1, "NScoreMul", "积分×系数", QKeySequence("Ctrl+E"));
-    AddMenuItem(PopupMenu1, "NHoldNum", "预留数量");
+    AddMenuItem(PopupMenu1, "N4", "供货价...");
     AddMenuItem(PopupMenu1, "NRemainNum", "库存数量", QKeySequence("F3"));
-    AddMenuItem(PopupMenu1, "NHideRemainNum", "隐含库存", QKeySequence("Ctrl+F"));
+    QMenu* history = namedSubMenu(PopupMenu1, "NHistory", "历史");
+    AddMenuItem(history, "NInOutHis", "出/入库历史");
+    AddMenuItem(history, "NInHis", "入库历史");
+    AddMenuItem(history, "NOutHis", "出库历史");
     AddMenuItem(PopupMenu1, "NInvoiceNum", "浏览销售开票信息", QKeySequence("Ctrl+F12"))->setVisible(false);
+    AddMenuItem(PopupMenu1, "NHoldNum", "预留数量");
+    PopupMenu1->addSeparator();
     QMenu* position = namedSubMenu(PopupMenu1, "NPosition", "定位");
     AddMenuItem(position, "NLoc", "定位行&G");
     AddMenuItem(position, "NPosNext", "继续定位下一个", QKeySequence("Ctrl+D"))->setEnabled(false);
@@ -351,8 +360,10 @@ void TOutMemo_F::buildMenus() {
     QMenu* insert = namedSubMenu(PopupMenu1, "NInsert", "插入一行&I");
     AddMenuItem(insert, "NInsBefore", "前插一行");
     AddMenuItem(insert, "NInsAfter", "后插一行");
-    AddMenuItem(PopupMenu1, "NDelete", "删除一行&R");
+    insert->menuAction()->setEnabled(false);
+    AddMenuItem(PopupMenu1, "NDelete", "删除一行&R")->setEnabled(false);
     AddMenuItem(PopupMenu1, "NZero", "单据清零/作废");
+    AddMenuItem(PopupMenu1, "NHideRemainNum", "隐含库存", QKeySequence("Ctrl+F"));
     AddMenuItem(PopupMenu1, "NCopyToBoard", "复制", QKeySequence("Ctrl+C"));
     AddMenuItem(PopupMenu1, "NPaste", "粘贴");
     AddMenuItem(PopupMenu1, "NSetColWidth", "设置列宽");
@@ -401,18 +412,23 @@ void TOutMemo_F::FormCreate() {
         eOReal_Amt->setStyleSheet("background-color: #DBDBDB");
     }
     eOut_Date->setDate(TMVars::state().LoginDate);
+    // The window opens idle: nothing to save until a bill is entered.
+    SetEntryButtons(true);
 }
 
 void TOutMemo_F::bindHandlers() {
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(btnAdd, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnAddClick(); }); });
-    connect(findChild<QAction*>("NHelp"), &QAction::triggered, this,
-            [this] { ui::guarded([this] { NHelpClick(); }); });
+    onCommand("NHelp", &TOutMemo_F::NHelpClick);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
     bindHeaderHandlers();
     bindTotalsHandlers();
     bindPickerHandlers();
+}
+
+void TOutMemo_F::onCommand(const char* item, void (TOutMemo_F::*handler)()) {
+    purchasing::OnCommand(this, findChild<QAction*>(QLatin1String(item)), handler);
 }
 
 bool TOutMemo_F::closeQuery() {
@@ -520,7 +536,7 @@ void TOutMemo_F::SetMateBadFace() {
              eOPreShould_Amt,   lOShould_Amt,   eOShould_Amt,   lOReal_Amt,      eOReal_Amt,
              lTotalOut_Agio,    eTotalOut_Agio, btnAgio,        cbIS_Invoice,    lAmtMode_ID,
              eAmtMode_ID,       eAmtMode_Name,  lClientType_ID, eClientType_ID,  eClientType_Name,
-             eClient_ID2,       eClient_Name})
+             eClient_ID2,       eClient_Name,   lSelID})
         hidden->hide();
     findChild<QAction*>("NSaleMemo")->setVisible(false);
     mClient_Name->move(eClient_ID2->x(), mClient_Name->y());

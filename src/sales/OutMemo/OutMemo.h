@@ -127,6 +127,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QPushButton* btnDelete;
     QPushButton* btnLoc;
     QPushButton* btnHisPrice;
+    // The double-click hint while a bill is entered, then the line count.
+    QLabel* lSelID;
     QFrame* pPactHold;
     QLabel* lPaper_No;
     TComboSMEdit* ePaper_No;
@@ -367,7 +369,6 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QString FLastClient_ID2;
     QString FLastoBizType_ID;
     QString FLastOut_Tax;
-    QString FLastOutBase_No;
     QDate FLastOut_Date;
     void btnAddClick();
     // The cashier desk puts the cursor where its layout says; the desk fills it.
@@ -401,6 +402,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void FormCreate();
     void FormShow();
     void bindHandlers();
+    // The handler, guarded, runs when the named menu item is triggered.
+    void onCommand(const char* item, void (TOutMemo_F::*handler)());
     void bindHeaderHandlers();
     // Enter in a header field: the focus goes where the bill's order says.
     void focusGrid();

@@ -114,18 +114,14 @@ void TOutMemo_F::FocusFirstEntryCell() {
 void TOutMemo_F::SetEntryButtons(bool idle) {
     btnAdd->setEnabled(idle);
     const QString goods = TSysPara.GoodsWord;
-    QLabel* hint = findChild<QLabel*>("lSelID");
-    if (hint) {
-        if (FOutState == 'Y' || goods::SwitchOn(TSysPara.PermitOut))
-            hint->setText("双击光标所在行选择" + goods);
-        else
-            hint->setText("有库存的" + goods + "才能进行出库！双击光标所在行选择" + goods);
-    }
+    if (FOutState == 'Y' || goods::SwitchOn(TSysPara.PermitOut))
+        lSelID->setText("双击光标所在行选择" + goods);
+    else
+        lSelID->setText("有库存的" + goods + "才能进行出库！双击光标所在行选择" + goods);
     if (idle) {
         for (QPushButton* button : {btnOK, btnInsert, btnDelete})
             button->setEnabled(false);
-        if (hint)
-            hint->clear();
+        lSelID->clear();
     }
     for (QPushButton* button : {btnLoc, btnHisPrice, btnAgio, btnSetTax})
         button->setEnabled(btnOK->isEnabled());

@@ -100,13 +100,6 @@ void TOutMemo_F::bindGrid() {
     SMPopupMenuBtn->setObjectName("SMPopupMenuBtn");
     SMPopupMenuBtn->addAction("前插一行")->setObjectName("NInsertBefore");
     SMPopupMenuBtn->addAction("后插一行")->setObjectName("NInsertAfter");
-    // The recipe's dose sits with the goods commands of the grid's menu.
-    if (!findChild<QAction*>("NDoseNum")) {
-        auto* dose = new QAction("数量×剂量(副数)", PopupMenu1);
-        dose->setObjectName("NDoseNum");
-        dose->setShortcut(QKeySequence("F12"));
-        PopupMenu1->insertAction(findChild<QAction*>("NSplitNum"), dose);
-    }
     // The payment modes' grid: blank rows wherever the cashier wants them.
     auto* modes = new TSMPopupMenu(this);
     modes->setObjectName("PopupMenuAmtMode");
@@ -120,23 +113,19 @@ void TOutMemo_F::bindGrid() {
     StringGridAmtMode->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGridAmtMode, &QWidget::customContextMenuRequested, this,
             [this, modes](const QPoint& at) { modes->popup(StringGridAmtMode->mapToGlobal(at)); });
-    const auto bind = [this](const char* name, void (TOutMemo_F::*handler)()) {
-        connect(findChild<QAction*>(QLatin1String(name)), &QAction::triggered, this,
-                [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    bind("NInsBefore", &TOutMemo_F::NInsertBeforeClick);
-    bind("NInsertBefore", &TOutMemo_F::NInsertBeforeClick);
-    bind("NInsAfter", &TOutMemo_F::NInsertAfterClick);
-    bind("NInsertAfter", &TOutMemo_F::NInsertAfterClick);
-    bind("NDelete", &TOutMemo_F::btnDeleteClick);
-    bind("NLoc", &TOutMemo_F::btnLocClick);
-    bind("NPosNext", &TOutMemo_F::NPosNextClick);
-    bind("NGoTo", &TOutMemo_F::NGoToClick);
-    bind("NHideRemainNum", &TOutMemo_F::NHideRemainNumClick);
-    bind("NCopyToBoard", &TOutMemo_F::NCopyToBoardClick);
-    bind("NPaste", &TOutMemo_F::NPasteClick);
-    bind("NSetColWidth", &TOutMemo_F::NSetColWidthClick);
-    bind("NDoseNum", &TOutMemo_F::NDoseNumClick);
+    onCommand("NInsBefore", &TOutMemo_F::NInsertBeforeClick);
+    onCommand("NInsertBefore", &TOutMemo_F::NInsertBeforeClick);
+    onCommand("NInsAfter", &TOutMemo_F::NInsertAfterClick);
+    onCommand("NInsertAfter", &TOutMemo_F::NInsertAfterClick);
+    onCommand("NDelete", &TOutMemo_F::btnDeleteClick);
+    onCommand("NLoc", &TOutMemo_F::btnLocClick);
+    onCommand("NPosNext", &TOutMemo_F::NPosNextClick);
+    onCommand("NGoTo", &TOutMemo_F::NGoToClick);
+    onCommand("NHideRemainNum", &TOutMemo_F::NHideRemainNumClick);
+    onCommand("NCopyToBoard", &TOutMemo_F::NCopyToBoardClick);
+    onCommand("NPaste", &TOutMemo_F::NPasteClick);
+    onCommand("NSetColWidth", &TOutMemo_F::NSetColWidthClick);
+    onCommand("NDoseNum", &TOutMemo_F::NDoseNumClick);
     findChild<QAction*>("NHideRemainNum")->setCheckable(true);
     const auto click = [this](QPushButton* button, void (TOutMemo_F::*handler)()) {
         connect(button, &QPushButton::clicked, this,

@@ -281,10 +281,10 @@ void TOutMemo_F::ShowCarFields(bool visible) {
         field->setVisible(visible);
 }
 
-// The name this window registered leaves the open list (the base's close),
-// so a modal desk or loss report never takes a menu window's name off it.
-// The "自动算折扣" choice is written back by the totals' SaveCacuAgio, which
-// the lead wires in here.
+// The "自动算折扣" choice is kept; then the name this window registered leaves
+// the open list (the base's close), so a modal desk or loss report never
+// takes a menu window's name off it.
 void TOutMemo_F::formClose() {
+    SaveCacuAgio();
     BillEntryForm::formClose();
 }

@@ -250,20 +250,14 @@ void TOutMemo_F::NSelFWClick() {
 }
 
 void TOutMemo_F::bindPickerHandlers() {
-    const auto command = [this](const char* name, void (TOutMemo_F::*handler)()) {
-        // Items the menu does not hold yet stay unbound.
-        if (auto* item = findChild<QAction*>(QLatin1String(name)))
-            connect(item, &QAction::triggered, this,
-                    [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
-    };
-    command("NSelByType", &TOutMemo_F::NSelByTypeClick);
-    command("NSelFW", &TOutMemo_F::NSelFWClick);
-    command("NSplitNum", &TOutMemo_F::NSplitNumClick);
-    command("NSplitPrice", &TOutMemo_F::NSplitPriceClick);
-    command("NRemainNum", &TOutMemo_F::NRemainNumClick);
-    command("NInOutHis", &TOutMemo_F::NInOutHisClick);
-    command("NInHis", &TOutMemo_F::NInHisClick);
-    command("NOutHis", &TOutMemo_F::NOutHisClick);
-    command("NBuyHis", &TOutMemo_F::NBuyHisClick);
-    command("NQryToStore", &TOutMemo_F::NQryToStoreClick);
+    onCommand("NSelByType", &TOutMemo_F::NSelByTypeClick);
+    onCommand("NSelFW", &TOutMemo_F::NSelFWClick);
+    onCommand("NSplitNum", &TOutMemo_F::NSplitNumClick);
+    onCommand("NSplitPrice", &TOutMemo_F::NSplitPriceClick);
+    onCommand("NRemainNum", &TOutMemo_F::NRemainNumClick);
+    onCommand("NInOutHis", &TOutMemo_F::NInOutHisClick);
+    onCommand("NInHis", &TOutMemo_F::NInHisClick);
+    onCommand("NOutHis", &TOutMemo_F::NOutHisClick);
+    onCommand("NBuyHis", &TOutMemo_F::NBuyHisClick);
+    onCommand("NQryToStore", &TOutMemo_F::NQryToStoreClick);
 }

@@ -115,10 +115,8 @@ void TOutMemo_F::CacuOutSum(bool withUnitPrice) {
         eFitPrice->setText(*footer.fitPrice);
     if (footer.saleProfit && !eSaleProfit->isHidden())
         eSaleProfit->setText(*footer.saleProfit);
-    if (auto* count = findChild<QLabel*>("lSelID")) {
-        count->setText(footer.lineCount);
-        count->show();
-    }
+    lSelID->setText(footer.lineCount);
+    lSelID->show();
     ShowTotalOnClientScreen();
 }
 
@@ -368,8 +366,7 @@ void TOutMemo_F::bindTotalsHandlers() {
     for (TSMEdit* money :
          {eOShould_Amt, eOReal_Amt, eNumSum, eClient_Prize, eOwe_Amt, eOPreShould_Amt, eGet_Days})
         TMVars::SetNumberKeys(money, true);
-    if (auto* supplyPrice = findChild<QAction*>("N4"))
-        connect(supplyPrice, &QAction::triggered, this, [this] { ui::guarded([this] { N4Click(); }); });
+    onCommand("N4", &TOutMemo_F::N4Click);
     // The desk's total is the amount received; the change follows both.
     connect(eOReal_Amt, &QLineEdit::textChanged, this, [this](const QString& text) {
         ui::guarded([&] {

@@ -137,8 +137,6 @@ TEST_F(OutMemoGrid, MoneyFieldsAndCaptionsFollowRightsAndSwitches) {
     TSysPara.JobPriceSale = "Y";
     TDBVar::openKinds().OutKind = 'B';
     TOutMemo_F form("TOutMemo_F");
-    // As every opener builds the grid again before the first bill.
-    form.SetOutGrid();
     for (const char* name :
          {"eOShould_Amt", "lOShould_Amt", "eOwe_Amt", "eOPreShould_Amt", "pCharge", "gbScore"})
         EXPECT_FALSE(shown(form, name)) << name;

@@ -375,6 +375,8 @@ TEST_F(OutMemoNew, TheDrawerKeyAndTheLaterHooks) {
     EXPECT_EQ(form.recipes, 1);
     form.btnAdd->click();
     EXPECT_EQ(form.desk, 0);
+    // New is offered again once the bill is dropped.
+    form.btnCancel->click();
     form.setProperty("PosMode", "Y");
     form.btnAdd->click();
     EXPECT_EQ(form.desk, 1);

@@ -44,6 +44,9 @@ class OutMemoTotals : public OutMemoForm {
         g->setCell(iRetail_Price, row, listPrice);
         g->setCell(iOut_Agio, row, discount);
         g->setCell(iOut_UnitPrice, row, unitPrice);
+        // What typing the line into the grid leaves enabled.
+        for (QPushButton* button : {form.btnOK, form.btnAgio, form.btnSetTax, form.btnLoc, form.btnHisPrice})
+            button->setEnabled(true);
     }
     QString cell(Col col, int row) const { return form.StringGrid1->cell(col, row); }
 
@@ -322,7 +325,9 @@ TEST_F(OutMemoTotals, TheTickKeepsDiscountsFollowingUnitPrices) {
     EXPECT_EQ(TSysPara.CacuAgio, "Y");
     EXPECT_TRUE(form.eTotalOut_Agio->isHidden());
     EXPECT_TRUE(form.btnAgio->isHidden());
-    form.SaveCacuAgio();
+    // Closing the window keeps the choice.
+    form.show();
+    form.close();
     EXPECT_EQ(stored(), "Y");
 
     form.cbCacuAgio->setChecked(false);
