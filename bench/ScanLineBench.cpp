@@ -22,6 +22,7 @@
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "documents/Lookups.h"
+#include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutMemo/OutMemoGoodsSql.h"
@@ -354,38 +355,92 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
     return ok;
 }
 
-// Each statement a scan may send, on the goods of the scans, timed apart: the
-// median of 200 through the program's helpers.
-void statementsApart() {
-    std::vector<double> goods, stock, stores, last, held;
+// Statements a scan could send instead, for the figures beside those above:
+// the goods with their stock in the header store and the last price in one
+// read; the stores of a line with the stock and the held quantity of each in
+// one read.
+QString goodsStockAndLastSql(const QString& barcode) {
+    const QString unitWhere = TDBVar::UnitColumn("s.") + "=" + db::quote(unit);
+    return "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,"
+           "Retail_Price,Cost_Price,Job_Price,Lowest_Amt,Def_Num,(select sum(s.In_Num-s.Out_Num) from "
+           "aAuditor "
+           "s where s.Material_ID=g.Material_ID and " +
+           unitWhere + " and s.StorePos_ID=" + db::quote(headerStore) +
+           "),(select first 1 s.Out_UnitPrice from aOutMemo s where s.Material_ID=g.Material_ID and "
+           "s.oBillType_ID=1 and " +
+           unitWhere + " order by s.PerOut_Date desc, s.Order_ID desc) from V_aMaterial g where g.Bar_No=" +
+           db::quote(barcode);
+}
+
+QString storesStockAndHeldSql(const QString& code) {
+    return "select a.StorePos_ID,p.StorePos_Name,sum(a.In_Num-a.Out_Num),(select sum(h.Hold_Num-h.OutH_Num) "
+           "from aHold h where h.Material_ID=" +
+           db::quote(code) + " and " + TDBVar::UnitColumn("h.") + "=" + db::quote(unit) +
+           " and h.StorePos_ID=a.StorePos_ID and h.Hold_State in ('N','G')) from aAuditor a left join "
+           "aStorePos "
+           "p on p.ComUnit_ID=a.ComUnit_ID and p.StorePos_ID=a.StorePos_ID where a.Material_ID=" +
+           db::quote(code) + " and " + TDBVar::UnitColumn("a.") + "=" + db::quote(unit) +
+           " group by a.StorePos_ID,p.StorePos_Name having "
+           "max(iif(a.In_Num-a.Out_Num-a.Back_Num>=0.000001,1,0))"
+           "=1 order by a.StorePos_ID";
+}
+
+// Each statement a scan may send, on the goods of the scans, timed apart
+// through the program's helpers, the median of 200; then the candidates,
+// and the bare statement prepared once with the barcode bound.
+void statementsApart(QSqlDatabase& connection) {
+    std::vector<double> goods, stock, stores, remain, last, held, joined, storesJoined, bound;
+    QSqlQuery prepared(connection);
+    prepared.setForwardOnly(true);
+    prepared.prepare(
+        "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,"
+        "Create_Addr,Retail_Price,Cost_Price,Job_Price,Lowest_Amt from V_aMaterial where Bar_No=?");
+    TSysPara.ViewHold = "Y";
     for (int n = 0; n < 200; ++n) {
         const int g = goodsOf(10, n);
         const QString barcode = goodsbench::goodsBarcode(g);
         const QString code = goodsbench::goodsCode(shape, g);
-        goods.push_back(
-            viewbench::timedMs([&] { TMVars::QueryRow(outmemo::BuildScanGoodsSql(barcode, false)); }));
-        stock.push_back(viewbench::timedMs([&] { TDBVar::GetStockNum(code, headerStore); }));
-        stores.push_back(
-            viewbench::timedMs([&] { viewbench::readAll(outmemo::BuildLineStoresSql(code, false)); }));
-        last.push_back(viewbench::timedMs([&] { TDBVar::GetLastSalePrice(QString(), code); }));
-        TSysPara.ViewHold = "Y";
-        held.push_back(
-            viewbench::timedMs([&] { TDBVar::GetHeldNum(code, headerStore, QString(), QString()); }));
+        using viewbench::timedMs;
+        goods.push_back(timedMs([&] { TMVars::QueryRow(outmemo::BuildScanGoodsSql(barcode, false)); }));
+        stock.push_back(timedMs([&] { TDBVar::GetStockNum(code, headerStore); }));
+        stores.push_back(timedMs([&] { viewbench::readAll(outmemo::BuildLineStoresSql(code, false)); }));
+        remain.push_back(timedMs([&] { TMVars::QueryScalarText(outmemo::BuildStoreRemainSql(code, "2")); }));
+        last.push_back(timedMs([&] { TDBVar::GetLastSalePrice(QString(), code); }));
+        held.push_back(timedMs([&] { TDBVar::GetHeldNum(code, headerStore, QString(), QString()); }));
+        joined.push_back(timedMs([&] { TMVars::QueryRow(goodsStockAndLastSql(barcode)); }));
+        storesJoined.push_back(timedMs([&] { viewbench::readAll(storesStockAndHeldSql(code)); }));
+        const QString other = goodsbench::goodsBarcode(goodsOf(11, n));
+        bound.push_back(timedMs([&] {
+            prepared.bindValue(0, other);
+            prepared.exec();
+            while (prepared.next())
+                for (int column = 0; column < 10; ++column)
+                    prepared.value(column);
+        }));
     }
-    std::printf("statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, "
-                "stores of a line %.3f ms, last price %.3f ms, held %.3f ms\n",
-                viewbench::median(goods), viewbench::median(stock), viewbench::median(stores),
-                viewbench::median(last), viewbench::median(held));
+    using viewbench::median;
+    std::printf(
+        "statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, stores of "
+        "a line %.3f ms, a further store's remainder %.3f ms, last price %.3f ms, held %.3f ms\n",
+        median(goods), median(stock), median(stores), median(remain), median(last), median(held));
+    std::printf(
+        "  candidates: goods, stock and last price in one read %.3f ms; the stores of a line with the "
+        "stock and held quantity of each %.3f ms; the bare goods statement prepared once, the barcode "
+        "bound %.3f ms\n",
+        median(joined), median(storesJoined), median(bound));
     const int g = goodsOf(10, 0);
     const QString code = goodsbench::goodsCode(shape, g);
-    std::printf("plans:%s\n",
-                viewbench::plans(TMVars::state().Connection,
-                                 {outmemo::BuildScanGoodsSql(goodsbench::goodsBarcode(g), false),
-                                  TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
-                                  outmemo::BuildLineStoresSql(code, false),
-                                  TDBVar::BuildLastSalePriceSql(QString(), code),
-                                  TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString())})
-                    .constData());
+    const QString barcode = goodsbench::goodsBarcode(g);
+    std::printf(
+        "plans:%s\n",
+        viewbench::plans(connection,
+                         {outmemo::BuildScanGoodsSql(barcode, false),
+                          TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
+                          outmemo::BuildLineStoresSql(code, false), outmemo::BuildStoreRemainSql(code, "2"),
+                          TDBVar::BuildLastSalePriceSql(QString(), code),
+                          TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString()),
+                          goodsStockAndLastSql(barcode), storesStockAndHeldSql(code)})
+            .constData());
 }
 
 } // namespace
@@ -417,7 +472,7 @@ int main(int argc, char** argv) {
     bool ok = figure(connection, "default switches", false, 0);
     ok =
         figure(connection, "held quantities, last prices (P2) and several stores switched on", true, 1) && ok;
-    statementsApart();
+    statementsApart(connection);
     ui::setMessages(nullptr);
     TMVars::resetState();
     return ok ? 0 : 1;
