@@ -268,8 +268,11 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // Fills the row from the goods picker's choice, the cursor then going to
     // the column given.
     void FillRowFromPick(int row, int nextCol);
-    // The goods of the barcode or own code in column 1; true when found.
-    bool LookupByScanCode(int row);
+    // The goods of the barcode or own code in column 1; true when found. A
+    // scan ends in Enter: unmatched, its text is left selected for the next
+    // scan to replace, with the bell. whileTyping is the key-release look-up
+    // of an own code being typed: unmatched, the text keeps growing.
+    bool LookupByScanCode(int row, bool whileTyping = false);
     // Enter on a typed name in column 3.
     void SearchTypedName(int row);
     void SplitRowByStores(int row);
@@ -278,6 +281,10 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // ---- the pickers of a line (OutMemoPickers.cpp)
     void PickGoodsForRow();
     void PickRowStore(int row);
+
+  private:
+    // ---- the goods of a line (OutMemoGoods.cpp)
+    struct GoodsFill;
 
   private:
     void buildComponents();

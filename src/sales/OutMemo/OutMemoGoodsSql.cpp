@@ -1,6 +1,7 @@
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 
 #include "core/records/DBVarState.h"
+#include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "documents/Lookups.h"
@@ -40,6 +41,21 @@ QString serviceStoreWhere() {
 
 QString BuildScanGoodsSql(const QString& code, bool selfNo) {
     return "select " + scanColumns + ",Lowest_Amt from V_aMaterial where " +
+           (selfNo ? QStringLiteral("SelfDef_No") : QStringLiteral("Bar_No")) + " = " + db::quote(code) + " ";
+}
+
+QString BuildScanLineSql(const QString& code, bool selfNo, const std::optional<QString>& stockStore) {
+    QString stock;
+    if (stockStore) {
+        stock = ",(select sum(s.In_Num-s.Out_Num) from aAuditor s where s.Material_ID=g.Material_ID and " +
+                TDBVar::UnitColumn("s.") + "=" + unit() + " ";
+        if (TSysPara.Need_InAudit == QLatin1String("Y"))
+            stock += QStringLiteral(" and s.Audit_State='V' ");
+        if (!stockStore->trimmed().isEmpty())
+            stock += " and s.StorePos_ID=" + db::quote(*stockStore) + " ";
+        stock += ")";
+    }
+    return "select " + scanColumns + ",Lowest_Amt,Def_Num" + stock + " from V_aMaterial g where g." +
            (selfNo ? QStringLiteral("SelfDef_No") : QStringLiteral("Bar_No")) + " = " + db::quote(code) + " ";
 }
 

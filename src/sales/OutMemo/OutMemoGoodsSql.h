@@ -17,6 +17,11 @@ namespace outmemo {
 // Color_Name, Create_Addr, Retail_Price, Cost_Price, Job_Price, Lowest_Amt.
 QString BuildScanGoodsSql(const QString& code, bool selfNo);
 
+// The scan's goods with what its line needs in the same read: the columns of
+// BuildScanGoodsSql, then Def_Num and, when a store is given, the goods' stock
+// there (all stores when blank) counted as TDBVar::GetStockNum counts it.
+QString BuildScanLineSql(const QString& code, bool selfNo, const std::optional<QString>& stockStore);
+
 // The goods whose name holds the typed text, lowest code first. "%" and "_"
 // in the text stay wildcards. Columns as the scan's, Def_Num before
 // Lowest_Amt.

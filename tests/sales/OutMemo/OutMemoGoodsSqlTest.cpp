@@ -105,6 +105,27 @@ TEST_F(OutMemoGoods, AScanFindsOnlyItsExactCodeAndMayHoldAQuote) {
     }
 }
 
+// The scan's one read: the goods, their default quantity and their stock in
+// the line's store (every store for a blank one) counted as the stock
+// look-up counts it; no stock column when the store is not known yet.
+TEST_F(OutMemoGoods, AScanReadsItsGoodsAndTheirStockAtOnce) {
+    goods("M1", "阿莫西林", "6901'23");
+    lot({1, "1", "", "2024-01-01", 10, 4});
+    lot({2, "2", "", "2024-01-02", 7});
+    lot({3, "1", "", "2024-01-03", 5, 0, 0, "U2"});
+    const struct {
+        std::optional<QString> store;
+        QStringList tail;
+    } cases[] = {{QString("1"), {"6"}}, {QString(""), {"13"}}, {QString("3"), {""}}, {std::nullopt, {}}};
+    for (const auto& c : cases) {
+        const QStringList row = TMVars::QueryRow(outmemo::BuildScanLineSql("6901'23", false, c.store));
+        EXPECT_EQ(row.mid(0, 2).join('/'), "M1/阿莫西林");
+        EXPECT_EQ(row.size(), 11 + c.tail.size());
+        EXPECT_EQ(row.mid(11), c.tail) << c.store.value_or("none").toStdString();
+    }
+    EXPECT_EQ(TMVars::QueryRow(outmemo::BuildScanLineSql("6901", false, QString("1"))), QStringList());
+}
+
 // A typed name is a pattern inside the name: "%" and "_" match as the user
 // typed them, a quote is a character, and the lowest code comes first.
 TEST_F(OutMemoGoods, ATypedNameKeepsItsWildcardsAndTakesTheLowestCode) {
@@ -284,6 +305,10 @@ TEST_F(OutMemoGoods, TheScanAndItsLotsAreReadByOneIndex) {
         QString read;
     } cases[] = {
         {"scan", outmemo::BuildScanGoodsSql("6901", false), "AMATERIAL INDEX (IDX_AMATERIAL_BARNO)"},
+        {"scan line", outmemo::BuildScanLineSql("6901", false, QString("1")),
+         "AMATERIAL INDEX (IDX_AMATERIAL_BARNO)"},
+        {"scan line stock", outmemo::BuildScanLineSql("6901", false, QString("1")),
+         "PLAN (S INDEX (IDX_AAUDITOR1))"},
         {"batch", outmemo::BuildScanBatchSql({"M1", QString("1"), true, "C1"}),
          "PLAN SORT (AAUDITOR INDEX (IDX_AAUDITOR1))"},
         {"stores", outmemo::BuildLineStoresSql("M1", false), "AAUDITOR INDEX (IDX_AAUDITOR1)"},
@@ -304,7 +329,8 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
         {.outRemainNum = true, .noServices = true, .transferTarget = "2", .headerStore = "1"});
     ExpectGoldenFiles(
         "sales/outmemo-goods",
-        {{"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
+        {{"scan-line", outmemo::BuildScanLineSql("69'01", false, QString("1"))},
+         {"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
          {"scan-batch-any-store", outmemo::BuildScanBatchSql({"M1", std::nullopt, false, {}})},
          {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
          {"line-stores-permit-out", outmemo::BuildLineStoresSql("M1", true)},

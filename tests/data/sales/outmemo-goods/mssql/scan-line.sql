@@ -1,0 +1,1 @@
+select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,Retail_Price,Cost_Price,Job_Price,Lowest_Amt,Def_Num,(select sum(s.In_Num-s.Out_Num) from aAuditor s where s.Material_ID=g.Material_ID and s.ComUnit_ID='U1'  and s.StorePos_ID='1' ) from V_aMaterial g where g.Bar_No = '69''01' 

@@ -1,0 +1,135 @@
+// The scanner on the outbound bill: keys ending in Enter in the code column,
+// sent as fast as a scanner types, each scan a line at once and the cursor
+// waiting in the next row's editor for the next scan.
+
+#include "OutMemoGoodsFixture.h"
+
+#include "core/grids/GridRows.h"
+#include "core/records/SysPara.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+using namespace outmemo;
+
+class OutMemoScan : public OutMemoGoodsForm {
+  protected:
+    OutMemoScan() {
+        goods({"M1", "阿莫西林", "6901'23"});
+        goods({"M2", "布洛芬", "690456", "B'2"});
+        lot({1, "1", "B1", 10, 4});
+        lot({2, "2", "B2", 7});
+        lot({3, "1", "B3", 5, 0, 0, "M2"});
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        grid->setFocus();
+        grid->moveCurrent(iBar_No, 1);
+    }
+
+    // Keys as the window system hands them over: queued on the window, each
+    // going to whatever has the focus when its turn comes.
+    void postKeys(const QString& text) {
+        QWindow* window = form->windowHandle();
+        for (QChar c : text) {
+            const bool enter = c == '\r';
+            const int key = enter ? int(Qt::Key_Return) : int(c.toUpper().unicode());
+            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                QCoreApplication::postEvent(window, new QKeyEvent(type, key, Qt::NoModifier, QString(c)));
+        }
+    }
+};
+
+// Three scans arrive before the first is looked up: each is handled in
+// order; the unknown one stays selected, so the next scan replaces it.
+TEST_F(OutMemoScan, ABurstOfScansFillsALineEachInScanOrder) {
+    postKeys("6901'23\r"
+             "999\r"
+             "690456\r");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+
+    const std::initializer_list<Col> shownCols = {
+        iBar_No, iID, iName, iUnit, iNum, iRefPrice, iRetail_Price, iSaveNum, iStorePos_ID, iStorePos_Name};
+    EXPECT_EQ(cells(1, shownCols), "6901'23|M1|阿莫西林|盒|2|12.50|12.50|6|1|1号库");
+    EXPECT_EQ(cells(2, shownCols), "690456|M2|布洛芬|盒|2|12.50|12.50|5|1|1号库");
+    EXPECT_EQ(grid->rowCount(), 4);
+    EXPECT_EQ(grid->cell(0, 3), "3");
+    EXPECT_EQ(grid->row(), 3);
+    EXPECT_EQ(grid->col(), int(iBar_No));
+    EXPECT_TRUE(grid->editorMode());
+    EXPECT_TRUE(grid->editor()->hasFocus());
+    EXPECT_EQ(grid->cell(iBar_No, 3), "");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
+TEST_F(OutMemoScan, AnUnknownScanIsLeftSelectedForTheNextToReplace) {
+    postKeys("999\r");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(grid->cell(iID, 1), "");
+    EXPECT_TRUE(grid->editorMode());
+    EXPECT_EQ(grid->editor()->selectedText(), "999");
+    EXPECT_EQ(grid->rowCount(), 3);
+}
+
+// An own code is looked up at each key release while it is typed: the line
+// fills as soon as the text is a code, and the text grows until then.
+TEST_F(OutMemoScan, AnOwnCodeFillsTheLineAsSoonAsItMatches) {
+    TSysPara.SelfNoOnScan = "Y";
+    const struct {
+        QString typed;
+        QString filled;
+    } steps[] = {{"B", ""}, {"B'", ""}, {"B'2", "M2"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(grid->editor(), step.typed.back().toLatin1());
+        ASSERT_EQ(grid->cell(iBar_No, 1), step.typed);
+        EXPECT_EQ(form->LookupByScanCode(1, true), !step.filled.isEmpty()) << step.typed.toStdString();
+        EXPECT_EQ(grid->cell(iID, 1), step.filled);
+        if (step.filled.isEmpty()) {
+            EXPECT_EQ(grid->row(), 1);
+            EXPECT_EQ(grid->editor()->selectedText(), "");
+        }
+    }
+    EXPECT_EQ(grid->row(), 2);
+    EXPECT_EQ(grid->col(), int(iBar_No));
+}
+
+// In batch mode a scan takes the batch of the goods' oldest open lot in the
+// header store; without one, or without a store, it warns and fills nothing.
+TEST_F(OutMemoScan, InBatchModeAScanNeedsABatchInTheStore) {
+    TSysPara.OutArith = "B";
+    showColumns({iBatch_No, iCreate_Date});
+    const struct {
+        QString store;
+        QString code;
+        QString box;
+        QString batch;
+    } cases[] = {
+        {"1", "6901'23", "", "B1|2023-12-01"},
+        {"2", "690456", "Warning 布洛芬(M2)无批号(在当前仓库或客户下)！", "|"},
+        {"", "690456", "Info 请先选择仓库", "|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code.toStdString() + " in " + c.store.toStdString());
+        messages.port.shown.clear();
+        if (!c.box.isEmpty())
+            messages.port.answer(ui::AnswerOk);
+        TMVars::ResetStringGrid(grid);
+        form->eStorePos_ID->setText(c.store);
+        grid->setCell(iBar_No, 1, c.code);
+        EXPECT_EQ(form->LookupByScanCode(1), c.box.isEmpty());
+        QStringList boxes;
+        for (const auto& shownBox : messages.port.shown)
+            boxes << shownBox.kind + " " + shownBox.text;
+        EXPECT_EQ(boxes.join('\n'), c.box);
+        EXPECT_EQ(cells(1, {iBatch_No, iCreate_Date}), c.batch);
+        EXPECT_EQ(grid->cell(iName, 1).isEmpty(), !c.box.isEmpty());
+    }
+}
+
+} // namespace
