@@ -15,6 +15,7 @@
 #include "WindowSearch.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/GridRows.h"
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -345,6 +346,12 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
         std::printf("  records read per scan and bare read together: %.1f indexed, %.1f sequential\n",
                     (after.indexed - before.indexed) / both * 2,
                     (after.sequential - before.sequential) / both * 2);
+        grid::StringGrid* grid = form->StringGrid1;
+        std::printf(
+            "  the grid alone at the end: numbering its %d rows %.3f ms, a blank row inserted after the "
+            "current one %.3f ms\n",
+            grid->rowCount() - 1, viewbench::bestOfThree([grid] { TMVars::NumberGridRows(grid); }),
+            viewbench::bestOfThree([grid] { TMVars::InsertBlankRowAfter(grid, grid->row()); }));
         printLine(*form, 1);
         if (form->StringGrid1->cell(outmemo::iID, 2) == form->StringGrid1->cell(outmemo::iID, 1))
             printLine(*form, 2);
@@ -389,7 +396,7 @@ QString storesStockAndHeldSql(const QString& code) {
 // through the program's helpers, the median of 200; then the candidates,
 // and the bare statement prepared once with the barcode bound.
 void statementsApart(QSqlDatabase& connection) {
-    std::vector<double> goods, stock, stores, remain, last, held, joined, storesJoined, bound;
+    std::vector<double> goods, stock, stores, remain, last, held, joined, storesJoined, bound, bareEach;
     QSqlQuery prepared(connection);
     prepared.setForwardOnly(true);
     prepared.prepare(
@@ -409,6 +416,7 @@ void statementsApart(QSqlDatabase& connection) {
         held.push_back(timedMs([&] { TDBVar::GetHeldNum(code, headerStore, QString(), QString()); }));
         joined.push_back(timedMs([&] { TMVars::QueryRow(goodsStockAndLastSql(barcode)); }));
         storesJoined.push_back(timedMs([&] { viewbench::readAll(storesStockAndHeldSql(code)); }));
+        bareEach.push_back(bareRead(connection, goodsbench::goodsBarcode(goodsOf(13, n))));
         const QString other = goodsbench::goodsBarcode(goodsOf(11, n));
         bound.push_back(timedMs([&] {
             prepared.bindValue(0, other);
@@ -418,6 +426,16 @@ void statementsApart(QSqlDatabase& connection) {
                     prepared.value(column);
         }));
     }
+    // The bare statement again, the 200 in one transaction of the
+    // connection: what starting a transaction for each read costs.
+    std::vector<double> inOne;
+    connection.transaction();
+    for (int n = 0; n < 200; ++n)
+        inOne.push_back(bareRead(connection, goodsbench::goodsBarcode(goodsOf(12, n))));
+    connection.commit();
+    QSqlQuery forced(connection);
+    forced.exec("select MON$FORCED_WRITES from MON$DATABASE");
+    forced.next();
     using viewbench::median;
     std::printf(
         "statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, stores of "
@@ -428,6 +446,9 @@ void statementsApart(QSqlDatabase& connection) {
         "stock and held quantity of each %.3f ms; the bare goods statement prepared once, the barcode "
         "bound %.3f ms\n",
         median(joined), median(storesJoined), median(bound));
+    std::printf("  the bare goods statement, 200 in one transaction %.3f ms (a transaction each %.3f ms); "
+                "forced writes %s\n",
+                median(inOne), median(bareEach), forced.value(0).toInt() ? "on" : "off");
     const int g = goodsOf(10, 0);
     const QString code = goodsbench::goodsCode(shape, g);
     const QString barcode = goodsbench::goodsBarcode(g);
