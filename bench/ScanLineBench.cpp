@@ -364,8 +364,8 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
 
 // Statements a scan could send instead, for the figures beside those above:
 // the goods with their stock in the header store and the last price in one
-// read; the stores of a line with the stock and the held quantity of each in
-// one read.
+// read; the stores of a line with the stock, the open remainder and the held
+// quantity of each in one read.
 QString goodsStockAndLastSql(const QString& barcode) {
     const QString unitWhere = TDBVar::UnitColumn("s.") + "=" + db::quote(unit);
     return "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,"
@@ -380,7 +380,9 @@ QString goodsStockAndLastSql(const QString& barcode) {
 }
 
 QString storesStockAndHeldSql(const QString& code) {
-    return "select a.StorePos_ID,p.StorePos_Name,sum(a.In_Num-a.Out_Num),(select sum(h.Hold_Num-h.OutH_Num) "
+    return "select "
+           "a.StorePos_ID,p.StorePos_Name,sum(a.In_Num-a.Out_Num),sum(a.In_Num-a.Out_Num-a.Back_Num),(select "
+           "sum(h.Hold_Num-h.OutH_Num) "
            "from aHold h where h.Material_ID=" +
            db::quote(code) + " and " + TDBVar::UnitColumn("h.") + "=" + db::quote(unit) +
            " and h.StorePos_ID=a.StorePos_ID and h.Hold_State in ('N','G')) from aAuditor a left join "
