@@ -231,8 +231,9 @@ QStringList plainIndexesOf(QSqlDatabase& connection, const QString& table) {
     return names;
 }
 
-// Fills a table with its plain indexes switched off: building an index once
-// over the rows is faster than keeping it up row by row.
+} // namespace
+
+// Building an index once over the rows is faster than keeping it up row by row.
 QString fillTable(QSqlDatabase& connection, const QString& table, const QString& sql) {
     const QStringList indexes = plainIndexesOf(connection, table);
     for (const QString& index : indexes)
@@ -254,6 +255,8 @@ QString blockOf(const CatalogueShape& shape, int rows, const QString& insert) {
         .arg(goodsOfRow(shape))
         .arg(insert);
 }
+
+namespace {
 
 // Lot i: unit 1 + i mod 2, store 1 + i mod 5, 2 in and 1 out, so every lot
 // holds one.

@@ -36,6 +36,15 @@ struct CatalogueShape {
 // text on success, else the statement that failed and the engine's message.
 QString fillGoodsCatalogue(QSqlDatabase& connection, const CatalogueShape& shape = {});
 
+// For a benchmark's own rows over the catalogue: an execute block that runs
+// insert for :i from 0 to rows - 1, with :g = i mod goods the goods number and
+// :m its code.
+QString blockOf(const CatalogueShape& shape, int rows, const QString& insert);
+// Runs a statement that fills the table with the table's plain indexes
+// switched off, and switches them on again. Empty text on success, else the
+// statement that failed and the engine's message.
+QString fillTable(QSqlDatabase& connection, const QString& table, const QString& sql);
+
 // The ids and names of the classes, t and s 0 based.
 QString topClassId(int t);   // "01".."20"
 QString smallClassId(int s); // "01".."15"
