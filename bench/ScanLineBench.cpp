@@ -156,29 +156,8 @@ void useSwitches(bool heldLastStores) {
     TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = TsOperator.P5 = true;
 }
 
-// The columns whose look-ups the switches add, shown or hidden by them as
-// the grid is built, and the grid's entry options; set again here so that
-// each figure stands for its switches.
-void followSwitches(grid::StringGrid& grid) {
-    const auto show = [&grid](int col, bool shown) {
-        if (!shown)
-            grid.setColWidth(col, -1);
-        else if (grid.colWidth(col) <= 0)
-            grid.setColWidth(col, 64);
-    };
-    show(outmemo::iBar_No, true);
-    show(outmemo::iHold_Num, TSysPara.ViewHold == "Y");
-    show(outmemo::iPrior_SalePrice, TSysPara.PriorSalePrice == "Y" && TsOperator.P2);
-    show(outmemo::iStorePos_Name, TSysPara.MutiStoreOut == "Y");
-    for (const int col :
-         {outmemo::iBatch_No, outmemo::iCreate_Date, outmemo::iStorePos_ID, outmemo::iCost_Price})
-        show(col, false);
-    grid.editing = grid.alwaysShowEditor = grid.tabs = true;
-}
-
 // A sales form made through the registry as the menu's opener makes it, with
-// a new bill in entry: New when it puts the bill in entry, else the least of
-// it (the mode, the header store, the cursor in column 1 of row 1).
+// a new bill in entry and the cursor in column 1 of row 1.
 std::unique_ptr<TOutMemo_F> salesBill() {
     TDBVar::openKinds() = {};
     TDBVar::openKinds().OutKind = 'N';
@@ -189,14 +168,11 @@ std::unique_ptr<TOutMemo_F> salesBill() {
     form->activateWindow();
     form->btnAdd->click();
     QApplication::processEvents();
-    if (form->FAction != 'A')
-        form->FAction = 'A';
-    if (form->eStorePos_ID->text().trimmed().isEmpty() && TSysPara.MutiStoreOut != "Y") {
+    if (TSysPara.MutiStoreOut != "Y") {
         form->eStorePos_ID->setText(headerStore);
         form->eStorePos_Name->setText("库" + headerStore);
     }
     grid::StringGrid& grid = *form->StringGrid1;
-    followSwitches(grid);
     grid.setFocus();
     grid.moveCurrent(outmemo::iBar_No, 1);
     grid.showEditor();
