@@ -273,7 +273,7 @@ std::vector<double> slice(const std::vector<double>& values, size_t from, size_t
 }
 
 // The figure's lines; false when a scan failed.
-bool report(const char* what, const ScanTimes& times) {
+bool report(const char* what, const ScanTimes& times, bool aimed) {
     std::printf("%s\n", what);
     if (!times.failure.isEmpty()) {
         std::printf("  FAILED after %zu scans: %s\n", times.enter.size(), qPrintable(times.failure));
@@ -285,8 +285,12 @@ bool report(const char* what, const ScanTimes& times) {
                 mean(times.bare));
     std::printf("  scan, Enter to next row     median %7.3f ms   mean %7.3f ms   (%d scans, %d lines)\n",
                 scanMedian, mean(times.enter), int(times.enter.size()), times.lines);
-    std::printf("  ratio of the medians %5.2f (aim 2.0, %s), of the means %5.2f\n", scanMedian / bareMedian,
-                scanMedian / bareMedian <= 2.0 ? "met" : "MISSED", mean(times.enter) / mean(times.bare));
+    // The aim is set for the default switches; the other figure is reported beside it.
+    const QString aim = !aimed                           ? QStringLiteral("no aim")
+                        : scanMedian / bareMedian <= 2.0 ? QStringLiteral("aim 2.0, met")
+                                                         : QStringLiteral("aim 2.0, MISSED");
+    std::printf("  ratio of the medians %5.2f (%s), of the means %5.2f\n", scanMedian / bareMedian,
+                qPrintable(aim), mean(times.enter) / mean(times.bare));
     std::printf("  median per scan %.2f ms against 50 ms; slowest %.2f ms; first 100 scans median %.3f ms, "
                 "last 100 %.3f ms\n",
                 scanMedian, *std::max_element(times.enter.begin(), times.enter.end()),
@@ -316,7 +320,7 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
     const viewbench::Reads before = viewbench::reads(connection);
     const ScanTimes times = scanSeries(connection, *form, series);
     const viewbench::Reads after = viewbench::reads(connection);
-    const bool ok = report(what, times);
+    const bool ok = report(what, times, !heldLastStores);
     if (!times.enter.empty()) {
         const double both = double(times.enter.size() + times.bare.size());
         std::printf("  records read per scan and bare read together: %.1f indexed, %.1f sequential\n",
