@@ -7,6 +7,8 @@
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "../../documents/DocumentsFixture.h"
 #include "core/sql/SqlExec.h"
+#include "sales/OutMemo/OutMemoChecksSql.h"
+#include "support/GoldenFiles.h"
 #include "support/ScriptedMessages.h"
 
 #include <gtest/gtest.h>
@@ -452,6 +454,19 @@ TEST(OutMemoCardPart, ChangesOfThePaymentMode) {
     for (const auto& c : cases)
         EXPECT_EQ(CardPart(c.mode, c.now) - CardPart(c.loadedMode, c.loaded), c.raised)
             << c.loadedMode.toStdString() << "->" << c.mode.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST(OutMemoChecksSql, OnSqlServerTheLookUpsAreTheSame) {
+    SqlServerTexts texts;
+    ExpectGoldenFiles("sales/outmemo-checks",
+                      {{"repair-order-state", BuildRepairOrderStateSql("2024'01")},
+                       {"client-type-count", BuildClientTypeCountSql("0'1")},
+                       {"client-type-of-client", BuildClientTypeOfClientSql("C'1", "0'1")},
+                       {"client-card", BuildClientCardSql("C'1", "K'1")}});
 }
 
 } // namespace

@@ -1,0 +1,1 @@
+select count(*) from cClientType where ClientType_ID='0''1' 

@@ -1,0 +1,1 @@
+select ClientType_ID,case when ClientType_ID='0''1' then 'Y' else 'N' end from aClient where Client_ID='C''1' and ComUnit_ID='U1' 

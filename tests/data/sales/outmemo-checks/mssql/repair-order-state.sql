@@ -1,0 +1,1 @@
+select CurState from bCarFix where Fix_No='2024''01' and ComUnit_ID='U1' 
