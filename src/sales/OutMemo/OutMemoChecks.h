@@ -147,7 +147,8 @@ struct CheckHooks {
 // the way (they stay cleaned also when a check refuses). The first refusal,
 // or a question answered No turned into its refusal, is returned; else pass.
 // A refusal that comes from a question has an empty message: the question
-// was the box.
+// was the box. A quick-add that fails has shown its error and throws
+// ui::Abort; what the quick-adds made stays.
 CheckResult CheckHeader(OutMemoSnapshot& s, const CheckHooks& hooks);
 
 // The questions at the end of the checks and the other payment modes.
