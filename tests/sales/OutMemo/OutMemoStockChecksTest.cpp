@@ -89,6 +89,200 @@ class OutMemoChecksTest : public testing::Test {
     QStringList asked;
 };
 
+// ---------------------------------------------------------------- line pass
+
+// A line of M1 with its price, lowest price and discounted price.
+CheckLine priced(const QString& quantity, const QString& price, const QString& lowest = {},
+                 const QString& unitPrice = {}) {
+    CheckLine result = line("M1", quantity);
+    result.iRetail_Price = price;
+    result.iLowest_Price = lowest;
+    result.iOut_UnitPrice = unitPrice;
+    return result;
+}
+CheckLine edited(CheckLine result, void (*edit)(CheckLine&)) {
+    edit(result);
+    return result;
+}
+
+struct LineCase {
+    const char* name;
+    QString outRidByOuted = "N", saleInvoiceNum = "N", mustHighInPrice = "N", cacuAgio = "N";
+    QStringList rightsHeld = {"P4"}; // restrictions held forbid
+    LineCheckBill bill;
+    QList<CheckLine> rows;
+    QList<Answer> answers;
+    QString outcome;
+    int questions = 0;
+};
+
+TEST_F(OutMemoChecksTest, TheLinePassRefusesTheLineAtFault) {
+    // Client C1 bought 3 of M1 and returned 1; line 1 of bill XS9 has 4
+    // invoiced, line 2 (a return) -2.
+    database.exec(
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,Client_ID2,PerOut_Num) "
+        "values('U1',1,'XS1',1,'M1','C1',3)");
+    database.exec(
+        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,Client_ID2,PerOut_Num) "
+        "values('U1',2,'XS2',1,'M1','C1',-1)");
+    database.exec("insert into aSaleInvoice(ComUnit_ID,Order_ID,RowNo,OutBase_No,InVoice_Num) "
+                  "values('U1',1,1,'XS9',4)");
+    database.exec("insert into aSaleInvoice(ComUnit_ID,Order_ID,RowNo,OutBase_No,InVoice_Num) "
+                  "values('U1',2,1,'XS9',-2)");
+    const LineCheckBill sale{
+        .clientId = "C1", .headerStoreId = "1", .lowestShown = true, .priceCaption = " 零售价 "};
+    LineCheckBill giveBack = sale;
+    giveBack.billType = "4";
+    LineCheckBill modified = sale;
+    modified.action = 'E';
+    modified.billNo = "XS9";
+    LineCheckBill modifiedReturn = modified;
+    modifiedReturn.billType = "4";
+    LineCheckBill perLine = sale;
+    perLine.storeShown = false;
+    perLine.storeCodeShown = true;
+    LineCheckBill concise = sale;
+    concise.concise = true;
+    const QString beyond = "数字越界，数字不能大于9999999999999 | ";
+    const LineCase cases[] = {
+        {.name = "the largest quantity",
+         .bill = sale,
+         .rows = {line("M1", "9999999999999")},
+         .outcome = "pass"},
+        {.name = "one more",
+         .bill = sale,
+         .rows = {line("M1", "10000000000000")},
+         .outcome = "refuse 1/8 Warning: " + beyond + "数量录入错误！"},
+        {.name = "a price that is no number",
+         .bill = sale,
+         .rows = {priced("1", "12a")},
+         .outcome = "refuse 1/11 Warning: 价格录入错误！"},
+        {.name = "a discounted price beyond the limit",
+         .bill = sale,
+         .rows = {priced("1", "12", {}, "-10000000000000")},
+         .outcome = "refuse 1/14 Warning: " + beyond + "单价录入错误！"},
+        {.name = "a discount of 0",
+         .bill = sale,
+         .rows = {edited(line("M1", "1"), [](CheckLine& l) { l.iOut_Agio = "0"; })},
+         .outcome = "refuse 1/12 Warning: 折扣值必须>0！示例：0.88表示打八八折。"},
+        {.name = "a return of a positive quantity",
+         .bill = giveBack,
+         .rows = {line("M1", "1")},
+         .outcome = "refuse 1/8 Info: 退货时数量只能录入负数或0！"},
+        {.name = "a return beyond what was sold",
+         .outRidByOuted = "Y",
+         .bill = giveBack,
+         .rows = {line("M1", "-3")},
+         .outcome = "refuse 1/8 Warning: 退货总数不能大于该客户的出货总数！"},
+        {.name = "a return of what is left",
+         .outRidByOuted = "Y",
+         .bill = giveBack,
+         .rows = {line("M1", "-2")},
+         .outcome = "pass"},
+        {.name = "a return beyond sales, returns not limited",
+         .bill = giveBack,
+         .rows = {line("M1", "-9")},
+         .outcome = "pass"},
+        {.name = "below the invoiced quantity",
+         .saleInvoiceNum = "Y",
+         .bill = modified,
+         .rows = {saved("M1", "3", "5", "1")},
+         .outcome = "refuse 1/8 Info: 出库数量不能小于已开票数量4！"},
+        {.name = "at the invoiced quantity",
+         .saleInvoiceNum = "Y",
+         .bill = modified,
+         .rows = {saved("M1", "4", "5", "1")},
+         .outcome = "pass"},
+        {.name = "a return below the invoiced return",
+         .saleInvoiceNum = "Y",
+         .bill = modifiedReturn,
+         .rows = {saved("M1", "-1", "-2", "2")},
+         .outcome = "refuse 1/8 Info: 退货数量绝对值不能小于已退票数量绝对值2！"},
+        {.name = "below the purchase price",
+         .mustHighInPrice = "Y",
+         .bill = sale,
+         .rows = {priced("1", "7", {}, "7")},
+         .outcome = "refuse 1/11 Info: 折后单价必须大于进货价(8)才能出库"},
+        {.name = "below the purchase price, discounts worked out",
+         .mustHighInPrice = "Y",
+         .cacuAgio = "Y",
+         .bill = sale,
+         .rows = {priced("1", "9", {}, "7")},
+         .outcome = "refuse 1/14 Info: 折后单价必须大于进货价(8)才能出库"},
+        {.name = "below the lowest price, forbidden",
+         .rightsHeld = {"WN"},
+         .bill = sale,
+         .rows = {priced("1", "8", "9")},
+         .outcome = "refuse 1/11 Info: 权限不够，禁止低于最低售价销售，请与超级管理员联系"},
+        {.name = "below the lowest price, yes to all asks once",
+         .bill = sale,
+         .rows = {priced("1", "8", "9"), priced("1", "7", "9"), priced("1", "6", "9")},
+         .answers = {Answer::YesToAll},
+         .outcome = "pass",
+         .questions = 1},
+        {.name = "below the lowest price, yes then no",
+         .bill = sale,
+         .rows = {priced("1", "8", "9"), priced("1", "7", "9")},
+         .answers = {Answer::Yes, Answer::No},
+         .outcome = "refuse 2/11 Info: ",
+         .questions = 2},
+        {.name = "below the lowest price of a service",
+         .bill = sale,
+         .rows = {edited(priced("1", "8", "9"), [](CheckLine& l) { l.iID = "FW01"; })},
+         .outcome = "pass"},
+        {.name = "a line without a store",
+         .bill = perLine,
+         .rows = {line("M1", "1")},
+         .outcome = "refuse 1/23 Warning: 仓库不能为空！"},
+        {.name = "a line in an unknown store",
+         .bill = perLine,
+         .rows = {edited(line("M1", "1"),
+                         [](CheckLine& l) {
+                             l.iStorePos_ID = "7";
+                             l.iStorePos_Name = "七号库";
+                         })},
+         .outcome = "refuse 1/23 Warning: 仓库错误，请重新选择！"},
+        {.name = "a name typed too long",
+         .bill = concise,
+         .rows = {edited(line("M1", "1"), [](CheckLine& l) { l.iName = QString(121, QChar(u'药')); })},
+         .outcome = "refuse 1/3 Warning: 商品名称超长，最长120位！"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara.OutRidByOuted = c.outRidByOuted;
+        TSysPara.SaleInvoiceNum = c.saleInvoiceNum;
+        TSysPara.MustHighInPrice = c.mustHighInPrice;
+        TSysPara.CacuAgio = c.cacuAgio;
+        const QStringList held = c.rightsHeld;
+        bindings().rightCheck = [held](const QString& code) { return held.contains(code); };
+        asked.clear();
+        QList<CheckLine> rows = c.rows;
+        EXPECT_EQ(outcomeOf(CheckLines(rows, c.bill, scripted(c.answers))).toStdString(),
+                  c.outcome.toStdString());
+        EXPECT_EQ(asked.size(), c.questions) << asked.join('\n').toStdString();
+    }
+    asked.clear();
+    QList<CheckLine> rows = {priced("1", "8", "9")};
+    CheckLines(rows, sale, scripted({Answer::Yes}));
+    EXPECT_EQ(asked, QStringList{"甲零售价小于最低售价（9），保存吗？"});
+}
+
+// The cells the pass fills and cleans, kept whatever follows.
+TEST_F(OutMemoChecksTest, TheLinePassFillsAndCleansTheCells) {
+    QList<CheckLine> rows = {priced("1,234", "12.50"), line("M1", "")};
+    rows[1].iName.clear();
+    rows[1].iStorePos_ID = "2";
+    const LineCheckBill bill{.headerTax = "13", .headerStoreId = "1"};
+    EXPECT_TRUE(CheckLines(rows, bill, scripted({})).passed());
+    const auto cells = [](const CheckLine& l) {
+        return QStringList{l.iNum,     l.iRetail_Price, l.iOut_UnitPrice,
+                           l.iOut_Tax, l.iCreate_Date,  l.iStorePos_ID}
+            .join('/');
+    };
+    EXPECT_EQ(cells(rows[0]), "1234/12.50/0/13/1900-01-01/1");
+    EXPECT_EQ(cells(rows[1]), "/////2");
+}
+
 // ---------------------------------------------------------------- stock pass
 
 struct StockCase {
