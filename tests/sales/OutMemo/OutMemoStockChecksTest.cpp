@@ -66,6 +66,8 @@ class OutMemoChecksTest : public testing::Test {
         lot(3, "M1", "B1", 4, 0);
         // A goods whose code is a number, as the catalogue numbers them: stock 2.
         lot(4, "1001", "", 7, 5);
+        // M2 has gone below 0: -2.
+        lot(5, "M2", "", 1, 3);
     }
     ~OutMemoChecksTest() override { TSysPara = TSysParaRecord{}; }
 
@@ -141,6 +143,8 @@ TEST_F(OutMemoChecksTest, TheLinePassRefusesTheLineAtFault) {
     LineCheckBill perLine = sale;
     perLine.storeShown = false;
     perLine.storeCodeShown = true;
+    LineCheckBill outBatch = sale;
+    outBatch.outBatchShown = true;
     LineCheckBill concise = sale;
     concise.concise = true;
     const QString beyond = "数字越界，数字不能大于9999999999999 | ";
@@ -242,6 +246,10 @@ TEST_F(OutMemoChecksTest, TheLinePassRefusesTheLineAtFault) {
                              l.iStorePos_Name = "七号库";
                          })},
          .outcome = "refuse 1/23 Warning: 仓库错误，请重新选择！"},
+        {.name = "an outbound batch too long",
+         .bill = outBatch,
+         .rows = {edited(line("M1", "1"), [](CheckLine& l) { l.iOBat_No = "1234567890123456"; })},
+         .outcome = "refuse 1/24 Warning: 批号超长，最长15位！"},
         {.name = "a name typed too long",
          .bill = concise,
          .rows = {edited(line("M1", "1"), [](CheckLine& l) { l.iName = QString(121, QChar(u'药')); })},
@@ -372,6 +380,10 @@ TEST_F(OutMemoChecksTest, TheStockPassWeighsQuantitiesAgainstStock) {
          .bill = {.action = 'E'},
          .rows = {saved("1001", "8", "5", "1")},
          .outcome = "refuse 1/8 Info: 第1行，甲 10片 库存不足，不能出库！"},
+        {.name = "a modification over a negative stock",
+         .bill = {.action = 'E'},
+         .rows = {saved("M2", "5", "1", "1")},
+         .outcome = "pass"},
         {.name = "stock merged on the goods' last line",
          .bill = {.action = 'E'},
          .rows = {saved("1001", "8", "5", "1"), saved("1001", "1", "1", "2")},
