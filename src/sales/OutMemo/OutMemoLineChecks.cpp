@@ -5,6 +5,7 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/NumberText.h"
+#include "platform/grid/StringGrid.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "sales/OutMemo/OutMemoStockChecksSql.h"
 
@@ -135,7 +136,63 @@ std::optional<Refusal> storeAndLengthRefusal(CheckLine& line, const LineCheckBil
     return std::nullopt;
 }
 
+// Each field of a line and the column it is read from.
+struct LineField {
+    Col column;
+    QString CheckLine::*field;
+};
+constexpr LineField lineFields[] = {
+    {iID, &CheckLine::iID},
+    {iName, &CheckLine::iName},
+    {iPattern, &CheckLine::iPattern},
+    {iUnit, &CheckLine::iUnit},
+    {iSaveNum, &CheckLine::iSaveNum},
+    {iNum, &CheckLine::iNum},
+    {iLowest_Price, &CheckLine::iLowest_Price},
+    {iRefPrice, &CheckLine::iRefPrice},
+    {iRetail_Price, &CheckLine::iRetail_Price},
+    {iOut_Agio, &CheckLine::iOut_Agio},
+    {iOut_Tax, &CheckLine::iOut_Tax},
+    {iOut_UnitPrice, &CheckLine::iOut_UnitPrice},
+    {iAmt, &CheckLine::iAmt},
+    {iScore_Amt, &CheckLine::iScore_Amt},
+    {iFitPrice, &CheckLine::iFitPrice},
+    {iCreate_Addr, &CheckLine::iCreate_Addr},
+    {iBatch_No, &CheckLine::iBatch_No},
+    {iCreate_Date, &CheckLine::iCreate_Date},
+    {iHold_Num, &CheckLine::iHold_Num},
+    {iStorePos_Name, &CheckLine::iStorePos_Name},
+    {iOBat_No, &CheckLine::iOBat_No},
+    {iRow_Remark, &CheckLine::iRow_Remark},
+    {iStorePos_ID, &CheckLine::iStorePos_ID},
+    {iPrior_SalePrice, &CheckLine::iPrior_SalePrice},
+    {iCost_Price, &CheckLine::iCost_Price},
+    {iSaleProfit, &CheckLine::iSaleProfit},
+    {iProtect_Month, &CheckLine::iProtect_Month},
+    {iOutInWare_No, &CheckLine::iOutInWare_No},
+    {iOutList_No, &CheckLine::iOutList_No},
+    {iPreNum, &CheckLine::iPreNum},
+    {iOrder_ID, &CheckLine::iOrder_ID},
+};
+
 } // namespace
+
+QList<CheckLine> LinesOfGrid(const grid::StringGrid& grid) {
+    QList<CheckLine> lines;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        CheckLine& line = lines.emplace_back();
+        for (const LineField& f : lineFields)
+            line.*f.field = grid.cell(f.column, row);
+    }
+    return lines;
+}
+
+void WriteLinesToGrid(grid::StringGrid& grid, const QList<CheckLine>& lines) {
+    for (int index = 0; index < lines.size() && index + 1 < grid.rowCount(); ++index)
+        for (const LineField& f : lineFields)
+            if (grid.cell(f.column, index + 1) != lines[index].*f.field)
+                grid.setCell(f.column, index + 1, lines[index].*f.field);
+}
 
 bool IsServiceCode(const QString& code) {
     return code.trimmed().toUpper().startsWith(QStringLiteral("FW"));

@@ -9,6 +9,10 @@
 #include <functional>
 #include <optional>
 
+namespace grid {
+class StringGrid;
+}
+
 // The checks over the lines of an outbound bill before its save, as rules
 // over plain values: the form copies its grid into CheckLine rows, runs the
 // passes, writes the rows back (the passes fill defaults, clean numbers and
@@ -25,6 +29,11 @@ struct CheckLine {
         iHold_Num, iStorePos_Name, iOBat_No, iRow_Remark, iStorePos_ID, iPrior_SalePrice, iCost_Price,
         iSaleProfit, iProtect_Month, iOutInWare_No, iOutList_No, iPreNum, iOrder_ID;
 };
+
+// The data rows of the line grid (rows 1 to the last) as lines, and the
+// lines written back into the cells they came from.
+QList<CheckLine> LinesOfGrid(const grid::StringGrid& grid);
+void WriteLinesToGrid(grid::StringGrid& grid, const QList<CheckLine>& lines);
 
 // A box the checks show before they go on. Notice: a warning with OK only.
 // YesNo: the warning question "警告", No the default. Three: "警告" with

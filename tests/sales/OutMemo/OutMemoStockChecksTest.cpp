@@ -5,6 +5,7 @@
 #include "sales/OutMemo/OutMemoStockChecks.h"
 #include "../../documents/DocumentsFixture.h"
 #include "core/ports/Bindings.h"
+#include "platform/grid/StringGrid.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,25 @@ TEST_F(OutMemoChecksTest, TheLinePassFillsAndCleansTheCells) {
     };
     EXPECT_EQ(cells(rows[0]), "1234/12.50/0/13/1900-01-01/1");
     EXPECT_EQ(cells(rows[1]), "/////2");
+}
+
+// The form hands its grid over and takes the lines back: every column a
+// field names, each row to its own row.
+TEST(OutMemoCheckLines, TheGridsCellsGoAndComeBack) {
+    grid::StringGrid grid;
+    grid.setColCount(ColCount);
+    grid.setRowCount(3);
+    for (int col = iID; col < ColCount; ++col)
+        grid.setCell(col, 2, QString::number(col));
+    QList<CheckLine> lines = LinesOfGrid(grid);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(
+        QStringList({lines[1].iID, lines[1].iSaveNum, lines[1].iStorePos_ID, lines[1].iOrder_ID}).join('/'),
+        "2/7/26/35");
+    lines[0].iHold_Num = "3";
+    lines[1].iNum = "5";
+    WriteLinesToGrid(grid, lines);
+    EXPECT_EQ(grid.cell(iHold_Num, 1) + "/" + grid.cell(iNum, 2) + "/" + grid.cell(iColor, 2), "3/5/6");
 }
 
 // ---------------------------------------------------------------- stock pass
