@@ -31,7 +31,7 @@ Range rangeOf(const QString& text) {
     return std::abs(value) > numberLimit ? Range::Beyond : Range::Fine;
 }
 
-CheckResult refuse(const QString& message, ui::BoxKind box, int row, int column) {
+LinePassResult refuse(const QString& message, ui::BoxKind box, int row, int column) {
     return {Refusal{message, box, row, column}, {}};
 }
 
@@ -198,7 +198,7 @@ bool IsServiceCode(const QString& code) {
     return code.trimmed().toUpper().startsWith(QStringLiteral("FW"));
 }
 
-CheckResult CheckLines(QList<CheckLine>& rows, const LineCheckBill& bill, const Asker& ask) {
+LinePassResult CheckLines(QList<CheckLine>& rows, const LineCheckBill& bill, const Asker& ask) {
     const bool stockMoves = bill.outState != 'K' && bill.outState != 'B';
     bool lowestAllowed = false;
     for (int index = 0; index < rows.size(); ++index) {

@@ -65,7 +65,7 @@ struct BatchPick {
     int row = 0;
 };
 
-struct CheckResult {
+struct LinePassResult {
     std::optional<Refusal> refusal;
     std::optional<BatchPick> batchPick;
     bool passed() const { return !refusal && !batchPick; }
@@ -77,20 +77,20 @@ struct LineCheckBill {
     QString billType = "1"; // 1 sale, 2 transfer, 3 loss, 4 return, 5 distribution
     QChar outState = 'N';   // N sale, Y return, D distribution, K transfer, B loss
     bool concise = false;   // the concise interface
-    QString billNo;         // the saved bill's number (modify)
-    QString clientId;
-    QString headerTax; // the header tax rate
-    QString headerStoreId, headerStoreName;
+    QString billNo = {};    // the saved bill's number (modify)
+    QString clientId = {};
+    QString headerTax = {}; // the header tax rate
+    QString headerStoreId = {}, headerStoreName = {};
     bool storeShown = true; // the header store edit (hidden: stores per line)
     bool storeCodeShown = false, outBatchShown = false, remarkShown = false, lowestShown = false;
-    QString priceCaption; // the price column's caption
+    QString priceCaption = {}; // the price column's caption
 };
 
 // The first line pass, in line order; rows whose name is blank are skipped.
 // Cells it fills or cleans stay changed whatever the result. Reads the
 // parameters in TSysPara, the rights WN and P4, and the database for the
 // sales of the client, the invoiced quantities, the stores and cost prices.
-CheckResult CheckLines(QList<CheckLine>& rows, const LineCheckBill& bill, const Asker& ask);
+LinePassResult CheckLines(QList<CheckLine>& rows, const LineCheckBill& bill, const Asker& ask);
 
 // True for a goods code of a service item, which carries no stock.
 bool IsServiceCode(const QString& code);

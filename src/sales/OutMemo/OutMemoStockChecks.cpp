@@ -59,12 +59,12 @@ class StockPass {
     StockPass(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups, const Asker& ask)
         : rows_(rows), bill_(bill), lookups_(lookups), ask_(ask) {}
 
-    CheckResult run() {
+    LinePassResult run() {
         for (int index = 0; index < rows_.size(); ++index) {
             if (!stockChecked(rows_[index]))
                 continue;
             refreshStock(index);
-            CheckResult result = shortage(index);
+            LinePassResult result = shortage(index);
             if (result.passed())
                 result = duplicates(index);
             if (result.passed() && TSysPara.ViewHold == "Y")
@@ -76,7 +76,7 @@ class StockPass {
     }
 
   private:
-    static CheckResult refuse(const QString& message, ui::BoxKind box, int index, int column = iNum) {
+    static LinePassResult refuse(const QString& message, ui::BoxKind box, int index, int column = iNum) {
         return {Refusal{message, box, index + 1, column}, {}};
     }
 
@@ -116,14 +116,14 @@ class StockPass {
     }
 
     // The Yes of a short batch: the user picks another batch for the rest.
-    CheckResult pickOtherBatch(const CheckLine& line, int index, const QString& question) {
+    LinePassResult pickOtherBatch(const CheckLine& line, int index, const QString& question) {
         if (ask_({Question::YesNo, question}) != Answer::Yes)
             return refuse({}, ui::BoxKind::WarningYesNo, index);
         return {{}, BatchPick{BuildOtherBatchWhere(line.iID, line.iBatch_No), index + 2}};
     }
 
     // A three-button question whose Yes-to-all silences it for the run.
-    CheckResult askOnce(bool& allowed, int index, const QString& question) {
+    LinePassResult askOnce(bool& allowed, int index, const QString& question) {
         if (TSysPara.HideOutStockWarn == "Y" || allowed)
             return {};
         const Answer answer = ask_({Question::Three, question});
@@ -133,7 +133,7 @@ class StockPass {
         return {};
     }
 
-    CheckResult shortage(int index) {
+    LinePassResult shortage(int index) {
         CheckLine& line = rows_[index];
         const double stock = num(line.iSaveNum);
         if (num(line.iNum) <= stock)
@@ -165,7 +165,7 @@ class StockPass {
 
     // A saved first-in-first-out bill keeps the stock of a goods on its last
     // line: raising an earlier line is sent there.
-    CheckResult mergedShortage(int index, const QString& cannot) {
+    LinePassResult mergedShortage(int index, const QString& cannot) {
         CheckLine& line = rows_[index];
         const QString code = line.iID.trimmed();
         for (int other = rows_.size() - 1; other > index; --other) {
@@ -180,7 +180,7 @@ class StockPass {
         return refuse(cannot, ui::BoxKind::Info, index);
     }
 
-    CheckResult auditShortage(int index) {
+    LinePassResult auditShortage(int index) {
         const CheckLine& line = rows_[index];
         ask_({Question::Notice, rowText(index) + batchText(line) + " 库存不足，不能审核通过！"});
         const double batch = num(lookups_.batchStock(line.iID.trimmed(), line.iStorePos_ID, line.iBatch_No));
@@ -192,7 +192,7 @@ class StockPass {
         return {};
     }
 
-    CheckResult duplicateRefusal(int index, int other, const QString& note, bool withBatch) {
+    LinePassResult duplicateRefusal(int index, int other, const QString& note, bool withBatch) {
         const CheckLine& line = rows_[index];
         const QString message = "第" + QString::number(index + 1) + "行和" + QString::number(other + 1) +
                                 "行的" + TSysPara.GoodsWord + "重复，\r\n均为" + line.iName.trimmed() +
@@ -201,7 +201,7 @@ class StockPass {
         return duplicateFocus(message, ui::BoxKind::Info, index, other);
     }
 
-    CheckResult duplicateFocus(const QString& message, ui::BoxKind box, int index, int other) const {
+    LinePassResult duplicateFocus(const QString& message, ui::BoxKind box, int index, int other) const {
         const int row = bill_.action == 'A' ? other : index;
         return refuse(message, box, row, bill_.concise ? iName : iID);
     }
@@ -225,7 +225,7 @@ class StockPass {
         return total;
     }
 
-    CheckResult duplicates(int index) {
+    LinePassResult duplicates(int index) {
         const CheckLine& line = rows_[index];
         if (line.iName.trimmed().isEmpty())
             return {};
@@ -252,14 +252,14 @@ class StockPass {
                 return duplicateRefusal(index, other,
                                         QStringLiteral("注：有审核管理、预留管理时不能重复，否则产生负库存"),
                                         byBatch());
-            CheckResult result = byBatch() ? batchTwins(index, other) : storeTwins(index, other);
+            LinePassResult result = byBatch() ? batchTwins(index, other) : storeTwins(index, other);
             if (!result.passed())
                 return result;
         }
         return {};
     }
 
-    CheckResult storeTwins(int index, int other) {
+    LinePassResult storeTwins(int index, int other) {
         if (permitOut())
             return {};
         const CheckLine& line = rows_[index];
@@ -283,7 +283,7 @@ class StockPass {
         return {};
     }
 
-    CheckResult batchTwins(int index, int other) {
+    LinePassResult batchTwins(int index, int other) {
         const CheckLine& line = rows_[index];
         if (index > other || line.iSaveNum != rows_[other].iSaveNum)
             return {};
@@ -296,7 +296,7 @@ class StockPass {
                               ui::BoxKind::Warning, index, other);
     }
 
-    CheckResult reservation(int index) {
+    LinePassResult reservation(int index) {
         CheckLine& line = rows_[index];
         line.iHold_Num =
             lookups_.held(line.iID.trimmed(), line.iStorePos_ID, bill_.paperNo, bill_.paperCaption);
@@ -331,7 +331,7 @@ class StockPass {
 
 } // namespace
 
-CheckResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
+LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
                        const Asker& ask) {
     return StockPass(rows, bill, lookups, ask).run();
 }

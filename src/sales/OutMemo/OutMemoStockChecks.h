@@ -32,13 +32,13 @@ struct StockCheckBill {
     bool auditPassed = false; // the audit state "通过"
     // The quotation, contract or reservation the bill was taken from, and
     // its label's caption: a bill from a reservation does not count its own.
-    QString paperNo, paperCaption;
+    QString paperNo = {}, paperCaption = {};
 };
 
 // The stock pass, in line order, ending at its first refusal or batch pick.
 // Refreshed stock and held cells, and a quantity put back, stay changed.
-CheckResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
-                       const Asker& ask);
+LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
+                          const Asker& ask);
 
 // What a save takes from one (goods, store, batch); the batch is empty
 // unless stock goes out by batch.

@@ -17,13 +17,15 @@ using namespace outmemo;
 // A line of goods "甲 10片" in store 1. Its stock cell as the grid filled
 // it: the pass refreshes the first line of a goods only.
 CheckLine line(const QString& code, const QString& quantity, const QString& batch = {}) {
-    return {.iID = code,
-            .iName = "甲",
-            .iPattern = "10片",
-            .iSaveNum = "1",
-            .iNum = quantity,
-            .iBatch_No = batch,
-            .iStorePos_ID = "1"};
+    CheckLine made;
+    made.iID = code;
+    made.iName = "甲";
+    made.iPattern = "10片";
+    made.iSaveNum = "1";
+    made.iNum = quantity;
+    made.iBatch_No = batch;
+    made.iStorePos_ID = "1";
+    return made;
 }
 CheckLine saved(const QString& code, const QString& quantity, const QString& before, const QString& orderId,
                 const QString& batch = {}) {
@@ -39,7 +41,7 @@ CheckLine stocked(CheckLine result, const QString& stockCell) {
 
 // The outcome as one text: "pass", "refuse row/column box: message" or
 // "pick row: condition".
-QString outcomeOf(const CheckResult& result) {
+QString outcomeOf(const LinePassResult& result) {
     if (result.batchPick)
         return "pick " + QString::number(result.batchPick->row) + ":" + result.batchPick->where;
     if (!result.refusal)
@@ -112,9 +114,9 @@ struct LineCase {
     const char* name;
     QString outRidByOuted = "N", saleInvoiceNum = "N", mustHighInPrice = "N", cacuAgio = "N";
     QStringList rightsHeld = {"P4"}; // restrictions held forbid
-    LineCheckBill bill;
+    LineCheckBill bill = {};
     QList<CheckLine> rows;
-    QList<Answer> answers;
+    QList<Answer> answers = {};
     QString outcome;
     int questions = 0;
 };
@@ -316,9 +318,9 @@ TEST(OutMemoCheckLines, TheGridsCellsGoAndComeBack) {
 struct StockCase {
     const char* name;
     QString outArith = "F", permitOut = "N", hide = "N", viewHold = "N", needAudit = "N";
-    StockCheckBill bill;
+    StockCheckBill bill = {};
     QList<CheckLine> rows;
-    QList<Answer> answers;
+    QList<Answer> answers = {};
     QString outcome;
     int questions = 0;
 };
