@@ -332,7 +332,7 @@ class StockPass {
 } // namespace
 
 LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
-                       const Asker& ask) {
+                          const Asker& ask) {
     return StockPass(rows, bill, lookups, ask).run();
 }
 
