@@ -424,6 +424,7 @@ void TOutMemo_F::bindHandlers() {
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
     bindHeaderHandlers();
     bindTotalsHandlers();
+    bindClientHandlers();
     bindPickerHandlers();
 }
 

@@ -239,10 +239,11 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     Q_INVOKABLE void SetTransferFace() override;
     Q_INVOKABLE void SetMateBadFace() override;
     void CacuOutSum(bool flag) override;
-    // The client's debts, history and rebate come with the clients.
+    // The client's debts, history and rebate (OutMemoClient.cpp); the debt
+    // panel is still to come.
     void ShowClientOweBills() override {}
-    void ShowClientHistorySums() override {}
-    void ShowPrizeShouldAmt() override {}
+    void ShowClientHistorySums() override;
+    void ShowPrizeShouldAmt() override;
 
     void btnCancelClick();
     // A preview: the save numbers the bill again inside its batch.
@@ -380,6 +381,28 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // A parameter counts as set when it is exactly "Y".
     static bool paraOn(const QString& value);
     static QString unitId();
+
+    // ---- clients, cards and points (OutMemoClient.cpp)
+    // The line's points: its value by the points rate, or by its goods' own
+    // rates when each goods has them.
+    void SetRowScore(int row);
+    // Grid menu "积分×系数": the line's points at a typed coefficient.
+    void NScoreMulClick();
+    // The client a typed member card names, then the card's info.
+    void eLeaguer_CardChange();
+    // Set while the client pick writes the card: its lookup then stays off.
+    bool FCardFromPick = false;
+    // The card's latest discount, payment by card and the holder's line.
+    void ShowCardInfo();
+    // "本次结余分" and "累计结余分" from the seven points fields.
+    void CacuScoreBalance();
+    // "上期结余": the client's points balance over the saved bills.
+    void ReadBeginBalance();
+    void btnScoreQryClick();
+    void btnScoreClearClick();
+    // The paper number by client, when numbered so.
+    void NextClientInvoiceNo();
+    void bindClientHandlers();
 
   private:
     // ---- the goods of a line (OutMemoGoods.cpp)

@@ -1,8 +1,25 @@
 #include "sales/OutMemo/OutMemoClient.h"
 
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/ports/Messages.h"
+#include "core/records/DBVarState.h"
+#include "core/records/SysPara.h"
+#include "core/services/ClientServices.h"
+#include "core/services/LaterServices.h"
+#include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/HandlerGuard.h"
+#include "sales/OutMemo/OutMemo.h"
+#include "sales/OutMemo/OutMemoClientSql.h"
+#include "sales/OutMemo/OutMemoGrid.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cmath>
 
 namespace outmemo {
@@ -80,3 +97,182 @@ QString ClientInvoiceNo(const QDate& outDate, const QString& sequence) {
 }
 
 } // namespace outmemo
+
+// ---- the form's side
+
+using namespace outmemo;
+
+namespace {
+
+QList<QStringList> readRows(const QString& sql) {
+    QList<QStringList> rows;
+    db::Dataset query;
+    if (!TMVars::OpenQuery(query, sql))
+        return rows;
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList row;
+        for (int i = 0; i < query.fieldCount(); ++i)
+            row << query.text(i).trimmed();
+        rows << row;
+    }
+    return rows;
+}
+
+double number(const TSMEdit* edit) {
+    return TMVars::TextToFloat(edit->text().remove(','));
+}
+
+} // namespace
+
+void TOutMemo_F::SetRowScore(int row) {
+    const auto value = [&](Col col) { return TMVars::TextToFloat(StringGrid1->cell(col, row)); };
+    ScoreRule rule{
+        TMVars::TextToFloat(TSysPara.ScoreRate.isEmpty() ? QStringLiteral("1") : TSysPara.ScoreRate)};
+    if (isOn(TSysPara.EverySRate)) {
+        const QStringList rates = TMVars::QueryRow(BuildGoodsScoreSql(StringGrid1->cell(iID, row)));
+        rule.goodsRate = TMVars::TextToFloat(rates.value(0));
+        rule.goodsFix = TMVars::TextToFloat(rates.value(1));
+    }
+    StringGrid1->setCell(
+        iScore_Amt, row,
+        TMVars::FormatAmount(LinePoints(value(iRetail_Price), value(iNum), value(iOut_Agio), rule)));
+}
+
+void TOutMemo_F::NScoreMulClick() {
+    const int row = StringGrid1->row();
+    const QString prompt = QStringLiteral("请输入积分系数(如：1.5)");
+    double coefficient = 0;
+    for (;;) {
+        QString typed;
+        if (TMVars::InputValue(prompt, typed, 0, 'D') != 1)
+            return;
+        if (typed.trimmed().isEmpty()) {
+            TMVars::ShowInfo(prompt + "！");
+            continue;
+        }
+        bool ok = false;
+        coefficient = typed.trimmed().toDouble(&ok);
+        if (!ok) {
+            TMVars::ShowError(QStringLiteral("输入错误，请输入正确的数字！"));
+            continue;
+        }
+        // Beyond the limit the check shows its own error.
+        if (TMVars::NumberWithinLimit(typed))
+            break;
+    }
+    const auto value = [&](Col col) { return TMVars::TextToFloat(StringGrid1->cell(col, row)); };
+    StringGrid1->setCell(
+        iScore_Amt, row,
+        TMVars::FormatAmount(coefficient * value(iNum) * value(iRetail_Price) * value(iOut_Agio)));
+    CacuOutSum(true);
+}
+
+void TOutMemo_F::eLeaguer_CardChange() {
+    if (FCardFromPick || isOn(TSysPara.PF6))
+        return;
+    const QString card = eLeaguer_Card->text().trimmed();
+    if (card.isEmpty())
+        return;
+    const CardLookup found = LookUpCard(readRows(BuildCardClientsSql(card)));
+    if (!found.refusal.isEmpty()) {
+        // The client and the payment mode stay as they were.
+        TMVars::ShowWarning(found.refusal);
+        return;
+    }
+    eClientType_ID->setText(found.holder.typeId);
+    eClientType_Name->setText(found.holder.typeName);
+    eClient_ID2->setText(found.holder.clientId);
+    eClient_Name->setText(found.holder.clientName);
+    if (isOn(TSysPara.ViewSeller) && !isOn(TSysPara.SellerFromStuff))
+        eCo_Seller->setText(found.holder.seller);
+    if (!found.holder.clientId.isEmpty())
+        NextClientInvoiceNo();
+    ShowCardInfo();
+}
+
+void TOutMemo_F::ShowCardInfo() {
+    lRetireHint->clear();
+    const QString card = eLeaguer_Card->text().trimmed();
+    if (card.isEmpty())
+        return;
+    const QString agio = TMVars::QueryScalarText(BuildCardAgioSql(card));
+    if (agio.isEmpty())
+        return;
+    eTotalOut_Agio->setText(TMVars::FormatQuantityKeepZero(agio));
+    eAmtMode_ID->setText(QStringLiteral("-1"));
+    const QStringList holder = TMVars::QueryRow(BuildCardHolderSql(eClient_ID2->text().trimmed()));
+    lRetireHint->setText(
+        CardInfoLine(holder.value(1), QDate::fromString(holder.value(2).left(10), Qt::ISODate),
+                     QDate::currentDate(), holder.value(0), holder.value(3), holder.value(4)));
+    QFont bold = lRetireHint->font();
+    bold.setBold(true);
+    lRetireHint->setFont(bold);
+    lRetireHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lSelID->clear();
+}
+
+void TOutMemo_F::CacuScoreBalance() {
+    const PointsBalance balance =
+        BalancePoints({number(eBeginBalance), number(eIndividual_Integral), number(eProduct_AddCent),
+                       number(eEnlist_AddCent), number(eHalve_Enjoyment), number(eOther_AddCent),
+                       number(eIntegral_Consume)});
+    eBalance_Integral->setText(TMVars::FormatAmountThousands(balance.bill));
+    eEndBalance->setText(TMVars::FormatAmountThousands(balance.total));
+}
+
+void TOutMemo_F::ReadBeginBalance() {
+    eBeginBalance->setText(TMVars::FormatAmount(
+        TMVars::QueryScalarText(BuildClientPointsBalanceSql(eClient_ID2->text().trimmed()))));
+    CacuScoreBalance();
+}
+
+void TOutMemo_F::btnScoreQryClick() {
+    TDBVar::ShowClientPointsQuery(eClient_ID2->text().trimmed());
+    ReadBeginBalance();
+}
+
+void TOutMemo_F::btnScoreClearClick() {
+    if (TDBVar::ClearClientPoints(eClient_ID2->text().trimmed()))
+        ReadBeginBalance();
+}
+
+void TOutMemo_F::ShowClientHistorySums() {
+    if (lClient_ID2->isHidden())
+        return;
+    const QString client = eClient_ID2->text().trimmed();
+    if (!eClientPriceSum->isHidden())
+        eClientPriceSum->setText(TMVars::FormatAmount(
+            -TMVars::TextToFloat(TMVars::QueryScalarText(BuildClientRebateSumSql(client)))));
+    if (!eBuyAmtSum->isHidden())
+        eBuyAmtSum->setText(TMVars::FormatAmount(TMVars::QueryScalarText(BuildClientBuySumSql(client))));
+}
+
+void TOutMemo_F::ShowPrizeShouldAmt() {
+    if (lClient_Prize->isHidden())
+        return;
+    const bool rebate = TMVars::TextToFloat(eClient_Prize->text()) != 0;
+    lOPreShould_Amt->setVisible(rebate);
+    eOPreShould_Amt->setVisible(rebate);
+    lOShould_Amt->setText(rebate ? QStringLiteral("返利后应收") : QStringLiteral("应收金额"));
+}
+
+void TOutMemo_F::NextClientInvoiceNo() {
+    if (!isOn(TSysPara.OutInvoice) || eInvoice_No->isHidden())
+        return;
+    const QDate date = eOut_Date->date();
+    const QString sequence = TMVars::QueryScalarText(
+        BuildNextClientInvoiceNoSql(eClient_ID2->text().trimmed(), date.toString(QStringLiteral("yyyy-MM"))));
+    eInvoice_No->setText(ClientInvoiceNo(date, sequence));
+}
+
+void TOutMemo_F::bindClientHandlers() {
+    connect(eLeaguer_Card, &QLineEdit::textChanged, this,
+            [this] { ui::guarded([this] { eLeaguer_CardChange(); }); });
+    for (TSMEdit* points : {eIndividual_Integral, eProduct_AddCent, eEnlist_AddCent, eHalve_Enjoyment,
+                            eOther_AddCent, eIntegral_Consume})
+        connect(points, &QLineEdit::textChanged, this,
+                [this] { ui::guarded([this] { CacuScoreBalance(); }); });
+    connect(eClient_Prize, &QLineEdit::editingFinished, this,
+            [this] { ui::guarded([this] { ShowPrizeShouldAmt(); }); });
+    onCommand("NScoreMul", &TOutMemo_F::NScoreMulClick);
+}

@@ -84,3 +84,125 @@ TEST(OutMemoClientRules, ALineTakesTheClientsLastPriceOnlyWhenAsked) {
 }
 
 } // namespace
+
+// ---- on the form
+
+#include "OutMemoGoodsFixture.h"
+
+#include "support/ScriptedMessages.h"
+
+#include <QLabel>
+
+namespace {
+
+using namespace outmemo;
+
+class OutMemoClient : public OutMemoGoodsForm {
+  protected:
+    OutMemoClient() {
+        TSysPara.ViewSeller = "Y";
+        goods({"M1", "阿莫西林", "6901"});
+        form->eClient_ID2->setText("C0");
+        form->eAmtMode_ID->setText("1");
+        form->eTotalOut_Agio->setText("0.9");
+    }
+    void client(const QString& id, const QString& card, const QString& status = "Y") {
+        database.exec(
+            "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,Card_Status,"
+            "C_Seller,Code_Status,CardAdd_Amt,CardRemain_Amt,Sex,BirthDay,Tel,Mobile,Birth_Cal) "
+            "values('01'," +
+            db::quote(id) + "," + db::quote("名" + id) + ",'01'," + db::quote(card) + "," +
+            db::quote(status) + ",'S1','使用',0,120.5,'女','1900-01-01','010-1','139','阳历')");
+    }
+    void topUp(int listNo, const QString& card, double amount, double agio) {
+        database.exec(QString("insert into aCardInAmt(ListNo,ComUnit_ID,Leaguer_Card,ThisAdd_Amt,Card_Agio,"
+                              "Input_Date,Input_Man) values(%1,'01',%2,%3,%4,'2024-01-0%1','店长')")
+                          .arg(listNo)
+                          .arg(db::quote(card))
+                          .arg(amount)
+                          .arg(agio));
+    }
+};
+
+// The client with Agio_Rate 0.9 stands before each card is typed.
+TEST_F(OutMemoClient, ATypedCardNamesItsHolderAndItsDiscount) {
+    client("C1", "K1");
+    topUp(1, "K1", 100, 0.85);
+    client("C2", "K2");
+    topUp(2, "K2", 100, 0);
+    client("C3", "K3");
+    client("C4", "K3");
+    client("C5", "K5", "N");
+    topUp(3, "K5", 100, 0.7);
+    const struct {
+        QString card;
+        QString client, agio, mode, warning;
+        bool infoLine;
+    } cases[] = {
+        {"K1", "C1", "0.85", "-1", "", true},
+        {"K2", "C2", "0.9", "1", "", false},
+        {"K3", "C0", "0.9", "1", "会员卡号重复，不能使用！", false},
+        {"K5", "C5", "0.7", "-1", "", true},
+        {"K9", "", "0.9", "1", "", false},
+    };
+    for (const auto& c : cases) {
+        form->eClient_ID2->setText("C0");
+        form->eAmtMode_ID->setText("1");
+        form->eTotalOut_Agio->setText("0.9");
+        messages.port.shown.clear();
+        if (!c.warning.isEmpty())
+            messages.port.answer(ui::AnswerOk);
+        form->eLeaguer_Card->setText(c.card);
+        const QString what = c.card;
+        EXPECT_EQ(form->eClient_ID2->text(), c.client) << what.toStdString();
+        EXPECT_EQ(form->eTotalOut_Agio->text(), c.agio) << what.toStdString();
+        EXPECT_EQ(form->eAmtMode_ID->text(), c.mode) << what.toStdString();
+        EXPECT_EQ(messages.port.shown.isEmpty() ? QString() : messages.port.shown.first().text, c.warning);
+        EXPECT_EQ(form->lRetireHint->text().contains("卡内余额:120.50 电话:010-1 139"), c.infoLine)
+            << what.toStdString();
+    }
+}
+
+// A line of list price 50, quantity 2, discount 0.8.
+TEST_F(OutMemoClient, ALinesPointsFollowTheRatesAndTheCoefficient) {
+    database.exec("update aMaterial set Mate_ScoreRate=0,Mate_ScoreFix=3 where Material_ID='M1'");
+    const auto fill = [&] {
+        grid->setCell(iID, 1, "M1");
+        grid->setCell(iName, 1, "阿莫西林");
+        grid->setCell(iRetail_Price, 1, "50");
+        grid->setCell(iNum, 1, "2");
+        grid->setCell(iOut_Agio, 1, "0.8");
+        form->SetRowAgioTaxScore(1);
+        return grid->cell(iScore_Amt, 1);
+    };
+    TSysPara.ScoreRate = "10";
+    EXPECT_EQ(fill(), "8.00");
+    TSysPara.EverySRate = "Y";
+    EXPECT_EQ(fill(), "4.80");
+    // An empty, an invalid and a too large coefficient are each refused
+    // and asked again.
+    for (const char* typed : {"", "abc", "99999999999999"})
+        messages.port.answer(1, typed).answer(ui::AnswerOk);
+    messages.port.answer(1, "1.5");
+    grid->moveCurrent(iNum, 1);
+    form->NScoreMulClick();
+    QStringList texts;
+    for (const ScriptedMessages::Shown& box : messages.port.shown)
+        texts << box.kind + ":" + box.text;
+    EXPECT_EQ(texts.size(), 7) << texts.join('\n').toStdString();
+    EXPECT_EQ(texts.value(1), "Info:请输入积分系数(如：1.5)！");
+    EXPECT_EQ(texts.value(3), "Error:输入错误，请输入正确的数字！");
+    EXPECT_EQ(grid->cell(iScore_Amt, 1), "120.00");
+    EXPECT_EQ(form->eIndividual_Integral->text(), "120.00");
+}
+
+TEST_F(OutMemoClient, TheBillsPointsBalanceFollowsItsFields) {
+    form->eBeginBalance->setText("1,000.00");
+    form->eIndividual_Integral->setText("8");
+    form->eProduct_AddCent->setText("2");
+    form->eIntegral_Consume->setText("3");
+    EXPECT_EQ(form->eBalance_Integral->text(), "7.00");
+    EXPECT_EQ(form->eEndBalance->text(), "1,007.00");
+}
+
+} // namespace
