@@ -2,6 +2,7 @@
 
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
+#include "sales/OutMemo/OutMemoClient.h"
 #include "sales/OutMemo/OutMemoPrices.h"
 
 #include <QDate>
@@ -402,9 +403,17 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void btnScoreClearClick();
     // The paper number by client, when numbered so.
     void NextClientInvoiceNo();
+    // The freight and rebate lines follow their fields: written, emptied or
+    // added at the end.
+    void SyncFreightLine();
+    void SyncRebateLine();
+    // Each line's last price to the client; with PriorSalePrice also its
+    // list price.
+    void FillClientLastPrices();
     void bindClientHandlers();
 
   private:
+    void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;
 

@@ -1,7 +1,9 @@
 #include "sales/OutMemo/OutMemoClient.h"
 
+#include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
@@ -10,6 +12,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "documents/Lookups.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -17,6 +20,7 @@
 #include "sales/OutMemo/OutMemoClientSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -265,6 +269,74 @@ void TOutMemo_F::NextClientInvoiceNo() {
     eInvoice_No->setText(ClientInvoiceNo(date, sequence));
 }
 
+void TOutMemo_F::SyncFreightLine() {
+    if (eTraffic_Fee->isHidden() || eTraffic_Fee->text().trimmed().isEmpty())
+        return;
+    syncPseudoLine(freightName, FreightLine(eTraffic_Fee->text(), cbTraffic_ToAmt->isChecked()));
+}
+
+void TOutMemo_F::SyncRebateLine() {
+    if (eClient_Prize->isHidden() || eClient_Prize->text().trimmed().isEmpty())
+        return;
+    syncPseudoLine(rebateName, RebateLine(eClient_Prize->text(), FOutState == 'Y'));
+}
+
+// The first line of the service item is emptied (in a new bill wholly) and
+// written again when the field still asks for it; without one, the line is
+// added at the end.
+void TOutMemo_F::syncPseudoLine(const QString& name, const std::optional<PseudoLine>& line) {
+    QString code;
+    TDBVar::EnsureServiceItemByName(name, code);
+    const auto fill = [&](int row) {
+        StringGrid1->setCell(iID, row, code);
+        StringGrid1->setCell(iName, row, line->name);
+        StringGrid1->setCell(iStorePos_ID, row, eStorePos_ID->text());
+        StringGrid1->setCell(iNum, row, line->quantity);
+        for (Col col : {iRetail_Price, iOut_UnitPrice, iAmt})
+            StringGrid1->setCell(col, row, line->price);
+        StringGrid1->setCell(iOut_Agio, row, QStringLiteral("1"));
+        StringGrid1->setCell(iRow_Remark, row, line->remark);
+    };
+    for (int row = StringGrid1->fixedRows(); row < StringGrid1->rowCount(); ++row) {
+        if (StringGrid1->cell(iID, row) != code || StringGrid1->cell(iName, row).trimmed() != name)
+            continue;
+        if (FAction == 'A')
+            for (Col col : {iID, iName, iStorePos_ID, iRow_Remark})
+                StringGrid1->setCell(col, row, QString());
+        for (Col col : {iRetail_Price, iOut_UnitPrice, iNum, iAmt})
+            StringGrid1->setCell(col, row, QString());
+        StringGrid1->setCell(iOut_Agio, row, QStringLiteral("1"));
+        if (line)
+            fill(row);
+        CacuOutSum(false);
+        return;
+    }
+    if (!line)
+        return;
+    int last = StringGrid1->rowCount() - 1;
+    if (!StringGrid1->cell(iID, last).trimmed().isEmpty()) {
+        StringGrid1->setRowCount(StringGrid1->rowCount() + 1);
+        ++last;
+    }
+    fill(last);
+    TMVars::NumberGridRows(StringGrid1);
+    CacuOutSum(false);
+}
+
+void TOutMemo_F::FillClientLastPrices() {
+    if (!columnShown(iPrior_SalePrice))
+        return;
+    const QString client = eClient_ID2->text().trimmed();
+    for (int row = StringGrid1->fixedRows(); row < StringGrid1->rowCount(); ++row) {
+        if (StringGrid1->cell(iName, row).trimmed().isEmpty())
+            continue;
+        const std::optional<QString> last = TDBVar::GetLastSalePrice(client, StringGrid1->cell(iID, row));
+        StringGrid1->setCell(iPrior_SalePrice, row, last.value_or(QString()));
+        if (const auto listPrice = ListPriceFromLastSale(last, isOn(TSysPara.PriorSalePrice)))
+            StringGrid1->setCell(iRetail_Price, row, *listPrice);
+    }
+}
+
 void TOutMemo_F::bindClientHandlers() {
     connect(eLeaguer_Card, &QLineEdit::textChanged, this,
             [this] { ui::guarded([this] { eLeaguer_CardChange(); }); });
@@ -272,7 +344,15 @@ void TOutMemo_F::bindClientHandlers() {
                             eOther_AddCent, eIntegral_Consume})
         connect(points, &QLineEdit::textChanged, this,
                 [this] { ui::guarded([this] { CacuScoreBalance(); }); });
-    connect(eClient_Prize, &QLineEdit::editingFinished, this,
-            [this] { ui::guarded([this] { ShowPrizeShouldAmt(); }); });
+    connect(eClient_Prize, &QLineEdit::editingFinished, this, [this] {
+        ui::guarded([this] {
+            SyncRebateLine();
+            ShowPrizeShouldAmt();
+        });
+    });
+    connect(eTraffic_Fee, &QLineEdit::editingFinished, this,
+            [this] { ui::guarded([this] { SyncFreightLine(); }); });
+    connect(cbTraffic_ToAmt, &QCheckBox::clicked, this,
+            [this] { ui::guarded([this] { SyncFreightLine(); }); });
     onCommand("NScoreMul", &TOutMemo_F::NScoreMulClick);
 }

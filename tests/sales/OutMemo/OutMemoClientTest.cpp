@@ -205,4 +205,66 @@ TEST_F(OutMemoClient, TheBillsPointsBalanceFollowsItsFields) {
     EXPECT_EQ(form->eEndBalance->text(), "1,007.00");
 }
 
+// The freight line follows the fee and its tick; the rebate line gives the
+// rebate back, with quantity -1 on a return, and captions the receivable.
+TEST_F(OutMemoClient, FreightAndRebateLinesFollowTheirFields) {
+    const std::initializer_list<Col> cols = {iName,          iNum,      iRetail_Price,
+                                             iOut_UnitPrice, iOut_Agio, iRow_Remark};
+    form->FAction = 'A';
+    for (QWidget* field :
+         std::initializer_list<QWidget*>{form->eTraffic_Fee, form->eClient_Prize, form->lClient_Prize})
+        field->show();
+    form->eTraffic_Fee->setText("20");
+    form->cbTraffic_ToAmt->setChecked(true);
+    form->SyncFreightLine();
+    EXPECT_EQ(cells(2, cols), "运输费用|1|20|20.00|1|运费算应收");
+    EXPECT_EQ(grid->cell(iStorePos_ID, 2), "1");
+    form->cbTraffic_ToAmt->setChecked(false);
+    form->SyncFreightLine();
+    EXPECT_EQ(cells(2, cols) + "|" + grid->cell(iID, 2), "||||1||");
+
+    const struct {
+        QChar state;
+        QString cells;
+    } rebates[] = {{'N', "客户返利|1|-15.00|-15.00|1|返给客户的利"},
+                   {'Y', "客户返利|-1|-15.00|-15.00|1|返给客户的利"}};
+    for (const auto& c : rebates) {
+        form->FOutState = c.state;
+        form->eClient_Prize->setText("15");
+        form->SyncRebateLine();
+        form->ShowPrizeShouldAmt();
+        int row = 1;
+        while (row < grid->rowCount() && grid->cell(iName, row) != "客户返利")
+            ++row;
+        ASSERT_LT(row, grid->rowCount());
+        EXPECT_EQ(cells(row, cols), c.cells);
+        EXPECT_EQ(form->lOShould_Amt->text(), "返利后应收");
+        EXPECT_TRUE(shown(*form, "eOPreShould_Amt"));
+        form->eClient_Prize->setText("0");
+        form->SyncRebateLine();
+        form->ShowPrizeShouldAmt();
+        EXPECT_EQ(form->lOShould_Amt->text(), "应收金额");
+    }
+}
+
+// Only the goods the client bought before take its last price.
+TEST_F(OutMemoClient, PickedClientsLastPricesBecomeListPricesWhenAsked) {
+    goods({"M2", "布洛芬", "6902"});
+    database.exec(
+        "insert into "
+        "aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,Client_ID2,PerOut_Date,oBillType_ID,"
+        "PerOut_Num,Out_UnitPrice) values('01',1,'XS1',1,'M1','C1','2024-03-01',1,1,9.5)");
+    showColumns({iPrior_SalePrice});
+    TSysPara.PriorSalePrice = "Y";
+    for (int row : {1, 2}) {
+        grid->setCell(iID, row, row == 1 ? "M1" : "M2");
+        grid->setCell(iName, row, row == 1 ? "阿莫西林" : "布洛芬");
+        grid->setCell(iRetail_Price, row, "12.50");
+    }
+    form->eClient_ID2->setText("C1");
+    form->FillClientLastPrices();
+    EXPECT_EQ(cells(1, {iPrior_SalePrice, iRetail_Price}), "9.50|9.50");
+    EXPECT_EQ(cells(2, {iPrior_SalePrice, iRetail_Price}), "0.00|12.50");
+}
+
 } // namespace
