@@ -410,6 +410,13 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // Each line's last price to the client; with PriorSalePrice also its
     // list price.
     void FillClientLastPrices();
+    // The client types the bill's kind may go to.
+    QString ClientTypeFilter() const;
+    void eClientType_IDBtnClick();
+    void eClient_ID2BtnClick();
+    // What a picked client brings: the fields of the client picker's row
+    // (code, name, card, short name, type name, type, salesman).
+    void TakeClientPick(const QStringList& fields);
     void bindClientHandlers();
 
   private:

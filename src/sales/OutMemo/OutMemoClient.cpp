@@ -1,10 +1,12 @@
 #include "sales/OutMemo/OutMemoClient.h"
 
+#include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
+#include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/services/ClientServices.h"
@@ -12,6 +14,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "core/workstation/Settings.h"
 #include "documents/Lookups.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
@@ -20,6 +23,7 @@
 #include "sales/OutMemo/OutMemoClientSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -337,7 +341,84 @@ void TOutMemo_F::FillClientLastPrices() {
     }
 }
 
+QString TOutMemo_F::ClientTypeFilter() const {
+    return BuildClientTypeFilter(FOutState);
+}
+
+void TOutMemo_F::eClientType_IDBtnClick() {
+    TDBVar::PickClientType(eClientType_ID->text(), ClientTypeFilter());
+    const QString type = TCodeResult.crFields[0];
+    if (type.isEmpty())
+        return;
+    if (type != eClientType_ID->text())
+        eClient_ID2->clear();
+    eClientType_ID->setText(type);
+    eClientType_Name->setText(TCodeResult.crFields[1]);
+    const QString trimmed = type.trimmed();
+    const bool points = trimmed != QLatin1String("00") && trimmed != QLatin1String("02") &&
+                        trimmed != QLatin1String("04") && !isOn(TSysPara.PF8) && !isOn(TSysPara.PF6);
+    for (QWidget* widget : std::initializer_list<QWidget*>{gbScore, lLeaguer_Card, eLeaguer_Card})
+        widget->setVisible(points);
+    TDBVar::state().CurrentClientType = type;
+}
+
+void TOutMemo_F::eClient_ID2BtnClick() {
+    const bool typeShown = !eClientType_ID->isHidden();
+    if (typeShown && (eClientType_ID->text().isEmpty() || eClientType_Name->text().isEmpty())) {
+        TMVars::ShowWarning(QStringLiteral("请先选择客户类别"));
+        eClientType_ID->setFocus();
+        return;
+    }
+    ClientPickerFilter filter{typeShown, FOutState, isOn(FIsPos), eClientType_ID->text(),
+                              eClientType_Name->text()};
+    if (!eCo_Seller->isHidden() && !isOn(TSysPara.SellerFromStuff))
+        filter.seller = eCo_Seller->text();
+    TDBVar::PickClient(eClient_ID2->text(), BuildClientPickerWhere(filter));
+    if (!TCodeResult.crFields[0].isEmpty()) {
+        QStringList fields;
+        for (int i = 0; i < 7; ++i)
+            fields << TCodeResult.crFields[i];
+        TakeClientPick(fields);
+    }
+}
+
+void TOutMemo_F::TakeClientPick(const QStringList& fields) {
+    const QString client = fields.value(0);
+    eClient_ID2->setText(client);
+    if (eClientType_ID->isHidden()) {
+        eClientType_ID->setText(fields.value(5));
+        eClientType_Name->setText(fields.value(4));
+    }
+    eReceive_Man->clear();
+    NextClientInvoiceNo();
+    eClient_Name->setText(fields.value(1));
+    FCardFromPick = true;
+    eLeaguer_Card->setText(fields.value(2));
+    FCardFromPick = false;
+    if (!isOn(TSysPara.SellerFromStuff))
+        eCo_Seller->setText(fields.value(6));
+    if (!eReceive_Man->isHidden() && eReceive_Man->text().trimmed().isEmpty())
+        eReceive_Man->setText(TMVars::QueryScalarText(BuildClientReceiverSql(client)));
+    ShowClientOweBills();
+    ShowClientHistorySums();
+    FillClientLastPrices();
+    const QStringList agioRemark = TMVars::QueryRow(BuildClientAgioRemarkSql(client));
+    if (!isOn(TSysPara.PF6))
+        ReadBeginBalance();
+    QString agio = agioRemark.value(0);
+    if (TMVars::TextToFloat(agio) == 0)
+        TDBVar::ReadAParaHoldValue(QStringLiteral("TotalOut_Agio"), QStringLiteral("1.0"), agio);
+    eTotalOut_Agio->setText(agio);
+    if (!eClientRemark->isHidden())
+        eClientRemark->setText(agioRemark.value(1));
+    if (auto* history = findChild<QAction*>(QStringLiteral("NBuyHis")))
+        history->setVisible(!client.trimmed().isEmpty());
+    ShowCardInfo();
+}
+
 void TOutMemo_F::bindClientHandlers() {
+    eClientType_ID->OnBtnClick = [this] { eClientType_IDBtnClick(); };
+    eClient_ID2->OnBtnClick = [this] { eClient_ID2BtnClick(); };
     connect(eLeaguer_Card, &QLineEdit::textChanged, this,
             [this] { ui::guarded([this] { eLeaguer_CardChange(); }); });
     for (TSMEdit* points : {eIndividual_Integral, eProduct_AddCent, eEnlist_AddCent, eHalve_Enjoyment,

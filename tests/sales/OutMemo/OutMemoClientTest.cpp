@@ -267,4 +267,24 @@ TEST_F(OutMemoClient, PickedClientsLastPricesBecomeListPricesWhenAsked) {
     EXPECT_EQ(cells(2, {iPrior_SalePrice, iRetail_Price}), "0.00|12.50");
 }
 
+// A picked client brings its discount, remark and points balance; its card,
+// typed afterwards, overrides the discount and pays by card.
+TEST_F(OutMemoClient, APickedClientsDiscountGivesWayToItsCard) {
+    client("C1", "K1");
+    topUp(1, "K1", 100, 0.85);
+    database.exec("update aClient set Agio_Rate=0.9,Remark='老客户' where Client_ID='C1'");
+    database.exec("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,Balance_Integral) "
+                  "values('01',1,'XS1',1,'C1',12.5)");
+    form->eClientRemark->show();
+    form->eTotalOut_Agio->setText("1.0");
+    form->TakeClientPick({"C1", "名C1", "", "", "类01", "01", "S1"});
+    EXPECT_EQ(form->eTotalOut_Agio->text(), "0.9");
+    EXPECT_EQ(form->eClientRemark->text(), "老客户");
+    EXPECT_EQ(form->eBeginBalance->text(), "12.50");
+    EXPECT_EQ(form->eAmtMode_ID->text(), "1");
+    form->eLeaguer_Card->setText("K1");
+    EXPECT_EQ(form->eTotalOut_Agio->text(), "0.85");
+    EXPECT_EQ(form->eAmtMode_ID->text(), "-1");
+}
+
 } // namespace
