@@ -7,6 +7,8 @@
 
 #include <QDate>
 
+#include <memory>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -21,7 +23,11 @@ class TSMEdit;
 class TSMPopupMenu;
 
 namespace grid {
+class DataGrid;
 class StringGrid;
+} // namespace grid
+namespace db {
+class Dataset;
 }
 
 // The outbound bill: sales, returns, branch distribution, transfers and loss
@@ -240,9 +246,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     Q_INVOKABLE void SetTransferFace() override;
     Q_INVOKABLE void SetMateBadFace() override;
     void CacuOutSum(bool flag) override;
-    // The client's debts, history and rebate (OutMemoClient.cpp); the debt
-    // panel is still to come.
-    void ShowClientOweBills() override {}
+    // The client's debts, history and rebate (OutMemoClient.cpp).
+    void ShowClientOweBills() override;
     void ShowClientHistorySums() override;
     void ShowPrizeShouldAmt() override;
 
@@ -418,6 +423,15 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // (code, name, card, short name, type name, type, salesman).
     void TakeClientPick(const QStringList& fields);
     void bindClientHandlers();
+    // The client's owing bills: the panel, their count and sum; its two
+    // commands open the chosen bill to browse and to take its debt.
+    QFrame* pClientOwe = nullptr;
+    grid::DataGrid* DBGridClientOwe = nullptr;
+    QLabel* lOweCount = nullptr;
+    TSMEdit* eClientOweSum = nullptr;
+    std::unique_ptr<db::Dataset> QClientOwe;
+    void NViewOutMemoClick();
+    void NModifyClick();
 
   private:
     void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);

@@ -3,9 +3,11 @@
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
+#include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
@@ -15,16 +17,20 @@
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
 #include "core/workstation/Settings.h"
+#include "documents/BillEntry/Openers.h"
 #include "documents/Lookups.h"
 #include "platform/db/Dataset.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "purchasing/Shared/QueryGrids.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutMemo/OutMemoClientSql.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -416,7 +422,78 @@ void TOutMemo_F::TakeClientPick(const QStringList& fields) {
     ShowCardInfo();
 }
 
+void TOutMemo_F::ShowClientOweBills() {
+    const QString client = eClient_ID2->text().trimmed();
+    if (isOn(FIsPos) || windowTitle().contains(QStringLiteral("收欠款")) ||
+        windowTitle().contains(QStringLiteral("浏览")) || lClient_ID2->isHidden() ||
+        !isOn(TSysPara.ViewClientOwe) || client.isEmpty())
+        return;
+    if (!TMVars::OpenQuery(*QClientOwe, BuildClientOweBillsSql(client)))
+        return;
+    double sum = 0;
+    for (int row = 0; row < QClientOwe->recordCount(); ++row)
+        sum +=
+            TMVars::TextToFloat(QClientOwe->textAt(row, QClientOwe->fieldIndex(QStringLiteral("Owe_Amt"))));
+    eClientOweSum->setText(TMVars::FormatAmount(sum));
+    lOweCount->setText(OweCountText(QClientOwe->recordCount()));
+    const bool owing = QClientOwe->recordCount() > 0;
+    pClientOwe->setVisible(owing);
+    for (const char* item : {"NViewOutMemo", "NModify"})
+        if (auto* action = findChild<QAction*>(QLatin1String(item)))
+            action->setEnabled(owing);
+    DBGridClientOwe->setToolTip(owing ? QStringLiteral("点击右键可弹出菜单") : QString());
+}
+
+namespace {
+
+// The chosen owing bill, opened by its own query.
+void openOweBill(db::Dataset& owing, QChar mode) {
+    db::Dataset bill;
+    if (owing.eof() || !TMVars::OpenQuery(bill, BuildOweBillSql(owing.text(QStringLiteral("OutBase_No")))))
+        return;
+    TDBVar::OpenStockOutBill(bill, nullptr, mode);
+}
+
+} // namespace
+
+void TOutMemo_F::NViewOutMemoClick() {
+    if (windowTitle().contains(QStringLiteral("浏览")) || !QClientOwe->isOpen())
+        return;
+    openOweBill(*QClientOwe, '0');
+}
+
+void TOutMemo_F::NModifyClick() {
+    if (!TDBVar::CheckRight(QStringLiteral("BY")) || windowTitle().contains(QStringLiteral("收欠款")) ||
+        !QClientOwe->isOpen())
+        return;
+    TDBVar::state().SavedFlag = false;
+    openOweBill(*QClientOwe, 'Q');
+    if (TDBVar::state().SavedFlag)
+        ShowClientOweBills();
+}
+
 void TOutMemo_F::bindClientHandlers() {
+    QClientOwe = std::make_unique<db::Dataset>();
+    pClientOwe = new QFrame(pBottom2);
+    pClientOwe->setObjectName(QStringLiteral("pClientOwe"));
+    DBGridClientOwe = new grid::DataGrid(pClientOwe);
+    DBGridClientOwe->setObjectName(QStringLiteral("DBGridClientOwe"));
+    DBGridClientOwe->setDataset(QClientOwe.get());
+    lOweCount = new QLabel(pClientOwe);
+    lOweCount->setObjectName(QStringLiteral("lOweCount"));
+    eClientOweSum = new TSMEdit(pClientOwe);
+    eClientOweSum->setObjectName(QStringLiteral("eClientOweSum"));
+    eClientOweSum->setReadOnly(true);
+    pClientOwe->hide();
+    auto* oweMenu = new TSMPopupMenu(this);
+    oweMenu->setObjectName(QStringLiteral("PopupMenuOwe"));
+    purchasing::AddMenuItem(oweMenu, "NViewOutMemo", QStringLiteral("浏览出库单"));
+    purchasing::AddMenuItem(oweMenu, "NModify", QStringLiteral("收欠款（修改出库单实收金额）"));
+    DBGridClientOwe->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridClientOwe, &QWidget::customContextMenuRequested, this,
+            [this, oweMenu](const QPoint& at) { oweMenu->popup(DBGridClientOwe->mapToGlobal(at)); });
+    onCommand("NViewOutMemo", &TOutMemo_F::NViewOutMemoClick);
+    onCommand("NModify", &TOutMemo_F::NModifyClick);
     eClientType_ID->OnBtnClick = [this] { eClientType_IDBtnClick(); };
     eClient_ID2->OnBtnClick = [this] { eClient_ID2BtnClick(); };
     connect(eLeaguer_Card, &QLineEdit::textChanged, this,

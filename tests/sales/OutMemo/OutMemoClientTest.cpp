@@ -287,4 +287,22 @@ TEST_F(OutMemoClient, APickedClientsDiscountGivesWayToItsCard) {
     EXPECT_EQ(form->eAmtMode_ID->text(), "-1");
 }
 
+// Two owing bills (a paid one left out) show the panel with their count
+// and the sum of their debts.
+TEST_F(OutMemoClient, AClientsOwingBillsShowTheirCountAndSum) {
+    TSysPara.ViewClientOwe = "Y";
+    client("C1", "");
+    for (const char* bill : {"1,'XS1',30,0", "2,'XS2',12.5,2.5", "3,'XS3',10,10"})
+        database.exec(
+            QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,OShould_Amt,"
+                    "OReal_Amt) values('01',%1,1,'C1',%2)")
+                .arg(QString(bill).section(',', 0, 1))
+                .arg(QString(bill).section(',', 2)));
+    form->eClient_ID2->setText("C1");
+    form->ShowClientOweBills();
+    EXPECT_EQ(form->lOweCount->text(), "共 2 次");
+    EXPECT_EQ(form->eClientOweSum->text(), "40.00");
+    EXPECT_FALSE(form->pClientOwe->isHidden());
+}
+
 } // namespace
