@@ -12,6 +12,7 @@
 #include "core/services/DeviceServices.h"
 #include "core/sql/SqlExec.h"
 #include "documents/Numbering.h"
+#include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
@@ -424,6 +425,7 @@ void TOutMemo_F::bindHandlers() {
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
     bindHeaderHandlers();
     bindTotalsHandlers();
+    bindClientHandlers();
     bindPickerHandlers();
 }
 

@@ -2,9 +2,12 @@
 
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
+#include "sales/OutMemo/OutMemoClient.h"
 #include "sales/OutMemo/OutMemoPrices.h"
 
 #include <QDate>
+
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -20,7 +23,11 @@ class TSMEdit;
 class TSMPopupMenu;
 
 namespace grid {
+class DataGrid;
 class StringGrid;
+} // namespace grid
+namespace db {
+class Dataset;
 }
 
 // The outbound bill: sales, returns, branch distribution, transfers and loss
@@ -239,10 +246,10 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     Q_INVOKABLE void SetTransferFace() override;
     Q_INVOKABLE void SetMateBadFace() override;
     void CacuOutSum(bool flag) override;
-    // The client's debts, history and rebate come with the clients.
-    void ShowClientOweBills() override {}
-    void ShowClientHistorySums() override {}
-    void ShowPrizeShouldAmt() override {}
+    // The client's debts, history and rebate (OutMemoClient.cpp).
+    void ShowClientOweBills() override;
+    void ShowClientHistorySums() override;
+    void ShowPrizeShouldAmt() override;
 
     void btnCancelClick();
     // A preview: the save numbers the bill again inside its batch.
@@ -381,7 +388,53 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     static bool paraOn(const QString& value);
     static QString unitId();
 
+    // ---- clients, cards and points (OutMemoClient.cpp)
+    // The line's points: its value by the points rate, or by its goods' own
+    // rates when each goods has them.
+    void SetRowScore(int row);
+    // Grid menu "积分×系数": the line's points at a typed coefficient.
+    void NScoreMulClick();
+    // The client a typed member card names, then the card's info.
+    void eLeaguer_CardChange();
+    // Set while the client pick writes the card: its lookup then stays off.
+    bool FCardFromPick = false;
+    // The card's latest discount, payment by card and the holder's line.
+    void ShowCardInfo();
+    // "本次结余分" and "累计结余分" from the seven points fields.
+    void CacuScoreBalance();
+    // "上期结余": the client's points balance over the saved bills.
+    void ReadBeginBalance();
+    void btnScoreQryClick();
+    void btnScoreClearClick();
+    // The paper number by client, when numbered so.
+    void NextClientInvoiceNo();
+    // The freight and rebate lines follow their fields: written, emptied or
+    // added at the end.
+    void SyncFreightLine();
+    void SyncRebateLine();
+    // Each line's last price to the client; with PriorSalePrice also its
+    // list price.
+    void FillClientLastPrices();
+    // The client types the bill's kind may go to.
+    QString ClientTypeFilter() const;
+    void eClientType_IDBtnClick();
+    void eClient_ID2BtnClick();
+    // What a picked client brings: the fields of the client picker's row
+    // (code, name, card, short name, type name, type, salesman).
+    void TakeClientPick(const QStringList& fields);
+    void bindClientHandlers();
+    // The client's owing bills: the panel, their count and sum; its two
+    // commands open the chosen bill to browse and to take its debt.
+    QFrame* pClientOwe = nullptr;
+    grid::DataGrid* DBGridClientOwe = nullptr;
+    QLabel* lOweCount = nullptr;
+    TSMEdit* eClientOweSum = nullptr;
+    std::unique_ptr<db::Dataset> QClientOwe;
+    void NViewOutMemoClick();
+    void NModifyClick();
+
   private:
+    void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;
 

@@ -144,7 +144,7 @@ void TOutMemo_F::ApplyRowDiscount(int row) {
 }
 
 // The defaults of a line with goods: the whole-bill discount (or 1.0) and
-// the bill's tax rate. The points of the line come with the clients.
+// the bill's tax rate, then the line's points.
 void TOutMemo_F::SetRowAgioTaxScore(int row) {
     if (StringGrid1->cell(iName, row).trimmed().isEmpty())
         return;
@@ -155,6 +155,7 @@ void TOutMemo_F::SetRowAgioTaxScore(int row) {
     const QString billTax = eOut_Tax->currentText();
     if (StringGrid1->cell(iOut_Tax, row).isEmpty() && !billTax.trimmed().isEmpty())
         StringGrid1->setCell(iOut_Tax, row, billTax);
+    SetRowScore(row);
 }
 
 // ---- business type

@@ -1,0 +1,1 @@
+select sum(PerOut_Num*Out_UnitPrice) from aOutMemo where Client_ID2='C''1' and ComUnit_ID='U1' 

@@ -1,0 +1,1 @@
+select  top  1 Card_Agio from aCardInAmt where Leaguer_Card='K''1' and ComUnit_ID='U1'  and ThisAdd_Amt>0 and Card_Agio>0 order by Input_Date desc

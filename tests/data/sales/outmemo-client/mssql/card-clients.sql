@@ -1,0 +1,1 @@
+select ClientType_ID,ClientType_Name,Client_ID,Client_Name,C_Seller,Card_Status from V_aClient where Leaguer_Card='K''1' and ComUnit_ID='U1' order by case when Card_Status='Y' then 0 else 1 end,Client_ID

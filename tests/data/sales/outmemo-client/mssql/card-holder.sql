@@ -1,0 +1,1 @@
+select CardRemain_Amt,Sex,BirthDay,Tel,Mobile from aClient where Client_ID='C''1' and ComUnit_ID='U1' 

@@ -1,0 +1,1 @@
+select Mate_ScoreRate,Mate_ScoreFix from aMaterial where Material_ID='M''1' 

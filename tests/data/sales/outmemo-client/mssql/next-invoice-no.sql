@@ -1,0 +1,1 @@
+declare @No varchar(3) select @No=convert(varchar,count(distinct OutBase_No)+1) from aOutMemo where ComUnit_ID='U1' and convert(varchar,PerOut_Date,21) like '2024-03%' and Client_ID2='C''1' select REPLICATE('0',3-len(@No))+@No

@@ -1,0 +1,1 @@
+select ClientType_Name,Client_ID2,Client_Name,Client_Property,oBillType_Name,PerOut_Date,OutBase_No,Owe_Amt,Co_Seller,Out_Name from V_aOutMemo where Client_ID2='C''1' and ComUnit_ID='U1'  and RowNo=1 and Owe_Amt<>0 order by Owe_Amt,PerOut_Date

@@ -1,0 +1,1 @@
+select sum(Balance_Integral) from aOutMemo where Client_ID2='C''1' and ComUnit_ID='U1'  and RowNo=1 

@@ -1,0 +1,1 @@
+select sum(Out_UnitPrice) from V_aOutMemo where Client_ID2='C''1' and ComUnit_ID='U1'  and Material_Name='客户返利' 
