@@ -39,7 +39,7 @@ struct ScoreRule {
     double scoreRate = 1;
     // The goods' own rates, read when "EverySRate" is on: money per point,
     // then fixed points a unit.
-    std::optional<double> goodsRate;
+    std::optional<double> goodsRate = {};
     double goodsFix = 0;
 };
 double LinePoints(double listPrice, double quantity, double discount, const ScoreRule& rule);

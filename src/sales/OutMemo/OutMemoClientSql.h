@@ -22,10 +22,10 @@ struct ClientPickerFilter {
     QChar outState = 'N';
     // The cashier desk offers every type.
     bool pos = false;
-    QString typeId;
-    QString typeName;
+    QString typeId = {};
+    QString typeName = {};
     // The salesman, when his field is shown and filled; empty for none.
-    QString seller;
+    QString seller = {};
 };
 QString BuildClientPickerWhere(const ClientPickerFilter& filter);
 

@@ -8,6 +8,7 @@
 #include "core/ports/Bindings.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "shell/Menu/MainMenu.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
