@@ -209,8 +209,10 @@ TEST(OutMemoClientSqlTexts, OnSqlServerTheClientStatementsUseItsDialect) {
     TempWorkstation ws;
     SqlServerTexts texts;
     ExpectGoldenFiles("sales/outmemo-client",
-                      {{"picker-where", outmemo::BuildClientPickerWhere(
-                                            {.typeShown = false, .outState = 'D', .seller = "S'1"})},
+                      // The picker's condition as the client list's statement carries it.
+                      {{"picker-where", "select Client_ID,Client_Name from aClient where 1=1 " +
+                                            outmemo::BuildClientPickerWhere(
+                                                {.typeShown = false, .outState = 'D', .seller = "S'1"})},
                        {"card-clients", outmemo::BuildCardClientsSql("K'1")},
                        {"card-agio", outmemo::BuildCardAgioSql("K'1")},
                        {"card-holder", outmemo::BuildCardHolderSql("C'1")},

@@ -1,1 +1,1 @@
- and ComUnit_ID='U1'  and (ClientType_ID='02' or ClientType_ID='04')  and C_Seller='S''1' 
+select Client_ID,Client_Name from aClient where 1=1  and ComUnit_ID='U1'  and (ClientType_ID='02' or ClientType_ID='04')  and C_Seller='S''1' 
