@@ -8,6 +8,7 @@
 #include "platform/ui/MessagePort.h"
 
 #include <QPainter>
+#include <QPalette>
 
 namespace TMVars {
 
@@ -194,6 +195,14 @@ void HandleGridEnter(QChar& key, const std::function<void()>& enter, const std::
     } catch (...) {
         nextRow();
     }
+}
+
+void DrawEntryGridCell(QPainter& painter, grid::StringGrid* grid, int col, int row, const QRect& rect,
+                       bool fixed, bool current, const QColor& text, int alignment) {
+    const QPalette& colours = grid->palette();
+    painter.setBrush(fixed ? colours.button() : current ? colours.highlight() : colours.base());
+    painter.setPen(current ? colours.highlightedText().color() : fixed ? colours.buttonText().color() : text);
+    DrawGridCellAligned(painter, grid, col, row, rect, alignment);
 }
 
 } // namespace TMVars

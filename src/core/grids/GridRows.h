@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QColor;
 class QPainter;
 class QRect;
 
@@ -62,5 +63,11 @@ void DrawGridCellAligned(QPainter& painter, grid::StringGrid* grid, int col, int
 // inside it, other than an abort the user was told of, moves the cursor to
 // the next row. Other keys pass.
 void HandleGridEnter(QChar& key, const std::function<void()>& enter, const std::function<void()>& nextRow);
+
+// An entry grid's cell: titles and row numbers in the button colours, the
+// current cell highlighted, the others on the base colour in their own text
+// colour; the text placed as DrawGridCellAligned places it.
+void DrawEntryGridCell(QPainter& painter, grid::StringGrid* grid, int col, int row, const QRect& rect,
+                       bool fixed, bool current, const QColor& text, int alignment);
 
 } // namespace TMVars

@@ -494,14 +494,9 @@ void TInMemo_F::bindHandlers() {
     g->OnKeyUp = [this](int& key, Qt::KeyboardModifiers) { StringGrid1KeyUp(key); };
     g->OnRowMoved = [this](int, int) { TMVars::NumberGridRows(StringGrid1); };
     g->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, grid::CellState state) {
-        const bool current = state.current && state.focused && !state.fixed;
-        painter.setBrush(state.fixed ? palette().button()
-                         : current   ? palette().highlight()
-                                     : palette().base());
-        painter.setPen(current       ? palette().highlightedText().color()
-                       : state.fixed ? palette().buttonText().color()
-                                     : CellColour(col));
-        TMVars::DrawGridCellAligned(painter, StringGrid1, col, row, rect, CellAlignment(col, row));
+        TMVars::DrawEntryGridCell(painter, StringGrid1, col, row, rect, state.fixed,
+                                  state.current && state.focused && !state.fixed, CellColour(col),
+                                  CellAlignment(col, row));
     };
     g->installEventFilter(this);
     g->viewport()->installEventFilter(this);

@@ -499,11 +499,8 @@ void PaperEntryForm::StringGrid1MouseUp() {
 
 void PaperEntryForm::StringGrid1DrawCell(QPainter& painter, int c, int row, const QRect& rect, bool fixed,
                                          bool current) {
-    painter.setBrush(fixed ? palette().button() : current ? palette().highlight() : palette().base());
-    painter.setPen(current ? palette().highlightedText().color()
-                   : fixed ? palette().buttonText().color()
-                           : paper::CellColour(kind_, c));
-    TMVars::DrawGridCellAligned(painter, StringGrid1, c, row, rect, paper::CellAlignment(kind_, c, row));
+    TMVars::DrawEntryGridCell(painter, StringGrid1, c, row, rect, fixed, current, paper::CellColour(kind_, c),
+                              paper::CellAlignment(kind_, c, row));
 }
 
 // ---- goods of a line

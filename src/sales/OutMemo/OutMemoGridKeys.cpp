@@ -61,14 +61,9 @@ void TOutMemo_F::bindGrid() {
     g->OnKeyUp = [this](int& key, Qt::KeyboardModifiers) { StringGrid1KeyUp(key); };
     g->OnRowMoved = [this](int, int) { TMVars::NumberGridRows(StringGrid1); };
     g->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, grid::CellState state) {
-        const bool current = state.current && state.focused && !state.fixed;
-        painter.setBrush(state.fixed ? palette().button()
-                         : current   ? palette().highlight()
-                                     : palette().base());
-        painter.setPen(current       ? palette().highlightedText().color()
-                       : state.fixed ? palette().buttonText().color()
-                                     : CellColour(col, goods::SwitchOn(TSysPara.CacuAgio)));
-        TMVars::DrawGridCellAligned(painter, StringGrid1, col, row, rect, CellAlignment(col, row));
+        TMVars::DrawEntryGridCell(
+            painter, StringGrid1, col, row, rect, state.fixed, state.current && state.focused && !state.fixed,
+            CellColour(col, goods::SwitchOn(TSysPara.CacuAgio)), CellAlignment(col, row));
     };
     auto* events = new GridEvents(this, [this](QEvent* event) {
         switch (event->type()) {
