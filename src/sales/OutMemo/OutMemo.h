@@ -433,6 +433,18 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void NViewOutMemoClick();
     void NModifyClick();
 
+    // ---- the checks before the save (OutMemoCheckRun.cpp)
+    // True when the save must not go on: the refusal has been shown and the
+    // cursor put on the field or cell at fault. Cleaned values, filled
+    // defaults and the codes of what was typed by name stay on the form.
+    bool CheckOutMemo();
+    // The modification log's statements of the last check that passed, for
+    // the save to run in its transaction.
+    QStringList FModLogStatements;
+    // The out date and the card part of the bill when it was loaded.
+    QString FLoadedOutDate;
+    double FLoadedCardPart = 0;
+
   private:
     void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);
     // ---- the goods of a line (OutMemoGoods.cpp)

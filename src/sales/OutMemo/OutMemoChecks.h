@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sales/OutMemo/OutMemoGrid.h"
+#include "sales/OutMemo/OutMemoStockChecks.h"
 
 #include <QChar>
 #include <QList>
@@ -158,3 +159,9 @@ CheckResult CheckClosing(OutMemoSnapshot& s, const CheckHooks& hooks);
 double CardPart(const QString& amtModeId, double received);
 
 } // namespace outmemo
+
+// The rules the save repeats inside its transaction.
+namespace OutMemoChecks {
+using outmemo::CardPart;
+using outmemo::RaisedStockQuantities;
+} // namespace OutMemoChecks

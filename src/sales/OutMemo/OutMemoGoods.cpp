@@ -40,10 +40,6 @@ QString stockText(const QString& value) {
 
 } // namespace outmemo::fill
 
-bool outmemo::isServiceCode(const QString& code) {
-    return code.left(2).compare(QLatin1String("FW"), Qt::CaseInsensitive) == 0;
-}
-
 QString TOutMemo_F::GoodsFill::cell(int col) const {
     return f.StringGrid1->cell(col, row);
 }
@@ -217,7 +213,7 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
     ApplyRowDiscount(row);
     const int rowsBefore = g->rowCount();
     SplitRowByStores(row);
-    if (isServiceCode(goods.id))
+    if (IsServiceCode(goods.id))
         fill.set(iSaveNum, QStringLiteral("0"));
     else if (storeColumn)
         fill.set(iSaveNum, TDBVar::GetStockNum(goods.id, fill.cell(iStorePos_ID)));
@@ -268,7 +264,7 @@ void TOutMemo_F::SplitRowByStores(int row) {
         g->setCell(iStorePos_ID, row, eStorePos_ID->text());
         g->setCell(iStorePos_Name, row, eStorePos_Name->text());
     }
-    if (!columnShown(iStorePos_Name) || isServiceCode(code))
+    if (!columnShown(iStorePos_Name) || IsServiceCode(code))
         return;
     db::Dataset stores;
     if (!TMVars::OpenQuery(stores, BuildLineStoresSql(code, isOn(TSysPara.PermitOut))) ||

@@ -6,6 +6,7 @@
 // reservations hold. Private to the form's goods and picker files.
 
 #include "sales/OutMemo/OutMemo.h"
+#include "sales/OutMemo/OutMemoLineChecks.h"
 #include "sales/OutMemo/OutMemoPrices.h"
 
 #include <QString>
@@ -21,8 +22,6 @@ struct CataloguePrices {
 struct CatalogueGoods {
     QString id, name, unit, pattern, color, origin, retail, cost, job, lowest, defNum;
 };
-
-bool isServiceCode(const QString& code);
 
 } // namespace outmemo
 

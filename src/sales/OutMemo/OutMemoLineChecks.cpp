@@ -170,6 +170,7 @@ constexpr LineField lineFields[] = {
     {iSaleProfit, &CheckLine::iSaleProfit},
     {iProtect_Month, &CheckLine::iProtect_Month},
     {iOutInWare_No, &CheckLine::iOutInWare_No},
+    {iPreUnitPrice, &CheckLine::iPreUnitPrice},
     {iOutList_No, &CheckLine::iOutList_No},
     {iPreNum, &CheckLine::iPreNum},
     {iOrder_ID, &CheckLine::iOrder_ID},

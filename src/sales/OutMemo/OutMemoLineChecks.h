@@ -27,7 +27,7 @@ struct CheckLine {
     QString iID, iName, iPattern, iUnit, iSaveNum, iNum, iLowest_Price, iRefPrice, iRetail_Price, iOut_Agio,
         iOut_Tax, iOut_UnitPrice, iAmt, iScore_Amt, iFitPrice, iCreate_Addr, iBatch_No, iCreate_Date,
         iHold_Num, iStorePos_Name, iOBat_No, iRow_Remark, iStorePos_ID, iPrior_SalePrice, iCost_Price,
-        iSaleProfit, iProtect_Month, iOutInWare_No, iOutList_No, iPreNum, iOrder_ID;
+        iSaleProfit, iProtect_Month, iOutInWare_No, iPreUnitPrice, iOutList_No, iPreNum, iOrder_ID;
 };
 
 // The data rows of the line grid (rows 1 to the last) as lines, and the

@@ -121,7 +121,7 @@ void TOutMemo_F::afterGoodsPicked(int row, bool defaultZero, bool serviceMoves, 
         const QString typed = StringGrid1->cell(iNum, row).trimmed();
         if (typed.isEmpty() || (defaultZero && typed == QLatin1String("0")))
             StringGrid1->setCell(iNum, row, FDefOutNum);
-        if (serviceMoves && isServiceCode(code))
+        if (serviceMoves && IsServiceCode(code))
             StringGrid1->setCol(StringGrid1->col() + 1);
     }
     SetRowAgioTaxScore(row);

@@ -1,0 +1,3 @@
+#include "sales/OutMemo/OutMemoQuickAdd.h"
+
+void outmemo::EnsureTypedGoods(OutMemoSnapshot&) {}
