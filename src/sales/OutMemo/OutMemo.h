@@ -29,6 +29,10 @@ class StringGrid;
 namespace db {
 class Dataset;
 }
+namespace outmemo {
+struct OutMemoSnapshot;
+struct CheckResult;
+} // namespace outmemo
 
 // The outbound bill: sales, returns, branch distribution, transfers and loss
 // reports in one form class, told apart by the outbound kind the opener sets
@@ -441,11 +445,17 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // The modification log's statements of the last check that passed, for
     // the save to run in its transaction.
     QStringList FModLogStatements;
-    // The out date and the card part of the bill when it was loaded.
-    QString FLoadedOutDate;
-    double FLoadedCardPart = 0;
 
   private:
+    // ---- the checks before the save (OutMemoCheckRun.cpp)
+    // The header, the grids and the state as the checks read them, and the
+    // values they cleaned or filled put back.
+    outmemo::OutMemoSnapshot checkSnapshot() const;
+    void takeCheckedValues(const outmemo::OutMemoSnapshot& s);
+    // Shows a refusal, whichever check gave it, and puts the cursor where it
+    // points; true, for CheckOutMemo to return.
+    bool refuseSave(const outmemo::CheckResult& refusal);
+
     void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;

@@ -308,6 +308,14 @@ CheckResult CheckResult::refuse(BoxKind box, const QString& message, CheckFocus 
     return {.kind = Kind::Refuse, .message = message, .box = box, .focus = std::move(focus)};
 }
 
+CheckResult CheckResult::refused(const Refusal& refusal) {
+    return {.kind = Kind::Refuse,
+            .message = refusal.message,
+            .box = refusal.box,
+            .focus = {QStringLiteral("StringGrid1"), refusal.row, refusal.column},
+            .errorFirst = refusal.errorFirst};
+}
+
 CheckResult CheckResult::ask(QuestionKind question, const QString& message, CheckFocus focus) {
     return {.kind = Kind::Ask, .message = message, .question = question, .focus = std::move(focus)};
 }

@@ -108,7 +108,9 @@ struct OutMemoSnapshot {
     QString cell(int row, int col) const;
 };
 
-enum class BoxKind { Info, Warning, Error };
+// The header checks and the line passes show their refusals in the message
+// port's boxes: Info, Warning or Error.
+using BoxKind = ui::BoxKind;
 // "警告" or "询问", both Yes/No with No the default.
 enum class QuestionKind { Warning, Question };
 
@@ -128,11 +130,17 @@ struct CheckResult {
     QuestionKind question = QuestionKind::Warning;
     // For a question, where No puts the cursor.
     CheckFocus focus;
+    // Shown before the box: the range check's error, which the line passes
+    // leave to the form (the header checks show it as they find it).
+    QString errorFirst = {};
 
     bool passed() const { return kind == Kind::Pass; }
     static CheckResult pass() { return {}; }
     static CheckResult refuse(BoxKind box, const QString& message, CheckFocus focus = {});
     static CheckResult ask(QuestionKind question, const QString& message, CheckFocus focus = {});
+    // A line pass's refusal, its focus on that cell of the line grid: the
+    // form shows every refusal the same way, whichever pass gave it.
+    static CheckResult refused(const Refusal& refusal);
 };
 
 struct CheckHooks {

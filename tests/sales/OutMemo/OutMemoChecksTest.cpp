@@ -85,7 +85,7 @@ class OutMemoChecks : public testing::Test {
         const CheckResult r = check(s, hooks);
         QString result = "pass";
         if (!r.passed()) {
-            static const char* boxes[] = {"Info", "Warning", "Error"};
+            static const char* boxes[] = {"Error", "Info", "Warning"};
             result = (r.message.isEmpty() ? QStringLiteral("No") : boxes[int(r.box)] + (" " + r.message)) +
                      " @" + r.focus.control;
             if (r.focus.row > 0)
