@@ -26,6 +26,11 @@ class OutMemoGoodsForm : public OutMemoForm {
         database.exec("insert into cColor(Color_ID,Color_Name) values(99,'白')");
         // The code column is shown for a scanner.
         TSysPara.ScanBar = "Y";
+        newForm();
+    }
+
+    // A form of its own for each case of a table.
+    void newForm() {
         form = std::make_unique<TOutMemo_F>("TOutMemo_F");
         grid = form->StringGrid1;
         grid->editing = true;
