@@ -192,6 +192,9 @@ bool TOutMemo_F::refuseSave(const CheckResult& refusal) {
     }
     const CheckFocus& focus = refusal.focus;
     QWidget* target = focus.control.isEmpty() ? nullptr : findChild<QWidget*>(focus.control);
+    // A hidden control would take the keys the user types next.
+    if (target && !target->isVisibleTo(this))
+        return true;
     if (auto* cells = qobject_cast<grid::StringGrid*>(target)) {
         cells->setFocus();
         cells->moveCurrent(focus.col, focus.row);
