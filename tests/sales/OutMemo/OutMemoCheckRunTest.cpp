@@ -3,6 +3,7 @@
 // checks cleaned left on the form, and a modified card bill checked against
 // the card part it carried when it was loaded.
 
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoGoodsFixture.h"
 
 #include "core/records/MVarsState.h"
@@ -99,9 +100,17 @@ class OutMemoCheckRun : public OutMemoGoodsForm {
             else if (focus)
                 seen.last() += " @" + focus->objectName();
         }
+        for (const RecordingPopups::Call& call : popups.calls)
+            seen << (call.request.sql.contains(" and Material_ID='M1' and (Batch_No<>'' ) ")
+                         ? "the picker of M1's other batches"
+                         : "another picker");
         seen << form->eOReal_Amt->text() + "/" + cells(1, {iNum, iSaveNum});
         return seen.join(" | ").toStdString();
     }
+
+    // The pickers a short batch opens, cancelled (the grid's totals are
+    // then counted again).
+    RecordingPopups popups;
 };
 
 TEST_F(OutMemoCheckRun, EveryPassRefusesThroughTheFormAndPutsTheCursorAtTheFault) {
@@ -165,7 +174,16 @@ TEST_F(OutMemoCheckRun, EveryPassRefusesThroughTheFormAndPutsTheCursorAtTheFault
          [this] { loadedCardBill("80", "1"); },
          {ui::AnswerOk},
          "Warning 警告 卡内余额不足！还剩20元 | refused @eAmtMode_ID | 80/2|1"},
+        {"a short batch, Yes: the batch picker for the row after it",
+         [this] {
+             TSysPara.OutArith = "B";
+             line(1, "20");
+         },
+         {ui::AnswerYes},
+         "WarningYesNo 警告 第1行，批号为：的阿莫西林 10片 库存不足，选择其它批号的吗？ | refused | "
+         "the picker of M1's other batches | 0.00/20|10"},
     };
+    const TSysParaRecord para = TSysPara;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         newBill();
@@ -174,6 +192,8 @@ TEST_F(OutMemoCheckRun, EveryPassRefusesThroughTheFormAndPutsTheCursorAtTheFault
             messages.port.answer(answer);
         EXPECT_EQ(run(), c.expected);
         messages.port.shown.clear();
+        popups.calls.clear();
+        TSysPara = para;
     }
 }
 
