@@ -187,6 +187,33 @@ void EnsureGoodsUnitByName(const QString& unitName, QString& unitId) {
                         codes::BuildGoodsUnitProcedureSql(name));
 }
 
+void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price) {
+    EnsureQuickGoodsClass(QStringLiteral("50"));
+    for (TypedGoodsLine& line : lines) {
+        codes::TypedGoods goods;
+        goods.name = line.name.trimmed();
+        if (goods.name.isEmpty())
+            continue;
+        const QString id = line.id.trimmed();
+        if (!id.isEmpty() && TMVars::QueryScalarText(codes::BuildGoodsNameSql(id)) == goods.name)
+            continue;
+        goods.pattern = line.pattern.trimmed();
+        goods.maker = line.maker.trimmed();
+        const QString found = TMVars::QueryScalarText(codes::BuildTypedGoodsLookupSql(goods));
+        EnsureColorByName(line.colorName, goods.colorId);
+        EnsureGoodsUnitByName(line.unitName, goods.unitId);
+        goods.price = line.price.trimmed().isEmpty() ? QStringLiteral("0") : line.price.trimmed();
+        if (!found.isEmpty()) {
+            line.id = found;
+            execOrAbort(codes::BuildTypedGoodsUpdateSql(goods, found, price));
+            continue;
+        }
+        goods.abbreviation = TMVars::MakeAbbreviation(goods.name);
+        line.id = runReturningNo(codes::BuildTypedGoodsInsertSql(goods, price),
+                                 IsFirebird() ? &TCodeResultRecord::crNewNo : &TCodeResultRecord::crNewNo2);
+    }
+}
+
 void EnsureQuickGoodsClass(const QString& classCode) {
     if (classCode == QLatin1String("50"))
         ensureClass(codes::QuickGoodsClassRows());

@@ -2,6 +2,7 @@
 
 #include "codes/QuickAdds/QuickAddsSql.h"
 
+#include <QList>
 #include <QString>
 
 // The quick-adds turn a name typed into a document into a code, creating the
@@ -27,6 +28,21 @@ void EnsureServiceItemByName(const QString& serviceName, QString& goodsId);
 void EnsureColorByName(const QString& colorName, QString& colorId);
 // A blank name leaves unitId as passed.
 void EnsureGoodsUnitByName(const QString& unitName, QString& unitId);
+// The goods typed by name on a bill's lines. The quick goods class is made
+// sure of; then each line with a name keeps its code when the catalogue
+// names that code so, else takes the code of the goods of that name,
+// specification and maker (which takes the line's unit, colour and price),
+// else of a new goods in the quick class.
+struct TypedGoodsLine {
+    QString id;
+    QString name;
+    QString pattern;
+    QString maker;
+    QString unitName;
+    QString colorName;
+    QString price;
+};
+void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price);
 // "50": the quick goods class "50" / "01"; any other code: the service class.
 void EnsureQuickGoodsClass(const QString& classCode);
 // The service class "FW" / "01".

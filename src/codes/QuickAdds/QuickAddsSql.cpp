@@ -95,6 +95,49 @@ QString BuildServiceItemProcedureSql(const QString& name, const QString& abbrevi
            ", 'FW', '-','01', '', '0','', 'Y', '', 0, " + quote(abbreviation) + ", 0, 0, '', '') into RltNo;";
 }
 
+QString BuildGoodsNameSql(const QString& goodsId) {
+    return "select Material_Name from aMaterial where Material_ID=" + quote(goodsId);
+}
+
+QString BuildTypedGoodsLookupSql(const TypedGoods& goods) {
+    const QString maker = " and Create_Addr=" + quote(goods.maker);
+    if (goods.pattern.isEmpty())
+        return "select Material_ID from aMaterial where Material_Name = " + quote(goods.name) + maker +
+               " and ((Material_Pattern='') or (Material_Pattern='0') or (Material_Pattern is null )) ";
+    return "select Material_ID from aMaterial where Material_Name = " + quote(goods.name) +
+           " and Material_Pattern=" + quote(goods.pattern) + maker + " ";
+}
+
+namespace {
+
+QString priceColumn(TypedGoodsPrice price) {
+    return price == TypedGoodsPrice::Cost ? QStringLiteral("Cost_Price") : QStringLiteral("Retail_Price");
+}
+
+} // namespace
+
+QString BuildTypedGoodsUpdateSql(const TypedGoods& goods, const QString& goodsId, TypedGoodsPrice price) {
+    return "update aMaterial set Material_Unit=" + quote(goods.unitId) +
+           ",Material_Pattern=" + quote(goods.pattern) + ",Create_Addr=" + quote(goods.maker) +
+           ",Color_ID=" + quote(goods.colorId) + "," + priceColumn(price) + "=" + quote(goods.price) +
+           "  where Material_ID=" + quote(goodsId) + " ";
+}
+
+QString BuildTypedGoodsInsertSql(const TypedGoods& goods, TypedGoodsPrice price) {
+    if (IsFirebird())
+        return "select * from P_NewMaterial_Mini('', " + quote(goods.name) + ", '50', '-','01', " +
+               quote(goods.unitId) + ", " + quote(goods.colorId) + "," + quote(goods.pattern) +
+               ", 'Y', '', 0, " + quote(goods.abbreviation) + ", 0, 0, " + quote(goods.maker) +
+               ", '') into RltNo;";
+    return TDBVar::NextMaterialIdSql("50") +
+           " insert into aMaterial(Material_ID,Material_Name,Material_BigType,MidType_ID,Material_TinyType,"
+           "Material_Unit,Material_Pattern,Use_Flag,mRemark," +
+           priceColumn(price) + ",M_Abbr,Lowest_Num,Top_Num,Color_ID,Bar_No,Create_Addr)  values(@MateID," +
+           quote(goods.name) + ",'50','-','01'," + quote(goods.unitId) + "," + quote(goods.pattern) +
+           ",'Y',''," + quote(goods.price) + "," + quote(goods.abbreviation) + ",'0','0'," +
+           quote(goods.colorId) + ",''," + quote(goods.maker) + ") select @MateID ";
+}
+
 QString BuildColorLookupSql(const QString& name) {
     return "select Color_ID from cColor where Color_Name=" + quote(name) + " ";
 }

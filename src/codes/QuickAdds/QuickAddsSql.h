@@ -48,6 +48,33 @@ QString BuildServiceItemBatchSql(const QString& name, const QString& abbreviatio
 // Firebird: the procedure makes the row and returns its id.
 QString BuildServiceItemProcedureSql(const QString& name, const QString& abbreviation);
 
+// A goods typed by name on a bill, as its statements take it: the unit and
+// colour already made sure of, the price as typed.
+struct TypedGoods {
+    QString name;
+    QString pattern; // the specification
+    QString maker;   // maker or origin
+    QString unitId;
+    QString colorId;
+    QString price;
+    QString abbreviation;
+};
+// The catalogue price the price typed on a line stands for: a stock-in's is
+// the cost, a sale's the retail price.
+enum class TypedGoodsPrice { Cost, Retail };
+
+QString BuildGoodsNameSql(const QString& goodsId);
+// The goods of that name, specification and maker; one typed without a
+// specification matches an empty, "0" or null one.
+QString BuildTypedGoodsLookupSql(const TypedGoods& goods);
+// The found goods taking the line's unit, specification, maker, colour and
+// price.
+QString BuildTypedGoodsUpdateSql(const TypedGoods& goods, const QString& goodsId, TypedGoodsPrice price);
+// A new goods in the quick class "50" / "01". SQL Server: the goods
+// numbering, the insert and the closing select; Firebird: the procedure,
+// which makes the id and stores no price.
+QString BuildTypedGoodsInsertSql(const TypedGoods& goods, TypedGoodsPrice price);
+
 QString BuildColorLookupSql(const QString& name);
 QString BuildColorBatchSql(const QString& name);
 QString BuildColorProcedureSql(const QString& name);

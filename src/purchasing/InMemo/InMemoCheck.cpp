@@ -3,7 +3,6 @@
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/DateCompletion.h"
 #include "core/ports/Messages.h"
-#include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
@@ -15,7 +14,6 @@
 #include "core/text/DateHelpers.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
-#include "core/text/PinyinInitials.h"
 #include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 #include "platform/text/Gbk.h"
@@ -308,34 +306,14 @@ bool CheckBill(InMemoBill& bill, TDBVar::BillSaveRefusal* refusal) {
 void ResolveConciseGoods(InMemoBill& bill) {
     if (TSysPara.SysModel != 1)
         return;
-    TDBVar::EnsureQuickGoodsClass("50");
-    for (InMemoLine& line : bill.lines) {
-        const QString name = line.Material_Name.trimmed();
-        if (name.isEmpty())
-            continue;
-        if (!line.Material_ID.trimmed().isEmpty() &&
-            TMVars::QueryScalarText("select Material_Name from aMaterial where Material_ID=" +
-                                    db::quote(line.Material_ID.trimmed())) == name)
-            continue;
-        ConciseGoods goods;
-        goods.name = name;
-        goods.pattern = line.Material_Pattern.trimmed();
-        goods.maker = line.Create_Addr.trimmed();
-        const QString found = TMVars::QueryScalarText(BuildConciseGoodsLookupSql(goods));
-        TDBVar::EnsureColorByName(line.Color_Name, goods.colorId);
-        TDBVar::EnsureGoodsUnitByName(line.MaterialUnit_Name, goods.unitId);
-        goods.price = line.Unit_Price.trimmed().isEmpty() ? QStringLiteral("0") : line.Unit_Price.trimmed();
-        if (!found.isEmpty()) {
-            line.Material_ID = found;
-            if (!TMVars::ExecSQL(BuildConciseGoodsUpdateSql(goods, found)))
-                throw ui::Abort();
-            continue;
-        }
-        goods.abbreviation = TMVars::MakeAbbreviation(name);
-        if (!TMVars::ExecSQLReturningNo(BuildConciseGoodsInsertSql(goods)))
-            throw ui::Abort();
-        line.Material_ID = IsFirebird() ? TCodeResult.crNewNo : TCodeResult.crNewNo2;
-    }
+    QList<TDBVar::TypedGoodsLine> typed;
+    for (const InMemoLine& line : bill.lines)
+        typed << TDBVar::TypedGoodsLine{line.Material_ID, line.Material_Name,     line.Material_Pattern,
+                                        line.Create_Addr, line.MaterialUnit_Name, line.Color_Name,
+                                        line.Unit_Price};
+    TDBVar::EnsureGoodsByName(typed, codes::TypedGoodsPrice::Cost);
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        bill.lines[i].Material_ID = typed[i].id;
 }
 
 } // namespace purchasing

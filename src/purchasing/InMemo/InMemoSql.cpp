@@ -314,34 +314,15 @@ QStringList BuildCatalogueFillSql(const InMemoBill& bill) {
 }
 
 QString BuildConciseGoodsLookupSql(const ConciseGoods& goods) {
-    const QString maker = " and Create_Addr=" + q(goods.maker);
-    if (goods.pattern.isEmpty())
-        return "select Material_ID from aMaterial where Material_Name = " + q(goods.name) + maker +
-               " and ((Material_Pattern='') or (Material_Pattern='0') or (Material_Pattern is null )) ";
-    return "select Material_ID from aMaterial where Material_Name = " + q(goods.name) +
-           " and Material_Pattern=" + q(goods.pattern) + maker + " ";
+    return codes::BuildTypedGoodsLookupSql(goods);
 }
 
 QString BuildConciseGoodsUpdateSql(const ConciseGoods& goods, const QString& goodsId) {
-    return "update aMaterial set Material_Unit=" + q(goods.unitId) + ",Material_Pattern=" + q(goods.pattern) +
-           ",Create_Addr=" + q(goods.maker) + ",Color_ID=" + q(goods.colorId) +
-           ",Cost_Price=" + q(goods.price) + "  where Material_ID=" + q(goodsId) + " ";
+    return codes::BuildTypedGoodsUpdateSql(goods, goodsId, codes::TypedGoodsPrice::Cost);
 }
 
 QString BuildConciseGoodsInsertSql(const ConciseGoods& goods) {
-    // Firebird's procedure makes the goods with cost price 0.
-    if (IsFirebird())
-        return "select * from P_NewMaterial_Mini('', " + q(goods.name) + ", '50', '-','01', " +
-               q(goods.unitId) + ", " + q(goods.colorId) + "," + q(goods.pattern) + ", 'Y', '', 0, " +
-               q(goods.abbreviation) + ", 0, 0, " + q(goods.maker) + ", '') into RltNo;";
-    return TDBVar::NextMaterialIdSql("50") +
-           " insert into aMaterial(Material_ID,Material_Name,Material_BigType,MidType_ID,Material_TinyType,"
-           "Material_Unit,Material_Pattern,Use_Flag,mRemark,Cost_Price,M_Abbr,Lowest_Num,Top_Num,Color_ID,"
-           "Bar_No,"
-           "Create_Addr)  values(@MateID," +
-           q(goods.name) + ",'50','-','01'," + q(goods.unitId) + "," + q(goods.pattern) + ",'Y',''," +
-           q(goods.price) + "," + q(goods.abbreviation) + ",'0','0'," + q(goods.colorId) + ",''," +
-           q(goods.maker) + ") select @MateID ";
+    return codes::BuildTypedGoodsInsertSql(goods, codes::TypedGoodsPrice::Cost);
 }
 
 double InMemoNumber(const QString& text) {

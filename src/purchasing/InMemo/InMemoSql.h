@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codes/QuickAdds/QuickAddsSql.h"
 #include "purchasing/InMemo/InMemoBill.h"
 
 #include <QString>
@@ -80,20 +81,8 @@ QStringList BuildCatalogueFillSql(const InMemoBill& bill);
 // ("YYYYMMDD"): days / 30.4375, truncated; 0 when either is no date.
 int ShelfLifeMonths(const QString& createDate, const QString& validDate);
 
-// The concise interface's goods: the goods of that name, model and
-// maker (one without a model matches an empty or "0" one); the
-// found goods taking the line's unit, colour and price; and a new goods in
-// the quick class "50" / "01", which hands back its id (SQL Server
-// crNewNo2, Firebird crNewNo).
-struct ConciseGoods {
-    QString name;
-    QString pattern;
-    QString maker;
-    QString unitId;
-    QString colorId;
-    QString price;
-    QString abbreviation;
-};
+// The concise interface's goods, the typed price standing for the cost.
+using ConciseGoods = codes::TypedGoods;
 QString BuildConciseGoodsLookupSql(const ConciseGoods& goods);
 QString BuildConciseGoodsUpdateSql(const ConciseGoods& goods, const QString& goodsId);
 QString BuildConciseGoodsInsertSql(const ConciseGoods& goods);

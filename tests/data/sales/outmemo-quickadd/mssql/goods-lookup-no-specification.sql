@@ -1,0 +1,1 @@
+select Material_ID from aMaterial where Material_Name = 'O''Neil片' and Create_Addr='某''厂' and ((Material_Pattern='') or (Material_Pattern='0') or (Material_Pattern is null )) 

@@ -1,0 +1,1 @@
+select Material_ID from aMaterial where Material_Name = 'O''Neil片' and Material_Pattern='5''mg' and Create_Addr='某''厂' 

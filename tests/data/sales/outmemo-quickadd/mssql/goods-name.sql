@@ -1,0 +1,1 @@
+select Material_Name from aMaterial where Material_ID='M''1'

@@ -1,0 +1,1 @@
+update aMaterial set Material_Unit='3',Material_Pattern='5''mg',Create_Addr='某''厂',Color_ID='5',Retail_Price='12.5'  where Material_ID='50''0001' 
