@@ -158,9 +158,13 @@ StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QSt
 QString GetLotRemainNum(const QString& materialId, const QString& listNo, const QString& inWareNo) {
     if (isServiceItem(materialId))
         return "0";
-    return quantityText(TMVars::QueryScalarText(
-        " select sum(In_Num-Out_Num) from aAuditor where List_No=" + db::quote(listNo) + " and InWare_No=" +
-        db::quote(inWareNo) + " and ComUnit_ID=" + db::quote(currentUnit()) + " " + passedLotsFilter()));
+    return quantityText(TMVars::QueryScalarText(BuildLotRemainSql(listNo, inWareNo)));
+}
+
+QString BuildLotRemainSql(const QString& listNo, const QString& inWareNo) {
+    return " select sum(In_Num-Out_Num) from aAuditor where List_No=" + db::quote(listNo) +
+           " and InWare_No=" + db::quote(inWareNo) + " and ComUnit_ID=" + db::quote(currentUnit()) + " " +
+           passedLotsFilter();
 }
 
 QString GetLotIssuedNum(const QString& materialId, const QString& listNo, const QString& inWareNo) {

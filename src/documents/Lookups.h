@@ -70,6 +70,7 @@ struct StockAtDateSql {
 StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, const QString& materialId,
                                    const QString& storeId, const QString& listNo, const QString& inWareNo,
                                    const QString& batchNo);
+QString BuildLotRemainSql(const QString& listNo, const QString& inWareNo);
 QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
                         const QString& documentCaption);
 QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId);
