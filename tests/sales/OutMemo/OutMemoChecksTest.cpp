@@ -477,6 +477,7 @@ TEST(OutMemoChecksSql, OnSqlServerTheLookUpsAreTheSame) {
     TSysPara.DigitNumOfNum = "2";
     const TsOperatorRecord oldOperator = TsOperator;
     const QString oldComputer = TrSetup.ComputerName;
+    const QString oldServerDate = TMVars::state().ServerDateText;
     TsOperator.Operator_Name = "O'Neil";
     TrSetup.ComputerName = "till-1";
     TMVars::state().ServerDateText = "2024-05-10";
@@ -509,6 +510,7 @@ TEST(OutMemoChecksSql, OnSqlServerTheLookUpsAreTheSame) {
               .join('\n')}});
     TsOperator = oldOperator;
     TrSetup.ComputerName = oldComputer;
+    TMVars::state().ServerDateText = oldServerDate;
 }
 
 } // namespace
