@@ -23,10 +23,6 @@ bool isServiceItem(const QString& materialId) {
     return materialId.startsWith(QLatin1String("FW"));
 }
 
-QString currentUnit() {
-    return state().CurComUnit_ID;
-}
-
 QString passedLotsFilter(const QString& alias = {}) {
     return TSysPara.Need_InAudit == "Y" ? " and " + alias + "Audit_State='V' " : QString();
 }
@@ -57,8 +53,8 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
     const double totalValue = TMVars::TextToFloat(TMVars::VariantToNumberText(total));
     const double receivedValue = TMVars::TextToFloat(TMVars::VariantToNumberText(received));
     const QString head = " update " + table + " set AmtMode_ID=";
-    const QString key = " where " + keyColumn + " =" + db::quote(billNo) + " and " + UnitColumn() + "=" +
-                        db::quote(currentUnit());
+    const QString key =
+        " where " + keyColumn + " =" + db::quote(billNo) + " and " + UnitColumn() + "=" + QuotedUnit();
     // Parts that add up to the total in floating point are paid, not owing.
     if (std::fabs(totalValue - receivedValue) > lookupEpsilon && std::fabs(receivedValue) > lookupEpsilon)
         return head + "0" + key + ";";
@@ -69,6 +65,14 @@ QString payStateSql(const QString& table, const QString& keyColumn, const QStrin
 
 } // namespace
 
+QString QuotedUnit() {
+    return db::quote(state().CurComUnit_ID);
+}
+
+QString UnitFilter() {
+    return " and ComUnit_ID=" + QuotedUnit() + " ";
+}
+
 QString UnitColumn(const QString& alias) {
     return alias + (IsFirebird() ? QStringLiteral("ComUnit_ID||''") : QStringLiteral("ComUnit_ID"));
 }
@@ -76,8 +80,7 @@ QString UnitColumn(const QString& alias) {
 QString BuildStockSql(const QString& select, const QString& materialId, const QString& storeId,
                       const QString& batchNo, const QString& condition) {
     QString sql = " select " + select + " from aAuditor where Material_ID=" + db::quote(materialId) +
-                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " " + condition +
-                  passedLotsFilter();
+                  " and " + UnitColumn() + "=" + QuotedUnit() + " " + condition + passedLotsFilter();
     if (!storeId.trimmed().isEmpty())
         sql += " and StorePos_ID=" + db::quote(storeId) + " ";
     if (!batchNo.trimmed().isEmpty())
@@ -121,7 +124,7 @@ StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, cons
     }
     const QString batch = batchNo.trimmed();
     const QString batchFilter = batch.isEmpty() ? QString() : " and a.Batch_No=" + db::quote(batch) + " ";
-    const QString unitAndFilters = " and " + UnitColumn("a.") + "=" + db::quote(currentUnit()) + " ";
+    const QString unitAndFilters = " and " + UnitColumn("a.") + "=" + QuotedUnit() + " ";
     const QString item = " and a.Material_ID=" + db::quote(materialId);
 
     const QString inSelect = withValue
@@ -158,18 +161,22 @@ StockAtDate GetStockNumAtDate(bool withValue, const QString& dateText, const QSt
 QString GetLotRemainNum(const QString& materialId, const QString& listNo, const QString& inWareNo) {
     if (isServiceItem(materialId))
         return "0";
-    return quantityText(TMVars::QueryScalarText(
-        " select sum(In_Num-Out_Num) from aAuditor where List_No=" + db::quote(listNo) + " and InWare_No=" +
-        db::quote(inWareNo) + " and ComUnit_ID=" + db::quote(currentUnit()) + " " + passedLotsFilter()));
+    return quantityText(TMVars::QueryScalarText(BuildLotRemainSql(listNo, inWareNo)));
+}
+
+QString BuildLotRemainSql(const QString& listNo, const QString& inWareNo) {
+    return " select sum(In_Num-Out_Num) from aAuditor where List_No=" + db::quote(listNo) +
+           " and InWare_No=" + db::quote(inWareNo) + " and ComUnit_ID=" + QuotedUnit() + " " +
+           passedLotsFilter();
 }
 
 QString GetLotIssuedNum(const QString& materialId, const QString& listNo, const QString& inWareNo) {
     if (listNo.trimmed().isEmpty())
         return "0";
-    return quantityText(TMVars::QueryScalarText(
-        " select Out_Num from aAuditor where Material_ID=" + db::quote(materialId) +
-        " and ComUnit_ID=" + db::quote(currentUnit()) + " and List_No=" + db::quote(listNo) +
-        " and InWare_No=" + db::quote(inWareNo) + " " + passedLotsFilter()));
+    return quantityText(
+        TMVars::QueryScalarText(" select Out_Num from aAuditor where Material_ID=" + db::quote(materialId) +
+                                " and ComUnit_ID=" + QuotedUnit() + " and List_No=" + db::quote(listNo) +
+                                " and InWare_No=" + db::quote(inWareNo) + " " + passedLotsFilter()));
 }
 
 std::optional<QString> GetHeldNum(const QString& materialId, const QString& storeId,
@@ -185,7 +192,7 @@ std::optional<QString> GetHeldNum(const QString& materialId, const QString& stor
 QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
                         const QString& documentCaption) {
     QString sql = " select sum(Hold_Num-OutH_Num) from aHold where Material_ID=" + db::quote(materialId) +
-                  " and " + UnitColumn() + "=" + db::quote(currentUnit()) + " ";
+                  " and " + UnitColumn() + "=" + QuotedUnit() + " ";
     if (documentCaption == QStringLiteral("预留单号") && !documentNo.trimmed().isEmpty())
         sql += " and Hold_No<>" + db::quote(documentNo) + " ";
     if (!storeId.trimmed().isEmpty())
@@ -206,7 +213,7 @@ QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId
     if (!clientId.trimmed().isEmpty())
         sql += " and Client_ID2 = " + db::quote(clientId) + " ";
     // The later sale settles a tie on one date.
-    return sql + "  and oBillType_ID=1  and " + UnitColumn() + "=" + db::quote(currentUnit()) +
+    return sql + "  and oBillType_ID=1  and " + UnitColumn() + "=" + QuotedUnit() +
            "  order by PerOut_Date DESC, Order_ID DESC ";
 }
 

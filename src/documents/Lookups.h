@@ -57,6 +57,11 @@ std::optional<QString> GetLastSalePrice(const QString& clientId, const QString& 
 // goods or bill index that finds the few rows wanted. SQL Server picks one
 // index.
 QString UnitColumn(const QString& alias = {});
+// The current company unit as an SQL literal, for the conditions and rows of
+// the unit's own statements.
+QString QuotedUnit();
+// " and ComUnit_ID=<the current unit> ", for a list's or picker's condition.
+QString UnitFilter();
 
 // The statements of the look-ups above. Each finds its rows by the goods
 // (or the lot) index: the unit column and a date range never steer the
@@ -70,6 +75,7 @@ struct StockAtDateSql {
 StockAtDateSql BuildStockAtDateSql(bool withValue, const QString& dateText, const QString& materialId,
                                    const QString& storeId, const QString& listNo, const QString& inWareNo,
                                    const QString& batchNo);
+QString BuildLotRemainSql(const QString& listNo, const QString& inWareNo);
 QString BuildHeldNumSql(const QString& materialId, const QString& storeId, const QString& documentNo,
                         const QString& documentCaption);
 QString BuildLastSalePriceSql(const QString& clientId, const QString& materialId);

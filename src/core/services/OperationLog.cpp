@@ -31,28 +31,38 @@ QString BuildLogRowSql(const QString& dateTime, const QString& operatorName, con
            db::quote(dateTime) + "," + db::quote(operatorName) + "," + db::quote(text) + ")";
 }
 
-QString BuildSqlServerLogBatch(const QString& action, const QStringList& lines, const QString& dateTime) {
-    QString batch = " declare @logID int ";
+QStringList BuildLogRowsSql(const QString& action, const QStringList& lines, const QString& dateTime) {
+    QStringList rows;
     for (const QString& line : lines)
-        batch += BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, line));
-    return batch;
+        rows << BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, line));
+    if (!rows.isEmpty() && !IsFirebird())
+        rows.first().prepend(" declare @logID int ");
+    return rows;
+}
+
+QString BuildSqlServerLogBatch(const QString& action, const QStringList& lines, const QString& dateTime) {
+    return BuildLogRowsSql(action, lines, dateTime).join(QString());
+}
+
+QString LogDateTimeNow() {
+    return TMVars::state().ServerDateText + " " + sys::clock().now().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void WriteOperationLog(const QString& action, const QStringList& lines) {
     if (lines.isEmpty())
         return;
     ProgressRun progress;
-    const QString dateTime =
-        TMVars::state().ServerDateText + " " + sys::clock().now().toString(QStringLiteral("HH:mm:ss"));
+    const QString dateTime = LogDateTimeNow();
     if (!IsFirebird()) {
         TMVars::ExecSQL(BuildSqlServerLogBatch(action, lines, dateTime));
         return;
     }
+    const QStringList rows = BuildLogRowsSql(action, lines, dateTime);
     TMVars::SqlBatch batch;
-    for (int i = 0; i < lines.size(); ++i) {
-        if (!batch.add(BuildLogRowSql(dateTime, TsOperator.Operator_Name, logText(action, lines.at(i)))))
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!batch.add(rows.at(i)))
             return;
-        SetProgressPosition(int(std::nearbyint(i * 90.0 / lines.size())) + 10);
+        SetProgressPosition(int(std::nearbyint(i * 90.0 / rows.size())) + 10);
     }
     batch.flush();
 }

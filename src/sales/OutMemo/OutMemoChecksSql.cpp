@@ -1,20 +1,12 @@
 #include "sales/OutMemo/OutMemoChecksSql.h"
 
-#include "core/records/DBVarState.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
 namespace outmemo {
 
-namespace {
-
-QString inUnit() {
-    return " and ComUnit_ID=" + db::quote(TDBVar::state().CurComUnit_ID) + " ";
-}
-
-} // namespace
-
 QString BuildRepairOrderStateSql(const QString& fixNo) {
-    return "select CurState from bCarFix where Fix_No=" + db::quote(fixNo) + inUnit();
+    return "select CurState from bCarFix where Fix_No=" + db::quote(fixNo) + TDBVar::UnitFilter();
 }
 
 QString BuildClientTypeCountSql(const QString& clientTypeId) {
@@ -23,12 +15,13 @@ QString BuildClientTypeCountSql(const QString& clientTypeId) {
 
 QString BuildClientTypeOfClientSql(const QString& clientId, const QString& clientTypeId) {
     return "select ClientType_ID,case when ClientType_ID=" + db::quote(clientTypeId) +
-           " then 'Y' else 'N' end from aClient where Client_ID=" + db::quote(clientId) + inUnit();
+           " then 'Y' else 'N' end from aClient where Client_ID=" + db::quote(clientId) +
+           TDBVar::UnitFilter();
 }
 
 QString BuildClientCardSql(const QString& clientId, const QString& card) {
     return "select Card_Status,CardRemain_Amt from aClient where Client_ID=" + db::quote(clientId) +
-           " and Leaguer_Card=" + db::quote(card) + inUnit();
+           " and Leaguer_Card=" + db::quote(card) + TDBVar::UnitFilter();
 }
 
 } // namespace outmemo

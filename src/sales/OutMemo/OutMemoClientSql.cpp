@@ -1,24 +1,16 @@
 #include "sales/OutMemo/OutMemoClientSql.h"
 
-#include "core/records/DBVarState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
 namespace outmemo {
 
 namespace {
 
-QString currentUnit() {
-    return db::quote(TDBVar::state().CurComUnit_ID);
-}
-
-QString inCurrentUnit() {
-    return " and ComUnit_ID=" + currentUnit() + " ";
-}
-
 QString clientFilter(const QString& clientId) {
-    return " where Client_ID2=" + db::quote(clientId) + inCurrentUnit();
+    return " where Client_ID2=" + db::quote(clientId) + TDBVar::UnitFilter();
 }
 
 } // namespace
@@ -33,7 +25,7 @@ QString BuildClientTypeFilter(QChar outState) {
 }
 
 QString BuildClientPickerWhere(const ClientPickerFilter& filter) {
-    QString where = inCurrentUnit();
+    QString where = TDBVar::UnitFilter();
     if (!filter.typeShown)
         where += BuildClientTypeFilter(filter.outState);
     else if (!filter.pos && !filter.typeName.isEmpty())
@@ -44,11 +36,12 @@ QString BuildClientPickerWhere(const ClientPickerFilter& filter) {
 }
 
 QString BuildClientReceiverSql(const QString& clientId) {
-    return "select Receive_Man from aClient where Client_ID=" + db::quote(clientId) + inCurrentUnit();
+    return "select Receive_Man from aClient where Client_ID=" + db::quote(clientId) + TDBVar::UnitFilter();
 }
 
 QString BuildClientAgioRemarkSql(const QString& clientId) {
-    return "select Agio_Rate,Remark from aClient where Client_ID=" + db::quote(clientId) + inCurrentUnit();
+    return "select Agio_Rate,Remark from aClient where Client_ID=" + db::quote(clientId) +
+           TDBVar::UnitFilter();
 }
 
 QString BuildClientPointsBalanceSql(const QString& clientId) {
@@ -58,19 +51,19 @@ QString BuildClientPointsBalanceSql(const QString& clientId) {
 QString BuildCardClientsSql(const QString& card) {
     return "select ClientType_ID,ClientType_Name,Client_ID,Client_Name,C_Seller,Card_Status from V_aClient "
            "where Leaguer_Card=" +
-           db::quote(card) + inCurrentUnit() +
+           db::quote(card) + TDBVar::UnitFilter() +
            "order by case when Card_Status='Y' then 0 else 1 end,Client_ID";
 }
 
 QString BuildCardAgioSql(const QString& card) {
     return "select " + TSQLLang.FirstRowsWord +
-           " 1 Card_Agio from aCardInAmt where Leaguer_Card=" + db::quote(card) + inCurrentUnit() +
+           " 1 Card_Agio from aCardInAmt where Leaguer_Card=" + db::quote(card) + TDBVar::UnitFilter() +
            " and ThisAdd_Amt>0 and Card_Agio>0 order by Input_Date desc";
 }
 
 QString BuildCardHolderSql(const QString& clientId) {
     return "select CardRemain_Amt,Sex,BirthDay,Tel,Mobile from aClient where Client_ID=" +
-           db::quote(clientId) + inCurrentUnit();
+           db::quote(clientId) + TDBVar::UnitFilter();
 }
 
 QString BuildGoodsScoreSql(const QString& materialId) {
@@ -86,7 +79,7 @@ QString BuildClientOweBillsSql(const QString& clientId) {
 }
 
 QString BuildOweBillSql(const QString& outBaseNo) {
-    return "select * from V_aOutMemo where OutBase_No=" + db::quote(outBaseNo) + inCurrentUnit();
+    return "select * from V_aOutMemo where OutBase_No=" + db::quote(outBaseNo) + TDBVar::UnitFilter();
 }
 
 QString BuildClientRebateSumSql(const QString& clientId) {
@@ -100,11 +93,11 @@ QString BuildClientBuySumSql(const QString& clientId) {
 
 QString BuildNextClientInvoiceNoSql(const QString& clientId, const QString& month) {
     if (IsFirebird())
-        return "select NEWNO from P_GETMAXNO_Client_InvoiceNo(" + currentUnit() + "," + db::quote(clientId) +
-               "," + db::quote(month) + ")";
+        return "select NEWNO from P_GETMAXNO_Client_InvoiceNo(" + TDBVar::QuotedUnit() + "," +
+               db::quote(clientId) + "," + db::quote(month) + ")";
     return "declare @No varchar(3) select @No=convert(varchar,count(distinct OutBase_No)+1) from aOutMemo "
            "where ComUnit_ID=" +
-           currentUnit() + " and convert(varchar,PerOut_Date,21) like " + db::quote(month + "%") +
+           TDBVar::QuotedUnit() + " and convert(varchar,PerOut_Date,21) like " + db::quote(month + "%") +
            " and Client_ID2=" + db::quote(clientId) + " select REPLICATE('0',3-len(@No))+@No";
 }
 

@@ -1,6 +1,5 @@
 #include "sales/OutMemo/OutMemoGoodsSql.h"
 
-#include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
@@ -20,20 +19,12 @@ const QString openLot = QStringLiteral(" and (In_Num-Out_Num-Back_Num) >= 0.0000
 
 const QString serviceStoreName = QStringLiteral("服务仓库");
 
-QString unit() {
-    return db::quote(TDBVar::state().CurComUnit_ID);
-}
-
 QString noServices() {
     return " and substring(" + TDBVar::BuildSubstringArgs("Material_ID", 1, 2) + ")<>'FW' ";
 }
 
-QString unitFilter() {
-    return " and ComUnit_ID=" + unit() + " ";
-}
-
 QString serviceStoreWhere() {
-    return " from aStorePos where ComUnit_ID=" + unit() +
+    return " from aStorePos where ComUnit_ID=" + TDBVar::QuotedUnit() +
            " and StorePos_Name=" + db::quote(serviceStoreName) + " ";
 }
 
@@ -48,7 +39,7 @@ QString BuildScanLineSql(const QString& code, bool selfNo, const std::optional<Q
     QString stock;
     if (stockStore) {
         stock = ",(select sum(s.In_Num-s.Out_Num) from aAuditor s where s.Material_ID=g.Material_ID and " +
-                TDBVar::UnitColumn("s.") + "=" + unit() + " ";
+                TDBVar::UnitColumn("s.") + "=" + TDBVar::QuotedUnit() + " ";
         if (TSysPara.Need_InAudit == QLatin1String("Y"))
             stock += QStringLiteral(" and s.Audit_State='V' ");
         if (!stockStore->trimmed().isEmpty())
@@ -75,7 +66,7 @@ QString BuildSplitPricePickerWhere(const QString& materialId) {
 QString BuildScanBatchSql(const ScanBatchFilter& filter) {
     QString sql =
         "select Batch_No,Create_Date from aAuditor where Material_ID=" + db::quote(filter.materialId) +
-        openLot + "and Batch_No<>'' and " + TDBVar::UnitColumn() + "=" + unit() + " ";
+        openLot + "and Batch_No<>'' and " + TDBVar::UnitColumn() + "=" + TDBVar::QuotedUnit() + " ";
     if (filter.storeId)
         sql += " and StorePos_ID = " + db::quote(*filter.storeId) + " ";
     sql += noServices();
@@ -89,7 +80,7 @@ QString BuildScanBatchSql(const ScanBatchFilter& filter) {
 
 QString BuildLineStoresSql(const QString& materialId, bool permitOut) {
     return "select distinct StorePos_ID,StorePos_Name from V_aAuditor where Material_ID=" +
-           db::quote(materialId) + " and " + TDBVar::UnitColumn() + "=" + unit() +
+           db::quote(materialId) + " and " + TDBVar::UnitColumn() + "=" + TDBVar::QuotedUnit() +
            (permitOut ? QStringLiteral(" ") : openLot) + " order by StorePos_ID";
 }
 
@@ -98,11 +89,11 @@ QString BuildStoreRemainSql(const QString& materialId, const QString& storeId) {
 }
 
 QString BuildRowStorePickerWhere() {
-    return unitFilter();
+    return TDBVar::UnitFilter();
 }
 
 QString BuildBatchPickerWhere(const PickerFilter& filter) {
-    QString where = unitFilter();
+    QString where = TDBVar::UnitFilter();
     if (filter.storeId)
         where += " and StorePos_ID = " + db::quote(*filter.storeId) + " ";
     where += noServices() + filter.where;
@@ -113,7 +104,7 @@ QString BuildBatchPickerWhere(const PickerFilter& filter) {
 }
 
 QString BuildSoldLinePickerWhere(const PickerFilter& filter) {
-    QString where = unitFilter();
+    QString where = TDBVar::UnitFilter();
     if (filter.storeId)
         where += " and OStorePos_ID = " + db::quote(*filter.storeId) + " ";
     where += noServices();
@@ -140,7 +131,7 @@ GoodsPickerCall BuildGoodsPickerCall(const GoodsPickerSwitches& s) {
     if (!s.permitOut) {
         if (!s.headerStore.trimmed().isEmpty())
             where += " and StorePos_ID=" + db::quote(s.headerStore) + " ";
-        where += unitFilter();
+        where += TDBVar::UnitFilter();
     }
     return {QChar('K'), where};
 }
@@ -150,8 +141,8 @@ QString BuildServiceStoreCountSql() {
 }
 
 QString BuildServiceStoreInsertSql() {
-    return "insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name,StorePos_Abbr) values(" + unit() +
-           ",-1," + db::quote(serviceStoreName) + ",'FWCK')";
+    return "insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name,StorePos_Abbr) values(" +
+           TDBVar::QuotedUnit() + ",-1," + db::quote(serviceStoreName) + ",'FWCK')";
 }
 
 QString BuildServiceStoreSql() {

@@ -10,12 +10,11 @@
 #include "core/records/SysPara.h"
 #include "core/services/ClientServices.h"
 #include "core/sql/SqlExec.h"
-#include "core/sql/SqlLang.h"
 #include "core/sql/ValueQueries.h"
 #include "core/workstation/Settings.h"
 #include "core/workstation/TextFiles.h"
-#include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
+#include "sales/OutMemo/OutMemoSql.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,20 +29,12 @@
 
 namespace {
 
-QString quotedUnit() {
-    return db::quote(TOutMemo_F::unitId());
-}
-
 // The client a unit's loss reports are booked to, made on its first one.
 void ensureLossClient(const QString& name) {
-    const QString count = TMVars::QueryScalarText(
-        " select count(*) from aClient where Client_ID='matebad001' and ComUnit_ID=" + quotedUnit() + " ");
-    if (count != QLatin1String("0"))
+    if (TMVars::QueryScalarText(outmemo::BuildLossClientCountSql()) != QLatin1String("0"))
         return;
     // A failed insert is reported by ExecSQL; the bill still opens.
-    TMVars::ExecSQL(
-        "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,C_Abbr,Code_Status) values(" +
-        quotedUnit() + ",'matebad001'," + db::quote(name) + ",'00','SPBS','使用')");
+    TMVars::ExecSQL(outmemo::BuildLossClientInsertSql(name));
 }
 
 } // namespace
@@ -116,7 +107,7 @@ void TOutMemo_F::btnAddClick() {
     if (OutBillType == QLatin1String("3")) {
         const QString name = TSysPara.GoodsWord + "报损";
         ensureLossClient(name);
-        eClient_ID2->setText("matebad001");
+        eClient_ID2->setText(outmemo::LossClientId);
         mClient_Name->setText(name);
         mClient_Name->setReadOnly(true);
     }
@@ -138,13 +129,9 @@ void TOutMemo_F::btnAddClick() {
         {eAcc_Man, !eAcc_Man->isHidden()},
         {eCheck_Man2, !eCheck_Man2->isHidden()}};
     if (std::any_of(std::begin(people), std::end(people), [](const auto& p) { return p.second; })) {
-        const QString newest =
-            TMVars::QueryScalarText("select max(Order_ID) from aOutMemo where ComUnit_ID=" + quotedUnit());
+        const QString newest = TMVars::QueryScalarText(outmemo::BuildNewestLineSql());
         if (!newest.isEmpty()) {
-            const QStringList row = TMVars::QueryRow(
-                "select a.Out_Name,a.Chk_Man,a.Keep_Man,a.Acc_Man,a.Check_Man from aOutMemo a where "
-                "a.ComUnit_ID=" +
-                quotedUnit() + " and Order_ID=" + db::quote(newest));
+            const QStringList row = TMVars::QueryRow(outmemo::BuildLinePeopleSql(newest));
             for (int i = 0; i < int(std::size(people)); ++i)
                 if (people[i].second)
                     people[i].first->setText(row.value(i));
@@ -174,9 +161,7 @@ void TOutMemo_F::btnAddClick() {
         eAudit_State->setCurrentText("未审核");
     }
     if (paraOn(TSysPara.AutoRemarkOut) && !pBottom->isHidden())
-        eOutRemark->setText(TMVars::QueryScalarText(
-            "select " + TSQLLang.FirstRowsWord +
-            " 1 OutRemark from aOutMemo where ComUnit_ID=" + quotedUnit() + " order by Order_ID DESC "));
+        eOutRemark->setText(TMVars::QueryScalarText(outmemo::BuildNewestRemarkSql()));
     if (TsOperator.Operator_ID.compare("ADMIN", Qt::CaseInsensitive) != 0 && TDBVar::CheckRight("WB")) {
         const QSignalBlocker quiet(eOut_Date);
         eOut_Date->setDate(QDate::currentDate());

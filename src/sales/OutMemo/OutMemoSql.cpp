@@ -1,6 +1,8 @@
 #include "sales/OutMemo/OutMemoSql.h"
 
+#include "core/sql/SqlLang.h"
 #include "core/text/NumberText.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
 namespace outmemo {
@@ -49,6 +51,32 @@ QStringList BuildCatalogPriceWriteBackSql(const QList<OutLine>& lines, const QSt
                           column + " is NULL))";
     }
     return statements;
+}
+
+QString BuildLossClientCountSql() {
+    return " select count(*) from aClient where Client_ID=" + db::quote(LossClientId) +
+           " and ComUnit_ID=" + TDBVar::QuotedUnit() + " ";
+}
+
+QString BuildLossClientInsertSql(const QString& name) {
+    return "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,C_Abbr,Code_Status) values(" +
+           TDBVar::QuotedUnit() + "," + db::quote(LossClientId) + "," + db::quote(name) +
+           ",'00','SPBS','使用')";
+}
+
+QString BuildNewestLineSql() {
+    return "select max(Order_ID) from aOutMemo where ComUnit_ID=" + TDBVar::QuotedUnit();
+}
+
+QString BuildLinePeopleSql(const QString& orderId) {
+    return "select a.Out_Name,a.Chk_Man,a.Keep_Man,a.Acc_Man,a.Check_Man from aOutMemo a where "
+           "a.ComUnit_ID=" +
+           TDBVar::QuotedUnit() + " and Order_ID=" + db::quote(orderId);
+}
+
+QString BuildNewestRemarkSql() {
+    return "select " + TSQLLang.FirstRowsWord +
+           " 1 OutRemark from aOutMemo where ComUnit_ID=" + TDBVar::QuotedUnit() + " order by Order_ID DESC ";
 }
 
 } // namespace outmemo

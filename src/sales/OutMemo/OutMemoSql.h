@@ -35,4 +35,17 @@ QString BuildSupplyPriceSql(const QString& code, const QString& batchNo, const Q
 // without its surrounding blanks, so the set-up captions count too.
 QStringList BuildCatalogPriceWriteBackSql(const QList<OutLine>& lines, const QString& priceCaption);
 
+// A new bill's defaults, from the current unit's rows.
+// The client a unit's loss reports are booked to: its count, and its row
+// under the name given.
+inline const QString LossClientId = QStringLiteral("matebad001");
+QString BuildLossClientCountSql();
+QString BuildLossClientInsertSql(const QString& name);
+// The newest outbound line, and the people on the line of that Order_ID:
+// handled by, checked, kept, accounted and audited.
+QString BuildNewestLineSql();
+QString BuildLinePeopleSql(const QString& orderId);
+// The remark of the newest outbound line.
+QString BuildNewestRemarkSql();
+
 } // namespace outmemo

@@ -193,11 +193,8 @@ class StockPass {
     }
 
     LinePassResult duplicateRefusal(int index, int other, const QString& note, bool withBatch) {
-        const CheckLine& line = rows_[index];
-        const QString message = "第" + QString::number(index + 1) + "行和" + QString::number(other + 1) +
-                                "行的" + TSysPara.GoodsWord + "重复，\r\n均为" + line.iName.trimmed() +
-                                line.iPattern.trimmed() + (withBatch ? " 批号" + line.iBatch_No : QString()) +
-                                "，请手工合并为一行\r\n" + note;
+        const QString message =
+            DuplicateLinesText(rows_[index], index + 1, other + 1, TSysPara.GoodsWord, withBatch, note);
         return duplicateFocus(message, ui::BoxKind::Info, index, other);
     }
 
@@ -330,6 +327,13 @@ class StockPass {
 };
 
 } // namespace
+
+QString DuplicateLinesText(const CheckLine& line, int row, int otherRow, const QString& goodsWord,
+                           bool withBatch, const QString& note) {
+    return "第" + QString::number(row) + "行和" + QString::number(otherRow) + "行的" + goodsWord +
+           "重复，\r\n均为" + line.iName.trimmed() + line.iPattern.trimmed() +
+           (withBatch ? " 批号" + line.iBatch_No : QString()) + "，请手工合并为一行\r\n" + note;
+}
 
 LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
                           const Asker& ask) {

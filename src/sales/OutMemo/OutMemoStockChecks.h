@@ -40,6 +40,11 @@ struct StockCheckBill {
 LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,
                           const Asker& ask);
 
+// The refusal of two lines (numbered from 1) of one goods, and batch when
+// withBatch, that must be made one line by hand; note says why.
+QString DuplicateLinesText(const CheckLine& line, int row, int otherRow, const QString& goodsWord,
+                           bool withBatch, const QString& note);
+
 // What a save takes from one (goods, store, batch); the batch is empty
 // unless stock goes out by batch.
 struct RaisedQuantity {

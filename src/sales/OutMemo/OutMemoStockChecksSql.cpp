@@ -1,6 +1,5 @@
 #include "sales/OutMemo/OutMemoStockChecksSql.h"
 
-#include "core/records/DBVarState.h"
 #include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
@@ -9,7 +8,7 @@ namespace outmemo {
 namespace {
 
 QString unitIs() {
-    return TDBVar::UnitColumn() + "=" + db::quote(TDBVar::state().CurComUnit_ID);
+    return TDBVar::UnitColumn() + "=" + TDBVar::QuotedUnit();
 }
 
 } // namespace

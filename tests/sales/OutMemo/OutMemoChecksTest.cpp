@@ -6,10 +6,18 @@
 
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "../../documents/DocumentsFixture.h"
+#include "codes/GoodsPickers/GoodsPickersSql.h"
+#include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
+#include "documents/Lookups.h"
 #include "sales/OutMemo/OutMemoChecksSql.h"
+#include "sales/OutMemo/OutMemoGoodsSql.h"
+#include "sales/OutMemo/OutMemoModLog.h"
+#include "sales/OutMemo/OutMemoStockChecksSql.h"
+#include "support/FixedClock.h"
 #include "support/GoldenFiles.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempWorkstation.h"
 
 #include <gtest/gtest.h>
 
@@ -460,13 +468,49 @@ TEST(OutMemoCardPart, ChangesOfThePaymentMode) {
 
 namespace {
 
+// The header, line and stock passes' look-ups, the batch picker a short
+// batch opens and the modification log the save runs.
 TEST(OutMemoChecksSql, OnSqlServerTheLookUpsAreTheSame) {
+    TempWorkstation ws;
     SqlServerTexts texts;
-    ExpectGoldenFiles("sales/outmemo-checks",
-                      {{"repair-order-state", BuildRepairOrderStateSql("2024'01")},
-                       {"client-type-count", BuildClientTypeCountSql("0'1")},
-                       {"client-type-of-client", BuildClientTypeOfClientSql("C'1", "0'1")},
-                       {"client-card", BuildClientCardSql("C'1", "K'1")}});
+    TSysPara.Need_InAudit = "Y";
+    TSysPara.DigitNumOfNum = "2";
+    const TsOperatorRecord oldOperator = TsOperator;
+    const QString oldComputer = TrSetup.ComputerName;
+    const QString oldServerDate = TMVars::state().ServerDateText;
+    TsOperator.Operator_Name = "O'Neil";
+    TrSetup.ComputerName = "till-1";
+    TMVars::state().ServerDateText = "2024-05-10";
+    const FixedClock clock{QDateTime(QDate(2024, 5, 10), QTime(9, 8, 7))};
+    const QString stockSum = QStringLiteral("sum(In_Num-Out_Num)");
+    ExpectGoldenFiles(
+        "sales/outmemo-checks",
+        {{"repair-order-state", BuildRepairOrderStateSql("2024'01")},
+         {"client-type-count", BuildClientTypeCountSql("0'1")},
+         {"client-type-of-client", BuildClientTypeOfClientSql("C'1", "0'1")},
+         {"client-card", BuildClientCardSql("C'1", "K'1")},
+         {"line-client-sold", BuildClientGoodsOutSql("C'1", "M'1", false)},
+         {"line-client-returned", BuildClientGoodsOutSql("C'1", "M'1", true)},
+         {"line-invoiced", BuildInvoicedNumSql("XS'1", "7")},
+         {"line-store-count", BuildStoreCountSql("1'")},
+         {"line-cost-price", BuildCostPriceSql("M'1")},
+         {"stock-of-store", TDBVar::BuildStockSql(stockSum, "M'1", "1'", {}, {})},
+         {"stock-of-batch", TDBVar::BuildStockSql(stockSum, "M'1", "1'", "B'1", {})},
+         {"stock-of-lot", TDBVar::BuildLotRemainSql("3", "RK'1")},
+         {"stock-held", TDBVar::BuildHeldNumSql("M'1", "1'", "YL'1", "预留单号")},
+         {"stock-other-batch-picker",
+          codes::BuildStockBatchSql(BuildBatchPickerWhere({.storeId = QString("1'"),
+                                                           .passedOnly = false,
+                                                           .clientId = {},
+                                                           .where = BuildOtherBatchWhere("M'1", "B'1")}),
+                                    {})
+              .sql},
+         {"modification-log",
+          ModificationLogStatements("XS'1", {"出库日期2024-05-09->2024-05-10", "阿莫西林数量2->3"})
+              .join('\n')}});
+    TsOperator = oldOperator;
+    TrSetup.ComputerName = oldComputer;
+    TMVars::state().ServerDateText = oldServerDate;
 }
 
 } // namespace

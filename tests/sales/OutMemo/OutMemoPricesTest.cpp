@@ -390,7 +390,8 @@ TEST(OutMemoSql, OnSqlServerTheTexts) {
                        {"reprice_by_name", BuildRepriceSql(ListPriceSource::Lowest, l, true)},
                        {"reprice_by_code", BuildRepriceSql(ListPriceSource::Wholesale, l, false)},
                        {"supply_price", BuildSupplyPriceSql("O'1", "B'1", "U1")},
-                       {"biz_type_name", BuildBizTypeNameSql("1")}});
+                       {"biz_type_name", BuildBizTypeNameSql("1")},
+                       {"newest_remark", BuildNewestRemarkSql()}});
 }
 
 } // namespace

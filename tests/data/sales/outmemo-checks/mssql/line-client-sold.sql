@@ -1,0 +1,1 @@
+select sum(PerOut_Num) from aOutMemo where Material_ID='M''1' and Client_ID2='C''1' and ComUnit_ID='U1' and PerOut_Num>0

@@ -1,0 +1,1 @@
+select sum(InVoice_Num) from aSaleInvoice where OutBase_No='XS''1' and Order_ID='7' and ComUnit_ID='U1'

@@ -1,0 +1,1 @@
+select count(*) from aStorePos where StorePos_ID='1''' and ComUnit_ID='U1'

@@ -1,0 +1,2 @@
+ declare @logID int  select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2024-05-10 09:08:07','O''Neil','出库单号:XS''1 出库日期2024-05-09->2024-05-10 电脑till-1')
+ select @logID=max(logID)+1 from sLog  if (@logID is NULL) set @logID=1 insert into sLog(logID,Opr_Date,Operator_Name,Opr_Text)  values(@logID,'2024-05-10 09:08:07','O''Neil','出库单号:XS''1 阿莫西林数量2->3 电脑till-1')

@@ -1,0 +1,1 @@
+ select sum(In_Num-Out_Num) from aAuditor where List_No='3' and InWare_No='RK''1' and ComUnit_ID='U1'  and Audit_State='V' 

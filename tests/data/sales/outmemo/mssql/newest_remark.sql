@@ -1,0 +1,1 @@
+select  top  1 OutRemark from aOutMemo where ComUnit_ID='U1' order by Order_ID DESC 
