@@ -89,9 +89,17 @@ TEST(OutMemoClientRules, ALineTakesTheClientsLastPriceOnlyWhenAsked) {
 
 #include "OutMemoGoodsFixture.h"
 
+#include "platform/grid/DataGrid.h"
+#include "platform/office/Sheet.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -289,20 +297,126 @@ TEST_F(OutMemoClient, APickedClientsDiscountGivesWayToItsCard) {
 
 // Two owing bills (a paid one left out) show the panel with their count
 // and the sum of their debts.
-TEST_F(OutMemoClient, AClientsOwingBillsShowTheirCountAndSum) {
-    TSysPara.ViewClientOwe = "Y";
-    client("C1", "");
-    for (const char* bill : {"1,'XS1',30,0", "2,'XS2',12.5,2.5", "3,'XS3',10,10"})
-        database.exec(
-            QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,OShould_Amt,"
-                    "OReal_Amt) values('01',%1,1,'C1',%2)")
-                .arg(QString(bill).section(',', 0, 1))
-                .arg(QString(bill).section(',', 2)));
-    form->eClient_ID2->setText("C1");
-    form->ShowClientOweBills();
+class OutMemoClientOwing : public OutMemoClient {
+  protected:
+    OutMemoClientOwing() {
+        TSysPara.ViewClientOwe = "Y";
+        client("C1", "");
+        for (const char* bill : {"1,'XS1',30,0", "2,'XS2',12.5,2.5", "3,'XS3',10,10"})
+            database.exec(QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,"
+                                  "OShould_Amt,OReal_Amt,Input_Man,oBillType_ID) values('01',%1,1,'C1',%2,"
+                                  "'店长',1)")
+                              .arg(QString(bill).section(',', 0, 1))
+                              .arg(QString(bill).section(',', 2)));
+        form->eClient_ID2->setText("C1");
+        form->ShowClientOweBills();
+    }
+};
+
+TEST_F(OutMemoClientOwing, AClientsOwingBillsShowTheirCountAndSum) {
     EXPECT_EQ(form->lOweCount->text(), "共 2 次");
     EXPECT_EQ(form->eClientOweSum->text(), "40.00");
     EXPECT_FALSE(form->pClientOwe->isHidden());
+    form->eClient_ID2->clear();
+    EXPECT_TRUE(form->pClientOwe->isHidden());
+}
+
+// Each command opens the bill the list's cursor is on (the smaller debt
+// comes first) in its own mode; a bill whose debt was taken and saved
+// leaves the list.
+TEST_F(OutMemoClientOwing, TheDebtCommandsOpenTheChosenBill) {
+    const struct {
+        bool takeDebt;
+        int row;
+        bool saved;
+        QString opened, count;
+    } cases[] = {
+        {false, 1, false, "XS1|0", "共 2 次"},
+        {true, 0, false, "XS2|E", "共 2 次"},
+        {true, 0, true, "XS2|E", "共 1 次"},
+    };
+    for (const auto& c : cases) {
+        form->DBGridClientOwe->setFocusedRow(c.row);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* bill = qobject_cast<TOutMemo_F*>(QApplication::activeModalWidget());
+            if (!bill)
+                return;
+            opened = bill->eOutBase_No->text() + "|" + QString(bill->FAction);
+            if (c.saved) {
+                database.exec("update aOutMemo set OReal_Amt=OShould_Amt where OutBase_No='XS2'");
+                TDBVar::BillSaved = true;
+            }
+            bill->btnOK->setEnabled(false);
+            bill->close();
+        });
+        if (c.takeDebt)
+            form->NModifyClick();
+        else
+            form->NViewOutMemoClick();
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(form->lOweCount->text(), c.count) << c.opened.toStdString();
+    }
+}
+
+TEST_F(OutMemoClientOwing, TheDebtListGoesToAWorkbookWithItsSum) {
+    ScriptedFileDialogsScope dialogs;
+    const QString path = ws.home() + "/欠款.xlsx";
+    dialogs.port.choose(path);
+    messages.port.answer(ui::AnswerOk);
+    form->NXlSClick();
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].fileName, "客户欠款列表");
+    const auto sheet = office::readFirstSheet(path);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->text(5, 7) + "|" + sheet->text(6, 7), "XS2|XS1");
+    EXPECT_EQ(sheet->text(8, 2), "总欠款：40.00");
+}
+
+// What the client and receivable fields' handlers show.
+TEST_F(OutMemoClient, TheClientFieldsHandlersFollowTheirTexts) {
+    client("C1", "K1");
+    topUp(1, "K1", 100, 0.85);
+    database.exec("update aClient set Agio_Rate=0.9,Remark='老客户' where Client_ID='C1'");
+    TSysPara.ORealAmtToNull = "Y";
+    form->eClientRemark->show();
+    form->eClientRemark->clear();
+    form->eTotalOut_Agio->setText("1.0");
+    const auto look = [&] {
+        return QStringList{form->eClient_Name->text(),
+                           form->mClient_Name->text(),
+                           form->btnScoreClear->isEnabled() ? "清零" : "-",
+                           form->eTotalOut_Agio->text(),
+                           form->eAmtMode_ID->text(),
+                           form->eClientRemark->text(),
+                           form->eOReal_Amt->text(),
+                           form->eOwe_Amt->text()}
+            .join('|');
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString seen;
+    } steps[] = {
+        {"picked by name: the card's lookup runs, the client's own discount does not",
+         [&] {
+             form->TakeClientPick({"C1", "名C1", "K1", "", "类01", "01", "S1"}, true);
+         },
+         "名C1|名C1|清零|0.85|-1|||"},
+        {"received 30 of 100",
+         [&] {
+             form->eOShould_Amt->setText("100.00");
+             form->eOReal_Amt->setText("30");
+         },
+         "名C1|名C1|清零|0.85|-1||30|70.00"},
+        {"the receivable emptied empties what was received", [&] { form->eOShould_Amt->clear(); },
+         "名C1|名C1|清零|0.85|-1|||0.00"},
+        {"the client emptied", [&] { form->eClient_ID2->clear(); }, "|名C1|-|0.85|-1|||0.00"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(look(), step.seen) << step.what;
+    }
 }
 
 } // namespace
