@@ -326,6 +326,9 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
                            {"ePosPara", ui::make<QComboBox>(ePosPara), {}, {606, 21, 120, 22}},
                        });
     pCharge->setToolTip("F1=收现 F5=保存 F9=打印POS小票 ");
+    // Shown only while a rebate is given.
+    lOPreShould_Amt->hide();
+    eOPreShould_Amt->hide();
     gbScore->setTitle("会员积分");
     ePosPara->addItem("请选择...");
     eOut_Tax->setEditable(true);

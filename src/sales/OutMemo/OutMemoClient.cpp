@@ -14,6 +14,7 @@
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/services/ClientServices.h"
 #include "core/services/LaterServices.h"
@@ -27,6 +28,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Tag.h"
 #include "purchasing/Shared/QueryGrids.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutMemo/OutMemoClientSql.h"
@@ -227,6 +229,10 @@ void TOutMemo_F::ShowCardInfo() {
     bold.setBold(true);
     lRetireHint->setFont(bold);
     lRetireHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A sale hides the return hint this line takes the place of; the line
+    // is longer than the hint.
+    lRetireHint->resize(lRetireHint->sizeHint().width(), lRetireHint->height());
+    lRetireHint->show();
     lSelID->clear();
 }
 
@@ -516,6 +522,8 @@ void TOutMemo_F::ShowClientOweBills() {
         return;
     if (!TMVars::OpenQuery(*QClientOwe, BuildClientOweBillsSql(client)))
         return;
+    QClientOwe->setDisplayFormat(QClientOwe->fieldIndex(QStringLiteral("Owe_Amt")),
+                                 TMVars::state().AmountFormat);
     DBGridClientOwe->refresh();
     double sum = 0;
     for (int row = 0; row < QClientOwe->recordCount(); ++row)
@@ -586,6 +594,8 @@ void TOutMemo_F::buildClientOwePanel() {
     DBGridClientOwe = new grid::DataGrid(pClientOwe);
     DBGridClientOwe->setObjectName(QStringLiteral("DBGridClientOwe"));
     DBGridClientOwe->rowSelect = true;
+    // A short list needs no grouping panel.
+    ui::setTag(DBGridClientOwe, 1);
     const QString seller = TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle;
     const std::pair<const char*, QString> columns[] = {
         {"ClientType_Name", QStringLiteral("客户类别")},

@@ -420,3 +420,47 @@ TEST_F(OutMemoClient, TheClientFieldsHandlersFollowTheirTexts) {
 }
 
 } // namespace
+
+// ---- the screenshot
+
+#include "platform/ui/Layout.h"
+
+namespace {
+
+// A member's sale: the card's discount and holder, two owing bills under
+// the header and the points panel with its buttons.
+TEST_F(OutMemoClientOwing, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    goods({"M2", "布洛芬", "690456"});
+    client("C2", "K2");
+    topUp(1, "K2", 500, 0.85);
+    database.exec("update aClient set Client_Name='张丽',BirthDay='1985-06-01' where Client_ID='C2'");
+    database.exec(
+        "update aOutMemo set Client_ID2='C2',Client_Name='张丽',ClientType_ID='01',Balance_Integral=56.5,"
+        "PerOut_Date='2026-11-0'||Order_ID,Co_Seller='S1',Out_Name='店长'");
+    form->resize(1400, 760);
+    form->lRetireHint->hide();
+    form->show();
+    form->btnAdd->click();
+    form->TakeClientPick({"C2", "张丽", "K2", "", "普通客户", "01", "S1"});
+    for (int row : {1, 2}) {
+        grid->setCell(iID, row, row == 1 ? "M1" : "M2");
+        grid->setCell(iName, row, row == 1 ? "阿莫西林" : "布洛芬");
+        grid->setCell(iNum, row, "2");
+        grid->setCell(iRetail_Price, row, "12.50");
+        grid->setCell(iOut_Agio, row, "");
+        form->SetRowAgioTaxScore(row);
+    }
+    form->CacuOutSum(true);
+    form->eProduct_AddCent->setText("5");
+    form->eIntegral_Consume->setText("10");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->pClientOwe->isHidden());
+    EXPECT_TRUE(form->lRetireHint->text().contains("卡内余额:120.50"));
+    EXPECT_TRUE(form->grab().save(folder + "/outmemo-member-card.png"));
+}
+
+} // namespace
