@@ -708,6 +708,10 @@ void TOutMemo_F::bindClientHandlers() {
     enterTo(eTraffic_Fee, [this] { TMVars::FocusNextControl(eTraffic_Fee); });
     connect(eTraffic_Fee, &QLineEdit::editingFinished, this,
             [this] { ui::guarded([this] { SyncFreightLine(); }); });
+    for (TCustomSMEdit* field : std::initializer_list<TCustomSMEdit*>{eOutBase_No, eInVoice_Type, eChk_Man,
+                                                                      eKeep_Man, eAcc_Man, eCheck_Man2})
+        enterTo(field, [field] { TMVars::FocusNextControl(field); });
+    enterTo(eOut_Name, [this] { eOutRemark->setFocus(); });
     for (QCheckBox* tick : {cbTraffic_ToAmt, cbIS_Invoice})
         connect(tick, &QCheckBox::clicked, this, [this] { ui::guarded([this] { SyncFreightLine(); }); });
 }

@@ -97,6 +97,7 @@ TEST(OutMemoClientRules, ALineTakesTheClientsLastPriceOnlyWhenAsked) {
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -420,6 +421,42 @@ TEST_F(OutMemoClient, TheClientFieldsHandlersFollowTheirTexts) {
 }
 
 } // namespace
+
+// Enter in the client side's fields goes where the bill is typed next.
+TEST_F(OutMemoClient, EnterMovesOnFromTheClientSidesFields) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    (void)QTest::qWaitForWindowActive(form.get());
+    form->btnAdd->click();
+    form->eCo_Seller->show();
+    form->eTotalOut_Agio->show();
+    // Enter in an empty code field opens its picker first.
+    form->eClientType_ID->setText("01");
+    form->eClient_ID2->setText("C0");
+    form->eOut_Name->setText("店长");
+    const struct {
+        QWidget* field;
+        QString sellerFromStuff;
+        QWidget* next;
+    } cases[] = {
+        {form->eClientType_ID, "", form->eClient_ID2},   {form->eClient_ID2, "", form->eTotalOut_Agio},
+        {form->eClient_ID2, "Y", form->eCo_Seller},      {form->eLeaguer_Card, "", form->eCo_Seller},
+        {form->eIntegral_Consume, "", form->eOReal_Amt}, {form->eOut_Name, "", form->eOutRemark},
+    };
+    for (const auto& c : cases) {
+        TSysPara.SellerFromStuff = c.sellerFromStuff;
+        c.field->setFocus();
+        QTest::keyClick(c.field, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.field->objectName().toStdString();
+    }
+    // Points and freight take unsigned numbers only.
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{form->eProduct_AddCent, form->eTraffic_Fee}) {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, "-1.5.");
+        EXPECT_EQ(field->text(), "1.5") << field->objectName().toStdString();
+    }
+}
 
 // ---- the screenshot
 
