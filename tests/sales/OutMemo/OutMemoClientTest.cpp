@@ -154,6 +154,8 @@ TEST_F(OutMemoClient, ATypedCardNamesItsHolderAndItsDiscount) {
         {"K5", "C5", "0.7", "-1", "", true},
         {"K9", "", "0.9", "1", "", false},
     };
+    // A sale hides the return hint whose place the holder's line takes.
+    form->lRetireHint->hide();
     for (const auto& c : cases) {
         form->eClient_ID2->setText("C0");
         form->eAmtMode_ID->setText("1");
@@ -167,7 +169,9 @@ TEST_F(OutMemoClient, ATypedCardNamesItsHolderAndItsDiscount) {
         EXPECT_EQ(form->eTotalOut_Agio->text(), c.agio) << what.toStdString();
         EXPECT_EQ(form->eAmtMode_ID->text(), c.mode) << what.toStdString();
         EXPECT_EQ(messages.port.shown.isEmpty() ? QString() : messages.port.shown.first().text, c.warning);
-        EXPECT_EQ(form->lRetireHint->text().contains("卡内余额:120.50 电话:010-1 139"), c.infoLine)
+        EXPECT_EQ(form->lRetireHint->text().contains("卡内余额:120.50 电话:010-1 139") &&
+                      !form->lRetireHint->isHidden(),
+                  c.infoLine)
             << what.toStdString();
     }
 }
