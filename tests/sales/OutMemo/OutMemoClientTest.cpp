@@ -87,6 +87,7 @@ TEST(OutMemoClientRules, ALineTakesTheClientsLastPriceOnlyWhenAsked) {
 
 // ---- on the form
 
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoGoodsFixture.h"
 
 #include "platform/grid/DataGrid.h"
@@ -425,6 +426,39 @@ TEST_F(OutMemoClient, TheClientFieldsHandlersFollowTheirTexts) {
 }
 
 } // namespace
+
+// By name the salesman narrows the pick even when salesmen are staff, and
+// the client's own discount and remark are not taken.
+TEST_F(OutMemoClient, APickByNameNarrowsBySalesmanAndLeavesTheDiscount) {
+    client("C1", "");
+    database.exec("update aClient set Agio_Rate=0.8,Remark='老客户' where Client_ID='C1'");
+    TSysPara.SellerFromStuff = "Y";
+    form->eCo_Seller->show();
+    form->eClientRemark->show();
+    form->eClientType_ID->setText("01");
+    form->eClientType_Name->setText("个人");
+    RecordingPopups popups;
+    const struct {
+        bool byName;
+        QString seen;
+    } cases[] = {{false, "-|名C1|0.8|老客户"}, {true, "小张|名C1|1.0|"}};
+    for (const auto& c : cases) {
+        form->eCo_Seller->setText("小张");
+        form->eTotalOut_Agio->setText("1.0");
+        form->eClientRemark->clear();
+        form->mClient_Name->clear();
+        form->eClient_Name->clear();
+        popups.planRow({"C1", "名C1", "", "", "个人", "01", "S1"});
+        (c.byName ? form->mClient_Name : form->eClient_ID2)->OnBtnClick();
+        ASSERT_FALSE(popups.calls.isEmpty());
+        const bool bySeller = popups.last().request.sql.contains(" and C_Seller='小张' ");
+        EXPECT_EQ(QStringList({bySeller ? "小张" : "-",
+                               c.byName ? form->mClient_Name->text() : form->eClient_Name->text(),
+                               form->eTotalOut_Agio->text(), form->eClientRemark->text()})
+                      .join('|'),
+                  c.seen);
+    }
+}
 
 // Enter in the client side's fields goes where the bill is typed next.
 TEST_F(OutMemoClient, EnterMovesOnFromTheClientSidesFields) {
