@@ -268,27 +268,31 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
                   {"pLow", ui::make<QFrame>(pLow), {}, {0, 86, 856, 28}},
                   {"pCharge", ui::make<QFrame>(pCharge), {}, {0, 114, 856, 46}},
               });
+    // Two columns of five rows; the closing balances end the rows, beside
+    // the query and clearing buttons.
     ui::place(
         gbScore,
         {
-            {"lBeginBalance", ui::make<QLabel>(lBeginBalance), "上次积分", {6, 19, 56, 17}},
-            {"eBeginBalance", ui::make<TSMEdit>(eBeginBalance), {}, {64, 16, 100, 22}},
-            {"lEndBalance", ui::make<QLabel>(lEndBalance), "本次余额", {170, 19, 56, 17}},
-            {"eEndBalance", ui::make<TSMEdit>(eEndBalance), {}, {228, 16, 100, 22}},
-            {"lIndividual_Integral", ui::make<QLabel>(lIndividual_Integral), "个人积分", {6, 42, 56, 17}},
-            {"eIndividual_Integral", ui::make<TSMEdit>(eIndividual_Integral), {}, {64, 39, 100, 22}},
-            {"lProduct_AddCent", ui::make<QLabel>(lProduct_AddCent), "产品加分", {170, 42, 56, 17}},
-            {"eProduct_AddCent", ui::make<TSMEdit>(eProduct_AddCent), {}, {228, 39, 100, 22}},
-            {"lEnlist_AddCent", ui::make<QLabel>(lEnlist_AddCent), "入会加分", {6, 65, 56, 17}},
-            {"eEnlist_AddCent", ui::make<TSMEdit>(eEnlist_AddCent), {}, {64, 62, 100, 22}},
-            {"lHalve_Enjoyment", ui::make<QLabel>(lHalve_Enjoyment), "分享积分", {170, 65, 56, 17}},
-            {"eHalve_Enjoyment", ui::make<TSMEdit>(eHalve_Enjoyment), {}, {228, 62, 100, 22}},
-            {"lOther_AddCent", ui::make<QLabel>(lOther_AddCent), "其它加分", {6, 88, 56, 17}},
-            {"eOther_AddCent", ui::make<TSMEdit>(eOther_AddCent), {}, {64, 85, 100, 22}},
-            {"lIntegral_Consume", ui::make<QLabel>(lIntegral_Consume), "积分消费", {170, 88, 56, 17}},
-            {"eIntegral_Consume", ui::make<TSMEdit>(eIntegral_Consume), {}, {228, 85, 100, 22}},
-            {"lBalance_Integral", ui::make<QLabel>(lBalance_Integral), "积分余额", {6, 111, 56, 17}},
-            {"eBalance_Integral", ui::make<TSMEdit>(eBalance_Integral), {}, {64, 108, 100, 22}},
+            {"lBeginBalance", ui::make<QLabel>(lBeginBalance), "上期结余", {6, 19, 74, 17}},
+            {"eBeginBalance", ui::make<TSMEdit>(eBeginBalance), {}, {82, 16, 82, 22}},
+            {"lEndBalance", ui::make<QLabel>(lEndBalance), "累计结余分", {170, 19, 76, 17}},
+            {"eEndBalance", ui::make<TSMEdit>(eEndBalance), {}, {248, 16, 86, 22}},
+            {"lIndividual_Integral", ui::make<QLabel>(lIndividual_Integral), "购物积分", {6, 42, 74, 17}},
+            {"eIndividual_Integral", ui::make<TSMEdit>(eIndividual_Integral), {}, {82, 39, 82, 22}},
+            {"lProduct_AddCent", ui::make<QLabel>(lProduct_AddCent), "特别加分", {170, 42, 76, 17}},
+            {"eProduct_AddCent", ui::make<TSMEdit>(eProduct_AddCent), {}, {248, 39, 86, 22}},
+            {"lEnlist_AddCent", ui::make<QLabel>(lEnlist_AddCent), "积极参与分", {6, 65, 74, 17}},
+            {"eEnlist_AddCent", ui::make<TSMEdit>(eEnlist_AddCent), {}, {82, 62, 82, 22}},
+            {"lHalve_Enjoyment", ui::make<QLabel>(lHalve_Enjoyment), "分享快乐分", {170, 65, 76, 17}},
+            {"eHalve_Enjoyment", ui::make<TSMEdit>(eHalve_Enjoyment), {}, {248, 62, 86, 22}},
+            {"lOther_AddCent", ui::make<QLabel>(lOther_AddCent), "其 它", {6, 88, 74, 17}},
+            {"eOther_AddCent", ui::make<TSMEdit>(eOther_AddCent), {}, {82, 85, 82, 22}},
+            {"lIntegral_Consume", ui::make<QLabel>(lIntegral_Consume), "当次积分消费", {170, 88, 76, 17}},
+            {"eIntegral_Consume", ui::make<TSMEdit>(eIntegral_Consume), {}, {248, 85, 86, 22}},
+            {"lBalance_Integral", ui::make<QLabel>(lBalance_Integral), "本次结余分", {6, 111, 74, 17}},
+            {"eBalance_Integral", ui::make<TSMEdit>(eBalance_Integral), {}, {82, 108, 82, 22}},
+            {"btnScoreQry", ui::make<TSMBitBtn>(btnScoreQry), "积分查询", {170, 107, 80, 24}},
+            {"btnScoreClear", ui::make<TSMBitBtn>(btnScoreClear), "积分清零", {254, 107, 80, 24}},
         });
     ui::place(pBottom2,
               {
@@ -322,12 +326,16 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
                            {"ePosPara", ui::make<QComboBox>(ePosPara), {}, {606, 21, 120, 22}},
                        });
     pCharge->setToolTip("F1=收现 F5=保存 F9=打印POS小票 ");
+    // Shown only while a rebate is given.
+    lOPreShould_Amt->hide();
+    eOPreShould_Amt->hide();
     gbScore->setTitle("会员积分");
     ePosPara->addItem("请选择...");
     eOut_Tax->setEditable(true);
     eOut_Tax->addItems({"", "4", "5.5", "17"});
-    for (TSMEdit* readOnly : {eOShould_Amt, eOwe_Amt, eAmtSum, eChange, eNumSum, eFitPrice, eClientPriceSum,
-                              eBuyAmtSum, eSaleProfit, eClientRemark})
+    for (TSMEdit* readOnly :
+         {eOShould_Amt, eOwe_Amt, eAmtSum, eChange, eNumSum, eFitPrice, eClientPriceSum, eBuyAmtSum,
+          eSaleProfit, eClientRemark, eBeginBalance, eBalance_Integral, eEndBalance})
         readOnly->setReadOnly(true);
     eOutRemark->MaxLength = 200;
     for (TComboSMEdit* person : {eOut_Name, eChk_Man, eKeep_Man, eAcc_Man, eCheck_Man2})
@@ -467,6 +475,7 @@ void TOutMemo_F::btnCancelClick() {
         return;
     eClient_Prize->clear();
     eTraffic_Fee->clear();
+    pClientOwe->hide();
     cancelPressed();
     TMVars::ResetStringGrid(StringGrid1);
     TMVars::DisableEditControls(this, true, 0);

@@ -408,8 +408,12 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void CacuScoreBalance();
     // "上期结余": the client's points balance over the saved bills.
     void ReadBeginBalance();
+    // "积分查询" and "积分清零" of the points panel; clearing needs a client.
+    QPushButton* btnScoreQry = nullptr;
+    QPushButton* btnScoreClear = nullptr;
     void btnScoreQryClick();
     void btnScoreClearClick();
+    void EnableScoreClear();
     // The paper number by client, when numbered so.
     void NextClientInvoiceNo();
     // The freight and rebate lines follow their fields: written, emptied or
@@ -422,20 +426,40 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // The client types the bill's kind may go to.
     QString ClientTypeFilter() const;
     void eClientType_IDBtnClick();
+    void eClientType_IDChange();
     void eClient_ID2BtnClick();
+    // The concise interface's pick by name: the name goes into mClient_Name
+    // and the card's lookup runs; the client's discount, remark and points
+    // stay as they were.
+    void mClient_NameBtnClick();
+    void eClient_ID2Change();
     // What a picked client brings: the fields of the client picker's row
     // (code, name, card, short name, type name, type, salesman).
-    void TakeClientPick(const QStringList& fields);
+    void TakeClientPick(const QStringList& fields, bool byName = false);
+    // Where Enter in the client type, the client and the card goes.
+    void eClientType_IDEnter();
+    // Enter in mClient_Name passes that field: the next control follows it.
+    void eClient_ID2Enter(QWidget* from = nullptr);
+    void eLeaguer_CardEnter();
+    // The debt: the receivable less the amount received. With
+    // ORealAmtToNull an emptied receivable empties the amount received.
+    void eOShould_AmtChange();
+    void ShowOweAmt();
     void bindClientHandlers();
-    // The client's owing bills: the panel, their count and sum; its two
-    // commands open the chosen bill to browse and to take its debt.
+    // The client's owing bills: the panel under the header, their count and
+    // sum; its two commands open the chosen bill to browse and to take its
+    // debt, the third writes the list to a workbook.
     QFrame* pClientOwe = nullptr;
     grid::DataGrid* DBGridClientOwe = nullptr;
     QLabel* lOweCount = nullptr;
+    QLabel* lClientOweSum = nullptr;
     TSMEdit* eClientOweSum = nullptr;
     std::unique_ptr<db::Dataset> QClientOwe;
-    void NViewOutMemoClick();
+    // fromMenu: the item must be enabled and shown, as the list's
+    // double-click need not.
+    void NViewOutMemoClick(bool fromMenu = true);
     void NModifyClick();
+    void NXlSClick();
 
     // ---- the checks before the save (OutMemoCheckRun.cpp)
     // True when the save must not go on: the refusal has been shown and the
@@ -456,6 +480,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // points; true, for CheckOutMemo to return.
     bool refuseSave(const outmemo::CheckResult& refusal);
 
+    // ---- clients, cards and points (OutMemoClient.cpp)
+    void buildClientOwePanel();
+    void pickClientBy(bool byName);
     void syncPseudoLine(const QString& name, const std::optional<outmemo::PseudoLine>& line);
     // ---- the goods of a line (OutMemoGoods.cpp)
     struct GoodsFill;

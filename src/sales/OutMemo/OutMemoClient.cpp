@@ -3,13 +3,18 @@
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/FormControls.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/DataGridTable.h"
+#include "core/grids/GridExcelExport.h"
 #include "core/grids/GridRows.h"
+#include "core/ports/FunctionCaption.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/services/ClientServices.h"
 #include "core/services/LaterServices.h"
@@ -23,6 +28,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Tag.h"
 #include "purchasing/Shared/QueryGrids.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutMemo/OutMemoClientSql.h"
@@ -34,6 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <cmath>
 
 namespace outmemo {
@@ -222,6 +229,10 @@ void TOutMemo_F::ShowCardInfo() {
     bold.setBold(true);
     lRetireHint->setFont(bold);
     lRetireHint->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // A sale hides the return hint this line takes the place of; the line
+    // is longer than the hint.
+    lRetireHint->resize(lRetireHint->sizeHint().width(), lRetireHint->height());
+    lRetireHint->show();
     lSelID->clear();
 }
 
@@ -366,9 +377,24 @@ void TOutMemo_F::eClientType_IDBtnClick() {
     for (QWidget* widget : std::initializer_list<QWidget*>{gbScore, lLeaguer_Card, eLeaguer_Card})
         widget->setVisible(points);
     TDBVar::state().CurrentClientType = type;
+    eClientType_IDEnter();
+}
+
+void TOutMemo_F::eClientType_IDChange() {
+    if (eClientType_ID->text().isEmpty())
+        eClientType_Name->clear();
+    TDBVar::state().CurrentClientType = eClientType_ID->text();
 }
 
 void TOutMemo_F::eClient_ID2BtnClick() {
+    pickClientBy(false);
+}
+
+void TOutMemo_F::mClient_NameBtnClick() {
+    pickClientBy(true);
+}
+
+void TOutMemo_F::pickClientBy(bool byName) {
     const bool typeShown = !eClientType_ID->isHidden();
     if (typeShown && (eClientType_ID->text().isEmpty() || eClientType_Name->text().isEmpty())) {
         TMVars::ShowWarning(QStringLiteral("请先选择客户类别"));
@@ -377,28 +403,32 @@ void TOutMemo_F::eClient_ID2BtnClick() {
     }
     ClientPickerFilter filter{typeShown, FOutState, isOn(FIsPos), eClientType_ID->text(),
                               eClientType_Name->text()};
-    if (!eCo_Seller->isHidden() && !isOn(TSysPara.SellerFromStuff))
+    // By name the salesman narrows the list even when salesmen are staff.
+    if (!eCo_Seller->isHidden() && (byName || !isOn(TSysPara.SellerFromStuff)))
         filter.seller = eCo_Seller->text();
-    TDBVar::PickClient(eClient_ID2->text(), BuildClientPickerWhere(filter));
+    TDBVar::PickClient(byName ? mClient_Name->text() : eClient_ID2->text(), BuildClientPickerWhere(filter));
     if (!TCodeResult.crFields[0].isEmpty()) {
         QStringList fields;
         for (int i = 0; i < 7; ++i)
             fields << TCodeResult.crFields[i];
-        TakeClientPick(fields);
+        TakeClientPick(fields, byName);
     }
+    TDBVar::SetFunctionCaption(windowTitle());
 }
 
-void TOutMemo_F::TakeClientPick(const QStringList& fields) {
+void TOutMemo_F::TakeClientPick(const QStringList& fields, bool byName) {
     const QString client = fields.value(0);
     eClient_ID2->setText(client);
-    if (eClientType_ID->isHidden()) {
+    if (!byName && eClientType_ID->isHidden()) {
         eClientType_ID->setText(fields.value(5));
         eClientType_Name->setText(fields.value(4));
     }
     eReceive_Man->clear();
     NextClientInvoiceNo();
-    eClient_Name->setText(fields.value(1));
-    FCardFromPick = true;
+    (byName ? static_cast<QLineEdit*>(mClient_Name) : eClient_Name)->setText(fields.value(1));
+    // Picked by code, the client's own discount and card info follow below;
+    // by name the card's lookup brings them.
+    FCardFromPick = !byName;
     eLeaguer_Card->setText(fields.value(2));
     FCardFromPick = false;
     if (!isOn(TSysPara.SellerFromStuff))
@@ -408,6 +438,10 @@ void TOutMemo_F::TakeClientPick(const QStringList& fields) {
     ShowClientOweBills();
     ShowClientHistorySums();
     FillClientLastPrices();
+    if (byName) {
+        eClient_ID2Enter(mClient_Name);
+        return;
+    }
     const QStringList agioRemark = TMVars::QueryRow(BuildClientAgioRemarkSql(client));
     if (!isOn(TSysPara.PF6))
         ReadBeginBalance();
@@ -420,6 +454,64 @@ void TOutMemo_F::TakeClientPick(const QStringList& fields) {
     if (auto* history = findChild<QAction*>(QStringLiteral("NBuyHis")))
         history->setVisible(!client.trimmed().isEmpty());
     ShowCardInfo();
+    eClient_ID2Enter();
+}
+
+void TOutMemo_F::eClient_ID2Change() {
+    if (eClient_ID2->text().isEmpty()) {
+        eClient_Name->clear();
+        pClientOwe->hide();
+    }
+    EnableScoreClear();
+}
+
+void TOutMemo_F::EnableScoreClear() {
+    btnScoreClear->setEnabled(!eClient_ID2->text().trimmed().isEmpty());
+}
+
+namespace {
+
+// The first shown of the widgets, or null.
+QWidget* firstShownOf(std::initializer_list<QWidget*> widgets) {
+    for (QWidget* widget : widgets)
+        if (!widget->isHidden())
+            return widget;
+    return nullptr;
+}
+
+void focusOrNext(QWidget* target, QWidget* from) {
+    if (target)
+        target->setFocus();
+    else
+        TMVars::FocusNextControl(from);
+}
+
+} // namespace
+
+void TOutMemo_F::eClientType_IDEnter() {
+    if (!mClient_Name->isHidden())
+        mClient_Name->setFocus();
+    else if (eClient_ID2->isEnabled())
+        eClient_ID2->setFocus();
+}
+
+void TOutMemo_F::eClient_ID2Enter(QWidget* from) {
+    QWidget* next = isOn(TSysPara.SellerFromStuff) ? static_cast<QWidget*>(eCo_Seller) : eTotalOut_Agio;
+    focusOrNext(next->isHidden() ? nullptr : next, from ? from : eClient_ID2);
+}
+
+void TOutMemo_F::eLeaguer_CardEnter() {
+    focusOrNext(firstShownOf({eCo_Seller, eInvoice_No, eAmtMode_ID}), eLeaguer_Card);
+}
+
+void TOutMemo_F::eOShould_AmtChange() {
+    if (isOn(TSysPara.ORealAmtToNull) && eOShould_Amt->text().trimmed().isEmpty())
+        eOReal_Amt->clear();
+    ShowOweAmt();
+}
+
+void TOutMemo_F::ShowOweAmt() {
+    eOwe_Amt->setText(TMVars::FormatAmount(number(eOShould_Amt) - number(eOReal_Amt)));
 }
 
 void TOutMemo_F::ShowClientOweBills() {
@@ -430,6 +522,9 @@ void TOutMemo_F::ShowClientOweBills() {
         return;
     if (!TMVars::OpenQuery(*QClientOwe, BuildClientOweBillsSql(client)))
         return;
+    QClientOwe->setDisplayFormat(QClientOwe->fieldIndex(QStringLiteral("Owe_Amt")),
+                                 TMVars::state().AmountFormat);
+    DBGridClientOwe->refresh();
     double sum = 0;
     for (int row = 0; row < QClientOwe->recordCount(); ++row)
         sum +=
@@ -446,71 +541,177 @@ void TOutMemo_F::ShowClientOweBills() {
 
 namespace {
 
-// The chosen owing bill, opened by its own query.
-void openOweBill(db::Dataset& owing, QChar mode) {
+// The owing bill the list's cursor is on, opened by its own query.
+void openOweBill(const db::Dataset& owing, const grid::DataGrid& list, QChar mode) {
+    const int record = list.focusedRecord();
+    if (record < 0 || record >= owing.recordCount())
+        return;
     db::Dataset bill;
-    if (owing.eof() || !TMVars::OpenQuery(bill, BuildOweBillSql(owing.text(QStringLiteral("OutBase_No")))))
+    if (!TMVars::OpenQuery(
+            bill, BuildOweBillSql(owing.textAt(record, owing.fieldIndex(QStringLiteral("OutBase_No"))))))
         return;
     TDBVar::OpenStockOutBill(bill, nullptr, mode);
 }
 
+bool itemOffered(const QObject* form, const char* name) {
+    const auto* item = form->findChild<QAction*>(QLatin1String(name));
+    return item && item->isEnabled() && item->isVisible();
+}
+
 } // namespace
 
-void TOutMemo_F::NViewOutMemoClick() {
-    if (windowTitle().contains(QStringLiteral("浏览")) || !QClientOwe->isOpen())
+void TOutMemo_F::NViewOutMemoClick(bool fromMenu) {
+    if (windowTitle().contains(QStringLiteral("浏览")) || (fromMenu && !itemOffered(this, "NViewOutMemo")) ||
+        !QClientOwe->isOpen())
         return;
-    openOweBill(*QClientOwe, '0');
+    openOweBill(*QClientOwe, *DBGridClientOwe, '0');
+    TDBVar::SetFunctionCaption(windowTitle());
 }
 
 void TOutMemo_F::NModifyClick() {
     if (!TDBVar::CheckRight(QStringLiteral("BY")) || windowTitle().contains(QStringLiteral("收欠款")) ||
-        !QClientOwe->isOpen())
+        !itemOffered(this, "NModify") || !QClientOwe->isOpen())
         return;
-    TDBVar::state().SavedFlag = false;
-    openOweBill(*QClientOwe, 'Q');
-    if (TDBVar::state().SavedFlag)
+    // The bill's own window says through the flag whether it saved.
+    TDBVar::BillSaved = false;
+    openOweBill(*QClientOwe, *DBGridClientOwe, 'Q');
+    if (TDBVar::BillSaved)
         ShowClientOweBills();
+    TDBVar::SetFunctionCaption(windowTitle());
 }
 
-void TOutMemo_F::bindClientHandlers() {
+void TOutMemo_F::NXlSClick() {
+    TMVars::ExportDBGridToExcel(TableOfDataGrid(*DBGridClientOwe), QStringLiteral("客户欠款列表"), QString(),
+                                QString(), "总欠款：" + eClientOweSum->text());
+}
+
+// The panel spans the form under the header, above the lines.
+void TOutMemo_F::buildClientOwePanel() {
     QClientOwe = std::make_unique<db::Dataset>();
-    pClientOwe = new QFrame(pBottom2);
+    pClientOwe = new QFrame(this);
     pClientOwe->setObjectName(QStringLiteral("pClientOwe"));
+    pClientOwe->setFixedHeight(104);
     DBGridClientOwe = new grid::DataGrid(pClientOwe);
     DBGridClientOwe->setObjectName(QStringLiteral("DBGridClientOwe"));
+    DBGridClientOwe->rowSelect = true;
+    // A short list needs no grouping panel.
+    ui::setTag(DBGridClientOwe, 1);
+    const QString seller = TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle;
+    const std::pair<const char*, QString> columns[] = {
+        {"ClientType_Name", QStringLiteral("客户类别")},
+        {"Client_ID2", QStringLiteral("客户编号")},
+        {"Client_Name", QStringLiteral("客户名称")},
+        {"Client_Property", QStringLiteral("客户性质")},
+        {"oBillType_Name", QStringLiteral("单据类型")},
+        {"PerOut_Date", QStringLiteral("出库日期")},
+        {"OutBase_No", QStringLiteral("出库单号")},
+        {"Owe_Amt", QStringLiteral("欠款金额")},
+        {"Co_Seller", seller},
+        {"Out_Name", QStringLiteral("经手人")},
+    };
+    for (const auto& [field, caption] : columns)
+        DBGridClientOwe->addColumn(QLatin1String(field), caption).fitsRows = true;
     DBGridClientOwe->setDataset(QClientOwe.get());
     lOweCount = new QLabel(pClientOwe);
     lOweCount->setObjectName(QStringLiteral("lOweCount"));
+    lClientOweSum = new QLabel(QStringLiteral("总欠款"), pClientOwe);
+    lClientOweSum->setObjectName(QStringLiteral("lClientOweSum"));
     eClientOweSum = new TSMEdit(pClientOwe);
     eClientOweSum->setObjectName(QStringLiteral("eClientOweSum"));
     eClientOweSum->setReadOnly(true);
+    eClientOweSum->setFixedWidth(110);
+    auto* sums = new QVBoxLayout;
+    sums->addWidget(lOweCount);
+    sums->addWidget(lClientOweSum);
+    sums->addWidget(eClientOweSum);
+    sums->addStretch();
+    auto* row = new QHBoxLayout(pClientOwe);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->addWidget(DBGridClientOwe, 1);
+    row->addLayout(sums);
+    if (auto* whole = qobject_cast<QVBoxLayout*>(layout()))
+        whole->insertWidget(whole->indexOf(StringGrid1), pClientOwe);
     pClientOwe->hide();
+
     auto* oweMenu = new TSMPopupMenu(this);
     oweMenu->setObjectName(QStringLiteral("PopupMenuOwe"));
-    purchasing::AddMenuItem(oweMenu, "NViewOutMemo", QStringLiteral("浏览出库单"));
-    purchasing::AddMenuItem(oweMenu, "NModify", QStringLiteral("收欠款（修改出库单实收金额）"));
-    DBGridClientOwe->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGridClientOwe, &QWidget::customContextMenuRequested, this,
-            [this, oweMenu](const QPoint& at) { oweMenu->popup(DBGridClientOwe->mapToGlobal(at)); });
-    onCommand("NViewOutMemo", &TOutMemo_F::NViewOutMemoClick);
+    purchasing::AddMenuItem(oweMenu, "NViewOutMemo", QStringLiteral("浏览出库单"))->setEnabled(false);
+    purchasing::AddMenuItem(oweMenu, "NModify", QStringLiteral("收欠款（修改出库单实收金额）"))
+        ->setEnabled(false);
+    purchasing::AddMenuItem(oweMenu, "NXlS", QStringLiteral("导出客户欠款"));
+    oweMenu->addSeparator();
+    QAction* hint =
+        purchasing::AddMenuItem(oweMenu, "NOweHint", QStringLiteral("提示：欠款额为负数时，表示预付款"));
+    hint->setCheckable(true);
+    hint->setChecked(true);
+    hint->setEnabled(false);
+    purchasing::PopUpOnGrid(*DBGridClientOwe, oweMenu);
+}
+
+void TOutMemo_F::bindClientHandlers() {
+    buildClientOwePanel();
+    connect(findChild<QAction*>(QStringLiteral("NViewOutMemo")), &QAction::triggered, this,
+            [this] { ui::guarded([this] { NViewOutMemoClick(); }); });
+    DBGridClientOwe->OnDblClick = [this] { ui::guarded([this] { NViewOutMemoClick(false); }); };
     onCommand("NModify", &TOutMemo_F::NModifyClick);
+    onCommand("NXlS", &TOutMemo_F::NXlSClick);
+    const auto onChange = [this](QLineEdit* field, void (TOutMemo_F::*handler)()) {
+        connect(field, &QLineEdit::textChanged, this,
+                [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
+    };
+    const auto enterTo = [](TCustomSMEdit* edit, std::function<void()> step) {
+        TMVars::OnEnterKey(edit, [step] { ui::guarded(step); });
+    };
+
     eClientType_ID->OnBtnClick = [this] { eClientType_IDBtnClick(); };
+    onChange(eClientType_ID, &TOutMemo_F::eClientType_IDChange);
+    enterTo(eClientType_ID, [this] { eClientType_IDEnter(); });
     eClient_ID2->OnBtnClick = [this] { eClient_ID2BtnClick(); };
-    connect(eLeaguer_Card, &QLineEdit::textChanged, this,
-            [this] { ui::guarded([this] { eLeaguer_CardChange(); }); });
+    mClient_Name->OnBtnClick = [this] { mClient_NameBtnClick(); };
+    onChange(eClient_ID2, &TOutMemo_F::eClient_ID2Change);
+    onChange(mClient_Name, &TOutMemo_F::EnableScoreClear);
+    enterTo(eClient_ID2, [this] { eClient_ID2Enter(); });
+    enterTo(mClient_Name, [this] { eClient_ID2Enter(mClient_Name); });
+    onChange(eLeaguer_Card, &TOutMemo_F::eLeaguer_CardChange);
+    enterTo(eLeaguer_Card, [this] { eLeaguer_CardEnter(); });
+
+    // Points are typed as unsigned numbers; Enter moves on, and from the
+    // points spent and the balances to the amount received.
     for (TSMEdit* points : {eIndividual_Integral, eProduct_AddCent, eEnlist_AddCent, eHalve_Enjoyment,
                             eOther_AddCent, eIntegral_Consume})
-        connect(points, &QLineEdit::textChanged, this,
-                [this] { ui::guarded([this] { CacuScoreBalance(); }); });
+        onChange(points, &TOutMemo_F::CacuScoreBalance);
+    for (TSMEdit* points : {eIndividual_Integral, eProduct_AddCent, eEnlist_AddCent, eHalve_Enjoyment,
+                            eOther_AddCent, eBeginBalance}) {
+        TMVars::SetNumberKeys(points);
+        enterTo(points, [points] { TMVars::FocusNextControl(points); });
+    }
+    for (TSMEdit* points : {eIntegral_Consume, eBalance_Integral, eEndBalance}) {
+        TMVars::SetNumberKeys(points);
+        enterTo(points, [this] { eOReal_Amt->setFocus(); });
+    }
+    onCommand("NScoreMul", &TOutMemo_F::NScoreMulClick);
+    purchasing::OnCommand(this, btnScoreQry, &TOutMemo_F::btnScoreQryClick);
+    purchasing::OnCommand(this, btnScoreClear, &TOutMemo_F::btnScoreClearClick);
+    EnableScoreClear();
+
+    for (TSMEdit* receivable : {eOShould_Amt, eOPreShould_Amt})
+        onChange(receivable, &TOutMemo_F::eOShould_AmtChange);
+
+    // The freight and rebate lines follow their fields as they are left.
     connect(eClient_Prize, &QLineEdit::editingFinished, this, [this] {
         ui::guarded([this] {
             SyncRebateLine();
             ShowPrizeShouldAmt();
         });
     });
+    TMVars::SetNumberKeys(eTraffic_Fee);
+    enterTo(eTraffic_Fee, [this] { TMVars::FocusNextControl(eTraffic_Fee); });
     connect(eTraffic_Fee, &QLineEdit::editingFinished, this,
             [this] { ui::guarded([this] { SyncFreightLine(); }); });
-    connect(cbTraffic_ToAmt, &QCheckBox::clicked, this,
-            [this] { ui::guarded([this] { SyncFreightLine(); }); });
-    onCommand("NScoreMul", &TOutMemo_F::NScoreMulClick);
+    for (TCustomSMEdit* field : std::initializer_list<TCustomSMEdit*>{eOutBase_No, eInVoice_Type, eChk_Man,
+                                                                      eKeep_Man, eAcc_Man, eCheck_Man2})
+        enterTo(field, [field] { TMVars::FocusNextControl(field); });
+    enterTo(eOut_Name, [this] { eOutRemark->setFocus(); });
+    for (QCheckBox* tick : {cbTraffic_ToAmt, cbIS_Invoice})
+        connect(tick, &QCheckBox::clicked, this, [this] { ui::guarded([this] { SyncFreightLine(); }); });
 }

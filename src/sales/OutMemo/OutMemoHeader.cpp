@@ -14,7 +14,9 @@
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "purchasing/InMemo/InMemoEntrySql.h"
@@ -285,6 +287,10 @@ void TOutMemo_F::ShowCarFields(bool visible) {
 // the open list (the base's close), so a modal desk or loss report never
 // takes a menu window's name off it.
 void TOutMemo_F::formClose() {
+    if (paraOn(TSysPara.ViewClientOwe)) {
+        QClientOwe->close();
+        DBGridClientOwe->refresh();
+    }
     SaveCacuAgio();
     BillEntryForm::formClose();
 }

@@ -372,6 +372,7 @@ void TOutMemo_F::bindTotalsHandlers() {
     connect(eOReal_Amt, &QLineEdit::textChanged, this, [this](const QString& text) {
         ui::guarded([&] {
             ShowPosChange();
+            ShowOweAmt();
             eAmtSum->setText(text);
         });
     });

@@ -87,11 +87,21 @@ TEST(OutMemoClientRules, ALineTakesTheClientsLastPriceOnlyWhenAsked) {
 
 // ---- on the form
 
+#include "../../codes/RecordingPopups.h"
 #include "OutMemoGoodsFixture.h"
 
+#include "platform/grid/DataGrid.h"
+#include "platform/office/Sheet.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -145,6 +155,8 @@ TEST_F(OutMemoClient, ATypedCardNamesItsHolderAndItsDiscount) {
         {"K5", "C5", "0.7", "-1", "", true},
         {"K9", "", "0.9", "1", "", false},
     };
+    // A sale hides the return hint whose place the holder's line takes.
+    form->lRetireHint->hide();
     for (const auto& c : cases) {
         form->eClient_ID2->setText("C0");
         form->eAmtMode_ID->setText("1");
@@ -158,7 +170,9 @@ TEST_F(OutMemoClient, ATypedCardNamesItsHolderAndItsDiscount) {
         EXPECT_EQ(form->eTotalOut_Agio->text(), c.agio) << what.toStdString();
         EXPECT_EQ(form->eAmtMode_ID->text(), c.mode) << what.toStdString();
         EXPECT_EQ(messages.port.shown.isEmpty() ? QString() : messages.port.shown.first().text, c.warning);
-        EXPECT_EQ(form->lRetireHint->text().contains("卡内余额:120.50 电话:010-1 139"), c.infoLine)
+        EXPECT_EQ(form->lRetireHint->text().contains("卡内余额:120.50 电话:010-1 139") &&
+                      !form->lRetireHint->isHidden(),
+                  c.infoLine)
             << what.toStdString();
     }
 }
@@ -289,20 +303,239 @@ TEST_F(OutMemoClient, APickedClientsDiscountGivesWayToItsCard) {
 
 // Two owing bills (a paid one left out) show the panel with their count
 // and the sum of their debts.
-TEST_F(OutMemoClient, AClientsOwingBillsShowTheirCountAndSum) {
-    TSysPara.ViewClientOwe = "Y";
-    client("C1", "");
-    for (const char* bill : {"1,'XS1',30,0", "2,'XS2',12.5,2.5", "3,'XS3',10,10"})
-        database.exec(
-            QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,OShould_Amt,"
-                    "OReal_Amt) values('01',%1,1,'C1',%2)")
-                .arg(QString(bill).section(',', 0, 1))
-                .arg(QString(bill).section(',', 2)));
-    form->eClient_ID2->setText("C1");
-    form->ShowClientOweBills();
+class OutMemoClientOwing : public OutMemoClient {
+  protected:
+    OutMemoClientOwing() {
+        TSysPara.ViewClientOwe = "Y";
+        client("C1", "");
+        for (const char* bill : {"1,'XS1',30,0", "2,'XS2',12.5,2.5", "3,'XS3',10,10"})
+            database.exec(QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Client_ID2,"
+                                  "OShould_Amt,OReal_Amt,Input_Man,oBillType_ID) values('01',%1,1,'C1',%2,"
+                                  "'店长',1)")
+                              .arg(QString(bill).section(',', 0, 1))
+                              .arg(QString(bill).section(',', 2)));
+        form->eClient_ID2->setText("C1");
+        form->ShowClientOweBills();
+    }
+};
+
+TEST_F(OutMemoClientOwing, AClientsOwingBillsShowTheirCountAndSum) {
     EXPECT_EQ(form->lOweCount->text(), "共 2 次");
     EXPECT_EQ(form->eClientOweSum->text(), "40.00");
     EXPECT_FALSE(form->pClientOwe->isHidden());
+    form->eClient_ID2->clear();
+    EXPECT_TRUE(form->pClientOwe->isHidden());
+}
+
+// Each command opens the bill the list's cursor is on (the smaller debt
+// comes first) in its own mode; a bill whose debt was taken and saved
+// leaves the list.
+TEST_F(OutMemoClientOwing, TheDebtCommandsOpenTheChosenBill) {
+    const struct {
+        bool takeDebt;
+        int row;
+        bool saved;
+        QString opened, count;
+    } cases[] = {
+        {false, 1, false, "XS1|0", "共 2 次"},
+        {true, 0, false, "XS2|E", "共 2 次"},
+        {true, 0, true, "XS2|E", "共 1 次"},
+    };
+    for (const auto& c : cases) {
+        form->DBGridClientOwe->setFocusedRow(c.row);
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            auto* bill = qobject_cast<TOutMemo_F*>(QApplication::activeModalWidget());
+            if (!bill)
+                return;
+            opened = bill->eOutBase_No->text() + "|" + QString(bill->FAction);
+            if (c.saved) {
+                database.exec("update aOutMemo set OReal_Amt=OShould_Amt where OutBase_No='XS2'");
+                TDBVar::BillSaved = true;
+            }
+            bill->btnOK->setEnabled(false);
+            bill->close();
+        });
+        if (c.takeDebt)
+            form->NModifyClick();
+        else
+            form->NViewOutMemoClick();
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(form->lOweCount->text(), c.count) << c.opened.toStdString();
+    }
+}
+
+TEST_F(OutMemoClientOwing, TheDebtListGoesToAWorkbookWithItsSum) {
+    ScriptedFileDialogsScope dialogs;
+    const QString path = ws.home() + "/欠款.xlsx";
+    dialogs.port.choose(path);
+    messages.port.answer(ui::AnswerOk);
+    form->NXlSClick();
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].fileName, "客户欠款列表");
+    const auto sheet = office::readFirstSheet(path);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->text(5, 7) + "|" + sheet->text(6, 7), "XS2|XS1");
+    EXPECT_EQ(sheet->text(8, 2), "总欠款：40.00");
+}
+
+// What the client and receivable fields' handlers show.
+TEST_F(OutMemoClient, TheClientFieldsHandlersFollowTheirTexts) {
+    client("C1", "K1");
+    topUp(1, "K1", 100, 0.85);
+    database.exec("update aClient set Agio_Rate=0.9,Remark='老客户' where Client_ID='C1'");
+    TSysPara.ORealAmtToNull = "Y";
+    form->eClientRemark->show();
+    form->eClientRemark->clear();
+    form->eTotalOut_Agio->setText("1.0");
+    const auto look = [&] {
+        return QStringList{form->eClient_Name->text(),
+                           form->mClient_Name->text(),
+                           form->btnScoreClear->isEnabled() ? "清零" : "-",
+                           form->eTotalOut_Agio->text(),
+                           form->eAmtMode_ID->text(),
+                           form->eClientRemark->text(),
+                           form->eOReal_Amt->text(),
+                           form->eOwe_Amt->text()}
+            .join('|');
+    };
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QString seen;
+    } steps[] = {
+        {"picked by name: the card's lookup runs, the client's own discount does not",
+         [&] {
+             form->TakeClientPick({"C1", "名C1", "K1", "", "类01", "01", "S1"}, true);
+         },
+         "名C1|名C1|清零|0.85|-1|||"},
+        {"received 30 of 100",
+         [&] {
+             form->eOShould_Amt->setText("100.00");
+             form->eOReal_Amt->setText("30");
+         },
+         "名C1|名C1|清零|0.85|-1||30|70.00"},
+        {"the receivable emptied empties what was received", [&] { form->eOShould_Amt->clear(); },
+         "名C1|名C1|清零|0.85|-1|||0.00"},
+        {"the client emptied", [&] { form->eClient_ID2->clear(); }, "|名C1|-|0.85|-1|||0.00"},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        EXPECT_EQ(look(), step.seen) << step.what;
+    }
+}
+
+} // namespace
+
+// By name the salesman narrows the pick even when salesmen are staff, and
+// the client's own discount and remark are not taken.
+TEST_F(OutMemoClient, APickByNameNarrowsBySalesmanAndLeavesTheDiscount) {
+    client("C1", "");
+    database.exec("update aClient set Agio_Rate=0.8,Remark='老客户' where Client_ID='C1'");
+    TSysPara.SellerFromStuff = "Y";
+    form->eCo_Seller->show();
+    form->eClientRemark->show();
+    form->eClientType_ID->setText("01");
+    form->eClientType_Name->setText("个人");
+    RecordingPopups popups;
+    const struct {
+        bool byName;
+        QString seen;
+    } cases[] = {{false, "-|名C1|0.8|老客户"}, {true, "小张|名C1|1.0|"}};
+    for (const auto& c : cases) {
+        form->eCo_Seller->setText("小张");
+        form->eTotalOut_Agio->setText("1.0");
+        form->eClientRemark->clear();
+        form->mClient_Name->clear();
+        form->eClient_Name->clear();
+        popups.planRow({"C1", "名C1", "", "", "个人", "01", "S1"});
+        (c.byName ? form->mClient_Name : form->eClient_ID2)->OnBtnClick();
+        ASSERT_FALSE(popups.calls.isEmpty());
+        const bool bySeller = popups.last().request.sql.contains(" and C_Seller='小张' ");
+        EXPECT_EQ(QStringList({bySeller ? "小张" : "-",
+                               c.byName ? form->mClient_Name->text() : form->eClient_Name->text(),
+                               form->eTotalOut_Agio->text(), form->eClientRemark->text()})
+                      .join('|'),
+                  c.seen);
+    }
+}
+
+// Enter in the client side's fields goes where the bill is typed next.
+TEST_F(OutMemoClient, EnterMovesOnFromTheClientSidesFields) {
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    (void)QTest::qWaitForWindowActive(form.get());
+    form->btnAdd->click();
+    form->eCo_Seller->show();
+    form->eTotalOut_Agio->show();
+    // Enter in an empty code field opens its picker first.
+    form->eClientType_ID->setText("01");
+    form->eClient_ID2->setText("C0");
+    form->eOut_Name->setText("店长");
+    const struct {
+        QWidget* field;
+        QString sellerFromStuff;
+        QWidget* next;
+    } cases[] = {
+        {form->eClientType_ID, "", form->eClient_ID2},   {form->eClient_ID2, "", form->eTotalOut_Agio},
+        {form->eClient_ID2, "Y", form->eCo_Seller},      {form->eLeaguer_Card, "", form->eCo_Seller},
+        {form->eIntegral_Consume, "", form->eOReal_Amt}, {form->eOut_Name, "", form->eOutRemark},
+    };
+    for (const auto& c : cases) {
+        TSysPara.SellerFromStuff = c.sellerFromStuff;
+        c.field->setFocus();
+        QTest::keyClick(c.field, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), c.next) << c.field->objectName().toStdString();
+    }
+    // Points and freight take unsigned numbers only.
+    for (QLineEdit* field : std::initializer_list<QLineEdit*>{form->eProduct_AddCent, form->eTraffic_Fee}) {
+        field->clear();
+        field->setFocus();
+        QTest::keyClicks(field, "-1.5.");
+        EXPECT_EQ(field->text(), "1.5") << field->objectName().toStdString();
+    }
+}
+
+// ---- the screenshot
+
+#include "platform/ui/Layout.h"
+
+namespace {
+
+// A member's sale: the card's discount and holder, two owing bills under
+// the header and the points panel with its buttons.
+TEST_F(OutMemoClientOwing, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    goods({"M2", "布洛芬", "690456"});
+    client("C2", "K2");
+    topUp(1, "K2", 500, 0.85);
+    database.exec("update aClient set Client_Name='张丽',BirthDay='1985-06-01' where Client_ID='C2'");
+    database.exec(
+        "update aOutMemo set Client_ID2='C2',Client_Name='张丽',ClientType_ID='01',Balance_Integral=56.5,"
+        "PerOut_Date='2026-11-0'||Order_ID,Co_Seller='S1',Out_Name='店长'");
+    form->resize(1400, 760);
+    form->lRetireHint->hide();
+    form->show();
+    form->btnAdd->click();
+    form->TakeClientPick({"C2", "张丽", "K2", "", "普通客户", "01", "S1"});
+    for (int row : {1, 2}) {
+        grid->setCell(iID, row, row == 1 ? "M1" : "M2");
+        grid->setCell(iName, row, row == 1 ? "阿莫西林" : "布洛芬");
+        grid->setCell(iNum, row, "2");
+        grid->setCell(iRetail_Price, row, "12.50");
+        grid->setCell(iOut_Agio, row, "");
+        form->SetRowAgioTaxScore(row);
+    }
+    form->CacuOutSum(true);
+    form->eProduct_AddCent->setText("5");
+    form->eIntegral_Consume->setText("10");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->pClientOwe->isHidden());
+    EXPECT_TRUE(form->lRetireHint->text().contains("卡内余额:120.50"));
+    EXPECT_TRUE(form->grab().save(folder + "/outmemo-member-card.png"));
 }
 
 } // namespace
