@@ -11,6 +11,7 @@
 // scan may send, each timed apart, with their plans.
 
 #include "GoodsCatalogueFixture.h"
+#include "SalesFill.h"
 #include "ViewBench.h"
 #include "WindowSearch.h"
 #include "core/controls/ComboSMEdit.h"
@@ -47,85 +48,9 @@
 namespace {
 
 constexpr int scans = 1000;
-constexpr int lots = 1000000;
-constexpr int lotStores = 4;
-constexpr int sales = 300000;
-constexpr int holds = 100000;
-const QString unit = QStringLiteral("01");
+using salesbench::unit;
 const QString headerStore = QStringLiteral("1");
-
-goodsbench::CatalogueShape goodsOnly() {
-    goodsbench::CatalogueShape shape;
-    shape.lotRows = 0;
-    shape.outboundRows = 0;
-    shape.otherRecodedRows = 0;
-    return shape;
-}
-
-const goodsbench::CatalogueShape shape = goodsOnly();
-
-// Lot i is of goods g = i mod goods, in store 1 + (g + i / goods) mod 4, so
-// the three or four lots of a goods item lie in as many stores; one lot in
-// ten is of unit "02". 10 in; one lot in eleven is out in full, the others
-// 0 to 6 out, and one in thirteen sent 3 back to the supplier.
-QString lotsSql() {
-    return goodsbench::blockOf(
-        shape, lots,
-        QString("insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,StorePos_ID,"
-                "In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,Batch_No,iBillType_ID) values("
-                "iif(mod(:i, 10) = 9, '02', '01'), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:g + :i / %1, %2), "
-                "dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 10, iif(mod(:i, 11) = 0, 10, "
-                "mod(:i, 7)), iif(mod(:i, 13) = 0 and mod(:i, 11) <> 0, 3, 0), 'V', 'P' || mod(:i, 1000), 1)")
-            .arg(shape.goods())
-            .arg(lotStores));
-}
-
-// Sales line i is of goods i mod goods (one sale each), unit "01", in bills
-// of ten, dated over two years.
-QString salesSql() {
-    return goodsbench::blockOf(
-        shape, sales,
-        QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
-                "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,oBillType_ID,"
-                "CurState,Audit_State) values('01', :i, 'XS' || (:i / 10), 1 + mod(:i, 10), :m, 1, "
-                "dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01'), 11, 12.5, 7, "
-                "1 + mod(:g, %1), 'C' || mod(:i / 10, 5000), 1, 'S', 'V')")
-            .arg(lotStores));
-}
-
-// Reservation i holds 2 of goods i mod goods in its store, unit "01".
-QString holdsSql() {
-    return goodsbench::blockOf(
-        shape, holds,
-        QString("insert into aHold(ComUnit_ID,List_No,Hold_No,Hold_Date,RowNo,Material_ID,"
-                "Hold_Num,Hold_State,Hold_Days,OutH_Num,StorePos_ID) values('01', :i, "
-                "'YL' || (:i / 10), timestamp '2024-06-01', 1 + mod(:i, 10), :m, 2, 'N', "
-                "30, 0, 1 + mod(:g, %1))")
-            .arg(lotStores));
-}
-
-bool fill(QSqlDatabase& connection) {
-    QElapsedTimer timer;
-    timer.start();
-    QString error = goodsbench::fillGoodsCatalogue(connection, shape);
-    QStringList steps{QString("goods %1 s").arg(viewbench::secondsSince(timer), 0, 'f', 1)};
-    const struct {
-        const char* table;
-        QString sql;
-    } tables[] = {{"aAuditor", lotsSql()}, {"aOutMemo", salesSql()}, {"aHold", holdsSql()}};
-    for (const auto& table : tables) {
-        if (!error.isEmpty())
-            break;
-        timer.restart();
-        error = goodsbench::fillTable(connection, table.table, table.sql);
-        steps << QString("%1 %2 s").arg(table.table).arg(viewbench::secondsSince(timer), 0, 'f', 1);
-    }
-    if (!error.isEmpty())
-        std::fprintf(stderr, "fill: %s\n", qPrintable(error));
-    else
-        std::printf("fill: %s\n", qPrintable(steps.join(", ")));
-    return error.isEmpty();
-}
+const goodsbench::CatalogueShape& shape = salesbench::shape();
 
 // The goods of scan n of a series: different for every n below the goods'
 // count, spread over the whole catalogue.
@@ -455,14 +380,7 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 goods with barcodes, %2 lots in %3 stores, %4 sales lines, %5 "
-                                   "reservations")
-                               .arg(shape.goods())
-                               .arg(lots)
-                               .arg(lotStores)
-                               .arg(sales)
-                               .arg(holds),
-                           [&] { return fill(connection); }))
+    if (!viewbench::filled(salesbench::filledText(), [&] { return salesbench::fill(connection); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TMVars::state().FbScriptReady = true;
