@@ -267,10 +267,9 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
     return ok;
 }
 
-// Statements a scan could send instead, for the figures beside those above:
+// A statement a scan could send instead, for the figures beside those above:
 // the goods with their stock in the header store and the last price in one
-// read; the stores of a line with the stock, the open remainder and the held
-// quantity of each in one read.
+// read.
 QString goodsStockAndLastSql(const QString& barcode) {
     const QString unitWhere = TDBVar::UnitColumn("s.") + "=" + db::quote(unit);
     return "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,"
@@ -284,26 +283,17 @@ QString goodsStockAndLastSql(const QString& barcode) {
            db::quote(barcode);
 }
 
-QString storesStockAndHeldSql(const QString& code) {
-    return "select "
-           "a.StorePos_ID,p.StorePos_Name,sum(a.In_Num-a.Out_Num),sum(a.In_Num-a.Out_Num-a.Back_Num),(select "
-           "sum(h.Hold_Num-h.OutH_Num) "
-           "from aHold h where h.Material_ID=" +
-           db::quote(code) + " and " + TDBVar::UnitColumn("h.") + "=" + db::quote(unit) +
-           " and h.StorePos_ID=a.StorePos_ID and h.Hold_State in ('N','G')) from aAuditor a left join "
-           "aStorePos "
-           "p on p.ComUnit_ID=a.ComUnit_ID and p.StorePos_ID=a.StorePos_ID where a.Material_ID=" +
-           db::quote(code) + " and " + TDBVar::UnitColumn("a.") + "=" + db::quote(unit) +
-           " group by a.StorePos_ID,p.StorePos_Name having "
-           "max(iif(a.In_Num-a.Out_Num-a.Back_Num>=0.000001,1,0))"
-           "=1 order by a.StorePos_ID";
+// The stores of a line with what each holds, as a scan reads them with the
+// held column shown.
+QString storesOf(const QString& code) {
+    return outmemo::BuildLineStoresStockSql(code, false, outmemo::HeldExcept{});
 }
 
 // Each statement a scan may send, on the goods of the scans, timed apart
 // through the program's helpers, the median of 200; then the candidates,
 // and the bare statement prepared once with the barcode bound.
 void statementsApart(QSqlDatabase& connection) {
-    std::vector<double> goods, stock, stores, remain, last, held, joined, storesJoined, bound, bareEach;
+    std::vector<double> goods, stock, stores, last, held, joined, bound, bareEach;
     QSqlQuery prepared(connection);
     prepared.setForwardOnly(true);
     prepared.prepare(
@@ -317,12 +307,10 @@ void statementsApart(QSqlDatabase& connection) {
         using viewbench::timedMs;
         goods.push_back(timedMs([&] { TMVars::QueryRow(outmemo::BuildScanGoodsSql(barcode, false)); }));
         stock.push_back(timedMs([&] { TDBVar::GetStockNum(code, headerStore); }));
-        stores.push_back(timedMs([&] { viewbench::readAll(outmemo::BuildLineStoresSql(code, false)); }));
-        remain.push_back(timedMs([&] { TMVars::QueryScalarText(outmemo::BuildStoreRemainSql(code, "2")); }));
+        stores.push_back(timedMs([&] { viewbench::readAll(storesOf(code)); }));
         last.push_back(timedMs([&] { TDBVar::GetLastSalePrice(QString(), code); }));
         held.push_back(timedMs([&] { TDBVar::GetHeldNum(code, headerStore, QString(), QString()); }));
         joined.push_back(timedMs([&] { TMVars::QueryRow(goodsStockAndLastSql(barcode)); }));
-        storesJoined.push_back(timedMs([&] { viewbench::readAll(storesStockAndHeldSql(code)); }));
         bareEach.push_back(bareRead(connection, goodsbench::goodsBarcode(goodsOf(13, n))));
         const QString other = goodsbench::goodsBarcode(goodsOf(11, n));
         bound.push_back(timedMs([&] {
@@ -344,15 +332,13 @@ void statementsApart(QSqlDatabase& connection) {
     forced.exec("select MON$FORCED_WRITES from MON$DATABASE");
     forced.next();
     using viewbench::median;
-    std::printf(
-        "statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, stores of "
-        "a line %.3f ms, a further store's remainder %.3f ms, last price %.3f ms, held %.3f ms\n",
-        median(goods), median(stock), median(stores), median(remain), median(last), median(held));
-    std::printf(
-        "  candidates: goods, stock and last price in one read %.3f ms; the stores of a line with the "
-        "stock and held quantity of each %.3f ms; the bare goods statement prepared once, the barcode "
-        "bound %.3f ms\n",
-        median(joined), median(storesJoined), median(bound));
+    std::printf("statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, the "
+                "stores of a line with the stock and held quantity of each %.3f ms, last price %.3f ms, held "
+                "%.3f ms\n",
+                median(goods), median(stock), median(stores), median(last), median(held));
+    std::printf("  candidates: goods, stock and last price in one read %.3f ms; the bare goods statement "
+                "prepared once, the barcode bound %.3f ms\n",
+                median(joined), median(bound));
     std::printf("  the bare goods statement, 200 in one transaction %.3f ms (a transaction each %.3f ms); "
                 "forced writes %s\n",
                 median(inOne), median(bareEach), forced.value(0).toInt() ? "on" : "off");
@@ -361,13 +347,11 @@ void statementsApart(QSqlDatabase& connection) {
     const QString barcode = goodsbench::goodsBarcode(g);
     std::printf(
         "plans:%s\n",
-        viewbench::plans(connection,
-                         {outmemo::BuildScanGoodsSql(barcode, false),
-                          TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
-                          outmemo::BuildLineStoresSql(code, false), outmemo::BuildStoreRemainSql(code, "2"),
-                          TDBVar::BuildLastSalePriceSql(QString(), code),
-                          TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString()),
-                          goodsStockAndLastSql(barcode), storesStockAndHeldSql(code)})
+        viewbench::plans(connection, {outmemo::BuildScanGoodsSql(barcode, false),
+                                      TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
+                                      storesOf(code), TDBVar::BuildLastSalePriceSql(QString(), code),
+                                      TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString()),
+                                      goodsStockAndLastSql(barcode)})
             .constData());
 }
 
