@@ -11,6 +11,7 @@
 // scan may send, each timed apart, with their plans.
 
 #include "GoodsCatalogueFixture.h"
+#include "SalesFill.h"
 #include "ViewBench.h"
 #include "WindowSearch.h"
 #include "core/controls/ComboSMEdit.h"
@@ -47,85 +48,9 @@
 namespace {
 
 constexpr int scans = 1000;
-constexpr int lots = 1000000;
-constexpr int lotStores = 4;
-constexpr int sales = 300000;
-constexpr int holds = 100000;
-const QString unit = QStringLiteral("01");
+using salesbench::unit;
 const QString headerStore = QStringLiteral("1");
-
-goodsbench::CatalogueShape goodsOnly() {
-    goodsbench::CatalogueShape shape;
-    shape.lotRows = 0;
-    shape.outboundRows = 0;
-    shape.otherRecodedRows = 0;
-    return shape;
-}
-
-const goodsbench::CatalogueShape shape = goodsOnly();
-
-// Lot i is of goods g = i mod goods, in store 1 + (g + i / goods) mod 4, so
-// the three or four lots of a goods item lie in as many stores; one lot in
-// ten is of unit "02". 10 in; one lot in eleven is out in full, the others
-// 0 to 6 out, and one in thirteen sent 3 back to the supplier.
-QString lotsSql() {
-    return goodsbench::blockOf(
-        shape, lots,
-        QString("insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,StorePos_ID,"
-                "In_Date,Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,Batch_No,iBillType_ID) values("
-                "iif(mod(:i, 10) = 9, '02', '01'), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:g + :i / %1, %2), "
-                "dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 10, iif(mod(:i, 11) = 0, 10, "
-                "mod(:i, 7)), iif(mod(:i, 13) = 0 and mod(:i, 11) <> 0, 3, 0), 'V', 'P' || mod(:i, 1000), 1)")
-            .arg(shape.goods())
-            .arg(lotStores));
-}
-
-// Sales line i is of goods i mod goods (one sale each), unit "01", in bills
-// of ten, dated over two years.
-QString salesSql() {
-    return goodsbench::blockOf(
-        shape, sales,
-        QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
-                "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,oBillType_ID,"
-                "CurState,Audit_State) values('01', :i, 'XS' || (:i / 10), 1 + mod(:i, 10), :m, 1, "
-                "dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01'), 11, 12.5, 7, "
-                "1 + mod(:g, %1), 'C' || mod(:i / 10, 5000), 1, 'S', 'V')")
-            .arg(lotStores));
-}
-
-// Reservation i holds 2 of goods i mod goods in its store, unit "01".
-QString holdsSql() {
-    return goodsbench::blockOf(
-        shape, holds,
-        QString("insert into aHold(ComUnit_ID,List_No,Hold_No,Hold_Date,RowNo,Material_ID,"
-                "Hold_Num,Hold_State,Hold_Days,OutH_Num,StorePos_ID) values('01', :i, "
-                "'YL' || (:i / 10), timestamp '2024-06-01', 1 + mod(:i, 10), :m, 2, 'N', "
-                "30, 0, 1 + mod(:g, %1))")
-            .arg(lotStores));
-}
-
-bool fill(QSqlDatabase& connection) {
-    QElapsedTimer timer;
-    timer.start();
-    QString error = goodsbench::fillGoodsCatalogue(connection, shape);
-    QStringList steps{QString("goods %1 s").arg(viewbench::secondsSince(timer), 0, 'f', 1)};
-    const struct {
-        const char* table;
-        QString sql;
-    } tables[] = {{"aAuditor", lotsSql()}, {"aOutMemo", salesSql()}, {"aHold", holdsSql()}};
-    for (const auto& table : tables) {
-        if (!error.isEmpty())
-            break;
-        timer.restart();
-        error = goodsbench::fillTable(connection, table.table, table.sql);
-        steps << QString("%1 %2 s").arg(table.table).arg(viewbench::secondsSince(timer), 0, 'f', 1);
-    }
-    if (!error.isEmpty())
-        std::fprintf(stderr, "fill: %s\n", qPrintable(error));
-    else
-        std::printf("fill: %s\n", qPrintable(steps.join(", ")));
-    return error.isEmpty();
-}
+const goodsbench::CatalogueShape& shape = salesbench::shape();
 
 // The goods of scan n of a series: different for every n below the goods'
 // count, spread over the whole catalogue.
@@ -342,10 +267,9 @@ bool figure(QSqlDatabase& connection, const char* what, bool heldLastStores, int
     return ok;
 }
 
-// Statements a scan could send instead, for the figures beside those above:
+// A statement a scan could send instead, for the figures beside those above:
 // the goods with their stock in the header store and the last price in one
-// read; the stores of a line with the stock, the open remainder and the held
-// quantity of each in one read.
+// read.
 QString goodsStockAndLastSql(const QString& barcode) {
     const QString unitWhere = TDBVar::UnitColumn("s.") + "=" + db::quote(unit);
     return "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,"
@@ -359,26 +283,17 @@ QString goodsStockAndLastSql(const QString& barcode) {
            db::quote(barcode);
 }
 
-QString storesStockAndHeldSql(const QString& code) {
-    return "select "
-           "a.StorePos_ID,p.StorePos_Name,sum(a.In_Num-a.Out_Num),sum(a.In_Num-a.Out_Num-a.Back_Num),(select "
-           "sum(h.Hold_Num-h.OutH_Num) "
-           "from aHold h where h.Material_ID=" +
-           db::quote(code) + " and " + TDBVar::UnitColumn("h.") + "=" + db::quote(unit) +
-           " and h.StorePos_ID=a.StorePos_ID and h.Hold_State in ('N','G')) from aAuditor a left join "
-           "aStorePos "
-           "p on p.ComUnit_ID=a.ComUnit_ID and p.StorePos_ID=a.StorePos_ID where a.Material_ID=" +
-           db::quote(code) + " and " + TDBVar::UnitColumn("a.") + "=" + db::quote(unit) +
-           " group by a.StorePos_ID,p.StorePos_Name having "
-           "max(iif(a.In_Num-a.Out_Num-a.Back_Num>=0.000001,1,0))"
-           "=1 order by a.StorePos_ID";
+// The stores of a line with what each holds, as a scan reads them with the
+// held column shown.
+QString storesOf(const QString& code) {
+    return outmemo::BuildLineStoresStockSql(code, false, outmemo::HeldExcept{});
 }
 
 // Each statement a scan may send, on the goods of the scans, timed apart
 // through the program's helpers, the median of 200; then the candidates,
 // and the bare statement prepared once with the barcode bound.
 void statementsApart(QSqlDatabase& connection) {
-    std::vector<double> goods, stock, stores, remain, last, held, joined, storesJoined, bound, bareEach;
+    std::vector<double> goods, stock, stores, last, held, joined, bound, bareEach;
     QSqlQuery prepared(connection);
     prepared.setForwardOnly(true);
     prepared.prepare(
@@ -392,12 +307,10 @@ void statementsApart(QSqlDatabase& connection) {
         using viewbench::timedMs;
         goods.push_back(timedMs([&] { TMVars::QueryRow(outmemo::BuildScanGoodsSql(barcode, false)); }));
         stock.push_back(timedMs([&] { TDBVar::GetStockNum(code, headerStore); }));
-        stores.push_back(timedMs([&] { viewbench::readAll(outmemo::BuildLineStoresSql(code, false)); }));
-        remain.push_back(timedMs([&] { TMVars::QueryScalarText(outmemo::BuildStoreRemainSql(code, "2")); }));
+        stores.push_back(timedMs([&] { viewbench::readAll(storesOf(code)); }));
         last.push_back(timedMs([&] { TDBVar::GetLastSalePrice(QString(), code); }));
         held.push_back(timedMs([&] { TDBVar::GetHeldNum(code, headerStore, QString(), QString()); }));
         joined.push_back(timedMs([&] { TMVars::QueryRow(goodsStockAndLastSql(barcode)); }));
-        storesJoined.push_back(timedMs([&] { viewbench::readAll(storesStockAndHeldSql(code)); }));
         bareEach.push_back(bareRead(connection, goodsbench::goodsBarcode(goodsOf(13, n))));
         const QString other = goodsbench::goodsBarcode(goodsOf(11, n));
         bound.push_back(timedMs([&] {
@@ -419,15 +332,13 @@ void statementsApart(QSqlDatabase& connection) {
     forced.exec("select MON$FORCED_WRITES from MON$DATABASE");
     forced.next();
     using viewbench::median;
-    std::printf(
-        "statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, stores of "
-        "a line %.3f ms, a further store's remainder %.3f ms, last price %.3f ms, held %.3f ms\n",
-        median(goods), median(stock), median(stores), median(remain), median(last), median(held));
-    std::printf(
-        "  candidates: goods, stock and last price in one read %.3f ms; the stores of a line with the "
-        "stock and held quantity of each %.3f ms; the bare goods statement prepared once, the barcode "
-        "bound %.3f ms\n",
-        median(joined), median(storesJoined), median(bound));
+    std::printf("statements apart, median of 200: goods by barcode %.3f ms, stock in a store %.3f ms, the "
+                "stores of a line with the stock and held quantity of each %.3f ms, last price %.3f ms, held "
+                "%.3f ms\n",
+                median(goods), median(stock), median(stores), median(last), median(held));
+    std::printf("  candidates: goods, stock and last price in one read %.3f ms; the bare goods statement "
+                "prepared once, the barcode bound %.3f ms\n",
+                median(joined), median(bound));
     std::printf("  the bare goods statement, 200 in one transaction %.3f ms (a transaction each %.3f ms); "
                 "forced writes %s\n",
                 median(inOne), median(bareEach), forced.value(0).toInt() ? "on" : "off");
@@ -436,13 +347,11 @@ void statementsApart(QSqlDatabase& connection) {
     const QString barcode = goodsbench::goodsBarcode(g);
     std::printf(
         "plans:%s\n",
-        viewbench::plans(connection,
-                         {outmemo::BuildScanGoodsSql(barcode, false),
-                          TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
-                          outmemo::BuildLineStoresSql(code, false), outmemo::BuildStoreRemainSql(code, "2"),
-                          TDBVar::BuildLastSalePriceSql(QString(), code),
-                          TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString()),
-                          goodsStockAndLastSql(barcode), storesStockAndHeldSql(code)})
+        viewbench::plans(connection, {outmemo::BuildScanGoodsSql(barcode, false),
+                                      TDBVar::BuildStockSql("sum(In_Num-Out_Num)", code, headerStore, {}, {}),
+                                      storesOf(code), TDBVar::BuildLastSalePriceSql(QString(), code),
+                                      TDBVar::BuildHeldNumSql(code, headerStore, QString(), QString()),
+                                      goodsStockAndLastSql(barcode)})
             .constData());
 }
 
@@ -455,14 +364,7 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 goods with barcodes, %2 lots in %3 stores, %4 sales lines, %5 "
-                                   "reservations")
-                               .arg(shape.goods())
-                               .arg(lots)
-                               .arg(lotStores)
-                               .arg(sales)
-                               .arg(holds),
-                           [&] { return fill(connection); }))
+    if (!viewbench::filled(salesbench::filledText(), [&] { return salesbench::fill(connection); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TMVars::state().FbScriptReady = true;

@@ -340,7 +340,11 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     bool LookupByScanCode(int row, bool whileTyping = false);
     // Enter on a typed name in column 3.
     void SearchTypedName(int row);
-    void SplitRowByStores(int row);
+    // The row's goods in the first store holding them, and a copy of the row
+    // for each further store with an open remainder; renumbering the rows is
+    // the caller's.
+    struct RowStores;
+    RowStores SplitRowByStores(int row);
     void ShowGoodsRemark(const QString& code);
 
     // ---- the pickers of a line (OutMemoPickers.cpp, OutMemoPickersFill.cpp)

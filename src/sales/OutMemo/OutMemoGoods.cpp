@@ -145,15 +145,21 @@ void TOutMemo_F::FillRowFromPick(int row, int nextCol) {
                  fill.listSource(true), {goods.value(0), goods.value(1), goods.value(3), goods.value(4)})));
     fill.lastPrice();
     ApplyRowDiscount(row);
+    RowStores stores;
     if (!isOn(TSysPara.OutRemainNum) || OutBillType == QLatin1String("4")) {
-        SplitRowByStores(row);
-        fill.set(iSaveNum, TDBVar::GetStockNum(code, fill.cell(iStorePos_ID)));
+        stores = SplitRowByStores(row);
+        if (stores.added > 0)
+            TMVars::NumberGridRows(StringGrid1);
+        fill.set(iSaveNum, stores.stock ? *stores.stock : TDBVar::GetStockNum(code, fill.cell(iStorePos_ID)));
     } else {
         fill.set(iSaveNum, TMVars::FormatQuantity(picked[17]));
         fill.set(iStorePos_ID, picked[15]);
         fill.set(iStorePos_Name, picked[16]);
     }
-    fill.held();
+    if (stores.held)
+        fill.set(iHold_Num, *stores.held);
+    else
+        fill.held();
     StringGrid1->moveCurrent(nextCol, row);
 }
 
@@ -211,21 +217,27 @@ bool TOutMemo_F::LookupByScanCode(int row, bool whileTyping) {
     fill.catalogue(goods, true);
     SetRowAgioTaxScore(row);
     ApplyRowDiscount(row);
-    const int rowsBefore = g->rowCount();
-    SplitRowByStores(row);
+    const RowStores stores = SplitRowByStores(row);
     if (IsServiceCode(goods.id))
         fill.set(iSaveNum, QStringLiteral("0"));
+    else if (stores.stock)
+        fill.set(iSaveNum, *stores.stock);
     else if (storeColumn)
         fill.set(iSaveNum, TDBVar::GetStockNum(goods.id, fill.cell(iStorePos_ID)));
     else
         fill.set(iSaveNum, stockText(found.value(11)));
-    fill.held();
-    // The line's copies in further stores come before the next scan.
-    const int last = row + g->rowCount() - rowsBefore;
-    if (last == g->rowCount() - 1) {
+    if (stores.held)
+        fill.set(iHold_Num, *stores.held);
+    else
+        fill.held();
+    // The line's copies in further stores come before the next scan; the
+    // rows are numbered once for both.
+    const int last = row + stores.added;
+    const bool appended = last == g->rowCount() - 1;
+    if (appended)
         g->setRowCount(g->rowCount() + 1);
+    if (appended || stores.added > 0)
         TMVars::NumberGridRows(g);
-    }
     ShowGoodsRemark(goods.id);
     g->moveCurrent(iBar_No, last + 1);
     if (!g->editorMode())
@@ -253,41 +265,49 @@ void TOutMemo_F::SearchTypedName(int row) {
     }
 }
 
-void TOutMemo_F::SplitRowByStores(int row) {
+TOutMemo_F::RowStores TOutMemo_F::SplitRowByStores(int row) {
     using namespace outmemo;
     using namespace outmemo::fill;
     grid::StringGrid* g = StringGrid1;
     const QString code = g->cell(iID, row);
     if (code.isEmpty())
-        return;
+        return {};
     if (g->cell(iStorePos_ID, row).isEmpty()) {
         g->setCell(iStorePos_ID, row, eStorePos_ID->text());
         g->setCell(iStorePos_Name, row, eStorePos_Name->text());
     }
     if (!columnShown(iStorePos_Name) || IsServiceCode(code))
-        return;
+        return {};
+    // The stock and held quantity of every store come in the one read.
+    const bool withHeld = columnShown(iHold_Num) && isOn(TSysPara.ViewHold);
     db::Dataset stores;
-    if (!TMVars::OpenQuery(stores, BuildLineStoresSql(code, isOn(TSysPara.PermitOut))) ||
+    if (!TMVars::OpenQuery(
+            stores, BuildLineStoresStockSql(code, isOn(TSysPara.PermitOut),
+                                            withHeld ? std::optional<HeldExcept>(HeldExcept{
+                                                           ePaper_No->text().trimmed(), lPaper_No->text()})
+                                                     : std::nullopt)) ||
         !stores.fetchAll() || stores.eof())
-        return;
+        return {};
     g->setCell(iStorePos_ID, row, stores.text(0).trimmed());
     g->setCell(iStorePos_Name, row, stores.text(1).trimmed());
-    int at = row;
+    RowStores read{0, stockText(stores.text(2).trimmed()), std::nullopt};
+    if (withHeld) {
+        const QString held = stores.text(4).trimmed();
+        read.held = TMVars::FormatQuantity(held.isEmpty() ? QStringLiteral("0") : held);
+    }
     for (stores.next(); !stores.eof(); stores.next()) {
-        const QString id = stores.text(0).trimmed();
-        const QString remain = TMVars::QueryScalarText(BuildStoreRemainSql(code, id));
+        const QString remain = stores.text(3).trimmed();
         if (TMVars::TextToFloat(remain) <= 0.000001)
             continue;
-        TMVars::InsertBlankRowAfter(g, at);
-        ++at;
+        const int at = row + ++read.added;
+        TMVars::InsertBlankRowAfter(g, at - 1);
         for (int col = iBar_No; col < ColCount; ++col)
             g->setCell(col, at, g->cell(col, row));
-        g->setCell(iStorePos_ID, at, id);
+        g->setCell(iStorePos_ID, at, stores.text(0).trimmed());
         g->setCell(iStorePos_Name, at, stores.text(1).trimmed());
         g->setCell(iSaveNum, at, stockText(remain));
     }
-    if (at != row)
-        TMVars::NumberGridRows(g);
+    return read;
 }
 
 void TOutMemo_F::ShowGoodsRemark(const QString& code) {

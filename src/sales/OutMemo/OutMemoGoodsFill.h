@@ -11,6 +11,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace outmemo {
 
 // The catalogue prices of the goods a line takes.
@@ -50,4 +52,15 @@ struct TOutMemo_F::GoodsFill {
     // What open reservations hold of the goods in the row's store; the
     // reservation this bill is made from holds nothing against it.
     void held() const;
+};
+
+struct TOutMemo_F::RowStores {
+    // The copies inserted after the row.
+    int added = 0;
+    // What the stores' read gave for the row's own store: its stock as
+    // TDBVar::GetStockNum gives it and, when the held column is shown with
+    // reservations on, the held quantity as GoodsFill::held fills it. None
+    // when the stores were not read.
+    std::optional<QString> stock = {};
+    std::optional<QString> held = {};
 };

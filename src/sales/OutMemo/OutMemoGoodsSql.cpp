@@ -84,6 +84,32 @@ QString BuildLineStoresSql(const QString& materialId, bool permitOut) {
            (permitOut ? QStringLiteral(" ") : openLot) + " order by StorePos_ID";
 }
 
+QString BuildLineStoresStockSql(const QString& materialId, bool permitOut,
+                                const std::optional<HeldExcept>& held) {
+    // The lots' own table, not the view: the view joins a dozen code tables
+    // a store's name does not need (its store join is this left join).
+    const QString passed =
+        TSysPara.Need_InAudit == QLatin1String("Y") ? QStringLiteral("a.Audit_State='V'") : QString();
+    const auto passedSum = [&passed](const QString& quantity) {
+        return passed.isEmpty() ? "sum(" + quantity + ")"
+                                : "sum(case when " + passed + " then " + quantity + " end)";
+    };
+    QString sql = "select a.StorePos_ID,p.StorePos_Name," + passedSum("a.In_Num-a.Out_Num") + "," +
+                  passedSum("a.In_Num-a.Out_Num-a.Back_Num");
+    if (held)
+        sql += ",(" + TDBVar::BuildHeldNumSql(materialId, QString(), held->paperNo, held->paperCaption) +
+               " and StorePos_ID=a.StorePos_ID)";
+    sql +=
+        " from aAuditor a left join aStorePos p on p.StorePos_ID=a.StorePos_ID and p.ComUnit_ID=a.ComUnit_ID "
+        "where a.Material_ID=" +
+        db::quote(materialId) + " and " + TDBVar::UnitColumn("a.") + "=" + unit() +
+        " group by a.StorePos_ID,p.StorePos_Name";
+    if (!permitOut)
+        sql += QStringLiteral(
+            " having max(case when (a.In_Num-a.Out_Num-a.Back_Num) >= 0.000001 then 1 else 0 end)=1");
+    return sql + " order by a.StorePos_ID";
+}
+
 QString BuildStoreRemainSql(const QString& materialId, const QString& storeId) {
     return TDBVar::BuildStockSql("sum(In_Num-Out_Num-Back_Num)", materialId, storeId, {}, {});
 }

@@ -56,6 +56,20 @@ QString BuildLineStoresSql(const QString& materialId, bool permitOut);
 // first of a line.
 QString BuildStoreRemainSql(const QString& materialId, const QString& storeId);
 
+// The reservation a bill was taken from, left out of the quantities held
+// (see TDBVar::BuildHeldNumSql).
+struct HeldExcept {
+    QString paperNo;
+    QString paperCaption;
+};
+// The stores of BuildLineStoresSql with what each holds of the goods, in one
+// read, in store order: StorePos_ID, StorePos_Name, the stock as
+// TDBVar::GetStockNum counts it, the open remainder as BuildStoreRemainSql
+// counts it and, when held is given, the quantity held as
+// TDBVar::BuildHeldNumSql counts it. Blank where none counts.
+QString BuildLineStoresStockSql(const QString& materialId, bool permitOut,
+                                const std::optional<HeldExcept>& held);
+
 // The condition of the store picker of a line: the current unit's stores.
 QString BuildRowStorePickerWhere();
 

@@ -146,10 +146,13 @@ void TOutMemo_F::fillCategoryRow(int row, const SelectedGoods& goods, bool ticke
     fill.lastPrice();
     SetRowAgioTaxScore(row);
     ApplyRowDiscount(row);
-    SplitRowByStores(row);
-    StringGrid1->setCell(iSaveNum, row,
-                         TMVars::FormatQuantity(TDBVar::GetStockNum(goods.value("Material_ID"),
-                                                                    StringGrid1->cell(iStorePos_ID, row))));
+    // The rows are numbered once the whole choice is in.
+    const RowStores stores = SplitRowByStores(row);
+    StringGrid1->setCell(
+        iSaveNum, row,
+        TMVars::FormatQuantity(stores.stock ? *stores.stock
+                                            : TDBVar::GetStockNum(goods.value("Material_ID"),
+                                                                  StringGrid1->cell(iStorePos_ID, row))));
 }
 
 // ---- unit splitting and the split price

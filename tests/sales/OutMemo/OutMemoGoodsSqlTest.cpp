@@ -204,6 +204,62 @@ TEST_F(OutMemoGoods, ALineIsOfferedTheStoresHoldingItsStockInStoreOrder) {
     EXPECT_EQ(TMVars::QueryScalarText(outmemo::BuildStoreRemainSql("M1", "4")), "0");
 }
 
+// The stores of a line come with what each holds in one read, counted as
+// the separate look-ups count it: stock that went back to the supplier stays
+// in the stock, not in the open remainder; lots not yet passed count only
+// while stock-in needs no passing; a reservation counts while open ("N",
+// "G"), except the one the bill was taken from.
+TEST_F(OutMemoGoods, TheStoresOfALineComeWithTheirStockAndHeldInOneRead) {
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('U1',4,'退货库')");
+    lot({1, "3", "", "2024-01-01", 10, 0, 0, "U1", "M1", "V"});
+    lot({2, "1", "", "2024-01-02", 10, 0, 0, "U1", "M1", "V"});
+    lot({3, "2", "", "2024-01-03", 10, 2});
+    lot({4, "1", "", "2024-01-04", 10, 3, 5, "U1", "M1", "V"});
+    lot({5, "4", "", "2024-01-05", 10, 0, 10, "U1", "M1", "V"});
+    lot({6, "1", "", "2024-01-06", 10, 0, 0, "U2", "M1", "V"});
+    const struct {
+        int listNo;
+        const char* unit;
+        const char* holdNo;
+        int store;
+        int held, out;
+        const char* state;
+    } holds[] = {{1, "U1", "YL'1", 1, 5, 1, "N"},
+                 {2, "U1", "YL2", 1, 2, 0, "G"},
+                 {3, "U1", "YL3", 3, 4, 0, "N"},
+                 {4, "U1", "YL4", 2, 9, 0, "Y"},
+                 {5, "U2", "YL5", 1, 8, 0, "N"}};
+    for (const auto& h : holds)
+        database.exec(QString("insert into aHold(ComUnit_ID,List_No,Hold_No,Material_ID,StorePos_ID,Hold_Num,"
+                              "OutH_Num,Hold_State) values('%1',%2,%3,'M1',%4,%5,%6,'%7')")
+                          .arg(h.unit)
+                          .arg(h.listNo)
+                          .arg(db::quote(h.holdNo))
+                          .arg(h.store)
+                          .arg(h.held)
+                          .arg(h.out)
+                          .arg(h.state));
+    using outmemo::HeldExcept;
+    const struct {
+        const char* needInAudit;
+        bool permitOut;
+        std::optional<HeldExcept> held;
+        QString stores; // store/name/stock/remainder[/held]
+    } cases[] = {
+        {"", false, HeldExcept{}, "1/一号库/17/12/6 2/二号库/8/8/0 3/三号库/10/10/4"},
+        {"", true, std::nullopt, "1/一号库/17/12 2/二号库/8/8 3/三号库/10/10 4/退货库/10/0"},
+        {"", false, HeldExcept{"YL'1", "预留单号"}, "1/一号库/17/12/2 2/二号库/8/8/0 3/三号库/10/10/4"},
+        {"", false, HeldExcept{"YL'1", "合同号"}, "1/一号库/17/12/6 2/二号库/8/8/0 3/三号库/10/10/4"},
+        {"Y", false, std::nullopt, "1/一号库/17/12 2/二号库/0/0 3/三号库/10/10"},
+    };
+    for (const auto& c : cases) {
+        TSysPara.Need_InAudit = c.needInAudit;
+        EXPECT_EQ(rows(outmemo::BuildLineStoresStockSql("M1", c.permitOut, c.held)), c.stores)
+            << c.stores.toStdString();
+    }
+    TSysPara.Need_InAudit = "";
+}
+
 TEST_F(OutMemoGoods, TheServiceStoreIsMadeOnceForItsUnit) {
     for (int i = 0; i < 2; ++i) {
         const std::optional<outmemo::StoreRef> store = outmemo::ServiceStore();
@@ -312,6 +368,8 @@ TEST_F(OutMemoGoods, TheScanAndItsLotsAreReadByOneIndex) {
         {"batch", outmemo::BuildScanBatchSql({"M1", QString("1"), true, "C1"}),
          "PLAN SORT (AAUDITOR INDEX (IDX_AAUDITOR1))"},
         {"stores", outmemo::BuildLineStoresSql("M1", false), "AAUDITOR INDEX (IDX_AAUDITOR1)"},
+        {"stores with stock", outmemo::BuildLineStoresStockSql("M1", false, outmemo::HeldExcept{}),
+         "(A INDEX (IDX_AAUDITOR1)"},
     };
     for (const auto& c : cases) {
         const QString plan = db::firebirdPlan(database.database.connection(), c.sql);
@@ -327,6 +385,9 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
     const codes::GoodsPickSettings settings;
     const outmemo::GoodsPickerCall goodsPicker = outmemo::BuildGoodsPickerCall(
         {.outRemainNum = true, .noServices = true, .transferTarget = "2", .headerStore = "1"});
+    TSysPara.Need_InAudit = "Y";
+    const QString passedStores = outmemo::BuildLineStoresStockSql("M1", true, std::nullopt);
+    TSysPara.Need_InAudit = "";
     ExpectGoldenFiles(
         "sales/outmemo-goods",
         {{"scan-line", outmemo::BuildScanLineSql("69'01", false, QString("1"))},
@@ -335,6 +396,9 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
          {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
          {"line-stores-permit-out", outmemo::BuildLineStoresSql("M1", true)},
          {"store-remain", outmemo::BuildStoreRemainSql("M'1", "2")},
+         {"line-stores-stock",
+          outmemo::BuildLineStoresStockSql("M'1", false, outmemo::HeldExcept{"YL'1", "预留单号"})},
+         {"line-stores-stock-passed-permit-out", passedStores},
          {"batch-picker", codes::BuildStockBatchSql(
                               outmemo::BuildBatchPickerWhere({QString("1"), false, "C'1", {}}), settings)
                               .sql},

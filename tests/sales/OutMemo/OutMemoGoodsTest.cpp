@@ -112,6 +112,31 @@ TEST_F(OutMemoGoodsFill, GoodsInThreeStoresGiveThreeLines) {
     EXPECT_EQ(grid->cell(iID, 4), "");
 }
 
+// With reservations on, a line split by stores shows in its first row what
+// is held in that row's store, the reservation the bill is taken from left
+// out; the numbers of the rows run on from 1.
+TEST_F(OutMemoGoodsFill, TheFirstRowOfASplitLineShowsWhatIsHeldInItsStore) {
+    TSysPara.MutiStoreOut = "Y";
+    TSysPara.ViewHold = "Y";
+    showColumns({iStorePos_Name, iHold_Num});
+    lot({1, "2", "", 3});
+    lot({2, "1", "", 10, 4});
+    for (const char* hold : {"1,'YL1',1,3,0,'N'", "2,'YL2',1,2,0,'G'", "3,'YL3',2,5,0,'N'"})
+        database.exec(QString("insert into aHold(ComUnit_ID,List_No,Hold_No,StorePos_ID,Hold_Num,OutH_Num,"
+                              "Hold_State,Material_ID) values('01',%1,'M1')")
+                          .arg(hold));
+    form->lPaper_No->setText("预留单号");
+    form->ePaper_No->setText("YL1");
+    form->eStorePos_ID->setText("");
+    form->eStorePos_Name->setText("");
+    grid->setCell(iBar_No, 1, "6901'23");
+    ASSERT_TRUE(form->LookupByScanCode(1));
+    EXPECT_EQ(cells(1, {iStorePos_ID, iSaveNum, iHold_Num}), "1|6|2");
+    EXPECT_EQ(cells(2, {iStorePos_ID, iSaveNum}), "2|3");
+    EXPECT_EQ(cells(3, {iID}), "");
+    EXPECT_EQ(QString("%1 %2 %3").arg(grid->cell(0, 1), grid->cell(0, 2), grid->cell(0, 3)), "1 2 3");
+}
+
 // A batch whose stock all went back to the supplier is not offered to a
 // scan; the oldest batch still holding stock is.
 TEST_F(OutMemoGoodsFill, ABatchWhoseStockWentBackIsNotOffered) {

@@ -1,0 +1,1 @@
+select a.StorePos_ID,p.StorePos_Name,sum(case when a.Audit_State='V' then a.In_Num-a.Out_Num end),sum(case when a.Audit_State='V' then a.In_Num-a.Out_Num-a.Back_Num end) from aAuditor a left join aStorePos p on p.StorePos_ID=a.StorePos_ID and p.ComUnit_ID=a.ComUnit_ID where a.Material_ID='M1' and a.ComUnit_ID='U1' group by a.StorePos_ID,p.StorePos_Name order by a.StorePos_ID
