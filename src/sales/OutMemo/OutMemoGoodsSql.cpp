@@ -78,12 +78,6 @@ QString BuildScanBatchSql(const ScanBatchFilter& filter) {
     return sql + " order by In_Date,List_No";
 }
 
-QString BuildLineStoresSql(const QString& materialId, bool permitOut) {
-    return "select distinct StorePos_ID,StorePos_Name from V_aAuditor where Material_ID=" +
-           db::quote(materialId) + " and " + TDBVar::UnitColumn() + "=" + TDBVar::QuotedUnit() +
-           (permitOut ? QStringLiteral(" ") : openLot) + " order by StorePos_ID";
-}
-
 QString BuildLineStoresStockSql(const QString& materialId, bool permitOut,
                                 const std::optional<HeldExcept>& held) {
     // The lots' own table, not the view: the view joins a dozen code tables
@@ -102,16 +96,12 @@ QString BuildLineStoresStockSql(const QString& materialId, bool permitOut,
     sql +=
         " from aAuditor a left join aStorePos p on p.StorePos_ID=a.StorePos_ID and p.ComUnit_ID=a.ComUnit_ID "
         "where a.Material_ID=" +
-        db::quote(materialId) + " and " + TDBVar::UnitColumn("a.") + "=" + unit() +
+        db::quote(materialId) + " and " + TDBVar::UnitColumn("a.") + "=" + TDBVar::QuotedUnit() +
         " group by a.StorePos_ID,p.StorePos_Name";
     if (!permitOut)
         sql += QStringLiteral(
             " having max(case when (a.In_Num-a.Out_Num-a.Back_Num) >= 0.000001 then 1 else 0 end)=1");
     return sql + " order by a.StorePos_ID";
-}
-
-QString BuildStoreRemainSql(const QString& materialId, const QString& storeId) {
-    return TDBVar::BuildStockSql("sum(In_Num-Out_Num-Back_Num)", materialId, storeId, {}, {});
 }
 
 QString BuildRowStorePickerWhere() {

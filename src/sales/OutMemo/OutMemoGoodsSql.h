@@ -48,24 +48,17 @@ struct ScanBatchFilter {
 // carry a batch, the oldest (In_Date, then List_No) first.
 QString BuildScanBatchSql(const ScanBatchFilter& filter);
 
-// The stores that hold stock-in rows of the goods, StorePos_ID and
-// StorePos_Name in store order; with permitOut also the empty ones.
-QString BuildLineStoresSql(const QString& materialId, bool permitOut);
-
-// The open remainder of the goods' lots in a store, for the stores after the
-// first of a line.
-QString BuildStoreRemainSql(const QString& materialId, const QString& storeId);
-
 // The reservation a bill was taken from, left out of the quantities held
 // (see TDBVar::BuildHeldNumSql).
 struct HeldExcept {
     QString paperNo;
     QString paperCaption;
 };
-// The stores of BuildLineStoresSql with what each holds of the goods, in one
-// read, in store order: StorePos_ID, StorePos_Name, the stock as
-// TDBVar::GetStockNum counts it, the open remainder as BuildStoreRemainSql
-// counts it and, when held is given, the quantity held as
+// The stores that hold stock-in rows of the goods (with permitOut also the
+// empty ones) with what each holds of the goods, in one read, in store
+// order: StorePos_ID, StorePos_Name, the stock as TDBVar::GetStockNum counts
+// it, the open remainder of its lots (less what went back to the supplier)
+// and, when held is given, the quantity held as
 // TDBVar::BuildHeldNumSql counts it. Blank where none counts.
 QString BuildLineStoresStockSql(const QString& materialId, bool permitOut,
                                 const std::optional<HeldExcept>& held);

@@ -187,25 +187,8 @@ TEST_F(OutMemoGoods, AScannedGoodsTakesTheBatchOfItsOldestOpenLot) {
     }
 }
 
-// A line's stores are those with stock of the goods, lowest code first; a
-// store whose lots went back to the supplier holds none, unless issuing
-// beyond stock is allowed.
-TEST_F(OutMemoGoods, ALineIsOfferedTheStoresHoldingItsStockInStoreOrder) {
-    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('U1',4,'退货库')");
-    lot({1, "3", "", "2024-01-01"});
-    lot({2, "1", "", "2024-01-02"});
-    lot({3, "2", "", "2024-01-03", 10, 2});
-    lot({4, "1", "", "2024-01-04", 10, 3, 5});
-    lot({5, "4", "", "2024-01-05", 10, 0, 10});
-    lot({6, "1", "", "2024-01-06", 10, 0, 0, "U2"});
-    EXPECT_EQ(rows(outmemo::BuildLineStoresSql("M1", false)), "1/一号库 2/二号库 3/三号库");
-    EXPECT_EQ(rows(outmemo::BuildLineStoresSql("M1", true)), "1/一号库 2/二号库 3/三号库 4/退货库");
-    EXPECT_EQ(TMVars::QueryScalarText(outmemo::BuildStoreRemainSql("M1", "1")), "12");
-    EXPECT_EQ(TMVars::QueryScalarText(outmemo::BuildStoreRemainSql("M1", "4")), "0");
-}
-
 // The stores of a line come with what each holds in one read, counted as
-// the separate look-ups count it: stock that went back to the supplier stays
+// the stock look-ups count it: stock that went back to the supplier stays
 // in the stock, not in the open remainder; lots not yet passed count only
 // while stock-in needs no passing; a reservation counts while open ("N",
 // "G"), except the one the bill was taken from.
@@ -367,7 +350,6 @@ TEST_F(OutMemoGoods, TheScanAndItsLotsAreReadByOneIndex) {
          "PLAN (S INDEX (IDX_AAUDITOR1))"},
         {"batch", outmemo::BuildScanBatchSql({"M1", QString("1"), true, "C1"}),
          "PLAN SORT (AAUDITOR INDEX (IDX_AAUDITOR1))"},
-        {"stores", outmemo::BuildLineStoresSql("M1", false), "AAUDITOR INDEX (IDX_AAUDITOR1)"},
         {"stores with stock", outmemo::BuildLineStoresStockSql("M1", false, outmemo::HeldExcept{}),
          "(A INDEX (IDX_AAUDITOR1)"},
     };
@@ -393,9 +375,6 @@ TEST(OutMemoGoodsSql, OnSqlServerTheLotAndStoreStatementsUseItsDialect) {
         {{"scan-line", outmemo::BuildScanLineSql("69'01", false, QString("1"))},
          {"scan-batch", outmemo::BuildScanBatchSql({"M'1", QString("1"), true, "C'1"})},
          {"scan-batch-any-store", outmemo::BuildScanBatchSql({"M1", std::nullopt, false, {}})},
-         {"line-stores", outmemo::BuildLineStoresSql("M'1", false)},
-         {"line-stores-permit-out", outmemo::BuildLineStoresSql("M1", true)},
-         {"store-remain", outmemo::BuildStoreRemainSql("M'1", "2")},
          {"line-stores-stock",
           outmemo::BuildLineStoresStockSql("M'1", false, outmemo::HeldExcept{"YL'1", "预留单号"})},
          {"line-stores-stock-passed-permit-out", passedStores},

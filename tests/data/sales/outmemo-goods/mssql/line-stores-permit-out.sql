@@ -1,1 +1,0 @@
-select distinct StorePos_ID,StorePos_Name from V_aAuditor where Material_ID='M1' and ComUnit_ID='U1'  order by StorePos_ID

@@ -1,1 +1,0 @@
-select distinct StorePos_ID,StorePos_Name from V_aAuditor where Material_ID='M''1' and ComUnit_ID='U1' and (In_Num-Out_Num-Back_Num) >= 0.000001  order by StorePos_ID
