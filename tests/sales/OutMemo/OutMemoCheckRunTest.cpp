@@ -7,6 +7,7 @@
 #include "OutMemoGoodsFixture.h"
 
 #include "core/records/MVarsState.h"
+#include "core/sql/SqlExec.h"
 
 #include <QDateEdit>
 
@@ -195,6 +196,20 @@ TEST_F(OutMemoCheckRun, EveryPassRefusesThroughTheFormAndPutsTheCursorAtTheFault
         popups.calls.clear();
         TSysPara = para;
     }
+}
+
+// A modification that passes hands the save the log of what it changed,
+// quoted; nothing is written by the checks themselves.
+TEST_F(OutMemoCheckRun, APassedModificationHandsItsChangesToTheSave) {
+    newBill();
+    loadedCardBill("80");
+    line(1, "3", "12.5", "M1", "阿莫'西林");
+    grid->setCell(iPreUnitPrice, 1, "12.5");
+    EXPECT_EQ(run(), "pass | 80/3|10");
+    ASSERT_EQ(form->FModLogStatements.size(), 1);
+    EXPECT_TRUE(form->FModLogStatements.first().contains("阿莫''西林10片数量2->3"))
+        << form->FModLogStatements.first().toStdString();
+    EXPECT_EQ(TMVars::QueryScalarText("select count(*) from sLog"), "0");
 }
 
 } // namespace
