@@ -183,6 +183,33 @@ TEST_F(OutMemoSaveSql, AModificationMovesTheLotsByTheDifference) {
     EXPECT_EQ(lotsIssued(), "1:2 2:1 3:5 4:0 5:2");
 }
 
+TEST_F(OutMemoSaveSql, WithAuditingOnlyAPassedBillDrawsItsLots) {
+    TSysPara.NeedAudit = "Y";
+    db.exec("update or insert into sPaEx (Para_ID, Para_Name) values ('NeedAudit', 'Y') matching (Para_ID)");
+    const struct {
+        const char* name;
+        QChar letter;
+        QString lots;
+    } cases[] = {
+        {"not passed: rows change, lots stay", 'U', "1:0 2:0 3:0 4:0 5:0"},
+        {"passed: every line draws its whole quantity", 'V', "1:2 2:2 3:5 4:0 5:0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.exec("delete from aOutMemo");
+        db.exec("update aAuditor set Out_Num = 0");
+        SaveLinesBill bill = sale({goods("M1", "4"), goods("M2", "3")});
+        bill.needAudit = true;
+        save(bill);
+        EXPECT_EQ(lotsIssued(), "1:0 2:0 3:0 4:0 5:0");
+        SaveLinesBill audited = reopened(bill, TCodeResult.crNewNo);
+        audited.auditLetter = c.letter;
+        audited.lines[2].iNum = "5";
+        save(audited);
+        EXPECT_EQ(lotsIssued(), c.lots);
+    }
+}
+
 struct CardCase {
     const char* name;
     QString loadedMode, loadedAmt, mode, amt;
