@@ -210,6 +210,35 @@ TEST_F(OutMemoSaveSql, WithAuditingOnlyAPassedBillDrawsItsLots) {
     }
 }
 
+TEST(OutMemoSaveFees, TheFeesFollowTheModeTheTickAndValidRates) {
+    const QString card = " CardFee=PerOut_Num*Out_UnitPrice*1.5/100";
+    const QString invoice = " InvoiceFee=PerOut_Num*Out_UnitPrice*6/100 ";
+    const QString where = " where OutBase_No='XS1' and ComUnit_ID='U1' ";
+    const struct {
+        const char* name;
+        QString mode, cardAgio, invoiceRate;
+        bool ticked;
+        QString sql;
+    } cases[] = {
+        {"credit card", "2", "1.5", "6", false, " update aOutMemo set " + card + where},
+        {"cash pays no card fee", "1", "1.5", "6", false, ""},
+        {"credit card and invoice", "2", "1.5", "6", true,
+         " update aOutMemo set " + card + ", " + invoice + where},
+        {"invoice alone", "1", "1.5", "6", true, " update aOutMemo set " + invoice + where},
+        {"rates that are no number or too large count as 0", "2", "x", "99999999999999", true, ""},
+    };
+    for (const auto& c : cases) {
+        SaveLinesBill bill = sale({});
+        bill.number = "XS1";
+        bill.amtModeId = c.mode;
+        bill.profitRidCard = bill.profitRidInvoice = true;
+        bill.cardAgio = c.cardAgio;
+        bill.invoiceRate = c.invoiceRate;
+        bill.invoiceTicked = c.ticked;
+        EXPECT_EQ(BuildFeeUpdateSql(bill, {}), c.sql) << c.name;
+    }
+}
+
 struct CardCase {
     const char* name;
     QString loadedMode, loadedAmt, mode, amt;
