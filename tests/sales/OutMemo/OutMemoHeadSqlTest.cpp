@@ -8,6 +8,8 @@
 #include "documents/BillSave.h"
 #include "support/GoldenFiles.h"
 
+#include <QSqlQuery>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,8 +71,8 @@ struct OutHeadDatabase : DocumentsDatabase {
     }
 };
 
-// The header of a cash sale as the checks leave it, with the separators
-// and quotes a user types.
+// The header of a cash sale as the checks leave it, with the separators,
+// quotes and blank numbers a user leaves.
 outmemo::OutHeadValues sale() {
     outmemo::OutHeadValues v;
     v.unit = "U1";
@@ -90,7 +92,7 @@ outmemo::OutHeadValues sale() {
     v.trafficModeId = "2";
     v.trafficFee = "9";
     v.billTypeId = "1";
-    v.bizTypeId = "3";
+    v.bizTypeId = " ";
     v.pactNo = "HT'1";
     v.autoAgio = true;
     v.invoice = true;
@@ -122,7 +124,7 @@ TEST(OutMemoHeadSql, EveryRowCarriesTheHeaderAndRowOneTheSums) {
             "IS_InVoice || trim(coalesce(Traffic_ToAmt, '')) || '/' || DrawMate_Man || MediFlow_Code || "
             "Receive_Man || Get_Days || '/' || Client_Name || City_Name || Mobile || '/' || "
             "cast(Input_DateTime as varchar(24))"),
-        QString("轿车京A'112000L/HT'1/1321S1/质检保管会计复核/DYY/领料MF1收货30/李四北京139/"
+        QString("轿车京A'112000L/HT'1/1021S1/质检保管会计复核/DYY/领料MF1收货30/李四北京139/"
                 "2008-03-05 10:00:00.0000 ")
             .repeated(3)
             .trimmed());
@@ -136,6 +138,22 @@ TEST(OutMemoHeadSql, EveryRowCarriesTheHeaderAndRowOneTheSums) {
     EXPECT_EQ(db.scalar("select HandleMan || Cs_Seller || Input_Man || cast(sGet_Date as date) || "
                         "cast(Input_Date as date) from aShouldGet where GetOrder_ID = 8"),
               "张三S1op2008-03-052008-03-05");
+}
+
+// SQL Server reads the client while the batch is built: its record with the
+// city's name, in this unit only.
+TEST(OutMemoHeadSql, TheSnapshotReadsTheClientOfTheUnit) {
+    OutHeadDatabase db;
+    db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name) values ('U2', 'C''2', '王五')");
+    QSqlQuery query(db.database.connection());
+    ASSERT_TRUE(query.exec(outmemo::BuildClientSnapshotSql("U1", "C1")) && query.next());
+    QStringList row;
+    for (int i = 0; i < 10; ++i)
+        row << query.value(i).toString().trimmed();
+    const outmemo::OutClientSnapshot found = outmemo::ClientSnapshotFromRow(row);
+    EXPECT_EQ(found.clientName + found.mobile + found.cityName, "李四139北京");
+    ASSERT_TRUE(query.exec(outmemo::BuildClientSnapshotSql("U1", "C'2")));
+    EXPECT_FALSE(query.next());
 }
 
 // Firebird writes the receivable at every save, also of a bill under
