@@ -1,0 +1,1 @@
+select a.Client_Name,a.Leaguer_Card,a.Client_Property,a.Post_Addr,a.IDcard,a.Sex,a.Tel,a.Mobile,a.linkMan_Name,gc.City_Name from aClient a left join cCity gc on a.City_ID = gc.City_ID where a.Client_ID='C''1' and a.ComUnit_ID='U1' 
