@@ -75,4 +75,23 @@ void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request) {
         reportNotInstalled();
 }
 
+void OpenSalesInvoiceEntry(const SalesInvoiceEntryRequest& request) {
+    if (!CheckRight("WQ"))
+        return;
+    if (request.goodsId.trimmed().isEmpty()) {
+        TMVars::ShowWarning("请选择" + TSysPara.GoodsWord + "已存在的行！");
+        return;
+    }
+    if (request.lineNo.trimmed().isEmpty()) {
+        TMVars::ShowWarning(QStringLiteral("请选择已保存过的行！"));
+        return;
+    }
+    if (request.billNo.trimmed().isEmpty())
+        return;
+    if (const auto& open = bindings().salesInvoiceEntry)
+        open(request);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar
