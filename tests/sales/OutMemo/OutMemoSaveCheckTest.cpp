@@ -4,6 +4,7 @@
 
 #include "sales/OutMemo/OutMemoSaveCheck.h"
 #include "../../documents/DocumentsFixture.h"
+#include "../../purchasing/OtherWorkstation.h"
 #include "documents/BillSave.h"
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "sales/OutMemo/OutMemoSaveCheckSql.h"
@@ -175,6 +176,60 @@ TEST_F(OutMemoSaveCheckTest, StockAndCardAreCheckedWhereTheSaveSpendsThem) {
                     write.replace("Out_Num+", "Out_Num-").replace("CardRemain_Amt-", "CardRemain_Amt+"));
             EXPECT_EQ(ledger(), before);
         }
+    }
+}
+
+// Two tills, each passing the checks before its save on what the other has
+// not yet saved: the second, waiting for the unit's lock while the first
+// saves, reads the stock or the card again once it holds the lock and is
+// told why, keeping nothing. The cases share the database, each on its own
+// goods or card.
+TEST_F(OutMemoSaveCheckTest, OfTwoTillsSpendingTheSameStockOrCardMoneyTheSecondIsRefused) {
+    const struct {
+        const char* name;
+        QList<CheckLine> lines;
+        QString write;
+        double cardDebit;
+        QString refusal;
+        QString ledger;
+    } cases[] = {
+        {"the store's last unit",
+         {saleLine("M1", "1")},
+         "update aAuditor set Out_Num=Out_Num+1 where List_No=1",
+         0,
+         "第1行，甲 10片 库存不足，不能出库！",
+         "M1:0 M2:-2 M3:1 | C1:100 C2:500 C3:100"},
+        {"two card sales of 80 from 100",
+         {},
+         "update aClient set CardRemain_Amt=CardRemain_Amt-80 where Client_ID='C1'",
+         80,
+         "卡内余额不足！还剩20元",
+         "M1:0 M2:-2 M3:1 | C1:20 C2:500 C3:100"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TDBVar::BillSaveRequest request;
+        request.unitId = "U1";
+        request.modifyNumber = "XS001";
+        request.statements = [&c](const QString&) { return QStringList{c.write}; };
+        // Both tills pass the checks before either saves.
+        StockLookups lookups;
+        OutMemoSaveCheckInput input;
+        input.stock = SaveStockKeys(c.lines, 'A', lookups);
+        input.clientId = "C1";
+        input.leaguerCard = "K1";
+        input.cardDebit = c.cardDebit;
+        OtherWorkstation first(database.database.path(), request);
+        first.lockHeld.acquire();
+        TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
+        request.check = [&](const QString&) { return CheckOutMemoSave(input, runner); };
+        const TDBVar::BillSaveResult second = TDBVar::RunBillSave(request, runner);
+        first.join();
+        EXPECT_TRUE(first.result.saved) << first.result.error.toStdString();
+        EXPECT_TRUE(first.sawWaiter);
+        EXPECT_TRUE(second.refused) << second.error.toStdString();
+        EXPECT_EQ(second.refusal.text, c.refusal);
+        EXPECT_EQ(ledger(), c.ledger);
     }
 }
 
