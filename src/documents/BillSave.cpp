@@ -86,16 +86,18 @@ class Attempt {
         // Firebird fails every transaction waiting for the lock with a
         // conflict when its holder commits: that is the lock being handed
         // on, not a failure of this bill.
-        const QString lock = BillSaveLockSql(request_.unitId);
-        QString locked;
-        if (!runner_.exec(lock, &locked)) {
-            const Outcome outcome = failed(lock);
-            return outcome == Outcome::Conflict ? Outcome::LockConflict : outcome;
+        for (const QString& unit : BillSaveLockOrder(request_)) {
+            const QString lock = BillSaveLockSql(unit);
+            QString locked;
+            if (!runner_.exec(lock, &locked)) {
+                const Outcome outcome = failed(lock);
+                return outcome == Outcome::Conflict ? Outcome::LockConflict : outcome;
+            }
+            // A missing row locks nothing: two saves of the unit would not
+            // wait for each other.
+            if (locked.isEmpty() && unit == request_.unitId)
+                return refused(BillSaveRefusal(BillSaveNoUnitText));
         }
-        // A missing row locks nothing: two saves of the unit would not wait
-        // for each other.
-        if (locked.isEmpty())
-            return refused(BillSaveRefusal(BillSaveNoUnitText));
         // Each bill's number is drawn after the earlier bills are written, so
         // the numbering counts them.
         QStringList numbers;
@@ -299,8 +301,25 @@ QString BillSaveLockSql(const QString& unitId) {
            db::quote(BillSaveNoUnitText) + ",16,1) return end";
 }
 
+QStringList BillSaveLockOrder(const BillSaveRequest& request) {
+    QStringList units = request.extraLockUnits;
+    units << request.unitId;
+    units.sort();
+    units.removeDuplicates();
+    return units;
+}
+
 QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
-    QString batch = " SET XACT_ABORT ON begin tran " + BillSaveLockSql(request.unitId) + " ";
+    QString batch = " SET XACT_ABORT ON begin tran ";
+    const QStringList units = BillSaveLockOrder(request);
+    if (units.size() > 1)
+        batch += "declare @LockMore varchar(15) ";
+    for (const QString& unit : units)
+        batch += (unit == request.unitId ? BillSaveLockSql(unit)
+                                         : "select @LockMore=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) "
+                                           "where ComUnit_ID=" +
+                                               db::quote(unit)) +
+                 " ";
     if (request.numberStatement)
         batch += *request.numberStatement + " ";
     if (request.statements)

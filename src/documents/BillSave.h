@@ -47,6 +47,12 @@ struct FurtherBill {
 
 struct BillSaveRequest {
     QString unitId;
+    // Further units locked with unitId (a distribution also locks its
+    // branch's), all in ascending order of their codes: two saves locking
+    // the same units in opposite roles then wait for each other instead of
+    // deadlocking. A further unit without its row (a branch the save itself
+    // adds) locks nothing and does not refuse the save.
+    QStringList extraLockUnits;
     // Draws the number. Firebird: the first line's "select … into RltNo" with
     // an empty number; SQL Server: the numbering fragment with its closing
     // select. Empty for a modify save, which passes its number instead.
@@ -161,6 +167,8 @@ bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRe
 
 // The texts of the save, for its tests and the golden files.
 QString BillSaveLockSql(const QString& unitId);
+// The units the save locks, in the order it locks them.
+QStringList BillSaveLockOrder(const BillSaveRequest& request);
 // The SQL Server batch: the lock at its head (a unit without its row ends it
 // with BillSaveNoUnitText), then the number and the statements, and those of
 // each further bill; without a check it ends with its commit. A batch of

@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice",   "recipeRegister",         "recipeHistory",          "loginForm",
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "recordTemplateForm",
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",   "printPurchaseOrder",
-    "printCarPreOrder",
+    "printCarPreOrder",   "salesInvoiceEntry",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

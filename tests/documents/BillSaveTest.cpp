@@ -572,6 +572,73 @@ TEST(BillSave, TheLockIsGivenUpAfterItsTimeWithASentence) {
     EXPECT_LT(*shortest, *longest) << "the pauses differ";
 }
 
+// Answers the locks of the units that have their row; records the order the
+// locks are asked for.
+class LockOrderRunner : public TDBVar::BillSaveRunner {
+  public:
+    QStringList units;
+    QStringList locked;
+
+    bool begin() override { return true; }
+    bool commit() override { return true; }
+    void rollback() override {}
+    bool exec(const QString& sql, QString* firstValue) override {
+        QString unit;
+        if (sql.contains("with lock")) {
+            unit = sql.section('\'', 1, 1);
+            locked << unit;
+        }
+        if (firstValue)
+            *firstValue = unit.isEmpty()         ? QStringLiteral("XS080305001")
+                          : units.contains(unit) ? unit
+                                                 : QString();
+        return true;
+    }
+    QString lastError() const override { return {}; }
+    bool lastFailureWasConflict() const override { return false; }
+};
+
+// Whatever unit a save is for, the units are locked lowest first, so two
+// saves over the same units never hold one each while waiting for the other.
+// A further unit without its row (a branch the save adds) does not refuse it.
+TEST(BillSave, TheUnitAndItsFurtherUnitsAreLockedInAscendingOrder) {
+    struct Case {
+        QString unit;
+        QStringList extra;
+        QStringList locked;
+        QString batchLocks; // the units in the SQL Server batch, in order
+        bool saved;
+    };
+    const Case cases[] = {
+        {"U2", {"U3", "U1"}, {"U1", "U2", "U3"}, "U1 U2 U3", true},
+        {"U1", {"U2"}, {"U1", "U2"}, "U1 U2", true},
+        {"U3", {"U3", "U1"}, {"U1", "U3"}, "U1 U3", true},
+        {"U2", {"U9"}, {"U2", "U9"}, "U2 U9", true},
+        {"U9", {"U1"}, {"U1", "U9"}, "U1 U9", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString() + " " + c.extra.join(',').toStdString());
+        TrSetup.DBKind = "FB";
+        LockOrderRunner runner;
+        runner.units = {"U1", "U2", "U3"};
+        BillSaveRequest request = oneSale();
+        request.unitId = c.unit;
+        request.extraLockUnits = c.extra;
+        const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+        EXPECT_EQ(runner.locked, c.locked);
+        EXPECT_EQ(result.saved, c.saved);
+        EXPECT_EQ(result.refusal.text, c.saved ? QString() : TDBVar::BillSaveNoUnitText);
+
+        TrSetup.DBKind = "MS";
+        const QString batch = TDBVar::BillSaveBatchSql(request, true);
+        QStringList batchUnits;
+        for (const QString& part : batch.split("with(UPDLOCK,HOLDLOCK) where ComUnit_ID='").mid(1))
+            batchUnits << part.section('\'', 0, 0);
+        EXPECT_EQ(batchUnits.join(' '), c.batchLocks);
+        EXPECT_EQ(batch.count("raiserror"), 1) << "only the bill's own unit must have its row";
+    }
+}
+
 // A box under the unit's lock keeps every other till of the unit waiting
 // until the cashier closes it: a debug build stops there at once.
 TEST(BillSaveDeathTest, ABoxWhileTheLockIsHeldStopsADebugBuild) {
@@ -776,6 +843,38 @@ TEST(BillSaveConcurrency, TheStoresLastUnitIsSoldOnceWhenNegativeStockIsRefused)
     EXPECT_EQ(other->result.refusal.text, "库存不足！");
     EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "1");
     EXPECT_EQ(db.scalar(stock), "0");
+}
+
+// Two distributions between the same two units in opposite directions: the
+// second, started while the first holds the lower unit and has yet to lock
+// the higher, waits for the first without holding a lock, so neither is
+// failed as a deadlock victim (each conflict is a lock handed on).
+TEST(BillSaveConcurrency, TwoSavesLockingTheSameUnitsFromOppositeSidesBothComplete) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U1', 'XS;YYMMDD001')");
+    db.exec("insert into cComUnit (ComUnit_ID, OutBase_Fmt) values ('U2', 'XS;YYMMDD001')");
+    addLot(db, 1, "G1", 10);
+    BillSaveRequest towardsU1 = oneSale();
+    towardsU1.unitId = "U2";
+    towardsU1.extraLockUnits = {"U1"};
+    std::unique_ptr<OtherWorkstation> other;
+    int locks = 0;
+    PacedRunner runner(TMVars::state().Connection, [&] {
+        if (++locks != 2)
+            return;
+        other = std::make_unique<OtherWorkstation>(db.database.path(), towardsU1);
+        waitUntilWaiting(db, *other);
+    });
+    BillSaveRequest towardsU2 = oneSale();
+    towardsU2.extraLockUnits = {"U2"};
+    const TDBVar::BillSaveResult first = TDBVar::RunBillSave(towardsU2, runner);
+    ASSERT_TRUE(other);
+    other->join();
+    EXPECT_TRUE(first.saved) << first.error.toStdString();
+    EXPECT_EQ(first.lockRetries, 0);
+    EXPECT_TRUE(other->result.saved) << other->result.error.toStdString();
+    EXPECT_LE(other->result.lockRetries, 1);
+    EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "2");
 }
 
 } // namespace

@@ -98,6 +98,13 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     texts["numbering-outbound"] = saveBatch(TDBVar::NextOutBaseNoSql(goldenDate));
     texts["numbering-stock-in"] = saveBatch(TDBVar::NextInWareNoSql("U1", true, goldenDate));
     texts["save-three-stock-ins"] = threeStockIns();
+    // A distribution from U2 to its branch U1 also locks U3: the units locked
+    // lowest first, only U2 needing its row.
+    TDBVar::BillSaveRequest distribution;
+    distribution.unitId = "U2";
+    distribution.extraLockUnits = {"U3", "U1"};
+    distribution.numberStatement = TDBVar::NextOutBaseNoSql(goldenDate);
+    texts["save-further-unit-locks"] = TDBVar::BillSaveBatchSql(distribution, true) + "\n";
     texts["numbering-stock-in-both"] =
         saveBatch(TDBVar::NextOutBaseNoSql(goldenDate) + TDBVar::NextLinkedInWareNoSql("U2", goldenDate));
     texts["numbering-contract"] = saveBatch(TDBVar::NextPactNoSql(goldenDate));

@@ -65,6 +65,7 @@ QMap<QString, bool> hookStates() {
         {"printPurchaseOrder", bool(b.printPurchaseOrder)},
         {"printCarPreOrder", bool(b.printCarPreOrder)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
+        {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"clientForm", bool(b.clientForm)},
         {"supplierForm", bool(b.supplierForm)},
         {"goodsForm", bool(b.goodsForm)},

@@ -29,6 +29,7 @@ struct ClientVisitQueryRequest;
 struct PrintRequest;
 struct StockRemainTableRequest;
 struct PurchaseInvoiceEntryRequest;
+struct SalesInvoiceEntryRequest;
 class ListWindows;
 class MainWindowPort;
 class LoginFormPort;
@@ -166,6 +167,10 @@ struct Bindings {
     // The purchase invoice entry of one saved stock-in row, modal; it sets
     // BillSaved after a save (finance; core/services/InvoiceServices.h).
     std::function<void(const TDBVar::PurchaseInvoiceEntryRequest& request)> purchaseInvoiceEntry;
+    // The sales invoice entry of one saved outbound line, modal; it browses
+    // only without entryAllowed or for a client barred from invoices, and
+    // sets BillSaved after a save (finance; core/services/InvoiceServices.h).
+    std::function<void(const TDBVar::SalesInvoiceEntryRequest& request)> salesInvoiceEntry;
 
     // The forms of later subsystems on the requests of the record openers
     // (core/ports/FormRequests.h); each applies its request and runs its form.

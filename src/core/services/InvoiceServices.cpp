@@ -54,22 +54,45 @@ QString BuildPrintItemFilter(const PrintItemChoices& choices) {
     return clause;
 }
 
-void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request) {
-    if (!CheckRight("Y2"))
-        return;
-    if (request.goodsId.trimmed().isEmpty()) {
+namespace {
+
+// The right to the entry, and a saved line of goods to enter invoices for;
+// a missing one is told in a warning.
+bool invoiceLineChosen(const QString& right, const QString& goodsId, const QString& lineNo) {
+    if (!CheckRight(right))
+        return false;
+    if (goodsId.trimmed().isEmpty()) {
         TMVars::ShowWarning("请选择" + TSysPara.GoodsWord + "已存在的行！");
-        return;
+        return false;
     }
-    if (request.listNo.trimmed().isEmpty()) {
+    if (lineNo.trimmed().isEmpty()) {
         TMVars::ShowWarning(QStringLiteral("请选择已保存过的行！"));
-        return;
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request) {
+    if (!invoiceLineChosen("Y2", request.goodsId, request.listNo))
+        return;
     if (request.billNo.trimmed().isEmpty()) {
         TMVars::ShowWarning(QStringLiteral("入库单号为空时不能开票！"));
         return;
     }
     if (const auto& open = bindings().purchaseInvoiceEntry)
+        open(request);
+    else
+        reportNotInstalled();
+}
+
+void OpenSalesInvoiceEntry(const SalesInvoiceEntryRequest& request) {
+    if (!invoiceLineChosen("WQ", request.goodsId, request.lineNo))
+        return;
+    if (request.billNo.trimmed().isEmpty())
+        return;
+    if (const auto& open = bindings().salesInvoiceEntry)
         open(request);
     else
         reportNotInstalled();

@@ -38,4 +38,18 @@ struct PurchaseInvoiceEntryRequest {
 // afterwards.
 void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request);
 
+// One saved outbound line, for the sales invoice entry.
+struct SalesInvoiceEntryRequest {
+    QString caption;
+    QString goodsId;
+    QString lineNo; // the line's Order_ID
+    QString billNo; // its OutBase_No
+    QString unitPrice;
+    bool entryAllowed = false; // without it the window only browses the line's invoices
+};
+// The sales invoices of that line, modal (right "WQ"); a blank goods id or
+// line is refused with a warning, a blank bill opens nothing. The caller
+// reads BillSaved afterwards.
+void OpenSalesInvoiceEntry(const SalesInvoiceEntryRequest& request);
+
 } // namespace TDBVar

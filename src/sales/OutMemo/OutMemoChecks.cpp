@@ -147,16 +147,13 @@ CheckResult clientAndCard(OutMemoSnapshot& s, const CheckHooks&) {
     // A card the client does not hold reads as usable with nothing on it.
     const QStringList card = TMVars::QueryRow(BuildClientCardSql(h.clientId, h.leaguerCard));
     if (card.value(0) == QLatin1String("N"))
-        return refuse(BoxKind::Warning,
-                      QStringLiteral("此客户的会员卡已被禁用！在会员管理中可以对会员卡状态进行设置。"),
-                      "eClient_ID2");
+        return refuse(BoxKind::Warning, CardDisabledText, "eClient_ID2");
     // The balance already went down by what the bill paid when it was saved,
     // so only what this save adds is checked against it.
     const double raised = CardPart(h.amtModeId, amount(h.realAmt)) - s.loadedCardPart;
     const double balance = TMVars::TextToFloat(card.value(1));
     if (raised > 0 && balance < raised)
-        return refuse(BoxKind::Warning, "卡内余额不足！还剩" + QString::number(balance, 'g', 15) + "元",
-                      "eAmtMode_ID");
+        return refuse(BoxKind::Warning, CardShortText(balance), "eAmtMode_ID");
     return CheckResult::pass();
 }
 
@@ -332,6 +329,10 @@ CheckResult CheckClosing(OutMemoSnapshot& s, const CheckHooks& hooks) {
 
 double CardPart(const QString& amtModeId, double received) {
     return amtModeId == QLatin1String("-1") ? received : 0;
+}
+
+QString CardShortText(double balance) {
+    return "卡内余额不足！还剩" + QString::number(balance, 'g', 15) + "元";
 }
 
 } // namespace outmemo

@@ -166,6 +166,12 @@ CheckResult CheckClosing(OutMemoSnapshot& s, const CheckHooks& hooks);
 // The card part of a bill: what it pays from the stored-value card.
 double CardPart(const QString& amtModeId, double received);
 
+// The refusals of a card the bill may not spend: disabled, or holding less
+// than the bill takes (its balance as it stood before).
+inline const QString CardDisabledText =
+    QStringLiteral("此客户的会员卡已被禁用！在会员管理中可以对会员卡状态进行设置。");
+QString CardShortText(double balance);
+
 } // namespace outmemo
 
 // The rules the save repeats inside its transaction.

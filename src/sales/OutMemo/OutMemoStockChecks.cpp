@@ -138,7 +138,7 @@ class StockPass {
         const double stock = num(line.iSaveNum);
         if (num(line.iNum) <= stock)
             return {};
-        const QString cannot = rowText(index) + goodsText(line) + " 库存不足，不能出库！";
+        const QString cannot = StockShortText(line, index + 1);
         if (!byBatch() && !permitOut()) {
             if (bill_.action == 'A')
                 return refuse(cannot, ui::BoxKind::Info, index);
@@ -333,6 +333,11 @@ QString DuplicateLinesText(const CheckLine& line, int row, int otherRow, const Q
     return "第" + QString::number(row) + "行和" + QString::number(otherRow) + "行的" + goodsWord +
            "重复，\r\n均为" + line.iName.trimmed() + line.iPattern.trimmed() +
            (withBatch ? " 批号" + line.iBatch_No : QString()) + "，请手工合并为一行\r\n" + note;
+}
+
+QString StockShortText(const CheckLine& line, int row) {
+    return "第" + QString::number(row) + "行，" + line.iName.trimmed() + " " + line.iPattern.trimmed() +
+           " 库存不足，不能出库！";
 }
 
 LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, StockLookups& lookups,

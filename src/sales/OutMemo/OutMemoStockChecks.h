@@ -45,6 +45,10 @@ LinePassResult CheckStock(QList<CheckLine>& rows, const StockCheckBill& bill, St
 QString DuplicateLinesText(const CheckLine& line, int row, int otherRow, const QString& goodsWord,
                            bool withBatch, const QString& note);
 
+// The refusal of a line (numbered from 1) its stock cannot cover, where no
+// shortage is allowed.
+QString StockShortText(const CheckLine& line, int row);
+
 // What a save takes from one (goods, store, batch); the batch is empty
 // unless stock goes out by batch.
 struct RaisedQuantity {

@@ -132,6 +132,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});
              return true;
          }},
+        {"salesInvoiceEntry",
+         [] {
+             TDBVar::OpenSalesInvoiceEntry({"浏览销售开票信息", "M01", "1", "XS001", "2.5", false});
+             return true;
+         }},
         {"structureUpgrade",
          [] {
              TDM_F().UpgradeDatabaseStructure();
@@ -177,6 +182,43 @@ TEST(Bindings, ThePurchaseInvoiceEntryRefusesAnUnsavedRow) {
         }
     }
     EXPECT_EQ(opened, 1);
+    TSysPara.GoodsWord = goodsWord;
+    resetBindings();
+}
+
+// The sales entry refuses a line it cannot invoice, opens nothing for a line
+// without its bill, and hands the rest to its window unchanged.
+TEST(Bindings, TheSalesInvoiceEntryRefusesAnUnsavedLine) {
+    const QString goodsWord = std::exchange(TSysPara.GoodsWord, "药品");
+    QList<TDBVar::SalesInvoiceEntryRequest> opened;
+    bindings().salesInvoiceEntry = [&](const TDBVar::SalesInvoiceEntryRequest& r) { opened << r; };
+    const struct {
+        TDBVar::SalesInvoiceEntryRequest request;
+        const char* warning;
+        bool opens;
+    } cases[] = {
+        {{"浏览销售开票信息", " ", "1", "XS001", "2", true}, "请选择药品已存在的行！", false},
+        {{"浏览销售开票信息", "M01", " ", "XS001", "2", true}, "请选择已保存过的行！", false},
+        {{"浏览销售开票信息", "M01", "1", " ", "2", true}, nullptr, false},
+        {{"浏览销售开票信息", "M01", "1", "XS001", "2.5", true}, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        ScriptedMessagesScope messages;
+        if (c.warning)
+            messages.port.answer(ui::AnswerOk);
+        opened.clear();
+        TDBVar::OpenSalesInvoiceEntry(c.request);
+        EXPECT_EQ(messages.port.shown.size(), c.warning ? 1 : 0) << c.request.goodsId.toStdString();
+        if (c.warning && !messages.port.shown.isEmpty()) {
+            EXPECT_EQ(messages.port.shown[0].text, c.warning);
+        }
+        ASSERT_EQ(opened.size(), c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_EQ(QStringList({opened[0].caption, opened[0].goodsId, opened[0].lineNo, opened[0].billNo,
+                                   opened[0].unitPrice, opened[0].entryAllowed ? "Y" : "N"}),
+                      QStringList({"浏览销售开票信息", "M01", "1", "XS001", "2.5", "Y"}));
+        }
+    }
     TSysPara.GoodsWord = goodsWord;
     resetBindings();
 }

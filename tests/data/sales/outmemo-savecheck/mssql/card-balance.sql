@@ -1,0 +1,1 @@
+select CardRemain_Amt from aClient where Client_ID='C''1' and Leaguer_Card='K''1' and ComUnit_ID='U1' 

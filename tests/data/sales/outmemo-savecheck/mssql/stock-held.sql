@@ -1,0 +1,1 @@
+ select sum(Hold_Num-OutH_Num) from aHold where Material_ID='M''1' and ComUnit_ID='U1'  and Hold_No<>'YL''1'  and StorePos_ID='1'''  and ((Hold_State='N') or (Hold_State='G')) 

@@ -1,0 +1,1 @@
+ select sum(In_Num-Out_Num) from aAuditor where Material_ID='M''1' and ComUnit_ID='U1'  and StorePos_ID='1''' 
