@@ -92,7 +92,7 @@ class OutMemoReceiveSql : public testing::Test {
     }
 
     // A new bill with its receiving bill as the further bill of one save.
-    TDBVar::BillSaveResult saveNew(const ReceivingBill& bill) {
+    static TDBVar::BillSaveRequest newRequest(const ReceivingBill& bill) {
         TDBVar::BillSaveRequest request;
         request.unitId = "U1";
         request.numberStatement = TDBVar::NextOutBaseNoSql(QDate(2024, 3, 5)) + " into RltNo";
@@ -100,11 +100,17 @@ class OutMemoReceiveSql : public testing::Test {
         const outmemo::ReceivingSide side = outmemo::ReadReceivingSide(bill);
         request.furtherBills << (bill.billType == "5" ? outmemo::DistributionReceivingSql(bill, side)
                                                       : outmemo::TransferReceivingSql(bill, side));
-        return run(request);
+        return request;
     }
+
+    TDBVar::BillSaveResult saveNew(const ReceivingBill& bill) { return run(newRequest(bill)); }
 
     TDBVar::BillSaveResult run(const TDBVar::BillSaveRequest& request) {
         TDBVar::ConnectionBillSaveRunner runner(database.database.connection());
+        return run(request, runner);
+    }
+    static TDBVar::BillSaveResult run(const TDBVar::BillSaveRequest& request,
+                                      TDBVar::BillSaveRunner& runner) {
         const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
         EXPECT_TRUE(result.saved) << result.error.toStdString() << "\n" << result.failedSql.toStdString();
         return result;
@@ -154,6 +160,50 @@ TEST_F(OutMemoReceiveSql, ADistributionToANewBranchMakesItsRecordsAndStoreOnce) 
                    "min(HeadOutBase_No) from aAuditor where ComUnit_ID='B1' group by InWare_No order by 1"),
               first.numbers.value(1) + "/3/1/U1/4/" + first.numbers.value(0) + " " + second.numbers.value(1) +
                   "/3/1/U1/4/" + second.numbers.value(0));
+    // Reopened, the bill finds its receiving bill and the store it went to.
+    ReceivingBill saved = bill;
+    saved.billNo = first.numbers.value(0);
+    const outmemo::ReceivingSide side = outmemo::ReadReceivingSide(saved);
+    EXPECT_EQ(QStringList({side.unit, side.supplier, side.store, side.billType, side.number}),
+              QStringList({"B1", "U1", "1", "4", first.numbers.value(1)}));
+}
+
+TEST_F(OutMemoReceiveSql, ARefusedSaveLeavesNoBranchRecordOrReceivingRow) {
+    TDBVar::BillSaveRequest request = newRequest(distribution());
+    request.check = [](const QString&) { return TDBVar::BillSaveRefusal("库存不足"); };
+    TDBVar::ConnectionBillSaveRunner runner(database.database.connection());
+    EXPECT_TRUE(TDBVar::RunBillSave(request, runner).refused);
+    for (const char* table : {"cComUnit", "cSupplierCom", "aClient", "aStorePos", "aAuditor", "aSupplierPay"})
+        EXPECT_EQ(rows(QString("select count(*) from %1 where ComUnit_ID='B1'").arg(table)), "0") << table;
+}
+
+// The connection, but the first block that contains conflictAt fails as the
+// loser of an update conflict, without being sent.
+class ConflictOnceRunner : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    ConflictOnceRunner(QSqlDatabase connection, QString conflictAt)
+        : ConnectionBillSaveRunner(std::move(connection)), conflictAt_(std::move(conflictAt)) {}
+    bool exec(const QString& sql, QString* firstValue = nullptr) override {
+        conflicting_ = !conflictAt_.isEmpty() && sql.contains(conflictAt_);
+        if (!conflicting_)
+            return ConnectionBillSaveRunner::exec(sql, firstValue);
+        conflictAt_.clear();
+        return false;
+    }
+    bool lastFailureWasConflict() const override { return conflicting_; }
+
+  private:
+    QString conflictAt_;
+    bool conflicting_ = false;
+};
+
+TEST_F(OutMemoReceiveSql, AfterAConflictTheReceivingBillNamesTheOutboundNumberOfTheAttemptThatSaved) {
+    ConflictOnceRunner runner(database.database.connection(), "P_AAUDITOR_SUM");
+    const TDBVar::BillSaveResult saved = run(newRequest(transfer()), runner);
+    EXPECT_EQ(saved.attempts, 2);
+    EXPECT_EQ(rows("select distinct InWare_No,HeadOutBase_No from aAuditor"),
+              saved.numbers.value(1) + "/" + saved.numbers.value(0));
+    EXPECT_EQ(rows("select count(*) from aSupplierPay"), "1");
 }
 
 TEST_F(OutMemoReceiveSql, ThePayableFollowsFinanceAndTheAudit) {
