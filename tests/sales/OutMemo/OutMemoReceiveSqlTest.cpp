@@ -268,6 +268,33 @@ TEST_F(OutMemoReceiveSql, AModifiedTransferTakesTheIssuedQuantityAndJoinsAddedRo
               "1/900/90");
 }
 
+// Only a branch's bill has a receiving side to follow: the client type
+// decides, and the branch's rows stay in the store they went to.
+TEST_F(OutMemoReceiveSql, AModifiedDistributionFollowsOnlyForABranch) {
+    ReceivingBill bill = distribution();
+    const TDBVar::BillSaveResult saved = saveNew(bill);
+    exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('B1',0,'前库')");
+    exec("update aOutMemo set PerOut_Num=5 where Material_ID='M1'");
+    bill.billNo = saved.numbers.value(0);
+    bill.lines = {receivedLine("M1", "5", "100", "1"), receivedLine("M4", "1", "70")};
+    for (const char* type : {"01", "02"}) {
+        bill.clientType = type;
+        const outmemo::ReceivingSide side = outmemo::ReadReceivingSide(bill);
+        TDBVar::BillSaveRequest request;
+        request.unitId = "U1";
+        request.modifyNumber = bill.billNo;
+        request.statements = [bill, side](const QString&) {
+            return QStringList{"update aOutMemo set Out_Name='x' where ComUnit_ID='U1'"}
+                   << outmemo::UpdateDistributionReceivingSql(bill, side);
+        };
+        run(request);
+        EXPECT_EQ(rows("select Material_ID,In_Num,StorePos_ID from aAuditor where ComUnit_ID='B1' and "
+                       "Material_ID in ('M1','M4') order by aOrder_ID"),
+                  type == QString("02") ? "M1/5/1 M4/1/1" : "M1/2/1")
+            << type;
+    }
+}
+
 TEST(OutMemoReceiveSqlTexts, OnSqlServerTheReceivingBillUsesTheBatchVariables) {
     SqlServerTexts texts;
     const auto further = [](const TDBVar::FurtherBill& bill) {
