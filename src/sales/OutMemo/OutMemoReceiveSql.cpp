@@ -177,23 +177,18 @@ QString firebirdPayable(const ReceivingBill& bill, const ReceivingSide& side, co
 TDBVar::FurtherBill newReceiving(const ReceivingBill& bill, const ReceivingSide& side,
                                  const QStringList& partners) {
     const QList<CheckLine> lines = countedLines(bill);
-    // The bill's own amounts ride on its first row.
-    const auto amountsOf = [&bill](qsizetype row) {
-        return row == 0 ? std::pair{amountText(bill.shouldAmt), amountText(bill.realAmt)}
-                        : std::pair{QStringLiteral("0"), QStringLiteral("0")};
-    };
     if (!IsFirebird()) {
         TDBVar::FurtherBill further;
         further.numberStatement =
             partners.join(' ') + " " +
             TDBVar::NextLinkedInWareNoSql(side.unit, QDate::fromString(bill.outDate, Qt::ISODate)) +
             " declare @RowNoI int,@List_NoI int ";
-        further.statements = [bill, side, lines, amountsOf](const QString&, const QStringList&) {
+        further.statements = [bill, side, lines](const QString&, const QStringList&) {
             QStringList sql;
-            for (qsizetype row = 0; row < lines.size(); ++row) {
-                const auto [shouldAmt, realAmt] = amountsOf(row);
-                sql << receivingRow(bill, side, lines[row], shouldAmt, realAmt, {}, {});
-            }
+            // The bill's own amounts ride on its first row.
+            for (qsizetype row = 0; row < lines.size(); ++row)
+                sql << receivingRow(bill, side, lines[row], row == 0 ? amountText(bill.shouldAmt) : "0",
+                                    row == 0 ? amountText(bill.realAmt) : "0", {}, {});
             if (hasPayable(bill))
                 sql << sqlServerPayable(bill, side, "@NewNoI", true);
             return sql;
