@@ -515,6 +515,7 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void focusGrid();
     void eStorePos_IDEnter();
     void eAmtMode_IDEnter();
+    void eStorePos_ID2Enter();
 
     // The pickers of a line (OutMemoPickers*.cpp).
     void bindPickerHandlers();

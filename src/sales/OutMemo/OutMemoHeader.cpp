@@ -91,6 +91,11 @@ void TOutMemo_F::eStorePos_IDEnter() {
         TMVars::FocusNextControl(eStorePos_ID);
 }
 
+void TOutMemo_F::eStorePos_ID2Enter() {
+    eInvoice_No->setFocus();
+    eInvoice_No->selectAll();
+}
+
 void TOutMemo_F::eAmtMode_IDEnter() {
     if (shownWidget(eoBizType_ID))
         eoBizType_ID->setFocus();
@@ -155,6 +160,25 @@ void TOutMemo_F::bindHeaderHandlers() {
         });
     });
     enterTo(eStorePos_ID, [this] { eStorePos_IDEnter(); });
+
+    // The destination store is only picked, never typed, and never the
+    // source store.
+    eStorePos_ID2->setReadOnly(true);
+    eStorePos_ID2->OnBtnClick = [this, afterPick] {
+        TDBVar::PickStore(eStorePos_ID2->text(), inmemo::BuildUnitFilter(unitId()) + "and StorePos_ID<>" +
+                                                     db::quote(eStorePos_ID->text().trimmed()) + " ");
+        if (!afterPick(eStorePos_ID2, eStorePos_Name2))
+            return;
+        if (FOutState == 'K')
+            findChild<QAction*>("NLoadFromIn")
+                ->setEnabled(!eStorePos_Name->text().isEmpty() && !eStorePos_Name2->text().isEmpty());
+        eStorePos_ID2Enter();
+    };
+    connect(eStorePos_ID2, &QLineEdit::textChanged, this, [this](const QString& code) {
+        if (code.isEmpty())
+            eStorePos_Name2->clear();
+    });
+    enterTo(eStorePos_ID2, [this] { eStorePos_ID2Enter(); });
 
     eAmtMode_ID->OnBtnClick = [this, afterPick] {
         TDBVar::PickPaymentMode(eAmtMode_ID->text(), QString());

@@ -435,6 +435,38 @@ TEST_F(OutMemoNew, TheHeaderCodesShowTheirNamesTypedOrPicked) {
     EXPECT_EQ(form->eCo_Seller->text(), "王五");
 }
 
+// A transfer's destination store is picked among the unit's other stores;
+// the pick enables the import from a stock-in bill and moves on to the
+// paper number, as Enter does; emptied, it shows no name.
+TEST_F(OutMemoNew, TheDestinationStoreIsPickedNeverTheSourceStore) {
+    database.exec(
+        "update or insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'一号库')");
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',2,'二号库')");
+    auto form = openForm('K', "2");
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->btnAdd->click();
+    form->eStorePos_ID->clear();
+    form->eStorePos_ID->setText("1");
+    ASSERT_FALSE(form->eStorePos_Name->text().isEmpty());
+    EXPECT_FALSE(form->findChild<QAction*>("NLoadFromIn")->isEnabled());
+    EXPECT_TRUE(form->eStorePos_ID2->isReadOnly());
+    RecordingPopups popups;
+    popups.planRow({"2", "二号库"});
+    form->eStorePos_ID2->OnBtnClick();
+    EXPECT_TRUE(popups.last().request.sql.contains(" and ComUnit_ID='01' and StorePos_ID<>'1' "))
+        << popups.last().request.sql.toStdString();
+    EXPECT_EQ(form->eStorePos_Name2->text(), "二号库");
+    EXPECT_TRUE(form->findChild<QAction*>("NLoadFromIn")->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), form->eInvoice_No);
+    form->eStorePos_ID2->setFocus();
+    QTest::keyClick(form->eStorePos_ID2, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->eInvoice_No);
+    form->eStorePos_ID2->clear();
+    EXPECT_EQ(form->eStorePos_Name2->text(), "");
+}
+
 // Where the cursor goes: Enter in each header field, and a new bill's first
 // field.
 TEST_F(OutMemoNew, EnterMovesThroughTheHeaderInTheBillsOrder) {
