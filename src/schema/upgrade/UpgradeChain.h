@@ -11,9 +11,11 @@ namespace schema {
 // that compare fractional quantities with a tolerance; 344 brings the goods
 // pickers' stock view, the indexes their plans need and the embedded page
 // cache; 345 finds order and receipt rows and goods' own numbers by index
-// and keeps the stock-in procedures off the unit's stretch of the keys, so a
-// database of 344 runs the chain once more.
-inline constexpr int currentStructureVersion = 345;
+// and keeps the stock-in procedures off the unit's stretch of the keys; 346
+// brings the bill header procedure that keeps the rows' client snapshot when
+// the client is gone and counts only a bill's own receivables, so a database
+// of 345 runs the chain once more.
+inline constexpr int currentStructureVersion = 346;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

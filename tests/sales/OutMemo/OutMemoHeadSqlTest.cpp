@@ -32,13 +32,14 @@ struct OutHeadDatabase : DocumentsDatabase {
         receivable(7, "CK9", 1, 1);
     }
 
-    void receivable(int order, const QString& bill, double should, double real) {
+    void receivable(int order, const QString& bill, double should, double real, int earnType = 1) {
         exec(QString("insert into aShouldGet (ComUnit_ID, GetOrder_ID, OutListNo, EarnType_ID, sGet_Amt, "
-                     "sReal_Amt) values ('U1', %1, '%2', 1, %3, %4)")
+                     "sReal_Amt) values ('U1', %1, '%2', %5, %3, %4)")
                  .arg(order)
                  .arg(bill)
                  .arg(should)
-                 .arg(real));
+                 .arg(real)
+                 .arg(earnType));
     }
 
     void setAccDefAmt(bool on) {
@@ -140,6 +141,31 @@ TEST(OutMemoHeadSql, EveryRowCarriesTheHeaderAndRowOneTheSums) {
               "张三S1op2008-03-052008-03-05");
 }
 
+// The rows take the client's record of the bill's unit; a client not found
+// there leaves the snapshot of the last save, as on SQL Server.
+TEST(OutMemoHeadSql, TheSnapshotIsTheClientsOrStaysWhenNotFound) {
+    const struct {
+        const char* name;
+        QString client;
+        QString rows;
+    } cases[] = {
+        {"the unit's client", "C1", "李四北京139"},
+        {"a client of another unit", "C2", "王五上海138"},
+        {"no such client", "C9", "王五上海138"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OutHeadDatabase db;
+        db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Mobile) values ('U2', 'C2', '赵六', "
+                "'137')");
+        db.exec("update aOutMemo set Client_Name = '王五', City_Name = '上海', Mobile = '138'");
+        outmemo::OutHeadValues values = sale();
+        values.clientId = c.client;
+        db.save(values);
+        EXPECT_EQ(db.rowsOf("Client_Name || City_Name || Mobile"), (c.rows + ' ').repeated(3).trimmed());
+    }
+}
+
 // SQL Server reads the client while the batch is built: its record with the
 // city's name, in this unit only.
 TEST(OutMemoHeadSql, TheSnapshotReadsTheClientOfTheUnit) {
@@ -159,31 +185,33 @@ TEST(OutMemoHeadSql, TheSnapshotReadsTheClientOfTheUnit) {
 // Firebird writes the receivable at every save, also of a bill under
 // audit; with received amounts left to finance, the bill's received amount
 // stays 0 and no receivable is made, an existing one gets only its
-// receivable.
+// receivable. A row of another earning type under the bill's number is not
+// its receivable: the bill still gets its own, and the other row is left.
 TEST(OutMemoHeadSql, AuditAndFinanceSettingsDecideTheReceivable) {
     const struct {
         const char* name;
         bool needAudit;
         QChar letter;
         bool accDefAmt;
-        bool existing;
+        int existing; // earning type of a receivable made before, 0: none
         QString row1;
         QString receivables;
     } cases[] = {
-        {"auditing off", false, 'D', false, false, "D 1022/1000", "8:1022/1000:C1"},
-        {"saved as not audited", true, 'I', false, false, "I 1022/1000", "8:1022/1000:C1"},
-        {"not passed", true, 'U', false, true, "U 1022/1000", "3:1022/1000:C1"},
-        {"passed", true, 'V', false, false, "V 1022/1000", "8:1022/1000:C1"},
-        {"finance enters receipts", false, 'D', true, false, "D 1022/0", ""},
-        {"finance enters receipts, a receivable made before", true, 'V', true, true, "V 1022/0",
-         "3:1022/15:-"},
+        {"auditing off", false, 'D', false, 0, "D 1022/1000", "8:1022/1000:C1"},
+        {"saved as not audited", true, 'I', false, 0, "I 1022/1000", "8:1022/1000:C1"},
+        {"not passed", true, 'U', false, 1, "U 1022/1000", "3:1022/1000:C1"},
+        {"passed", true, 'V', false, 0, "V 1022/1000", "8:1022/1000:C1"},
+        {"finance enters receipts", false, 'D', true, 0, "D 1022/0", ""},
+        {"finance enters receipts, a receivable made before", true, 'V', true, 1, "V 1022/0", "3:1022/15:-"},
+        {"only a row of another earning type", false, 'D', false, 2, "D 1022/1000",
+         "3:10/15:- 8:1022/1000:C1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OutHeadDatabase db;
         db.setAccDefAmt(c.accDefAmt);
         if (c.existing)
-            db.receivable(3, "CK1", 10, 15);
+            db.receivable(3, "CK1", 10, 15, c.existing);
         outmemo::OutHeadValues values = sale();
         values.needAudit = c.needAudit;
         values.auditLetter = c.letter;

@@ -3,6 +3,10 @@
 // and bills giving stock and money back, the bill's header, totals and
 // receivable written after its lines, and a whole save in one block.
 
+#include "schema/render/ProcedureText.h"
+#include "schema/upgrade/StructureCheck.h"
+#include "schema/upgrade/UpgradeChain.h"
+
 #include "support/ChainDatabase.h"
 
 #include "support/QtPrinters.h"
@@ -419,6 +423,28 @@ TEST(OutMemoSum, WritesHeaderTotalsAndReceivable) {
         db.exec(outMemoSumCall());
         expectMemoChecks(db, c.checks);
     }
+}
+
+// A database of the structure before holds the header procedure as it was
+// then; its upgrade brings this build's, which leaves the snapshot of a
+// client no longer on file and makes the bill's own receivable beside a row
+// of another earning type under its number.
+TEST(OutMemoSum, AnUpgradeBringsTheHeaderProcedureOfThisBuild) {
+    ChainDatabase db;
+    const QString text = schema::procedureText(schema::DbKind::Firebird, "P_AOUTMEMO_SUM");
+    db.exec("alter" + text.mid(6, text.indexOf("\nas\n") - 6) + " as begin end");
+    db.setVersion(QString::number(schema::currentStructureVersion - 1));
+    ASSERT_TRUE(schema::ensureDatabaseStructure());
+    for (const QString& sql : outBillWithClient)
+        db.exec(sql);
+    db.exec("update aOutMemo set Client_Name = '王五'");
+    db.exec("insert into aShouldGet (ComUnit_ID, GetOrder_ID, OutListNo, EarnType_ID, sGet_Amt, sReal_Amt) "
+            "values ('U1', 3, 'CK1', 2, 10, 15)");
+    db.exec(outMemoSumCall().replace("'C1'", "'C9'"));
+    expectMemoChecks(db, {{"select list(Client_Name || ' ' || cast(OShould_Amt as integer), ' ') from (select * "
+                           "from aOutMemo where OutBase_No = 'CK1' order by RowNo)",
+                           "王五 22 王五 0"},
+                          {receivablesByNumber, "3:10/15:- 8:22/20:C9"}});
 }
 
 TEST(OutMemoAllocation, NewLinesTakeTheOldestOpenEntriesFirst) {

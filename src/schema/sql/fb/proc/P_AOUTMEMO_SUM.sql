@@ -23,6 +23,7 @@ declare variable TEL varchar(60);
 declare variable MOBILE varchar(40);
 declare variable LINKMAN_NAME varchar(30);
 declare variable CITY_NAME varchar(40);
+declare variable CLIENT_FOUND smallint = 0;
 declare variable RECEIVABLES integer;
 declare variable FIRST_GET integer;
 begin
@@ -31,17 +32,23 @@ begin
   -- beside the bill number index that finds the few rows wanted.
   ACC_DEF = coalesce((select Para_Name from sPaEx where Para_ID = 'AccDefAmt'), '');
   select c.Client_Name, c.Leaguer_Card, c.Client_Property, c.Post_Addr, c.IDcard, c.Sex, c.Tel, c.Mobile,
-    c.linkMan_Name, (select City_Name from cCity where City_ID = c.City_ID)
+    c.linkMan_Name, (select City_Name from cCity where City_ID = c.City_ID), 1
   from aClient c
   where c.ComUnit_ID = :COMUNIT_ID and c.Client_ID = :CLIENT_ID
   into :CLIENT_NAME, :LEAGUER_CARD, :CLIENT_PROPERTY, :POST_ADDR, :IDCARD, :SEX, :TEL, :MOBILE, :LINKMAN_NAME,
-    :CITY_NAME;
+    :CITY_NAME, :CLIENT_FOUND;
 
   -- Every row carries the header; the bill's own values live on row 1 only,
   -- so a sum over the rows never counts them twice.
-  update aOutMemo set Client_Name = :CLIENT_NAME, Leaguer_Card = :LEAGUER_CARD,
-    Client_Property = :CLIENT_PROPERTY, Post_Addr = :POST_ADDR, IDcard = :IDCARD, Sex = :SEX, Tel = :TEL,
-    Mobile = :MOBILE, linkMan_Name = :LINKMAN_NAME, City_Name = :CITY_NAME, Car_Type = :CAR_TYPE,
+  -- A client no longer on file leaves the snapshot the rows were saved with.
+  update aOutMemo set Client_Name = iif(:CLIENT_FOUND = 1, :CLIENT_NAME, Client_Name),
+    Leaguer_Card = iif(:CLIENT_FOUND = 1, :LEAGUER_CARD, Leaguer_Card),
+    Client_Property = iif(:CLIENT_FOUND = 1, :CLIENT_PROPERTY, Client_Property),
+    Post_Addr = iif(:CLIENT_FOUND = 1, :POST_ADDR, Post_Addr), IDcard = iif(:CLIENT_FOUND = 1, :IDCARD, IDcard),
+    Sex = iif(:CLIENT_FOUND = 1, :SEX, Sex), Tel = iif(:CLIENT_FOUND = 1, :TEL, Tel),
+    Mobile = iif(:CLIENT_FOUND = 1, :MOBILE, Mobile),
+    linkMan_Name = iif(:CLIENT_FOUND = 1, :LINKMAN_NAME, linkMan_Name),
+    City_Name = iif(:CLIENT_FOUND = 1, :CITY_NAME, City_Name), Car_Type = :CAR_TYPE,
     Car_No = :CAR_NO, Car_KM = :CAR_KM, Fix_No = :FIX_NO, CurState = :CURSTATE, Price_No = :PRICE_NO,
     Pact_No = :PACT_NO, Hold_No = :HOLD_NO, Input_DateTime = :Input_Datetime, Work_Man = :WORK_MAN,
     Settle_Date = :SETTLE_DATE, AmtMode_ID = :AMTMODE_ID, oBizType_ID = :OBIZTYPE_ID,
@@ -62,8 +69,10 @@ begin
   where ComUnit_ID || '' = :COMUNIT_ID and OutBase_No = :OUTBASE_NO and RowNo = 1;
 
   -- Several receivables of a bill collapse onto the first one; what finance
-  -- entered stays when actual amounts are theirs to enter.
-  RECEIVABLES = (select count(*) from aShouldGet where ComUnit_ID = :COMUNIT_ID and OutListNo = :OUTBASE_NO);
+  -- entered stays when actual amounts are theirs to enter. Rows of other
+  -- earning types under the bill's number are not its receivables.
+  RECEIVABLES = (select count(*) from aShouldGet
+                 where ComUnit_ID = :COMUNIT_ID and OutListNo = :OUTBASE_NO and EarnType_ID = 1);
   if (RECEIVABLES > 0) then
   begin
     FIRST_GET = (select min(GetOrder_ID) from aShouldGet
