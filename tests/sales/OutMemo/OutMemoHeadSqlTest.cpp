@@ -156,8 +156,9 @@ TEST(OutMemoHeadSql, TheSnapshotIsTheClientsOrStaysWhenNotFound) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OutHeadDatabase db;
-        db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Mobile) values ('U2', 'C2', '赵六', "
-                "'137')");
+        db.exec(
+            "insert into aClient (ComUnit_ID, Client_ID, Client_Name, Mobile) values ('U2', 'C2', '赵六', "
+            "'137')");
         db.exec("update aOutMemo set Client_Name = '王五', City_Name = '上海', Mobile = '138'");
         outmemo::OutHeadValues values = sale();
         values.clientId = c.client;

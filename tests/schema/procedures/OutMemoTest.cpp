@@ -5,7 +5,6 @@
 
 #include "schema/render/ProcedureText.h"
 #include "schema/upgrade/StructureCheck.h"
-#include "schema/upgrade/UpgradeChain.h"
 
 #include "support/ChainDatabase.h"
 
@@ -433,7 +432,7 @@ TEST(OutMemoSum, AnUpgradeBringsTheHeaderProcedureOfThisBuild) {
     ChainDatabase db;
     const QString text = schema::procedureText(schema::DbKind::Firebird, "P_AOUTMEMO_SUM");
     db.exec("alter" + text.mid(6, text.indexOf("\nas\n") - 6) + " as begin end");
-    db.setVersion(QString::number(schema::currentStructureVersion - 1));
+    db.setVersion("345");
     ASSERT_TRUE(schema::ensureDatabaseStructure());
     for (const QString& sql : outBillWithClient)
         db.exec(sql);
@@ -441,10 +440,11 @@ TEST(OutMemoSum, AnUpgradeBringsTheHeaderProcedureOfThisBuild) {
     db.exec("insert into aShouldGet (ComUnit_ID, GetOrder_ID, OutListNo, EarnType_ID, sGet_Amt, sReal_Amt) "
             "values ('U1', 3, 'CK1', 2, 10, 15)");
     db.exec(outMemoSumCall().replace("'C1'", "'C9'"));
-    expectMemoChecks(db, {{"select list(Client_Name || ' ' || cast(OShould_Amt as integer), ' ') from (select * "
-                           "from aOutMemo where OutBase_No = 'CK1' order by RowNo)",
-                           "王五 22 王五 0"},
-                          {receivablesByNumber, "3:10/15:- 8:22/20:C9"}});
+    expectMemoChecks(db,
+                     {{"select list(Client_Name || ' ' || cast(OShould_Amt as integer), ' ') from (select * "
+                       "from aOutMemo where OutBase_No = 'CK1' order by RowNo)",
+                       "王五 22 王五 0"},
+                      {receivablesByNumber, "3:10/15:- 8:22/20:C9"}});
 }
 
 TEST(OutMemoAllocation, NewLinesTakeTheOldestOpenEntriesFirst) {
