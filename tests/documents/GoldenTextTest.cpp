@@ -79,6 +79,26 @@ QString threeStockIns() {
     return TDBVar::BillSaveBatchSql(request, true) + "\n";
 }
 
+// A transfer: the outbound bill, then its receiving stock-in bill, numbered
+// into @NewNoI while @NewNo keeps the outbound number its rows name; the
+// batch hands back the two numbers in that order.
+QString outboundAndReceiving() {
+    TDBVar::BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = TDBVar::NextOutBaseNoSql(goldenDate);
+    request.statements = [](const QString&) {
+        return QStringList{"update aOutMemo set Audit_State='I' where ComUnit_ID='U1' and OutBase_No=@NewNo"};
+    };
+    TDBVar::FurtherBill receiving{TDBVar::NextLinkedInWareNoSql("U1", goldenDate),
+                                  [](const QString&, const QStringList&) {
+                                      return QStringList{"update aAuditor set HeadOutBase_No=@NewNo where "
+                                                         "ComUnit_ID='U1' and InWare_No=@NewNoI"};
+                                  }};
+    receiving.numberVariable = "@NewNoI";
+    request.furtherBills = {receiving};
+    return TDBVar::BillSaveBatchSql(request, true) + "\n";
+}
+
 std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     std::map<QString, QString> texts;
     TCompanyInfor.OutBasePre = "XS";
@@ -98,6 +118,7 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     texts["numbering-outbound"] = saveBatch(TDBVar::NextOutBaseNoSql(goldenDate));
     texts["numbering-stock-in"] = saveBatch(TDBVar::NextInWareNoSql("U1", true, goldenDate));
     texts["save-three-stock-ins"] = threeStockIns();
+    texts["save-outbound-and-receiving"] = outboundAndReceiving();
     // A distribution from U2 to its branch U1 also locks U3: the units locked
     // lowest first, only U2 needing its row.
     TDBVar::BillSaveRequest distribution;
