@@ -158,6 +158,10 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     texts["allocation-return"] = outboundBatch(TZwVar::AllocateStockLots(goldenLine("M1", -2)));
     texts["allocation-batch-cursor"] = outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M1", 8)));
     texts["allocation-batch-newest-lot"] = outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M2", 3)));
+    // M3 has never been in the store: the batch makes its zero lot.
+    texts["allocation-zero-lot"] = outboundBatch(TZwVar::AllocateStockLots(goldenLine("M3", 3)));
+    texts["allocation-batch-zero-lot-return"] =
+        outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M3", -1)));
     texts["reallocation-own-lot"] = outboundBatch(TZwVar::ReallocateStockLots(goldenLine("M1", 3)));
     texts["reallocation-spread"] = outboundBatch(TZwVar::ReallocateStockLots(goldenLine("M1", 7)));
     texts["reallocation-batch-spread"] = outboundBatch(TZwVar::ReallocateBatchLots(goldenLine("M1", 7)));
@@ -179,6 +183,7 @@ TEST(GoldenText, EveryBuilderEqualsItsGoldenFile) {
     TrSetup.DBKind = "MS";
     TDBVar::FillSqlLang();
     TMVars::state().ServerDateText = "2008-03-06";
+    TMVars::state().LoginDateText = "2008-03-05";
     TsOperator.Operator_Name = "店员";
     FixedClock clock(QDateTime(goldenDate, QTime(9, 30)));
     const std::map<QString, QString> texts = goldenTexts(db);
