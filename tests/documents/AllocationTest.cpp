@@ -259,12 +259,9 @@ TEST(Allocation, AnItemWithNoLotGetsItsZeroLotFromTheTextItself) {
     const QString numbered = " begin select @FInWare_No=max(right(InWare_No,3))+1 from aAuditor";
     const QString readBack = " end select top 1 @FList_No=List_No,@FInWare_No=InWare_No,@In_Date=In_Date,";
     const QString issue = "values('U1',@FList_No,@FInWare_No,@In_Date,'M3','P1',@List_No,";
-    const struct {
-        const char* name;
-        std::function<std::optional<QString>()> text;
-        QStringList pieces;
-    } cases[] = {
+    const AllocationCase cases[] = {
         {"a sale",
+         [] {},
          [] { return TZwVar::AllocateStockLots(line("M3", 2)); },
          {missing + ")" + numbered,
           " values('U1',@FList_No,'2008-03-06','M3',@FInWare_No,0,0,0,'2008-03-06','1','7',"
@@ -274,11 +271,13 @@ TEST(Allocation, AnItemWithNoLotGetsItsZeroLotFromTheTextItself) {
           "@iBillType_ID,@Unit_Price,@Batch_No,@Valid_Date,@Create_Date,@Face_Quali,@Supplier_Com) ",
           " where List_No = @FList_No and InWare_No=@FInWare_No and ComUnit_ID='U1'"}},
         {"a return",
+         [] {},
          [] { return TZwVar::AllocateStockLots(line("M3", -1)); },
          {missing + ")" + numbered, readBack, issue + "-1,",
           settledOutNum("Out_Num - 1") + ",Out_Date='2008-03-05' where List_No = @FList_No and "
                                          "InWare_No=@FInWare_No"}},
         {"by batch: the lot of the line's batch, named by the line",
+         [] {},
          [byBatch] { return TZwVar::AllocateBatchLots(byBatch); },
          {missing + " and Batch_No='B9' )" + numbered,
           " values('U1',@FList_No,'2008-03-05','M3',@FInWare_No,0,0,0,'2008-03-06','1','7','',1,'B9','2008-"
