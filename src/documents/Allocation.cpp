@@ -68,39 +68,40 @@ class LineText {
   public:
     LineText(const OutLine& line, bool byBatch) : line_(line), byBatch_(byBatch) {}
 
-    std::optional<QString> allocate(const StatementRunner& run) {
+    std::optional<QString> allocate() {
         if (line_.Quantity > 0) {
             db::Dataset open;
             if (!read(open, openLotsSql()))
                 return std::nullopt;
             if (open.recordCount() > 0)
                 return cursorBlock(line_.Quantity, !needAudit(), true, line_.Input_Man);
-            db::Dataset lot;
-            if (!newestLot(lot, run, true))
+            const std::optional<DrawnLot> lot = newestLot();
+            if (!lot)
                 return std::nullopt;
-            QString text = issueRow(literalSource(lot, line_.Quantity), line_.Input_Man);
+            QString text = lot->zeroLot + issueRow(lot->source, line_.Input_Man);
             if (!needAudit())
                 text += " update aAuditor set Out_Num = " +
                         settledOutNum("Out_Num + " + QuantityLiteral(line_.Quantity)) +
-                        ",Out_Date=" + lit(line_.Out_Date) +
-                        " where List_No = " + lotLiteral(lot, "List_No") +
-                        "and InWare_No=" + lotLiteral(lot, "InWare_No") +
+                        ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lot->source.listNo +
+                        " and InWare_No=" + lot->source.inWareNo +
                         " and ComUnit_ID=" + lit(allocationUnit()) + batchTail() + "  ";
             return text + " ";
         }
         // A return or zero line: onto the oldest open lot.
-        db::Dataset lot;
-        if (!read(lot, lotSql(true, true)))
+        db::Dataset open;
+        if (!read(open, lotSql(true, true)))
             return std::nullopt;
-        if (lot.recordCount() == 0 && !newestLot(lot, run, true))
+        const std::optional<DrawnLot> lot =
+            open.recordCount() > 0 ? DrawnLot{{}, literalSource(open, line_.Quantity)} : newestLot();
+        if (!lot)
             return std::nullopt;
-        QString text = issueRow(literalSource(lot, line_.Quantity), line_.Input_Man);
+        QString text = lot->zeroLot + issueRow(lot->source, line_.Input_Man);
         if (!needAudit())
             text += " update aAuditor  set Out_Num = " +
                     settledOutNum("Out_Num - " + QuantityLiteral(std::fabs(line_.Quantity))) +
-                    ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lotLiteral(lot, "List_No") +
-                    " and InWare_No=" + lotLiteral(lot, "InWare_No") +
-                    " and ComUnit_ID=" + lit(allocationUnit()) + batchTail() + " ";
+                    ",Out_Date=" + lit(line_.Out_Date) + " where List_No = " + lot->source.listNo +
+                    " and InWare_No=" + lot->source.inWareNo + " and ComUnit_ID=" + lit(allocationUnit()) +
+                    batchTail() + " ";
         return text;
     }
 
@@ -192,52 +193,69 @@ class LineText {
                (passedOnly ? passedFilter() : QString()) + " order by In_Date,List_No ";
     }
 
-    // The newest lot of the item in the store, made as a zero lot when there
-    // is none; false when none can be read.
-    bool newestLot(db::Dataset& lot, const StatementRunner& run, bool zeroLot) {
+    // The lot a line draws on, and the text that must run before the line's
+    // own: empty, or the making of a zero lot.
+    struct DrawnLot {
+        QString zeroLot;
+        IssueSource source;
+    };
+
+    // The newest lot of the item in the store, whatever its stock. An item
+    // that was never in the store gets a zero lot from the batch itself, read
+    // back into the cursor's variables: a save that fails or is refused then
+    // leaves no lot behind. Nothing when the look-up failed.
+    std::optional<DrawnLot> newestLot() {
+        db::Dataset lot;
         if (!read(lot, lotSql(false, false)))
-            return false;
-        if (lot.recordCount() == 0 && zeroLot) {
-            if (!(run ? run(zeroLotSql()) : TMVars::ExecSQL(zeroLotSql())))
-                return false;
-            if (!read(lot, lotSql(false, true)))
-                return false;
+            return std::nullopt;
+        if (lot.recordCount() == 0) {
+            IssueSource source = cursorSource;
+            source.quantity = QuantityLiteral(line_.Quantity);
+            return DrawnLot{zeroLotSql(), withLineBatch(source)};
         }
-        if (lot.recordCount() == 0)
-            return false;
         for (int row = 1; row < lot.recordCount(); ++row)
             lot.next();
-        return true;
+        return DrawnLot{{}, literalSource(lot, line_.Quantity)};
     }
 
+    // Another line of the bill, or another till since the look-up, may have
+    // made the lot already: the batch makes it only when it is still missing.
     QString zeroLotSql() const {
+        const QString lotsOfItem = " from aAuditor where" + itemInStore() + batchFilter();
+        return " if not exists(select 1" + lotsOfItem + ") begin" +
+               TDBVar::NextInWareNoIntoSql(allocationUnit(),
+                                           QDate::fromString(line_.Out_Date.trimmed(), Qt::ISODate),
+                                           "@FInWare_No") +
+               " select @FList_No=max(List_No)+1 from aAuditor where ComUnit_ID=" + lit(allocationUnit()) +
+               " if (@FList_No is NULL) select @FList_No=1 " + zeroLotInsert() +
+               " end select top 1 @FList_No=List_No,@FInWare_No=InWare_No,@In_Date=In_Date,"
+               "@iBillType_ID=iBillType_ID,@Unit_Price=Unit_Price,@Batch_No=Batch_No,@Valid_Date=Valid_Date,"
+               "@Create_Date=Create_Date,@Face_Quali=Face_Quali,@Supplier_Com=Supplier_Com" +
+               lotsOfItem + " order by In_Date desc,List_No desc ";
+    }
+
+    QString zeroLotInsert() const {
         const QString unit = lit(allocationUnit());
         const QString today = lit(TMVars::state().ServerDateText);
-        const QDate outDate = QDate::fromString(line_.Out_Date.trimmed(), Qt::ISODate);
-        QString text =
-            TDBVar::NextInWareNoSql(allocationUnit(), false, outDate) +
-            "declare @List_No int select @List_No=max(List_No)+1 from aAuditor where ComUnit_ID=" + unit +
-            " " + " if (@List_No is NULL) select @List_No=1 ";
         const QString hour = TMVars::CurrentHourText();
         if (!byBatch_)
-            return text +
-                   " insert into aAuditor(ComUnit_ID,List_No,In_Date,Material_ID,InWare_No,"
+            return " insert into aAuditor(ComUnit_ID,List_No,In_Date,Material_ID,InWare_No,"
                    "In_Num,Unit_Price,Out_Num,Input_Date,StorePos_ID,iBillType_ID,Invoice_No,aOrder_ID,"
                    "AmtMode_ID,Supplier_Com,Audit_State,Pre_RetailPrice,Pre_JobPrice,Batch_No,"
                    "Tax_Rate,UnitPrice_Tax,sPay_EndDays,Should_Amt,Real_Amt,Input_Time,iBizType_ID,Back_Num) "
                    " values(" +
-                   unit + ",@List_No," + today + "," + lit(line_.Material_ID) + ",@NewNo,0,0,0," + today +
-                   "," + lit(line_.StorePos_ID) + ",'7','',1,1,'','V',0,0," +
+                   unit + ",@FList_No," + today + "," + lit(line_.Material_ID) + ",@FInWare_No,0,0,0," +
+                   today + "," + lit(line_.StorePos_ID) + ",'7','',1,1,'','V',0,0," +
                    lit(TDBVar::state().DefaultBatch_No) + ",0,0,0,0,0," + hour + ",1,0)";
-        return text +
-               " insert into aAuditor(ComUnit_ID,List_No,In_Date,Material_ID,InWare_No,"
+        return " insert into aAuditor(ComUnit_ID,List_No,In_Date,Material_ID,InWare_No,"
                "In_Num,Unit_Price,Out_Num,Input_Date,StorePos_ID,iBillType_ID,Invoice_No,aOrder_ID,"
                "Batch_No,Create_Date,AmtMode_ID,Supplier_Com,Audit_State,Pre_RetailPrice,Pre_JobPrice,"
                "Tax_Rate,UnitPrice_Tax,sPay_EndDays,Should_Amt,Real_Amt,Input_Time,iBizType_ID,Back_Num) "
                " values(" +
-               unit + ",@List_No," + lit(TMVars::state().LoginDateText) + "," + lit(line_.Material_ID) +
-               ",@NewNo,0,0,0," + today + "," + lit(line_.StorePos_ID) + ",'7','',1," + lit(line_.Batch_No) +
-               "," + lit(line_.Create_Date) + ",1,'','V',0,0,0,0,0,0,0," + hour + ",1,0)";
+               unit + ",@FList_No," + lit(TMVars::state().LoginDateText) + "," + lit(line_.Material_ID) +
+               ",@FInWare_No,0,0,0," + today + "," + lit(line_.StorePos_ID) + ",'7','',1," +
+               lit(line_.Batch_No) + "," + lit(line_.Create_Date) + ",1,'','V',0,0,0,0,0,0,0," + hour +
+               ",1,0)";
     }
 
     IssueSource literalSource(const db::Dataset& lot, double quantity) const {
@@ -252,9 +270,17 @@ class LineText {
                       {},
                       lotLiteral(lot, "Face_Quali"),
                       lotLiteral(lot, "Supplier_Com")};
-        // A batch line names its own batch and production date.
-        s.batchNo = byBatch_ ? lit(line_.Batch_No) : lotLiteral(lot, "Batch_No");
-        s.createDate = byBatch_ ? lit(line_.Create_Date) : lotLiteral(lot, "Create_Date");
+        s.batchNo = lotLiteral(lot, "Batch_No");
+        s.createDate = lotLiteral(lot, "Create_Date");
+        return withLineBatch(s);
+    }
+
+    // A batch line names its own batch and production date.
+    IssueSource withLineBatch(IssueSource s) const {
+        if (byBatch_) {
+            s.batchNo = lit(line_.Batch_No);
+            s.createDate = lit(line_.Create_Date);
+        }
         return s;
     }
 
@@ -376,12 +402,12 @@ QString QuantityLiteral(double quantity) {
     return QString::number(quantity, 'g', QLocale::FloatingPointShortest);
 }
 
-std::optional<QString> AllocateStockLots(const OutLine& line, const StatementRunner& run) {
-    return LineText(line, false).allocate(run);
+std::optional<QString> AllocateStockLots(const OutLine& line) {
+    return LineText(line, false).allocate();
 }
 
-std::optional<QString> AllocateBatchLots(const OutLine& line, const StatementRunner& run) {
-    return LineText(line, true).allocate(run);
+std::optional<QString> AllocateBatchLots(const OutLine& line) {
+    return LineText(line, true).allocate();
 }
 
 std::optional<QString> ReallocateStockLots(const OutLine& line) {

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // The T-SQL that draws an outbound line's quantity from the stock lots when
 // the save batch runs (SQL Server; Firebird saves call the stock-ledger
-// procedures). A builder only reads the database to choose the text's shape,
-// except for the zero lot of an item with no lot at all, written at once.
+// procedures). A builder only reads the database to choose the text's shape
+// and writes nothing: the zero lot of an item with no lot at all is made by
+// the text, inside the save.
 namespace TZwVar {
 
 // One outbound line, named as the builders' arguments. Money and remark
@@ -42,13 +42,10 @@ struct OutLine {
     QString Audit_State;
 };
 
-// Runs the zero lot's statement; TMVars::ExecSQL in the program.
-using StatementRunner = std::function<bool(const QString& sql)>;
-
-// Empty when a look-up or the zero lot failed (already reported): the
-// caller's save must stop, as a line without a lot must not be saved.
-std::optional<QString> AllocateStockLots(const OutLine& line, const StatementRunner& run = {});
-std::optional<QString> AllocateBatchLots(const OutLine& line, const StatementRunner& run = {});
+// Empty when a look-up failed (already reported): the caller's save must
+// stop, as a line without a lot must not be saved.
+std::optional<QString> AllocateStockLots(const OutLine& line);
+std::optional<QString> AllocateBatchLots(const OutLine& line);
 std::optional<QString> ReallocateStockLots(const OutLine& line);
 std::optional<QString> ReallocateBatchLots(const OutLine& line);
 

@@ -326,11 +326,11 @@ QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit) {
         batch += request.statements(QString()).join(' ');
     if (request.furtherBills.isEmpty())
         return batch + (withCommit ? " commit tran select 0 " : QStringLiteral(" "));
-    // @NewNo holds a bill's number only until the next is drawn.
+    // A number variable holds its bill's number only until the next is drawn into it.
     batch += " declare @BillNos varchar(8000) select @BillNos=@NewNo ";
     QStringList earlierNumbers{QString()};
     for (const FurtherBill& bill : request.furtherBills) {
-        batch += " " + bill.numberStatement + " select @BillNos=@BillNos+';'+@NewNo ";
+        batch += " " + bill.numberStatement + " select @BillNos=@BillNos+';'+" + bill.numberVariable + " ";
         if (bill.statements)
             batch += bill.statements(QString(), earlierNumbers).join(' ');
         earlierNumbers << QString();

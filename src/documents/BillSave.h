@@ -41,8 +41,12 @@ struct FurtherBill {
     // NextInWareNoSql), so @NewNo counts on over the bills already written.
     QString numberStatement;
     // Built for the bill's own number and the numbers drawn before it (Firebird); on SQL Server with empty
-    // texts, the statements using @NewNo.
+    // texts, the statements using the variable its fragment numbers.
     std::function<QStringList(const QString& number, const QStringList& earlierNumbers)> statements;
+    // SQL Server: the variable holding the bill's number once its fragment has run, which the batch hands
+    // back as the bill's number. A bill that keeps @NewNo for an earlier bill's number (the receiving
+    // stock-in bill of a transfer names the outbound bill by it) draws into a variable of its own.
+    QString numberVariable = QStringLiteral("@NewNo");
 };
 
 struct BillSaveRequest {
@@ -172,7 +176,8 @@ QStringList BillSaveLockOrder(const BillSaveRequest& request);
 // The SQL Server batch: the lock at its head (a unit without its row ends it
 // with BillSaveNoUnitText), then the number and the statements, and those of
 // each further bill; without a check it ends with its commit. A batch of
-// several bills closes with the select of their numbers, joined by ";".
+// several bills closes with the select of their numbers, joined by ";",
+// each read from its bill's numberVariable.
 QString BillSaveBatchSql(const BillSaveRequest& request, bool withCommit);
 
 } // namespace TDBVar

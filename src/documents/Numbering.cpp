@@ -202,6 +202,14 @@ QString NextLinkedInWareNoSql(const QString& unitId, const QDate& billDate) {
     return formattedText(kind, billDate);
 }
 
+QString NextInWareNoIntoSql(const QString& unitId, const QDate& billDate, const QString& variable) {
+    Formatted kind{"aAuditor", "InWare_No", TCompanyInfor.InWarePre, TCompanyInfor.InWareFmt, unitId};
+    kind.variable = variable;
+    kind.declared = false;
+    kind.closingSelect = false;
+    return formattedText(kind, billDate);
+}
+
 QString NextPactNoSql(const QDate& billDate) {
     return unitKind("P_GetMaxNo_Pact", billDate,
                     {"aPact", "Pact_No", TCompanyInfor.PactPre, TCompanyInfor.PactFmt, {}});

@@ -35,6 +35,10 @@ QString NextInWareNoSql(const QString& unitId, bool closingSelect, const QDate& 
 // The stock-in bill an outbound save writes, in @NewNoI so that one batch can
 // number both bills.
 QString NextLinkedInWareNoSql(const QString& unitId, const QDate& billDate);
+// SQL Server: a stock-in number counted into a variable the batch has
+// declared already (no declaration, no closing select), for a bill the batch
+// writes on the side: an outbound line's zero lot.
+QString NextInWareNoIntoSql(const QString& unitId, const QDate& billDate, const QString& variable);
 QString NextPactNoSql(const QDate& billDate);
 // Nothing unless PactFmtClient is "Y" and a client is given; nothing either,
 // after an information box, when the client has no contract prefix.

@@ -120,7 +120,7 @@ const AllocationCase allocationCases[] = {
      [] { return TZwVar::AllocateStockLots(line("M2", 3)); },
      {"values('U1','4','RK4',", ",3,'2008-03-05',@NewNo,", "'OB1','1','5','','',NULL,'','') ",
       " update aAuditor set " + settledOutNum("Out_Num + 3") +
-          ",Out_Date='2008-03-05' where List_No = '4'and "
+          ",Out_Date='2008-03-05' where List_No = '4' and "
           "InWare_No='RK4' and "
           "ComUnit_ID='U1'",
       "!CURSOR"}},
@@ -240,61 +240,62 @@ TEST(Allocation, EachShapeOfTheLine) {
     }
 }
 
-// The stand-in for the zero lot's own save: records it and writes the lot
-// the SQL Server text would make.
-struct ZeroLotWriter {
-    explicit ZeroLotWriter(DocumentsDatabase& database) : db(database) {}
-    DocumentsDatabase& db;
-    QStringList written;
-    bool succeed = true;
-    bool operator()(const QString& sql) {
-        written << sql;
-        if (succeed)
-            db.exec(
-                "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
-                "In_Date, In_Num, Out_Num, Back_Num, Batch_No, Audit_State, Unit_Price, iBillType_ID) values "
-                "('U1', 9, 'RK9', 1, 'M3', 1, '2008-03-05', 0, 0, 0, 'B9', 'V', 0, 7)");
-        return succeed;
-    }
-};
+const QString lotCount = "select count(*) from aAuditor";
 
-TEST(Allocation, AnItemWithNoLotGetsAZeroLotAtOnce) {
+// M3 has never been in store 1: its zero lot is made by the batch, only if
+// still missing when the batch runs (another line or till may have made it),
+// and read back into the cursor's variables. Building writes nothing, so a
+// save that fails or is refused leaves no lot.
+TEST(Allocation, AnItemWithNoLotGetsItsZeroLotFromTheTextItself) {
     AllocationTexts fixture;
     TDBVar::state().DefaultBatch_No = "20080305";
     TCompanyInfor.InWareFmt = "YYMMDD001";
-    ZeroLotWriter writer(fixture.db);
-    const auto text = TZwVar::AllocateStockLots(line("M3", 2), std::ref(writer));
-    ASSERT_EQ(writer.written.size(), 1);
-    EXPECT_TRUE(
-        writer.written[0].startsWith("declare @NewNo varchar(9) select @NewNo=max(right(InWare_No,3))+1"));
-    EXPECT_TRUE(writer.written[0].endsWith(" values('U1',@List_No,'2008-03-06','M3',@NewNo,0,0,0,'2008-03-06'"
-                                           ",'1','7','',1,1,'','V',0,0,'20080305',"
-                                           "0,0,0,0,0,9,1,0)"))
-        << writer.written[0].toStdString();
-    EXPECT_TRUE(text.value_or("failed").contains("values('U1','9','RK9',"))
-        << text.value_or("failed").toStdString();
-
     OutLine byBatch = line("M3", 2);
     byBatch.Batch_No = "B9";
     byBatch.Create_Date = "2008-01-01";
-    writer.written.clear();
-    fixture.db.exec("delete from aAuditor where List_No = 9");
-    const auto batchText = TZwVar::AllocateBatchLots(byBatch, std::ref(writer));
-    ASSERT_EQ(writer.written.size(), 1);
-    EXPECT_TRUE(writer.written[0].contains("Batch_No,Create_Date,AmtMode_ID,"));
-    EXPECT_TRUE(writer.written[0].endsWith(" values('U1',@List_No,'2008-03-05','M3',@NewNo,0,0,0,'2008-03-06'"
-                                           ",'1','7','',1,'B9','2008-01-01',1,'','V',"
-                                           "0,0,0,0,0,0,0,9,1,0)"))
-        << writer.written[0].toStdString();
-    EXPECT_TRUE(batchText.value_or("failed").contains(",'B9',NULL,'2008-01-01',"));
+    const QString missing =
+        " if not exists(select 1 from aAuditor where Material_ID = 'M3' and StorePos_ID='1' "
+        "and ComUnit_ID='U1'";
+    const QString numbered = " begin select @FInWare_No=max(right(InWare_No,3))+1 from aAuditor";
+    const QString readBack = " end select top 1 @FList_No=List_No,@FInWare_No=InWare_No,@In_Date=In_Date,";
+    const QString issue = "values('U1',@FList_No,@FInWare_No,@In_Date,'M3','P1',@List_No,";
+    const AllocationCase cases[] = {
+        {"a sale",
+         [] {},
+         [] { return TZwVar::AllocateStockLots(line("M3", 2)); },
+         {missing + ")" + numbered,
+          " values('U1',@FList_No,'2008-03-06','M3',@FInWare_No,0,0,0,'2008-03-06','1','7',"
+          "'',1,1,'','V',0,0,'20080305',0,0,0,0,0,9,1,0)" +
+              readBack,
+          issue + "2,",
+          "@iBillType_ID,@Unit_Price,@Batch_No,@Valid_Date,@Create_Date,@Face_Quali,@Supplier_Com) ",
+          " where List_No = @FList_No and InWare_No=@FInWare_No and ComUnit_ID='U1'"}},
+        {"a return",
+         [] {},
+         [] { return TZwVar::AllocateStockLots(line("M3", -1)); },
+         {missing + ")" + numbered, readBack, issue + "-1,",
+          settledOutNum("Out_Num - 1") + ",Out_Date='2008-03-05' where List_No = @FList_No and "
+                                         "InWare_No=@FInWare_No"}},
+        {"by batch: the lot of the line's batch, named by the line",
+         [] {},
+         [byBatch] { return TZwVar::AllocateBatchLots(byBatch); },
+         {missing + " and Batch_No='B9' )" + numbered,
+          " values('U1',@FList_No,'2008-03-05','M3',@FInWare_No,0,0,0,'2008-03-06','1','7','',1,'B9','2008-"
+          "01-01',"
+          "1,'','V',0,0,0,0,0,0,0,9,1,0)" +
+              readBack,
+          "@iBillType_ID,@Unit_Price,'B9',@Valid_Date,'2008-01-01',@Face_Quali,@Supplier_Com) "}},
+    };
+    const QString lotsBefore = fixture.db.scalar(lotCount);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectPieces(c.text(), c.pieces);
+    }
+    EXPECT_EQ(fixture.db.scalar(lotCount), lotsBefore) << "building wrote a lot";
 }
 
-TEST(Allocation, AFailedLookUpOrZeroLotGivesNoText) {
+TEST(Allocation, AFailedLookUpGivesNoText) {
     AllocationTexts fixture;
-    ZeroLotWriter writer(fixture.db);
-    writer.succeed = false;
-    EXPECT_EQ(TZwVar::AllocateStockLots(line("M3", 2), std::ref(writer)), std::nullopt);
-
     TMVars::state().Connection = QSqlDatabase();
     fixture.db.messages.port.answer(ui::AnswerOk);
     EXPECT_EQ(TZwVar::AllocateStockLots(line("M1", 2)), std::nullopt);

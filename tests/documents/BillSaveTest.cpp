@@ -17,6 +17,8 @@
 #include "support/Waits.h"
 
 #include <QDeadlineTimer>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -367,13 +369,28 @@ class RecordingRunner : public TDBVar::BillSaveRunner {
         QString first;
         if (!exec(sql, &first))
             return false;
-        firstValues << first << billNumbers;
+        firstValues << first << numbersRecordedBy(sql);
         return true;
     }
     QString lastError() const override { return error; }
     bool lastFailureWasConflict() const override { return conflict; }
 
     QString billNumbers = "XS080305001;XS080305002;XS080305003";
+    // When given, what each number variable holds as the batch runs: the
+    // numbers are then those the batch records in @BillNos.
+    QMap<QString, QString> variables;
+
+  private:
+    QString numbersRecordedBy(const QString& batch) const {
+        if (variables.isEmpty())
+            return billNumbers;
+        QStringList numbers;
+        static const QRegularExpression recorded(R"(@BillNos=(?:@BillNos\+';'\+)?(@\w+))");
+        QRegularExpressionMatchIterator found = recorded.globalMatch(batch);
+        while (found.hasNext())
+            numbers << variables.value(found.next().captured(1), "?");
+        return numbers.join(';');
+    }
 };
 
 // A new bill of one line on SQL Server, whose check is recorded.
@@ -484,6 +501,30 @@ TEST(BillSave, OnSqlServerSeveralBillsAreOneBatchThatSelectsTheirNumbersLast) {
     const TDBVar::BillSaveResult short_ = TDBVar::RunBillSave(request, runner);
     EXPECT_FALSE(short_.saved);
     EXPECT_TRUE(short_.error.contains("返回单据号为空"));
+}
+
+// A transfer's receiving stock-in bill numbers into a variable of its own,
+// as @NewNo still names the outbound bill its rows point at: the batch hands
+// back that variable as the bill's number.
+TEST(BillSave, OnSqlServerAFurtherBillsNumberIsReadFromItsOwnVariable) {
+    TempWorkstation ws;
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.variables = {{"@NewNo", "XS080305001"}, {"@NewNoI", "RK080305-001"}};
+    BillSaveRequest request = recordedSave(runner);
+    TDBVar::FurtherBill receiving{"declare @NewNoI varchar(12) select @NewNoI='RK080305-001'",
+                                  [](const QString&, const QStringList&) {
+                                      return QStringList{"insert into I values(@NewNoI,@NewNo)"};
+                                  }};
+    receiving.numberVariable = "@NewNoI";
+    request.furtherBills = {receiving};
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_TRUE(result.saved);
+    EXPECT_EQ(result.numbers, QStringList({"XS080305001", "RK080305-001"}));
+    ASSERT_FALSE(runner.sent.isEmpty());
+    EXPECT_TRUE(runner.sent[0].endsWith("select @BillNos=@BillNos+';'+@NewNoI insert into I "
+                                        "values(@NewNoI,@NewNo) select @BillNos "))
+        << runner.sent[0].toStdString();
 }
 
 // A Firebird connection with no database: the unit's lock and the bill's

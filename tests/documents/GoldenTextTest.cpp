@@ -79,6 +79,26 @@ QString threeStockIns() {
     return TDBVar::BillSaveBatchSql(request, true) + "\n";
 }
 
+// A transfer: the outbound bill, then its receiving stock-in bill, numbered
+// into @NewNoI while @NewNo keeps the outbound number its rows name; the
+// batch hands back the two numbers in that order.
+QString outboundAndReceiving() {
+    TDBVar::BillSaveRequest request;
+    request.unitId = "U1";
+    request.numberStatement = TDBVar::NextOutBaseNoSql(goldenDate);
+    request.statements = [](const QString&) {
+        return QStringList{"update aOutMemo set Audit_State='I' where ComUnit_ID='U1' and OutBase_No=@NewNo"};
+    };
+    TDBVar::FurtherBill receiving{TDBVar::NextLinkedInWareNoSql("U1", goldenDate),
+                                  [](const QString&, const QStringList&) {
+                                      return QStringList{"update aAuditor set HeadOutBase_No=@NewNo where "
+                                                         "ComUnit_ID='U1' and InWare_No=@NewNoI"};
+                                  }};
+    receiving.numberVariable = "@NewNoI";
+    request.furtherBills = {receiving};
+    return TDBVar::BillSaveBatchSql(request, true) + "\n";
+}
+
 std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     std::map<QString, QString> texts;
     TCompanyInfor.OutBasePre = "XS";
@@ -98,6 +118,7 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     texts["numbering-outbound"] = saveBatch(TDBVar::NextOutBaseNoSql(goldenDate));
     texts["numbering-stock-in"] = saveBatch(TDBVar::NextInWareNoSql("U1", true, goldenDate));
     texts["save-three-stock-ins"] = threeStockIns();
+    texts["save-outbound-and-receiving"] = outboundAndReceiving();
     // A distribution from U2 to its branch U1 also locks U3: the units locked
     // lowest first, only U2 needing its row.
     TDBVar::BillSaveRequest distribution;
@@ -137,6 +158,10 @@ std::map<QString, QString> goldenTexts(DocumentsDatabase& db) {
     texts["allocation-return"] = outboundBatch(TZwVar::AllocateStockLots(goldenLine("M1", -2)));
     texts["allocation-batch-cursor"] = outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M1", 8)));
     texts["allocation-batch-newest-lot"] = outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M2", 3)));
+    // M3 has never been in the store: the batch makes its zero lot.
+    texts["allocation-zero-lot"] = outboundBatch(TZwVar::AllocateStockLots(goldenLine("M3", 3)));
+    texts["allocation-batch-zero-lot-return"] =
+        outboundBatch(TZwVar::AllocateBatchLots(goldenLine("M3", -1)));
     texts["reallocation-own-lot"] = outboundBatch(TZwVar::ReallocateStockLots(goldenLine("M1", 3)));
     texts["reallocation-spread"] = outboundBatch(TZwVar::ReallocateStockLots(goldenLine("M1", 7)));
     texts["reallocation-batch-spread"] = outboundBatch(TZwVar::ReallocateBatchLots(goldenLine("M1", 7)));
@@ -158,6 +183,7 @@ TEST(GoldenText, EveryBuilderEqualsItsGoldenFile) {
     TrSetup.DBKind = "MS";
     TDBVar::FillSqlLang();
     TMVars::state().ServerDateText = "2008-03-06";
+    TMVars::state().LoginDateText = "2008-03-05";
     TsOperator.Operator_Name = "店员";
     FixedClock clock(QDateTime(goldenDate, QTime(9, 30)));
     const std::map<QString, QString> texts = goldenTexts(db);

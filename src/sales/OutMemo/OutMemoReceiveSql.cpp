@@ -183,6 +183,7 @@ TDBVar::FurtherBill newReceiving(const ReceivingBill& bill, const ReceivingSide&
             partners.join(' ') + " " +
             TDBVar::NextLinkedInWareNoSql(side.unit, QDate::fromString(bill.outDate, Qt::ISODate)) +
             " declare @RowNoI int,@List_NoI int ";
+        further.numberVariable = "@NewNoI";
         further.statements = [bill, side, lines](const QString&, const QStringList&) {
             QStringList sql;
             // The bill's own amounts ride on its first row.

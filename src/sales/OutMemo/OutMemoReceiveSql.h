@@ -61,7 +61,8 @@ ReceivingSide ReadReceivingSide(const ReceivingBill& bill);
 // The receiving bill of a new transfer or distribution, numbered after the
 // outbound bill in the same attempt: on Firebird its number comes from its
 // first row, whose outbound number its statements fill in; on SQL Server it
-// is drawn into @NewNoI and the rows name the outbound bill by @NewNo. The
+// is drawn into @NewNoI (its numberVariable, so the save hands it back as
+// the second number) and the rows name the outbound bill by @NewNo. The
 // statements make the partner records (and the branch's store) first.
 TDBVar::FurtherBill TransferReceivingSql(const ReceivingBill& bill, const ReceivingSide& side);
 TDBVar::FurtherBill DistributionReceivingSql(const ReceivingBill& bill, const ReceivingSide& side);

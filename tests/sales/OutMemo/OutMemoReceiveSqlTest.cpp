@@ -309,6 +309,9 @@ TEST(OutMemoReceiveSqlTexts, OnSqlServerTheReceivingBillUsesTheBatchVariables) {
     branch.billNo = "XS2403050002";
     branch.lines = {receivedLine("M1", "4", "110", "1")};
     const outmemo::ReceivingSide transferSide{"U1", "1", "2", "3"}, branchSide{"B1", "U1", "1", "4"};
+    // @NewNo keeps the outbound number: the save hands back the receiving one.
+    EXPECT_EQ(outmemo::TransferReceivingSql(transfer(), transferSide).numberVariable, "@NewNoI");
+    EXPECT_EQ(outmemo::DistributionReceivingSql(distribution(), branchSide).numberVariable, "@NewNoI");
     ExpectGoldenFiles(
         "sales/outmemo-receive",
         {{"transfer", further(outmemo::TransferReceivingSql(transfer(), transferSide))},
