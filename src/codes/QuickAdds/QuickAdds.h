@@ -31,7 +31,7 @@ void EnsureGoodsUnitByName(const QString& unitName, QString& unitId);
 // The goods typed by name on a bill's lines. The quick goods class is made
 // sure of; then each line with a name keeps its code when the catalogue
 // names that code so, else takes the code of the goods of that name,
-// specification and maker (which takes the line's unit, colour and price),
+// model and maker (which takes the line's unit, colour and price),
 // else of a new goods in the quick class.
 struct TypedGoodsLine {
     QString id;

@@ -52,7 +52,7 @@ QString BuildServiceItemProcedureSql(const QString& name, const QString& abbrevi
 // colour already made sure of, the price as typed.
 struct TypedGoods {
     QString name;
-    QString pattern; // the specification
+    QString pattern; // the model
     QString maker;   // maker or origin
     QString unitId;
     QString colorId;
@@ -64,10 +64,10 @@ struct TypedGoods {
 enum class TypedGoodsPrice { Cost, Retail };
 
 QString BuildGoodsNameSql(const QString& goodsId);
-// The goods of that name, specification and maker; one typed without a
-// specification matches an empty, "0" or null one.
+// The goods of that name, model and maker; one typed without a
+// model matches an empty, "0" or null one.
 QString BuildTypedGoodsLookupSql(const TypedGoods& goods);
-// The found goods taking the line's unit, specification, maker, colour and
+// The found goods taking the line's unit, model, maker, colour and
 // price.
 QString BuildTypedGoodsUpdateSql(const TypedGoods& goods, const QString& goodsId, TypedGoodsPrice price);
 // A new goods in the quick class "50" / "01". SQL Server: the goods

@@ -17,7 +17,7 @@ namespace quick_add_test {
 
 using namespace outmemo;
 
-// A grid row as typed: code, name, specification, maker, unit, colour, price
+// A grid row as typed: code, name, model, maker, unit, colour, price
 // and quantity, in store 1.
 QStringList typed(const QString& code, const QString& name, const QString& pattern, const QString& maker,
                   const QString& unit = {}, const QString& color = {}, const QString& price = {},
@@ -35,7 +35,7 @@ QStringList typed(const QString& code, const QString& name, const QString& patte
     return row;
 }
 
-// The catalogue row of a goods: name, specification, maker, class, small
+// The catalogue row of a goods: name, model, maker, class, small
 // class, retail and cost price, unit and colour by name.
 QString catalogue(const QString& id) {
     return TMVars::QueryRow(
@@ -85,9 +85,9 @@ TEST_F(OutMemoQuickAdd, EachNamedRowKeepsTakesOrGetsItsCode) {
     } cases[] = {
         {"the code kept when the catalogue names it so, nothing updated",
          typed("M3", " 丙 ", "另一规格", "某厂", "盒", "红", "99"), "M3", "丙|||||5|4||"},
-        {"another code's goods by name, maker and specification, updated from the row",
+        {"another code's goods by name, maker and model, updated from the row",
          typed("M2", "甲", "10片", "某厂", "盒", "红", "12"), "M1", "甲|10片|某厂|||12|8|盒|红"},
-        {"no specification typed matches \"0\"", typed("", "维C", "", "", {}, {}, {}), "M2", "维C|||||0|2||"},
+        {"no model typed matches \"0\"", typed("", "维C", "", "", {}, {}, {}), "M2", "维C|||||0|2||"},
         {"another maker: a new goods in the quick class, its price not stored",
          typed("", "甲", "10片", "另厂", "盒", {}, "12"), "new", "甲|10片|另厂|50|01||0|盒|"},
         {"a row without a name left alone", typed("X1", "", "", ""), "X1", ""},
@@ -182,7 +182,7 @@ TEST(OutMemoQuickAddSql, OnSqlServerTheTypedGoodsStatements) {
     ExpectGoldenFiles(
         "sales/outmemo-quickadd",
         {{"goods-name", codes::BuildGoodsNameSql("M'1")},
-         {"goods-lookup-no-specification", codes::BuildTypedGoodsLookupSql(goods)},
+         {"goods-lookup-no-model", codes::BuildTypedGoodsLookupSql(goods)},
          {"goods-lookup", codes::BuildTypedGoodsLookupSql(specified)},
          {"goods-update",
           codes::BuildTypedGoodsUpdateSql(specified, "50'0001", codes::TypedGoodsPrice::Retail)},
