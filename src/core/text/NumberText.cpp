@@ -31,6 +31,10 @@ double TextToFloat(const QString& text) {
     return parseNumber(text).value_or(0.0);
 }
 
+double ShownAmountToFloat(const QString& text) {
+    return TextToFloat(QString(text).remove(','));
+}
+
 int TextToInt(const QString& text) {
     bool ok = false;
     const int value = text::trim(text).toInt(&ok);

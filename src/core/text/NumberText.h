@@ -9,6 +9,8 @@ namespace TMVars {
 
 // The trimmed text as a number; 0 for an empty text, "-", "." or no number.
 double TextToFloat(const QString& text);
+// As TextToFloat, for a figure shown with thousands separators ("1,000.00").
+double ShownAmountToFloat(const QString& text);
 // The trimmed text as an integer; 0 for an empty text or no integer.
 int TextToInt(const QString& text);
 // The value's text with every ',' removed.

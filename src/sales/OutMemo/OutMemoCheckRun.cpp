@@ -87,10 +87,6 @@ void writeGridRows(grid::StringGrid& grid, const QList<QStringList>& rows) {
                 grid.setCell(col, index + 1, rows[index][col]);
 }
 
-double amountOf(const QString& text) {
-    return TMVars::TextToFloat(QString(text).remove(','));
-}
-
 bool askHeaderQuestion(const CheckResult& question) {
     const int answer = question.question == QuestionKind::Warning ? TMVars::AskWarningYesNo(question.message)
                                                                   : TMVars::AskYesNo(question.message);
@@ -132,7 +128,7 @@ OutMemoSnapshot TOutMemo_F::checkSnapshot() const {
     // A saved bill has paid its card part already: the card is checked only
     // against what this save adds.
     if (FAction != 'A')
-        s.loadedCardPart = CardPart(OldAmtMode_ID, amountOf(OldOReal_Amt));
+        s.loadedCardPart = CardPart(OldAmtMode_ID, TMVars::ShownAmountToFloat(OldOReal_Amt));
     s.switches = SwitchesOf(TSysPara);
     s.rightP4 = TDBVar::CheckRight(QStringLiteral("P4"));
     s.rightWN = TDBVar::CheckRight(QStringLiteral("WN"));

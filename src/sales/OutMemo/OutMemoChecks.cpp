@@ -22,10 +22,6 @@ bool blank(const QString& text) {
     return text.trimmed().isEmpty();
 }
 
-double amount(const QString& text) {
-    return TMVars::TextToFloat(QString(text).remove(','));
-}
-
 CheckResult refuse(BoxKind box, const QString& message, const QString& control) {
     return CheckResult::refuse(box, message, {control});
 }
@@ -150,7 +146,7 @@ CheckResult clientAndCard(OutMemoSnapshot& s, const CheckHooks&) {
         return refuse(BoxKind::Warning, CardDisabledText, "eClient_ID2");
     // The balance already went down by what the bill paid when it was saved,
     // so only what this save adds is checked against it.
-    const double raised = CardPart(h.amtModeId, amount(h.realAmt)) - s.loadedCardPart;
+    const double raised = CardPart(h.amtModeId, TMVars::ShownAmountToFloat(h.realAmt)) - s.loadedCardPart;
     const double balance = TMVars::TextToFloat(card.value(1));
     if (raised > 0 && balance < raised)
         return refuse(BoxKind::Warning, CardShortText(balance), "eAmtMode_ID");
@@ -207,10 +203,10 @@ CheckResult quantityAndAudit(OutMemoSnapshot& s, const CheckHooks& hooks) {
 CheckResult amountsAndChange(OutMemoSnapshot& s, const CheckHooks&) {
     OutMemoHeader& h = s.header;
     if (!s.switches.outNotAutoAmtMode) {
-        const double received = amount(h.realAmt);
+        const double received = TMVars::ShownAmountToFloat(h.realAmt);
         if (received == 0)
             h.amtModeId = QStringLiteral("5");
-        else if (received < amount(h.shouldAmt))
+        else if (received < TMVars::ShownAmountToFloat(h.shouldAmt))
             h.amtModeId = QStringLiteral("0");
         else if (h.amtModeId == QLatin1String("0") || h.amtModeId == QLatin1String("5"))
             h.amtModeId = QStringLiteral("1");
@@ -238,7 +234,7 @@ CheckResult amountsAndChange(OutMemoSnapshot& s, const CheckHooks&) {
     if (blank(h.outName))
         h.outName = s.operatorName;
     if (s.shown.realAmt && !s.switches.accDefAmt && !s.switches.outSaveHint &&
-        std::abs(amount(h.realAmt) - amount(h.shouldAmt)) > 1e-9)
+        std::abs(TMVars::ShownAmountToFloat(h.realAmt) - TMVars::ShownAmountToFloat(h.shouldAmt)) > 1e-9)
         return CheckResult::ask(QuestionKind::Question,
                                 h.shouldCaption + "与" + h.realCaption + "不相等，确实要保存吗？",
                                 {"eOReal_Amt"});
@@ -249,7 +245,7 @@ CheckResult saveHint(OutMemoSnapshot& s, const CheckHooks&) {
     if (!s.switches.outSaveHint || s.switches.accDefAmt)
         return CheckResult::pass();
     const OutMemoHeader& h = s.header;
-    if (amount(h.oweAmt) != 0)
+    if (TMVars::ShownAmountToFloat(h.oweAmt) != 0)
         return CheckResult::ask(QuestionKind::Question,
                                 "欠款：" + h.oweAmt + "，已收：" + h.realAmt + "，确实要保存吗？");
     return CheckResult::ask(QuestionKind::Question, QStringLiteral("帐已结清，确实要保存吗？"));
@@ -261,7 +257,7 @@ CheckResult otherPaymentModes(OutMemoSnapshot& s, const CheckHooks&) {
     const QString grid = QStringLiteral("StringGridAmtMode");
     if (s.amtModeRows.isEmpty() || blank(s.amtModeRows.first().value(1)))
         return CheckResult::refuse(BoxKind::Warning, QStringLiteral("第一行必须输入！"), {grid, 1, 1});
-    const double received = amount(s.header.realAmt);
+    const double received = TMVars::ShownAmountToFloat(s.header.realAmt);
     double sum = 0;
     for (int i = 0; i < s.amtModeRows.size(); ++i) {
         QStringList& row = s.amtModeRows[i];
@@ -271,7 +267,7 @@ CheckResult otherPaymentModes(OutMemoSnapshot& s, const CheckHooks&) {
             continue;
         if (row[3].isEmpty())
             row[3] = QStringLiteral("0");
-        sum += amount(row[3]);
+        sum += TMVars::ShownAmountToFloat(row[3]);
         if (sum > received)
             return CheckResult::refuse(BoxKind::Warning,
                                        "其它付款方式的实收总额(" + TMVars::FormatAmount(sum) +

@@ -140,7 +140,7 @@ QList<QStringList> readRows(const QString& sql) {
 }
 
 double number(const TSMEdit* edit) {
-    return TMVars::TextToFloat(edit->text().remove(','));
+    return TMVars::ShownAmountToFloat(edit->text());
 }
 
 } // namespace

@@ -13,14 +13,10 @@ QString zeroWhenEmpty(const QString& cell) {
     return cell.trimmed().isEmpty() ? QStringLiteral("0") : cell.trimmed();
 }
 
-double numberOf(const QString& cell) {
-    return TMVars::TextToFloat(QString(cell).remove(','));
-}
-
 // "name spec数量2->3" when the cell's number is not the one loaded.
 void addChange(QStringList& lines, const CheckLine& row, const char* what, const QString& before,
                const QString& now) {
-    if (numberOf(before) == numberOf(now))
+    if (TMVars::ShownAmountToFloat(before) == TMVars::ShownAmountToFloat(now))
         return;
     lines << row.iName.trimmed() + row.iPattern.trimmed() + QString::fromUtf8(what) + zeroWhenEmpty(before) +
                  "->" + zeroWhenEmpty(now);
