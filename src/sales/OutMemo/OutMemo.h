@@ -4,6 +4,7 @@
 #include "documents/BillEntry/EntryPorts.h"
 #include "sales/OutMemo/OutMemoClient.h"
 #include "sales/OutMemo/OutMemoPrices.h"
+#include "sales/OutMemo/OutMemoSaveCheck.h"
 
 #include <QDate>
 
@@ -473,6 +474,45 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // The modification log's statements of the last check that passed, for
     // the save to run in its transaction.
     QStringList FModLogStatements;
+
+    // The stock keys the last check that passed read, for the check inside
+    // the save's transaction.
+    QList<outmemo::SaveStockKey> FSaveStockKeys;
+
+    // ---- the save (OutMemoSaveRun.cpp)
+    // "保存&S" and F5: the whole save; a refused or failed save keeps the
+    // bill on screen with Save enabled.
+    void btnOKClick();
+    // The state of a linked quotation, contract or reservation, first among
+    // the save's statements; the papers fill it.
+    virtual QStringList PaperStatements(const QString& number) { return {}; }
+    // The cashier desk's steps around a save: before it (the display's
+    // totals, the payment popup; false stops the save, nothing written) and
+    // after its commit (receipt, cash total, display).
+    virtual bool PosBeforeSave() { return true; }
+    virtual void PosAfterSave() {}
+    // The clinic record the bill was loaded from, written with the bill.
+    QString FRecMedi_No;
+
+    // ---- modify, audit and invoices (OutMemoAudit.cpp, OutMemoInvoices.cpp)
+    // Step 3's questions of a saved bill: the audited-bill warning, the audit
+    // state and the passing question. False stops the save (closeForm: the
+    // window closes, as the warning answered No asks); letter is the state
+    // the save stores.
+    bool AskSavedBillAudit(QChar& letter, bool& closeForm);
+    // After the commit: the invoice rows entered with a new bill, and the
+    // lines' invoice states of a modified one.
+    void RegisterSaleInvoices(const QString& number);
+    void RefreshInvoiceStates(const QString& number);
+
+    // ---- the repair and receiving links (OutMemoLinks.cpp)
+    // The repair order's links of the lines, as statements of the save.
+    QStringList RepairLinkStatements(const QString& number, bool settled);
+    // True when the saved bill is settled with a repair order.
+    bool IsSettledRepairBill(const QString& number);
+    // After the commit: the receiving rows lacking batch data take it from
+    // the lots they were issued from.
+    void CopyBatchToReceivingRows(const QString& number, const QString& receivingUnit);
 
   private:
     // ---- the checks before the save (OutMemoCheckRun.cpp)

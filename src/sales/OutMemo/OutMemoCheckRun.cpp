@@ -203,6 +203,7 @@ bool TOutMemo_F::refuseSave(const CheckResult& refusal) {
 bool TOutMemo_F::CheckOutMemo() {
     using namespace outmemo_check_run;
     FModLogStatements.clear();
+    FSaveStockKeys.clear();
     OutMemoSnapshot s = checkSnapshot();
     const CheckHooks hooks{askHeaderQuestion, EnsureTypedGoods};
     CheckResult header;
@@ -242,10 +243,11 @@ bool TOutMemo_F::CheckOutMemo() {
                                    .paperCaption = lPaper_No->text()};
     QList<CheckLine> lines = LinesOfGrid(*StringGrid1);
     LinePassResult pass = CheckLines(lines, lineBill, askLineQuestion);
-    if (pass.passed()) {
-        StockLookups lookups;
+    // The stock the user was shown: the save's own check judges a
+    // modification on the same reads.
+    StockLookups lookups;
+    if (pass.passed())
         pass = CheckStock(lines, stockBill, lookups, askLineQuestion);
-    }
     WriteLinesToGrid(*StringGrid1, lines);
     if (pass.batchPick) {
         PickBatchForRow(pass.batchPick->where, pass.batchPick->row);
@@ -263,6 +265,7 @@ bool TOutMemo_F::CheckOutMemo() {
     if (!closing.passed())
         return refuseSave(closing);
     // Kept only for a save that goes on, which writes them in its transaction.
+    FSaveStockKeys = SaveStockKeys(lines, FAction, lookups);
     if (FAction == 'E')
         FModLogStatements = ModificationLogStatements(eOutBase_No->text().trimmed(),
                                                       ModificationLogLines(OldOut_Date, h.outDate, lines));

@@ -1,0 +1,3 @@
+#include "sales/OutMemo/OutMemo.h"
+
+void TOutMemo_F::btnOKClick() {}
