@@ -485,7 +485,7 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void btnOKClick();
     // The state of a linked quotation, contract or reservation, first among
     // the save's statements; the papers fill it.
-    virtual QStringList PaperStatements(const QString& number) { return {}; }
+    virtual QStringList PaperStatements(const QString& /*number*/) { return {}; }
     // The cashier desk's steps around a save: before it (the display's
     // totals, the payment popup; false stops the save, nothing written) and
     // after its commit (receipt, cash total, display).
