@@ -28,6 +28,7 @@
 #include "core/text/DateHelpers.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "documents/BillEntry/AuditFields.h"
 #include "documents/Lookups.h"
 #include "documents/Numbering.h"
 #include "platform/db/Dataset.h"
@@ -1578,22 +1579,6 @@ void TInMemo_F::eAmtMode_IDBtnClick() {
 }
 
 void TInMemo_F::eAudit_StateChange() {
-    if (!windowTitle().contains("审核"))
-        return;
-    const int index = eAudit_State->currentIndex();
-    bool manButton = false;
-    bool dateButton = false;
-    if (index == 0 || index == 1) {
-        eAudit_Man->setText(TsOperator.Operator_Name);
-        eAudit_Date->setText(TMVars::state().LoginDateText);
-        manButton = on(TSysPara.AuditManEdit);
-        dateButton = on(TSysPara.AuditDateEdit);
-    } else {
-        eAudit_Man->clear();
-        eAudit_Date->clear();
-    }
-    eAudit_Man->setBtnVisible(manButton);
-    eAudit_Date->setBtnVisible(dateButton);
-    eAudit_Man->setEnabled(manButton);
-    eAudit_Date->setEnabled(dateButton);
+    if (windowTitle().contains("审核"))
+        TDBVar::FollowAuditState(eAudit_State->currentIndex(), eAudit_Man, eAudit_Date);
 }

@@ -15,6 +15,7 @@
 #include "core/services/PrintServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
+#include "documents/BillAuditTexts.h"
 #include "goods/SelByType/SelByType.h"
 #include "goods/Switches.h"
 #include "platform/db/SqlText.h"
@@ -207,13 +208,12 @@ void TInMemo_F::FillRowFromTypePick(int row, const SelectedGoods& goods) {
 }
 
 void TInMemo_F::NZeroClick() {
-    if (TMVars::AskWarningYesNo(
-            "确实要将当前单据清零吗？\r\n当前单据的数量都将被设置为0，即作废当前单据！") != ui::AnswerYes)
+    if (TMVars::AskWarningYesNo(TDBVar::ZeroBillQuestionText) != ui::AnswerYes)
         return;
     for (int row = 1; row < StringGrid1->rowCount(); ++row)
         setCell(colIn_Num, row, QStringLiteral("0"));
     CacuInSum();
-    TMVars::ShowInfo("清零完毕，请点击保存按钮进行最后的保存！");
+    TMVars::ShowInfo(TDBVar::ZeroBillDoneText);
 }
 
 // ---- information windows of the current row

@@ -7,6 +7,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "documents/BillAuditTexts.h"
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/Lookups.h"
 #include "documents/Numbering.h"
@@ -181,9 +182,7 @@ bool SaveInMemo(const InMemoBill& bill, TDBVar::BillSaveRefusal* refusal, bool* 
         if (!bill.isPriceAdjustment() && TSysPara.Need_InAudit == "Y" &&
             TMVars::QueryScalarText("select Audit_State from aAuditor where InWare_No =" + db::quote(number) +
                                     " and ComUnit_ID=" + db::quote(bill.ComUnit_ID) + " ") == "V" &&
-            TMVars::AskWarningYesNo(
-                "警告！此单据已被审核，确实要修改吗？\r\n注：当前情况下不能修改数量，否则库存会出错！") !=
-                6) {
+            TMVars::AskWarningYesNo(TDBVar::AuditedBillChangeText) != 6) {
             TDBVar::BillSaved = true;
             if (closeForm)
                 *closeForm = true;
@@ -195,15 +194,13 @@ bool SaveInMemo(const InMemoBill& bill, TDBVar::BillSaveRefusal* refusal, bool* 
             auditDate = bill.Audit_Date;
         }
         if (letter == QChar('I') && bill.isAuditCaption()) {
-            TMVars::ShowInfo("请选择审核状态！");
+            TMVars::ShowInfo(TDBVar::ChooseAuditStateText);
             if (refusal)
-                *refusal = TDBVar::BillSaveRefusal("请选择审核状态！", ui::BoxKind::Info, "eAudit_State");
+                *refusal =
+                    TDBVar::BillSaveRefusal(TDBVar::ChooseAuditStateText, ui::BoxKind::Info, "eAudit_State");
             return false;
         }
-        if (letter == QChar('V') && !bill.isPriceAdjustment() &&
-            TMVars::AskYesNo(
-                "确认要审核通过吗？\r\n提示：审核通过后的单据将不能再审核和修改！\r\n如需更正审核通过后"
-                "的单据，可新建一个相反数量的单据进行冲回！") != 6)
+        if (letter == QChar('V') && !bill.isPriceAdjustment() && TMVars::AskYesNo(TDBVar::AuditPassText) != 6)
             return false;
     }
     const bool saved =

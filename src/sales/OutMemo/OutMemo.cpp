@@ -435,6 +435,7 @@ void TOutMemo_F::bindHandlers() {
     bindTotalsHandlers();
     bindClientHandlers();
     bindPickerHandlers();
+    bindAuditHandlers();
 }
 
 void TOutMemo_F::onCommand(const char* item, void (TOutMemo_F::*handler)()) {

@@ -504,6 +504,16 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // lines' invoice states of a modified one.
     void RegisterSaleInvoices(const QString& number);
     void RefreshInvoiceStates(const QString& number);
+    // The audit window's fields follow its state box; their buttons pick
+    // the date and the operator.
+    void eAudit_StateChange();
+    void eAudit_DateBtnClick();
+    void eAudit_ManBtnClick();
+    // Grid menu "单据清零/作废": every quantity 0, written by the next save.
+    void NZeroClick();
+    // Grid menu "浏览销售开票信息" (Ctrl+F12): the current line's invoices,
+    // browse only, on a saved bill being modified.
+    void NInvoiceNumClick();
 
     // ---- the repair and receiving links (OutMemoLinks.cpp)
     // The repair order's links of the lines, as statements of the save.
@@ -515,6 +525,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void CopyBatchToReceivingRows(const QString& number, const QString& receivingUnit);
 
   private:
+    // ---- modify, audit and invoices (OutMemoAudit.cpp)
+    void bindAuditHandlers();
+
     // ---- the checks before the save (OutMemoCheckRun.cpp)
     // The header, the grids and the state as the checks read them, and the
     // values they cleaned or filled put back.

@@ -1,0 +1,3 @@
+select count(*) from aSaleInvoice where ComUnit_ID='U1' and OutBase_No='XS''1' 
+select o.Order_ID,o.PerOut_Num,(select sum(i.InVoice_Num) from aSaleInvoice i where i.ComUnit_ID=o.ComUnit_ID and i.OutBase_No=o.OutBase_No and i.Order_ID=o.Order_ID) as Invoiced from aOutMemo o where o.ComUnit_ID='U1' and o.OutBase_No='XS''1' order by o.RowNo 
+update aOutMemo set InvoiceState='B' where ComUnit_ID='U1' and OutBase_No='XS''1' and Order_ID='3' 
