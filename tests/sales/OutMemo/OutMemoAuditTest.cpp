@@ -195,7 +195,7 @@ TEST_F(OutMemoAudit, TheInvoiceWindowBrowsesTheCurrentSavedLine) {
 
 // Invoices entered with a new bill: one row each, the lines' states A (10
 // of 10), B (4 of 10) and C (none); a row that fails is reported and the
-// next one is still registered.
+// next one is still registered; a goods no longer on the bill ends the run.
 TEST_F(OutMemoAudit, RegisteringTheInvoicesOfANewBillSetsTheLinesStates) {
     form->eOut_Date->setDate(QDate(2024, 5, 10));
     form->eOut_Name->setText("张三");
@@ -222,6 +222,13 @@ TEST_F(OutMemoAudit, RegisteringTheInvoicesOfANewBillSetsTheLinesStates) {
     EXPECT_EQ(states(), "A,-,C");
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "Error");
+    // A goods the saved bill no longer holds ends the registration there.
+    database.exec("delete from aSaleInvoice");
+    database.exec("update aOutMemo set InvoiceState=null");
+    grid->setCell(iID, 2, "M9");
+    form->RegisterSaleInvoices("XS1");
+    EXPECT_EQ(states(), "A,-,-");
+    EXPECT_EQ(column("select Order_ID as x from aSaleInvoice"), "1");
 }
 
 // After a modification each line's state follows the sum of its invoices;
