@@ -40,6 +40,7 @@ const QString saleDate = QStringLiteral("2024-06-01");
 // Every lot holds 2: a line of 3 takes the goods' two oldest lots.
 const QString quantity = QStringLiteral("3");
 const QString price = QStringLiteral("12.5");
+constexpr double cardHeld = 100000000;
 
 // Bill b is numbered in the unit's format "XS;YYMM00001", 5,000 a month
 // from January 2023, so the sale's month already holds 5,000 numbers.
@@ -65,7 +66,8 @@ bool fill(QSqlDatabase& connection) {
                                       "values('01','零售') matching(ClientType_ID)") &&
            viewbench::run(connection,
                           "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,"
-                          "Card_Status,CardRemain_Amt) values('01','K1','张三','01','K1','Y',100000000)") &&
+                          "Card_Status,CardRemain_Amt) values('01','K1','张三','01','K1','Y'," +
+                              QString::number(cardHeld, 'f', 0) + ")") &&
            viewbench::fillStockEntries(connection, goods * lotsPerGoods, goods, 0) &&
            viewbench::run(connection, billsSql());
 }
@@ -235,14 +237,23 @@ double bareSale(QSqlDatabase& connection, int round) {
     return rowNo == 2 * linesPerSale ? ms : -1;
 }
 
-// What a saved sale left: its rows, each line over two lots.
+// What a saved sale left: its rows, each line over two lots, the header on
+// every row and the sums once.
 bool savedWhole(QSqlDatabase& connection, const QString& number) {
     QSqlQuery query(connection);
-    return query.exec("select count(*), count(distinct Material_ID), sum(PerOut_Num) from aOutMemo "
-                      "where OutBase_No = " +
+    return query.exec("select count(*), count(distinct Material_ID), sum(PerOut_Num), sum(OShould_Amt), "
+                      "sum(iif(AmtMode_ID = -1, 1, 0)) from aOutMemo where OutBase_No = " +
                       db::quote(number)) &&
            query.next() && query.value(0).toInt() == 2 * linesPerSale &&
-           query.value(1).toInt() == linesPerSale && query.value(2).toDouble() == 3.0 * linesPerSale;
+           query.value(1).toInt() == linesPerSale && query.value(2).toDouble() == 3.0 * linesPerSale &&
+           query.value(3).toDouble() == 37.5 * linesPerSale && query.value(4).toInt() == 2 * linesPerSale;
+}
+
+// The card paid every saved sale.
+bool cardPaid(QSqlDatabase& connection, int sales) {
+    QSqlQuery query(connection);
+    return query.exec("select CardRemain_Amt from aClient where Client_ID = 'K1'") && query.next() &&
+           query.value(0).toDouble() == cardHeld - 37.5 * linesPerSale * sales;
 }
 
 } // namespace
@@ -283,7 +294,7 @@ int main(int argc, char** argv) {
                                     },
                                     [&, round] { return bareSale(connection, round); }};
         });
-    if (!ok) {
+    if (!ok || !cardPaid(connection, rounds)) {
         std::printf("a round FAILED\n");
         return 1;
     }
