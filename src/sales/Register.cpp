@@ -13,8 +13,8 @@ void registerSales() {
     bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
     // The menu's five outbound windows each under its own instance name; the
     // desk, the openers and the papers create it modally by the class name.
-    for (const char* name : {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F",
-                             "TOutMemo_F"}) {
+    for (const char* name :
+         {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F", "TOutMemo_F"}) {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
     }

@@ -475,8 +475,9 @@ TEST_F(OutMemoForm, TheCashierDeskOpensTheBillFormInCashierMode) {
     TSysPara.PermitOut = "Y";
     QString seen;
     whenModal<TOutMemo_F>([&seen](TOutMemo_F* desk) {
-        seen = QStringList{desk->objectName(), desk->windowTitle(), QString(desk->FOutState), desk->OutBillType,
-                           desk->FIsPos, QString(desk->FAction), desk->eClient_ID2->text()}
+        seen = QStringList{desk->objectName(),       desk->windowTitle(), QString(desk->FOutState),
+                           desk->OutBillType,        desk->FIsPos,        QString(desk->FAction),
+                           desk->eClient_ID2->text()}
                    .join('|');
         desk->btnOK->setEnabled(false); // nothing to save: no question
         desk->close();
@@ -494,8 +495,9 @@ TEST_F(OutMemoForm, F4OnAStockOutHistoryRowBrowsesItsBill) {
     database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,Use_Flag) "
                   "values('G1','阿莫西林','-','Y')");
     database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'一库')");
-    database.exec("insert into aOutMemo(Order_ID,OutBase_No,OStorePos_ID,PerOut_Num,Out_UnitPrice,ComUnit_ID,"
-                  "Material_ID,RowNo,PerOut_Date,oBillType_ID) values(1,'XS1','1',2,10,'01','G1',1,'2006-01-05',1)");
+    database.exec(
+        "insert into aOutMemo(Order_ID,OutBase_No,OStorePos_ID,PerOut_Num,Out_UnitPrice,ComUnit_ID,"
+        "Material_ID,RowNo,PerOut_Date,oBillType_ID) values(1,'XS1','1',2,10,'01','G1',1,'2006-01-05',1)");
     QString seen;
     whenModal<TPopCode_F>([&seen](TPopCode_F* history) {
         EXPECT_EQ(history->NViewSour->shortcut(), QKeySequence(Qt::Key_F4));
