@@ -170,12 +170,13 @@ TEST_F(OutMemoForm, TheParametersShowAndHideTheirControlsWhenTheFormIsBuilt) {
     EXPECT_TRUE(TOutMemo_F("TOutMemo_F").cbCacuAgio->isChecked());
 }
 
-// The modes, each opened as its opener opens it: the menu's five windows
-// through the menu's opening steps as the program registers them, the stocktaking loss report and the
-// prescription sale through the steps of their openers. Each opens with a
-// new bill in entry: its caption, kind, bill type, default quantity and
-// client type, and the controls the mode hides. The loss reports book to the
-// unit's pseudo client, made by the first of them.
+// The modes, each opened as its opener opens it: the menu's five windows, as
+// the program registers them, through the menu's opening steps, the
+// stocktaking loss report and the prescription sale through the steps of
+// their openers. Each opens with a new bill in entry: its caption, kind, bill
+// type, default quantity and client type, and the controls the mode hides.
+// The loss reports book to the unit's pseudo client, made by the first of
+// them.
 TEST_F(OutMemoForm, TheModesOpenWithANewBill) {
     using P = MenuPreset;
     TSysPara.PermitOut = "Y";
