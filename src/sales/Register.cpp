@@ -4,10 +4,18 @@
 #include "sales/ChangeCasher/ChangeCasher.h"
 #include "sales/Devices/PosDevices.h"
 #include "sales/Devices/PosReceipt.h"
+#include "sales/OutMemo/OutMemo.h"
 
 void registerSales() {
     bindings().posStylePreview = sales::writePosStylePreview;
     bindings().openCashBox = sales::openCashBox;
     bindings().clientScreen = sales::showOnClientScreen;
     bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
+    // The menu's five outbound windows each under its own instance name; the
+    // desk, the openers and the papers create it modally by the class name.
+    for (const char* name :
+         {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F", "TOutMemo_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
+    }
 }

@@ -86,7 +86,12 @@ const QStringList builtWindows = {"Stuff_F",
                                   "ClientVisit_F",
                                   "ClientVisitWarn_F",
                                   "SalePrizeQry_F",
-                                  "InsiderQry_F"};
+                                  "InsiderQry_F",
+                                  "OutMemoNew_F",
+                                  "OutMemoDel_F",
+                                  "OutMemoPei_F",
+                                  "OutMemoKu_F",
+                                  "OutMemoBao_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -1,19 +1,19 @@
 #pragma once
 
-// The outbound bill form's test fixture: the form registered as its save
-// will register it, and the parameters and bindings reset after each test.
+// The outbound bill form's test fixture: the form registered as the program
+// registers it, and the parameters and bindings reset after each test.
 
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/ports/Bindings.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "sales/Register.h"
 #include "shell/Menu/MainMenu.h"
 #include "support/ServicesFixture.h"
 
 #include <QAction>
 
-// The form is registered with its save; until then each test registers it.
 class OutMemoForm : public ServicesFixture {
   protected:
     OutMemoForm() {
@@ -21,7 +21,7 @@ class OutMemoForm : public ServicesFixture {
         // The cached price rights as the super administrator holds them, as
         // the rights checks answer until a test binds its own.
         TsOperator.P1 = TsOperator.P2 = TsOperator.P3 = TsOperator.P4 = TsOperator.P5 = TsOperator.P6 = true;
-        bindings().forms.add({"TOutMemo_F"}, [] { return std::make_unique<TOutMemo_F>("TOutMemo_F"); });
+        registerSales();
     }
     ~OutMemoForm() override {
         TSysPara = TSysParaRecord();

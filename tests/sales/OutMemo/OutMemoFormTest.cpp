@@ -3,6 +3,10 @@
 #include "OutMemoFixture.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 
+#include "codes/Histories/Histories.h"
+#include "codes/PopCode/PopCode.h"
+#include "documents/Register.h"
+
 #include "core/dialogs/ChildForm.h"
 #include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
@@ -20,6 +24,8 @@
 #include <QMdiArea>
 #include <QSignalSpy>
 #include <QTest>
+
+#include "../../shell/PickDialogs/WhenModal.h"
 
 #include <functional>
 #include <optional>
@@ -164,18 +170,15 @@ TEST_F(OutMemoForm, TheParametersShowAndHideTheirControlsWhenTheFormIsBuilt) {
     EXPECT_TRUE(TOutMemo_F("TOutMemo_F").cbCacuAgio->isChecked());
 }
 
-// The modes, each opened as its opener opens it: the menu's five windows
-// through the menu's opening steps, the stocktaking loss report and the
-// prescription sale through the steps of their openers. Each opens with a
-// new bill in entry: its caption, kind, bill type, default quantity and
-// client type, and the controls the mode hides. The loss reports book to the
-// unit's pseudo client, made by the first of them.
+// The modes, each opened as its opener opens it: the menu's five windows, as
+// the program registers them, through the menu's opening steps, the
+// stocktaking loss report and the prescription sale through the steps of
+// their openers. Each opens with a new bill in entry: its caption, kind, bill
+// type, default quantity and client type, and the controls the mode hides.
+// The loss reports book to the unit's pseudo client, made by the first of
+// them.
 TEST_F(OutMemoForm, TheModesOpenWithANewBill) {
     using P = MenuPreset;
-    for (const char* name : {"OutMemoNew_F", "OutMemoDel_F", "OutMemoPei_F", "OutMemoKu_F", "OutMemoBao_F"}) {
-        const QString instance = QLatin1String(name);
-        bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
-    }
     TSysPara.PermitOut = "Y";
     TSysPara.GoodsWord = "商品";
     FakeMainWindow main;
@@ -446,7 +449,6 @@ TEST_F(OutMemoForm, TheFormsKeysReachTheirCommands) {
 // A window takes only the name it registered off the open list: a modal desk
 // captioned as the menu's sales window leaves that window listed.
 TEST_F(OutMemoForm, ClosingTakesOnlyTheWindowsOwnNameOffTheOpenList) {
-    bindings().forms.add({"OutMemoNew_F"}, [] { return std::make_unique<TOutMemo_F>("OutMemoNew_F"); });
     TSysPara.PermitOut = "Y";
     FakeMainWindow main;
     ASSERT_TRUE(runMenuItem("NBD"));
@@ -466,4 +468,50 @@ TEST_F(OutMemoForm, ClosingTakesOnlyTheWindowsOwnNameOffTheOpenList) {
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(TMVars::FindChildForm("OutMemoNew_F"));
+}
+
+// The cashier desk is the bill form itself, created by its class name: a new
+// sale in cashier mode, modal, under the sales window's caption.
+TEST_F(OutMemoForm, TheCashierDeskOpensTheBillFormInCashierMode) {
+    TSysPara.PermitOut = "Y";
+    QString seen;
+    whenModal<TOutMemo_F>([&seen](TOutMemo_F* desk) {
+        seen = QStringList{desk->objectName(),       desk->windowTitle(), QString(desk->FOutState),
+                           desk->OutBillType,        desk->FIsPos,        QString(desk->FAction),
+                           desk->eClient_ID2->text()}
+                   .join('|');
+        desk->btnOK->setEnabled(false); // nothing to save: no question
+        desk->close();
+    });
+    ASSERT_TRUE(runMenuItem("NPosOut"));
+    EXPECT_EQ(seen, "TOutMemo_F|销售出库|N|1|Y|A|gr001");
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
+// F4 on a row of a goods' stock-out history opens that row's bill in the bill
+// form, for browsing.
+TEST_F(OutMemoForm, F4OnAStockOutHistoryRowBrowsesItsBill) {
+    registerDocuments();
+    TsOperator.P1 = TsOperator.P2 = true;
+    database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,Use_Flag) "
+                  "values('G1','阿莫西林','-','Y')");
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'一库')");
+    database.exec(
+        "insert into aOutMemo(Order_ID,OutBase_No,OStorePos_ID,PerOut_Num,Out_UnitPrice,ComUnit_ID,"
+        "Material_ID,RowNo,PerOut_Date,oBillType_ID) values(1,'XS1','1',2,10,'01','G1',1,'2006-01-05',1)");
+    QString seen;
+    whenModal<TPopCode_F>([&seen](TPopCode_F* history) {
+        EXPECT_EQ(history->NViewSour->shortcut(), QKeySequence(Qt::Key_F4));
+        whenModal<TOutMemo_F>([&seen](TOutMemo_F* bill) {
+            seen = QStringList{bill->windowTitle(), QString(bill->EditMode), bill->eOutBase_No->text(),
+                               bill->StringGrid1->cell(outmemo::iID, 1)}
+                       .join('|');
+            bill->btnOK->setEnabled(false);
+            bill->close();
+        });
+        history->NViewSour->trigger();
+        history->btnCancel->click();
+    });
+    TDBVar::ShowGoodsStockOutHistory("G1", "阿莫西林", "1");
+    EXPECT_EQ(seen, "浏览出库单|0|XS1|G1");
 }

@@ -7,10 +7,13 @@
 #include "core/grids/GridRows.h"
 #include "core/records/SysPara.h"
 #include "platform/ui/Layout.h"
+#include "shell/Menu/MainMenu.h"
+#include "support/FakeMainWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 
@@ -37,8 +40,8 @@ class OutMemoScan : public OutMemoGoodsForm {
 
     // Keys as the window system hands them over: queued on the window, each
     // going to whatever has the focus when its turn comes.
-    void postKeys(const QString& text) {
-        QWindow* window = form->windowHandle();
+    void postKeys(const QString& text) { postKeysTo(form->windowHandle(), text); }
+    static void postKeysTo(QWindow* window, const QString& text) {
         for (QChar c : text) {
             const bool enter = c == '\r';
             const int key = enter ? int(Qt::Key_Return) : int(c.toUpper().unicode());
@@ -157,6 +160,40 @@ TEST_F(OutMemoScan, Shots) {
     QCoreApplication::processEvents();
     EXPECT_EQ(grid->cell(iID, 3), "M3");
     EXPECT_TRUE(form->grab().save(folder + "/outmemo-sales.png"));
+}
+
+// A warehouse transfer as the menu opens it, two lines scanned in.
+TEST_F(OutMemoScan, TransferShot) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    form->hide();
+    TSysPara.PermitOut = "Y";
+    TSysPara.GoodsWord = "商品";
+    TMVars::state().LoginDate = QDate(2006, 1, 20);
+    FakeMainWindow main;
+    main.childArea.resize(1400, 760);
+    main.childArea.show();
+    ASSERT_TRUE(runMenuItem("NBL"));
+    auto* transfer = qobject_cast<TOutMemo_F*>(TMVars::FindChildForm("OutMemoKu_F"));
+    ASSERT_TRUE(transfer);
+    transfer->eStorePos_ID->setText("1");
+    transfer->eStorePos_Name->setText("1号库");
+    transfer->eStorePos_ID2->setText("2");
+    transfer->eStorePos_Name2->setText("2号库");
+    QApplication::setActiveWindow(&main.childArea);
+    (void)QTest::qWaitForWindowActive(&main.childArea);
+    transfer->StringGrid1->setFocus();
+    transfer->StringGrid1->moveCurrent(iBar_No, 1);
+    postKeysTo(main.childArea.windowHandle(), "6901'23\r690456\r");
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(transfer->StringGrid1->cell(iID, 2), "M2");
+    EXPECT_TRUE(main.childArea.grab().save(folder + "/outmemo-transfer.png"));
+    transfer->btnOK->setEnabled(false);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
