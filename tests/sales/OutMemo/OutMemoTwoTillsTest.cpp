@@ -10,7 +10,12 @@
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "sales/OutMemo/OutMemoSave.h"
 
+#include "core/services/OperationLog.h"
+#include "support/KilledChild.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace two_tills_test {
 
@@ -201,6 +206,106 @@ TEST_F(OutMemoTwoTills, CardMoneyIsNotSpentTwiceNorOnACardDisabledMeanwhile) {
     EXPECT_EQ(tills.second.refusal.text, CardDisabledText) << tills.second.error.toStdString();
     EXPECT_EQ(ledger(), "M1:1 M2:-2 M3:1 M4:2 M5:9 | C1:100 C2:500 C3:100");
     EXPECT_EQ(bills(), "XS240305001:M5 1");
+}
+
+// A save killed half-way, for real: a distribution of 10 lines to branch B1
+// (not yet a unit: the save adds its records), paid from B1's card, with a
+// log row.
+OutMemoSaveInput killedDistribution() {
+    QList<CheckLine> lines;
+    for (int row = 1; row <= 10; ++row)
+        lines << save_check_fixture::saleLine(QString("G%1").arg(row, 2, 10, QChar('0')), "2");
+    OutMemoSaveInput input = tillSale(lines, "-1", "100");
+    input.bill.clientId = input.head.clientId = "B1";
+    input.bill.clientTypeId = "02";
+    input.head.billTypeId = "5";
+    input.check.leaguerCard = "K9";
+    ReceivingBill receiving;
+    receiving.billType = "5";
+    receiving.unitId = "U1";
+    receiving.unitName = "总店";
+    receiving.outDate = "2024-03-05";
+    receiving.amtModeId = "-1";
+    receiving.shouldAmt = receiving.realAmt = "100";
+    receiving.storeId = "1";
+    receiving.clientId = "B1";
+    receiving.clientName = "东区分店";
+    receiving.clientType = "02";
+    receiving.operatorName = "op";
+    receiving.entryDate = "2024-03-05";
+    receiving.hour = "10";
+    receiving.lines = input.bill.lines;
+    input.receiving = receiving;
+    input.receivingSide = ReadReceivingSide(receiving);
+    input.logStatements = TDBVar::BuildLogRowsSql("配送出库", {"东区分店 10行"}, "2024-03-05 10:00:00");
+    return input;
+}
+
+class OutMemoKilledSave : public OutMemoTwoTills {
+  protected:
+    OutMemoKilledSave() {
+        for (int row = 1; row <= 10; ++row)
+            lot(10 + row, QString("G%1").arg(row, 2, 10, QChar('0')), "", 5, 0);
+        database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,"
+                      "Card_Status,CardRemain_Amt) values('U1','B1','东区分店','02','K9','Y',1000)");
+    }
+
+    // Every table the distribution writes, counted, with the lots issued and
+    // B1's card.
+    QString written() {
+        QString sql = "select ''";
+        for (const char* table : {"aOutMemo", "aAuditor", "aSupplierPay", "aShouldGet", "sLog", "cComUnit",
+                                  "cSupplierCom", "aClient", "aStorePos"})
+            sql += QString(" || ' %1:' || (select count(*) from %1)").arg(table);
+        return database.scalar(sql + " || ' issued:' || (select cast(sum(Out_Num) as integer) from aAuditor) "
+                                     "|| ' card:' || (select cast(CardRemain_Amt as integer) from aClient "
+                                     "where ComUnit_ID='U1' and Client_ID='B1') from rdb$database");
+    }
+};
+
+// The child, on the parent's database; it is killed, so it leaves the
+// process's state as it is.
+TEST(OutMemoKilledSaveChild, SavesAndWaitsToBeKilled) {
+    const QString path = qEnvironmentVariable("ZQ_OUT_MEMO_CHILD_DB");
+    if (path.isEmpty())
+        GTEST_SKIP() << "run by OutMemoKilledSave.AKilledDistributionLeavesNothing";
+    QSqlDatabase connection =
+        db::firebirdConnection("killed-child", {{}, path, TempDatabase::user, TempDatabase::password});
+    ASSERT_TRUE(connection.open());
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TDBVar::state().CurComUnit_ID = "U1";
+    TMVars::state().Connection = connection;
+    TDBVar::ConnectionBillSaveRunner runner(connection);
+    std::optional<TDBVar::BillSaveRequest> request = BuildOutMemoSaveRequest(killedDistribution(), runner);
+    ASSERT_TRUE(request);
+    // Killed once its own check has read the stock and the card again.
+    request->check = [own = request->check](const QString& number) -> TDBVar::BillSaveRefusal {
+        const TDBVar::BillSaveRefusal refusal = own(number);
+        std::printf("number %s refusal %s\n", qPrintable(number), qPrintable(refusal.text));
+        SayReadyAndWaitToBeKilled();
+    };
+    TDBVar::RunBillSave(*request, runner);
+}
+
+TEST_F(OutMemoKilledSave, AKilledDistributionLeavesNothing) {
+    const QString before = written();
+    QSqlDatabase connection = database.database.connection();
+    connection.close(); // the embedded engine gives the file to one process
+    const QByteArray output = RunChildUntilReadyAndKill("OutMemoKilledSaveChild.SavesAndWaitsToBeKilled",
+                                                        "ZQ_OUT_MEMO_CHILD_DB", database.database.path());
+    ASSERT_TRUE(output.contains("ready\n")) << output.toStdString();
+    const qsizetype at = output.indexOf("number ");
+    const QString drawn = QString::fromUtf8(output.mid(at + 7, output.indexOf(' ', at + 7) - at - 7));
+    EXPECT_TRUE(output.contains(" refusal \n")) << "the check refused: " << output.toStdString();
+    EXPECT_FALSE(drawn.isEmpty()) << output.toStdString();
+
+    ASSERT_TRUE(connection.open());
+    EXPECT_EQ(written(), before);
+    const TDBVar::BillSaveResult next = saveAlone(killedDistribution());
+    ASSERT_TRUE(next.saved) << next.error.toStdString();
+    EXPECT_EQ(next.number, drawn);
+    EXPECT_EQ(database.scalar("select count(*) from aOutMemo"), "10");
 }
 
 } // namespace two_tills_test
