@@ -281,7 +281,7 @@ TEST(OutMemoKilledSaveChild, SavesAndWaitsToBeKilled) {
     ASSERT_TRUE(request);
     // Killed once its own check has read the stock and the card again.
     request->check = [own = request->check](const QString& number) -> TDBVar::BillSaveRefusal {
-        const TDBVar::BillSaveRefusal refusal = own(number);
+        const TDBVar::BillSaveRefusal refusal = own ? own(number) : TDBVar::BillSaveRefusal{};
         std::printf("number %s refusal %s\n", qPrintable(number), qPrintable(refusal.text));
         SayReadyAndWaitToBeKilled();
     };
