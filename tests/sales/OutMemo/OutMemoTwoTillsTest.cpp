@@ -6,6 +6,7 @@
 // keeping nothing.
 
 #include "../../purchasing/OtherWorkstation.h"
+#include "OutMemoReopened.h"
 #include "OutMemoSaveCheckFixture.h"
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "sales/OutMemo/OutMemoSave.h"
@@ -102,23 +103,13 @@ class OutMemoTwoTills : public save_check_fixture::OutMemoSaveCheckFixture {
         return request ? TDBVar::RunBillSave(*request, runner) : TDBVar::BillSaveResult{};
     }
 
-    // Bill A's rows as the opener loads them back, each line changed to
-    // quantity.
+    // A saved bill's rows, each line changed to quantity.
     QList<CheckLine> reopened(const QString& number, const QString& quantity) {
-        QList<CheckLine> lines;
-        const QString rows = database.scalar(
-            "select list(Order_ID || ',' || trim(Material_ID) || ',' || OutList_No || ',' || "
-            "trim(OutInWare_No) || ',' || cast(PerOut_Num as integer), ';') from (select * from aOutMemo "
-            "where OutBase_No = " +
-            db::quote(number) + " order by RowNo)");
-        for (const QString& row : rows.split(';')) {
-            const QStringList cells = row.split(',');
-            CheckLine line = save_check_fixture::saleLine(cells[1], quantity, cells[4]);
-            line.iOrder_ID = cells[0];
-            line.iOutList_No = cells[2];
-            line.iOutInWare_No = cells[3];
-            lines << line;
-        }
+        QList<CheckLine> lines = ReopenedOutLines(database, number, [](const QString& goods, const QString&) {
+            return save_check_fixture::saleLine(goods, {});
+        });
+        for (CheckLine& line : lines)
+            line.iNum = quantity;
         return lines;
     }
 
