@@ -12,25 +12,46 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
+#include <optional>
 
 // Another workstation saving its bill on its own connection; its check
 // holds the unit's lock until this one is seen waiting for it.
 class OtherWorkstation {
   public:
-    OtherWorkstation(const QString& path, TDBVar::BillSaveRequest request) {
-        thread_ = QThread::create([this, path, request]() mutable {
+    // The request's own check does not run: it may read through the shared
+    // connection, which belongs to the test's thread.
+    OtherWorkstation(const QString& path, TDBVar::BillSaveRequest request)
+        : OtherWorkstation(path, [request](TDBVar::BillSaveRunner&) {
+              TDBVar::BillSaveRequest unchecked = request;
+              unchecked.check = nullptr;
+              return std::optional(unchecked);
+          }) {}
+    // The request built on this workstation's runner (a check that reads
+    // through it): its own check runs first, then the lock is held.
+    OtherWorkstation(const QString& path,
+                     std::function<std::optional<TDBVar::BillSaveRequest>(TDBVar::BillSaveRunner&)> build) {
+        thread_ = QThread::create([this, path, build] {
             {
                 const db::FirebirdLocation settings{{}, path, TempDatabase::user, TempDatabase::password};
                 QSqlDatabase connection = db::firebirdConnection("other-workstation", settings);
                 QSqlDatabase watcher = db::firebirdConnection("other-watcher", settings);
-                if (connection.open() && watcher.open()) {
-                    request.check = [&](const QString&) {
+                TDBVar::ConnectionBillSaveRunner runner(connection);
+                std::optional<TDBVar::BillSaveRequest> request;
+                if (connection.open() && watcher.open())
+                    request = build(runner);
+                if (request) {
+                    request->check = [&, own = request->check](const QString& number) {
+                        if (own) {
+                            const TDBVar::BillSaveRefusal refusal = own(number);
+                            if (!refusal.empty())
+                                return refusal;
+                        }
                         lockHeld.release();
                         sawWaiter = waitForWaiter(watcher);
                         return TDBVar::BillSaveRefusal{};
                     };
-                    TDBVar::ConnectionBillSaveRunner runner(connection);
-                    result = TDBVar::RunBillSave(request, runner);
+                    result = TDBVar::RunBillSave(*request, runner);
                 }
                 if (!result.saved)
                     lockHeld.release();

@@ -264,6 +264,32 @@ TEST(TwoWorkstations, TheLastUnitIsSoldOnce) {
     }
 }
 
+// The same through the outbound bill's whole save: both tills passed their
+// checks on a store holding 1; the second, waiting for the unit's lock, reads
+// the stock again inside its transaction and is refused, keeping nothing.
+TEST(TwoWorkstations, TheOutboundSaveSellsTheStoresLastUnitOnce) {
+    SharedDatabase db;
+    ASSERT_EQ(db.error, QString());
+    db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name, OutBase_Fmt) values ('U1', '一店', "
+            "'XS;YYMM00001')");
+    db.exec(
+        "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+        "In_Date, Unit_Price, In_Num, Out_Num, Back_Num, Audit_State) values ('U1', 1, 'RK1', 1, 'G1', 1, "
+        "'2020-01-01', 7, 1, 0, 0, 'V')");
+    Workstation first(db.newWorkstation(), "outsale", {"G1", "hold"});
+    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
+    Workstation second(db.newWorkstation(), "outsale", {"G1"});
+    EXPECT_TRUE(othersWaitForTheLock(db, second)) << second.output().toStdString();
+    first.tell("go");
+    EXPECT_TRUE(first.waitFor("sold XS2406")) << first.output().toStdString();
+    EXPECT_TRUE(second.waitFor("box 第1行，甲 10片 库存不足，不能出库！")) << second.output().toStdString();
+    EXPECT_TRUE(second.waitFor("not sold"));
+    EXPECT_EQ(first.finish(), 0);
+    EXPECT_EQ(second.finish(), 0);
+    EXPECT_EQ(db.scalar("select count(*) from aOutMemo"), "1");
+    EXPECT_EQ(db.scalar("select cast(In_Num - Out_Num as integer) from aAuditor"), "0");
+}
+
 // Two workstations receive the same remaining 5 of an order straight into
 // stock at once: the first stores its bill; the second, which read the same
 // remainder, is refused once it has the unit's lock and stores nothing.

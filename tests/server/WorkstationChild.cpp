@@ -10,6 +10,7 @@
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/startup/DataModule.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/MessagePort.h"
 #include "purchasing/PaperEntry/PaperToStockIn.h"
 #include "sales/CashFlow/CashFlowSql.h"
+#include "sales/OutMemo/OutMemoSave.h"
 #include "shell/Main/Main.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
@@ -181,6 +183,49 @@ void sell(const QStringList& arguments, SpokenMessages& messages) {
     } while (arguments.contains("more") && !(goods = hear()).isEmpty());
 }
 
+// Sells one unit of the goods from store 1 through the outbound bill's whole
+// save request, whose check reads the stock again inside the transaction
+// (no shortage allowed). With "hold" it keeps its transaction open after
+// that check until the test's word.
+void sellOutbound(const QStringList& arguments) {
+    TSysPara.OutArith = "F";
+    TSysPara.PermitOut = "N";
+    outmemo::OutMemoSaveInput input;
+    outmemo::CheckLine line;
+    line.iID = arguments.value(0);
+    line.iName = "甲";
+    line.iPattern = "10片";
+    line.iNum = "1";
+    line.iStorePos_ID = "1";
+    line.iOut_UnitPrice = line.iRetail_Price = "12.5";
+    outmemo::SaveLinesBill& bill = input.bill;
+    bill.unitId = input.head.unit = "U1";
+    bill.auditLetter = input.head.auditLetter = 'D';
+    bill.outDate = bill.serverDate = input.head.billDate = input.head.serverDate = "2024-06-01";
+    bill.clientTypeId = "01";
+    bill.clientId = input.head.clientId = "C1";
+    bill.outName = input.head.handler = "张三";
+    bill.operatorName = input.head.operatorName = "op";
+    bill.hour = "10";
+    bill.lines = {line};
+    bill.amtModeId = input.head.amtModeId = "1";
+    bill.realAmt = input.head.realAmt = input.head.shouldAmt = "12.5";
+    input.head.billTypeId = "1";
+    input.head.saveTime = "2024-06-01 10:00:00";
+    outmemo::StockLookups lookups;
+    input.check.stock = outmemo::SaveStockKeys(bill.lines, 'A', lookups);
+    TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
+    std::optional<TDBVar::BillSaveRequest> request = outmemo::BuildOutMemoSaveRequest(input, runner);
+    if (request && arguments.contains("hold"))
+        request->check = [own = request->check](const QString& number) {
+            const TDBVar::BillSaveRefusal refusal = own ? own(number) : TDBVar::BillSaveRefusal{};
+            say("holding");
+            hear();
+            return refusal;
+        };
+    say(request && TDBVar::SaveBill(*request, runner) ? "sold " + TCodeResult.crNewNo : "not sold");
+}
+
 // The program's session as it runs after start-up, message loop and
 // termination signals included, with a user at the login form who gives the
 // password of the first argument. At the forced password change the user
@@ -292,6 +337,8 @@ TEST(Workstation, Child) {
             sell(arguments, messages);
         else if (mode == "receive")
             receive(arguments);
+        else if (mode == "outsale")
+            sellOutbound(arguments);
         else if (mode == "cash")
             bookCash(arguments);
         else if (mode == "write")

@@ -4,6 +4,7 @@
 
 #include "sales/OutMemo/OutMemoSaveSql.h"
 #include "../../documents/DocumentsFixture.h"
+#include "OutMemoReopened.h"
 #include "core/records/CodeResult.h"
 #include "core/records/Operator.h"
 #include "documents/BillSave.h"
@@ -102,21 +103,7 @@ class OutMemoSaveSql : public testing::Test {
     // The bill's rows as the opener loads them back: one line per row.
     SaveLinesBill reopened(SaveLinesBill bill, const QString& number) {
         bill.number = number;
-        bill.lines.clear();
-        const QString rows = db.scalar(
-            "select list(Order_ID || ',' || trim(Material_ID) || ',' || OutList_No || ',' || "
-            "trim(OutInWare_No) || ',' || cast(PerOut_Num as integer), ';') from (select * from aOutMemo "
-            "where OutBase_No = " +
-            db::quote(number) + " order by RowNo)");
-        for (const QString& row : rows.split(';')) {
-            const QStringList cells = row.split(',');
-            CheckLine line = goods(cells[1], cells[4]);
-            line.iOrder_ID = cells[0];
-            line.iOutList_No = cells[2];
-            line.iOutInWare_No = cells[3];
-            line.iPreNum = cells[4];
-            bill.lines << line;
-        }
+        bill.lines = ReopenedOutLines(db, number, goods);
         return bill;
     }
 
