@@ -346,6 +346,10 @@ BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runne
     const std::chrono::milliseconds giveUp = runner.steadyTime() + BillSaveLockWait;
     for (int attempt = 1; attempt <= BillSaveAttempts;) {
         result.attempts = attempt;
+        // A failure tells of the attempt that ended the save, not of a
+        // conflict an earlier attempt met.
+        result.failedSql.clear();
+        result.error.clear();
         Attempt once(request, runner, result);
         switch (IsFirebird() ? once.firebird() : once.sqlServer()) {
         case Outcome::Saved:

@@ -583,9 +583,9 @@ TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
         EXPECT_EQ(result.attempts, c.attempts);
         EXPECT_EQ(result.lockRetries, c.lockConflicts);
         EXPECT_EQ(runner.pauses.size(), c.lockConflicts);
-        if (!c.saved) {
-            EXPECT_EQ(result.error, "update conflicts with concurrent update");
-        }
+        // A save that came through after conflicts tells of no failure.
+        EXPECT_EQ(result.error, c.saved ? QString() : QStringLiteral("update conflicts with concurrent update"));
+        EXPECT_EQ(result.failedSql.isEmpty(), c.saved);
     }
 }
 
