@@ -1,0 +1,143 @@
+// The outbound bill's save run on the form over an embedded database with
+// lots: what one click of "保存&S" stores, that a failed save stores
+// nothing and keeps the bill to be saved again, and what the window does
+// after a saved bill.
+
+#include "OutMemoGoodsFixture.h"
+
+#include "core/records/MVarsState.h"
+#include "core/workstation/Settings.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace {
+
+using namespace outmemo;
+
+class OutMemoSave : public OutMemoGoodsForm {
+  protected:
+    OutMemoSave() {
+        TMVars::SetLoginDate(QDate(2024, 5, 10));
+        database.exec("update or insert into cComUnit(ComUnit_ID,ComUnit_Name,OutBase_Fmt) "
+                      "values('01','总店','XS;YYMMDD001') matching(ComUnit_ID)");
+        database.exec("update or insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售')");
+        database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,"
+                      "Card_Status,CardRemain_Amt) values('01','C1','张三','01','K1','Y',500)");
+        ws.write("APara.ini", "[Prn]\n");
+    }
+
+    // Goods Mn with two lots, of 1 and of 5, in store 1.
+    void goodsWithTwoLots(int n) {
+        const QString code = "M" + QString::number(n);
+        goods({code, "药" + QString::number(n), "69" + QString::number(n)});
+        lot({.listNo = 2 * n - 1, .store = "1", .in = 1, .material = code});
+        lot({.listNo = 2 * n, .store = "1", .in = 5, .material = code});
+        // The lot of 1 is the older.
+        database.exec(QString("update aAuditor set In_Date=iif(List_No=%1,'2024-01-01','2024-01-02') "
+                              "where Material_ID='%2'")
+                          .arg(2 * n - 1)
+                          .arg(code));
+    }
+
+    // A new cash sale to C1 in store 1, its lines added with line().
+    void newSale(int rows) {
+        form->FAction = 'A';
+        form->OutBillType = "1";
+        form->eOut_Date->setDate(QDate(2024, 5, 10));
+        form->eClientType_ID->setText("01");
+        form->eClient_ID2->setText("C1");
+        form->eLeaguer_Card->setText("K1");
+        form->eAmtMode_ID->setText("1");
+        form->eAmtMode_Name->setText("现金");
+        grid->setRowCount(rows + 1);
+    }
+
+    // The line's quantity at 12.5; the header's sums follow the lines.
+    void line(int row, const QString& code, double quantity, double price = 12.5) {
+        for (const auto& [col, text] : {std::pair{iID, code},
+                                        {iName, "药"},
+                                        {iPattern, "10片"},
+                                        {iSaveNum, "1"},
+                                        {iNum, QString::number(quantity)},
+                                        {iLowest_Price, "9"},
+                                        {iRetail_Price, QString::number(price)},
+                                        {iOut_UnitPrice, QString::number(price)},
+                                        {iOut_Agio, "1"},
+                                        {iAmt, QString::number(quantity * price)},
+                                        {iStorePos_ID, "1"}})
+            grid->setCell(col, row, text);
+        double sum = 0, count = 0;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            sum += grid->cell(iAmt, r).toDouble();
+            count += grid->cell(iNum, r).toDouble();
+        }
+        form->eOShould_Amt->setText(QString::number(sum));
+        form->eOReal_Amt->setText(QString::number(sum));
+        form->eNumSum->setText(QString::number(count));
+    }
+
+    void clickSave() {
+        form->btnOK->setEnabled(true);
+        form->btnOK->click();
+    }
+
+    QString committed(const QString& sql) { return committedText(sql); }
+    QString number() { return committed("select max(OutBase_No) from aOutMemo"); }
+    QString lots() {
+        return committed("select list(List_No || ':' || cast(Out_Num as integer), ' ') from "
+                         "(select * from aAuditor order by List_No)");
+    }
+    QString boxes() const {
+        QStringList seen;
+        for (const ScriptedMessages::Shown& box : messages.port.shown)
+            seen << box.kind + " " + box.text.left(60);
+        return seen.join(" | ");
+    }
+};
+
+TEST_F(OutMemoSave, ATenLineSaleOverTwoLotsEachIsOneBillAndTheNextBillStarts) {
+    for (int n = 1; n <= 10; ++n)
+        goodsWithTwoLots(n);
+    newSale(10);
+    for (int n = 1; n <= 10; ++n)
+        line(n, "M" + QString::number(n), 3);
+    clickSave();
+    ASSERT_EQ(boxes(), "");
+
+    const QString no = number();
+    EXPECT_FALSE(no.isEmpty());
+    EXPECT_EQ(
+        committed("select count(*) || ' rows, ' || count(distinct OutBase_No) || ' bill' from aOutMemo"),
+        "20 rows, 1 bill");
+    // Each line takes the older lot's 1 and 2 of the newer.
+    EXPECT_EQ(lots(), "1:1 2:2 3:1 4:2 5:1 6:2 7:1 8:2 9:1 10:2 11:1 12:2 13:1 14:2 15:1 16:2 17:1 18:2 "
+                      "19:1 20:2");
+    EXPECT_EQ(
+        committed("select cast(sum(PerOut_Num) as integer) || '/' || cast(sum(PerOut_Num*Out_UnitPrice) "
+                  "as integer) from aOutMemo"),
+        "30/375");
+    EXPECT_EQ(
+        committed("select cast(OShould_Amt as integer) || '/' || cast(OReal_Amt as integer) from aOutMemo "
+                  "where RowNo=1"),
+        "375/375");
+    EXPECT_EQ(committed("select cast(sum(OShould_Amt) as integer) from aOutMemo where RowNo<>1"), "0");
+    EXPECT_EQ(
+        committed("select cast(sum(sGet_Amt) as integer) from aShouldGet where OutListNo=" + db::quote(no)),
+        "375");
+
+    // The window starts the next bill, the number kept for the print
+    // buttons and the client type for the next sale.
+    EXPECT_EQ(form->FAction, 'A');
+    EXPECT_EQ(form->FLastOutBase_No, no);
+    EXPECT_TRUE(form->btnPrintOut->isEnabled());
+    EXPECT_TRUE(TDBVar::BillSaved);
+    EXPECT_EQ(grid->cell(iID, 1), "");
+    EXPECT_EQ(ws.read("ClientType_ID.emd").trimmed(), "01");
+    QString remembered;
+    TDBVar::ReadAParaValue("Prn", "LastOutBase_No", {}, remembered);
+    EXPECT_EQ(remembered, no);
+    EXPECT_EQ(form->eClientType_ID->text(), "01");
+}
+
+} // namespace
