@@ -140,4 +140,69 @@ TEST_F(OutMemoSave, ATenLineSaleOverTwoLotsEachIsOneBillAndTheNextBillStarts) {
     EXPECT_EQ(form->eClientType_ID->text(), "01");
 }
 
+TEST_F(OutMemoSave, AHundredAndTwentyLineBillIsOneTransactionWithOneNumber) {
+    for (int n = 1; n <= 120; ++n)
+        goods({"M" + QString::number(n), "药", "69" + QString::number(n)});
+    for (int n = 1; n <= 120; ++n)
+        lot({.listNo = n, .store = "1", .material = "M" + QString::number(n)});
+    newSale(120);
+    for (int n = 1; n <= 120; ++n)
+        line(n, "M" + QString::number(n), 1);
+    clickSave();
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(committed("select count(*) || ' rows, ' || count(distinct OutBase_No) || ' bill, rows ' || "
+                        "min(RowNo) || '-' || max(RowNo) from aOutMemo"),
+              "120 rows, 1 bill, rows 1-120");
+    EXPECT_EQ(committed("select count(*) from aAuditor where Out_Num=1"), "120");
+    EXPECT_EQ(committed("select cast(OShould_Amt as integer) from aOutMemo where RowNo=1"), "1500");
+}
+
+// The receivable's insert fails: the catalogue price the line filled, the
+// salesman the client took and the lots stay as they were, and the bill
+// stays on screen to be saved again, once.
+TEST_F(OutMemoSave, AFailedSaveLeavesNothingAndSavingAgainStoresTheBillOnce) {
+    goodsWithTwoLots(1);
+    database.exec("update aMaterial set Retail_Price=0 where Material_ID='M1'");
+    database.exec("create exception e_out_save_test 'the receivable refused'");
+    database.exec("create trigger t_out_save_test for aShouldGet before insert as begin "
+                  "exception e_out_save_test; end");
+    newSale(1);
+    grid->setCell(iRetail_Price, 0, "零售价");
+    form->eCo_Seller->setText("李四");
+    line(1, "M1", 3);
+    messages.port.answer(ui::AnswerOk);
+    clickSave();
+
+    EXPECT_TRUE(boxes().contains("the receivable refused")) << boxes().toStdString();
+    const auto untouched = [this] {
+        return committed("select count(*) from aOutMemo") + " rows, price " +
+               committed("select cast(Retail_Price as numeric(9,1)) from aMaterial where Material_ID='M1'") +
+               ", salesman '" + committed("select coalesce(C_Seller,'') from aClient where Client_ID='C1'") +
+               "', lots " + lots();
+    };
+    EXPECT_EQ(untouched(), "0 rows, price 0, salesman '', lots 1:0 2:0");
+    EXPECT_EQ(form->FAction, 'A');
+    EXPECT_EQ(grid->cell(iID, 1), "M1");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    EXPECT_FALSE(form->FSaving);
+
+    database.exec("drop trigger t_out_save_test");
+    messages.port.shown.clear();
+    form->btnOK->click();
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(untouched(), "2 rows, price 12.5, salesman '李四', lots 1:1 2:2");
+    EXPECT_EQ(committed("select count(distinct OutBase_No) from aOutMemo"), "1");
+}
+
+TEST_F(OutMemoSave, ACardSaleTakesTheAmountOffTheCard) {
+    goodsWithTwoLots(1);
+    newSale(1);
+    form->eAmtMode_ID->setText("-1");
+    form->eAmtMode_Name->setText("储值卡刷卡");
+    line(1, "M1", 2);
+    clickSave();
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(committed("select cast(CardRemain_Amt as integer) from aClient where Client_ID='C1'"), "475");
+}
+
 } // namespace
