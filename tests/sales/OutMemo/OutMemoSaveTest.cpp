@@ -205,4 +205,57 @@ TEST_F(OutMemoSave, ACardSaleTakesTheAmountOffTheCard) {
     EXPECT_EQ(committed("select cast(CardRemain_Amt as integer) from aClient where Client_ID='C1'"), "475");
 }
 
+// A transfer to store 2 and a distribution to branch B1: the receiving
+// stock-in bill is written with the outbound bill and names it.
+TEST_F(OutMemoSave, ATransferAndADistributionWriteTheirReceivingBillNamingTheOutboundOne) {
+    const struct Case {
+        QChar state;
+        const char* billType;
+        const char* unit;  // where the goods arrive
+        const char* store; // and in which store
+        // The branch's unit, supplier, client and store rows.
+        const char* partners;
+    } cases[] = {
+        {'K', "2", "01", "2", "0 0 0 0"},
+        {'D', "5", "B1", "1", "1 1 1 1"},
+    };
+    goodsWithTwoLots(1);
+    database.exec("update or insert into cClientType(ClientType_ID,ClientType_Name) values('02','分店')");
+    database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID) "
+                  "values('01','B1','东区分店','02')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.billType);
+        newForm();
+        form->FOutState = c.state;
+        newSale(1);
+        form->OutBillType = c.billType;
+        if (c.state == 'K') {
+            form->SetTransferFace();
+            form->eStorePos_ID2->setText("2");
+            form->eStorePos_Name2->setText("2号库");
+        } else {
+            form->eClientType_ID->setText("02");
+            form->eClient_ID2->setText("B1");
+            form->eClient_Name->setText("东区分店");
+            form->eLeaguer_Card->clear();
+        }
+        line(1, "M1", 3);
+        clickSave();
+        ASSERT_EQ(boxes(), "");
+        const QString no =
+            committed("select max(OutBase_No) from aOutMemo where oBillType_ID=" + QString(c.billType));
+        ASSERT_FALSE(no.isEmpty());
+        EXPECT_EQ(
+            committed(QString("select count(*) || ' ' || cast(sum(In_Num) as integer) || ' in store ' || "
+                              "max(StorePos_ID) from aAuditor where ComUnit_ID='%1' and HeadOutBase_No=")
+                          .arg(c.unit) +
+                      db::quote(no)),
+            QString("1 3 in store %1").arg(c.store));
+        QStringList partners;
+        for (const char* table : {"cComUnit", "cSupplierCom", "aClient", "aStorePos"})
+            partners << committed(QString("select count(*) from %1 where ComUnit_ID='B1'").arg(table));
+        EXPECT_EQ(partners.join(' '), c.partners);
+    }
+}
+
 } // namespace
