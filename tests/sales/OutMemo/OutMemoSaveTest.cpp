@@ -6,6 +6,7 @@
 #include "OutMemoGoodsFixture.h"
 
 #include "core/records/MVarsState.h"
+#include "core/sql/SqlExec.h"
 #include "core/workstation/Settings.h"
 
 #include <QDateEdit>
@@ -255,6 +256,70 @@ TEST_F(OutMemoSave, ATransferAndADistributionWriteTheirReceivingBillNamingTheOut
         for (const char* table : {"cComUnit", "cSupplierCom", "aClient", "aStorePos"})
             partners << committed(QString("select count(*) from %1 where ComUnit_ID='B1'").arg(table));
         EXPECT_EQ(partners.join(' '), c.partners);
+    }
+}
+
+// A bill saved through the form and loaded again for a change, as the
+// opener loads it: each stored row a line with its row id, lot and stored
+// quantity.
+TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
+    const struct Case {
+        double savedQuantity;
+        const char* savedMode;
+        double quantity;
+        const char* mode;
+        const char* issued; // the lot's Out_Num afterwards
+        double cardMoves;
+    } cases[] = {
+        {3, "1", 2, "1", "2", 0},    {3, "1", 5, "1", "5", 0},       {2, "-1", 2, "1", "2", 25},
+        {2, "1", 2, "-1", "2", -25}, {2, "-1", 3, "-1", "3", -12.5},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString code = "M" + QString::number(++n);
+        SCOPED_TRACE(code.toStdString());
+        goods({code, "药", "69" + code});
+        lot({.listNo = n, .store = "1", .material = code});
+        newForm();
+        newSale(1);
+        form->eAmtMode_ID->setText(c.savedMode);
+        line(1, code, c.savedQuantity);
+        clickSave();
+        ASSERT_EQ(boxes(), "");
+        const QString no =
+            committed("select max(OutBase_No) from aOutMemo where Material_ID=" + db::quote(code));
+        const QStringList row = TMVars::QueryRow(
+            "select Order_ID, OutList_No, OutInWare_No, cast(PerOut_Num as integer), cast(OReal_Amt as "
+            "numeric(9,2)) from aOutMemo where OutBase_No=" +
+            db::quote(no));
+        const double balance =
+            committed("select CardRemain_Amt from aClient where Client_ID='C1'").toDouble();
+
+        newForm();
+        newSale(1);
+        form->FAction = 'E';
+        form->eOutBase_No->setText(no);
+        form->OldAmtMode_ID = c.savedMode;
+        form->OldOReal_Amt = row.value(4);
+        form->OldOut_Date = "2024-05-10";
+        form->eAmtMode_ID->setText(c.mode);
+        line(1, code, c.quantity);
+        for (const auto& [col, text] : {std::pair{iOrder_ID, row.value(0)},
+                                        {iOutList_No, row.value(1)},
+                                        {iOutInWare_No, row.value(2).trimmed()},
+                                        {iPreNum, row.value(3)}})
+            grid->setCell(col, 1, text);
+        clickSave();
+        ASSERT_EQ(boxes(), "");
+        EXPECT_EQ(committed("select count(*) || ' ' || cast(sum(PerOut_Num) as integer) from aOutMemo "
+                            "where OutBase_No=" +
+                            db::quote(no)),
+                  "1 " + QString::number(c.quantity));
+        EXPECT_EQ(committed(QString("select cast(Out_Num as integer) from aAuditor where List_No=%1").arg(n)),
+                  c.issued);
+        EXPECT_DOUBLE_EQ(committed("select CardRemain_Amt from aClient where Client_ID='C1'").toDouble() -
+                             balance,
+                         c.cardMoves);
     }
 }
 
