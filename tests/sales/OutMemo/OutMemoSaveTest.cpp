@@ -12,6 +12,8 @@
 #include <QDateEdit>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 using namespace outmemo;
@@ -320,6 +322,56 @@ TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
         EXPECT_DOUBLE_EQ(committed("select CardRemain_Amt from aClient where Client_ID='C1'").toDouble() -
                              balance,
                          c.cardMoves);
+    }
+}
+
+// A till whose payment step lets another till sell or spend first: the
+// save's own check, inside its transaction, refuses what the checks before
+// it passed.
+class MeanwhileForm : public TOutMemo_F {
+  public:
+    explicit MeanwhileForm(std::function<void()> meanwhile)
+        : TOutMemo_F("TOutMemo_F"), meanwhile_(std::move(meanwhile)) {}
+    bool PosBeforeSave() override {
+        meanwhile_();
+        return true;
+    }
+
+  private:
+    std::function<void()> meanwhile_;
+};
+
+TEST_F(OutMemoSave, WhatAnotherTillTookMeanwhileRefusesTheSaveAndKeepsTheBill) {
+    const struct Case {
+        const char* meanwhile;
+        const char* mode;
+        const char* box;
+        const char* focus;
+    } cases[] = {
+        {"update aAuditor set Out_Num=In_Num where Material_ID='M1'", "1", "Info 第1行", ""},
+        {"update aClient set CardRemain_Amt=10 where Client_ID='C1'", "-1", "Warning 卡内余额不足！还剩10",
+         "eAmtMode_ID"},
+        {"update aClient set Card_Status='N' where Client_ID='C1'", "-1", "Warning ", "eClient_ID2"},
+    };
+    goodsWithTwoLots(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        database.exec("update aAuditor set Out_Num=0");
+        database.exec("update aClient set CardRemain_Amt=500, Card_Status='Y'");
+        messages.port.shown.clear();
+        newForm(std::make_unique<MeanwhileForm>([this, &c] { database.exec(c.meanwhile); }));
+        form->show();
+        newSale(1);
+        form->eAmtMode_ID->setText(c.mode);
+        line(1, "M1", 3);
+        messages.port.answer(ui::AnswerOk);
+        clickSave();
+        EXPECT_TRUE(boxes().startsWith(c.box)) << boxes().toStdString();
+        EXPECT_EQ(committed("select count(*) from aOutMemo"), "0");
+        EXPECT_EQ(form->FAction, 'A');
+        EXPECT_EQ(grid->cell(iNum, 1), "3");
+        EXPECT_TRUE(form->btnOK->isEnabled());
+        EXPECT_EQ(form->focusWidget() ? form->focusWidget()->objectName() : QString(), c.focus);
     }
 }
 
