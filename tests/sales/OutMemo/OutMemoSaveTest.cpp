@@ -151,6 +151,17 @@ TEST_F(OutMemoSave, AHundredAndTwentyLineBillIsOneTransactionWithOneNumber) {
     newSale(120);
     for (int n = 1; n <= 120; ++n)
         line(n, "M" + QString::number(n), 1);
+    // Failing at its end, the bill leaves none of its runs of lines behind.
+    database.exec("create exception e_out_save_long 'the receivable refused'");
+    database.exec("create trigger t_out_save_long for aShouldGet before insert as begin "
+                  "exception e_out_save_long; end");
+    messages.port.answer(ui::AnswerOk);
+    clickSave();
+    EXPECT_EQ(committed("select count(*) from aOutMemo") + " rows, " +
+                  committed("select count(*) from aAuditor where Out_Num<>0") + " lots issued",
+              "0 rows, 0 lots issued");
+    database.exec("drop trigger t_out_save_long");
+    messages.port.shown.clear();
     clickSave();
     ASSERT_EQ(boxes(), "");
     EXPECT_EQ(committed("select count(*) || ' rows, ' || count(distinct OutBase_No) || ' bill, rows ' || "
