@@ -274,7 +274,7 @@ TEST_F(OutMemoSave, ATransferAndADistributionWriteTheirReceivingBillNamingTheOut
 
 // A bill saved through the form and loaded again for a change, as the
 // opener loads it: each stored row a line with its row id, lot and stored
-// quantity.
+// quantity, the window opened by the opener.
 TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
     const struct Case {
         double savedQuantity;
@@ -311,6 +311,8 @@ TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
         newForm();
         newSale(1);
         form->FAction = 'E';
+        form->OpenedByOpener = 1;
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
         form->eOutBase_No->setText(no);
         form->OldAmtMode_ID = c.savedMode;
         form->OldOReal_Amt = row.value(4);
@@ -322,12 +324,16 @@ TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
                                         {iOutInWare_No, row.value(2).trimmed()},
                                         {iPreNum, row.value(3)}})
             grid->setCell(col, 1, text);
+        TDBVar::BillSaved = false;
         clickSave();
         ASSERT_EQ(boxes(), "");
         EXPECT_EQ(committed("select count(*) || ' ' || cast(sum(PerOut_Num) as integer) from aOutMemo "
                             "where OutBase_No=" +
                             db::quote(no)),
                   "1 " + QString::number(c.quantity));
+        // Opened for the change, the window closes on it instead of starting a new bill.
+        EXPECT_EQ(form->FAction, 'E');
+        EXPECT_TRUE(TDBVar::BillSaved);
         EXPECT_EQ(committed(QString("select cast(Out_Num as integer) from aAuditor where List_No=%1").arg(n)),
                   c.issued);
         EXPECT_DOUBLE_EQ(committed("select CardRemain_Amt from aClient where Client_ID='C1'").toDouble() -
