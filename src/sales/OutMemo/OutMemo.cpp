@@ -427,6 +427,7 @@ void TOutMemo_F::FormCreate() {
 
 void TOutMemo_F::bindHandlers() {
     connect(btnCancel, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnCancelClick(); }); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(btnAdd, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnAddClick(); }); });
     onCommand("NHelp", &TOutMemo_F::NHelpClick);

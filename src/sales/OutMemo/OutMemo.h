@@ -33,6 +33,7 @@ class Dataset;
 namespace outmemo {
 struct OutMemoSnapshot;
 struct CheckResult;
+struct OutMemoSaveInput;
 } // namespace outmemo
 
 // The outbound bill: sales, returns, branch distribution, transfers and loss
@@ -536,6 +537,14 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // Shows a refusal, whichever check gave it, and puts the cursor where it
     // points; true, for CheckOutMemo to return.
     bool refuseSave(const outmemo::CheckResult& refusal);
+
+    // ---- the save (OutMemoSaveRun.cpp, OutMemoSaveInput.cpp)
+    // What the save stores, read off the checked form; letter is the audit
+    // state stored, settled a saved bill settled with a repair order.
+    outmemo::OutMemoSaveInput saveInput(QChar letter, bool settled);
+    // After the commit: the number shown, the next bill's keys and files,
+    // then the next bill or the window closed.
+    void afterOutMemoSaved(const QString& number, bool isNew);
 
     // ---- clients, cards and points (OutMemoClient.cpp)
     void buildClientOwePanel();

@@ -57,8 +57,8 @@ QStringList beforeLines(const OutMemoSaveInput& input) {
 QString BuildRecordLinksSql(const QString& unit, const QString& number, const OutRecordLinks& links) {
     if (links.empty())
         return {};
-    const QString bill = number.trimmed().isEmpty() && !IsFirebird() ? QStringLiteral("@NewNo")
-                                                                     : db::quote(number.trimmed());
+    const QString bill =
+        number.trimmed().isEmpty() && !IsFirebird() ? QStringLiteral("@NewNo") : db::quote(number.trimmed());
     return " update aOutMemo set Head_No=" + db::quote(links.headNo.trimmed()) +
            ",RecMedi_No=" + db::quote(links.recMediNo.trimmed()) + " where OutBase_No=" + bill +
            " and ComUnit_ID=" + db::quote(unit) + " ";

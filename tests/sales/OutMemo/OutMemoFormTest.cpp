@@ -434,6 +434,9 @@ TEST_F(OutMemoForm, TheFormsKeysReachTheirCommands) {
         form.pCharge->setVisible(c.cashPanel);
         QSignalSpy saves(form.btnOK, &QPushButton::clicked);
         QSignalSpy receipts(form.btnPrnPos, &QPushButton::clicked);
+        // The save's checks refuse the empty bill with their first box.
+        if (c.saves > 0)
+            messages.port.answer(ui::AnswerOk);
         QTest::keyClick(&form, Qt::Key(c.key));
         EXPECT_EQ(saves.count(), c.saves);
         EXPECT_EQ(receipts.count(), c.receipts);

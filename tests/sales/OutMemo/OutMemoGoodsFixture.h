@@ -30,8 +30,9 @@ class OutMemoGoodsForm : public OutMemoForm {
     }
 
     // A form of its own for each case of a table.
-    void newForm() {
-        form = std::make_unique<TOutMemo_F>("TOutMemo_F");
+    // A form of a derived class when given.
+    void newForm(std::unique_ptr<TOutMemo_F> made = nullptr) {
+        form = made ? std::move(made) : std::make_unique<TOutMemo_F>("TOutMemo_F");
         grid = form->StringGrid1;
         grid->editing = true;
         grid->alwaysShowEditor = true;
