@@ -110,8 +110,9 @@ TEST_F(OutMemoAudit, TheSavedBillsAuditQuestionsGiveTheLetterOrStopTheSave) {
         EXPECT_EQ(letter, c.letter);
         EXPECT_EQ(closes, c.closes);
         EXPECT_EQ(boxes(), c.boxes);
-        if (c.answer == ok)
+        if (c.answer == ok) {
             EXPECT_EQ(form->focusWidget(), form->eAudit_State);
+        }
     }
 }
 
