@@ -147,3 +147,71 @@ TEST(OutMemoRepairLinkTexts, OnSqlServerTheLinksAreExecCalls) {
 }
 
 } // namespace links_test
+
+namespace links_form_test {
+
+class OutMemoBatchCopy : public OutMemoForm {
+  protected:
+    OutMemoBatchCopy() {
+        TSysPara.ViewBatch_No = "Y";
+        // The transfer DB1 issued M1 from lot 3 (batch B1) and M2 from lot 4
+        // (its own batch B2, no dates); lot 5 of M3 has no batch data at all.
+        lot("U1", 3, "M1", "'B1', '2008-01-01', '2010-01-01', '好', '合格'", "");
+        lot("U1", 4, "M2", "'B2', '2008-02-01', '', '', ''", "");
+        lot("U1", 5, "M3", "'', '1900-01-01', '', '', ''", "");
+        issued(1, "M1", "", 3);
+        issued(2, "M2", "B2", 4);
+        issued(3, "M3", "", 5);
+    }
+    void lot(const QString& unit, int listNo, const QString& goods, const QString& batch,
+             const QString& from) {
+        db.exec(
+            QString(
+                "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, "
+                "In_Num, Out_Num, Back_Num, Unit_Price, Batch_No, Create_Date, Valid_Date, Face_Quali, "
+                "Chk_Conclu, HeadOutBase_No) values (%1, %2, 'RK%2', 1, %3, 1, 5, 0, 0, 5, %4, %5)")
+                .arg(db::quote(unit))
+                .arg(listNo)
+                .arg(db::quote(goods), batch, db::quote(from)));
+    }
+    void issued(int row, const QString& goods, const QString& batch, int listNo) {
+        db.exec(
+            QString(
+                "insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, Batch_No, "
+                "OutList_No, OutInWare_No, PerOut_Num) values ('U1', %1, 'DB1', %1, %2, %3, %4, 'RK%4', 1)")
+                .arg(row)
+                .arg(db::quote(goods), db::quote(batch))
+                .arg(listNo));
+    }
+    QString receiving() {
+        return db.scalar(
+            "select list(List_No || ' ' || trim(Material_ID) || ' ' || coalesce(Batch_No, '') || "
+            "' ' || coalesce(cast(cast(Create_Date as date) as varchar(10)), '') || ' ' || "
+            "coalesce(Valid_Date, '') || ' ' || coalesce(Face_Quali, '') || ' ' || "
+            "coalesce(Chk_Conclu, ''), '; ') from (select * from aAuditor where ComUnit_ID = 'U2' "
+            "order by List_No)");
+    }
+
+    DocumentsDatabase db;
+};
+
+// Each receiving row fills only what it lacks, from the lot its line was
+// issued from; rows of another bill, and what a row has, stay.
+TEST_F(OutMemoBatchCopy, ReceivingRowsLackingBatchDataTakeItFromTheirLots) {
+    lot("U2", 9, "M1", "'', '1900-01-01', '', '', ''", "DB1");
+    lot("U2", 10, "M2", "'B2', '1900-01-01', '', '差', ''", "DB1");
+    lot("U2", 11, "M3", "'', '1900-01-01', '', '', ''", "DB1");
+    lot("U2", 12, "M1", "'', '1900-01-01', '', '', ''", "DB2");
+    TOutMemo_F form("TOutMemo_F");
+    form.CopyBatchToReceivingRows("DB1", "U2");
+    EXPECT_EQ(receiving(), "9 M1 B1 2008-01-01 2010-01-01 好 合格; 10 M2 B2 2008-02-01  差 ; "
+                           "11 M3  1900-01-01   ; 12 M1  1900-01-01   ");
+
+    TSysPara.ViewBatch_No = "N";
+    db.exec("update aAuditor set Batch_No = '' where ComUnit_ID = 'U2' and List_No = 9");
+    form.CopyBatchToReceivingRows("DB1", "U2");
+    EXPECT_EQ(db.scalar("select Batch_No from aAuditor where ComUnit_ID = 'U2' and List_No = 9"), "")
+        << "without batch numbers nothing is copied";
+}
+
+} // namespace links_form_test
