@@ -6,7 +6,10 @@
 #include "OutMemoFixture.h"
 #include "sales/OutMemo/OutMemoLinksSql.h"
 
+#include "core/controls/ComboSMEdit.h"
 #include "core/sql/SqlExec.h"
+#include "platform/grid/StringGrid.h"
+#include "sales/OutMemo/OutMemoGrid.h"
 #include "support/GoldenFiles.h"
 
 #include <gtest/gtest.h>
@@ -215,3 +218,38 @@ TEST_F(OutMemoBatchCopy, ReceivingRowsLackingBatchDataTakeItFromTheirLots) {
 }
 
 } // namespace links_form_test
+
+namespace links_form_repair_test {
+
+class OutMemoRepairForm : public OutMemoForm {
+  protected:
+    DocumentsDatabase db{testdb::Group::Repair};
+};
+
+// The form reads its repair order and lines from the header and the grid,
+// and a saved bill counts as settled by its settlement rows.
+TEST_F(OutMemoRepairForm, TheLinksFollowTheHeaderAndTheGrid) {
+    TSysPara.ProductKind = '4';
+    TOutMemo_F form("TOutMemo_F");
+    grid::StringGrid* g = form.StringGrid1;
+    g->setCell(outmemo::iID, 1, "FW1");
+    g->setCell(outmemo::iName, 1, "换油");
+    g->setCell(outmemo::iOut_UnitPrice, 1, "30");
+    g->setCell(outmemo::iID, 2, "FW2");
+    EXPECT_EQ(form.RepairLinkStatements("", false), QStringList()) << "without a repair order";
+    form.eFix_No->setText("WX1");
+    const QStringList items = form.RepairLinkStatements("", false);
+    ASSERT_EQ(items.size(), 1) << "a line without a name is not stored";
+    EXPECT_TRUE(items[0].contains("P_bCarSubFix ('U1','WX1',-1,'FW1','换油'")) << items[0].toStdString();
+
+    db.exec(
+        "insert into bSettle (ComUnit_ID, Settle_No, RowNo, Material_ID, Order_ID) values ('U1', 'XS1', 1, "
+        "'FW1', 11)");
+    EXPECT_FALSE(form.IsSettledRepairBill("XS1")) << "without settling apart";
+    TSysPara.Store_Fix = "Y";
+    EXPECT_TRUE(form.IsSettledRepairBill("XS1"));
+    EXPECT_FALSE(form.IsSettledRepairBill("XS2"));
+    EXPECT_EQ(form.RepairLinkStatements("XS1", true).filter("P_bSettle ('A','U1','XS1'").size(), 1);
+}
+
+} // namespace links_form_repair_test
