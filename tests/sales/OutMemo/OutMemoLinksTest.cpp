@@ -9,6 +9,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/sql/SqlExec.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/MessagePort.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "support/GoldenFiles.h"
 
@@ -215,6 +216,22 @@ TEST_F(OutMemoBatchCopy, ReceivingRowsLackingBatchDataTakeItFromTheirLots) {
     form.CopyBatchToReceivingRows("DB1", "U2");
     EXPECT_EQ(db.scalar("select Batch_No from aAuditor where ComUnit_ID = 'U2' and List_No = 9"), "")
         << "without batch numbers nothing is copied";
+}
+
+// Each row's updates are one transaction; the first that fails (shown) ends
+// the copy, the rows before it keep theirs.
+TEST_F(OutMemoBatchCopy, TheFirstFailingRowEndsTheCopy) {
+    lot("U2", 9, "M1", "'', '1900-01-01', '', '', ''", "DB1");
+    lot("U2", 10, "M2", "'B2', '1900-01-01', '', '', ''", "DB1");
+    lot("U2", 11, "M1", "'', '1900-01-01', '', '', ''", "DB1");
+    db.exec("create trigger T_LINKS_FAIL for aAuditor before update as begin "
+            "if (new.ComUnit_ID = 'U2' and new.List_No = 10) then new.In_Num = 1 / 0; end");
+    db.messages.port.answer(ui::AnswerOk);
+    TOutMemo_F form("TOutMemo_F");
+    form.CopyBatchToReceivingRows("DB1", "U2");
+    EXPECT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_EQ(receiving(), "9 M1 B1 2008-01-01 2010-01-01 好 合格; 10 M2 B2 1900-01-01   ; "
+                           "11 M1  1900-01-01   ");
 }
 
 } // namespace links_form_test
