@@ -525,6 +525,19 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // the lots they were issued from.
     void CopyBatchToReceivingRows(const QString& number, const QString& receivingUnit);
 
+    // ---- the further payment modes' grid (OutMemoAmtModes.cpp)
+    // The tick "其它" shows the grid of further payment modes.
+    void cbOtherAmtModeClick();
+    // The name column's pick: the mode's code and name, then the amount.
+    void PickOtherAmtMode();
+    void StringGridAmtModeDblClick();
+    void StringGridAmtModeKeyDown(int& key, Qt::KeyboardModifiers modifiers);
+    void StringGridAmtModeKeyPress(QChar& key);
+    void StringGridAmtModeKeyUp(int& key);
+    // "删除一行" of the grid's menu and Alt+Delete: the current row, asked.
+    void NDel2Click();
+    void bindAmtModeGrid();
+
   private:
     // ---- modify, audit and invoices (OutMemoAudit.cpp)
     void bindAuditHandlers();

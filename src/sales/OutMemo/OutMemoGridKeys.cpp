@@ -105,6 +105,10 @@ void TOutMemo_F::bindGrid() {
         item->setObjectName(insert == &TMVars::InsertGridRowBefore ? "NAmtInsBefore" : "NAmtInsAfter");
         connect(item, &QAction::triggered, this, [this, insert] { insert(StringGridAmtMode); });
     }
+    QAction* deleteMode = modes->addAction(QStringLiteral("删除一行"));
+    deleteMode->setObjectName("NDel2");
+    connect(deleteMode, &QAction::triggered, this, [this] { ui::guarded([this] { NDel2Click(); }); });
+    bindAmtModeGrid();
     StringGridAmtMode->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGridAmtMode, &QWidget::customContextMenuRequested, this,
             [this, modes](const QPoint& at) { modes->popup(StringGridAmtMode->mapToGlobal(at)); });

@@ -7,6 +7,7 @@
 
 #include "codes/Pickers/Pickers.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 

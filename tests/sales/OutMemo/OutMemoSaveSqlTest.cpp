@@ -8,6 +8,7 @@
 #include "core/records/CodeResult.h"
 #include "core/records/Operator.h"
 #include "documents/BillSave.h"
+#include "sales/OutMemo/OutMemoSave.h"
 #include "support/FixedClock.h"
 #include "support/GoldenFiles.h"
 
@@ -290,6 +291,82 @@ TEST_F(OutMemoSaveSql, OnSqlServerTheSaleAndItsModificationAreGolden) {
     ExpectGoldenFiles("sales/outmemo-save",
                       {{"two-line-sale", TDBVar::BillSaveBatchSql(saveOf(twoLines), true)},
                        {"modification", TDBVar::BillSaveBatchSql(saveOf(changed), true)}});
+}
+
+// The whole request of the form's save, as SQL Server runs it: the lines
+// between the bill's own statements, the receiving bill after the outbound.
+TEST_F(OutMemoSaveSql, OnSqlServerTheWholeSaveIsOneGoldenBatch) {
+    save(sale({goods("M1", "4"), goods("M2", "3")}));
+    SaveLinesBill changed = reopened(sale({}), "XS080305001");
+    changed.auditLetter = 'D';
+    changed.lines[1].iNum = "3"; // up by 1
+    changed.lines[2].iNum = "2"; // down by 1
+    changed.lines << goods("M4", "2");
+
+    TrSetup.DBKind = "MS";
+    TDBVar::FillSqlLang();
+    TCompanyInfor.OutBasePre = "XS";
+    TCompanyInfor.OutBaseFmt = "YYMMDD001";
+    TMVars::state().ServerDateText = "2008-03-05";
+    const FixedClock clock(QDateTime(QDate(2008, 3, 5), QTime(10, 0)));
+    TDBVar::ConnectionBillSaveRunner runner(db.database.connection());
+    const auto input = [](const SaveLinesBill& bill, const QString& billType) {
+        OutMemoSaveInput in;
+        in.bill = bill;
+        in.head.unit = bill.unitId;
+        in.head.clientId = bill.clientId;
+        in.head.billDate = bill.outDate;
+        in.head.billTypeId = billType;
+        in.head.amtModeId = "1";
+        in.head.shouldAmt = in.head.realAmt = "61";
+        in.head.handler = bill.outName;
+        in.head.operatorName = bill.operatorName;
+        in.head.saveTime = "2008-03-05 10:00:00";
+        in.catalogueStatements = {" update aMaterial set Retail_Price='12' where Material_ID='M1' "};
+        in.recordLinks.recMediNo = "BL1";
+        in.logStatements = {" insert into sLog(Log_Text) values('改价') "};
+        return in;
+    };
+    const auto receiving = [](const SaveLinesBill& bill, const QString& billType) {
+        ReceivingBill r;
+        r.billType = billType;
+        r.unitId = bill.unitId;
+        r.unitName = "总店";
+        r.outDate = bill.outDate;
+        r.outName = bill.outName;
+        r.amtModeId = "1";
+        r.shouldAmt = r.realAmt = "61";
+        r.storeId = "1";
+        r.storeName = "源仓";
+        r.destStoreId = "2";
+        r.destStoreName = "目的仓";
+        r.clientId = billType == "5" ? "B1" : QString();
+        r.clientName = billType == "5" ? "东区分店" : QString();
+        r.operatorName = bill.operatorName;
+        r.entryDate = bill.outDate;
+        r.hour = bill.hour;
+        r.lines = bill.lines;
+        return r;
+    };
+    const auto batch = [&runner](const OutMemoSaveInput& in) {
+        const std::optional<TDBVar::BillSaveRequest> request = BuildOutMemoSaveRequest(in, runner);
+        return request ? TDBVar::BillSaveBatchSql(*request, true) : QStringLiteral("failed");
+    };
+
+    OutMemoSaveInput twoLines = input(sale({goods("M1", "4"), goods("M2", "3")}), "1");
+    twoLines.bill.otherModesTicked = true;
+    twoLines.bill.otherModes = {{1, "3", "支票", "20", "O'Neil"}};
+    OutMemoSaveInput transfer = input(sale({goods("M1", "1"), goods("M3", "2")}), "2");
+    transfer.receiving = receiving(transfer.bill, "2");
+    transfer.receivingSide = {"U1", "1", "2", "3"};
+    OutMemoSaveInput distribution = input(sale({goods("M1", "1"), goods("M3", "2")}), "5");
+    distribution.bill.clientId = distribution.head.clientId = "B1";
+    distribution.receiving = receiving(distribution.bill, "5");
+    distribution.receivingSide = {"B1", "U1", "1", "4"};
+    ExpectGoldenFiles("sales/outmemo-save-request", {{"two-line-sale", batch(twoLines)},
+                                                     {"modification", batch(input(changed, "1"))},
+                                                     {"transfer", batch(transfer)},
+                                                     {"distribution", batch(distribution)}});
 }
 
 } // namespace save_sql_test

@@ -1,0 +1,1 @@
+ exec P_bCarSubFix 'U1','WX1',-1,'FW1','换油','','O''Neil','N','30',''

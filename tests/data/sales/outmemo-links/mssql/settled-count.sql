@@ -1,0 +1,1 @@
+select count(*) from bSettle where ComUnit_ID='U1' and Settle_No='XS1' 
