@@ -584,7 +584,8 @@ TEST(BillSave, ConflictsOnTheLockAreRetriedApartFromTheAttemptsOfTheBill) {
         EXPECT_EQ(result.lockRetries, c.lockConflicts);
         EXPECT_EQ(runner.pauses.size(), c.lockConflicts);
         // A save that came through after conflicts tells of no failure.
-        EXPECT_EQ(result.error, c.saved ? QString() : QStringLiteral("update conflicts with concurrent update"));
+        EXPECT_EQ(result.error,
+                  c.saved ? QString() : QStringLiteral("update conflicts with concurrent update"));
         EXPECT_EQ(result.failedSql.isEmpty(), c.saved);
     }
 }
