@@ -262,9 +262,13 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void ShowNextOutBaseNo();
     void EnablePaperMenus(bool enabled);
 
-    // The cashier desk's face and its saved layout come with the desk.
-    Q_INVOKABLE void SetPosFace() {}
-    Q_INVOKABLE void ApplyPosFaceSet() {}
+    // ---- the cashier desk's face and layout (OutMemoPosFace.cpp)
+    // What a cashier does not need is hidden, once, after the first new bill.
+    Q_INVOKABLE void SetPosFace();
+    // The workstation's layout choices of the desk, then the cursor.
+    Q_INVOKABLE void ApplyPosFaceSet();
+    // Where the cursor waits for the next sale, and its defaults.
+    void SetPosCursor();
 
     // ---- the line grid (OutMemoGridEntry.cpp)
     void SetBarNoColumnWidth();
@@ -388,8 +392,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QString FLastOut_Tax;
     QDate FLastOut_Date;
     void btnAddClick();
-    // The cashier desk puts the cursor where its layout says; the desk fills it.
-    virtual void PosNewBill() {}
+    // On the desk, a new bill puts the cursor where the layout says
+    // (OutMemoPosFace.cpp).
+    virtual void PosNewBill();
     // Alt+R: the bill's lines as a registered recipe; the clinic link fills it.
     virtual void RegisterRecipe() {}
     void NHelpClick();
@@ -490,14 +495,21 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // The cashier desk's steps around a save: before it (the display's
     // totals, the payment popup; false stops the save, nothing written) and
     // after its commit (receipt, cash total, display).
-    virtual bool PosBeforeSave() { return true; }
-    virtual void PosAfterSave() {}
+    // Both in OutMemoPosSale.cpp.
+    virtual bool PosBeforeSave();
+    virtual void PosAfterSave();
+    // The payment popup of a new bill; true when the payment was confirmed
+    // (OutMemoPopCharge.cpp).
+    bool PopChargeForm();
+
+    // ---- the cash panel, the desk's options and the receipt button
+    // (OutMemoCashPanel.cpp, OutMemoPosTicket.cpp)
     // The clinic record the bill was loaded from, written with the bill.
     QString FRecMedi_No;
 
     // ---- modify, audit and invoices (OutMemoAudit.cpp, OutMemoInvoices.cpp)
-    // Step 3's questions of a saved bill: the audited-bill warning, the audit
-    // state and the passing question. False stops the save (closeForm: the
+    // The questions the save of a saved bill asks: the audited-bill warning,
+    // the audit state and the passing question. False stops the save (closeForm: the
     // window closes, as the warning answered No asks); letter is the state
     // the save stores.
     bool AskSavedBillAudit(QChar& letter, bool& closeForm);

@@ -1,0 +1,5 @@
+#include "sales/OutMemo/OutMemo.h"
+
+bool TOutMemo_F::PopChargeForm() {
+    return true;
+}
