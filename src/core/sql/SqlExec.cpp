@@ -203,6 +203,19 @@ void QueryRowToList(const QString& sql) {
     state().RowValues = QueryRow(sql);
 }
 
+QList<QStringList> OpenQueryRows(const QString& sql) {
+    QList<QStringList> rows;
+    db::Dataset query;
+    if (!OpenQuery(query, sql))
+        return rows;
+    for (query.first(); !query.eof(); query.next()) {
+        QStringList& row = rows.emplace_back();
+        for (int column = 0; column < query.fieldCount(); ++column)
+            row << text::trim(query.text(column));
+    }
+    return rows;
+}
+
 void ReportSqlError(const QString& sql, const QString& errorText) {
     if ((sql + errorText).isEmpty())
         return;

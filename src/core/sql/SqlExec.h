@@ -46,6 +46,9 @@ QString QueryScalarText(const QString& sql);
 QStringList QueryRow(const QString& sql);
 // QueryRow into RowValues.
 void QueryRowToList(const QString& sql);
+// Every row's fields, trimmed; empty when there is none, or on failure,
+// which OpenQuery shows.
+QList<QStringList> OpenQueryRows(const QString& sql);
 // Shows the failure and re-creates "sql.txt" with the statement and the error.
 void ReportSqlError(const QString& sql, const QString& errorText);
 // Re-creates "sql.txt" (readable by its owner only: statements can hold

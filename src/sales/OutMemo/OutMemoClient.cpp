@@ -125,20 +125,6 @@ using namespace outmemo;
 
 namespace {
 
-QList<QStringList> readRows(const QString& sql) {
-    QList<QStringList> rows;
-    db::Dataset query;
-    if (!TMVars::OpenQuery(query, sql))
-        return rows;
-    for (query.first(); !query.eof(); query.next()) {
-        QStringList row;
-        for (int i = 0; i < query.fieldCount(); ++i)
-            row << query.text(i).trimmed();
-        rows << row;
-    }
-    return rows;
-}
-
 double number(const TSMEdit* edit) {
     return TMVars::ShownAmountToFloat(edit->text());
 }
@@ -194,7 +180,7 @@ void TOutMemo_F::eLeaguer_CardChange() {
     const QString card = eLeaguer_Card->text().trimmed();
     if (card.isEmpty())
         return;
-    const CardLookup found = LookUpCard(readRows(BuildCardClientsSql(card)));
+    const CardLookup found = LookUpCard(TMVars::OpenQueryRows(BuildCardClientsSql(card)));
     if (!found.refusal.isEmpty()) {
         // The client and the payment mode stay as they were.
         TMVars::ShowWarning(found.refusal);

@@ -5,7 +5,6 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
-#include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/sys/Clock.h"
 #include "platform/ui/WaitCursor.h"
@@ -14,20 +13,6 @@
 #include <QDateEdit>
 
 namespace links_form {
-
-QList<QStringList> rowsOf(const QString& sql) {
-    QList<QStringList> rows;
-    db::Dataset query;
-    if (!TMVars::OpenQuery(query, sql))
-        return rows;
-    for (query.first(); !query.eof(); query.next()) {
-        QStringList row;
-        for (int i = 0; i < query.fieldCount(); ++i)
-            row << query.text(i).trimmed();
-        rows << row;
-    }
-    return rows;
-}
 
 outmemo::BatchData batchOf(const QStringList& row, int from) {
     return {row.value(from), row.value(from + 1), row.value(from + 2), row.value(from + 3),
@@ -74,7 +59,7 @@ void TOutMemo_F::CopyBatchToReceivingRows(const QString& number, const QString& 
     } restore;
     const QString unit = unitId();
     const auto rows =
-        links_form::rowsOf(outmemo::BuildReceivingRowsLackingBatchSql(number, receivingUnit.trimmed()));
+        TMVars::OpenQueryRows(outmemo::BuildReceivingRowsLackingBatchSql(number, receivingUnit.trimmed()));
     for (const QStringList& row : rows) {
         const QString goods = row.value(0);
         const QStringList issued =
