@@ -5,12 +5,14 @@
 #include "sales/Devices/PosDevices.h"
 #include "sales/Devices/PosReceipt.h"
 #include "sales/OutMemo/OutMemo.h"
+#include "sales/PosFaceSet/PosFaceSet.h"
 
 void registerSales() {
     bindings().posStylePreview = sales::writePosStylePreview;
     bindings().openCashBox = sales::openCashBox;
     bindings().clientScreen = sales::showOnClientScreen;
     bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
+    bindings().forms.add({"TPosFaceSet_F"}, [] { return std::make_unique<TPosFaceSet_F>(); });
     // The menu's five outbound windows each under its own instance name; the
     // desk, the openers and the papers create it modally by the class name.
     for (const char* name :

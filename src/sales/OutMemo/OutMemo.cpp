@@ -431,6 +431,7 @@ void TOutMemo_F::bindHandlers() {
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(btnAdd, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnAddClick(); }); });
     onCommand("NHelp", &TOutMemo_F::NHelpClick);
+    onCommand("NPosFaceSet", &TOutMemo_F::NPosFaceSetClick);
     connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { ui::guarded([this] { PopupMenu1Popup(); }); });
     bindHeaderHandlers();
     bindTotalsHandlers();

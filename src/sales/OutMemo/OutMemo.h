@@ -550,6 +550,10 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void NDel2Click();
     void bindAmtModeGrid();
 
+    // ---- the desk's layout dialog (OutMemoPosFaceSet.cpp)
+    // "界面设置": the layout dialog; after OK the desk takes the new layout.
+    void NPosFaceSetClick();
+
   private:
     // ---- modify, audit and invoices (OutMemoAudit.cpp)
     void bindAuditHandlers();
