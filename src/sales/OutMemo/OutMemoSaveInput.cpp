@@ -30,14 +30,14 @@ using namespace outmemo;
 
 namespace outmemo_save_input {
 
-// The further payment modes' grid: code, name, amount and remark from
-// column 1; a row counts with both its code and its name.
+// The further payment modes' grid: name, code (hidden), amount and remark
+// from column 1; a row counts with both its code and its name.
 QList<SaveLinesOtherMode> otherModesOf(const grid::StringGrid& cells) {
     QList<SaveLinesOtherMode> modes;
     for (int row = 1; row < cells.rowCount(); ++row) {
         const SaveLinesOtherMode mode{.row = row,
-                                      .modeId = cells.cell(1, row).trimmed(),
-                                      .modeName = cells.cell(2, row).trimmed(),
+                                      .modeId = cells.cell(2, row).trimmed(),
+                                      .modeName = cells.cell(1, row).trimmed(),
                                       .amount = cells.cell(3, row).trimmed(),
                                       .remark = cells.cell(4, row)};
         if (!mode.modeId.isEmpty() && !mode.modeName.isEmpty())

@@ -219,6 +219,24 @@ TEST_F(OutMemoSave, ACardSaleTakesTheAmountOffTheCard) {
     EXPECT_EQ(committed("select cast(CardRemain_Amt as integer) from aClient where Client_ID='C1'"), "475");
 }
 
+// The further payment modes are stored by their codes, which the grid keeps
+// hidden beside the names.
+TEST_F(OutMemoSave, TheFurtherPaymentModesAreStoredWithTheBill) {
+    goodsWithTwoLots(1);
+    newSale(1);
+    line(1, "M1", 2);
+    form->cbOtherAmtMode->setChecked(true);
+    form->StringGridAmtMode->show();
+    for (const auto& [col, text] :
+         {std::pair{1, QString("银行卡")}, {2, QString("2")}, {3, QString("10")}, {4, QString("刷卡")}})
+        form->StringGridAmtMode->setCell(col, 1, text);
+    clickSave();
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(committed("select list(RowNo || ':' || AmtMode_ID || ':' || cast(Real_Amt as integer) || ':' || "
+                        "Remark) from aOtherAmtMode"),
+              "1:2:10:刷卡");
+}
+
 // A transfer to store 2 and a distribution to branch B1: the receiving
 // stock-in bill is written with the outbound bill and names it.
 TEST_F(OutMemoSave, ATransferAndADistributionWriteTheirReceivingBillNamingTheOutboundOne) {
