@@ -6,6 +6,7 @@
 #include "OutMemoGoodsFixture.h"
 
 #include "../Devices/FakeDevice.h"
+#include "core/sql/SqlExec.h"
 #include "platform/text/Gbk.h"
 #include "sales/Devices/CasherCash.h"
 #include "sales/Devices/PosDevices.h"
@@ -180,6 +181,70 @@ TEST_F(OutMemoPosSale, ASaleRefusedInsideTheSaveSendsNoChangePrintsNothingAndCou
     // the grid starts it, shows the unchanged total again.
     form->CacuOutSum(true);
     EXPECT_EQ(display.take(), frame('2', "25.00"));
+}
+
+// A stored sale loaded again and changed from two units to one: at the desk
+// the drawer's total gives back what the customer got back; a window without
+// the cash panel leaves the total alone.
+TEST_F(OutMemoPosSale, AChangedSaleMovesTheCashTotalByTheDifferenceOnlyWithTheCashPanel) {
+    const struct Case {
+        bool cashPanel;
+        double moves;
+    } cases[] = {{true, -12.5}, {false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cashPanel);
+        openDesk();
+        scan("6901");
+        payAndSave("30");
+        ASSERT_EQ(boxes(), "");
+        const QString no = committedText("select max(OutBase_No) from aOutMemo");
+        const QStringList row =
+            TMVars::QueryRow("select Order_ID, OutList_No, OutInWare_No, cast(OReal_Amt as numeric(9,2)) "
+                             "from aOutMemo where OutBase_No=" +
+                             db::quote(no));
+        const double before = TZwVar::ReadCasherCash();
+
+        newForm();
+        form->FIsPos = "Y";
+        form->OutBillType = "1";
+        form->pCharge->setVisible(c.cashPanel);
+        form->FAction = 'E';
+        form->OpenedByOpener = 1;
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->eOutBase_No->setText(no);
+        form->OldAmtMode_ID = "1";
+        form->OldOReal_Amt = row.value(3);
+        form->OldOut_Date = "2024-05-10";
+        nextSaleStarts();
+        form->eAmtMode_ID->setText("1");
+        for (const auto& [col, text] : {std::pair{iID, QString("M1")},
+                                        {iName, QString("阿莫西林")},
+                                        {iSaveNum, QString("8")},
+                                        {iNum, QString("1")},
+                                        {iLowest_Price, QString("9")},
+                                        {iRetail_Price, QString("12.5")},
+                                        {iOut_UnitPrice, QString("12.5")},
+                                        {iOut_Agio, QString("1")},
+                                        {iAmt, QString("12.5")},
+                                        {iStorePos_ID, QString("1")},
+                                        {iOrder_ID, row.value(0)},
+                                        {iOutList_No, row.value(1)},
+                                        {iOutInWare_No, row.value(2).trimmed()},
+                                        {iPreNum, QString("2")}})
+            grid->setCell(col, 1, text);
+        form->eOShould_Amt->setText("12.5");
+        form->eOReal_Amt->setText("12.5");
+        form->eNumSum->setText("1");
+        form->btnOK->setEnabled(true);
+        form->btnOK->click();
+        ASSERT_EQ(boxes(), "");
+        EXPECT_EQ(committedText("select cast(sum(PerOut_Num) as integer) from aOutMemo where OutBase_No=" +
+                                db::quote(no)),
+                  "1");
+        EXPECT_DOUBLE_EQ(TZwVar::ReadCasherCash() - before, c.moves);
+        printer.take();
+        display.take();
+    }
 }
 
 // A printer nobody reads and a display port that cannot be written: the sale
