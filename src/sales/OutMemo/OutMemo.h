@@ -504,6 +504,16 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
 
     // ---- the cash panel, the desk's options and the receipt button
     // (OutMemoCashPanel.cpp, OutMemoPosTicket.cpp)
+    // The last stored sale as its receipt shows it, kept by the save
+    // (OutMemoPosSale.cpp) for the receipt button while the next sale is
+    // entered: quantity total, amount received, cash, change, preferential
+    // total and payment mode's name.
+    QString FPosNumSum;
+    QString FPosORealAmt;
+    QString FPosAmt;
+    QString FPosChange;
+    QString FPosFitPrice;
+    QString FPosAmtModeName;
     // The clinic record the bill was loaded from, written with the bill.
     QString FRecMedi_No;
 
