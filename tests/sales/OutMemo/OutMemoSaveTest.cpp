@@ -232,9 +232,10 @@ TEST_F(OutMemoSave, TheFurtherPaymentModesAreStoredWithTheBill) {
         form->StringGridAmtMode->setCell(col, 1, text);
     clickSave();
     ASSERT_EQ(boxes(), "");
-    EXPECT_EQ(committed("select list(RowNo || ':' || AmtMode_ID || ':' || cast(Real_Amt as integer) || ':' || "
-                        "Remark) from aOtherAmtMode"),
-              "1:2:10:刷卡");
+    EXPECT_EQ(
+        committed("select list(RowNo || ':' || AmtMode_ID || ':' || cast(Real_Amt as integer) || ':' || "
+                  "Remark) from aOtherAmtMode"),
+        "1:2:10:刷卡");
 }
 
 // A transfer to store 2 and a distribution to branch B1: the receiving
