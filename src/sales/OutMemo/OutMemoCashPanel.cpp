@@ -97,15 +97,15 @@ bool TOutMemo_F::OpenCashBoxWithRight() {
 void TOutMemo_F::ePosParaClick() {
     const QString choice = ePosPara->currentText();
     bool refused = false;
-    if (choice == QLatin1String("预览小票")) {
+    if (choice == QStringLiteral("预览小票")) {
         const QString file = TMVars::JoinPath(TrSetup.UserFolder, QStringLiteral("小票.txt"));
         if (PrintPosTicket(file) && QFileInfo::exists(file))
             TMVars::OpenInShell(file);
-    } else if (choice == QLatin1String("开钱箱 F7")) {
+    } else if (choice == QStringLiteral("开钱箱 F7")) {
         refused = !OpenCashBoxWithRight();
-    } else if (choice == QLatin1String("参数设置")) {
+    } else if (choice == QStringLiteral("参数设置")) {
         shell::OpenDeviceParameters();
-    } else if (choice == QLatin1String("帮助")) {
+    } else if (choice == QStringLiteral("帮助")) {
         TMVars::ShowHelpText(outmemo_cash_panel::receiptHelp());
     }
     if (!refused)
