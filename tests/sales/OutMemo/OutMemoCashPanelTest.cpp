@@ -68,8 +68,8 @@ TEST_F(OutMemoCashPanel, TheTotalIsWhatTheCustomerOwesAndTheChangeIsTheCashLessI
         bool desk;
         const char* realAmtNull;
         const char* accDefAmt;
-        QStringList afterCash;    // total, change, debt with 120 cash on 100
-        QStringList afterSecond;  // total, change after a second line of 50 and the cash again
+        QStringList afterCash;   // total, change, debt with 120 cash on 100
+        QStringList afterSecond; // total, change after a second line of 50 and the cash again
     } cases[] = {
         {"the amount received filled", true, "", "", {"100.00", "20.00", "0.00"}, {"150.00", "-30.00"}},
         {"OutRealAmtNULL", true, "Y", "", {"100.00", "20.00", "100.00"}, {"150.00", "-30.00"}},
@@ -122,10 +122,8 @@ TEST_F(OutMemoCashPanel, ThePanelsKeys) {
         const char* text;
         QWidget* focus;
     } cases[] = {
-        {form->eAmt, "-1a2.5.", "12.5", form->eAmt},
-        {form->eAmt, "30\r", "30", form->btnOK},
-        {form->eAmt, "\r", "", form->eAmt},
-        {form->eChange, "\r", "", form->btnOK},
+        {form->eAmt, "-1a2.5.", "12.5", form->eAmt}, {form->eAmt, "30\r", "30", form->btnOK},
+        {form->eAmt, "\r", "", form->eAmt},          {form->eChange, "\r", "", form->btnOK},
         {form->eAmtSum, "\r", "", form->eAmt},
     };
     for (const auto& c : cases) {
