@@ -11,6 +11,7 @@
 #include "core/text/TextHelpers.h"
 #include "core/workstation/Folders.h"
 #include "platform/ui/HandlerGuard.h"
+#include "platform/ui/Tag.h"
 #include "shell/sPara/sPara.h"
 
 #include <QComboBox>
@@ -123,6 +124,9 @@ void TOutMemo_F::bindCashPanel() {
     eAmt->OnKeyPress = [this](QChar& key) { eAmtKeyPress(key); };
     eChange->OnKeyPress = [this](QChar& key) { eChangeKeyPress(key); };
     eAmtSum->OnKeyPress = [this](QChar& key) { eAmtSumKeyPress(key); };
+    // The options are the till's, not the bill's: the reset after each sale
+    // leaves them offered at "请选择...".
+    ui::setTag(ePosPara, 1);
     connect(ePosPara, &QComboBox::activated, this, [this] { ui::guarded([this] { ePosParaClick(); }); });
     connect(btnPrnPos, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnPrnPosClick(); }); });
 }

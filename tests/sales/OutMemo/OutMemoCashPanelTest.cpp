@@ -373,6 +373,8 @@ TEST_F(OutMemoDeskReceipt, ThePreviewWritesTheReceiptFileAndOpensIt) {
     enterSale();
     save();
     form->FPosAmt = "30";
+    EXPECT_EQ(form->ePosPara->currentText(), "请选择...");
+    EXPECT_TRUE(form->ePosPara->isEnabled());
     RecordingShell shell;
     const int index = form->ePosPara->findText("预览小票");
     form->ePosPara->setCurrentIndex(index);
