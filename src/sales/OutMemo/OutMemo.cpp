@@ -330,7 +330,7 @@ void TOutMemo_F::buildFoot(QWidget* parent) {
     lOPreShould_Amt->hide();
     eOPreShould_Amt->hide();
     gbScore->setTitle("会员积分");
-    ePosPara->addItem("请选择...");
+    ePosPara->addItems({"请选择...", "预览小票", "开钱箱 F7", "参数设置", "帮助"});
     eOut_Tax->setEditable(true);
     eOut_Tax->addItems({"", "4", "5.5", "17"});
     for (TSMEdit* readOnly :
@@ -464,10 +464,9 @@ void TOutMemo_F::keyPressEvent(QKeyEvent* event) {
         eAmt->setFocus();
     else if (key == Qt::Key_F9 && mods == Qt::NoModifier && cash)
         btnPrnPos->click();
-    else if (key == Qt::Key_F7 && mods == Qt::NoModifier && cash) {
-        if (TDBVar::CheckRight("Y1"))
-            ui::guarded([] { TZwVar::OpenCashBox(); });
-    } else if (key == Qt::Key_R && mods == Qt::AltModifier)
+    else if (key == Qt::Key_F7 && mods == Qt::NoModifier && cash)
+        OpenCashBoxWithRight();
+    else if (key == Qt::Key_R && mods == Qt::AltModifier)
         ui::guarded([this] { RegisterRecipe(); });
     else
         BillEntryForm::keyPressEvent(event);

@@ -504,6 +504,32 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
 
     // ---- the cash panel, the desk's options and the receipt button
     // (OutMemoCashPanel.cpp, OutMemoPosTicket.cpp)
+    // The amount received changed: the change, the debt and the panel's total.
+    void eOReal_AmtChange();
+    void eAmtChange();
+    // The panel's total: the amount received, or on the desk the receivable
+    // while nothing is received, so that the change is what the customer
+    // owes taken from the cash.
+    void ShowAmtSum();
+    void eAmtKeyPress(QChar& key);
+    void eChangeKeyPress(QChar& key);
+    void eAmtSumKeyPress(QChar& key);
+    // An unpaid bill (mode "5") has no amount received.
+    void ClearRealAmtWhenUnpaid();
+    // Before the checks of a desk sale whose amount received is left empty
+    // by OutRealAmtNULL: it takes the receivable, so that the payment mode and
+    // the stored bill follow the cash. True when it was filled (a refused
+    // save empties it again).
+    bool TakeReceivableAsReceived();
+    // The drawer with right "Y1"; false when the right was refused.
+    bool OpenCashBoxWithRight();
+    void ePosParaClick();
+    // "打印小票&5" and F9: the receipt on the till's printer, or through the
+    // system's print queue with PrnByNotepad.
+    void btnPrnPosClick();
+    // The receipt of the bill saved last (a new bill in entry) or of the open
+    // one into target (a port or a file); true when it was written.
+    bool PrintPosTicket(const QString& target);
     // The last stored sale as its receipt shows it, kept by the save
     // (OutMemoPosSale.cpp) for the receipt button while the next sale is
     // entered: quantity total, amount received, cash, change, preferential
@@ -514,6 +540,7 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QString FPosChange;
     QString FPosFitPrice;
     QString FPosAmtModeName;
+    void bindCashPanel();
     // The clinic record the bill was loaded from, written with the bill.
     QString FRecMedi_No;
 

@@ -312,9 +312,7 @@ void TOutMemo_F::StringGrid1KeyUp(int key) {
     if (col != iOut_Agio && col != iOut_Tax && col != iScore_Amt)
         SetRowAgioTaxScore(row);
     CacuOutSum(true);
-    // An unpaid bill has no amount received.
-    if (eAmtMode_ID->text() == QLatin1String("5"))
-        eOReal_Amt->clear();
+    ClearRealAmtWhenUnpaid();
 }
 
 void TOutMemo_F::StringGrid1DblClick() {

@@ -184,9 +184,7 @@ void TOutMemo_F::bindHeaderHandlers() {
         TDBVar::PickPaymentMode(eAmtMode_ID->text(), QString());
         if (!afterPick(eAmtMode_ID, eAmtMode_Name))
             return;
-        // An unpaid bill has received nothing.
-        if (eAmtMode_ID->text() == QLatin1String("5"))
-            eOReal_Amt->clear();
+        ClearRealAmtWhenUnpaid();
         eAmtMode_IDEnter();
     };
     names(eAmtMode_ID, eAmtMode_Name, [](const QString& code) { return inmemo::BuildAmtModeNameSql(code); });

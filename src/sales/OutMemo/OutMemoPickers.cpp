@@ -107,9 +107,8 @@ void TOutMemo_F::PickGoodsForRow() {
     TDBVar::PickGoods(pickerSearchText(*this, {}, -1), call.where, call.mode);
     FillRowFromPick(row, iNum);
     afterGoodsPicked(row, true, true, true);
-    if (!StringGrid1->cell(iID, row).trimmed().isEmpty() &&
-        eAmtMode_ID->text().trimmed() == QLatin1String("5"))
-        eOReal_Amt->clear(); // an unpaid bill takes no amount received
+    if (!StringGrid1->cell(iID, row).trimmed().isEmpty())
+        ClearRealAmtWhenUnpaid();
 }
 
 // What every picked line gets once its goods are in.

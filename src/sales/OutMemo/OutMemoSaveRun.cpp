@@ -44,9 +44,14 @@ void TOutMemo_F::btnOKClick() {
     SyncRebateLine();
     SyncFreightLine();
     btnOK->setEnabled(false);
+    const bool tookReceivable = TakeReceivableAsReceived();
     // Whatever stops the save, nothing was written: the bill stays to be
     // mended and saved again.
-    const auto keepBill = [this] { btnOK->setEnabled(true); };
+    const auto keepBill = [this, tookReceivable] {
+        btnOK->setEnabled(true);
+        if (tookReceivable)
+            eOReal_Amt->clear();
+    };
     if (FOutState == 'K') {
         // A transfer's counterpart is stored as its client.
         const QSignalBlocker quietType(eClientType_ID);

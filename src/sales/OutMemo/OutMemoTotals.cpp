@@ -318,7 +318,7 @@ void TOutMemo_F::N4Click() {
 void TOutMemo_F::ShowPosChange() {
     if (pCharge->isHidden())
         return;
-    eChange->setText(PosChangeText(eAmt->text(), eOReal_Amt->text()));
+    eChange->setText(PosChangeText(eAmt->text(), eAmtSum->text()));
 }
 
 // ---- printing
@@ -368,14 +368,5 @@ void TOutMemo_F::bindTotalsHandlers() {
          {eOShould_Amt, eOReal_Amt, eNumSum, eClient_Prize, eOwe_Amt, eOPreShould_Amt, eGet_Days})
         TMVars::SetNumberKeys(money, true);
     onCommand("N4", &TOutMemo_F::N4Click);
-    // The desk's total is the amount received; the change follows both.
-    connect(eOReal_Amt, &QLineEdit::textChanged, this, [this](const QString& text) {
-        ui::guarded([&] {
-            ShowPosChange();
-            ShowOweAmt();
-            eAmtSum->setText(text);
-        });
-    });
-    for (TSMEdit* cash : {eAmt, eAmtSum})
-        connect(cash, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { ShowPosChange(); }); });
+    bindCashPanel();
 }
