@@ -527,6 +527,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // "打印小票&5" and F9: the receipt on the till's printer, or through the
     // system's print queue with PrnByNotepad.
     void btnPrnPosClick();
+    // The receipt where the settings send it: the till's printer, or with
+    // PrnByNotepad the system's print queue.
+    void PrintPosTicketOnPrinter();
     // The receipt of the bill saved last (a new bill in entry) or of the open
     // one into target (a port or a file); true when it was written.
     bool PrintPosTicket(const QString& target);

@@ -44,15 +44,14 @@ void TOutMemo_F::PosAfterSave() {
     const double received = TMVars::ShownAmountToFloat(eOReal_Amt->text());
     if (isNew && cashPanel) {
         FPosNumSum = eNumSum->text();
-        FPosORealAmt = eOReal_Amt->text();
+        FPosORealAmt = eAmtSum->text();
         FPosAmt = eAmt->text();
         FPosChange = eChange->text();
         FPosFitPrice = eFitPrice->text();
         FPosAmtModeName = eAmtMode_Name->text();
         TZwVar::AddCasherCash(received);
         if (paraOn(TSysPara.PrintPOSAfterSave))
-            TZwVar::PrintPosReceipt(TSysPara.LPTPort, FLastOutBase_No, FPosAmtModeName, FPosNumSum,
-                                    FPosORealAmt, FPosAmt, FPosChange, FPosFitPrice);
+            PrintPosTicketOnPrinter();
     } else if (cashPanel) {
         // A changed sale moves the drawer's total by what changed hands.
         TZwVar::AddCasherCash(received - TMVars::ShownAmountToFloat(OldOReal_Amt));

@@ -38,8 +38,11 @@ class ButtonBusy {
 } // namespace outmemo_pos_ticket
 
 void TOutMemo_F::btnPrnPosClick() {
-    if (!btnPrnPos->isEnabled())
-        return;
+    if (btnPrnPos->isEnabled())
+        PrintPosTicketOnPrinter();
+}
+
+void TOutMemo_F::PrintPosTicketOnPrinter() {
     if (!paraOn(TSysPara.PrnByNotepad)) {
         PrintPosTicket(TSysPara.LPTPort);
         return;

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
