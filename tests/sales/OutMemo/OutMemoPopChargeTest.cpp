@@ -5,6 +5,7 @@
 #include "OutMemoGoodsFixture.h"
 
 #include "core/records/DBVarState.h"
+#include "platform/ui/Layout.h"
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "support/RecordingShell.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -378,6 +378,27 @@ TEST_F(OutMemoPopCharge, TheAmountsAreSpokenAndAMissingPlayerOnlyChangesTheHint)
         EXPECT_EQ(display, c.typed == "120" ? "120|20.00" : c.typed.isEmpty() ? "0|" : "100|");
         EXPECT_EQ(form->eOReal_Amt->text(), c.typed == "120" ? "100" : c.typed.isEmpty() ? "0" : "100");
     }
+}
+
+// With ZQ_SHOT_DIR set, writes "payment-popup.png" (120 typed on a bill of
+// 100) and "change-display.png" there (run under a real display).
+TEST_F(OutMemoPopCharge, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.PopAmtPos = "Y";
+    deskBill("100");
+    scripts.payment = [&](TPopCharge_F& popup) {
+        QTest::keyClicks(popup.eAmt, "120");
+        EXPECT_TRUE(popup.grab().save(folder + "/payment-popup.png"));
+        popup.btnOK->click();
+    };
+    scripts.display = [&](TPopChargeRlt_F& shown) {
+        EXPECT_TRUE(shown.grab().save(folder + "/change-display.png"));
+        QTest::keyClick(&shown, Qt::Key_Return);
+    };
+    EXPECT_TRUE(form->PopChargeForm());
 }
 
 } // namespace
