@@ -251,23 +251,27 @@ TEST_F(OutMemoPopCharge, CancelOrEscapeLeavesTheBillAsItWas) {
     }
 }
 
-// The popup's keys: F1 goes to the cash, Enter in the mode box too, F5
-// confirms from anywhere.
+// The popup's keys: Enter in the mode box and F1 go to the cash, Enter in
+// the total or the change moves on, F5 confirms from anywhere.
 TEST_F(OutMemoPopCharge, ThePopupKeys) {
     deskBill("100");
     QStringList seen;
     scripts.payment = [&](TPopCharge_F& popup) {
-        popup.eAmtMode_Name->setFocus();
-        QTest::keyClick(popup.eAmtMode_Name, Qt::Key_Return);
-        seen << popup.focusWidget()->objectName();
-        popup.btnCancel->setFocus();
-        QTest::keyClick(popup.btnCancel, Qt::Key_F1);
-        seen << popup.focusWidget()->objectName();
+        const auto press = [&](QWidget* where, Qt::Key key) {
+            where->setFocus();
+            QTest::keyClick(where, key);
+            const QWidget* focused = popup.focusWidget();
+            seen << (focused ? focused->objectName() : QStringLiteral("none"));
+        };
+        press(popup.eAmtMode_Name, Qt::Key_Return);
+        press(popup.btnCancel, Qt::Key_F1);
+        press(popup.eAmtSum, Qt::Key_Return);
+        press(popup.eChange, Qt::Key_Return);
         QTest::keyClicks(popup.eAmt, "150");
         QTest::keyClick(popup.eAmtMode_Name, Qt::Key_F5);
     };
     EXPECT_TRUE(form->PopChargeForm());
-    EXPECT_EQ(seen.join(' '), "eAmt eAmt");
+    EXPECT_EQ(seen.join(' '), "eAmt eAmt eAmt btnOK");
     EXPECT_EQ(form->eChange->text(), "50.00");
 }
 
