@@ -5,6 +5,8 @@
 #include "sales/Devices/PosDevices.h"
 #include "sales/Devices/PosReceipt.h"
 #include "sales/OutMemo/OutMemo.h"
+#include "sales/PopCharge/PopCharge.h"
+#include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
 
 void registerSales() {
@@ -13,6 +15,8 @@ void registerSales() {
     bindings().clientScreen = sales::showOnClientScreen;
     bindings().forms.add({"TChangeCasher_F"}, [] { return std::make_unique<TChangeCasher_F>(); });
     bindings().forms.add({"TPosFaceSet_F"}, [] { return std::make_unique<TPosFaceSet_F>(); });
+    bindings().forms.add({"TPopCharge_F"}, [] { return std::make_unique<TPopCharge_F>(); });
+    bindings().forms.add({"TPopChargeRlt_F"}, [] { return std::make_unique<TPopChargeRlt_F>(); });
     // The menu's five outbound windows each under its own instance name; the
     // desk, the openers and the papers create it modally by the class name.
     for (const char* name :
