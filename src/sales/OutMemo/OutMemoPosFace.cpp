@@ -3,6 +3,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/FormControls.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/GridRows.h"
 #include "core/records/SysPara.h"
 #include "platform/grid/StringGrid.h"
 #include "sales/OutMemo/OutMemoGrid.h"
@@ -17,10 +18,11 @@
 namespace posface {
 
 // What a cashier never uses, in the order it goes; "*paperMenus" stands for
-// the four items that take a paper into the bill.
+// the four items that take a paper into the bill, and the paper's number
+// (pPactHold) goes with the paper panel.
 constexpr const char* hiddenOnDesk =
     "btnCancel btnAdd gbScore *paperMenus btnBill btnQry btnPrintBan NSaleMemo NBuyHis "
-    "btnLoadRecHis NLoadFromIn cbCacuAgio pPactAudit pCar eClientType_ID lClientType_ID "
+    "btnLoadRecHis NLoadFromIn cbCacuAgio pPactAudit pPactHold pCar eClientType_ID lClientType_ID "
     "eClientType_Name lOutBase_No eOutBase_No lInvoice_No eInvoice_No lTrafficMode_ID "
     "eTrafficMode_ID eTrafficMode_Name lTraffic_Fee eTraffic_Fee cbTraffic_ToAmt cbIS_Invoice "
     "loBizType_ID eoBizType_ID eoBizType_Name lTotalOut_Agio eTotalOut_Agio btnAgio lMediFlow_Code "
@@ -135,6 +137,7 @@ void TOutMemo_F::SetPosCursor() {
     }
     // Room for a long sale, never cutting a line off one under way.
     StringGrid1->setRowCount(std::max(56, posface::lastFilledRow(StringGrid1) + 1));
+    TMVars::NumberGridRows(StringGrid1);
     lRetireHint->clear();
 }
 

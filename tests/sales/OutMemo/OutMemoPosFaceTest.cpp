@@ -72,7 +72,7 @@ TEST_F(OutMemoForm, TheDeskTheMenuOpensShowsTheCashiersFace) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(desk));
         const QString hiddenOnDesk =
             "btnCancel btnAdd gbScore NInforOutPrice NInforPact NInforHold NInforRecipe btnBill btnQry "
-            "btnPrintBan NSaleMemo NBuyHis btnLoadRecHis NLoadFromIn cbCacuAgio pPactAudit pCar "
+            "btnPrintBan NSaleMemo NBuyHis btnLoadRecHis NLoadFromIn cbCacuAgio pPactAudit pPactHold pCar "
             "lClientType_ID eClientType_ID eClientType_Name lOutBase_No eOutBase_No lInvoice_No "
             "eInvoice_No lTrafficMode_ID eTrafficMode_ID eTrafficMode_Name lTraffic_Fee eTraffic_Fee "
             "cbTraffic_ToAmt cbIS_Invoice loBizType_ID eoBizType_ID eoBizType_Name lTotalOut_Agio "
