@@ -543,6 +543,8 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QString FPosChange;
     QString FPosFitPrice;
     QString FPosAmtModeName;
+    // The receipt values as the bill on screen shows them.
+    void KeepPosReceiptValues();
     void bindCashPanel();
     // The clinic record the bill was loaded from, written with the bill.
     QString FRecMedi_No;

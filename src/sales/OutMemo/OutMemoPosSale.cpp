@@ -43,12 +43,7 @@ void TOutMemo_F::PosAfterSave() {
     const bool cashPanel = !pCharge->isHidden();
     const double received = TMVars::ShownAmountToFloat(eOReal_Amt->text());
     if (isNew && cashPanel) {
-        FPosNumSum = eNumSum->text();
-        FPosORealAmt = eAmtSum->text();
-        FPosAmt = eAmt->text();
-        FPosChange = eChange->text();
-        FPosFitPrice = eFitPrice->text();
-        FPosAmtModeName = eAmtMode_Name->text();
+        KeepPosReceiptValues();
         TZwVar::AddCasherCash(received);
         if (paraOn(TSysPara.PrintPOSAfterSave))
             PrintPosTicketOnPrinter();

@@ -55,6 +55,15 @@ void TOutMemo_F::PrintPosTicketOnPrinter() {
         sys::shell().startDetached(QStringLiteral("lp"), {file});
 }
 
+void TOutMemo_F::KeepPosReceiptValues() {
+    FPosNumSum = eNumSum->text();
+    FPosORealAmt = eAmtSum->text();
+    FPosAmt = eAmt->text();
+    FPosChange = eChange->text();
+    FPosFitPrice = eFitPrice->text();
+    FPosAmtModeName = eAmtMode_Name->text();
+}
+
 bool TOutMemo_F::PrintPosTicket(const QString& target) {
     if (pCharge->isHidden() || btnPrnPos->isHidden())
         return false;
@@ -64,12 +73,7 @@ bool TOutMemo_F::PrintPosTicket(const QString& target) {
         number = FLastOutBase_No;
     } else {
         number = eOutBase_No->text();
-        FPosNumSum = eNumSum->text();
-        FPosORealAmt = eAmtSum->text();
-        FPosAmt = eAmt->text();
-        FPosChange = eChange->text();
-        FPosFitPrice = eFitPrice->text();
-        FPosAmtModeName = eAmtMode_Name->text();
+        KeepPosReceiptValues();
     }
     if (number.trimmed().isEmpty() && !target.contains(QLatin1String(".txt"), Qt::CaseInsensitive))
         return false;
