@@ -379,13 +379,17 @@ BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runne
     return result;
 }
 
-bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRefusal* refusal) {
-    const BillSaveResult result = RunBillSave(request, runner);
-    TCodeResult.crNewNo = result.saved ? result.number : QString();
+void ReportBillSaveFailure(const BillSaveResult& result) {
     if (result.refused)
         showRefusal(result.refusal);
     else if (!result.saved)
         TMVars::ReportSqlError(result.failedSql, "  " + result.error);
+}
+
+bool SaveBill(const BillSaveRequest& request, BillSaveRunner& runner, BillSaveRefusal* refusal) {
+    const BillSaveResult result = RunBillSave(request, runner);
+    TCodeResult.crNewNo = result.saved ? result.number : QString();
+    ReportBillSaveFailure(result);
     if (refusal)
         *refusal = result.refusal;
     return result.saved;

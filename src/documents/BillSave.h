@@ -162,6 +162,10 @@ struct BillSaveResult {
 // may be shown on this thread while it runs (asserted in debug builds).
 BillSaveResult RunBillSave(const BillSaveRequest& request, BillSaveRunner& runner);
 
+// What SaveBill shows for a save that did not store its bill: the refusal's
+// box, or the failure through ReportSqlError; nothing for a stored one.
+void ReportBillSaveFailure(const BillSaveResult& result);
+
 // The save on the shared connection (or the given runner): the number goes
 // to TCodeResult.crNewNo; a failure is shown through ReportSqlError. A
 // refusal is shown in its box after the rollback, with the lock released,

@@ -30,6 +30,9 @@ class StringGrid;
 namespace db {
 class Dataset;
 }
+namespace TDBVar {
+struct BillSaveRequest;
+}
 namespace outmemo {
 struct OutMemoSnapshot;
 struct CheckResult;
@@ -498,6 +501,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // Both in OutMemoPosSale.cpp.
     virtual bool PosBeforeSave();
     virtual void PosAfterSave();
+    // The save's request as built, just before it runs: a test's desk wraps
+    // its check to act inside the transaction.
+    virtual void SaveRequestBuilt(TDBVar::BillSaveRequest& /*request*/) {}
     // The payment popup of a new bill; true when the payment was confirmed
     // (OutMemoPopCharge.cpp).
     bool PopChargeForm();

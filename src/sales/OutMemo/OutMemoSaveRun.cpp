@@ -13,6 +13,7 @@
 #include "sales/OutMemo/OutMemoSave.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -91,12 +92,23 @@ void TOutMemo_F::btnOKClick() {
     eOShould_Amt->setText(outmemo::RecalcShouldAmt(readLines()));
 
     TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
-    const std::optional<TDBVar::BillSaveRequest> request =
+    std::optional<TDBVar::BillSaveRequest> request =
         outmemo::BuildOutMemoSaveRequest(saveInput(letter, settled), runner);
-    TDBVar::BillSaveRefusal refusal;
-    if (!request || !TDBVar::SaveBill(*request, runner, &refusal)) {
+    if (!request) {
         keepBill();
-        focusRefusal(refusal);
+        focusRefusal(TDBVar::BillSaveRefusal{});
+        return;
+    }
+    SaveRequestBuilt(*request);
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(*request, runner);
+    TCodeResult.crNewNo = result.saved ? result.number : QString();
+    if (!result.saved) {
+        keepBill();
+        // Keys typed while the save ran (a scan at the desk) belong to the
+        // bill kept on screen: delivered before the box, they never answer it.
+        QCoreApplication::processEvents();
+        TDBVar::ReportBillSaveFailure(result);
+        focusRefusal(result.refusal);
         return;
     }
     afterOutMemoSaved(TCodeResult.crNewNo, isNew);
