@@ -104,9 +104,11 @@ void TOutMemo_F::btnOKClick() {
     TCodeResult.crNewNo = result.saved ? result.number : QString();
     if (!result.saved) {
         keepBill();
-        // Keys typed while the save ran (a scan at the desk) belong to the
-        // bill kept on screen: delivered before the box, they never answer it.
-        QCoreApplication::processEvents();
+        // Keys typed at the desk while the save ran (the next scan) belong to
+        // the sale kept on screen: delivered before the box, they never
+        // answer it.
+        if (FIsPos == QLatin1String("Y"))
+            QCoreApplication::processEvents();
         TDBVar::ReportBillSaveFailure(result);
         focusRefusal(result.refusal);
         return;
