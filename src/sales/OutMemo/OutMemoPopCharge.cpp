@@ -81,10 +81,6 @@ bool TOutMemo_F::PopChargeForm() {
     if (TMVars::ShownAmountToFloat(payment->eChange->text()) <= 0) {
         const QString cash = payment->eAmt->text().trimmed();
         eOReal_Amt->setText(cash.isEmpty() ? QStringLiteral("0") : cash);
-    } else if (desk && paraOn(TSysPara.OutRealAmtNULL) && !paraOn(TSysPara.AccDefAmt) &&
-               eOReal_Amt->text().trimmed().isEmpty()) {
-        // The customer paid the whole total: a cash sale, not an unpaid one.
-        eOReal_Amt->setText(total);
     }
     if (desk ? paraOn(TSysPara.PopAmtPos) : !paraOn(TSysPara.NonePopAmtView))
         outmemo_pop_charge::ShowChangeDisplay(this, *payment);

@@ -67,9 +67,27 @@ void TOutMemo_F::SetPosFace() {
     pCharge->setParent(this);
     if (auto* whole = qobject_cast<QBoxLayout*>(layout()))
         whole->addWidget(pCharge);
-    pCharge->setFixedHeight(2 * pCharge->height());
+    const int cashHeight = pCharge->height();
+    pCharge->setFixedHeight(2 * cashHeight);
+    // Its controls stand in the middle of the doubled height, and its keys
+    // are written out beside them: a cashier has no time for tooltips.
+    for (QWidget* child : pCharge->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + cashHeight / 2);
+    if (!pCharge->toolTip().isEmpty()) {
+        auto* keys = new QLabel(pCharge->toolTip(), pCharge);
+        keys->move(ePosPara->x() + ePosPara->width() + 16, lAmt->y());
+        keys->adjustSize();
+    }
     pCharge->setVisible(!cashHidden);
     pOprHint->hide();
+    // The title is read from the till's chair: larger and bold, only as wide
+    // as its text, and never taking the clicks of the button beside it.
+    QFont titleFont = lPosSaleTitle->font();
+    titleFont.setPixelSize(16);
+    titleFont.setBold(true);
+    lPosSaleTitle->setFont(titleFont);
+    lPosSaleTitle->adjustSize();
+    lPosSaleTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void TOutMemo_F::ApplyPosFaceSet() {

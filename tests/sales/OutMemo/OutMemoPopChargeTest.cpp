@@ -213,6 +213,9 @@ TEST_F(OutMemoPopCharge, TheCashDecidesModeAmountReceivedAndDebt) {
                           .join('|');
             QTest::keyClick(&shown, Qt::Key_Return);
         };
+        // The save's order: the amount received is settled before the
+        // checks, the popup comes after them.
+        form->TakeReceivableAsReceived();
         EXPECT_EQ(form->PopChargeForm(), c.confirmed);
         EXPECT_FALSE(scripts.leftOpen);
         EXPECT_EQ(opened, c.opened);

@@ -86,6 +86,10 @@ TEST_F(OutMemoForm, TheDeskTheMenuOpensShowsTheCashiersFace) {
                 shownOfHidden << QStringLiteral("not %1").arg(kept);
         const QPoint at = desk->lPosSaleTitle->pos();
         title = QStringLiteral("%1,%2 %3").arg(at.x()).arg(at.y()).arg(desk->lPosSaleTitle->isVisible());
+        // The title beside the function button leaves the whole button to
+        // the mouse.
+        QWidget* bar = desk->btnPopMenu->parentWidget();
+        EXPECT_EQ(bar->childAt(desk->btnPopMenu->geometry().topLeft() + QPoint(2, 12)), desk->btnPopMenu);
         client = desk->eClient_ID2->text() + "|" + desk->eClient_Name->text();
         cursor = cursorOf(*desk, QApplication::focusWidget());
         cashPanel = QStringLiteral("%1 %2 %3")

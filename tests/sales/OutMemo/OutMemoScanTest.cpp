@@ -8,6 +8,7 @@
 #include "core/records/SysPara.h"
 #include "platform/ui/Layout.h"
 #include "shell/Menu/MainMenu.h"
+#include "shell/Menu/MenuDialogs.h"
 #include "support/FakeMainWindow.h"
 
 #include <QApplication>
@@ -15,7 +16,10 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+
+#include "../../shell/PickDialogs/WhenModal.h"
 
 namespace {
 
@@ -194,6 +198,37 @@ TEST_F(OutMemoScan, TransferShot) {
     transfer->btnOK->setEnabled(false);
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The cashier desk as the menu opens it, three lines scanned and the cash
+// typed: "desk-sale.png".
+TEST_F(OutMemoScan, DeskShot) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    form->hide();
+    TSysPara.PermitOut = "Y";
+    TSysPara.PosCursorIndex = "2";
+    goods({"M3", "维生素C片", "690789"});
+    lot({4, "1", "B4", 20, 0, 0, "M3"});
+    whenModal<TOutMemo_F>([&](TOutMemo_F* desk) {
+        // The whole screen, as a window manager maximises it.
+        desk->setGeometry(desk->screen()->availableGeometry());
+        QApplication::setActiveWindow(desk);
+        (void)QTest::qWaitForWindowActive(desk);
+        postKeysTo(desk->windowHandle(), "6901'23\r690456\r690789\r");
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(desk->StringGrid1->cell(iID, 3), "M3");
+        QTest::keyClick(desk, Qt::Key_F1);
+        QTest::keyClicks(desk->eAmt, "100");
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(desk->grab().save(folder + "/desk-sale.png"));
+        desk->btnOK->setEnabled(false); // no question on closing
+        desk->close();
+    });
+    ASSERT_TRUE(runCashierDesk());
 }
 
 } // namespace
