@@ -124,6 +124,10 @@ void TOutMemo_F::bindCashPanel() {
     eAmt->OnKeyPress = [this](QChar& key) { eAmtKeyPress(key); };
     eChange->OnKeyPress = [this](QChar& key) { eChangeKeyPress(key); };
     eAmtSum->OnKeyPress = [this](QChar& key) { eAmtSumKeyPress(key); };
+    // Enter in the cash or the change leaves the focus on Save: the next
+    // Enter saves, as Space does (outside a dialog class that is all "auto
+    // default" means).
+    btnOK->setAutoDefault(true);
     // The options are the till's, not the bill's: the reset after each sale
     // leaves them offered at "请选择...".
     ui::setTag(ePosPara, 1);
