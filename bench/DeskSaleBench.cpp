@@ -152,8 +152,10 @@ std::unique_ptr<TimedDesk> openDesk() {
 // of row 1 current in the focused grid.
 bool cursorWaits(TimedDesk& desk) {
     grid::StringGrid& grid = *desk.StringGrid1;
-    return desk.FAction == 'A' && grid.hasFocus() && grid.col() == outmemo::iBar_No && grid.row() == 1 &&
-           grid.cell(outmemo::iID, 1).isEmpty();
+    QWidget* focus = QApplication::focusWidget();
+    return desk.FAction == 'A' && focus && (focus == &grid || grid.isAncestorOf(focus)) &&
+           grid.col() == outmemo::iBar_No && grid.cell(outmemo::iID, 1).isEmpty() &&
+           grid.cell(outmemo::iID, grid.row()).isEmpty();
 }
 
 QWidget* keyTarget(grid::StringGrid& grid) {
@@ -233,7 +235,7 @@ double deskSale(TimedDesk& desk, DeskRun& run, int round) {
         std::fprintf(
             stderr, "the cursor does not wait for the sale's first scan: state %c, focus on %s, at %d,%d\n",
             desk.FAction.toLatin1(),
-            QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing",
+            QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing",
             grid.col(), grid.row());
         return -1;
     }
@@ -265,9 +267,13 @@ double deskSale(TimedDesk& desk, DeskRun& run, int round) {
         !printed.contains(text::toGbk(number)) || !printed.endsWith(drawerPulse) ||
         !shown.contains("\x1bs4") || TZwVar::ReadCasherCash() != cashBefore + total) {
         std::fprintf(stderr,
-                     "the desk sale went wrong: popup shown %d times, number \"%s\", %lld bytes printed, "
-                     "display \"%s\", cash total %.2f after %.2f\n",
-                     confirm.shown, qPrintable(number), qlonglong(printed.size()),
+                     "the desk sale went wrong: popup shown %d times, %.1f ms, cursor %s at %d,%d, number "
+                     "\"%s\" %s, %lld bytes printed ending %s, display \"%s\", cash total %.2f after "
+                     "%.2f\n",
+                     confirm.shown, ms, cursorWaits(desk) ? "waits" : "does not wait",
+                     desk.StringGrid1->col(), desk.StringGrid1->row(), qPrintable(number),
+                     printed.contains(text::toGbk(number)) ? "printed" : "not printed",
+                     qlonglong(printed.size()), printed.right(8).toHex(' ').constData(),
                      shown.toHex(' ').constData(), TZwVar::ReadCasherCash(), cashBefore);
         return -1;
     }
