@@ -152,7 +152,9 @@ std::unique_ptr<TimedDesk> openDesk() {
 // of row 1 current in the focused grid.
 bool cursorWaits(TimedDesk& desk) {
     grid::StringGrid& grid = *desk.StringGrid1;
-    QWidget* focus = QApplication::focusWidget();
+    // The desk's own focus: an offscreen window system may not give the
+    // window back its activation when the popup closes.
+    QWidget* focus = desk.focusWidget();
     return desk.FAction == 'A' && focus && (focus == &grid || grid.isAncestorOf(focus)) &&
            grid.col() == outmemo::iBar_No && grid.cell(outmemo::iID, 1).isEmpty() &&
            grid.cell(outmemo::iID, grid.row()).isEmpty();
@@ -232,11 +234,11 @@ struct DeskRun {
 double deskSale(TimedDesk& desk, DeskRun& run, int round) {
     grid::StringGrid& grid = *desk.StringGrid1;
     if (!cursorWaits(desk)) {
-        std::fprintf(
-            stderr, "the cursor does not wait for the sale's first scan: state %c, focus on %s, at %d,%d\n",
-            desk.FAction.toLatin1(),
-            QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing",
-            grid.col(), grid.row());
+        std::fprintf(stderr,
+                     "the cursor does not wait for the sale's first scan: state %c, focus on %s, at %d,%d\n",
+                     desk.FAction.toLatin1(),
+                     desk.focusWidget() ? qPrintable(desk.focusWidget()->objectName()) : "nothing",
+                     grid.col(), grid.row());
         return -1;
     }
     for (int line = 0; line < linesPerSale; ++line) {
