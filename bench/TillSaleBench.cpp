@@ -8,6 +8,7 @@
 // line takes two lots; the two sides take turns to go first. The check is
 // timed on its own inside the save, on the transaction the save has written.
 
+#include "TillFill.h"
 #include "ViewBench.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -28,110 +29,28 @@
 
 namespace {
 
-constexpr int goods = 10000;
-constexpr int lotsPerGoods = 100;
-constexpr int bills = 100000;
-constexpr int rowsPerBill = 2;
+using tillbench::cardHeld;
+using tillbench::saleDate;
+using tillbench::unit;
 constexpr int linesPerSale = 10;
 constexpr double aim = 2.0;
 const int rounds = viewbench::roundsOr(15);
-const QString unit = QStringLiteral("01");
-const QString saleDate = QStringLiteral("2024-06-01");
 // Every lot holds 2: a line of 3 takes the goods' two oldest lots.
 const QString quantity = QStringLiteral("3");
-const QString price = QStringLiteral("12.5");
-constexpr double cardHeld = 100000000;
-
-// Bill b is numbered in the unit's format "XS;YYMM00001", 5,000 a month
-// from January 2023, so the sale's month already holds 5,000 numbers.
-QString billsSql() {
-    return QString("execute block as declare i integer = 0; declare b integer; declare d date; begin "
-                   "while (i < %1) do begin b = i / %2; d = dateadd(b / 5000 month to date '2023-01-01'); "
-                   "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
-                   "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,oBillType_ID,"
-                   "CurState,Audit_State) values('01', :i, 'XS' || lpad(mod(extract(year from :d), 100), 2, "
-                   "'0') || lpad(extract(month from :d), 2, '0') || lpad(mod(:b, 5000) + 1, 5, '0'), "
-                   "1 + mod(:i, %2), 'M' || mod(:i, %3), 1, :d, 11, 12.5, 7, 1, 'C' || mod(:b, 5000), 1, "
-                   "'L', 'D'); i = i + 1; end end")
-        .arg(bills * rowsPerBill)
-        .arg(rowsPerBill)
-        .arg(goods);
-}
-
-bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
-           viewbench::run(connection,
-                          "update cComUnit set OutBase_Fmt = 'XS;YYMM00001' where ComUnit_ID = '01'") &&
-           viewbench::run(connection, "update or insert into cClientType(ClientType_ID,ClientType_Name) "
-                                      "values('01','零售') matching(ClientType_ID)") &&
-           viewbench::run(connection,
-                          "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,"
-                          "Card_Status,CardRemain_Amt) values('01','K1','张三','01','K1','Y'," +
-                              QString::number(cardHeld, 'f', 0) + ")") &&
-           viewbench::fillStockEntries(connection, goods * lotsPerGoods, goods, 0) &&
-           viewbench::run(connection, billsSql());
-}
 
 // Goods of round r: the save's ten, then the bare side's ten.
 QString goodsOf(int round, int side, int line) {
     return "M" + QString::number((round * 2 + side) * linesPerSale + line);
 }
 
-// A line as the checks leave it on the form's grid.
-outmemo::CheckLine lineOf(const QString& item) {
-    outmemo::CheckLine line;
-    line.iID = item;
-    line.iName = "商品" + item.mid(1);
-    line.iUnit = QStringLiteral("盒");
-    line.iSaveNum = quantity;
-    line.iNum = quantity;
-    line.iRefPrice = price;
-    line.iRetail_Price = price;
-    line.iOut_Agio = QStringLiteral("1");
-    line.iOut_UnitPrice = price;
-    line.iAmt = QStringLiteral("37.5");
-    line.iStorePos_ID = QStringLiteral("1");
-    line.iStorePos_Name = QStringLiteral("库1");
-    return line;
-}
-
 // The save's input as the form fills it for a new cash-desk sale paid in
 // full by the client's card.
 outmemo::OutMemoSaveInput saleInput(int round) {
-    using namespace outmemo;
-    const QString amount = QString::number(37.5 * linesPerSale);
-    OutMemoSaveInput input;
-    SaveLinesBill& bill = input.bill;
-    bill.unitId = unit;
-    bill.auditLetter = 'D';
-    bill.outDate = saleDate;
-    bill.clientTypeId = QStringLiteral("01");
-    bill.clientId = QStringLiteral("K1");
-    bill.outName = QStringLiteral("张三");
-    bill.operatorName = QStringLiteral("店长");
-    bill.serverDate = saleDate;
-    bill.hour = QStringLiteral("10");
+    QStringList items;
     for (int line = 0; line < linesPerSale; ++line)
-        bill.lines << lineOf(goodsOf(round, 0, line));
-    bill.amtModeId = QStringLiteral("-1");
-    bill.realAmt = amount;
-
-    OutHeadValues& head = input.head;
-    head.unit = unit;
-    head.clientId = bill.clientId;
-    head.billDate = saleDate;
-    head.amtModeId = bill.amtModeId;
-    head.billTypeId = QStringLiteral("1");
-    head.auditLetter = 'D';
-    head.shouldAmt = amount;
-    head.realAmt = amount;
-    head.handler = bill.outName;
-    head.operatorName = bill.operatorName;
-    head.serverDate = saleDate;
-    head.saveTime = saleDate + " 10:00:00";
-
-    StockLookups lookups;
-    input.check.stock = SaveStockKeys(bill.lines, 'A', lookups);
+        items << goodsOf(round, 0, line);
+    outmemo::OutMemoSaveInput input =
+        tillbench::saleInput(items, quantity.toDouble(), QStringLiteral("K1"), QStringLiteral("张三"), "-1");
     input.check.leaguerCard = QStringLiteral("K1");
     return input;
 }
@@ -267,9 +186,7 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("%1 lots of %2 goods, %3 bills").arg(goods * lotsPerGoods).arg(goods).arg(bills),
-            [&] { return fill(connection); }))
+    if (!viewbench::filled(tillbench::filledText(), [&] { return tillbench::fill(connection); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TMVars::state().ServerDateText = saleDate;
