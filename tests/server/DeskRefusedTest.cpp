@@ -228,6 +228,8 @@ TEST_F(DeskOnServer, TheLastUnitSoldByAnotherWorkstationAfterTheChecksKeepsTheSa
     EXPECT_EQ(grid->cell(iID, 2), "G2");
     EXPECT_EQ(form->FAction, 'A');
     EXPECT_TRUE(form->btnOK->isEnabled());
+    // Both lines count in the kept sale's total.
+    EXPECT_EQ(form->eAmtSum->text(), "25.00");
     // The total and the cash before the save, and after it no change: only
     // the kept sale's totals, as its new line runs them.
     const QByteArray shown = display.take();

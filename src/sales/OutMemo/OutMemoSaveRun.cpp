@@ -107,8 +107,12 @@ void TOutMemo_F::btnOKClick() {
         // Keys typed at the desk while the save ran (the next scan) belong to
         // the sale kept on screen: delivered before the box, they never
         // answer it.
-        if (FIsPos == QLatin1String("Y"))
+        if (FIsPos == QLatin1String("Y")) {
+            // Nothing was written: a line scanned meanwhile totals the kept
+            // sale as any edit does, amount received included.
+            FSaving = false;
             QCoreApplication::processEvents();
+        }
         TDBVar::ReportBillSaveFailure(result);
         focusRefusal(result.refusal);
         return;
