@@ -5,6 +5,7 @@
 #include "sales/Devices/PosDevices.h"
 #include "sales/Devices/PosReceipt.h"
 #include "sales/OutMemo/OutMemo.h"
+#include "sales/OutPrice/OutPrice.h"
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
@@ -24,4 +25,6 @@ void registerSales() {
         const QString instance = QLatin1String(name);
         bindings().forms.add({instance}, [instance] { return std::make_unique<TOutMemo_F>(instance); });
     }
+    bindings().forms.add({"OutPrice_F"}, [] { return std::make_unique<TOutPrice_F>("OutPrice_F"); });
+    bindings().forms.add({"TOutPrice_F"}, [] { return std::make_unique<TOutPrice_F>(); });
 }

@@ -21,10 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",   "recipeRegister",         "recipeHistory",          "loginForm",
-    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog", "recordTemplateForm",
-    "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",   "printPurchaseOrder",
-    "printCarPreOrder",   "salesInvoiceEntry",
+    "priceLabelChoice",   "recipeRegister",         "recipeHistory",           "loginForm",
+    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
+    "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
+    "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -91,7 +91,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutMemoDel_F",
                                   "OutMemoPei_F",
                                   "OutMemoKu_F",
-                                  "OutMemoBao_F"};
+                                  "OutMemoBao_F",
+                                  "OutPrice_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

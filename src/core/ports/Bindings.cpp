@@ -64,6 +64,7 @@ QMap<QString, bool> hookStates() {
         {"printStockRemainTable", bool(b.printStockRemainTable)},
         {"printPurchaseOrder", bool(b.printPurchaseOrder)},
         {"printCarPreOrder", bool(b.printCarPreOrder)},
+        {"printQuotationPriceList", bool(b.printQuotationPriceList)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"clientForm", bool(b.clientForm)},

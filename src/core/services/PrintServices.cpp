@@ -37,4 +37,11 @@ void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo) {
         reportNotInstalled();
 }
 
+void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo) {
+    if (const auto& print = bindings().printQuotationPriceList)
+        print(baseSql, priceNo);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar

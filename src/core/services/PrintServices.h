@@ -41,4 +41,9 @@ void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo);
 // number.
 void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo);
 
+// A quotation's price list, narrowed from baseSql by its number; the
+// printing library checks the right "BV" and leaves the prices empty
+// without "P2".
+void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo);
+
 } // namespace TDBVar

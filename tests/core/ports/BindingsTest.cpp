@@ -127,6 +127,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::PrintCarPreOrder(" select * from V_bCarPre where 1=1 ", "0803-001");
              return true;
          }},
+        {"printQuotationPriceList",
+         [] {
+             TDBVar::PrintQuotationPriceList(" select * from V_aOutPrice where 1=1 ", "BJ001");
+             return true;
+         }},
         {"purchaseInvoiceEntry",
          [] {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});

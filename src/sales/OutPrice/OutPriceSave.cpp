@@ -1,0 +1,7 @@
+#include "sales/OutPrice/OutPrice.h"
+
+TDBVar::BillSaveRequest TOutPrice_F::BuildSaveRequest() {
+    return {};
+}
+
+void TOutPrice_F::btnOutPriceClick() {}

@@ -1,0 +1,7 @@
+#include "sales/PaperEntry/PaperEntryForm.h"
+
+namespace salesdoc {
+
+void PaperEntryForm::btnOKClick() {}
+
+} // namespace salesdoc
