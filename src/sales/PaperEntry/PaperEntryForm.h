@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
@@ -52,6 +53,10 @@ class PaperEntryForm : public BillEntryForm {
     QString FLastoBizType_ID;
     QString FLastNo; // the number the last save drew; printed by btnOutPrice
     bool FCardLookup = false;
+    // The catalogue updates of goods typed by name that CreateMissingGoods
+    // found: they run inside the document's save, so a refused or failed
+    // save changes no goods record.
+    QStringList FGoodsUpdates;
 
     // ---- components
     QFrame* Panel1 = nullptr;

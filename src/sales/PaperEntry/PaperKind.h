@@ -127,4 +127,9 @@ QColor CellColour(Kind kind, int col, bool cacuAgio);
 // centred; stock, quantities, prices and amounts are right-aligned.
 int CellAlignment(Kind kind, int col, int row);
 
+// The title of the reference price column for a business type: "批发价"
+// for type "1", "零售价" for "销售退货", otherwise the type's name with "价"
+// appended when it has none.
+QString BizTypePriceTitle(const QString& bizTypeId, const QString& bizTypeName);
+
 } // namespace salesdoc
