@@ -27,6 +27,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/DataGridRows.h"
+#include "platform/sys/Clock.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
@@ -289,7 +290,7 @@ TPopCode_F::TPopCode_F(bool codePopup, const PopupRequest& request, QWidget* par
             {
                 const QSignalBlocker quiet(eYear);
                 eYear->setValue(TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate.year()
-                                                                    : QDate::currentDate().year());
+                                                                    : sys::clock().today().year());
             }
             eYear->setEnabled(false);
             Edit_Code->show();

@@ -28,6 +28,7 @@
 #include "partners/RecordBar/RecordBar.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
+#include "platform/sys/Clock.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/Abort.h"
 #include "platform/ui/HandlerGuard.h"
@@ -452,7 +453,7 @@ void TClientIn_F::FormCreate() {
     show("GSPEnd_Date", gsp);
     show("Ill_His", kind == QLatin1Char('1') || kind == QLatin1Char('3'));
     show("Audit_CState", false);
-    const QDate work = TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : QDate::currentDate();
+    const QDate work = TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : sys::clock().today();
     eGSPEnd_Date->setDate(work.addDays(365));
     ePermitEnd_Date->setDate(work.addDays(365));
     eLicenseEnd_Date->setDate(work.addDays(730));

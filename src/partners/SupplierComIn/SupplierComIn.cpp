@@ -27,6 +27,7 @@
 #include "partners/BatchPartners/BatchPartners.h"
 #include "partners/RecordBar/RecordBar.h"
 #include "platform/db/Dataset.h"
+#include "platform/sys/Clock.h"
 #include "platform/text/Trim.h"
 #include "platform/ui/HandlerGuard.h"
 #include "shell/Menu/Openers.h"
@@ -278,7 +279,7 @@ void TSupplierComIn_F::FormCreate() {
     eProvince_Name->setVisible(own);
     show("SupplierCom_ID", !own);
     show("Audit_SState", false);
-    const QDate work = TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : QDate::currentDate();
+    const QDate work = TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : sys::clock().today();
     eGSPEnd_Date->setDate(work.addDays(365));
     ePermitEnd_Date->setDate(work.addDays(365));
     eImPower_Date->setDate(work.addDays(365));

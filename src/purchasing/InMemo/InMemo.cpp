@@ -1,4 +1,5 @@
 #include "purchasing/InMemo/InMemo.h"
+#include "platform/sys/Clock.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Pickers/Pickers.h"
@@ -962,7 +963,7 @@ void TInMemo_F::StartNewBill() {
     if (on(TSysPara.AutoRemarkIn))
         eInRemark->setText(TMVars::QueryScalarText(BuildLatestRemarkSql(firstRows(), unitId())));
     if (TsOperator.Operator_ID.compare("ADMIN", Qt::CaseInsensitive) != 0 && TDBVar::CheckRight("WA")) {
-        eIn_Date->setDate(QDate::currentDate());
+        eIn_Date->setDate(sys::clock().today());
         eIn_Date->setEnabled(false);
     }
 }

@@ -1,4 +1,5 @@
 #include "sales/OutMemo/OutMemoClient.h"
+#include "platform/sys/Clock.h"
 
 #include "codes/Pickers/Pickers.h"
 #include "codes/QuickAdds/QuickAdds.h"
@@ -210,7 +211,7 @@ void TOutMemo_F::ShowCardInfo() {
     const QStringList holder = TMVars::QueryRow(BuildCardHolderSql(eClient_ID2->text().trimmed()));
     lRetireHint->setText(
         CardInfoLine(holder.value(1), QDate::fromString(holder.value(2).left(10), Qt::ISODate),
-                     QDate::currentDate(), holder.value(0), holder.value(3), holder.value(4)));
+                     sys::clock().today(), holder.value(0), holder.value(3), holder.value(4)));
     QFont bold = lRetireHint->font();
     bold.setBold(true);
     lRetireHint->setFont(bold);

@@ -1,3 +1,4 @@
+#include "platform/sys/Clock.h"
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/controls/ComboSMEdit.h"
@@ -164,7 +165,7 @@ void TOutMemo_F::btnAddClick() {
         eOutRemark->setText(TMVars::QueryScalarText(outmemo::BuildNewestRemarkSql()));
     if (TsOperator.Operator_ID.compare("ADMIN", Qt::CaseInsensitive) != 0 && TDBVar::CheckRight("WB")) {
         const QSignalBlocker quiet(eOut_Date);
-        eOut_Date->setDate(QDate::currentDate());
+        eOut_Date->setDate(sys::clock().today());
         eOut_Date->setEnabled(false);
     }
     if (!eTrafficMode_ID->isHidden()) {

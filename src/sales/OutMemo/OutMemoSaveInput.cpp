@@ -1,3 +1,4 @@
+#include "platform/sys/Clock.h"
 #include "sales/OutMemo/OutMemo.h"
 
 #include "core/controls/ComboSMEdit.h"
@@ -138,7 +139,7 @@ OutMemoSaveInput TOutMemo_F::saveInput(QChar letter, bool settled) {
     head.handler = bill.outName;
     head.operatorName = TsOperator.Operator_Name;
     head.serverDate = serverDate;
-    head.saveTime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    head.saveTime = sys::clock().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     head.drawMateMan = eDrawMate_Man->text().trimmed();
     head.mediFlowCode = eMediFlow_Code->text().trimmed();
     head.receiveMan = eReceive_Man->text().trimmed();

@@ -177,7 +177,7 @@ void Tlog_F::FormCreate() {
         TMVars::ShowWarning(QStringLiteral("为了达到最佳显示效果，请将显示器分辨率设为800*600或更高！"));
     TMVars::InitFormControls(this);
     ReLogMode = false;
-    eLogDate->setDate(TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : QDate::currentDate());
+    eLogDate->setDate(TMVars::state().LoginDate.isValid() ? TMVars::state().LoginDate : sys::clock().today());
     setWindowTitle(ui::applicationTitle());
     btnOK->setEnabled(false);
     ErrCount = 0;
