@@ -20,6 +20,8 @@
 #include "sales/Devices/CasherCash.h"
 #include "sales/Devices/FakeDevice.h"
 #include "sales/Devices/PosDevices.h"
+#include "sales/Devices/TillWiring.h"
+#include "sales/OutMemo/MeanwhileDesk.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutMemo/OutMemoGrid.h"
 #include "sales/Register.h"
@@ -84,21 +86,6 @@ class BoxOverGrid final : public ui::MessagePort {
     ui::MessagePort* previous_;
 };
 
-// A desk held after its own steps before the save, the checks passed.
-class HeldDesk : public TOutMemo_F {
-  public:
-    explicit HeldDesk(std::function<void()> meanwhile)
-        : TOutMemo_F("TOutMemo_F"), meanwhile_(std::move(meanwhile)) {}
-    bool PosBeforeSave() override {
-        const bool go = TOutMemo_F::PosBeforeSave();
-        meanwhile_();
-        return go;
-    }
-
-  private:
-    std::function<void()> meanwhile_;
-};
-
 class DeskOnServer : public testing::Test {
   protected:
     DeskOnServer() {
@@ -139,22 +126,13 @@ class DeskOnServer : public testing::Test {
         TSysPara.OutArith = "F";
         TSysPara.PermitOut = "N";
         ws.write("APara.ini", "[Prn]\n");
-        sales::forgetDisplayWarning();
-        sales::setDeviceWaitMs(1000);
-        TSysPara.LPTPort = TSysPara.CashBoxPort = printer.path();
-        TSysPara.CashBoxNotNullLine = "Y";
-        TSysPara.PrintPOSAfterSave = "Y";
-        TSysPara.PosSelStyle = "1";
-        TSysPara.PosPageWidth = "55mm";
-        TSysPara.PosCopys = "1";
-        TSysPara.UseClientScreen = "Y";
-        TSysPara.ClientScreenPort = display.path();
+        wireTill(printer.path(), display.path());
         TSysPara.PopCashPos = "N";
         TZwVar::SetCasherCash(100);
     }
     ~DeskOnServer() override {
         form.reset();
-        sales::setDeviceWaitMs(5000);
+        restoreTillWait();
         TSysPara = TSysParaRecord();
         resetBindings();
         TsOperator = TsOperatorRecord{};
@@ -197,7 +175,7 @@ TEST_F(DeskOnServer, TheLastUnitSoldByAnotherWorkstationAfterTheChecksKeepsTheSa
     ASSERT_EQ(db.error, QString());
     QString soldElsewhere;
     QString otherOutput;
-    openDesk(std::make_unique<HeldDesk>([&] {
+    openDesk(std::make_unique<MeanwhileDesk>([&] {
         Workstation other(db.newWorkstation(), "outsale", {"G1"});
         if (!other.waitFor("sold ", &soldElsewhere))
             soldElsewhere.clear();

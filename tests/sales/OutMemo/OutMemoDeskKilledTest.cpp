@@ -10,6 +10,7 @@
 #include "documents/BillSave.h"
 #include "sales/Devices/CasherCash.h"
 #include "sales/Devices/PosDevices.h"
+#include "sales/Devices/TillWiring.h"
 #include "support/KilledChild.h"
 #include "support/TempDatabase.h"
 
@@ -60,15 +61,7 @@ class OutMemoDeskKilled : public OutMemoGoodsForm {
     static void deskOn(const QString& folder) {
         TMVars::SetLoginDate(QDate(2024, 5, 10));
         bindings().rightCheck = [](const QString&) { return true; };
-        sales::setDeviceWaitMs(1000);
-        TSysPara.LPTPort = TSysPara.CashBoxPort = folder + "printer";
-        TSysPara.CashBoxNotNullLine = "Y";
-        TSysPara.PrintPOSAfterSave = "Y";
-        TSysPara.PosSelStyle = "1";
-        TSysPara.PosPageWidth = "55mm";
-        TSysPara.PosCopys = "1";
-        TSysPara.UseClientScreen = "Y";
-        TSysPara.ClientScreenPort = folder + "display";
+        wireTill(folder + "printer", folder + "display");
         TSysPara.PopCashPos = "N";
     }
 };

@@ -9,6 +9,7 @@
 #include "../PosGolden.h"
 #include "sales/Devices/CasherCash.h"
 #include "sales/Devices/PosDevices.h"
+#include "sales/Devices/TillWiring.h"
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "shell/Menu/MenuDialogs.h"
@@ -143,25 +144,14 @@ class OutMemoDeskSale : public OutMemoGoodsForm {
             desk = made.get();
             return made;
         });
-        sales::forgetDisplayWarning();
-        sales::setDeviceWaitMs(1000);
-        // Receipt printer and drawer on one port, as a till wires them.
-        TSysPara.LPTPort = printer.path();
-        TSysPara.CashBoxPort = printer.path();
-        TSysPara.CashBoxNotNullLine = "Y";
-        TSysPara.PrintPOSAfterSave = "Y";
-        TSysPara.PosSelStyle = "1";
-        TSysPara.PosPageWidth = "55mm";
-        TSysPara.PosCopys = "1";
-        TSysPara.UseClientScreen = "Y";
-        TSysPara.ClientScreenPort = display.path();
+        wireTill(printer.path(), display.path());
         TSysPara.PopCashPos = "Y";
         TSysPara.PopAmtPos = "Y";
         // The cursor waits in the barcode column for each sale's first scan.
         TSysPara.PosCursorIndex = "2";
         TZwVar::SetCasherCash(100);
     }
-    ~OutMemoDeskSale() override { sales::setDeviceWaitMs(5000); }
+    ~OutMemoDeskSale() override { restoreTillWait(); }
 
     // The grid's filled lines as "code*quantity".
     QStringList deskLines() const {

@@ -10,6 +10,8 @@
 #include "platform/text/Gbk.h"
 #include "sales/Devices/CasherCash.h"
 #include "sales/Devices/PosDevices.h"
+#include "sales/Devices/TillWiring.h"
+#include "sales/OutMemo/MeanwhileDesk.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -32,21 +34,6 @@ QByteArray frame(char mode, const char* money) {
     return QByteArray("\x1bs") + mode + "\x1bQA" + money + "\r";
 }
 
-// A desk whose save lets another till act after the checks passed.
-class MeanwhileDesk : public TOutMemo_F {
-  public:
-    explicit MeanwhileDesk(std::function<void()> meanwhile)
-        : TOutMemo_F("TOutMemo_F"), meanwhile_(std::move(meanwhile)) {}
-    bool PosBeforeSave() override {
-        const bool go = TOutMemo_F::PosBeforeSave();
-        meanwhile_();
-        return go;
-    }
-
-  private:
-    std::function<void()> meanwhile_;
-};
-
 class OutMemoPosSale : public OutMemoGoodsForm {
   protected:
     OutMemoPosSale() {
@@ -60,23 +47,12 @@ class OutMemoPosSale : public OutMemoGoodsForm {
         goods({"M1", "阿莫西林", "6901"});
         lot({1, "1", "B1", 10});
         bindings().rightCheck = [](const QString&) { return true; };
-        sales::forgetDisplayWarning();
-        sales::setDeviceWaitMs(1000);
-        // Receipt printer and drawer on one port, as a till wires them.
-        TSysPara.LPTPort = printer.path();
-        TSysPara.CashBoxPort = printer.path();
-        TSysPara.CashBoxNotNullLine = "Y";
-        TSysPara.PrintPOSAfterSave = "Y";
-        TSysPara.PosSelStyle = "1";
-        TSysPara.PosPageWidth = "55mm";
-        TSysPara.PosCopys = "1";
-        TSysPara.UseClientScreen = "Y";
-        TSysPara.ClientScreenPort = display.path();
+        wireTill(printer.path(), display.path());
         // The payment is confirmed by the cash typed; the popup is its own.
         TSysPara.PopCashPos = "N";
         TZwVar::SetCasherCash(100);
     }
-    ~OutMemoPosSale() override { sales::setDeviceWaitMs(5000); }
+    ~OutMemoPosSale() override { restoreTillWait(); }
 
     // The desk with a new sale, the cursor in the code column of row 1.
     void openDesk(std::unique_ptr<TOutMemo_F> made = nullptr) {
