@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace save_sql_test {
 
 using namespace outmemo;
@@ -102,6 +104,30 @@ class OutMemoSaveSql : public testing::Test {
     void save(const SaveLinesBill& bill) { ASSERT_TRUE(TDBVar::SaveBill(saveOf(bill))); }
 
     // The bill's rows as the opener loads them back: one line per row.
+    // A two-line sale stored, then reopened with one line up by 1, one down
+    // by 1 and one added.
+    SaveLinesBill storedSaleChanged() {
+        save(sale({goods("M1", "4"), goods("M2", "3")}));
+        SaveLinesBill changed = reopened(sale({}), "XS080305001");
+        changed.auditLetter = 'D';
+        changed.lines[1].iNum = "3";
+        changed.lines[2].iNum = "2";
+        changed.lines << goods("M4", "2");
+        return changed;
+    }
+
+    // Statements as SQL Server takes them, the unit numbering by day, on
+    // 2008-03-05 at 10:00.
+    void onSqlServer() {
+        TrSetup.DBKind = "MS";
+        TDBVar::FillSqlLang();
+        TCompanyInfor.OutBasePre = "XS";
+        TCompanyInfor.OutBaseFmt = "YYMMDD001";
+        TMVars::state().ServerDateText = "2008-03-05";
+        clock.emplace(QDateTime(QDate(2008, 3, 5), QTime(10, 0)));
+    }
+    std::optional<FixedClock> clock;
+
     SaveLinesBill reopened(SaveLinesBill bill, const QString& number) {
         bill.number = number;
         bill.lines = ReopenedOutLines(db, number, goods);
@@ -263,22 +289,12 @@ TEST_F(OutMemoSaveSql, AModificationMovesTheCardByWhatItPaid) {
 }
 
 TEST_F(OutMemoSaveSql, OnSqlServerTheSaleAndItsModificationAreGolden) {
-    save(sale({goods("M1", "4"), goods("M2", "3")}));
-    SaveLinesBill changed = reopened(sale({}), "XS080305001");
-    changed.auditLetter = 'D';
-    changed.lines[1].iNum = "3"; // up by 1
-    changed.lines[2].iNum = "2"; // down by 1
-    changed.lines << goods("M4", "2");
+    SaveLinesBill changed = storedSaleChanged();
     changed.amtModeId = "-1";
     changed.realAmt = "50";
     changed.loadedCardPart = 30;
 
-    TrSetup.DBKind = "MS";
-    TDBVar::FillSqlLang();
-    TCompanyInfor.OutBasePre = "XS";
-    TCompanyInfor.OutBaseFmt = "YYMMDD001";
-    TMVars::state().ServerDateText = "2008-03-05";
-    const FixedClock clock(QDateTime(QDate(2008, 3, 5), QTime(10, 0)));
+    onSqlServer();
     SaveLinesBill twoLines = sale({goods("M1", "4"), goods("M2", "3")});
     twoLines.seller = "王五";
     twoLines.amtModeId = "-1";
@@ -296,19 +312,9 @@ TEST_F(OutMemoSaveSql, OnSqlServerTheSaleAndItsModificationAreGolden) {
 // The whole request of the form's save, as SQL Server runs it: the lines
 // between the bill's own statements, the receiving bill after the outbound.
 TEST_F(OutMemoSaveSql, OnSqlServerTheWholeSaveIsOneGoldenBatch) {
-    save(sale({goods("M1", "4"), goods("M2", "3")}));
-    SaveLinesBill changed = reopened(sale({}), "XS080305001");
-    changed.auditLetter = 'D';
-    changed.lines[1].iNum = "3"; // up by 1
-    changed.lines[2].iNum = "2"; // down by 1
-    changed.lines << goods("M4", "2");
+    SaveLinesBill changed = storedSaleChanged();
 
-    TrSetup.DBKind = "MS";
-    TDBVar::FillSqlLang();
-    TCompanyInfor.OutBasePre = "XS";
-    TCompanyInfor.OutBaseFmt = "YYMMDD001";
-    TMVars::state().ServerDateText = "2008-03-05";
-    const FixedClock clock(QDateTime(QDate(2008, 3, 5), QTime(10, 0)));
+    onSqlServer();
     TDBVar::ConnectionBillSaveRunner runner(db.database.connection());
     const auto input = [](const SaveLinesBill& bill, const QString& billType) {
         OutMemoSaveInput in;
