@@ -258,8 +258,9 @@ void PaperEntryForm::FillRowFromCategoryPick(int row, const ::SelectedGoods& goo
     for (const auto& [role, field] : cells)
         setCell(role, row, goods.value(QLatin1String(field)));
     fillStock(*this, row);
-    setCell(Role::Num, row,
-            LineQuantity(cell(Role::Num, row), goods.value("Def_Num"), switchOn(TSysPara.HideDefOutNum), false));
+    setCell(
+        Role::Num, row,
+        LineQuantity(cell(Role::Num, row), goods.value("Def_Num"), switchOn(TSysPara.HideDefOutNum), false));
     setCell(Role::Retail_Price, row,
             ReferencePrice(wholesale(*this), goods.value("Retail_Price"), goods.value("Job_Price")));
 }
@@ -326,7 +327,8 @@ void PaperEntryForm::ApplyRowDiscount() {
         return;
     const int row = StringGrid1->row();
     DefaultRowDiscount(row);
-    setCell(Role::UnitPrice, row, UnitPriceFromDiscount(cell(Role::Retail_Price, row), cell(Role::Out_Agio, row)));
+    setCell(Role::UnitPrice, row,
+            UnitPriceFromDiscount(cell(Role::Retail_Price, row), cell(Role::Out_Agio, row)));
 }
 
 void PaperEntryForm::ApplyTotalDiscount() {
@@ -367,7 +369,8 @@ void PaperEntryForm::RepriceForBusinessType(const QString& newBizTypeId) {
         // price to take: it keeps its own.
         if (cell(Role::Material_Name, row).trimmed().isEmpty() || id.isEmpty())
             continue;
-        setCell(Role::Retail_Price, row, TMVars::FormatAmount(TMVars::QueryScalarText(BuildReferencePriceSql(column, id))));
+        setCell(Role::Retail_Price, row,
+                TMVars::FormatAmount(TMVars::QueryScalarText(BuildReferencePriceSql(column, id))));
     }
     CacuLines();
 }
@@ -419,11 +422,6 @@ void PaperEntryForm::StringGrid1DblClick() {
 
 void PaperEntryForm::StringGrid1KeyPress(QChar& key) {
     grid::StringGrid* g = StringGrid1;
-    if (key == QChar(27)) {
-        key = QChar();
-        eDate->setFocus();
-        return;
-    }
     const int c = g->col();
     const int row = g->row();
     const QString text = g->editorMode() ? g->editor()->text() : g->cell(c, row);
@@ -438,7 +436,11 @@ void PaperEntryForm::StringGrid1KeyPress(QChar& key) {
 
 void PaperEntryForm::StringGrid1KeyDown(int& key, Qt::KeyboardModifiers modifiers) {
     const bool alt = modifiers & Qt::AltModifier;
-    if (alt && key == Qt::Key_Delete) {
+    // The grid closes its editor on Escape before any typed key is seen.
+    if (key == Qt::Key_Escape) {
+        key = 0;
+        eDate->setFocus();
+    } else if (alt && key == Qt::Key_Delete) {
         key = 0;
         btnDeleteClick();
     } else if (alt && key == Qt::Key_Insert) {
@@ -466,7 +468,8 @@ void PaperEntryForm::StringGrid1KeyUp(int key) {
     }
     DefaultRowDiscount(g->row());
     // An own number is looked up at every key.
-    if (g->col() == bar && switchOn(TSysPara.SelfNoOnScan) && !cell(Role::Bar_No, g->row()).trimmed().isEmpty())
+    if (g->col() == bar && switchOn(TSysPara.SelfNoOnScan) &&
+        !cell(Role::Bar_No, g->row()).trimmed().isEmpty())
         LookupScannedCode();
     CacuLines();
 }
@@ -559,8 +562,8 @@ void PaperEntryForm::NInsertAfterClick() {
 // ---- history popups of the current line's goods
 
 void PaperEntryForm::NRemainNumClick() {
-    TDBVar::ShowGoodsStockOnHand(goodsId(*this),
-                                 goodsName(*this) + cell(Role::Material_Pattern, StringGrid1->row()).trimmed());
+    TDBVar::ShowGoodsStockOnHand(
+        goodsId(*this), goodsName(*this) + cell(Role::Material_Pattern, StringGrid1->row()).trimmed());
 }
 
 void PaperEntryForm::NOutPriceHisClick() {

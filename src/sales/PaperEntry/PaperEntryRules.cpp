@@ -94,7 +94,8 @@ EnterMove EnterMoveFor(const EnterInput& in) {
         // A priced line is done, unless the discount follows a unit price
         // still to be typed.
         if (nonZero(in.referencePrice))
-            return in.cacuAgio ? EnterMove{EnterMove::Column, Role::UnitPrice} : EnterMove{EnterMove::NextLine};
+            return in.cacuAgio ? EnterMove{EnterMove::Column, Role::UnitPrice}
+                               : EnterMove{EnterMove::NextLine};
         return {EnterMove::Column, in.role == Role::Num ? Role::Retail_Price : Role::Out_Agio};
     case EnterStep::WhenFilled:
         return {empty ? EnterMove::Stay : EnterMove::NextLine};
@@ -157,7 +158,8 @@ LineClearing LineClearingFor(bool concise, bool codeColumnCurrent, int key) {
     return {Role::Material_ID, QLatin1Char('M')};
 }
 
-QString DiscountFromUnitPrice(const QString& unitPrice, const QString& referencePrice, const QString& discount) {
+QString DiscountFromUnitPrice(const QString& unitPrice, const QString& referencePrice,
+                              const QString& discount) {
     const Money reference = Money::fromText(referencePrice);
     if (reference.isZero())
         return hundredthsText(roundHalfEven(Money::fromText(discount).units(), 100));
@@ -229,7 +231,8 @@ TotalDiscountVerdict CheckTotalDiscount(const QString& typed, const QString& agi
         return {TotalDiscountVerdict::Refused, agioWord + "最大值为1.0，表示不打折！示例：0.8表示打八折。"};
     if (*number <= Money())
         return {TotalDiscountVerdict::Refused, agioWord + "值必须>0！示例：0.88表示打八八折。"};
-    return {TotalDiscountVerdict::Ask, "当前单据的所有" + agioWord + "都将被设置为" + value + "，继续吗？", value};
+    return {TotalDiscountVerdict::Ask, "当前单据的所有" + agioWord + "都将被设置为" + value + "，继续吗？",
+            value};
 }
 
 bool BizTypeChangeReprices(const QString& fromId, const QString& toId) {

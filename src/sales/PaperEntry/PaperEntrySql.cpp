@@ -17,7 +17,8 @@ QString BuildGoodsByCodeSql(const QString& code, bool selfNo) {
 }
 
 QString BuildGoodsDefaultsSql(const QString& goodsId) {
-    return "select Retail_Price,Job_Price,Def_Num from aMaterial where Material_ID=" + db::quote(goodsId) + " ";
+    return "select Retail_Price,Job_Price,Def_Num from aMaterial where Material_ID=" + db::quote(goodsId) +
+           " ";
 }
 
 QString BuildReferencePriceSql(const QString& priceColumn, const QString& goodsId) {

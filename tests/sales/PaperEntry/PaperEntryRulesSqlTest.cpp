@@ -2,10 +2,10 @@
 // name or code holding quotes finds its own goods and nothing else, and the
 // re-pricing reads each line's own goods, not another of the same name.
 
-#include "sales/PaperEntry/PaperEntrySql.h"
 #include "../../documents/DocumentsFixture.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/NumberText.h"
+#include "sales/PaperEntry/PaperEntrySql.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -24,10 +24,11 @@ class PaperEntrySql : public testing::Test {
 
     void goods(const QString& id, const QString& name, const QString& barcode, const QString& ownCode,
                const QString& retail) {
-        database.exec("insert into aMaterial(Material_ID,Material_Name,Bar_No,SelfDef_No,Material_Unit,"
-                      "Material_Pattern,Color_ID,Create_Addr,Retail_Price,Job_Price,Def_Num,Use_Flag) values(" +
-                      db::quote(id) + "," + db::quote(name) + "," + db::quote(barcode) + "," +
-                      db::quote(ownCode) + ",'1','10片',99,'山东'," + retail + ",11,2,'Y')");
+        database.exec(
+            "insert into aMaterial(Material_ID,Material_Name,Bar_No,SelfDef_No,Material_Unit,"
+            "Material_Pattern,Color_ID,Create_Addr,Retail_Price,Job_Price,Def_Num,Use_Flag) values(" +
+            db::quote(id) + "," + db::quote(name) + "," + db::quote(barcode) + "," + db::quote(ownCode) +
+            ",'1','10片',99,'山东'," + retail + ",11,2,'Y')");
     }
 
     // The first field of every row, in id order.
@@ -52,7 +53,8 @@ TEST_F(PaperEntrySql, PlainValuesGiveTheStatementsAsTheyStand) {
               "select Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Color_Name,Create_Addr,"
               "Retail_Price,Job_Price from V_aMaterial where  Bar_No = '690' ");
     EXPECT_TRUE(BuildGoodsByCodeSql("A1", true).endsWith(" where  SelfDef_No = 'A1' "));
-    EXPECT_EQ(BuildReferencePriceSql("Job_Price", "M1"), "select Job_Price from aMaterial where Material_ID='M1' ");
+    EXPECT_EQ(BuildReferencePriceSql("Job_Price", "M1"),
+              "select Job_Price from aMaterial where Material_ID='M1' ");
 }
 
 // A quote is a character of the name; "%" and "_" typed by the user keep
@@ -65,13 +67,8 @@ TEST_F(PaperEntrySql, ATypedNameFindsOnlyWhatItHolds) {
     const struct {
         QString typed;
         QStringList found;
-    } cases[] = {{"O'Neil", {"M1"}},
-                 {"'", {"M1"}},
-                 {"x' or '1'='1", {}},
-                 {"75%酒精", {"M2", "M3"}},
-                 {"%酒精", {"M2", "M3"}},
-                 {"维生素", {"M4"}},
-                 {"无此药", {}}};
+    } cases[] = {{"O'Neil", {"M1"}},      {"'", {"M1"}},      {"x' or '1'='1", {}}, {"75%酒精", {"M2", "M3"}},
+                 {"%酒精", {"M2", "M3"}}, {"维生素", {"M4"}}, {"无此药", {}}};
     for (const auto& c : cases)
         EXPECT_EQ(ids(BuildGoodsByNameSql(c.typed)), c.found) << c.typed.toStdString();
     const QStringList row = TMVars::QueryRow(BuildGoodsByNameSql("O'Neil"));

@@ -26,8 +26,8 @@ TEST_F(PaperEntryRules, TheBusinessTypeChoosesTheWholesaleOrTheRetailPrice) {
         QString id;
         QString name;
         bool wholesale;
-    } cases[] = {{"1", "批发", true},         {" 1", "", true},           {"3", "优惠客户", true},
-                 {"2", "零售", false},        {"5", "销售退货", false},    {"11", "批发价", false},
+    } cases[] = {{"1", "批发", true},  {" 1", "", true},         {"3", "优惠客户", true},
+                 {"2", "零售", false}, {"5", "销售退货", false}, {"11", "批发价", false},
                  {"", "", false}};
     for (const auto& c : cases)
         EXPECT_EQ(WholesalePriced(c.id, c.name), c.wholesale) << c.id.toStdString() << c.name.toStdString();
@@ -64,7 +64,7 @@ TEST_F(PaperEntryRules, AServiceItemSkipsItsQuantityToThePrice) {
     const struct {
         QString id;
         bool service;
-    } cases[] = {{"FW0001", true}, {"fw0001", true}, {"Fw01", true}, {" FW01", true},
+    } cases[] = {{"FW0001", true}, {"fw0001", true},  {"Fw01", true}, {" FW01", true},
                  {"F0001", false}, {"AFW001", false}, {"", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(IsServiceItem(c.id), c.service) << c.id.toStdString();
@@ -104,12 +104,18 @@ TEST_F(PaperEntryRules, EnterMovesAsTheColumnSays) {
         {"the colour", in(Role::Color_Name, EnterStep::Colour, ""), {M::Column, Role::Num}},
         {"an empty quantity", in(Role::Num, EnterStep::QuantityOrPrice, "", "12.50"), {M::Stay}},
         {"a priced quantity", in(Role::Num, EnterStep::QuantityOrPrice, "2", "12.50"), {M::NextLine}},
-        {"an unpriced quantity", in(Role::Num, EnterStep::QuantityOrPrice, "2", ""), {M::Column, Role::Retail_Price}},
-        {"a zero price is no price", in(Role::Num, EnterStep::QuantityOrPrice, "2", "0.00"),
+        {"an unpriced quantity",
+         in(Role::Num, EnterStep::QuantityOrPrice, "2", ""),
          {M::Column, Role::Retail_Price}},
-        {"a zero reference price", in(Role::Retail_Price, EnterStep::QuantityOrPrice, "0", "0"),
+        {"a zero price is no price",
+         in(Role::Num, EnterStep::QuantityOrPrice, "2", "0.00"),
+         {M::Column, Role::Retail_Price}},
+        {"a zero reference price",
+         in(Role::Retail_Price, EnterStep::QuantityOrPrice, "0", "0"),
          {M::Column, Role::Out_Agio}},
-        {"a typed reference price", in(Role::Retail_Price, EnterStep::QuantityOrPrice, "9", "9"), {M::NextLine}},
+        {"a typed reference price",
+         in(Role::Retail_Price, EnterStep::QuantityOrPrice, "9", "9"),
+         {M::NextLine}},
         {"a priced quantity, discount from the unit price",
          in(Role::Num, EnterStep::QuantityOrPrice, "2", "12.50", true),
          {M::Column, Role::UnitPrice}},
@@ -186,11 +192,21 @@ TEST_F(PaperEntryRules, KeysAreFilteredByColumn) {
 
 TEST_F(PaperEntryRules, TheCellsThatTakeTheCursorFollowInterfaceAndMode) {
     // Columns in the order of the table's strings: 1 takes the cursor.
-    const QList<Role> roles = {Role::Bar_No,     Role::Material_ID,       Role::Material_Name,
-                               Role::Material_Pattern, Role::MaterialUnit_Name, Role::Color_Name,
-                               Role::Stock_Num,  Role::Num,               Role::Retail_Price,
-                               Role::Out_Agio,   Role::UnitPrice,         Role::Amt,
-                               Role::FitPrice,   Role::Create_Addr,       Role::Row_Remark};
+    const QList<Role> roles = {Role::Bar_No,
+                               Role::Material_ID,
+                               Role::Material_Name,
+                               Role::Material_Pattern,
+                               Role::MaterialUnit_Name,
+                               Role::Color_Name,
+                               Role::Stock_Num,
+                               Role::Num,
+                               Role::Retail_Price,
+                               Role::Out_Agio,
+                               Role::UnitPrice,
+                               Role::Amt,
+                               Role::FitPrice,
+                               Role::Create_Addr,
+                               Role::Row_Remark};
     const struct {
         const char* what;
         CursorState state;
@@ -240,11 +256,11 @@ TEST_F(PaperEntryRules, TheAutomaticDiscountRoundsHalvesToEven) {
         QString discount;
         QString expected;
     } cases[] = {
-        {"1.25", "2", "", "0.62"},   // 62.5 goes down to the even 62
-        {"1.35", "2", "", "0.68"},   // 67.5 goes up to the even 68
-        {"1.3", "2", "", "0.65"},    {"2", "3", "", "0.67"}, {"3", "3", "0.5", "1"},
-        {"8", "0", "0.625", "0.62"}, // no reference: the discount is only rounded
-        {"8", "", "0.635", "0.64"},  {"8", "0.00", "0.8", "0.8"},
+        {"1.25", "2", "", "0.62"}, // 62.5 goes down to the even 62
+        {"1.35", "2", "", "0.68"}, // 67.5 goes up to the even 68
+        {"1.3", "2", "", "0.65"},   {"2", "3", "", "0.67"},
+        {"3", "3", "0.5", "1"},     {"8", "0", "0.625", "0.62"}, // no reference: the discount is only rounded
+        {"8", "", "0.635", "0.64"}, {"8", "0.00", "0.8", "0.8"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DiscountFromUnitPrice(c.unit, c.reference, c.discount), c.expected)
@@ -253,8 +269,8 @@ TEST_F(PaperEntryRules, TheAutomaticDiscountRoundsHalvesToEven) {
     EXPECT_EQ(UnitPriceFromDiscount("3.335", "1"), "3.34");
 }
 
-PaperLine line(const QString& name, const QString& quantity, const QString& reference, const QString& discount,
-               const QString& unit = {}) {
+PaperLine line(const QString& name, const QString& quantity, const QString& reference,
+               const QString& discount, const QString& unit = {}) {
     PaperLine l;
     l.name = name;
     l.quantity = quantity;
@@ -354,8 +370,8 @@ TEST_F(PaperEntryRules, ABadQuantityStopsTheRecomputation) {
     messages.port.answer(ui::AnswerOk); // the number check's own error beyond the limit
     for (const QString bad : {QString("1x"), QString("99999999999999")}) {
         const CacuResult result =
-            CacuLines({line("甲", "2", "10", "1"), line("乙", bad, "10", "1"), line("丙", "1", "10", "1")}, false,
-                      false);
+            CacuLines({line("甲", "2", "10", "1"), line("乙", bad, "10", "1"), line("丙", "1", "10", "1")},
+                      false, false);
         ASSERT_EQ(result.badQuantityRow, 1) << bad.toStdString();
         EXPECT_FALSE(result.totals);
         EXPECT_EQ(result.lines[0].amount, "20");
@@ -414,10 +430,11 @@ TEST_F(PaperEntryRules, OnlyAChangeIntoOrOutOfTypeOneReprices) {
         QString from;
         QString to;
         bool reprices;
-    } cases[] = {{"2", "1", true}, {"1", "2", true}, {"1", "3", true}, {"", "1", true},
+    } cases[] = {{"2", "1", true},  {"1", "2", true},  {"1", "3", true}, {"", "1", true},
                  {"2", "3", false}, {"1", "1", false}, {"2", "2", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(BizTypeChangeReprices(c.from, c.to), c.reprices) << c.from.toStdString() << c.to.toStdString();
+        EXPECT_EQ(BizTypeChangeReprices(c.from, c.to), c.reprices)
+            << c.from.toStdString() << c.to.toStdString();
     EXPECT_EQ(RepriceQuestion("批发价", false), "批发价将被自动更新为零售价，继续吗？");
     EXPECT_EQ(RepriceQuestion("零售单价", true), "零售单价将被自动更新为批发价，继续吗？");
 }

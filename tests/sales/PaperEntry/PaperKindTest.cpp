@@ -56,11 +56,11 @@ TEST(PaperKind, TheQuotationsColumnsLookAsDescribed) {
         const char* key;
         QColor colour;
         int alignment;
-    } columns[] = {{"iBar_No", blue, 0},       {"iID", black, 0},       {"iName", navy, 0},
-                   {"iPattern", navy, 0},      {"iUnit", navy, 2},      {"iColor", navy, 2},
-                   {"iSaveNum", red, 1},       {"iNum", black, 1},      {"iRetail_Price", black, 1},
-                   {"iOut_Agio", black, 0},    {"iUnitPrice", navy, 1}, {"iAmt", navy, 1},
-                   {"iFitPrice", navy, 1},     {"iCreate_Addr", navy, 0}, {"iRow_Remark", black, 0},
+    } columns[] = {{"iBar_No", blue, 0},    {"iID", black, 0},         {"iName", navy, 0},
+                   {"iPattern", navy, 0},   {"iUnit", navy, 2},        {"iColor", navy, 2},
+                   {"iSaveNum", red, 1},    {"iNum", black, 1},        {"iRetail_Price", black, 1},
+                   {"iOut_Agio", black, 0}, {"iUnitPrice", navy, 1},   {"iAmt", navy, 1},
+                   {"iFitPrice", navy, 1},  {"iCreate_Addr", navy, 0}, {"iRow_Remark", black, 0},
                    {"", black, 0}};
     const QStringList keys = IniKeys(Kind::Quotation);
     for (int col = 1; col <= 16; ++col) {
@@ -80,8 +80,11 @@ TEST(PaperKind, SwitchesDecideCaptionsAndShownColumns) {
     off.agioWord = "折扣";
     off.originWord = "产 地";
     GridSwitches on = off;
-    on.para = {{"ScanBar", "Y"},      {"SelfNoOnScan", "Y"},    {"CacuFitPrice", "Y"},
-               {"ViewCreate_Addr", "Y"}, {"ViewRow_Remark", "Y"}};
+    on.para = {{"ScanBar", "Y"},
+               {"SelfNoOnScan", "Y"},
+               {"CacuFitPrice", "Y"},
+               {"ViewCreate_Addr", "Y"},
+               {"ViewRow_Remark", "Y"}};
     on.concise = true;
     on.p2 = true;
     on.p5 = true;
@@ -93,7 +96,9 @@ TEST(PaperKind, SwitchesDecideCaptionsAndShownColumns) {
         return out.join('|');
     };
     EXPECT_EQ(face(off), "-|药品编号|药品名称|规格型号|单位|颜色|总库存数|数量|-|-|-|-|-|-|-|-");
-    EXPECT_EQ(face(on), "自设编号|-|药品名称|规格型号|单位|-|总库存数|数量|零售单价|折扣|单价|金额|优惠额|产 地|备　注|-");
+    EXPECT_EQ(
+        face(on),
+        "自设编号|-|药品名称|规格型号|单位|-|总库存数|数量|零售单价|折扣|单价|金额|优惠额|产 地|备　注|-");
 }
 
 TEST(PaperKind, TheBusinessTypeRetitlesThePriceColumn) {
@@ -101,8 +106,11 @@ TEST(PaperKind, TheBusinessTypeRetitlesThePriceColumn) {
         QString id;
         QString name;
         QString title;
-    } cases[] = {{"1", "批发", "批发价"},       {"5", "销售退货", "零售价"}, {"2", "零售", "零售价"},
-                 {"3", "会员价", "会员价"},     {"4", "优惠", "优惠价"}};
+    } cases[] = {{"1", "批发", "批发价"},
+                 {"5", "销售退货", "零售价"},
+                 {"2", "零售", "零售价"},
+                 {"3", "会员价", "会员价"},
+                 {"4", "优惠", "优惠价"}};
     for (const auto& c : cases)
         EXPECT_EQ(BizTypePriceTitle(c.id, c.name), c.title) << c.name.toStdString();
 }
