@@ -12,6 +12,8 @@
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
 #include "core/grids/GridRows.h"
+#include "core/ports/Bindings.h"
+#include "core/records/CodeResult.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "goods/SelByType/SelByType.h"
@@ -294,6 +296,52 @@ TEST_F(PaperEntryGrid, EscapeGoesToTheDateAndABrowsedPaperTakesNoCursor) {
     f.setWindowTitle("浏览报价单");
     EXPECT_FALSE(f.StringGrid1->moveCurrent(f.col(Role::Retail_Price), 1));
     EXPECT_FALSE(f.StringGrid1->moveCurrent(f.col(Role::Num), 2));
+}
+
+// The sales price history hands back a price, a discount and a unit price:
+// only an operator who may see retail prices takes them.
+TEST_F(PaperEntryGrid, AHistoryPriceIsTakenWithThePriceRight) {
+    bindings().rightCheck = [](const QString&) { return true; };
+    for (const bool p2 : {true, false}) {
+        SCOPED_TRACE(p2);
+        GridForm f;
+        f.show();
+        line(f, 1, "M1", "2", "12.50");
+        f.CacuLines();
+        at(f, Role::Num);
+        TsOperator.P2 = p2;
+        popups.planRow({"", "", "", "", "", "", "9.5", "0.9", "8.55"});
+        f.btnHisPriceClick();
+        EXPECT_EQ(f.cell(Role::Retail_Price, 1), p2 ? "9.5" : "12.50");
+        EXPECT_EQ(f.cell(Role::Out_Agio, 1), p2 ? "0.9" : "1.0");
+        EXPECT_EQ(f.eSum_Amt->text(), p2 ? "17.10" : "25.00");
+        EXPECT_EQ(TCodeResult.crFields[6], p2 ? "" : "9.5");
+    }
+}
+
+TEST_F(PaperEntryGrid, ThePopupMenuFollowsTheButtons) {
+    GridForm f;
+    f.show();
+    line(f, 1, "M1", "2", "12.50");
+    f.setCell(Role::List_No, 1, "4");
+    at(f, Role::Num);
+    f.btnLoc->setEnabled(false);
+    f.btnDelete->hide();
+    f.EditMode = 'E';
+    f.PopupMenu1Popup();
+    EXPECT_FALSE(f.NLoc->isEnabled());
+    EXPECT_TRUE(f.NLoc->isVisible());
+    EXPECT_FALSE(f.NDelete->isVisible());
+    EXPECT_TRUE(f.NInsert->menuAction()->isEnabled());
+    EXPECT_TRUE(f.NSelByType->isVisible());
+    EXPECT_FALSE(f.NSelByType->isEnabled()) << "a stored line keeps its goods";
+    f.StringGrid1->moveCurrent(f.col(Role::Num), 2);
+    f.PopupMenu1Popup();
+    EXPECT_TRUE(f.NSelByType->isEnabled());
+    f.btnInsert->hide();
+    f.PopupMenu1Popup();
+    EXPECT_FALSE(f.NSelByType->isVisible());
+    EXPECT_FALSE(f.NInsert->menuAction()->isVisible());
 }
 
 TEST_F(PaperEntryGrid, EnterInTheQuantityMovesAsTheTableSays) {
