@@ -267,7 +267,7 @@ void PaperEntryForm::FillRowFromCategoryPick(int row, const ::SelectedGoods& goo
 
 void PaperEntryForm::NSelByTypeClick() {
     grid::StringGrid* g = StringGrid1;
-    int mode = -1;
+    int mode = -1; // cancelled
     QList<SelectedGoods> chosen;
     {
         TSelByType_F picker(this);
@@ -292,8 +292,6 @@ void PaperEntryForm::NSelByTypeClick() {
         DefaultRowDiscount(row);
         ApplyRowDiscount();
     }
-    if (mode < 0)
-        return;
     if (!goodsName(*this).isEmpty())
         g->moveCurrent(col(Role::Num), g->row());
     TMVars::NumberGridRows(g);

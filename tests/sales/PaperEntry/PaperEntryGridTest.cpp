@@ -27,6 +27,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -342,6 +343,24 @@ TEST_F(PaperEntryGrid, ThePopupMenuFollowsTheButtons) {
     f.PopupMenu1Popup();
     EXPECT_FALSE(f.NSelByType->isVisible());
     EXPECT_FALSE(f.NInsert->menuAction()->isVisible());
+}
+
+TEST_F(PaperEntryGrid, DataCellsAreDrawnOnGrey) {
+    GridForm f;
+    const auto background = [&f](int col, int row, bool fixed, bool current) {
+        QImage image(64, 21, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        f.StringGrid1DrawCell(painter, col, row, QRect(0, 0, 64, 21), fixed, current);
+        painter.end();
+        return image.pixelColor(1, 1);
+    };
+    const QColor grey(232, 232, 232);
+    EXPECT_EQ(background(3, 1, false, false), grey);
+    EXPECT_EQ(background(12, 5, false, false), grey);
+    EXPECT_NE(background(3, 0, true, false), grey);
+    EXPECT_NE(background(0, 1, true, false), grey);
+    EXPECT_EQ(background(3, 1, false, true), f.StringGrid1->palette().highlight().color());
 }
 
 TEST_F(PaperEntryGrid, EnterInTheQuantityMovesAsTheTableSays) {
