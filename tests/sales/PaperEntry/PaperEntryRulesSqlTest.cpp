@@ -2,10 +2,11 @@
 // name or code holding quotes finds its own goods and nothing else, and the
 // re-pricing reads each line's own goods, not another of the same name.
 
-#include "../../documents/DocumentsFixture.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/NumberText.h"
+#include "platform/db/SqlText.h"
 #include "sales/PaperEntry/PaperEntrySql.h"
+#include "support/ServicesFixture.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -15,7 +16,7 @@
 namespace salesdoc {
 namespace {
 
-class PaperEntrySql : public testing::Test {
+class PaperEntrySql : public ServicesFixture {
   protected:
     PaperEntrySql() {
         database.exec("insert into cMaterialUnit(MaterialUnit_ID,MaterialUnit_Name) values('1','盒')");
@@ -33,7 +34,7 @@ class PaperEntrySql : public testing::Test {
 
     // The first field of every row, in id order.
     QStringList ids(const QString& sql) {
-        QSqlQuery query(database.database.connection());
+        QSqlQuery query(database.copy.connection());
         EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString() << sql.toStdString();
         QStringList result;
         while (query.next())
@@ -41,8 +42,6 @@ class PaperEntrySql : public testing::Test {
         result.sort();
         return result;
     }
-
-    DocumentsDatabase database;
 };
 
 TEST_F(PaperEntrySql, PlainValuesGiveTheStatementsAsTheyStand) {
