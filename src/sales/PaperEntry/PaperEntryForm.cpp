@@ -313,7 +313,11 @@ void PaperEntryForm::buildFace() {
     // The automatic discount is a setting of the program, not a field of the
     // document: it keeps its tick between documents. The number and the
     // totals show what the form computed and stay readable while idle.
-    for (QObject* kept : std::initializer_list<QObject*>{cbCacuAgio, eNo, eNumSum, eSum_Amt, eFitPrice})
+    // The name panels keep their width (a tagged panel does not shrink to its
+    // text), so the client's history button on its panel stays in sight;
+    // their codes' change handlers empty them.
+    for (QObject* kept : std::initializer_list<QObject*>{cbCacuAgio, eNo, eNumSum, eSum_Amt, eFitPrice,
+                                                         eClientType_Name, eClient_Name, eoBizType_Name})
         ui::setTag(kept, 1);
 }
 

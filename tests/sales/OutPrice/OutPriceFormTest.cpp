@@ -28,6 +28,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 using salesdoc::Role;
@@ -205,7 +206,8 @@ TEST_F(QuotationForm, Shots) {
     TMVars::state().PendingCaption = "报价单";
     TOutPrice_F f("OutPrice_F");
     f.setAttribute(Qt::WA_DeleteOnClose, false);
-    f.resize(1024, 640);
+    // Maximised: the grid's columns are fitted to the screen.
+    f.resize(f.screen()->geometry().width(), 680);
     f.show();
     f.btnAdd->click();
     f.eClientType_ID->setText("01");

@@ -321,6 +321,8 @@ TEST_F(PaperFace, CancelAsksWhileSaveIsOfferedAndClearsTheDocument) {
         }
         EXPECT_EQ(f->EditMode, c.dropped ? QChar('0') : c.mode);
         EXPECT_EQ(f->eRemark->text(), c.dropped ? "" : "加急");
+        EXPECT_EQ(f->eClient_Name->Text(), c.dropped ? "" : "西湖茶社");
+        EXPECT_EQ(isShownOnFace(f->btnBuyHis), !c.dropped);
         EXPECT_EQ(f->cell(Role::Material_Name, 1), c.dropped ? "" : "绿茶");
         EXPECT_EQ(f->ePrice_No->text().isEmpty(), c.dropped);
         EXPECT_EQ(TDBVar::BillSaved, !c.dropped);
