@@ -22,6 +22,7 @@
 #include "support/ServicesFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -30,6 +31,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
 
 using salesdoc::Role;
 
@@ -545,4 +548,75 @@ TEST_F(PaperFace, TheGridsPopupKeepsItsShortcutsAndTheGridItsHooks) {
     EXPECT_EQ(f->StringGrid1->fixedCols(), 1);
     EXPECT_EQ(f->StringGrid1->fixedRows(), 1);
     EXPECT_EQ(f->StringGrid1->rowCount(), 16);
+}
+
+// ---- keys
+
+TEST_F(PaperFace, EnterWalksTheHeaderAndF5SavesOnlyWhileSaveIsOffered) {
+    auto f = quotation();
+    f->show();
+    f->activateWindow();
+    QApplication::setActiveWindow(f.get());
+    f->btnAdd->click();
+    // An empty lookup edit opens its picker on Enter; these hold values.
+    f->eClientType_ID->setText("01");
+    f->eClient_ID2->setText("C1");
+    f->ePrice_Name->setText("老王");
+    const struct {
+        const char* name;
+        QWidget* from;
+        std::function<void()> set;
+        QWidget* to;
+    } cases[] = {
+        {"client type to client", f->eClientType_ID, [] {}, f->eClient_ID2},
+        {"client to total discount", f->eClient_ID2, [] {}, f->eTotalOut_Agio},
+        {"total discount to number", f->eTotalOut_Agio, [] {}, f->ePrice_No},
+        {"number to business type", f->ePrice_No, [] {}, f->eoBizType_ID},
+        {"number to the grid without business type", f->ePrice_No, [&] { f->eoBizType_ID->hide(); },
+         f->StringGrid1},
+        {"business type to the grid", f->eoBizType_ID, [] {}, f->StringGrid1},
+        {"responsible person to remark", f->ePrice_Name, [] {}, f->eRemark},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.set();
+        c.from->setFocus();
+        QTest::keyClick(c.from, Qt::Key_Return);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == c.to || (focused && c.to->isAncestorOf(focused)))
+            << (focused ? focused->objectName().toStdString() : "none");
+    }
+
+    // The total discount takes an unsigned number only.
+    f->eTotalOut_Agio->clear();
+    f->eTotalOut_Agio->setFocus();
+    QTest::keyClicks(f->eTotalOut_Agio, "-0.8.5");
+    EXPECT_EQ(f->eTotalOut_Agio->text(), "0.85");
+
+    QSignalSpy saves(f->btnOK, &QPushButton::clicked);
+    f->btnOK->setEnabled(false);
+    QTest::keyClick(f->eRemark, Qt::Key_F5);
+    EXPECT_EQ(saves.count(), 0);
+    f->btnOK->setEnabled(true);
+    QTest::keyClick(f->eRemark, Qt::Key_F5);
+    EXPECT_EQ(saves.count(), 1);
+    f->btnOK->setEnabled(false);
+    f->EditMode = '0';
+}
+
+TEST_F(PaperFace, TheConciseInterfaceTypesTheClientByNameAndShowsARememberedOnesName) {
+    TSysPara.SysModel = 1;
+    auto f = quotation();
+    f->FLastClient_ID2 = "C1";
+    writeEmd("ClientType_ID", "01\n");
+    f->btnAdd->click();
+    EXPECT_EQ(f->mClient_Name->text(), "西湖茶社");
+    EXPECT_EQ(f->mClient_Name->pos(), f->eClient_ID2->pos());
+    popups.planned << QStringList{"C1", "西湖茶社", "K100"};
+    f->mClient_Name->setText("西湖");
+    f->mClient_Name->OnBtnClick();
+    ASSERT_EQ(popups.asked.size(), 1);
+    EXPECT_EQ(f->eClient_ID2->text(), "C1");
+    EXPECT_EQ(f->mClient_Name->text(), "西湖茶社");
+    f->EditMode = '0';
 }
