@@ -18,6 +18,7 @@
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
+#include "sales/PaperEntry/PaperEntryHeaderSql.h"
 #include "sales/Register.h"
 #include "support/ServicesFixture.h"
 
@@ -618,5 +619,21 @@ TEST_F(PaperFace, TheConciseInterfaceTypesTheClientByNameAndShowsARememberedOnes
     ASSERT_EQ(popups.asked.size(), 1);
     EXPECT_EQ(f->eClient_ID2->text(), "C1");
     EXPECT_EQ(f->mClient_Name->text(), "西湖茶社");
+    f->EditMode = '0';
+}
+
+// Codes and cards typed or stored with quotes reach the database as text.
+TEST_F(PaperFace, QuotedCodesAndCardsAreLookedUpAsText) {
+    database.exec(
+        "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,Leaguer_Card,Agio_Rate) "
+        "values('01','C''9','O''Brien茶行','01','K''9;%',0.8)");
+    auto f = quotation();
+    f->btnAdd->click();
+    f->eLeaguer_Card->setText("K'9;%");
+    EXPECT_EQ(f->eClient_ID2->text(), "C'9");
+    EXPECT_EQ(f->eClient_Name->Text(), "O'Brien茶行");
+    EXPECT_EQ(f->eTotalOut_Agio->text(), "0.8");
+    EXPECT_EQ(salesdoc::BuildClientPickFilter("0'1", "0'2"),
+              "  and ComUnit_ID='0''1' and ClientType_ID='0''2' ");
     f->EditMode = '0';
 }
