@@ -637,3 +637,49 @@ TEST_F(PaperFace, QuotedCodesAndCardsAreLookedUpAsText) {
               "  and ComUnit_ID='0''1' and ClientType_ID='0''2' ");
     f->EditMode = '0';
 }
+
+namespace {
+
+// The twins' shape on the template, before their own forms exist: only the
+// kind and the number differ.
+class TwinPaper final : public salesdoc::PaperEntryForm {
+  public:
+    explicit TwinPaper(salesdoc::Kind kind) : PaperEntryForm(kind, "Twin_F") {}
+
+  protected:
+    QString NumberPreviewSql(const QDate& date) const override {
+        return paperKind().kind == salesdoc::Kind::Hold ? TDBVar::NextHoldNoSql(date)
+                                                        : TDBVar::NextPactNoSql(date);
+    }
+    TDBVar::BillSaveRequest BuildSaveRequest() override { return {}; }
+};
+
+} // namespace
+
+TEST_F(PaperFace, TheContractAndTheSlipGetTheirOwnNamesAndButtons) {
+    const struct {
+        salesdoc::Kind kind;
+        const char *date, *number, *state, *duty, *dateLabel;
+        QString print; // "" when the kind prints nothing
+        int columns;
+    } cases[] = {
+        {salesdoc::Kind::Contract, "ePact_Date", "ePact_No", "ePact_State", "eDuty_Name", "签订日期",
+         "打印合同&B", 20},
+        {salesdoc::Kind::Hold, "eHold_Date", "eHold_No", "eHold_State", "eDuty_Name", "预留日期", "", 19},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        TwinPaper f(c.kind);
+        EXPECT_EQ(f.control(c.date), f.eDate);
+        EXPECT_EQ(f.control(c.number), f.eNo);
+        EXPECT_EQ(f.control(c.state), f.eState);
+        EXPECT_EQ(f.control(c.duty), f.eDuty);
+        EXPECT_EQ(f.lDate->text(), c.dateLabel);
+        EXPECT_EQ(f.btnOutPrice ? f.btnOutPrice->text() : QString(), c.print);
+        EXPECT_FALSE(f.btnHisPrice) << "the quotation's alone";
+        EXPECT_EQ(f.StringGrid1->colCount(), c.columns);
+        f.btnAdd->click();
+        EXPECT_EQ(f.EditMode, QChar('A'));
+        f.EditMode = '0';
+    }
+}
