@@ -234,7 +234,7 @@ int CellAlignment(Kind kind, int col, int row) {
 QString BizTypePriceTitle(const QString& bizTypeId, const QString& bizTypeName) {
     if (bizTypeId.trimmed() == QLatin1String("1"))
         return QStringLiteral("批发价");
-    if (bizTypeName == QLatin1String("销售退货"))
+    if (bizTypeName.trimmed() == QStringLiteral("销售退货"))
         return QStringLiteral("零售价");
     return bizTypeName.contains(QStringLiteral("价")) ? bizTypeName : bizTypeName + QStringLiteral("价");
 }
