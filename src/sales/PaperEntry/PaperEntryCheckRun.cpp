@@ -109,17 +109,27 @@ bool PaperEntryForm::CheckBeforeSave() {
     hooks.ask = askQuestion;
     hooks.createMissingGoods = [this](PaperSnapshot& snapshot) {
         writeGridRows(*StringGrid1, snapshot.rows);
-        // Also after a failed quick-add: the codes it gave stay on the lines.
-        const auto reread = qScopeGuard([&] { snapshot.rows = gridRows(*StringGrid1); });
         CreateMissingGoods();
+        snapshot.rows = gridRows(*StringGrid1);
     };
+    const PaperSnapshot typed = s;
     PaperCheckResult result;
     bool aborted = false;
     try {
         result = CheckPaper(s, hooks);
     } catch (const ui::Abort&) {
-        // A quick-add failed and said why; what it made stays.
+        // What the quick-adds made stays made.
         aborted = true;
+    }
+    const bool refused = aborted || !result.passed();
+    if (refused) {
+        // The updates of goods found by name wait for the save, so a refused
+        // save drops them. The lines go back to the codes they had: the next
+        // save finds those goods by name again and takes their updates anew,
+        // with whatever the user changed meanwhile.
+        FGoodsUpdates.clear();
+        for (int row = 1; row <= typed.rows.size(); ++row)
+            s.setCell(Role::Material_ID, row, typed.cell(Role::Material_ID, row));
     }
     setChanged(eClient_ID2, h.clientId);
     setChanged(mClient_Name, h.clientName);
@@ -127,13 +137,11 @@ bool PaperEntryForm::CheckBeforeSave() {
     setChanged(eSum_Amt, h.sumAmt);
     setChanged(eDuty, h.duty);
     writeGridRows(*StringGrid1, s.rows);
-    if (aborted) {
-        FGoodsUpdates.clear();
-        return true;
-    }
-    if (result.passed())
+    if (!refused)
         return false;
-    FGoodsUpdates.clear();
+    // A failed quick-add has said why.
+    if (aborted)
+        return true;
     showRefusal(result);
     focusRefusal(TDBVar::BillSaveRefusal(result.message, result.box, result.focus));
     return true;
