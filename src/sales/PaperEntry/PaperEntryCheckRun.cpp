@@ -149,6 +149,9 @@ bool PaperEntryForm::CheckBeforeSave() {
 
 void PaperEntryForm::CreateMissingGoods() {
     FGoodsUpdates.clear();
+    // The standard interface's lines hold goods picked from the catalogue.
+    if (!concise())
+        return;
     QList<QStringList> rows = gridRows(*StringGrid1);
     const auto write = qScopeGuard([&] { writeGridRows(*StringGrid1, rows); });
     EnsurePaperGoods(kind_, rows, FGoodsUpdates);
