@@ -12,6 +12,7 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "documents/Numbering.h"
+#include "platform/db/SqlText.h"
 #include "platform/ui/Abort.h"
 
 #include "support/ChainDatabase.h"
@@ -144,6 +145,33 @@ TEST_F(QuickAddsTest, ServiceItemsColoursAndUnitsAreFoundOrCreated) {
     TDBVar::EnsureGoodsUnitByName("箱", same);
     EXPECT_EQ(same, unit);
     EXPECT_EQ(count("cMaterialUnit where MaterialUnit_Name='箱'"), 1);
+}
+
+// A caller saving in its own transaction takes the found goods' update
+// instead of having it run: the catalogue row stays until that save. What
+// is new is made at once either way.
+TEST_F(QuickAddsTest, AFoundGoodsUpdateWaitsForTheCallerWhenAsked) {
+    database.exec("insert into aMaterial(Material_ID,Material_Name,Material_Pattern,Create_Addr,Retail_Price,"
+                  "Use_Flag) values('M1','扳手','','',8,'Y')");
+    const auto row = [this] {
+        return scalar("select cast(Retail_Price as numeric(9,2))||'|'||coalesce(Material_Unit,'-') from "
+                      "aMaterial where Material_ID='M1'");
+    };
+    const TDBVar::TypedGoodsLine found{"", "扳手", "", "", "把", "", "12"};
+    QList<TDBVar::TypedGoodsLine> lines{found, {"", "螺母", "M6", "", "个", "", "1"}};
+    QStringList updates;
+    TDBVar::EnsureGoodsByName(lines, codes::TypedGoodsPrice::Retail, &updates);
+    EXPECT_EQ(lines[0].id, "M1");
+    EXPECT_EQ(row(), "8.00|-");
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_TRUE(updates[0].startsWith("update aMaterial set ")) << updates[0].toStdString();
+    EXPECT_EQ(scalar("select Material_Name from aMaterial where Material_ID=" + db::quote(lines[1].id)),
+              "螺母");
+
+    lines = {found};
+    TDBVar::EnsureGoodsByName(lines, codes::TypedGoodsPrice::Retail);
+    EXPECT_TRUE(row().startsWith("12.00|")) << row().toStdString();
+    EXPECT_NE(row(), "12.00|-");
 }
 
 TEST_F(QuickAddsTest, ClassMakersRunTwiceMakeOneRow) {

@@ -187,7 +187,8 @@ void EnsureGoodsUnitByName(const QString& unitName, QString& unitId) {
                         codes::BuildGoodsUnitProcedureSql(name));
 }
 
-void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price) {
+void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price,
+                       QStringList* deferredUpdates) {
     EnsureQuickGoodsClass(QStringLiteral("50"));
     for (TypedGoodsLine& line : lines) {
         codes::TypedGoods goods;
@@ -205,7 +206,11 @@ void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice pric
         goods.price = line.price.trimmed().isEmpty() ? QStringLiteral("0") : line.price.trimmed();
         if (!found.isEmpty()) {
             line.id = found;
-            execOrAbort(codes::BuildTypedGoodsUpdateSql(goods, found, price));
+            const QString update = codes::BuildTypedGoodsUpdateSql(goods, found, price);
+            if (deferredUpdates)
+                deferredUpdates->append(update);
+            else
+                execOrAbort(update);
             continue;
         }
         goods.abbreviation = TMVars::MakeAbbreviation(goods.name);

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The quick-adds turn a name typed into a document into a code, creating the
 // master row in the current unit when none exists. The bill saves call them
@@ -32,7 +33,10 @@ void EnsureGoodsUnitByName(const QString& unitName, QString& unitId);
 // sure of; then each line with a name keeps its code when the catalogue
 // names that code so, else takes the code of the goods of that name,
 // model and maker (which takes the line's unit, colour and price),
-// else of a new goods in the quick class.
+// else of a new goods in the quick class. With deferredUpdates the found
+// goods' updates are appended there instead of run, for a caller that
+// writes them in its own save transaction, so that a refused or failed save
+// leaves the catalogue as it was; what is created is created at once.
 struct TypedGoodsLine {
     QString id;
     QString name;
@@ -42,7 +46,8 @@ struct TypedGoodsLine {
     QString colorName;
     QString price;
 };
-void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price);
+void EnsureGoodsByName(QList<TypedGoodsLine>& lines, codes::TypedGoodsPrice price,
+                       QStringList* deferredUpdates = nullptr);
 // "50": the quick goods class "50" / "01"; any other code: the service class.
 void EnsureQuickGoodsClass(const QString& classCode);
 // The service class "FW" / "01".

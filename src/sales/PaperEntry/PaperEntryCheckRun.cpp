@@ -1,11 +1,160 @@
 #include "sales/PaperEntry/PaperEntryForm.h"
 
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/ports/Messages.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/records/SysPara.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/Abort.h"
+#include "sales/PaperEntry/PaperEntryChecks.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QScopeGuard>
+
 namespace salesdoc {
 
+namespace {
+
+QString textOf(const QLineEdit* edit) {
+    return edit ? edit->text() : QString();
+}
+
+// Shown as far as the form goes: a control it hides stays hidden also while
+// the form itself is not on screen.
+bool shown(const QWidget* widget) {
+    return widget && !widget->isHidden();
+}
+
+void setChanged(QLineEdit* edit, const QString& text) {
+    if (edit && edit->text() != text)
+        edit->setText(text);
+}
+
+QList<QStringList> gridRows(const grid::StringGrid& grid) {
+    QList<QStringList> rows;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList& cells = rows.emplace_back();
+        for (int col = 0; col < grid.colCount(); ++col)
+            cells << grid.cell(col, row);
+    }
+    return rows;
+}
+
+// Only changed cells are written: a write is an edit the grid reports.
+void writeGridRows(grid::StringGrid& grid, const QList<QStringList>& rows) {
+    for (int index = 0; index < rows.size() && index + 1 < grid.rowCount(); ++index)
+        for (int col = 0; col < rows[index].size() && col < grid.colCount(); ++col)
+            if (grid.cell(col, index + 1) != rows[index][col])
+                grid.setCell(col, index + 1, rows[index][col]);
+}
+
+bool askQuestion(const PaperCheckResult& question) {
+    const int answer = question.question == PaperQuestion::Warning ? TMVars::AskWarningYesNo(question.message)
+                                                                   : TMVars::AskYesNo(question.message);
+    return answer == ui::AnswerYes;
+}
+
+void showRefusal(const PaperCheckResult& refusal) {
+    // An empty message: the question answered No was the box.
+    if (refusal.message.isEmpty())
+        return;
+    switch (refusal.box) {
+    case ui::BoxKind::Error:
+        TMVars::ShowError(refusal.message);
+        break;
+    case ui::BoxKind::Info:
+        TMVars::ShowInfo(refusal.message);
+        break;
+    default:
+        TMVars::ShowWarning(refusal.message);
+        break;
+    }
+}
+
+} // namespace
+
 bool PaperEntryForm::CheckBeforeSave() {
+    // Only the run that lets the save go on leaves its catalogue updates.
+    FGoodsUpdates.clear();
+    PaperSnapshot s;
+    s.kind = kind_;
+    s.action = EditMode;
+    s.workDate = TMVars::state().LoginDateText;
+    s.operatorName = TsOperator.Operator_Name;
+    s.unitId = unitId();
+    s.switches = PaperCheckSwitchesOf(TSysPara);
+    s.shown = {.clientType = shown(eClientType_ID),
+               .client = shown(eClient_ID2),
+               .clientName = shown(mClient_Name),
+               .bizType = shown(eoBizType_ID),
+               .remarkColumn = columnShown(Role::Row_Remark)};
+    PaperCheckHeader& h = s.header;
+    h.date = eDate ? eDate->date().toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    h.no = textOf(eNo);
+    h.clientTypeId = textOf(eClientType_ID);
+    h.clientId = textOf(eClient_ID2);
+    h.clientName = textOf(mClient_Name);
+    h.bizTypeId = textOf(eoBizType_ID);
+    h.bizTypeName = eoBizType_Name ? eoBizType_Name->Text() : QString();
+    h.numSum = textOf(eNumSum);
+    h.sumAmt = textOf(eSum_Amt);
+    h.duty = textOf(eDuty);
+    s.rows = gridRows(*StringGrid1);
+
+    PaperCheckHooks hooks = DatabaseCheckHooks();
+    hooks.ask = askQuestion;
+    hooks.createMissingGoods = [this](PaperSnapshot& snapshot) {
+        writeGridRows(*StringGrid1, snapshot.rows);
+        CreateMissingGoods();
+        snapshot.rows = gridRows(*StringGrid1);
+    };
+    const PaperSnapshot typed = s;
+    PaperCheckResult result;
+    bool aborted = false;
+    try {
+        result = CheckPaper(s, hooks);
+    } catch (const ui::Abort&) {
+        // What the quick-adds made stays made.
+        aborted = true;
+    }
+    const bool refused = aborted || !result.passed();
+    if (refused) {
+        // The updates of goods found by name wait for the save, so a refused
+        // save drops them. The lines go back to the codes they had: the next
+        // save finds those goods by name again and takes their updates anew,
+        // with whatever the user changed meanwhile.
+        FGoodsUpdates.clear();
+        for (int row = 1; row <= typed.rows.size(); ++row)
+            s.setCell(Role::Material_ID, row, typed.cell(Role::Material_ID, row));
+    }
+    setChanged(eClient_ID2, h.clientId);
+    setChanged(mClient_Name, h.clientName);
+    setChanged(eoBizType_ID, h.bizTypeId);
+    setChanged(eSum_Amt, h.sumAmt);
+    setChanged(eDuty, h.duty);
+    writeGridRows(*StringGrid1, s.rows);
+    if (!refused)
+        return false;
+    // A failed quick-add has said why.
+    if (aborted)
+        return true;
+    showRefusal(result);
+    focusRefusal(TDBVar::BillSaveRefusal(result.message, result.box, result.focus));
     return true;
 }
 
-void PaperEntryForm::CreateMissingGoods() {}
+void PaperEntryForm::CreateMissingGoods() {
+    FGoodsUpdates.clear();
+    // The standard interface's lines hold goods picked from the catalogue.
+    if (!concise())
+        return;
+    QList<QStringList> rows = gridRows(*StringGrid1);
+    const auto write = qScopeGuard([&] { writeGridRows(*StringGrid1, rows); });
+    EnsurePaperGoods(kind_, rows, FGoodsUpdates);
+}
 
 } // namespace salesdoc

@@ -1,0 +1,558 @@
+// The checks before a sales paper is saved: one table over a quotation that
+// passes, each case changing one thing and showing the boxes, the questions
+// asked and the refusal with its focus; the values a passing run normalises;
+// the client look-ups and the concise interface's quick-adds on a real
+// database, where a found goods keeps its catalogue row until the save.
+
+#include "sales/PaperEntry/PaperEntryChecks.h"
+#include "../../documents/DocumentsFixture.h"
+#include "codes/QuickAdds/QuickAdds.h"
+#include "core/records/Operator.h"
+#include "core/sql/SqlExec.h"
+#include "platform/db/SqlText.h"
+#include "sales/PaperEntry/PaperEntryChecksSql.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace paper_checks_test {
+
+using namespace salesdoc;
+
+using Cells = QList<std::pair<Role, QString>>;
+
+void setLine(PaperSnapshot& s, int row, const Cells& cells) {
+    for (const auto& [role, text] : cells)
+        s.setCell(role, row, text);
+}
+
+// A new quotation of two lines on the work date, client "C1" of type "01",
+// fifteen lines of the grid as the form holds them.
+PaperSnapshot quotation() {
+    PaperSnapshot s;
+    s.workDate = "2024-05-10";
+    s.operatorName = "操作员";
+    s.unitId = "U1";
+    s.switches.productKind = '1';
+    s.switches.goodsWord = "商品";
+    s.switches.agioWord = "折扣";
+    s.switches.originWord = "产 地";
+    s.shown.clientType = s.shown.client = true;
+    PaperCheckHeader& h = s.header;
+    h.date = "2024-05-10";
+    h.no = "BJ2405100001";
+    h.clientTypeId = "01";
+    h.clientId = "C1";
+    h.bizTypeId = "2";
+    h.bizTypeName = "零售";
+    h.numSum = "3";
+    h.sumAmt = "24.50";
+    h.duty = "张经理";
+    for (int row = 0; row < 15; ++row)
+        s.rows << QStringList(ColumnCount(s.kind));
+    setLine(s, 1,
+            {{Role::Material_ID, "M1"},
+             {Role::Material_Name, "阿莫西林"},
+             {Role::Material_Pattern, "0.25g"},
+             {Role::Num, "2"},
+             {Role::Retail_Price, "10"},
+             {Role::Out_Agio, "1.0"},
+             {Role::UnitPrice, "10"},
+             {Role::Amt, "20"}});
+    setLine(s, 2,
+            {{Role::Material_ID, "M2"},
+             {Role::Material_Name, "板蓝根"},
+             {Role::Material_Pattern, "10g"},
+             {Role::Num, "1"},
+             {Role::Retail_Price, "5"},
+             {Role::Out_Agio, "0.9"},
+             {Role::UnitPrice, "4.5"},
+             {Role::Amt, "4.5"}});
+    return s;
+}
+
+// Client types "01" and "02"; client "C1" of type "01" in unit "U1".
+PaperCheckHooks fakeHooks() {
+    PaperCheckHooks hooks;
+    hooks.clientTypeCount = [](const QString& type) { return int(type == "01" || type == "02"); };
+    hooks.clientCount = [](const QString& client, const QString& type, const QString& unit) {
+        return int(client == "C1" && type == "01" && unit == "U1");
+    };
+    return hooks;
+}
+
+QString focusOf(const PaperCheckResult& r) {
+    return r.focus.isEmpty() ? QString() : " @" + r.focus;
+}
+
+// The boxes the checks show themselves (a number beyond the limit, a
+// number cell that is none), each answered OK and noted.
+class NotingPort final : public ui::MessagePort {
+  public:
+    NotingPort() : previous_(&ui::messages()) { ui::setMessages(this); }
+    ~NotingPort() override { ui::setMessages(previous_); }
+    int messageBox(ui::BoxKind kind, const QString&, const QString& text) override {
+        static const char* kinds[] = {"Error", "Info", "Warning"};
+        noted << QStringLiteral("[") + (int(kind) < 3 ? kinds[int(kind)] : "?") + (" " + text) + "]";
+        return ui::AnswerOk;
+    }
+    int threeButtonBox(const QString&, const QString&, const QStringList&) override { return 3; }
+    int inputValue(const QString&, QString&, int, QChar) override { return 2; }
+    QStringList noted;
+
+  private:
+    ui::MessagePort* previous_;
+};
+
+class PaperEntryChecks : public testing::Test {
+  protected:
+    // The boxes shown, the questions asked and the quick-adds called, each
+    // question answered from the list (No when it runs out), then the
+    // result.
+    std::string outcome(PaperSnapshot& s, QList<bool> answers = {}) {
+        QStringList& events = port.noted;
+        events.clear();
+        PaperCheckHooks hooks = fakeHooks();
+        hooks.ask = [&](const PaperCheckResult& question) {
+            events << (question.question == PaperQuestion::Warning ? "警告?" : "询问?") + question.message;
+            return !answers.isEmpty() && answers.takeFirst();
+        };
+        hooks.ensureClient = [&](const QString& type, const QString& name) {
+            events << "client(" + type + "," + name + ")";
+            return name.trimmed().isEmpty() ? QString() : "K" + name;
+        };
+        hooks.createMissingGoods = [&](PaperSnapshot&) { events << "goods"; };
+        const PaperCheckResult r = CheckPaper(s, hooks);
+        static const char* boxes[] = {"Error", "Info", "Warning"};
+        if (r.passed())
+            events << "pass";
+        else
+            events << (r.message.isEmpty() ? QStringLiteral("No") : boxes[int(r.box)] + (" " + r.message)) +
+                          focusOf(r);
+        return events.join(" | ").toStdString();
+    }
+
+    NotingPort port;
+};
+
+using Change = std::function<void(PaperSnapshot&)>;
+
+void concise(PaperSnapshot& s) {
+    s.switches.concise = true;
+    s.shown.client = false;
+    s.shown.clientName = true;
+    s.header.clientId.clear();
+    s.header.clientName = "张三";
+}
+
+// Line 5 repeats line 2's goods.
+void repeatOnLineFive(PaperSnapshot& s) {
+    setLine(s, 5, {{Role::Material_ID, "M2"}, {Role::Material_Name, "板蓝根"}, {Role::Num, "2"}});
+}
+
+const QString sixtyOneChars = QString(61, QChar(0x836F)); // 122 GBK bytes
+
+TEST_F(PaperEntryChecks, EachCheckInItsOrder) {
+    const struct Case {
+        const char* name;
+        Change change;
+        QList<bool> answers;
+        QString expected;
+    } cases[] = {
+        {"a quotation on the work date passes unasked", [](PaperSnapshot&) {}, {}, "pass"},
+        // 1: the date
+        {"a later date asks, Yes goes on",
+         [](PaperSnapshot& s) { s.header.date = "2024-05-11"; },
+         {true},
+         "警告?报价日期 大于 系统日期2024-05-10，保存吗？ | pass"},
+        {"a later date answered No",
+         [](PaperSnapshot& s) { s.header.date = "2024-05-11"; },
+         {false},
+         "警告?报价日期 大于 系统日期2024-05-10，保存吗？ | No @ePrice_Date"},
+        {"a contract's date and number carry its labels",
+         [](PaperSnapshot& s) {
+             s.kind = Kind::Contract;
+             s.header.date = "2024-06-01";
+             s.header.no.clear();
+         },
+         {true},
+         "警告?签订日期 大于 系统日期2024-05-10，保存吗？ | Info 合同编号不能为空！ @ePact_No"},
+        // 2: client type and number given
+        {"client type empty",
+         [](PaperSnapshot& s) { s.header.clientTypeId = " "; },
+         {},
+         "Info 客户类别不能为空！ @eClientType_ID"},
+        {"client type and client hidden and empty",
+         [](PaperSnapshot& s) {
+             s.shown.clientType = s.shown.client = false;
+             s.header.clientTypeId.clear();
+         },
+         {},
+         "pass"},
+        {"number empty",
+         [](PaperSnapshot& s) { s.header.no.clear(); },
+         {},
+         "Info 报价单号不能为空！ @ePrice_No"},
+        // 3, 4: client type known, client of that type
+        {"client type unknown",
+         [](PaperSnapshot& s) { s.header.clientTypeId = "09"; },
+         {},
+         "Error 客户类别输入错误！ @eClientType_ID"},
+        {"client of another type",
+         [](PaperSnapshot& s) { s.header.clientTypeId = "02"; },
+         {},
+         "Warning 客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        {"client of another unit",
+         [](PaperSnapshot& s) { s.unitId = "U2"; },
+         {},
+         "Warning 客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        // 5: business type
+        {"business type shown and empty",
+         [](PaperSnapshot& s) {
+             s.shown.bizType = true;
+             s.header.bizTypeId.clear();
+         },
+         {},
+         "Info 业务类型不能为空！ @eoBizType_ID"},
+        {"business type shown and unknown",
+         [](PaperSnapshot& s) {
+             s.shown.bizType = true;
+             s.header.bizTypeName.clear();
+         },
+         {},
+         "Error 业务类型输入错误！ @eoBizType_ID"},
+        // 6: the first line
+        {"first line without goods",
+         [](PaperSnapshot& s) { s.setCell(Role::Material_ID, 1, " "); },
+         {},
+         "Warning 请双击光标所在处选择商品！ @StringGrid1:1:colMaterial_ID"},
+        {"first line without goods, scanning: the code column",
+         [](PaperSnapshot& s) {
+             s.switches.scanBar = true;
+             s.setCell(Role::Material_ID, 1, "");
+         },
+         {},
+         "Warning 请双击光标所在处选择商品！ @StringGrid1:1:colBar_No"},
+        {"concise: first line without a name, nothing made",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::Material_Name, 1, "");
+         },
+         {},
+         "Warning 第一行必须输入商品！ @StringGrid1:1:colMaterial_Name"},
+        {"concise: the client by type and name, then the goods",
+         concise,
+         {},
+         "client(01,张三) | goods | pass"},
+        {"concise, clients hidden: the walk-in client",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.switches.hideClients = true;
+             s.shown.clientName = s.shown.clientType = false;
+             s.header.clientName.clear();
+         },
+         {},
+         "client(01,普通个人客户) | goods | pass"},
+        // 7: the client
+        {"client empty",
+         [](PaperSnapshot& s) { s.header.clientId.clear(); },
+         {},
+         "Info 客户不能为空！ @eClient_ID2"},
+        {"concise: no client name",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.header.clientName = " ";
+         },
+         {},
+         "client(01, ) | goods | Info 客户不能为空！ @mClient_Name"},
+        // 8: the quantity total
+        {"quantity total 0, Yes",
+         [](PaperSnapshot& s) { s.header.numSum = "0"; },
+         {true},
+         "询问?数量合计为零，确实要保存吗？ | pass"},
+        {"quantity total 0, No: to line 1's quantity",
+         [](PaperSnapshot& s) { s.header.numSum = ""; },
+         {false},
+         "询问?数量合计为零，确实要保存吗？ | No @StringGrid1:1:colPrice_Num"},
+        // 10: the lines
+        {"quantity beyond the limit",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 2, "12345678901234"); },
+         {},
+         "[Error 数字越界，数字不能大于9999999999999] | Warning 数量录入错误！ @StringGrid1:2:colPrice_Num"},
+        {"unit price no number, after a good quantity",
+         [](PaperSnapshot& s) { s.setCell(Role::UnitPrice, 2, "4.5.1"); },
+         {},
+         "Warning 单价录入错误！ @StringGrid1:2:colUnitPrice"},
+        {"reference price beyond the limit",
+         [](PaperSnapshot& s) { s.setCell(Role::Retail_Price, 2, "-99999999999999"); },
+         {},
+         "[Error 数字越界，数字不能大于9999999999999] | Warning 价格录入错误！ "
+         "@StringGrid1:2:colRetail_Price"},
+        {"discount 0",
+         [](PaperSnapshot& s) { s.setCell(Role::Out_Agio, 2, "0"); },
+         {},
+         "Warning 折扣值必须>0！示例：0.88表示打八八折。 @StringGrid1:2:colOut_Agio"},
+        {"discount below 0",
+         [](PaperSnapshot& s) { s.setCell(Role::Out_Agio, 1, "-0.5"); },
+         {},
+         "Warning 折扣值必须>0！示例：0.88表示打八八折。 @StringGrid1:1:colOut_Agio"},
+        {"discount above 1 accepted",
+         [](PaperSnapshot& s) { s.setCell(Role::Out_Agio, 2, "1.25"); },
+         {},
+         "pass"},
+        {"an amount that is no number is saved as 0 after a warning",
+         [](PaperSnapshot& s) { s.setCell(Role::Amt, 2, "4,5x"); },
+         {},
+         "[Warning 录入错误： 4,5x 不是有效的数字格式，该值将以0进行保存] | pass"},
+        {"a blank-name line is ignored, whatever it holds",
+         [](PaperSnapshot& s) {
+             setLine(s, 3,
+                     {{Role::Material_ID, "M1"},
+                      {Role::Material_Name, " "},
+                      {Role::Num, "99999999999999"},
+                      {Role::Out_Agio, "0"},
+                      {Role::Row_Remark, sixtyOneChars}});
+             s.shown.remarkColumn = true;
+         },
+         {},
+         "pass"},
+        {"concise: name over 120 bytes",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::Material_Name, 2, sixtyOneChars);
+         },
+         {},
+         "client(01,张三) | goods | Warning 商品名称超长，最长120位！ @StringGrid1:2:colMaterial_Name"},
+        {"concise: name of 120 bytes, spaces around",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::Material_Name, 2, " " + sixtyOneChars.left(60) + " ");
+         },
+         {},
+         "client(01,张三) | goods | pass"},
+        {"concise: unit over 12 bytes",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::MaterialUnit_Name, 2, "公斤公斤公斤公");
+         },
+         {},
+         "client(01,张三) | goods | Warning 单位超长，最长12位！ @StringGrid1:2:colMaterialUnit_Name"},
+        {"concise: specification over 60 bytes",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::Material_Pattern, 2, QString(61, 'x'));
+         },
+         {},
+         "client(01,张三) | goods | Warning 规格超长，最长60位！ @StringGrid1:2:colMaterial_Pattern"},
+        {"concise: origin over 60 bytes",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.setCell(Role::Create_Addr, 2, sixtyOneChars.left(31));
+         },
+         {},
+         "client(01,张三) | goods | Warning 产 地超长，最长60位！ @StringGrid1:2:colCreate_Addr"},
+        {"standard: typed lengths not checked",
+         [](PaperSnapshot& s) { s.setCell(Role::Material_Name, 2, sixtyOneChars); },
+         {},
+         "pass"},
+        {"remark over 100 bytes when shown",
+         [](PaperSnapshot& s) {
+             s.shown.remarkColumn = true;
+             s.setCell(Role::Row_Remark, 2, sixtyOneChars.left(51));
+         },
+         {},
+         "Warning 备注超长，最长100位！ @StringGrid1:2:colRow_Remark"},
+        {"remark over 100 bytes when hidden",
+         [](PaperSnapshot& s) { s.setCell(Role::Row_Remark, 2, sixtyOneChars.left(51)); },
+         {},
+         "pass"},
+        {"the same goods on lines 2 and 5, new: the cursor to line 5",
+         repeatOnLineFive,
+         {},
+         "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 @StringGrid1:5:colMaterial_ID"},
+        {"the same goods, modify: the cursor to line 2",
+         [](PaperSnapshot& s) {
+             repeatOnLineFive(s);
+             s.action = 'E';
+         },
+         {},
+         "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 @StringGrid1:2:colMaterial_ID"},
+        {"the same goods, concise: the name column",
+         [](PaperSnapshot& s) {
+             repeatOnLineFive(s);
+             concise(s);
+         },
+         {},
+         "client(01,张三) | goods | Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 "
+         "@StringGrid1:5:colMaterial_Name"},
+        {"the same goods on a line without a name",
+         [](PaperSnapshot& s) {
+             repeatOnLineFive(s);
+             s.setCell(Role::Material_Name, 5, "");
+         },
+         {},
+         "pass"},
+        {"line 2's duplicate comes before line 5's own refusal",
+         [](PaperSnapshot& s) {
+             repeatOnLineFive(s);
+             s.setCell(Role::Out_Agio, 5, "0");
+         },
+         {},
+         "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 @StringGrid1:5:colMaterial_ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaperSnapshot s = quotation();
+        c.change(s);
+        EXPECT_EQ(outcome(s, c.answers), c.expected.toStdString());
+    }
+}
+
+TEST_F(PaperEntryChecks, APassingRunNormalisesWhatTheSaveWrites) {
+    PaperSnapshot s = quotation();
+    s.shown.bizType = false;
+    s.header.bizTypeId = " ";
+    s.header.sumAmt = "1,024.50";
+    s.header.duty = " ";
+    setLine(s, 1, {{Role::Stock_Num, "1,200"}, {Role::Amt, ""}, {Role::FitPrice, "."}});
+    setLine(s, 3, {{Role::Num, "1,5"}, {Role::Amt, "x"}}); // no name: left as typed
+    ASSERT_EQ(outcome(s), "pass");
+    EXPECT_EQ(s.header.sumAmt, "1024.50");
+    EXPECT_EQ(s.header.duty, "操作员");
+    EXPECT_EQ(s.header.bizTypeId, "2");
+    const QStringList line1 = {s.cell(Role::Stock_Num, 1), s.cell(Role::Num, 1), s.cell(Role::Amt, 1),
+                               s.cell(Role::FitPrice, 1), s.cell(Role::Out_Agio, 1)};
+    EXPECT_EQ(line1, QStringList({"1200", "2", "0", "0", "1.0"}));
+    EXPECT_EQ(s.cell(Role::Num, 3), "1,5");
+    EXPECT_EQ(s.cell(Role::Amt, 3), "x");
+
+    // Product kind 5 keeps a blank business type; a shown one is the user's.
+    PaperSnapshot five = quotation();
+    five.switches.productKind = '5';
+    five.header.bizTypeId.clear();
+    ASSERT_EQ(outcome(five), "pass");
+    EXPECT_EQ(five.header.bizTypeId, "");
+}
+
+// The look-ups on a database holding the client types "01" and "02".
+class PaperEntryChecksOnDatabase : public testing::Test {
+  protected:
+    PaperEntryChecksOnDatabase() {
+        TMVars::state().ServerDateText = "2024-05-10";
+        TsOperator.Operator_Name = "操作员";
+        TSysPara.GoodsWord = "商品";
+        for (const char* sql : {
+                 "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID) "
+                 "values('U1','C1','张三','01')",
+                 "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID) "
+                 "values('U2','C9','分店','01')",
+                 "insert into aMaterial(Material_ID,Material_Name,Material_Pattern,Create_Addr,Retail_Price,"
+                 "Use_Flag) values('M1','扳手','','',8,'Y')",
+             })
+            database.exec(sql);
+    }
+    ~PaperEntryChecksOnDatabase() override { TsOperator = TsOperatorRecord{}; }
+
+    // A run with the database's look-ups and quick-adds; the typed goods'
+    // updates go into updates.
+    PaperCheckResult check(PaperSnapshot& s) {
+        PaperCheckHooks hooks = DatabaseCheckHooks();
+        hooks.createMissingGoods = [this](PaperSnapshot& snapshot) {
+            EnsurePaperGoods(snapshot.kind, snapshot.rows, updates);
+        };
+        return CheckPaper(s, hooks);
+    }
+    QString scalar(const QString& sql) { return database.scalar(sql); }
+
+    DocumentsDatabase database;
+    QStringList updates;
+};
+
+TEST_F(PaperEntryChecksOnDatabase, ClientTypeAndClientLookups) {
+    const struct {
+        const char* name;
+        QString type;
+        QString client;
+        QString expected;
+    } cases[] = {
+        {"client of the type", "01", "C1", "pass"},
+        {"client type unknown", "09", "C1", "客户类别输入错误！ @eClientType_ID"},
+        {"client type with a quote", "0'1", "C1", "客户类别输入错误！ @eClientType_ID"},
+        {"client not of the type", "02", "C1", "客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        {"client of another unit", "01", "C9", "客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        {"client with a quote", "01", "C1' or '1'='1", "客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaperSnapshot s = quotation();
+        s.header.clientTypeId = c.type;
+        s.header.clientId = c.client;
+        const PaperCheckResult r = check(s);
+        EXPECT_EQ(r.passed() ? QString("pass") : r.message + focusOf(r), c.expected);
+    }
+    // Quote-free values give the statements as they always read.
+    EXPECT_EQ(BuildPaperClientTypeCountSql("01"),
+              "select count(*) from cClientType where ClientType_ID='01' ");
+    EXPECT_EQ(
+        BuildPaperClientCountSql("C1", "01", "U1"),
+        "select count(*) from aClient where Client_ID='C1' and ClientType_ID='01' and ComUnit_ID='U1' ");
+}
+
+// Two lines typed alike get one goods, made once, and are then refused as
+// duplicates; a client name holding ', ; and % is made by name as typed.
+TEST_F(PaperEntryChecksOnDatabase, ConciseTypedNamesMakeOneGoodsThenRefuseTheDuplicate) {
+    TSysPara.SysModel = 1;
+    PaperSnapshot s = quotation();
+    concise(s);
+    s.header.clientName = "O'Neil; 100% 好";
+    for (int row : {1, 2})
+        setLine(s, row,
+                {{Role::Material_ID, ""},
+                 {Role::Material_Name, "螺丝"},
+                 {Role::Material_Pattern, "M6"},
+                 {Role::Create_Addr, "上海"},
+                 {Role::MaterialUnit_Name, "个"},
+                 {Role::Retail_Price, "0.5"}});
+    const PaperCheckResult r = check(s);
+    EXPECT_EQ(r.message + focusOf(r),
+              "第1行和2行的商品重复，\r\n均为螺丝M6，请手工合并为一行 @StringGrid1:2:colMaterial_Name");
+    const QString id = s.cell(Role::Material_ID, 1);
+    EXPECT_TRUE(id.startsWith("50")) << id.toStdString();
+    EXPECT_EQ(s.cell(Role::Material_ID, 2), id);
+    EXPECT_EQ(scalar("select count(*) from aMaterial where Material_Name='螺丝'"), "1");
+    EXPECT_EQ(scalar("select Client_Name from aClient where Client_ID=" + db::quote(s.header.clientId)),
+              "O'Neil; 100% 好");
+    EXPECT_EQ(scalar("select count(*) from aClient where ComUnit_ID='U1'"), "2");
+}
+
+// A goods found by name keeps its catalogue row: its update waits for the
+// save, and does what the catalogue would have had done at once.
+TEST_F(PaperEntryChecksOnDatabase, AFoundGoodsKeepsItsRowUntilTheSave) {
+    TSysPara.SysModel = 1;
+    PaperSnapshot s = quotation();
+    concise(s);
+    setLine(s, 1,
+            {{Role::Material_ID, ""},
+             {Role::Material_Name, "扳手"},
+             {Role::Material_Pattern, ""},
+             {Role::MaterialUnit_Name, "把"},
+             {Role::Retail_Price, "12"}});
+    const auto row = [this] {
+        return scalar(
+            "select Retail_Price||'|'||coalesce(Material_Unit,'-') from aMaterial where Material_ID='M1'");
+    };
+    const QString before = row();
+    ASSERT_TRUE(check(s).passed());
+    EXPECT_EQ(s.cell(Role::Material_ID, 1), "M1");
+    EXPECT_EQ(row(), before);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_TRUE(updates[0].contains("where Material_ID='M1'")) << updates[0].toStdString();
+    ASSERT_TRUE(TMVars::ExecSQL(updates[0]));
+    EXPECT_EQ(scalar("select cast(Retail_Price as numeric(9,2))||'|'||(select MaterialUnit_Name from "
+                     "cMaterialUnit u where u.MaterialUnit_ID=m.Material_Unit) from aMaterial m "
+                     "where Material_ID='M1'"),
+              "12.00|把");
+}
+
+} // namespace paper_checks_test
