@@ -18,6 +18,7 @@
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/WaitCursor.h"
+#include "sales/PaperEntry/PaperEntryHeaderSql.h"
 #include "sales/PaperEntry/PaperEntryRules.h"
 #include "sales/PaperEntry/PaperEntrySql.h"
 

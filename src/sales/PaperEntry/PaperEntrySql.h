@@ -19,7 +19,5 @@ QString BuildGoodsDefaultsSql(const QString& goodsId);
 // One catalogue price (PriceColumn's) of a goods id: the re-pricing reads
 // each line's own goods, never another goods of the same name.
 QString BuildReferencePriceSql(const QString& priceColumn, const QString& goodsId);
-// The name of a business type, which decides the price rule of a new type.
-QString BuildBizTypeNameSql(const QString& bizTypeId);
 
 } // namespace salesdoc
