@@ -301,6 +301,25 @@ TEST_F(PaperEntryGrid, DataCellsAreDrawnOnGrey) {
     EXPECT_EQ(background(3, 1, false, true), f.StringGrid1->palette().highlight().color());
 }
 
+// The concise interface: a typed name finds its goods on Enter, and the
+// cursor moves one column on, found or not.
+TEST_F(PaperEntryGrid, ATypedNameFindsItsGoodsInTheConciseInterface) {
+    TSysPara.SysModel = 1;
+    goods("M1", "O'Neil 牙膏", "1", "12.5");
+    for (const auto& [typed, found] : {std::pair<QString, QString>{"Neil", "M1"}, {"无此药", ""}}) {
+        SCOPED_TRACE(typed.toStdString());
+        GridForm f;
+        f.show();
+        at(f, Role::Material_Name);
+        f.setCell(Role::Material_Name, 1, typed);
+        enter(f);
+        EXPECT_EQ(f.cell(Role::Material_ID, 1), found);
+        EXPECT_EQ(f.cell(Role::Num, 1), found.isEmpty() ? "" : "2");
+        EXPECT_EQ(f.cell(Role::Retail_Price, 1), found.isEmpty() ? "" : "12.50");
+        EXPECT_EQ(current(f), "1:colMaterial_Pattern");
+    }
+}
+
 TEST_F(PaperEntryGrid, EnterInTheQuantityMovesAsTheTableSays) {
     const struct {
         const char* what;
