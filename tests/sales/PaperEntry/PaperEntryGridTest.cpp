@@ -145,7 +145,7 @@ TEST_F(PaperEntryGrid, AScanFillsItsLineAndMovesToTheNext) {
     EXPECT_EQ(current(f), "1:colBar_No");
 }
 
-// What the goods picker hands back: 0 id, 1 name, 2 unit, 4 specification,
+// What the goods picker hands back: 0 id, 1 name, 2 unit, 4 model,
 // 5 colour, 6 origin, 9 barcode.
 QStringList picked(const QString& id, const QString& name) {
     return {id, name, "盒", "", "10片", "白", "山东", "", "", "690" + id};
