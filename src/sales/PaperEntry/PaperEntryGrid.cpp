@@ -18,6 +18,7 @@
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/WaitCursor.h"
+#include "sales/PaperEntry/PaperEntryHeaderSql.h"
 #include "sales/PaperEntry/PaperEntryRules.h"
 #include "sales/PaperEntry/PaperEntrySql.h"
 
@@ -103,7 +104,7 @@ void fillStock(PaperEntryForm& form, int row) {
 }
 
 // A goods record found by a scan or a typed name: id, name, unit,
-// specification, colour, origin, retail and wholesale price.
+// model, colour, origin, retail and wholesale price.
 void fillFoundGoods(PaperEntryForm& form, int row, const QStringList& goods, const QString& defNum) {
     const Role targets[] = {Role::Material_ID,      Role::Material_Name, Role::MaterialUnit_Name,
                             Role::Material_Pattern, Role::Color_Name,    Role::Create_Addr};

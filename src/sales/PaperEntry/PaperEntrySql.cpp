@@ -25,8 +25,4 @@ QString BuildReferencePriceSql(const QString& priceColumn, const QString& goodsI
     return "select " + priceColumn + " from aMaterial where Material_ID=" + db::quote(goodsId) + " ";
 }
 
-QString BuildBizTypeNameSql(const QString& bizTypeId) {
-    return " select oBizType_Name from coBizType where oBizType_ID=" + db::quote(bizTypeId) + " ";
-}
-
 } // namespace salesdoc

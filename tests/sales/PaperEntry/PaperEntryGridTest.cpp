@@ -40,82 +40,20 @@
 namespace salesdoc {
 namespace {
 
-// The quotation's entry form with whatever components its face has not
-// made yet, the grid bound to the handlers when the face has not bound it,
-// and the columns shown as the switches ask.
+// The quotation's entry form after New, as the menu opens it, with the
+// cursor in the grid.
 class GridForm : public PaperEntryForm {
   public:
     GridForm() : PaperEntryForm(Kind::Quotation, "OutPrice_F") {
-        ensure(btnOK, "btnOK");
-        ensure(btnAgio, "btnAgio");
-        ensure(btnLoc, "btnLoc");
-        ensure(btnInsert, "btnInsert");
-        ensure(btnDelete, "btnDelete");
-        ensure(btnHisPrice, "btnHisPrice");
-        ensure(eTotalOut_Agio, "eTotalOut_Agio");
-        ensure(eoBizType_ID, "eoBizType_ID");
-        ensure(eoBizType_Name, "eoBizType_Name");
-        ensure(eClient_ID2, "eClient_ID2");
-        ensure(eNumSum, "eNumSum");
-        ensure(eSum_Amt, "eSum_Amt");
-        ensure(eFitPrice, "eFitPrice");
-        ensure(lSelID, "lSelID");
-        ensure(eDate, "eDate");
-        if (!NSelByType) {
-            NSelByType = new QAction("按类别选择", this);
-            NLoc = new QAction("定位行&G", this);
-            NDelete = new QAction("删除一行&R", this);
-            NInsert = new QMenu("插入一行&I", this);
-            SMPopupMenuBtn = new QMenu(this);
-        }
-        grid::StringGrid* g = StringGrid1;
-        if (!g->OnKeyPress) {
-            g->OnSelectCell = [this](int col, int row, bool& canSelect) {
-                StringGrid1SelectCell(col, row, canSelect);
-            };
-            g->OnKeyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
-            g->OnKeyDown = [this](int& key, Qt::KeyboardModifiers m) { StringGrid1KeyDown(key, m); };
-            g->OnKeyUp = [this](int& key, Qt::KeyboardModifiers) { StringGrid1KeyUp(key); };
-        }
-        g->setGeometry(0, 100, 1000, 400);
         resize(1000, 520);
-        showColumns();
-        TMVars::NumberGridRows(g);
-        g->editing = true;
-        g->alwaysShowEditor = true;
-        EditMode = 'A';
-        eTotalOut_Agio->setText("1.0");
-        eoBizType_ID->setText("2");
-        eoBizType_Name->setText("零售");
-        btnDelete->setEnabled(true);
-        btnInsert->setEnabled(true);
-    }
-
-    void showColumns() {
-        GridSwitches s;
-        for (const SysParaKey& key : SysParaKeys())
-            s.para.insert(key.name, (TSysPara.*key.field).trimmed());
-        s.concise = concise();
-        s.p2 = TsOperator.P2;
-        s.p5 = TsOperator.P5;
-        s.agioWord = "折扣";
-        for (const Column& column : Columns(Kind::Quotation, s)) {
-            StringGrid1->setColWidth(column.index, column.shown ? 64 : -1);
-            StringGrid1->setCell(column.index, 0, column.caption);
-        }
+        btnAddClick();
+        StringGrid1->alwaysShowEditor = true;
+        StringGrid1Enter();
     }
 
   protected:
-    QString NumberPreviewSql(const QDate&) const override { return {}; }
+    QString NumberPreviewSql(const QDate&) const override { return "select 'BJ0001' from rdb$database"; }
     TDBVar::BillSaveRequest BuildSaveRequest() override { return {}; }
-
-  private:
-    template <class W> void ensure(W*& part, const char* name) {
-        if (part)
-            return;
-        part = new W(this);
-        part->setObjectName(QLatin1String(name));
-    }
 };
 
 class PaperEntryGrid : public ServicesFixture {
@@ -207,7 +145,7 @@ TEST_F(PaperEntryGrid, AScanFillsItsLineAndMovesToTheNext) {
     EXPECT_EQ(current(f), "1:colBar_No");
 }
 
-// What the goods picker hands back: 0 id, 1 name, 2 unit, 4 specification,
+// What the goods picker hands back: 0 id, 1 name, 2 unit, 4 model,
 // 5 colour, 6 origin, 9 barcode.
 QStringList picked(const QString& id, const QString& name) {
     return {id, name, "盒", "", "10片", "白", "山东", "", "", "690" + id};
@@ -363,6 +301,25 @@ TEST_F(PaperEntryGrid, DataCellsAreDrawnOnGrey) {
     EXPECT_EQ(background(3, 1, false, true), f.StringGrid1->palette().highlight().color());
 }
 
+// The concise interface: a typed name finds its goods on Enter, and the
+// cursor moves one column on, found or not.
+TEST_F(PaperEntryGrid, ATypedNameFindsItsGoodsInTheConciseInterface) {
+    TSysPara.SysModel = 1;
+    goods("M1", "O'Neil 牙膏", "1", "12.5");
+    for (const auto& [typed, found] : {std::pair<QString, QString>{"Neil", "M1"}, {"无此药", ""}}) {
+        SCOPED_TRACE(typed.toStdString());
+        GridForm f;
+        f.show();
+        at(f, Role::Material_Name);
+        f.setCell(Role::Material_Name, 1, typed);
+        enter(f);
+        EXPECT_EQ(f.cell(Role::Material_ID, 1), found);
+        EXPECT_EQ(f.cell(Role::Num, 1), found.isEmpty() ? "" : "2");
+        EXPECT_EQ(f.cell(Role::Retail_Price, 1), found.isEmpty() ? "" : "12.50");
+        EXPECT_EQ(current(f), "1:colMaterial_Pattern");
+    }
+}
+
 TEST_F(PaperEntryGrid, EnterInTheQuantityMovesAsTheTableSays) {
     const struct {
         const char* what;
@@ -509,7 +466,9 @@ TEST_F(PaperEntryGrid, RepricingReadsEachLinesOwnGoods) {
     f.setCell(Role::Material_Name, 2, "同名药");
     messages.port.answer(ui::AnswerYes);
     f.RepriceForBusinessType("1");
-    EXPECT_EQ(messages.port.shown.last().text, "零售单价将被自动更新为批发价，继续吗？");
+    const QString title = f.StringGrid1->cell(f.col(Role::Retail_Price), 0);
+    EXPECT_FALSE(title.isEmpty());
+    EXPECT_EQ(messages.port.shown.last().text, title + "将被自动更新为批发价，继续吗？");
     EXPECT_EQ(f.cell(Role::Retail_Price, 1), "18.00");
     EXPECT_EQ(f.cell(Role::Retail_Price, 2), "11.00");
     EXPECT_EQ(f.eSum_Amt->text(), "29.00");

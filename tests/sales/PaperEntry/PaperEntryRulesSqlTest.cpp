@@ -104,12 +104,5 @@ TEST_F(PaperEntrySql, PricesAreReadByTheGoodsIdNotByTheName) {
     EXPECT_EQ(TMVars::TextToFloat(defaults.at(2)), 2);
 }
 
-TEST_F(PaperEntrySql, ABusinessTypesNameIsReadByItsId) {
-    database.exec("delete from coBizType where oBizType_ID in (7,8)");
-    database.exec("insert into coBizType(oBizType_ID,oBizType_Name) values(7,'优惠客户')");
-    EXPECT_EQ(TMVars::QueryScalarText(BuildBizTypeNameSql("7")).trimmed(), "优惠客户");
-    EXPECT_EQ(TMVars::QueryScalarText(BuildBizTypeNameSql("8")).trimmed(), "");
-}
-
 } // namespace
 } // namespace salesdoc

@@ -127,7 +127,7 @@ TEST_F(PaperEntryRules, EnterMovesAsTheColumnSays) {
         {"a unit price", in(Role::UnitPrice, EnterStep::WhenFilled, "8"), {M::NextLine}},
         {"the origin", in(Role::Create_Addr, EnterStep::NextLine, ""), {M::NextLine}},
         {"the remark", in(Role::Row_Remark, EnterStep::NextLine, "x"), {M::NextLine}},
-        {"the specification", in(Role::Material_Pattern, EnterStep::NextColumn, ""), {M::NextColumn}},
+        {"the model", in(Role::Material_Pattern, EnterStep::NextColumn, ""), {M::NextColumn}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(EnterMoveFor(c.input), c.move) << c.what;
