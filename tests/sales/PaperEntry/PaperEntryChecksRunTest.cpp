@@ -1,0 +1,217 @@
+// The checks run on a quotation form: the boxes in order, where the cursor
+// lands and what the checks leave on the form; in the concise interface the
+// client and goods typed by name, a found goods' update kept for the save
+// while its catalogue row stays, and a refused save giving the lines back
+// their typed codes so that the next save takes the update anew.
+
+#include "sales/OutPrice/OutPrice.h"
+
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/records/MVarsState.h"
+#include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
+#include "platform/db/SqlText.h"
+#include "platform/grid/StringGrid.h"
+#include "support/ServicesFixture.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace paper_check_run_test {
+
+using salesdoc::Role;
+
+class PaperEntryCheckRun : public ServicesFixture {
+  protected:
+    PaperEntryCheckRun() {
+        TMVars::SetLoginDate(QDate(2024, 5, 10));
+        TSysPara.GoodsWord = "商品";
+        TSysPara.DiscountWord = "折扣";
+        TSysPara.OriginWord = "产 地";
+        TSysPara.ProductKind = '1';
+        TsOperator.P2 = TsOperator.P5 = true;
+        for (const char* sql : {
+                 "update or insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售')",
+                 "insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID) "
+                 "values('01','C1','张三','01')",
+                 "insert into aMaterial(Material_ID,Material_Name,Material_Pattern,Create_Addr,Retail_Price,"
+                 "Use_Flag) values('M1','扳手','','',8,'Y')",
+                 "insert into aMaterial(Material_ID,Material_Name,Material_Pattern,Create_Addr,Retail_Price,"
+                 "Use_Flag) values('M2','板蓝根','10g','',5,'Y')",
+             })
+            database.exec(sql);
+    }
+    ~PaperEntryCheckRun() override {
+        form.reset();
+        TSysPara = TSysParaRecord{};
+    }
+
+    // A new quotation of M1 and M2 for client C1 on the work date.
+    void newQuotation() {
+        form = std::make_unique<TOutPrice_F>();
+        form->show();
+        grid = form->StringGrid1;
+        // New enables the controls a refusal puts the cursor on.
+        form->btnAdd->click();
+        form->eDate->setDate(QDate(2024, 5, 10));
+        form->eNo->setText("BJ2405100001");
+        form->eClientType_ID->setText("01");
+        form->eClient_ID2->setText("C1");
+        line(1, "M1", "扳手", "", "2", "8");
+        line(2, "M2", "板蓝根", "10g", "1", "5");
+        form->eNumSum->setText("3");
+        form->eSum_Amt->setText("1,021.00");
+        form->eDuty->clear();
+    }
+
+    void line(int row, const QString& id, const QString& name, const QString& pattern,
+              const QString& quantity, const QString& price) {
+        for (const auto& [role, text] : {std::pair{Role::Material_ID, id},
+                                         {Role::Material_Name, name},
+                                         {Role::Material_Pattern, pattern},
+                                         {Role::Num, quantity},
+                                         {Role::Retail_Price, price},
+                                         {Role::Out_Agio, "1.0"},
+                                         {Role::UnitPrice, price}})
+            form->setCell(role, row, text);
+    }
+
+    // The concise interface: goods and client typed by name.
+    void conciseQuotation(const QString& clientName) {
+        TSysPara.SysModel = 1;
+        newQuotation();
+        form->eClient_ID2->clear();
+        form->mClient_Name->setText(clientName);
+    }
+
+    // The boxes shown, the result with where the cursor went (a grid as
+    // [row,column]), then the total and the responsible person left.
+    std::string run(QList<int> answers = {}) {
+        for (int answer : answers)
+            messages.port.answer(answer);
+        const bool refused = form->CheckBeforeSave();
+        QStringList seen;
+        for (const ScriptedMessages::Shown& box : messages.port.shown)
+            seen << box.kind + " " + box.text;
+        messages.port.shown.clear();
+        seen << (refused ? "refused" : "pass");
+        if (refused) {
+            const QWidget* focus = form->focusWidget();
+            if (auto* cells = qobject_cast<const grid::StringGrid*>(focus))
+                seen.last() += QString(" @[%1,%2]").arg(cells->row()).arg(cells->col());
+            else if (focus)
+                seen.last() += " @" + focus->objectName();
+        }
+        seen << form->eSum_Amt->text() + "/" + form->eDuty->text();
+        return seen.join(" | ").toStdString();
+    }
+
+    QString scalar(const QString& sql) { return TMVars::QueryScalarText(sql); }
+
+    std::unique_ptr<TOutPrice_F> form;
+    grid::StringGrid* grid = nullptr;
+};
+
+TEST_F(PaperEntryCheckRun, RefusalsShowTheirBoxAndPutTheCursorAtTheFault) {
+    const int nameCol = salesdoc::ColumnOf(salesdoc::Kind::Quotation, Role::Material_Name);
+    const struct Case {
+        const char* name;
+        std::function<void()> change;
+        QList<int> answers;
+        std::string expected;
+    } cases[] = {
+        {"a quotation that passes: total and responsible person normalised",
+         [] {},
+         {},
+         "pass | 1021.00/店长"},
+        {"a later date, No: the question was the box",
+         [this] { form->eDate->setDate(QDate(2024, 5, 11)); },
+         {ui::AnswerNo},
+         "WarningYesNo 报价日期 大于 系统日期2024-05-10，保存吗？ | refused @ePrice_Date | 1,021.00/"},
+        {"a later date, Yes",
+         [this] { form->eDate->setDate(QDate(2024, 5, 11)); },
+         {ui::AnswerYes},
+         "WarningYesNo 报价日期 大于 系统日期2024-05-10，保存吗？ | pass | 1021.00/店长"},
+        {"client type unknown",
+         [this] { form->eClientType_ID->setText("09"); },
+         {ui::AnswerOk},
+         "Error 客户类别输入错误！ | refused @eClientType_ID | 1,021.00/"},
+        {"quantity total 0, Yes",
+         [this] { form->eNumSum->setText("0"); },
+         {ui::AnswerYes},
+         "YesNo 数量合计为零，确实要保存吗？ | pass | 1021.00/店长"},
+        {"quantity total 0, No: line 1's quantity",
+         [this] { form->eNumSum->setText("0"); },
+         {ui::AnswerNo},
+         "YesNo 数量合计为零，确实要保存吗？ | refused @[1,8] | 1,021.00/"},
+        {"the same goods on lines 2 and 5: the cursor to line 5",
+         [this] { line(5, "M2", "板蓝根", "", "1", "5"); },
+         {ui::AnswerOk},
+         "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 | refused @[5,2] | 1021.00/店长"},
+        {"a line discount above 1 accepted",
+         [this] { form->setCell(Role::Out_Agio, 2, "1.25"); },
+         {},
+         "pass | 1021.00/店长"},
+    };
+    ASSERT_EQ(nameCol, 3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newQuotation();
+        c.change();
+        EXPECT_EQ(run(c.answers), c.expected);
+    }
+}
+
+// Two lines typed alike get one goods and are refused as duplicates; the
+// client typed with ', ; and % is made by that name; the lines keep their
+// typed (empty) codes after the refusal.
+TEST_F(PaperEntryCheckRun, ConciseLinesTypedAlikeMakeOneGoodsAndAreRefused) {
+    conciseQuotation("O'Neil; 100% 好");
+    for (int row : {1, 2})
+        line(row, "", "螺丝", "M6", "1", "0.5");
+    EXPECT_EQ(run({ui::AnswerOk}),
+              "Info 第1行和2行的商品重复，\r\n均为螺丝M6，请手工合并为一行 | refused @[2,3] | 1021.00/店长");
+    EXPECT_EQ(scalar("select count(*) from aMaterial where Material_Name='螺丝'"), "1");
+    EXPECT_EQ(form->cell(Role::Material_ID, 1), "");
+    EXPECT_EQ(form->cell(Role::Material_ID, 2), "");
+    EXPECT_TRUE(form->FGoodsUpdates.isEmpty());
+    const QString client = form->eClient_ID2->text();
+    EXPECT_EQ(scalar("select Client_Name from aClient where Client_ID=" + db::quote(client)),
+              "O'Neil; 100% 好");
+
+    // Merged into one line, the same names find what the refused save made.
+    line(2, "", "", "", "", "");
+    form->eNumSum->setText("1");
+    EXPECT_EQ(run(), "pass | 1021.00/店长");
+    EXPECT_EQ(form->eClient_ID2->text(), client);
+    EXPECT_EQ(form->cell(Role::Material_ID, 1),
+              scalar("select Material_ID from aMaterial where Material_Name='螺丝'"));
+}
+
+// A goods found by name keeps its catalogue row: its update is the save's.
+// After a refused save the update is made anew from the line as it is then.
+TEST_F(PaperEntryCheckRun, AFoundGoodsUpdateWaitsForTheSave) {
+    conciseQuotation("张三");
+    line(1, "", "扳手", "", "2", "12");
+    line(2, "", "扳手", "", "1", "12");
+    const auto price = [this] { return scalar("select Retail_Price from aMaterial where Material_ID='M1'"); };
+    EXPECT_EQ(run({ui::AnswerOk}),
+              "Info 第1行和2行的商品重复，\r\n均为扳手，请手工合并为一行 | refused @[2,3] | 1021.00/店长");
+    EXPECT_TRUE(form->FGoodsUpdates.isEmpty());
+    EXPECT_EQ(price(), "8");
+
+    line(2, "", "", "", "", "");
+    form->setCell(Role::Retail_Price, 1, "13");
+    EXPECT_EQ(run(), "pass | 1021.00/店长");
+    EXPECT_EQ(form->cell(Role::Material_ID, 1), "M1");
+    EXPECT_EQ(price(), "8");
+    ASSERT_EQ(form->FGoodsUpdates.size(), 1);
+    EXPECT_TRUE(form->FGoodsUpdates[0].contains("Retail_Price='13'")) << form->FGoodsUpdates[0].toStdString();
+}
+
+} // namespace paper_check_run_test
