@@ -152,26 +152,49 @@ int main(int argc, char** argv) {
     if (warmSave < 0 || warmBare < 0)
         return 1;
     std::printf("warm-up: save %.0f ms, bare %.0f ms\n", warmSave, warmBare);
-    const bool ok = viewbench::medianOfRounds("100-line new quotation", "save", rounds, 1.5, [](int round) {
-        const std::vector<GridRow> mine = gridRows(2 * round);
-        const std::vector<GridRow> theirs = gridRows(2 * round + 1);
-        return viewbench::Round{[mine] { return saved(mine); }, [theirs] { return bare(theirs); }};
-    });
+    int offset = 0;
+    const auto figure = [&offset](const QString& what) {
+        offset += 2 * rounds;
+        return viewbench::medianOfRounds(what, "save", rounds, 1.5, [base = offset](int round) {
+            const std::vector<GridRow> mine = gridRows(base + 2 * round);
+            const std::vector<GridRow> theirs = gridRows(base + 2 * round + 1);
+            return viewbench::Round{[mine] { return saved(mine); }, [theirs] { return bare(theirs); }};
+        });
+    };
     // Where a line's time goes: P_aOutPrice counts List_No over the unit's
     // rows and RowNo over the quotation's.
-    std::printf(
-        "the plans of P_aOutPrice's look-ups:%s\n",
-        viewbench::plans(connection,
-                         {"select coalesce(max(List_No), 0) + 1 from aOutPrice where ComUnit_ID = '01'",
-                          "select coalesce(max(RowNo), 0) + 1 from aOutPrice where ComUnit_ID = '01' and "
-                          "Price_No = 'BJ240409001'"})
-            .constData());
-    for (const char* lookUp :
-         {"select coalesce(max(List_No), 0) + 1 from aOutPrice where ComUnit_ID = '01'",
-          "select coalesce(max(RowNo), 0) + 1 from aOutPrice where ComUnit_ID = '01' and "
-          "Price_No = 'BJ240409001'"})
-        std::printf("%8.2f ms  %s\n",
-                    viewbench::bestOfThree([&] { viewbench::fetchAll(connection, lookUp); }), lookUp);
+    const QStringList lookUps = {
+        "select coalesce(max(List_No), 0) + 1 from aOutPrice where ComUnit_ID = '01'",
+        "select coalesce(max(RowNo), 0) + 1 from aOutPrice where ComUnit_ID = '01' and Price_No = "
+        "'BJ240409001'"};
+    const auto explain = [&] {
+        std::printf("the plans of P_aOutPrice's look-ups:%s\n",
+                    viewbench::plans(connection, lookUps).constData());
+        for (const QString& lookUp : lookUps)
+            std::printf("%8.2f ms  %s\n",
+                        viewbench::bestOfThree([&] { viewbench::fetchAll(connection, lookUp); }),
+                        qPrintable(lookUp));
+    };
+    bool ok = figure("100-line new quotation");
+    explain();
+    // The same with indexes the schema does not have, to show what they
+    // would take off both sides.
+    ok =
+        ok &&
+        viewbench::run(connection,
+                       "create descending index IDX_BENCH_OUTPRICE_LIST on aOutPrice(ComUnit_ID, List_No)") &&
+        viewbench::run(connection, "create index IDX_BENCH_OUTPRICE_NO on aOutPrice(ComUnit_ID, Price_No)");
+    if (ok) {
+        // A procedure keeps the plans it was compiled with until it is
+        // loaded again by a new attachment.
+        connection.close();
+        ok = connection.open();
+        TMVars::state().Connection = connection;
+    }
+    if (ok) {
+        explain();
+        ok = figure("the same, with both look-ups indexed");
+    }
     TMVars::resetState();
     return ok ? 0 : 1;
 }
