@@ -226,11 +226,12 @@ TotalDiscountVerdict CheckTotalDiscount(const QString& typed, const QString& agi
         return {};
     const std::optional<Money> number = Money::parse(value);
     if (!TMVars::NumberWithinLimit(value) || !number)
-        return {TotalDiscountVerdict::Refused, QStringLiteral("数字格式输入错误！")};
+        return {TotalDiscountVerdict::Refused, QStringLiteral("数字格式输入错误！"), {}};
     if (*number > Money::fromUnits(10000))
-        return {TotalDiscountVerdict::Refused, agioWord + "最大值为1.0，表示不打折！示例：0.8表示打八折。"};
+        return {
+            TotalDiscountVerdict::Refused, agioWord + "最大值为1.0，表示不打折！示例：0.8表示打八折。", {}};
     if (*number <= Money())
-        return {TotalDiscountVerdict::Refused, agioWord + "值必须>0！示例：0.88表示打八八折。"};
+        return {TotalDiscountVerdict::Refused, agioWord + "值必须>0！示例：0.88表示打八八折。", {}};
     return {TotalDiscountVerdict::Ask, "当前单据的所有" + agioWord + "都将被设置为" + value + "，继续吗？",
             value};
 }

@@ -368,7 +368,7 @@ TEST_F(PaperEntryRules, TheDiscountOrTheUnitPriceIsRewrittenByTheSwitch) {
 TEST_F(PaperEntryRules, ABadQuantityStopsTheRecomputation) {
     ScriptedMessagesScope messages;
     messages.port.answer(ui::AnswerOk); // the number check's own error beyond the limit
-    for (const QString bad : {QString("1x"), QString("99999999999999")}) {
+    for (const QString& bad : {QString("1x"), QString("99999999999999")}) {
         const CacuResult result =
             CacuLines({line("甲", "2", "10", "1"), line("乙", bad, "10", "1"), line("丙", "1", "10", "1")},
                       false, false);
