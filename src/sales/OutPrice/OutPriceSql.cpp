@@ -17,6 +17,13 @@ QString dateText(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
+// A business type left blank (kept blank for product kind 5) is stored as
+// 0: SQL Server turns '' into 0 for the integer column, Firebird refuses it.
+QString bizType(const Quotation& quotation) {
+    const QString id = quotation.bizTypeId.trimmed();
+    return q(id.isEmpty() ? QStringLiteral("0") : id);
+}
+
 QString totalText(const Quotation& quotation) {
     return quotation.total.toSqlText();
 }
@@ -65,8 +72,8 @@ QStringList modifiedStatements(const Quotation& quotation) {
 QString BuildOutPriceProcedureSql(const Quotation& quotation, const QuotationLine& line,
                                   const QString& number, const QString& totalSql) {
     return " select * from P_aOutPrice('A', " + q(quotation.unitId) + ", 0," + q(number) + ", " +
-           q(dateText(quotation.date)) + ", " + q(quotation.bizTypeId) + ", " + q(quotation.clientTypeId) +
-           ", " + q(quotation.clientId) + ", 0, " + q(line.goodsId) + ", " + q(line.quantity) + "," +
+           q(dateText(quotation.date)) + ", " + bizType(quotation) + ", " + q(quotation.clientTypeId) + ", " +
+           q(quotation.clientId) + ", 0, " + q(line.goodsId) + ", " + q(line.quantity) + "," +
            q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," + q(line.rowRemark) +
            ", " + q(quotation.dutyName) + "," + totalSql + "," + q(quotation.operatorName) + "," +
            q(TMVars::DateTextOrEmptyDate(quotation.inputDate)) + ", 0, " + q(quotation.remark) +
@@ -83,7 +90,7 @@ QString BuildOutPriceInsertSql(const Quotation& quotation, const QuotationLine& 
            "aOutPrice(ComUnit_ID,List_No,Price_No,Price_Date,oBizType_ID,ClientType_ID,Client_ID2,RowNo,"
            "Material_ID,Price_Num,Retail_Price,Out_Agio,UnitPrice,Row_Remark,Price_Name,Sum_Amt,Input_Man,"
            "Input_Date,Remark)  values(" +
-           unit + ",@List_No,@NewNo," + q(dateText(quotation.date)) + "," + q(quotation.bizTypeId) + "," +
+           unit + ",@List_No,@NewNo," + q(dateText(quotation.date)) + "," + bizType(quotation) + "," +
            q(quotation.clientTypeId) + "," + q(quotation.clientId) + ",@RowNo," + q(line.goodsId) + "," +
            q(line.quantity) + "," + q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," +
            q(line.rowRemark) + "," + q(quotation.dutyName) + "," + q(total) + "," +
@@ -92,7 +99,7 @@ QString BuildOutPriceInsertSql(const Quotation& quotation, const QuotationLine& 
 
 QString BuildOutPriceUpdateSql(const Quotation& quotation, const QuotationLine& line) {
     return " update aOutPrice set Price_Date=" + q(dateText(quotation.date)) +
-           ",oBizType_ID=" + q(quotation.bizTypeId) + ",ClientType_ID=" + q(quotation.clientTypeId) +
+           ",oBizType_ID=" + bizType(quotation) + ",ClientType_ID=" + q(quotation.clientTypeId) +
            ",Client_ID2=" + q(quotation.clientId) + ",Material_ID=" + q(line.goodsId) +
            ",Price_Num=" + q(line.quantity) + ",Retail_Price=" + q(line.retailPrice) +
            ",Out_Agio=" + q(line.agio) + ",UnitPrice=" + q(line.unitPrice) +

@@ -234,6 +234,16 @@ TEST(OutPriceSql, TheTotalOfPointOnePointTwoPointThreeReadsBackAsTyped) {
     EXPECT_EQ(query.value(0).toDouble(), 0.6);
 }
 
+// Product kind 5 keeps a hidden business type blank; the column is an
+// integer.
+TEST(OutPriceSql, ABlankBusinessTypeIsStoredAsZero) {
+    QuotationDatabase db;
+    Quotation q = quotation({goods("G1", "1", "5")});
+    q.bizTypeId = " ";
+    ASSERT_TRUE(db.save(q).saved);
+    EXPECT_EQ(db.scalar("select oBizType_ID from aOutPrice"), "0");
+}
+
 TEST(OutPriceSql, QuotesSemicolonsAndPercentSignsAreStoredAsTyped) {
     QuotationDatabase db;
     const QString hostile = "O'Neil; 100% '--";
