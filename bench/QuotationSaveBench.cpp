@@ -175,26 +175,8 @@ int main(int argc, char** argv) {
                         viewbench::bestOfThree([&] { viewbench::fetchAll(connection, lookUp); }),
                         qPrintable(lookUp));
     };
-    bool ok = figure("100-line new quotation");
+    const bool ok = figure("100-line new quotation");
     explain();
-    // The same with indexes the schema does not have, to show what they
-    // would take off both sides.
-    ok =
-        ok &&
-        viewbench::run(connection,
-                       "create descending index IDX_BENCH_OUTPRICE_LIST on aOutPrice(ComUnit_ID, List_No)") &&
-        viewbench::run(connection, "create index IDX_BENCH_OUTPRICE_NO on aOutPrice(ComUnit_ID, Price_No)");
-    if (ok) {
-        // A procedure keeps the plans it was compiled with until it is
-        // loaded again by a new attachment.
-        connection.close();
-        ok = connection.open();
-        TMVars::state().Connection = connection;
-    }
-    if (ok) {
-        explain();
-        ok = figure("the same, with both look-ups indexed");
-    }
     TMVars::resetState();
     return ok ? 0 : 1;
 }

@@ -278,14 +278,19 @@ Table hold() {
 // number; the numbering looks up the largest bill number (the key holds it
 // only third), and every new line the largest Order_ID (the key holds it
 // after the unit, and Firebird walks an ascending key only upwards); a
-// client's points are looked up and cleared by the client.
+// client's points are looked up and cleared by the client. Every quotation
+// row stored counts the unit's largest List_No and its quotation's largest
+// RowNo: without these a quotation saved on a large ledger reads every row
+// of the unit twice per line.
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
             {"IDX_AOUTMEMO_FIXNO", "aOutMemo", "Fix_No", OnFirebird},
             {"IDX_AOUTMEMO_NO", "aOutMemo", "OutBase_No", OnFirebird, true},
             {"IDX_AOUTMEMO_ORDER", "aOutMemo", "Order_ID", OnFirebird, true},
-            {"IDX_AOUTMEMO_CLIENT", "aOutMemo", "Client_ID2"}};
+            {"IDX_AOUTMEMO_CLIENT", "aOutMemo", "Client_ID2"},
+            {"IDX_AOUTPRICE_NO", "aOutPrice", "Price_No", OnFirebird},
+            {"IDX_AOUTPRICE_LIST", "aOutPrice", "List_No", OnFirebird, true}};
 }
 
 } // namespace

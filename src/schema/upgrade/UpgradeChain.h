@@ -13,9 +13,10 @@ namespace schema {
 // cache; 345 finds order and receipt rows and goods' own numbers by index
 // and keeps the stock-in procedures off the unit's stretch of the keys; 346
 // brings the bill header procedure that keeps the rows' client snapshot when
-// the client is gone and counts only a bill's own receivables, so a database
-// of 345 runs the chain once more.
-inline constexpr int currentStructureVersion = 346;
+// the client is gone and counts only a bill's own receivables; 347 finds
+// quotation rows by their number and the unit's largest quotation serial by
+// index, so a database of 346 runs the chain once more.
+inline constexpr int currentStructureVersion = 347;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 
