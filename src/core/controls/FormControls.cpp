@@ -10,6 +10,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/MessagePort.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Tag.h"
@@ -19,7 +20,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -261,6 +264,34 @@ void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step) {
         key = QChar();
         step();
     };
+}
+
+namespace {
+
+class EnterKeyFilter : public QObject {
+  public:
+    EnterKeyFilter(QObject* parent, std::function<void()> step) : QObject(parent), step_(std::move(step)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                ui::guarded(step_);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> step_;
+};
+
+} // namespace
+
+void OnEnterKey(QWidget* widget, std::function<void()> step) {
+    widget->installEventFilter(new EnterKeyFilter(widget, std::move(step)));
 }
 
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton) {

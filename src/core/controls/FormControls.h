@@ -60,6 +60,9 @@ bool ConfirmCloseUnsaved(QAbstractButton* saveButton);
 bool ConfirmCloseUnsavedEntry(QAbstractButton* saveButton, bool entered);
 // Enter in the field runs the step instead of being typed.
 void OnEnterKey(TCustomSMEdit* edit, std::function<void()> step);
+// The same for a widget that is no edit of ours (a date picker): Enter and
+// the keypad's Enter run the step, guarded as a handler.
+void OnEnterKey(QWidget* widget, std::function<void()> step);
 // F5 presses the save button while it is enabled; true when it did.
 bool PressSaveOnF5(const QKeyEvent* event, QAbstractButton* saveButton);
 

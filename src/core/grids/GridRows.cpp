@@ -205,4 +205,21 @@ void DrawEntryGridCell(QPainter& painter, grid::StringGrid* grid, int col, int r
     DrawGridCellAligned(painter, grid, col, row, rect, alignment);
 }
 
+QList<QStringList> GridDataRows(const grid::StringGrid& grid) {
+    QList<QStringList> rows;
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        QStringList& cells = rows.emplace_back();
+        for (int col = 0; col < grid.colCount(); ++col)
+            cells << grid.cell(col, row);
+    }
+    return rows;
+}
+
+void WriteChangedGridRows(grid::StringGrid& grid, const QList<QStringList>& rows) {
+    for (int index = 0; index < rows.size() && index + 1 < grid.rowCount(); ++index)
+        for (int col = 0; col < rows[index].size() && col < grid.colCount(); ++col)
+            if (grid.cell(col, index + 1) != rows[index][col])
+                grid.setCell(col, index + 1, rows[index][col]);
+}
+
 } // namespace TMVars

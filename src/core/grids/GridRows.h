@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QChar>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -32,6 +34,13 @@ void InsertGridRowBefore(grid::StringGrid* grid);
 void InsertGridRowAfter(grid::StringGrid* grid);
 // An empty row below the given one; no renumbering, no focus.
 void InsertBlankRowAfter(grid::StringGrid* grid, int row);
+
+// The data rows from row 1, each cell at its column: a snapshot the checks
+// of a bill read and normalise.
+QList<QStringList> GridDataRows(const grid::StringGrid& grid);
+// Writes such rows back from row 1; only changed cells are written, since a
+// write is an edit the grid reports.
+void WriteChangedGridRows(grid::StringGrid& grid, const QList<QStringList>& rows);
 
 // Empty the data cells and go to row 1, column 1: with 16 rows, with the given
 // row count, or keeping the row count.

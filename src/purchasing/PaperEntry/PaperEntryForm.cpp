@@ -9,6 +9,7 @@
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/grids/EntryGridEvents.h"
 #include "core/grids/GridFit.h"
 #include "core/grids/GridRows.h"
 #include "core/ports/FunctionCaption.h"
@@ -62,30 +63,6 @@ QMenu* subMenu(QMenu* menu, const char* name, const QString& caption) {
     sub->menuAction()->setObjectName(QLatin1String(name));
     return sub;
 }
-
-// Focus, mouse-up and double clicks of the grid, its viewport and its editor.
-class GridWatcher : public QObject {
-  public:
-    GridWatcher(PaperEntryForm* form) : QObject(form), form_(form) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        grid::StringGrid* g = form_->StringGrid1;
-        if (event->type() == QEvent::FocusIn && g->isEnabled()) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                ui::guarded([this] { form_->StringGrid1Enter(); });
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            ui::guarded([this] { form_->StringGrid1MouseUp(); });
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            ui::guarded([this] { form_->StringGrid1DblClick(); });
-        }
-        return false;
-    }
-
-  private:
-    PaperEntryForm* form_;
-};
 
 QString money(const QString& text) {
     return TMVars::FormatAmount(text);
@@ -162,9 +139,9 @@ void PaperEntryForm::bindGrid() {
     g->OnDrawCell = [this](QPainter& painter, int col, int row, const QRect& rect, grid::CellState state) {
         StringGrid1DrawCell(painter, col, row, rect, state.fixed, state.current && state.focused);
     };
-    auto* watcher = new paper::GridWatcher(this);
-    for (QObject* part : std::initializer_list<QObject*>{g, g->viewport(), g->editor()})
-        part->installEventFilter(watcher);
+    TMVars::WatchEntryGrid(g, this,
+                           {[this] { StringGrid1Enter(); }, [this] { StringGrid1MouseUp(); },
+                            [this] { StringGrid1DblClick(); }});
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(StringGrid1->mapToGlobal(at)); });

@@ -2,6 +2,7 @@
 
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
 #include "core/ports/Rights.h"
 #include "core/records/MVarsState.h"
@@ -67,24 +68,6 @@ QLineEdit* lineEdit(const TOutMemo_F& form, const char* name) {
 void setChanged(QLineEdit* edit, const QString& text) {
     if (edit && edit->text() != text)
         edit->setText(text);
-}
-
-// The data rows from row 1, each cell at its column.
-QList<QStringList> gridRows(const grid::StringGrid& grid) {
-    QList<QStringList> rows;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        QStringList& cells = rows.emplace_back();
-        for (int col = 0; col < grid.colCount(); ++col)
-            cells << grid.cell(col, row);
-    }
-    return rows;
-}
-
-void writeGridRows(grid::StringGrid& grid, const QList<QStringList>& rows) {
-    for (int index = 0; index < rows.size() && index + 1 < grid.rowCount(); ++index)
-        for (int col = 0; col < rows[index].size() && col < grid.colCount(); ++col)
-            if (grid.cell(col, index + 1) != rows[index][col])
-                grid.setCell(col, index + 1, rows[index][col]);
 }
 
 bool askHeaderQuestion(const CheckResult& question) {
@@ -156,8 +139,8 @@ OutMemoSnapshot TOutMemo_F::checkSnapshot() const {
     h.auditState = eAudit_State->currentText();
     h.shouldCaption = lOShould_Amt->text();
     h.realCaption = lOReal_Amt->text();
-    s.rows = gridRows(*StringGrid1);
-    s.amtModeRows = gridRows(*StringGridAmtMode);
+    s.rows = TMVars::GridDataRows(*StringGrid1);
+    s.amtModeRows = TMVars::GridDataRows(*StringGridAmtMode);
     return s;
 }
 
@@ -170,8 +153,8 @@ void TOutMemo_F::takeCheckedValues(const OutMemoSnapshot& s) {
         setChanged(lineEdit(*this, pointEdits[i]), h.points[i]);
     if (eOut_Tax->currentText() != h.outTax)
         eOut_Tax->setEditText(h.outTax);
-    writeGridRows(*StringGrid1, s.rows);
-    writeGridRows(*StringGridAmtMode, s.amtModeRows);
+    TMVars::WriteChangedGridRows(*StringGrid1, s.rows);
+    TMVars::WriteChangedGridRows(*StringGridAmtMode, s.amtModeRows);
 }
 
 bool TOutMemo_F::refuseSave(const CheckResult& refusal) {
@@ -261,7 +244,7 @@ bool TOutMemo_F::CheckOutMemo() {
                 CheckAddedDuplicates(lines, OutBillType, concise(), s.switches.goodsWord))
             return refuseSave(CheckResult::refused(*twice));
     const CheckResult closing = CheckClosing(s, hooks);
-    writeGridRows(*StringGridAmtMode, s.amtModeRows);
+    TMVars::WriteChangedGridRows(*StringGridAmtMode, s.amtModeRows);
     if (!closing.passed())
         return refuseSave(closing);
     // Kept only for a save that goes on, which writes them in its transaction.

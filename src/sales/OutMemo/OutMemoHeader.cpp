@@ -41,27 +41,6 @@ bool shownWidget(const QWidget* widget) {
     return !widget->isHidden();
 }
 
-// Enter on a widget that is no edit of ours (the date picker).
-class EnterFilter : public QObject {
-  public:
-    EnterFilter(QObject* parent, std::function<void()> step) : QObject(parent), step_(std::move(step)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ui::guarded(step_);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> step_;
-};
-
 // The first of the widgets that is shown (and enabled where asked), or null.
 QWidget* firstShown(std::initializer_list<QWidget*> widgets) {
     for (QWidget* widget : widgets)
@@ -134,11 +113,11 @@ void TOutMemo_F::bindHeaderHandlers() {
         if (FAction == 'A' && !paraOn(TSysPara.NoOutNoIni))
             ui::guarded([this] { ShowNextOutBaseNo(); });
     });
-    eOut_Date->installEventFilter(new EnterFilter(this, [this] {
+    TMVars::OnEnterKey(eOut_Date, [this] {
         (eStorePos_ID->isEnabled() && shownWidget(eStorePos_ID) ? static_cast<QWidget*>(eStorePos_ID)
                                                                 : eInvoice_No)
             ->setFocus();
-    }));
+    });
 
     eStorePos_ID->OnBtnClick = [this, afterPick] {
         TDBVar::PickStore(eStorePos_ID->text(), inmemo::BuildUnitFilter(unitId()));

@@ -3,6 +3,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
@@ -32,24 +33,6 @@ bool shown(const QWidget* widget) {
 void setChanged(QLineEdit* edit, const QString& text) {
     if (edit && edit->text() != text)
         edit->setText(text);
-}
-
-QList<QStringList> gridRows(const grid::StringGrid& grid) {
-    QList<QStringList> rows;
-    for (int row = 1; row < grid.rowCount(); ++row) {
-        QStringList& cells = rows.emplace_back();
-        for (int col = 0; col < grid.colCount(); ++col)
-            cells << grid.cell(col, row);
-    }
-    return rows;
-}
-
-// Only changed cells are written: a write is an edit the grid reports.
-void writeGridRows(grid::StringGrid& grid, const QList<QStringList>& rows) {
-    for (int index = 0; index < rows.size() && index + 1 < grid.rowCount(); ++index)
-        for (int col = 0; col < rows[index].size() && col < grid.colCount(); ++col)
-            if (grid.cell(col, index + 1) != rows[index][col])
-                grid.setCell(col, index + 1, rows[index][col]);
 }
 
 bool askQuestion(const PaperCheckResult& question) {
@@ -103,14 +86,14 @@ bool PaperEntryForm::CheckBeforeSave() {
     h.numSum = textOf(eNumSum);
     h.sumAmt = textOf(eSum_Amt);
     h.duty = textOf(eDuty);
-    s.rows = gridRows(*StringGrid1);
+    s.rows = TMVars::GridDataRows(*StringGrid1);
 
     PaperCheckHooks hooks = DatabaseCheckHooks();
     hooks.ask = askQuestion;
     hooks.createMissingGoods = [this](PaperSnapshot& snapshot) {
-        writeGridRows(*StringGrid1, snapshot.rows);
+        TMVars::WriteChangedGridRows(*StringGrid1, snapshot.rows);
         CreateMissingGoods();
-        snapshot.rows = gridRows(*StringGrid1);
+        snapshot.rows = TMVars::GridDataRows(*StringGrid1);
     };
     const PaperSnapshot typed = s;
     PaperCheckResult result;
@@ -136,7 +119,7 @@ bool PaperEntryForm::CheckBeforeSave() {
     setChanged(eoBizType_ID, h.bizTypeId);
     setChanged(eSum_Amt, h.sumAmt);
     setChanged(eDuty, h.duty);
-    writeGridRows(*StringGrid1, s.rows);
+    TMVars::WriteChangedGridRows(*StringGrid1, s.rows);
     if (!refused)
         return false;
     // A failed quick-add has said why.
@@ -152,8 +135,8 @@ void PaperEntryForm::CreateMissingGoods() {
     // The standard interface's lines hold goods picked from the catalogue.
     if (!concise())
         return;
-    QList<QStringList> rows = gridRows(*StringGrid1);
-    const auto write = qScopeGuard([&] { writeGridRows(*StringGrid1, rows); });
+    QList<QStringList> rows = TMVars::GridDataRows(*StringGrid1);
+    const auto write = qScopeGuard([&] { TMVars::WriteChangedGridRows(*StringGrid1, rows); });
     EnsurePaperGoods(kind_, rows, FGoodsUpdates);
 }
 

@@ -5,6 +5,7 @@
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/grids/EntryGridEvents.h"
 #include "core/grids/GridRows.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -51,51 +52,6 @@ QMenu* addSubMenu(QMenu* menu, const char* name, const QString& caption) {
     sub->setObjectName(QLatin1String(name));
     return sub;
 }
-
-// Focus, mouse release and double clicks of the grid, its viewport and its
-// editor: the grid offers no hooks of its own for these.
-class PaperGridWatcher : public QObject {
-  public:
-    explicit PaperGridWatcher(PaperEntryForm* form) : QObject(form), form_(form) {}
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn && form_->StringGrid1->isEnabled()) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                ui::guarded([this] { form_->StringGrid1Enter(); });
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            ui::guarded([this] { form_->StringGrid1MouseUp(); });
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            ui::guarded([this] { form_->StringGrid1DblClick(); });
-        }
-        return false;
-    }
-
-  private:
-    PaperEntryForm* form_;
-};
-
-// Enter on the date picker moves on, as Enter in the header's edits does.
-class DateEnterFilter : public QObject {
-  public:
-    DateEnterFilter(QObject* parent, std::function<void()> step) : QObject(parent), step_(std::move(step)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                ui::guarded(step_);
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> step_;
-};
 
 // The grid's popup menu and the insert button's drop-down.
 void buildMenus(PaperEntryForm* f) {
@@ -374,9 +330,9 @@ void PaperEntryForm::bindFace() {
     g->OnDrawCell = [this](QPainter& painter, int c, int row, const QRect& rect, grid::CellState state) {
         StringGrid1DrawCell(painter, c, row, rect, state.fixed, state.current && state.focused);
     };
-    auto* watcher = new PaperGridWatcher(this);
-    for (QObject* part : std::initializer_list<QObject*>{g, g->viewport(), g->editor()})
-        part->installEventFilter(watcher);
+    TMVars::WatchEntryGrid(g, this,
+                           {[this] { StringGrid1Enter(); }, [this] { StringGrid1MouseUp(); },
+                            [this] { StringGrid1DblClick(); }});
     g->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(StringGrid1->mapToGlobal(at)); });
@@ -390,7 +346,7 @@ void PaperEntryForm::bindFace() {
                 [this, handler] { ui::guarded([&] { (this->*handler)(); }); });
     };
     connect(eDate, &QDateEdit::dateChanged, this, [this] { ui::guarded([this] { eDateChange(); }); });
-    eDate->installEventFilter(new DateEnterFilter(this, [this] { TMVars::FocusNextControl(eDate); }));
+    TMVars::OnEnterKey(eDate, [this] { TMVars::FocusNextControl(eDate); });
     changed(eLeaguer_Card, &PaperEntryForm::eLeaguer_CardChange);
     enterTo(eLeaguer_Card, [this] { TMVars::FocusNextControl(eLeaguer_Card); });
     eClientType_ID->OnBtnClick = [this] { eClientType_IDBtnClick(); };
