@@ -599,8 +599,12 @@ TEST_F(PaperFace, EnterWalksTheHeaderAndF5SavesOnlyWhileSaveIsOffered) {
     QTest::keyClick(f->eRemark, Qt::Key_F5);
     EXPECT_EQ(saves.count(), 0);
     f->btnOK->setEnabled(true);
+    messages.port.shown.clear();
+    messages.port.answer(ui::AnswerOk); // the empty quotation's first check
     QTest::keyClick(f->eRemark, Qt::Key_F5);
     EXPECT_EQ(saves.count(), 1);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "请双击光标所在处选择商品！");
     f->btnOK->setEnabled(false);
     f->EditMode = '0';
 }
