@@ -269,7 +269,22 @@ void StringGrid::updateScrollBars() {
     verticalScrollBar()->setPageStep(visibleDataRows());
     verticalScrollBar()->setRange(0, qMax(0, rowCount() - fixedRows_ - visibleDataRows()));
     horizontalScrollBar()->setPageStep(1);
-    horizontalScrollBar()->setRange(0, qMax(0, colCount_ - fixedCols_ - 1));
+    horizontalScrollBar()->setRange(0, lastLeftColOffset());
+}
+
+// The columns scroll one at a time, as far as shows the last columns that fit
+// beside the fixed ones: a grid whose columns all fit has no horizontal bar.
+int StringGrid::lastLeftColOffset() const {
+    const int room = viewport()->width() - colX(leftCol_); // beside the fixed columns
+    int width = 0;
+    for (int col = colCount_ - 1; col >= fixedCols_; --col) {
+        if (colWidth(col) < 0)
+            continue;
+        width += colWidth(col) + gridLine;
+        if (width > room)
+            return qMin(col + 1, colCount_ - 1) - fixedCols_;
+    }
+    return 0;
 }
 
 void StringGrid::scrollContentsBy(int, int) {

@@ -116,6 +116,7 @@ class StringGrid : public QAbstractScrollArea {
     void drawCell(QPainter& painter, int col, int row, const QRect& rect);
     void makeCurrentVisible();
     void showColumnsLeftOfCurrent();
+    int lastLeftColOffset() const;
     void updateScrollBars();
     void placeEditor();
     void startEditing(const QString& text, bool selectAll);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 #include "support/QtPrinters.h"
@@ -77,6 +78,27 @@ TEST(StringGrid, AGridWidenedAfterItsCurrentCellWasSetShowsTheColumnsLeftOfIt) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(grid.cellRect(1, 1).isEmpty());
     EXPECT_FALSE(grid.cellRect(8, 1).isEmpty());
+}
+
+// The columns scroll one at a time, only as far as brings the last one in:
+// a grid whose columns fit has nothing to scroll.
+TEST(StringGrid, ColumnsScrollOnlyAsFarAsTheLastOneComesIntoView) {
+    grid::StringGrid grid;
+    grid.setColCount(6); // column 0 fixed, five of 64 pixels
+    grid.setRowCount(3);
+    grid.setColWidth(3, -1);
+    grid.resize(600, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.horizontalScrollBar()->maximum(), 0);
+    grid.resize(200, 200);
+    QCoreApplication::processEvents();
+    const int last = grid.horizontalScrollBar()->maximum();
+    EXPECT_GT(last, 0);
+    EXPECT_LT(last, 4) << "not past the point where the last column shows";
+    ASSERT_TRUE(grid.moveCurrent(5, 1));
+    EXPECT_FALSE(grid.cellRect(5, 1).isEmpty());
+    EXPECT_EQ(grid.horizontalScrollBar()->value(), last);
 }
 
 TEST(StringGrid, TypingOpensTheEditorAndWritesTheCell) {
