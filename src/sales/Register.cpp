@@ -9,6 +9,7 @@
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
+#include "sales/aPact/aPact.h"
 
 void registerSales() {
     bindings().posStylePreview = sales::writePosStylePreview;
@@ -27,4 +28,6 @@ void registerSales() {
     }
     bindings().forms.add({"OutPrice_F"}, [] { return std::make_unique<TOutPrice_F>("OutPrice_F"); });
     bindings().forms.add({"TOutPrice_F"}, [] { return std::make_unique<TOutPrice_F>(); });
+    bindings().forms.add({"aPact_F"}, [] { return std::make_unique<TaPact_F>("aPact_F"); });
+    bindings().forms.add({"TaPact_F"}, [] { return std::make_unique<TaPact_F>(); });
 }

@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice",   "recipeRegister",         "recipeHistory",           "loginForm",
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
-    "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList",
+    "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -92,7 +92,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutMemoPei_F",
                                   "OutMemoKu_F",
                                   "OutMemoBao_F",
-                                  "OutPrice_F"};
+                                  "OutPrice_F",
+                                  "aPact_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -65,6 +65,7 @@ QMap<QString, bool> hookStates() {
         {"printPurchaseOrder", bool(b.printPurchaseOrder)},
         {"printCarPreOrder", bool(b.printCarPreOrder)},
         {"printQuotationPriceList", bool(b.printQuotationPriceList)},
+        {"printSalesContract", bool(b.printSalesContract)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"clientForm", bool(b.clientForm)},

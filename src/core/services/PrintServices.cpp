@@ -45,3 +45,14 @@ void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo) {
 }
 
 } // namespace TDBVar
+
+namespace TZwVar {
+
+void PrintSalesContract(const QString& baseSql, const QString& pactNo) {
+    if (const auto& print = bindings().printSalesContract)
+        print(baseSql, pactNo);
+    else
+        reportNotInstalled();
+}
+
+} // namespace TZwVar

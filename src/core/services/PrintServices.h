@@ -47,3 +47,11 @@ void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo);
 void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo);
 
 } // namespace TDBVar
+
+namespace TZwVar {
+
+// A sales contract, narrowed from baseSql by its number; the printing
+// library checks the right "VH".
+void PrintSalesContract(const QString& baseSql, const QString& pactNo);
+
+} // namespace TZwVar

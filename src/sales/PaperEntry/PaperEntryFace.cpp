@@ -168,7 +168,7 @@ void PaperEntryForm::eDateChange() {
 void PaperEntryForm::btnCancelClick() {
     if (btnOK->isEnabled() && TMVars::AskKeepEditing(EditMode))
         return;
-    TDBVar::SaveEditHistory(eDuty);
+    SaveEditHistories();
     TMVars::DisableEditControls(this, true, 0);
     for (TSMEdit* shown : {eNo, eNumSum, eSum_Amt, eFitPrice})
         shown->clear();

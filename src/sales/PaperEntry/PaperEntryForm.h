@@ -218,6 +218,15 @@ class PaperEntryForm : public BillEntryForm {
     // The kind's own steps after New's defaults (the contract's seller, the
     // slip's store); nothing by default.
     virtual void NewDocumentDefaults() {}
+    // After every line and the template's totals are recomputed: the
+    // kind's own columns and totals (the contract's remaining quantities).
+    virtual void LinesComputed() {}
+    // A client picked in new mode; false takes it out again (the contract's
+    // numbering per client refuses a client without a prefix).
+    virtual bool ClientPicked() { return true; }
+    // On Cancel and after a new document's save: the histories of the edits
+    // that keep one (the responsible person; the contract's clauses too).
+    virtual void SaveEditHistories();
 
     // F5 saves; the close question "数据尚未保存，要保存吗？"; on close the
     // automatic discount is stored and the menu instance leaves the list.

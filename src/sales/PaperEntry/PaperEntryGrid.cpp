@@ -3,6 +3,7 @@
 #include "codes/GoodsPickers/GoodsPickers.h"
 #include "codes/Histories/Histories.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/DateCompletion.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
 #include "core/grids/GridRows.h"
@@ -13,6 +14,7 @@
 #include "core/records/SysPara.h"
 #include "core/services/LaterServices.h"
 #include "core/sql/SqlExec.h"
+#include "core/text/DateHelpers.h"
 #include "core/text/DisplayFormats.h"
 #include "documents/Lookups.h"
 #include "goods/SelByType/SelByType.h"
@@ -139,6 +141,15 @@ void handleEnter(PaperEntryForm& form) {
     in.cacuAgio = switchOn(TSysPara.CacuAgio);
     in.colourShown = form.columnShown(Role::Color_Name);
     in.selfNoOnScan = switchOn(TSysPara.SelfNoOnScan);
+    if (column.enter == EnterStep::Date && !in.text.isEmpty()) {
+        // A date that cannot be completed keeps the cursor until mended.
+        QString date = in.text;
+        if (!TMVars::CompleteDateText(date)) {
+            TMVars::ShowError(TMVars::DateErrorText);
+            return;
+        }
+        g->setCell(c, row, date);
+    }
     const EnterMove move = EnterMoveFor(in);
     switch (move.action) {
     case EnterMove::Stay:
@@ -404,6 +415,7 @@ bool PaperEntryForm::CacuLines() {
     if (fitShown)
         eFitPrice->setText(result.totals->fitPrice);
     lSelID->setText("共计：" + QString::number(result.totals->lines) + " 行");
+    LinesComputed();
     return true;
 }
 

@@ -61,6 +61,14 @@ void PaperEntryForm::eClient_ID2BtnClick() {
         const QString name = TCodeResult.crFields[1];
         const QString card = TCodeResult.crFields[2];
         eClient_ID2->setText(id);
+        if (EditMode == QLatin1Char('A') && !ClientPicked()) {
+            // The kind refused the client (its message shown): the form
+            // goes on without one.
+            eClient_ID2->clear();
+            update();
+            TDBVar::SetFunctionCaption(windowTitle());
+            return;
+        }
         if (byName)
             mClient_Name->setText(name);
         else
@@ -138,6 +146,10 @@ void PaperEntryForm::eoBizType_IDChange() {
 }
 
 // ---- responsible person
+
+void PaperEntryForm::SaveEditHistories() {
+    TDBVar::SaveEditHistory(eDuty);
+}
 
 void PaperEntryForm::eDutyBtnClick() {
     TDBVar::SaveEditHistory(eDuty);

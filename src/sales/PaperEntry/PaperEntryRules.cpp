@@ -101,6 +101,8 @@ EnterMove EnterMoveFor(const EnterInput& in) {
         return {empty ? EnterMove::Stay : EnterMove::NextLine};
     case EnterStep::NextLine:
         return {EnterMove::NextLine};
+    case EnterStep::Date:
+        return {EnterMove::Column, Role::Row_Remark};
     case EnterStep::NextColumn:
         break;
     }
@@ -115,6 +117,8 @@ bool RejectGridKey(KeyFilter keys, bool enterable, QChar key, const QString& cel
         return TMVars::RejectNumberKey(key, cellText);
     case KeyFilter::Code:
         return lineNamed && key != QChar(13);
+    case KeyFilter::Date:
+        return TMVars::RejectDateKey(key) || (cellText.size() >= 10 && key != QChar(8) && key != QChar(13));
     case KeyFilter::Any:
         break;
     }
@@ -132,6 +136,8 @@ bool CellAcceptsCursor(Role role, const CursorState& s) {
     case Role::UnitPrice:
     case Role::Amt:
     case Role::FitPrice:
+    case Role::Deliver_Num:
+    case Role::Odd_Num:
         return false;
     case Role::Material_Name:
         return s.concise && !(modify && s.lineSaved);

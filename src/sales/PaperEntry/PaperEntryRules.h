@@ -71,7 +71,9 @@ EnterMove EnterMoveFor(const EnterInput& input);
 // True when a key typed into a cell is dropped: every key in column 0 and in
 // hidden columns (enterable false); number columns take digits, one '.',
 // Backspace and Enter; the id column only Enter once the line has a name, so
-// a line's goods change by picking, never by typing over the id.
+// a line's goods change by picking, never by typing over the id; a date
+// column takes the date keys, and once it holds ten characters only
+// Backspace and Enter.
 bool RejectGridKey(KeyFilter keys, bool enterable, QChar key, const QString& cellText, bool lineNamed);
 
 struct CursorState {

@@ -73,7 +73,7 @@ void PaperEntryForm::btnOKClick() {
     FLastNo = TCodeResult.crNewNo;
     if (btnOutPrice)
         btnOutPrice->setEnabled(!FLastNo.isEmpty());
-    TDBVar::SaveEditHistory(eDuty);
+    SaveEditHistories();
     TMVars::WriteLineToFile(eClientType_ID->text(), TMVars::EmdPath("ClientType_ID"));
     TMVars::DisableEditControls(this, true, 0);
     TMVars::ResetStringGrid(StringGrid1);

@@ -64,7 +64,8 @@ enum class Role {
 enum class KeyFilter {
     Any,
     UnsignedNumber, // quantity, prices and discount: digits, one '.', Backspace, Enter
-    Code            // nothing but Enter once the line has a name
+    Code,           // nothing but Enter once the line has a name
+    Date            // the date keys, and only Backspace and Enter once 10 characters stand
 };
 
 // What Enter does in a column.
@@ -77,7 +78,8 @@ enum class EnterStep {
     Colour,          // to the quantity
     QuantityOrPrice, // stays when empty; else by the reference price and the automatic discount
     WhenFilled,      // the next line when the cell is not empty
-    NextLine         // the next line
+    NextLine,        // the next line
+    Date             // a typed date is completed, then to the remark
 };
 
 // What decides the columns: the parameters ("Y" on), the interface, the

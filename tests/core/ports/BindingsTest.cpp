@@ -132,6 +132,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::PrintQuotationPriceList(" select * from V_aOutPrice where 1=1 ", "BJ001");
              return true;
          }},
+        {"printSalesContract",
+         [] {
+             TZwVar::PrintSalesContract(" select * from V_aPact where 1=1 ", "HT240001");
+             return true;
+         }},
         {"purchaseInvoiceEntry",
          [] {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});

@@ -1,0 +1,5 @@
+#include "sales/aPact/aPact.h"
+
+TDBVar::BillSaveRequest TaPact_F::BuildSaveRequest() {
+    return {};
+}
