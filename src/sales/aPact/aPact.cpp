@@ -12,10 +12,12 @@
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "core/services/PrintServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/Money.h"
+#include "core/text/PinyinInitials.h"
 #include "core/workstation/TextFiles.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Tag.h"
+#include "purchasing/PaperEntry/PaperSql.h"
+#include "sales/aPact/aPactSql.h"
 
 #include <QDateEdit>
 #include <QFrame>
@@ -203,7 +207,15 @@ void TaPact_F::bindContractFace() {
 // ---- the seller
 
 void TaPact_F::EnsureOwnUnitSupplier() {
-    // The statement comes with the contract's save statements.
+    const purchasing::PaperStamp stamp = purchasing::CurrentPaperStamp();
+    const QString name = TDBVar::state().CurComUnit_Name;
+    const QString sql = apact::BuildEnsureOwnUnitSupplierSql(
+        {unitId(), name, TMVars::MakeAbbreviation(name), stamp.operatorName, stamp.inputDate});
+    // The Firebird text is a block already: run as it stands.
+    if (IsFirebird())
+        TMVars::ExecSQLNoTransaction(sql);
+    else
+        TMVars::ExecSQL(sql);
 }
 
 void TaPact_F::eSupplier_ComBtnClick() {
