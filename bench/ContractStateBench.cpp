@@ -35,7 +35,7 @@ QString numberOf(int contract) {
 // contracted of which (i mod 3) * 5 delivered; outbound row j names
 // contract j mod 20,000.
 bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitAndClientType(connection) &&
+    return viewbench::fillUnitsStoresAndGoods(connection, 997) &&
            viewbench::run(
                connection,
                QString(
