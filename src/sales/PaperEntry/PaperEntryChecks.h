@@ -125,7 +125,7 @@ PaperCheckResult CheckPaper(PaperSnapshot& s, const PaperCheckHooks& hooks);
 
 // The goods typed by name on the rows: each named row keeps its code when
 // the catalogue names it so, else gets the code of the goods of that name,
-// specification and origin, made when none exists. The updates of found
+// model and origin, made when none exists. The updates of found
 // goods go into deferredUpdates for the save's transaction.
 void EnsurePaperGoods(Kind kind, QList<QStringList>& rows, QStringList& deferredUpdates);
 

@@ -363,7 +363,7 @@ TEST_F(PaperEntryChecks, EachCheckInItsOrder) {
          },
          {},
          "client(01,张三) | goods | Warning 单位超长，最长12位！ @StringGrid1:2:colMaterialUnit_Name"},
-        {"concise: specification over 60 bytes",
+        {"concise: model over 60 bytes",
          [](PaperSnapshot& s) {
              concise(s);
              s.setCell(Role::Material_Pattern, 2, QString(61, 'x'));
