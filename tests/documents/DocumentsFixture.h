@@ -24,6 +24,16 @@ struct DocumentsDatabase : ChainDatabase {
         TrSetup.DBKind = "FB";
         TDBVar::FillSqlLang();
     }
+
+    // From now on a row of the table written with this line remark fails its
+    // statement, deep inside a save.
+    void failRowsRemarked(const QString& table, const QString& remark) {
+        exec("create exception E_PLANTED 'planted failure'");
+        exec("create trigger T_PLANTED for " + table +
+             " before insert or update as begin "
+             "if (new.Row_Remark = " +
+             db::quote(remark) + ") then exception E_PLANTED; end");
+    }
 };
 
 // The SQL Server texts, written with no database.

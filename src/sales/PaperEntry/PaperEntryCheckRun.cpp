@@ -8,6 +8,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Abort.h"
 #include "sales/PaperEntry/PaperEntryChecks.h"
@@ -69,6 +70,7 @@ bool PaperEntryForm::CheckBeforeSave() {
     s.workDate = TMVars::state().LoginDateText;
     s.operatorName = TsOperator.Operator_Name;
     s.unitId = unitId();
+    s.firebird = IsFirebird();
     s.switches = PaperCheckSwitchesOf(TSysPara);
     s.shown = {.clientType = shown(eClientType_ID),
                .client = shown(eClient_ID2),
@@ -86,6 +88,16 @@ bool PaperEntryForm::CheckBeforeSave() {
     h.numSum = textOf(eNumSum);
     h.sumAmt = textOf(eSum_Amt);
     h.duty = textOf(eDuty);
+    // The contract's own controls, found by name so that a form without them
+    // checks as before.
+    QLineEdit* trafficMode = nullptr;
+    QLineEdit* trafficFee = nullptr;
+    if (kind_ == Kind::Contract) {
+        trafficMode = qobject_cast<QLineEdit*>(control(QStringLiteral("eTrafficMode_ID")));
+        trafficFee = qobject_cast<QLineEdit*>(control(QStringLiteral("eTraffic_Fee")));
+    }
+    h.trafficModeId = textOf(trafficMode);
+    h.trafficFee = textOf(trafficFee);
     s.rows = TMVars::GridDataRows(*StringGrid1);
 
     PaperCheckHooks hooks = DatabaseCheckHooks();
@@ -119,6 +131,8 @@ bool PaperEntryForm::CheckBeforeSave() {
     setChanged(eoBizType_ID, h.bizTypeId);
     setChanged(eSum_Amt, h.sumAmt);
     setChanged(eDuty, h.duty);
+    setChanged(trafficMode, h.trafficModeId);
+    setChanged(trafficFee, h.trafficFee);
     TMVars::WriteChangedGridRows(*StringGrid1, s.rows);
     if (!refused)
         return false;

@@ -1,9 +1,12 @@
 #include "sales/PaperEntry/PaperEntryChecks.h"
 
 #include "codes/QuickAdds/QuickAdds.h"
+#include "core/controls/DateCompletion.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "core/text/DateHelpers.h"
 #include "core/text/NumberText.h"
+#include "documents/Lookups.h"
 #include "platform/text/Gbk.h"
 #include "sales/PaperEntry/PaperEntryChecksSql.h"
 
@@ -68,9 +71,17 @@ Result laterDate(PaperSnapshot& s, const Hooks&) {
     return {};
 }
 
-Result required(PaperSnapshot& s, const Hooks&) {
+bool contract(const PaperSnapshot& s) {
+    return s.kind == Kind::Contract;
+}
+
+Result clientTypeGiven(PaperSnapshot& s, const Hooks&) {
     if (s.shown.clientType && blank(s.header.clientTypeId))
         return refuse(ui::BoxKind::Info, QStringLiteral("客户类别不能为空！"), "eClientType_ID");
+    return {};
+}
+
+Result numberGiven(PaperSnapshot& s, const Hooks&) {
     if (blank(s.header.no))
         return refuse(ui::BoxKind::Info, KindOf(s.kind).numberLabel + "不能为空！", control(s, "_No"));
     return {};
@@ -126,8 +137,9 @@ Result firstLine(PaperSnapshot& s, const Hooks& hooks) {
 }
 
 Result clientGiven(PaperSnapshot& s, const Hooks&) {
+    // The contract's client is the buyer, one of its two parties.
     if (blank(s.header.clientId))
-        return refuse(ui::BoxKind::Info, QStringLiteral("客户不能为空！"),
+        return refuse(ui::BoxKind::Info, (contract(s) ? "需方" : "客户") + QStringLiteral("不能为空！"),
                       s.shown.clientName ? QStringLiteral("mClient_Name") : QStringLiteral("eClient_ID2"));
     return {};
 }
@@ -141,6 +153,11 @@ Result quantityTotal(PaperSnapshot& s, const Hooks&) {
 
 Result totals(PaperSnapshot& s, const Hooks&) {
     PaperCheckHeader& h = s.header;
+    // Both are number columns: empty is stored as 0.
+    if (contract(s)) {
+        h.trafficModeId = TMVars::NormalizeNumberText(h.trafficModeId);
+        h.trafficFee = TMVars::NormalizeNumberText(h.trafficFee);
+    }
     h.sumAmt = TMVars::NormalizeNumberText(h.sumAmt);
     if (blank(h.duty))
         h.duty = s.operatorName;
@@ -148,8 +165,9 @@ Result totals(PaperSnapshot& s, const Hooks&) {
 }
 
 // The number cells a line holds as plain numbers.
-constexpr Role numberRoles[] = {Role::Num,       Role::Retail_Price, Role::Out_Agio, Role::UnitPrice,
-                                Role::Stock_Num, Role::Amt,          Role::FitPrice};
+constexpr Role numberRoles[] = {Role::Num,       Role::Retail_Price, Role::Out_Agio,
+                                Role::UnitPrice, Role::Stock_Num,    Role::Amt,
+                                Role::FitPrice,  Role::Deliver_Num,  Role::Odd_Num};
 
 Result lineNumbers(PaperSnapshot& s, int row) {
     const struct {
@@ -200,6 +218,22 @@ Result lineLengths(const PaperSnapshot& s, int row) {
     return {};
 }
 
+// The contract line's delivery date as "YYYY-MM-DD"; a text that is no date
+// stays as typed for the user to correct.
+Result lineDeliverDate(PaperSnapshot& s, int row) {
+    if (ColumnOf(s.kind, Role::Deliver_Date) < 0)
+        return {};
+    QString date = s.cell(Role::Deliver_Date, row).trimmed();
+    if (date.isEmpty()) {
+        s.setCell(Role::Deliver_Date, row, s.firebird ? QStringLiteral("1900-01-01") : QString());
+        return {};
+    }
+    if (!TMVars::CompleteDateText(date))
+        return refuse(ui::BoxKind::Error, TMVars::DateErrorText, cellFocus(s, row, Role::Deliver_Date));
+    s.setCell(Role::Deliver_Date, row, date);
+    return {};
+}
+
 // The same goods on two named lines: the user merges them.
 Result lineDuplicate(const PaperSnapshot& s, int row) {
     const QString id = s.cell(Role::Material_ID, row).trimmed();
@@ -227,6 +261,8 @@ Result lines(PaperSnapshot& s, const Hooks&) {
         if (r.passed())
             r = lineLengths(s, row);
         if (r.passed())
+            r = lineDeliverDate(s, row);
+        if (r.passed())
             r = lineDuplicate(s, row);
         if (!r.passed())
             return r;
@@ -234,7 +270,46 @@ Result lines(PaperSnapshot& s, const Hooks&) {
     return {};
 }
 
+// A contract may promise goods not yet in stock; the user confirms each
+// short line. Service lines have no stock.
+Result contractStock(PaperSnapshot& s, const Hooks& hooks) {
+    if (s.switches.hideStockWarning)
+        return {};
+    for (int row = 1; row <= s.rows.size(); ++row) {
+        const QString id = s.cell(Role::Material_ID, row).trimmed();
+        const QString name = s.cell(Role::Material_Name, row).trimmed();
+        if (id.isEmpty() || name.isEmpty() || id.startsWith(QLatin1String("FW"), Qt::CaseInsensitive))
+            continue;
+        // The stock as it is now, shown on the line the question is about.
+        if (hooks.stock)
+            s.setCell(Role::Stock_Num, row, TMVars::NormalizeNumberText(hooks.stock(id)));
+        if (TMVars::TextToFloat(s.cell(Role::Num, row)) <= TMVars::TextToFloat(s.cell(Role::Stock_Num, row)))
+            continue;
+        const Result r =
+            settle(ask(PaperQuestion::Warning,
+                       "第" + QString::number(row) + "行，" + name + " " +
+                           s.cell(Role::Material_Pattern, row).trimmed() + " 库存不足，确实要生成合同吗？",
+                       // The stock cell takes no cursor; the quantity is
+                       // what the user lowers.
+                       cellFocus(s, row, Role::Num)),
+                   hooks);
+        if (!r.passed())
+            return r;
+    }
+    return {};
+}
+
 using Step = Result (*)(PaperSnapshot&, const Hooks&);
+
+// The contract asks for its number only once the buyer is known: client
+// numbering draws it for the buyer.
+QList<Step> stepsOf(Kind kind) {
+    if (kind == Kind::Contract)
+        return {laterDate,   clientTypeGiven, clientTypeKnown, clientOfType, bizType, firstLine,
+                clientGiven, numberGiven,     quantityTotal,   totals,       lines,   contractStock};
+    return {laterDate, clientTypeGiven, numberGiven,   clientTypeKnown, clientOfType, bizType,
+            firstLine, clientGiven,     quantityTotal, totals,          lines};
+}
 
 } // namespace
 
@@ -259,6 +334,7 @@ PaperCheckSwitches PaperCheckSwitchesOf(const TSysParaRecord& para) {
     return {.concise = para.SysModel == 1,
             .hideClients = isOn(para.PF8),
             .scanBar = isOn(para.ScanBar),
+            .hideStockWarning = isOn(para.HideOutStockWarn),
             .productKind = para.ProductKind,
             .goodsWord = para.GoodsWord,
             .agioWord = para.DiscountWord,
@@ -274,12 +350,12 @@ PaperCheckHooks DatabaseCheckHooks() {
         return TMVars::QueryScalarText(BuildPaperClientCountSql(client, type, unit)).toInt();
     };
     hooks.ensureClient = TDBVar::EnsureClientByName;
+    hooks.stock = [](const QString& materialId) { return TDBVar::GetStockNum(materialId, QString()); };
     return hooks;
 }
 
 PaperCheckResult CheckPaper(PaperSnapshot& s, const PaperCheckHooks& hooks) {
-    for (Step step : {laterDate, required, clientTypeKnown, clientOfType, bizType, firstLine, clientGiven,
-                      quantityTotal, totals, lines}) {
+    for (Step step : stepsOf(s.kind)) {
         const Result result = settle(step(s, hooks), hooks);
         if (!result.passed())
             return result;

@@ -20,9 +20,10 @@ namespace salesdoc {
 
 // The parameters and words the checks read.
 struct PaperCheckSwitches {
-    bool concise = false;     // SysModel 1: goods and client typed by name
-    bool hideClients = false; // PF8: every paper is the walk-in client's
-    bool scanBar = false;     // ScanBar: the entry column is the code column
+    bool concise = false;          // SysModel 1: goods and client typed by name
+    bool hideClients = false;      // PF8: every paper is the walk-in client's
+    bool scanBar = false;          // ScanBar: the entry column is the code column
+    bool hideStockWarning = false; // HideOutStockWarn: no question about short stock
     QChar productKind;
     QString goodsWord;
     QString agioWord;
@@ -51,6 +52,9 @@ struct PaperCheckHeader {
     QString numSum;       // eNumSum
     QString sumAmt;       // eSum_Amt
     QString duty;         // the responsible person
+    // The contract's transport mode code and fee, stored as numbers.
+    QString trafficModeId; // eTrafficMode_ID
+    QString trafficFee;    // eTraffic_Fee
 };
 
 struct PaperSnapshot {
@@ -59,6 +63,9 @@ struct PaperSnapshot {
     QString workDate;   // "YYYY-MM-DD"
     QString operatorName;
     QString unitId;
+    // Firebird's date columns take no empty text: a contract line without a
+    // delivery date gets the empty date "1900-01-01".
+    bool firebird = false;
     PaperCheckSwitches switches;
     PaperCheckShown shown;
     PaperCheckHeader header;
@@ -100,8 +107,11 @@ struct PaperCheckHooks {
     // The concise interface's goods by name, created when new, their codes
     // put into the rows.
     std::function<void(PaperSnapshot&)> createMissingGoods;
+    // The goods' stock over all stores, for the contract's question about
+    // short stock; without it the line's stock cell is taken.
+    std::function<QString(const QString& materialId)> stock;
 };
-// The look-ups and quick-adds on the shared connection; ask and
+// The look-ups, the stock and the quick-adds on the shared connection; ask and
 // createMissingGoods are the form's.
 PaperCheckHooks DatabaseCheckHooks();
 
@@ -115,7 +125,7 @@ PaperCheckResult CheckPaper(PaperSnapshot& s, const PaperCheckHooks& hooks);
 
 // The goods typed by name on the rows: each named row keeps its code when
 // the catalogue names it so, else gets the code of the goods of that name,
-// specification and origin, made when none exists. The updates of found
+// model and origin, made when none exists. The updates of found
 // goods go into deferredUpdates for the save's transaction.
 void EnsurePaperGoods(Kind kind, QList<QStringList>& rows, QStringList& deferredUpdates);
 

@@ -66,11 +66,7 @@ struct QuotationDatabase : DocumentsDatabase {
     }
     ~QuotationDatabase() { TsOperator = {}; }
 
-    void setTrap() {
-        exec("create exception E_PLANTED 'planted failure'");
-        exec("create trigger T_PLANTED for aOutPrice before insert or update as begin "
-             "if (new.Row_Remark = 'FAIL') then exception E_PLANTED; end");
-    }
+    void setTrap() { failRowsRemarked("aOutPrice", "FAIL"); }
 
     TDBVar::BillSaveResult save(const Quotation& q) {
         TDBVar::ConnectionBillSaveRunner runner(database.connection());

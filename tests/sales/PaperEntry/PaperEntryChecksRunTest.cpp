@@ -2,7 +2,9 @@
 // lands and what the checks leave on the form; in the concise interface the
 // client and goods typed by name, a found goods' update kept for the save
 // while its catalogue row stays, and a refused save giving the lines back
-// their typed codes so that the next save takes the update anew.
+// their typed codes so that the next save takes the update anew. On a
+// contract: the transport controls found by name, the delivery dates and
+// the stock read from the database.
 
 #include "sales/OutPrice/OutPrice.h"
 
@@ -17,6 +19,7 @@
 #include "support/ServicesFixture.h"
 
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
@@ -212,6 +215,79 @@ TEST_F(PaperEntryCheckRun, AFoundGoodsUpdateWaitsForTheSave) {
     EXPECT_EQ(price(), "8");
     ASSERT_EQ(form->FGoodsUpdates.size(), 1);
     EXPECT_TRUE(form->FGoodsUpdates[0].contains("Retail_Price='13'")) << form->FGoodsUpdates[0].toStdString();
+}
+
+// The contract as the template builds it, with the transport controls its
+// own form adds; the checks find them by name.
+class ContractForm final : public salesdoc::PaperEntryForm {
+  public:
+    ContractForm() : PaperEntryForm(salesdoc::Kind::Contract, QStringLiteral("ContractChecks")) {
+        for (const char* name : {"eTrafficMode_ID", "eTraffic_Fee"})
+            (new QLineEdit(this))->setObjectName(QLatin1String(name));
+    }
+    QLineEdit* edit(const char* name) const { return findChild<QLineEdit*>(QLatin1String(name)); }
+
+  protected:
+    QString NumberPreviewSql(const QDate&) const override {
+        return QStringLiteral("select 'HT240001' from rdb$database");
+    }
+    TDBVar::BillSaveRequest BuildSaveRequest() override { return {}; }
+};
+
+// Five of M2 in stock, none of M1; FW01 a service. The first line is short
+// of stock, the service line never asked about; on Firebird the line
+// without a delivery date gets the empty date; the transport fields become
+// numbers on the form.
+TEST_F(PaperEntryCheckRun, AContractAsksAboutTheStockTheDatabaseHolds) {
+    database.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,In_Num,Out_Num) "
+                  "values('01',1,'RK1','M2',5,0)");
+    database.exec("insert into aMaterial(Material_ID,Material_Name,Material_Pattern,Create_Addr,Retail_Price,"
+                  "Use_Flag) values('FW01','安装','','',30,'Y')");
+    ContractForm contract;
+    contract.show();
+    contract.btnAdd->click();
+    contract.eDate->setDate(QDate(2024, 5, 10));
+    contract.eClientType_ID->setText("01");
+    contract.eClient_ID2->setText("C1");
+    contract.eNumSum->setText("6");
+    contract.edit("eTraffic_Fee")->setText("1,200");
+    const auto line = [&](int row, const QString& id, const QString& name, const QString& quantity,
+                          const QString& date) {
+        for (const auto& [role, text] : {std::pair{Role::Material_ID, id},
+                                         {Role::Material_Name, name},
+                                         {Role::Num, quantity},
+                                         {Role::Retail_Price, "5"},
+                                         {Role::Out_Agio, "1.0"},
+                                         {Role::UnitPrice, "5"},
+                                         {Role::Deliver_Date, date}})
+            contract.setCell(role, row, text);
+    };
+    line(1, "M1", "扳手", "2", "20240105");
+    line(2, "M2", "板蓝根", "3", "");
+    line(3, "FW01", "安装", "1", "S");
+    const auto run = [&] {
+        const bool refused = contract.CheckBeforeSave();
+        QStringList seen;
+        for (const ScriptedMessages::Shown& box : messages.port.shown)
+            seen << box.kind + " " + box.text;
+        messages.port.shown.clear();
+        auto* cells = qobject_cast<const grid::StringGrid*>(contract.focusWidget());
+        seen << (refused ? QStringLiteral("refused") : QStringLiteral("pass")) +
+                    (refused && cells ? QString(" @[%1,%2]").arg(cells->row()).arg(cells->col()) : QString());
+        return seen.join(" | ").toStdString();
+    };
+
+    messages.port.answer(ui::AnswerNo);
+    EXPECT_EQ(run(), "WarningYesNo 第1行，扳手  库存不足，确实要生成合同吗？ | refused @[1,8]");
+    messages.port.answer(ui::AnswerYes);
+    EXPECT_EQ(run(), "WarningYesNo 第1行，扳手  库存不足，确实要生成合同吗？ | pass");
+    const QStringList dates = {contract.cell(Role::Deliver_Date, 1), contract.cell(Role::Deliver_Date, 2),
+                               contract.cell(Role::Deliver_Date, 3)};
+    EXPECT_EQ(dates, QStringList({"2024-01-05", "1900-01-01", "2024-05-10"}));
+    EXPECT_EQ(contract.cell(Role::Stock_Num, 2), "5");
+    EXPECT_EQ(contract.edit("eTrafficMode_ID")->text(), "0");
+    EXPECT_EQ(contract.edit("eTraffic_Fee")->text(), "1200");
+    EXPECT_EQ(contract.eNo->text(), "HT240001");
 }
 
 } // namespace paper_check_run_test

@@ -1,19 +1,28 @@
 // The checks before a sales paper is saved: one table over a quotation that
 // passes, each case changing one thing and showing the boxes, the questions
-// asked and the refusal with its focus; the values a passing run normalises;
+// asked and the refusal with its focus; the contract's own table (its order,
+// the buyer, the delivery dates and the stock question); the values a
+// passing run normalises;
 // the client look-ups and the concise interface's quick-adds on a real
 // database, where a found goods keeps its catalogue row until the save.
 
 #include "sales/PaperEntry/PaperEntryChecks.h"
 #include "../../documents/DocumentsFixture.h"
 #include "codes/QuickAdds/QuickAdds.h"
+#include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
+#include "core/text/DateHelpers.h"
 #include "platform/db/SqlText.h"
 #include "sales/PaperEntry/PaperEntryChecksSql.h"
+#include "support/FixedClock.h"
+
+#include <QDateTime>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 
 namespace paper_checks_test {
@@ -27,10 +36,11 @@ void setLine(PaperSnapshot& s, int row, const Cells& cells) {
         s.setCell(role, row, text);
 }
 
-// A new quotation of two lines on the work date, client "C1" of type "01",
-// fifteen lines of the grid as the form holds them.
-PaperSnapshot quotation() {
+// A new quotation (or contract) of two lines on the work date, client "C1"
+// of type "01", fifteen lines of the grid as the form holds them.
+PaperSnapshot quotation(Kind kind = Kind::Quotation) {
     PaperSnapshot s;
+    s.kind = kind;
     s.workDate = "2024-05-10";
     s.operatorName = "操作员";
     s.unitId = "U1";
@@ -41,7 +51,7 @@ PaperSnapshot quotation() {
     s.shown.clientType = s.shown.client = true;
     PaperCheckHeader& h = s.header;
     h.date = "2024-05-10";
-    h.no = "BJ2405100001";
+    h.no = kind == Kind::Contract ? "HT240001" : "BJ2405100001";
     h.clientTypeId = "01";
     h.clientId = "C1";
     h.bizTypeId = "2";
@@ -79,6 +89,7 @@ PaperCheckHooks fakeHooks() {
     hooks.clientCount = [](const QString& client, const QString& type, const QString& unit) {
         return int(client == "C1" && type == "01" && unit == "U1");
     };
+    hooks.stock = [](const QString& id) { return id == "M1" ? "5" : id == "M2" ? "3" : "0"; };
     return hooks;
 }
 
@@ -103,6 +114,17 @@ class NotingPort final : public ui::MessagePort {
 
   private:
     ui::MessagePort* previous_;
+};
+
+using Change = std::function<void(PaperSnapshot&)>;
+
+// One change to a paper that passes, the answers to its questions and what
+// the checks then show.
+struct CheckCase {
+    const char* name;
+    Change change;
+    QList<bool> answers;
+    QString expected;
 };
 
 class PaperEntryChecks : public testing::Test {
@@ -133,10 +155,18 @@ class PaperEntryChecks : public testing::Test {
         return events.join(" | ").toStdString();
     }
 
+    // Each case on a fresh paper of that kind.
+    template <std::size_t N> void expectTable(Kind kind, const CheckCase (&cases)[N]) {
+        for (const CheckCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            PaperSnapshot s = quotation(kind);
+            c.change(s);
+            EXPECT_EQ(outcome(s, c.answers), c.expected.toStdString());
+        }
+    }
+
     NotingPort port;
 };
-
-using Change = std::function<void(PaperSnapshot&)>;
 
 void concise(PaperSnapshot& s) {
     s.switches.concise = true;
@@ -154,12 +184,7 @@ void repeatOnLineFive(PaperSnapshot& s) {
 const QString sixtyOneChars = QString(61, QChar(0x836F)); // 122 GBK bytes
 
 TEST_F(PaperEntryChecks, EachCheckInItsOrder) {
-    const struct Case {
-        const char* name;
-        Change change;
-        QList<bool> answers;
-        QString expected;
-    } cases[] = {
+    const CheckCase cases[] = {
         {"a quotation on the work date passes unasked", [](PaperSnapshot&) {}, {}, "pass"},
         // 1: the date
         {"a later date asks, Yes goes on",
@@ -338,7 +363,7 @@ TEST_F(PaperEntryChecks, EachCheckInItsOrder) {
          },
          {},
          "client(01,张三) | goods | Warning 单位超长，最长12位！ @StringGrid1:2:colMaterialUnit_Name"},
-        {"concise: specification over 60 bytes",
+        {"concise: model over 60 bytes",
          [](PaperSnapshot& s) {
              concise(s);
              s.setCell(Role::Material_Pattern, 2, QString(61, 'x'));
@@ -401,12 +426,182 @@ TEST_F(PaperEntryChecks, EachCheckInItsOrder) {
          {},
          "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 @StringGrid1:5:colMaterial_ID"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PaperSnapshot s = quotation();
-        c.change(s);
-        EXPECT_EQ(outcome(s, c.answers), c.expected.toStdString());
+    expectTable(Kind::Quotation, cases);
+}
+
+// The contract asks for its number after the buyer, completes the delivery
+// dates and, last, asks about every line short of stock.
+TEST_F(PaperEntryChecks, TheContractsChecksInTheirOrder) {
+    const QString dateError = "Error " + TMVars::DateErrorText;
+    const CheckCase cases[] = {
+        {"a contract whose lines are in stock passes unasked", [](PaperSnapshot&) {}, {}, "pass"},
+        {"a later signing date, Yes",
+         [](PaperSnapshot& s) { s.header.date = "2024-05-11"; },
+         {true},
+         "警告?签订日期 大于 系统日期2024-05-10，保存吗？ | pass"},
+        {"a later signing date, No",
+         [](PaperSnapshot& s) { s.header.date = "2024-05-11"; },
+         {false},
+         "警告?签订日期 大于 系统日期2024-05-10，保存吗？ | No @ePact_Date"},
+        {"client type empty comes before the number",
+         [](PaperSnapshot& s) {
+             s.header.clientTypeId.clear();
+             s.header.no.clear();
+         },
+         {},
+         "Info 客户类别不能为空！ @eClientType_ID"},
+        {"client type unknown comes before the number",
+         [](PaperSnapshot& s) {
+             s.header.clientTypeId = "09";
+             s.header.no.clear();
+         },
+         {},
+         "Error 客户类别输入错误！ @eClientType_ID"},
+        {"buyer of another type",
+         [](PaperSnapshot& s) { s.header.clientTypeId = "02"; },
+         {},
+         "Warning 客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        {"buyer of another unit",
+         [](PaperSnapshot& s) { s.unitId = "U2"; },
+         {},
+         "Warning 客户输入错误或者与客户类别不匹配！ @eClient_ID2"},
+        {"no buyer and no number (client numbering refused the buyer): the buyer",
+         [](PaperSnapshot& s) {
+             s.header.clientId.clear();
+             s.header.no.clear();
+         },
+         {},
+         "Info 需方不能为空！ @eClient_ID2"},
+        {"concise: no buyer name",
+         [](PaperSnapshot& s) {
+             concise(s);
+             s.header.clientName = " ";
+         },
+         {},
+         "client(01, ) | goods | Info 需方不能为空！ @mClient_Name"},
+        {"a buyer and no number",
+         [](PaperSnapshot& s) { s.header.no = " "; },
+         {},
+         "Info 合同编号不能为空！ @ePact_No"},
+        {"quantity total 0, No: line 1's quantity",
+         [](PaperSnapshot& s) { s.header.numSum = "0"; },
+         {false},
+         "询问?数量合计为零，确实要保存吗？ | No @StringGrid1:1:colPact_Num"},
+        {"quantity beyond the limit",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 2, "12345678901234"); },
+         {},
+         "[Error 数字越界，数字不能大于9999999999999] | Warning 数量录入错误！ @StringGrid1:2:colPact_Num"},
+        {"discount 0",
+         [](PaperSnapshot& s) { s.setCell(Role::Out_Agio, 2, "0"); },
+         {},
+         "Warning 折扣值必须>0！示例：0.88表示打八八折。 @StringGrid1:2:colOut_Agio"},
+        {"delivery date of month 13",
+         [](PaperSnapshot& s) { s.setCell(Role::Deliver_Date, 2, "20241305"); },
+         {},
+         dateError + " @StringGrid1:2:colDeliver_Date"},
+        {"delivery date with an eleventh character",
+         [](PaperSnapshot& s) { s.setCell(Role::Deliver_Date, 1, "2024-01-051"); },
+         {},
+         dateError + " @StringGrid1:1:colDeliver_Date"},
+        {"a bad delivery date on a line without a name",
+         [](PaperSnapshot& s) {
+             setLine(s, 3, {{Role::Material_ID, "M1"}, {Role::Deliver_Date, "x"}});
+         },
+         {},
+         "pass"},
+        {"the same goods twice",
+         repeatOnLineFive,
+         {},
+         "Info 第2行和5行的商品重复，\r\n均为板蓝根10g，请手工合并为一行 @StringGrid1:5:colMaterial_ID"},
+        {"short of stock, Yes",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 2, "4"); },
+         {true},
+         "警告?第2行，板蓝根 10g 库存不足，确实要生成合同吗？ | pass"},
+        {"short of stock, No: the line's quantity",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 2, "3.5"); },
+         {false},
+         "警告?第2行，板蓝根 10g 库存不足，确实要生成合同吗？ | No @StringGrid1:2:colPact_Num"},
+        {"exactly the stock is not short",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 2, "3"); },
+         {},
+         "pass"},
+        {"two short lines: each asked, No on the second",
+         [](PaperSnapshot& s) {
+             s.setCell(Role::Num, 1, "6");
+             s.setCell(Role::Num, 2, "4");
+         },
+         {true, false},
+         "警告?第1行，阿莫西林 0.25g 库存不足，确实要生成合同吗？ | "
+         "警告?第2行，板蓝根 10g 库存不足，确实要生成合同吗？ | No @StringGrid1:2:colPact_Num"},
+        {"short of stock, warning hidden",
+         [](PaperSnapshot& s) {
+             s.switches.hideStockWarning = true;
+             s.setCell(Role::Num, 2, "4");
+         },
+         {},
+         "pass"},
+        {"a service line is never asked, whatever its letter case",
+         [](PaperSnapshot& s) {
+             setLine(s, 3, {{Role::Material_ID, "fw001"}, {Role::Material_Name, "安装"}, {Role::Num, "2"}});
+         },
+         {},
+         "pass"},
+        {"the stock is asked after every line's checks",
+         [](PaperSnapshot& s) {
+             s.setCell(Role::Num, 1, "6");
+             s.setCell(Role::Deliver_Date, 2, "0230");
+         },
+         {},
+         dateError + " @StringGrid1:2:colDeliver_Date"},
+    };
+    expectTable(Kind::Contract, cases);
+}
+
+// The delivery dates the user typed are completed against the program's
+// working date; the transport fields, stored as numbers, become "0" when
+// empty; the stock cell shows the stock the question was put on.
+TEST_F(PaperEntryChecks, AContractThatPassesIsWrittenAsTheSaveStoresIt) {
+    const auto fresh = qScopeGuard([] { TMVars::resetState(); });
+    const FixedClock clock(QDateTime(QDate(2024, 5, 10), QTime(9, 30)));
+    TMVars::resetState();
+    const struct {
+        QString typed;
+        bool firebird;
+        QString expected;
+    } dates[] = {
+        {"20240105", false, "2024-01-05"},
+        {"240105", false, "2024-01-05"},
+        {"s", false, "2024-05-10"},
+        {"0612", false, "2024-06-12"},
+        {" ", false, ""},
+        {"", true, "1900-01-01"},
+        {"S", true, "2024-05-10"},
+    };
+    for (const auto& d : dates) {
+        SCOPED_TRACE(d.typed.toStdString());
+        PaperSnapshot s = quotation(Kind::Contract);
+        s.firebird = d.firebird;
+        s.setCell(Role::Deliver_Date, 1, d.typed);
+        ASSERT_EQ(outcome(s), "pass");
+        EXPECT_EQ(s.cell(Role::Deliver_Date, 1), d.expected);
     }
+
+    PaperSnapshot s = quotation(Kind::Contract);
+    s.header.trafficModeId = " ";
+    s.header.trafficFee = "1,200.50";
+    setLine(s, 1, {{Role::Stock_Num, "99"}, {Role::Deliver_Num, "1,000"}, {Role::Odd_Num, ""}});
+    ASSERT_EQ(outcome(s), "pass");
+    EXPECT_EQ(s.header.trafficModeId, "0");
+    EXPECT_EQ(s.header.trafficFee, "1200.50");
+    const QStringList line1 = {s.cell(Role::Stock_Num, 1), s.cell(Role::Deliver_Num, 1),
+                               s.cell(Role::Odd_Num, 1)};
+    EXPECT_EQ(line1, QStringList({"5", "1000", "0"}));
+
+    // The quotation has no transport: its fields stay as they were.
+    PaperSnapshot q = quotation();
+    q.header.trafficFee = "";
+    ASSERT_EQ(outcome(q), "pass");
+    EXPECT_EQ(q.header.trafficFee, "");
 }
 
 TEST_F(PaperEntryChecks, APassingRunNormalisesWhatTheSaveWrites) {

@@ -99,11 +99,7 @@ struct ContractDatabase : DocumentsDatabase {
     }
     ~ContractDatabase() { TsOperator = {}; }
 
-    void setTrap() {
-        exec("create exception E_PLANTED 'planted failure'");
-        exec("create trigger T_PLANTED for aPact before insert or update as begin "
-             "if (new.Row_Remark = 'FAIL') then exception E_PLANTED; end");
-    }
+    void setTrap() { failRowsRemarked("aPact", "FAIL"); }
 
     TDBVar::BillSaveResult save(const Contract& c) {
         TDBVar::ConnectionBillSaveRunner runner(database.connection());
