@@ -6,10 +6,10 @@
 #include "core/sql/SqlLang.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "documents/Lookups.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
-
-#include <memory>
+#include "sales/PaperEntry/PaperKind.h"
 
 namespace ahold {
 
@@ -37,6 +37,41 @@ QString days(const HoldSlip& slip) {
 // W of the slip's statements: its rows, by unit and number.
 QString ofSlip(const HoldSlip& slip) {
     return " and ComUnit_ID=" + q(slip.unitId) + " and Hold_No=" + q(slip.number.trimmed()) + "  ";
+}
+
+// Quantities are doubles (0.1 + 0.2 is not 0.3): as in the state
+// procedure, a difference within a millionth is none.
+const QString epsilon = QStringLiteral("0.000001");
+
+// The stock GetStockNum counts: the unit's lots of the slip's store, passed
+// ones only when stock-in bills are audited.
+QString stockFilters(const HoldSlip& slip) {
+    QString sql = " and " + TDBVar::UnitColumn() + "=" + q(slip.unitId) +
+                  " and StorePos_ID=" + codeOrZero(slip.storeId);
+    if (TSysPara.Need_InAudit == "Y")
+        sql += " and Audit_State='V'";
+    return sql;
+}
+
+// The rows that hold: the unit's open slips in the slip's store.
+QString holdFilters(const HoldSlip& slip) {
+    return " and " + TDBVar::UnitColumn() + "=" + q(slip.unitId) +
+           " and StorePos_ID=" + codeOrZero(slip.storeId) + " and (Hold_State='N' or Hold_State='G')";
+}
+
+bool serviceItem(const QString& goodsId) {
+    return goodsId.trimmed().toUpper().startsWith(QLatin1String("FW"));
+}
+
+// The slip's goods that have stock, each once, quoted.
+QString goodsList(const HoldSlip& slip) {
+    QStringList goods;
+    for (const HoldLine& line : slip.lines) {
+        const QString id = q(line.goodsId.trimmed());
+        if (!serviceItem(line.goodsId) && !line.goodsId.trimmed().isEmpty() && !goods.contains(id))
+            goods << id;
+    }
+    return goods.join(',');
 }
 
 QString totalText(const HoldSlip& slip) {
@@ -77,6 +112,32 @@ QStringList modifiedStatements(const HoldSlip& slip) {
     if (!IsFirebird())
         sql << BuildHoldStateSql(slip);
     return sql << BuildHoldTotalSql(slip);
+}
+
+// One value read through the runner; false with the refusal on failure.
+bool read(TDBVar::BillSaveRunner& runner, const QString& sql, QString& value,
+          TDBVar::BillSaveRefusal& refusal) {
+    value.clear();
+    if (runner.exec(sql, &value))
+        return true;
+    refusal = TDBVar::BillSaveRefusal(runner.lastError(), ui::BoxKind::Error);
+    return false;
+}
+
+template <typename Match> const HoldLine* lineOf(const HoldSlip& slip, Match match) {
+    for (const HoldLine& line : slip.lines)
+        if (match(line))
+            return &line;
+    return nullptr;
+}
+
+// The line's quantity cell, where the form puts the cursor.
+QString quantityFocus(const HoldLine* line) {
+    if (!line || line->row <= 0)
+        return {};
+    using salesdoc::Kind;
+    return "StringGrid1:" + QString::number(line->row) + ":" +
+           salesdoc::ColumnNames(Kind::Hold).value(salesdoc::ColumnOf(Kind::Hold, salesdoc::Role::Num));
 }
 
 } // namespace
@@ -143,16 +204,27 @@ QString BuildHoldTotalSql(const HoldSlip& slip) {
     return " update aHold set Sum_Amt=" + q(totalText(slip)) + " where RowNo=1 " + ofSlip(slip);
 }
 
-QString BuildHoldShortageSql(const QString& unitId, const QString& number, bool viewHold) {
-    (void)unitId;
-    (void)number;
-    (void)viewHold;
-    return {};
+QString BuildHoldShortageSql(const HoldSlip& slip, const QString& number, bool viewHold) {
+    const QString goods = goodsList(slip);
+    if (goods.isEmpty())
+        return {};
+    const QString ofNumber = "Hold_No=" + q(number.trimmed());
+    const QString own = "case when " + ofNumber + " then Hold_Num-OutH_Num else 0 end";
+    // Without ViewHold the other slips hold nothing.
+    const QString held = viewHold ? QStringLiteral("Hold_Num-OutH_Num") : own;
+    const QString inList = "Material_ID in (" + goods + ")";
+    return "with s as (select Material_ID,sum(In_Num-Out_Num) Stock_Num from aAuditor where " + inList +
+           stockFilters(slip) + " group by Material_ID), h as (select Material_ID,sum(" + own +
+           ") Own_Num,sum(" + held + ") Held_Num,min(case when " + ofNumber +
+           " then RowNo end) First_Row from aHold where " + inList + holdFilters(slip) +
+           " group by Material_ID) select " + TSQLLang.FirstRowsWord +
+           " 1 h.Material_ID from h left join s on s.Material_ID=h.Material_ID where h.Own_Num>" + epsilon +
+           " and coalesce(s.Stock_Num,0)-h.Held_Num<-" + epsilon + " order by h.First_Row";
 }
 
 QString BuildHoldIssuedAboveSql(const QString& unitId, const QString& number) {
     return " select " + TSQLLang.FirstRowsWord + " 1 List_No from aHold where ComUnit_ID=" + q(unitId) +
-           " and Hold_No=" + q(number.trimmed()) + " and OutH_Num>Hold_Num order by RowNo ";
+           " and Hold_No=" + q(number.trimmed()) + " and OutH_Num-Hold_Num>" + epsilon + " order by RowNo ";
 }
 
 QString HoldStockShortText(int row, const QString& name, const QString& pattern) {
@@ -170,10 +242,56 @@ QString HoldAllHeldText(const QString& name, const QString& pattern) {
 
 TDBVar::BillSaveRefusal CheckHoldSave(const HoldSlip& slip, const QString& number,
                                       TDBVar::BillSaveRunner& runner) {
-    (void)slip;
-    (void)number;
-    (void)runner;
-    return {};
+    TDBVar::BillSaveRefusal refusal;
+    QString value;
+    if (!slip.isNew) {
+        if (!read(runner, BuildHoldIssuedAboveSql(slip.unitId, number), value, refusal))
+            return refusal;
+        if (!value.trimmed().isEmpty()) {
+            const HoldLine* line =
+                lineOf(slip, [&](const HoldLine& l) { return l.listNo.trimmed() == value.trimmed(); });
+            return TDBVar::BillSaveRefusal(HoldIssuedAboveText, ui::BoxKind::Warning, quantityFocus(line));
+        }
+    }
+    const bool viewHold = TSysPara.ViewHold == "Y";
+    const QString shortage = BuildHoldShortageSql(slip, number, viewHold);
+    if (shortage.isEmpty())
+        return {};
+    if (!read(runner, shortage, value, refusal))
+        return refusal;
+    const QString goodsId = value.trimmed();
+    if (goodsId.isEmpty())
+        return {};
+    // The figures of the refusal, read only for the goods that fell short.
+    const QString goods = " where Material_ID=" + q(goodsId);
+    QString stock, own, others;
+    if (!read(runner, " select sum(In_Num-Out_Num) from aAuditor" + goods + stockFilters(slip), stock,
+              refusal) ||
+        !read(runner,
+              " select sum(Hold_Num-OutH_Num) from aHold" + goods + holdFilters(slip) +
+                  " and Hold_No=" + q(number.trimmed()),
+              own, refusal) ||
+        (viewHold && !read(runner,
+                           " select sum(Hold_Num-OutH_Num) from aHold" + goods + holdFilters(slip) +
+                               " and Hold_No<>" + q(number.trimmed()),
+                           others, refusal)))
+        return refusal;
+    const HoldLine* line = lineOf(slip, [&](const HoldLine& l) { return l.goodsId.trimmed() == goodsId; });
+    const QString name = line ? line->goodsName : goodsId;
+    const QString pattern = line ? line->goodsPattern : QString();
+    const double onHand = TMVars::TextToFloat(stock);
+    const double held = TMVars::TextToFloat(others);
+    const double available = onHand - held;
+    QString text;
+    // In the order the checks before the save tell them.
+    if (TMVars::TextToFloat(own) > onHand)
+        text = HoldStockShortText(line ? line->row : 0, name, pattern);
+    else if (available > 0)
+        text = HoldPartlyHeldText(TMVars::FormatQuantityKeepZero(held), name, pattern,
+                                  TMVars::FormatQuantityKeepZero(available));
+    else
+        text = HoldAllHeldText(name, pattern);
+    return TDBVar::BillSaveRefusal(text, ui::BoxKind::Info, quantityFocus(line));
 }
 
 TDBVar::BillSaveRequest BuildHoldSaveRequest(const HoldSlip& slip, TDBVar::BillSaveRunner* runner) {

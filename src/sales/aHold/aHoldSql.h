@@ -74,12 +74,13 @@ QString BuildHoldStateSql(const HoldSlip& slip);
 QString BuildHoldTotalSql(const HoldSlip& slip);
 
 // The save's check, read on its transaction after the slip's rows are
-// written. One grouped query over the slip's goods and stores (service
-// items left out) giving the first goods, by line order, whose store stock
-// on hand less what the unit's open slips hold of it (this one included;
-// the other slips only when viewHold) is below 0 while this slip holds some
-// of it; no row when the slip fits.
-QString BuildHoldShortageSql(const QString& unitId, const QString& number, bool viewHold);
+// written. One grouped query over the slip's goods (service items left out)
+// in its store, giving the first goods, in the slip's line order, whose
+// stock on hand (as GetStockNum counts it) less what the unit's open slips
+// hold of it (this one included; the others only with viewHold) is below 0
+// while this slip holds some of it; no row when the slip fits, and no
+// statement when it has no goods with stock.
+QString BuildHoldShortageSql(const HoldSlip& slip, const QString& number, bool viewHold);
 // The serial of the slip's first line whose reserved quantity is below what
 // outbound bills have issued of it; no row when there is none.
 QString BuildHoldIssuedAboveSql(const QString& unitId, const QString& number);
