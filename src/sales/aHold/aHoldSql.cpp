@@ -212,14 +212,19 @@ QString BuildHoldShortageSql(const HoldSlip& slip, const QString& number, bool v
     const QString own = "case when " + ofNumber + " then Hold_Num-OutH_Num else 0 end";
     // Without ViewHold the other slips hold nothing.
     const QString held = viewHold ? QStringLiteral("Hold_Num-OutH_Num") : own;
-    const QString inList = "Material_ID in (" + goods + ")";
-    return "with s as (select Material_ID,sum(In_Num-Out_Num) Stock_Num from aAuditor where " + inList +
-           stockFilters(slip) + " group by Material_ID), h as (select Material_ID,sum(" + own +
-           ") Own_Num,sum(" + held + ") Held_Num,min(case when " + ofNumber +
-           " then RowNo end) First_Row from aHold where " + inList + holdFilters(slip) +
-           " group by Material_ID) select " + TSQLLang.FirstRowsWord +
-           " 1 h.Material_ID from h left join s on s.Material_ID=h.Material_ID where h.Own_Num>" + epsilon +
-           " and coalesce(s.Stock_Num,0)-h.Held_Num<-" + epsilon + " order by h.First_Row";
+    // Firebird would walk the whole goods index in its order to group; the
+    // few rows of the slip's goods are sorted instead.
+    const QString key = IsFirebird() ? QStringLiteral("Material_ID||''") : QStringLiteral("Material_ID");
+    // The stock of each goods the slip holds is read by the goods index
+    // inside the one statement: Firebird would run a grouping of the stock
+    // joined to this one again for every goods.
+    return "with h as (select " + key + " Goods_ID,sum(" + own + ") Own_Num,sum(" + held +
+           ") Held_Num,min(case when " + ofNumber +
+           " then RowNo end) Own_Row from aHold where Material_ID in (" + goods + ")" + holdFilters(slip) +
+           " group by " + key + ") select " + TSQLLang.FirstRowsWord +
+           " 1 h.Goods_ID from h where h.Own_Num>" + epsilon +
+           " and (select coalesce(sum(In_Num-Out_Num),0) from aAuditor where Material_ID=h.Goods_ID" +
+           stockFilters(slip) + ")-h.Held_Num<-" + epsilon + " order by h.Own_Row";
 }
 
 QString BuildHoldIssuedAboveSql(const QString& unitId, const QString& number) {
