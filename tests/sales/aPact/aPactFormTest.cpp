@@ -233,26 +233,30 @@ TEST_F(ContractForm, PrintsTheLastSavedContractInNewModeElseTheOneShown) {
 // A stored contract opened again by the opener with its delivered
 // quantities.
 TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
-    const auto store = [this](const QString& number, const QString& quantity, const QString& deliverDate) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Retail_Price, Color_ID, Material_Pattern, Use_Flag) values "
+                  "('01010002', '碧螺春', '01', '-', '01', 12.5, 0, '250g', 'Y')");
+    const auto store = [this](const QString& number, const QString& goods, const QString& quantity,
+                              const QString& deliverDate) {
         return TMVars::QueryScalarText(" select * from P_aPact('A', '01', 0, '" + number +
                                        "', '茶叶购销合同', '2006-01-19', '杭州', '01', '2', '01', 'C1', '" +
-                                       deliverDate + "', 0, '01010001', '" + quantity +
+                                       deliverDate + "', 0, '" + goods + "', '" + quantity +
                                        "', 0, '12.5', '1', '12.5', '', '老王', '0', '', '', '0', '0', '', "
                                        "'', '', '', '', '', '', '', '', "
                                        "'含税''价;', '1900-01-01', '店长', '2006-01-19', '', 'N')");
     };
-    const QString number = store("", "10", "2006-02-01");
+    const QString number = store("", "01010001", "10", "2006-02-01");
     ASSERT_EQ(number, "HT060119001");
-    store(number, "4", "1900-01-01");
+    store(number, "01010002", "4", "1900-01-01");
     database.exec("update aPact set Deliver_Num=4 where Pact_No='HT060119001' and RowNo=1");
 
-    for (const QChar mode : {QChar('E'), QChar('0')}) {
+    for (const QChar mode : {QChar('0'), QChar('E')}) {
         SCOPED_TRACE(QString(mode).toStdString());
         db::Dataset query;
         ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aPact where Pact_No='HT060119001'"));
         bool seen = false;
         if (mode == 'E')
-            messages.port.answer(ui::AnswerNo); // the close question: leave it unsaved
+            messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes); // promise both lines unstocked
         QTimer::singleShot(0, [&] {
             auto* form = qobject_cast<TaPact_F*>(QApplication::activeModalWidget());
             if (!form)
@@ -262,10 +266,19 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
             EXPECT_EQ(form->ePact_Name->text(), "茶叶购销合同");
             EXPECT_EQ(form->eSupplier_Com->text(), "01");
             EXPECT_EQ(form->cell(Role::Deliver_Num, 1), "4");
+            EXPECT_EQ(form->cell(Role::Deliver_Date, 1), "2006-02-01");
+            EXPECT_EQ(form->cell(Role::Deliver_Date, 2), "") << "the empty date";
             EXPECT_EQ(form->cell(Role::Odd_Num, 1), "6");
             EXPECT_EQ(form->cell(Role::Odd_Num, 2), "4");
             EXPECT_EQ(form->eDeliverSum->text(), "4");
             EXPECT_EQ(form->eOddSum->text(), "10");
+            if (mode == 'E') {
+                // Saved and closed by its own button.
+                form->setCell(Role::Num, 1, "12");
+                form->CacuPactSum();
+                form->btnOK->setEnabled(true);
+                form->btnOK->click();
+            }
             form->close();
             if (form->isVisible()) {
                 ADD_FAILURE() << "the form did not close";
@@ -275,6 +288,13 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
         });
         TDBVar::OpenSalesContract(query, nullptr, mode);
         EXPECT_TRUE(seen) << "no modal form";
+        if (mode == 'E') {
+            EXPECT_TRUE(TDBVar::BillSaved);
+            EXPECT_EQ(TMVars::QueryScalarText("select cast(Pact_Num as integer) || ' ' || cast(Deliver_Num as "
+                                              "integer) || ' ' || Pact_State from aPact where RowNo=1"),
+                      "12 4 N")
+                << "the delivered part kept; no outbound bill names the contract yet";
+        }
     }
 }
 
