@@ -11,6 +11,7 @@
 #include "core/controls/SMPanel.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
@@ -250,6 +251,8 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
     store(number, "01010002", "4", "1900-01-01");
     database.exec("update aPact set Deliver_Num=4 where Pact_No='HT060119001' and RowNo=1");
 
+    TSysPara.PactFmtClient = "Y";
+    TsOperator.Operator_ID = "CLERK";
     for (const QChar mode : {QChar('0'), QChar('E')}) {
         SCOPED_TRACE(QString(mode).toStdString());
         db::Dataset query;
@@ -273,6 +276,8 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
             EXPECT_EQ(form->eDeliverSum->text(), "4");
             EXPECT_EQ(form->eOddSum->text(), "10");
             if (mode == 'E') {
+                EXPECT_FALSE(form->eClient_ID2->isEnabled()) << "numbered by its buyer";
+                EXPECT_FALSE(form->eClientType_ID->isEnabled());
                 // Saved and closed by its own button.
                 form->setCell(Role::Num, 1, "12");
                 form->CacuPactSum();
