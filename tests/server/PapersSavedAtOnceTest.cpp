@@ -68,7 +68,8 @@ struct SavedAtOnce {
 
 // The first save stops after writing its rows until the second is seen
 // waiting for the unit's lock.
-SavedAtOnce saveAtOnce(SharedDatabase& db, TDBVar::BillSaveRequest first, const TDBVar::BillSaveRequest& second) {
+SavedAtOnce saveAtOnce(SharedDatabase& db, TDBVar::BillSaveRequest first,
+                       const TDBVar::BillSaveRequest& second) {
     QSemaphore holding;
     QSemaphore go;
     first.check = [&](const QString&) {
@@ -120,8 +121,10 @@ TEST_F(PapersSavedAtOnce, TwoQuotationsOfOneUnitGetTwoNumbersAndAreBothComplete)
 TEST_F(PapersSavedAtOnce, TwoContractsOfOneBuyerGetTwoNumbersAndAreBothComplete) {
     ASSERT_EQ(db.error, QString());
     db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
-    db.exec("update or insert into sPaEx (Para_ID, Para_Name) values ('PactFmtClient', 'Y') matching (Para_ID)");
-    db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Pact_Prefix) values ('U1', 'C1', '西湖茶社', "
+    db.exec(
+        "update or insert into sPaEx (Para_ID, Para_Name) values ('PactFmtClient', 'Y') matching (Para_ID)");
+    db.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name, Pact_Prefix) values ('U1', 'C1', "
+            "'西湖茶社', "
             "'HT')");
     const SavedAtOnce run = saveAtOnce(db, apact::BuildPactSaveRequest(twoLineContract("first")),
                                        apact::BuildPactSaveRequest(twoLineContract("second")));

@@ -34,7 +34,8 @@ class SharedDatabase {
     QSqlDatabase openConnection(const QString& name) const;
     // A bill save on a connection of its own, made and closed on the
     // calling thread.
-    TDBVar::BillSaveResult saveOnOwnConnection(const QString& name, const TDBVar::BillSaveRequest& request) const;
+    TDBVar::BillSaveResult saveOnOwnConnection(const QString& name,
+                                               const TDBVar::BillSaveRequest& request) const;
     // Waits (patiently) until another attachment runs a statement containing
     // the text: a save waiting for a lock shows so.
     bool othersRun(const QString& text);

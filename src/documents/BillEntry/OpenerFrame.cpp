@@ -40,7 +40,7 @@ QString formatted(const QVariant& value, const QString& text, opener::Format for
     case Format::Date:
         // A date in a line cell reads as typed there, without a time of day.
         return value.typeId() == QMetaType::QDateTime ? value.toDateTime().toString("yyyy-MM-dd")
-                                                       : text.left(10);
+                                                      : text.left(10);
     default:
         return text;
     }

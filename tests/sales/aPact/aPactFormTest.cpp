@@ -295,9 +295,10 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
         EXPECT_TRUE(seen) << "no modal form";
         if (mode == 'E') {
             EXPECT_TRUE(TDBVar::BillSaved);
-            EXPECT_EQ(TMVars::QueryScalarText("select cast(Pact_Num as integer) || ' ' || cast(Deliver_Num as "
-                                              "integer) || ' ' || Pact_State from aPact where RowNo=1"),
-                      "12 4 N")
+            EXPECT_EQ(
+                TMVars::QueryScalarText("select cast(Pact_Num as integer) || ' ' || cast(Deliver_Num as "
+                                        "integer) || ' ' || Pact_State from aPact where RowNo=1"),
+                "12 4 N")
                 << "the delivered part kept; no outbound bill names the contract yet";
         }
     }

@@ -91,9 +91,10 @@ TEST_F(ContractSaveRun, ANewSaveDrawsTheNumberStartsTheNextAndPrintsTheSavedOne)
     form->btnOK->click();
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_TRUE(messages.port.shown[0].text.contains("库存不足，确实要生成合同吗？"));
-    EXPECT_EQ(TMVars::QueryScalarText("select trim(Pact_No) || ' ' || cast(Sum_Amt as numeric(18,2)) || ' ' || "
-                                      "cast(Deliver_Date as date) || ' ' || Quali_Term from aPact"),
-              "HT060120001 37.50 2006-02-01 按国家标准");
+    EXPECT_EQ(
+        TMVars::QueryScalarText("select trim(Pact_No) || ' ' || cast(Sum_Amt as numeric(18,2)) || ' ' || "
+                                "cast(Deliver_Date as date) || ' ' || Quali_Term from aPact"),
+        "HT060120001 37.50 2006-02-01 按国家标准");
     EXPECT_EQ(form->FLastNo, "HT060120001");
     EXPECT_EQ(form->EditMode, QChar('A'));
     EXPECT_EQ(form->cell(Role::Material_ID, 1), "");
