@@ -293,11 +293,11 @@ QList<Index> outboundIndexes() {
             {"IDX_AOUTMEMO_CLIENT", "aOutMemo", "Client_ID2"},
             {"IDX_AOUTPRICE_NO", "aOutPrice", "Price_No", OnFirebird},
             {"IDX_AOUTPRICE_LIST", "aOutPrice", "List_No", OnFirebird, true},
-            {"IDX_AOUTMEMO_PACT", "aOutMemo", "Pact_No", OnFirebird},
-            {"IDX_AOUTMEMO_HOLD", "aOutMemo", "Hold_No", OnFirebird},
-            {"IDX_APACT_NO", "aPact", "Pact_No", OnFirebird},
+            {"IDX_AOUTMEMO_PACT", "aOutMemo", "ComUnit_ID, Pact_No", OnFirebird},
+            {"IDX_AOUTMEMO_HOLD", "aOutMemo", "ComUnit_ID, Hold_No", OnFirebird},
+            {"IDX_APACT_NO", "aPact", "ComUnit_ID, Pact_No", OnFirebird},
             {"IDX_APACT_LIST", "aPact", "List_No", OnFirebird, true},
-            {"IDX_AHOLD_NO", "aHold", "Hold_No", OnFirebird},
+            {"IDX_AHOLD_NO", "aHold", "ComUnit_ID, Hold_No", OnFirebird},
             {"IDX_AHOLD_LIST", "aHold", "List_No", OnFirebird, true}};
 }
 
