@@ -1,7 +1,8 @@
 // The contract's window on a real database: what the openers touch, New's
 // defaults under both numbering schemes, the delivery date column, the
-// remaining quantities, a saved contract opened to modify and to browse, a
-// new contract saved through the form, and the screenshot.
+// remaining quantities, a saved contract opened to modify (and saved) and to
+// browse, a new contract saved in the menu's window or kept on screen when
+// its save fails, and the screenshot.
 
 #include "sales/aPact/aPact.h"
 
@@ -20,14 +21,18 @@
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
+#include "sales/PaperEntry/PlannedPopups.h"
 #include "sales/Register.h"
+#include "shell/Menu/MainMenu.h"
 #include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -36,27 +41,6 @@
 using salesdoc::Role;
 
 namespace {
-
-// Answers every popup with the next planned row.
-class PlannedPopups final : public PopupPort {
-  public:
-    PlannedPopups() { setPopupPort(this); }
-    ~PlannedPopups() override { setPopupPort(nullptr); }
-    PlannedPopups(const PlannedPopups&) = delete;
-    PlannedPopups& operator=(const PlannedPopups&) = delete;
-
-    bool show(PopupKind, const PopupRequest& request) override {
-        asked << request.sql;
-        const bool chosen = !planned.isEmpty();
-        const QStringList row = chosen ? planned.takeFirst() : QStringList();
-        for (int i = 0; i < request.fieldCount && i < 27; ++i)
-            TCodeResult.crFields[i] = row.value(i);
-        return chosen;
-    }
-
-    QList<QStringList> planned;
-    QStringList asked;
-};
 
 class ContractForm : public ServicesFixture {
   protected:
@@ -103,6 +87,46 @@ class ContractForm : public ServicesFixture {
     }
 
     PlannedPopups popups;
+};
+
+// The menu's window, as the clerk saves in it.
+class ContractSaveRun : public ContractForm {
+  protected:
+    ContractSaveRun() {
+        bindings().printSalesContract = [this](const QString&, const QString& number) { printed << number; };
+        EXPECT_TRUE(runMenuItem("NVF"));
+        form = qobject_cast<TaPact_F*>(TMVars::FindChildForm("aPact_F"));
+    }
+    ~ContractSaveRun() override {
+        if (form) {
+            form->EditMode = '0';
+            form->btnOK->setEnabled(false);
+        }
+        main.childArea.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A contract of one line for C1, its totals computed as the grid does.
+    void enterContract() {
+        form->eClientType_ID->setText("01");
+        form->eClient_ID2->setText("C1");
+        form->ePact_Name->setText("茶叶购销合同");
+        form->clauses.at(0)->setText("按国家标准");
+        form->setCell(Role::Material_ID, 1, "01010001");
+        form->setCell(Role::Material_Name, 1, "西湖龙井");
+        form->setCell(Role::Num, 1, "3");
+        form->setCell(Role::Retail_Price, 1, "12.5");
+        form->setCell(Role::Out_Agio, 1, "1");
+        form->setCell(Role::UnitPrice, 1, "12.5");
+        form->setCell(Role::Deliver_Date, 1, "2006-02-01");
+        form->CacuPactSum();
+        // As the grid's key release after typing does.
+        form->btnOK->setEnabled(true);
+    }
+
+    FakeMainWindow main;
+    TaPact_F* form = nullptr;
+    QStringList printed;
 };
 
 } // namespace
@@ -332,4 +356,40 @@ TEST_F(ContractForm, Shots) {
     EXPECT_TRUE(f.grab().save(folder + "/contract-entry.png"));
     f.EditMode = '0';
     f.btnOK->setEnabled(false);
+}
+
+TEST_F(ContractSaveRun, ANewSaveDrawsTheNumberStartsTheNextAndPrintsTheSavedOne) {
+    ASSERT_TRUE(form);
+    enterContract();
+    messages.port.answer(ui::AnswerYes); // nothing in stock: promise it all the same
+    form->btnOK->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("库存不足，确实要生成合同吗？"));
+    EXPECT_EQ(
+        TMVars::QueryScalarText("select trim(Pact_No) || ' ' || cast(Sum_Amt as numeric(18,2)) || ' ' || "
+                                "cast(Deliver_Date as date) || ' ' || Quali_Term from aPact"),
+        "HT060120001 37.50 2006-02-01 按国家标准");
+    EXPECT_EQ(form->FLastNo, "HT060120001");
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->cell(Role::Material_ID, 1), "");
+    EXPECT_EQ(form->ePact_No->text(), "HT060120002");
+    EXPECT_EQ(form->clauses.at(0)->text(), "按国家标准") << "the clause history";
+    EXPECT_EQ(TMVars::ReadFirstLine(TMVars::EmdPath("ClientType_ID")), "01");
+    form->btnOutPriceClick();
+    EXPECT_EQ(printed, QStringList{"HT060120001"});
+}
+
+TEST_F(ContractSaveRun, AFailedSaveKeepsTheContractAndSaveEnabled) {
+    ASSERT_TRUE(form);
+    database.exec("create exception E_PLANTED 'planted failure'");
+    database.exec("create trigger T_PLANTED for aPact before insert as begin exception E_PLANTED; end");
+    enterContract();
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->btnOK->click();
+    EXPECT_TRUE(messages.port.shown.value(1).text.contains("planted failure"));
+    EXPECT_EQ(TMVars::QueryScalarText("select count(*) from aPact"), "0");
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->cell(Role::Num, 1), "3");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    EXPECT_EQ(form->FLastNo, "");
 }
