@@ -25,13 +25,6 @@
 
 namespace contract_modify_meets_delivery_test {
 
-QSqlDatabase openConnection(SharedDatabase& db, const QString& name) {
-    QSqlDatabase connection = db::firebirdConnection(
-        name, {db.server.host(), db.server.alias(), FirebirdServer::user, TMVars::FirebirdPassword});
-    EXPECT_TRUE(connection.open()) << db::errorText(connection.lastError()).toStdString();
-    return connection;
-}
-
 // Line 1: 10 contracted, nothing delivered yet; line 2: 5 contracted and
 // delivered by an earlier bill.
 apact::Contract storedContract() {
@@ -70,7 +63,7 @@ TEST(ContractModifyMeetsDelivery, TheDeliveredQuantityIsTheDeliverysAndTheStateF
 
     // The delivery: its outbound row and line 1's delivered quantity, held
     // uncommitted.
-    QSqlDatabase delivery = openConnection(db, "delivery");
+    QSqlDatabase delivery = db.openConnection("delivery");
     ASSERT_TRUE(delivery.transaction());
     QSqlQuery deliver(delivery);
     ASSERT_TRUE(deliver.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Pact_No) values "
@@ -80,7 +73,7 @@ TEST(ContractModifyMeetsDelivery, TheDeliveredQuantityIsTheDeliverysAndTheStateF
     TDBVar::BillSaveResult modified;
     std::thread modify([&] {
         {
-            QSqlDatabase connection = openConnection(db, "modify");
+            QSqlDatabase connection = db.openConnection("modify");
             TDBVar::ConnectionBillSaveRunner runner(connection);
             modified = TDBVar::RunBillSave(apact::BuildPactSaveRequest(storedContract()), runner);
             connection.close();
@@ -88,10 +81,7 @@ TEST(ContractModifyMeetsDelivery, TheDeliveredQuantityIsTheDeliverysAndTheStateF
         QSqlDatabase::removeDatabase("modify");
     });
     // The modify's update of line 1 waits on the delivery's row.
-    bool waited = false;
-    for (QDeadlineTimer deadline(patientWaitMs); !waited && !deadline.hasExpired(); QThread::msleep(20))
-        waited = db.scalar("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
-                           "CURRENT_CONNECTION and MON$SQL_TEXT containing 'Pact_Name='") != "0";
+    const bool waited = db.othersRun("Pact_Name=");
     ASSERT_TRUE(delivery.commit());
     modify.join();
     delivery.close();

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,39 @@ QString SharedDatabase::scalar(const QString& sql) {
     if (!query.exec(sql) || !query.next())
         return "error: " + db::errorText(query.lastError());
     return query.value(0).toString().trimmed();
+}
+
+QSqlDatabase SharedDatabase::openConnection(const QString& name) const {
+    QSqlDatabase connection = db::firebirdConnection(
+        name, {server.host(), server.alias(), FirebirdServer::user, TMVars::FirebirdPassword});
+    EXPECT_TRUE(connection.open()) << db::errorText(connection.lastError()).toStdString();
+    return connection;
+}
+
+TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(const QString& name,
+                                                           const TDBVar::BillSaveRequest& request) const {
+    TDBVar::BillSaveResult result;
+    {
+        QSqlDatabase connection = openConnection(name);
+        if (!connection.isOpen()) {
+            result.error = db::errorText(connection.lastError());
+        } else {
+            TDBVar::ConnectionBillSaveRunner runner(connection);
+            result = TDBVar::RunBillSave(request, runner);
+            connection.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+bool SharedDatabase::othersRun(const QString& text) {
+    for (QDeadlineTimer deadline(patientWaitMs); !deadline.hasExpired(); QThread::msleep(20))
+        if (scalar("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
+                   "CURRENT_CONNECTION and MON$SQL_TEXT containing '" +
+                   text + "'") != "0")
+            return true;
+    return false;
 }
 
 void SharedDatabase::detach() {

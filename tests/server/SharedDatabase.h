@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/BillSave.h"
 #include "support/FirebirdServer.h"
 
 #include <QProcess>
@@ -28,6 +29,16 @@ class SharedDatabase {
     void exec(const QString& sql);
     QString scalar(const QString& sql);
     QSqlDatabase connection() const;
+    // A connection of its own through the server, as another workstation
+    // has; the caller closes it and removes it by name.
+    QSqlDatabase openConnection(const QString& name) const;
+    // A bill save on a connection of its own, made and closed on the
+    // calling thread.
+    TDBVar::BillSaveResult saveOnOwnConnection(const QString& name,
+                                               const TDBVar::BillSaveRequest& request) const;
+    // Waits (patiently) until another attachment runs a statement containing
+    // the text: a save waiting for a lock shows so.
+    bool othersRun(const QString& text);
     // Closes the test's own connection, so that it counts as no workstation.
     void detach();
 

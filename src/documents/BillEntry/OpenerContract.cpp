@@ -563,7 +563,7 @@ Contract salesPaper(const QString& opener, const QString& formClass, const QStri
              {"Quali_Term", "Deliver_Addr", "Traffic_Desc", "Bad_Cacu", "Pack_Recy", "Check_Doubt",
               "Bak_Serve", "Settle_Term", "Pact_Affix", "Fell_Duty", "Bother_Solve", "Other_Matter"})
             c.header << HeaderField{column, QString("e") + column, F::Trimmed};
-        c.lines << LineField{"Deliver_Date", "colDeliver_Date", F::Text}
+        c.lines << LineField{"Deliver_Date", "colDeliver_Date", F::Date}
                 << LineField{"Deliver_Num", "colDeliver_Num", F::Quantity}
                 << LineField{"Odd_Num", "colOdd_Num", F::Quantity};
         c.more << Named{"mSupplier_Com", Kind::Edit};

@@ -37,6 +37,10 @@ QString formatted(const QVariant& value, const QString& text, opener::Format for
         return TMVars::FormatNumberBlankZero(value);
     case Format::BlankZero:
         return TMVars::BlankZeroText(text);
+    case Format::Date:
+        // A date in a line cell reads as typed there, without a time of day.
+        return value.typeId() == QMetaType::QDateTime ? value.toDateTime().toString("yyyy-MM-dd")
+                                                      : text.left(10);
     default:
         return text;
     }

@@ -175,6 +175,11 @@ void openSalesPaper(const QString& opener, db::Dataset& query, grid::DataGrid* g
         f.enable(prefix == "Price" ? "ePrice_Name" : "eDuty_Name", false);
     if (f.text("eoBizType_ID") == "5")
         f.enable("eoBizType_ID", false);
+    // A contract numbered by its buyer keeps that buyer; only ADMIN may move it.
+    if (prefix == "Pact" && mode == 'E' && TSysPara.PactFmtClient == "Y" &&
+        TsOperator.Operator_ID.compare("ADMIN", Qt::CaseInsensitive) != 0)
+        for (const char* name : {"eClientType_ID", "eClient_ID2", "mClient_Name"})
+            f.enable(name, false);
     const QString view = prefix == "Price" ? "V_aOutPrice" : prefix == "Hold" ? "V_aHold" : "V_aPact";
     f.setText("eTotalOut_Agio", TMVars::FormatQuantity(TMVars::QueryScalarText(
                                     "select avg(Out_Agio) from " + view + " where ComUnit_ID = " + docUnit() +

@@ -116,11 +116,14 @@ struct View {
 struct Index {
     QString name;
     QString table;
+    // One column, or several in their order joined by ", ".
     QString column;
     DbKinds on = OnBoth;
     // Firebird walks a descending index from the top: the largest bill number
     // of a stem is found without reading the stem's other numbers.
     bool descending = false;
+
+    QStringList columns() const { return column.split(QStringLiteral(", ")); }
 };
 
 // Every table, index and view of the model in creation order.

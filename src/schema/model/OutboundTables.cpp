@@ -281,7 +281,9 @@ Table hold() {
 // client's points are looked up and cleared by the client. Every quotation
 // row stored counts the unit's largest List_No and its quotation's largest
 // RowNo: without these a quotation saved on a large ledger reads every row
-// of the unit twice per line.
+// of the unit twice per line. Contracts and reservation slips are stored
+// the same way, and their states are recomputed from their own rows and from
+// the outbound lines that name them.
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
@@ -290,7 +292,13 @@ QList<Index> outboundIndexes() {
             {"IDX_AOUTMEMO_ORDER", "aOutMemo", "Order_ID", OnFirebird, true},
             {"IDX_AOUTMEMO_CLIENT", "aOutMemo", "Client_ID2"},
             {"IDX_AOUTPRICE_NO", "aOutPrice", "Price_No", OnFirebird},
-            {"IDX_AOUTPRICE_LIST", "aOutPrice", "List_No", OnFirebird, true}};
+            {"IDX_AOUTPRICE_LIST", "aOutPrice", "List_No", OnFirebird, true},
+            {"IDX_AOUTMEMO_PACT", "aOutMemo", "ComUnit_ID, Pact_No", OnFirebird},
+            {"IDX_AOUTMEMO_HOLD", "aOutMemo", "ComUnit_ID, Hold_No", OnFirebird},
+            {"IDX_APACT_NO", "aPact", "ComUnit_ID, Pact_No", OnFirebird},
+            {"IDX_APACT_LIST", "aPact", "List_No", OnFirebird, true},
+            {"IDX_AHOLD_NO", "aHold", "ComUnit_ID, Hold_No", OnFirebird},
+            {"IDX_AHOLD_LIST", "aHold", "List_No", OnFirebird, true}};
 }
 
 } // namespace

@@ -96,7 +96,7 @@ Step widenColumn(const Table& table, const Column& column, DbKind kind) {
 Step createIndex(const Index& index, DbKind kind) {
     if (kind == DbKind::SqlServer) {
         return {index.table, probe::sqlServerIndexMissing(index.name) + "\n  create index [" + index.name +
-                                 "] on [dbo].[" + index.table + "] ([" + index.column + "])"};
+                                 "] on [dbo].[" + index.table + "] ([" + index.columns().join("], [") + "])"};
     }
     return {index.table,
             QString(index.descending ? "create descending index " : "create index ") + index.name + " on " +

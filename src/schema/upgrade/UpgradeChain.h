@@ -15,8 +15,10 @@ namespace schema {
 // brings the bill header procedure that keeps the rows' client snapshot when
 // the client is gone and counts only a bill's own receivables; 347 finds
 // quotation rows by their number and the unit's largest quotation serial by
-// index, so a database of 346 runs the chain once more.
-inline constexpr int currentStructureVersion = 347;
+// index; 348 does the same for contracts and reservation slips and finds the
+// outbound lines that name them, so a database of 347 runs the chain once
+// more.
+inline constexpr int currentStructureVersion = 348;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

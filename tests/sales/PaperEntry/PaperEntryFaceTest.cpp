@@ -19,6 +19,7 @@
 #include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
 #include "sales/PaperEntry/PaperEntryHeaderSql.h"
+#include "sales/PaperEntry/PlannedPopups.h"
 #include "sales/Register.h"
 #include "support/ServicesFixture.h"
 
@@ -38,27 +39,6 @@
 using salesdoc::Role;
 
 namespace {
-
-// Answers every popup with the next planned row; records the filters asked.
-class PlannedPopups final : public PopupPort {
-  public:
-    PlannedPopups() { setPopupPort(this); }
-    ~PlannedPopups() override { setPopupPort(nullptr); }
-    PlannedPopups(const PlannedPopups&) = delete;
-    PlannedPopups& operator=(const PlannedPopups&) = delete;
-
-    bool show(PopupKind, const PopupRequest& request) override {
-        asked << request.sql;
-        const bool chosen = !planned.isEmpty();
-        const QStringList row = chosen ? planned.takeFirst() : QStringList();
-        for (int i = 0; i < request.fieldCount && i < 27; ++i)
-            TCodeResult.crFields[i] = row.value(i);
-        return chosen;
-    }
-
-    QList<QStringList> planned;
-    QStringList asked;
-};
 
 class PaperFace : public ServicesFixture {
   protected:

@@ -1,7 +1,8 @@
 // The contract's window on a real database: what the openers touch, New's
 // defaults under both numbering schemes, the delivery date column, the
-// remaining quantities, a saved contract opened to modify and to browse, a
-// new contract saved through the form, and the screenshot.
+// remaining quantities, a saved contract opened to modify (and saved) and to
+// browse, a new contract saved in the menu's window or kept on screen when
+// its save fails, and the screenshot.
 
 #include "sales/aPact/aPact.h"
 
@@ -11,6 +12,7 @@
 #include "core/controls/SMPanel.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
@@ -19,14 +21,18 @@
 #include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
+#include "sales/PaperEntry/PlannedPopups.h"
 #include "sales/Register.h"
+#include "shell/Menu/MainMenu.h"
 #include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -35,27 +41,6 @@
 using salesdoc::Role;
 
 namespace {
-
-// Answers every popup with the next planned row.
-class PlannedPopups final : public PopupPort {
-  public:
-    PlannedPopups() { setPopupPort(this); }
-    ~PlannedPopups() override { setPopupPort(nullptr); }
-    PlannedPopups(const PlannedPopups&) = delete;
-    PlannedPopups& operator=(const PlannedPopups&) = delete;
-
-    bool show(PopupKind, const PopupRequest& request) override {
-        asked << request.sql;
-        const bool chosen = !planned.isEmpty();
-        const QStringList row = chosen ? planned.takeFirst() : QStringList();
-        for (int i = 0; i < request.fieldCount && i < 27; ++i)
-            TCodeResult.crFields[i] = row.value(i);
-        return chosen;
-    }
-
-    QList<QStringList> planned;
-    QStringList asked;
-};
 
 class ContractForm : public ServicesFixture {
   protected:
@@ -102,6 +87,46 @@ class ContractForm : public ServicesFixture {
     }
 
     PlannedPopups popups;
+};
+
+// The menu's window, as the clerk saves in it.
+class ContractSaveRun : public ContractForm {
+  protected:
+    ContractSaveRun() {
+        bindings().printSalesContract = [this](const QString&, const QString& number) { printed << number; };
+        EXPECT_TRUE(runMenuItem("NVF"));
+        form = qobject_cast<TaPact_F*>(TMVars::FindChildForm("aPact_F"));
+    }
+    ~ContractSaveRun() override {
+        if (form) {
+            form->EditMode = '0';
+            form->btnOK->setEnabled(false);
+        }
+        main.childArea.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A contract of one line for C1, its totals computed as the grid does.
+    void enterContract() {
+        form->eClientType_ID->setText("01");
+        form->eClient_ID2->setText("C1");
+        form->ePact_Name->setText("茶叶购销合同");
+        form->clauses.at(0)->setText("按国家标准");
+        form->setCell(Role::Material_ID, 1, "01010001");
+        form->setCell(Role::Material_Name, 1, "西湖龙井");
+        form->setCell(Role::Num, 1, "3");
+        form->setCell(Role::Retail_Price, 1, "12.5");
+        form->setCell(Role::Out_Agio, 1, "1");
+        form->setCell(Role::UnitPrice, 1, "12.5");
+        form->setCell(Role::Deliver_Date, 1, "2006-02-01");
+        form->CacuPactSum();
+        // As the grid's key release after typing does.
+        form->btnOK->setEnabled(true);
+    }
+
+    FakeMainWindow main;
+    TaPact_F* form = nullptr;
+    QStringList printed;
 };
 
 } // namespace
@@ -233,26 +258,32 @@ TEST_F(ContractForm, PrintsTheLastSavedContractInNewModeElseTheOneShown) {
 // A stored contract opened again by the opener with its delivered
 // quantities.
 TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
-    const auto store = [this](const QString& number, const QString& quantity, const QString& deliverDate) {
+    database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                  "Material_TinyType, Retail_Price, Color_ID, Material_Pattern, Use_Flag) values "
+                  "('01010002', '碧螺春', '01', '-', '01', 12.5, 0, '250g', 'Y')");
+    const auto store = [this](const QString& number, const QString& goods, const QString& quantity,
+                              const QString& deliverDate) {
         return TMVars::QueryScalarText(" select * from P_aPact('A', '01', 0, '" + number +
                                        "', '茶叶购销合同', '2006-01-19', '杭州', '01', '2', '01', 'C1', '" +
-                                       deliverDate + "', 0, '01010001', '" + quantity +
+                                       deliverDate + "', 0, '" + goods + "', '" + quantity +
                                        "', 0, '12.5', '1', '12.5', '', '老王', '0', '', '', '0', '0', '', "
                                        "'', '', '', '', '', '', '', '', "
                                        "'含税''价;', '1900-01-01', '店长', '2006-01-19', '', 'N')");
     };
-    const QString number = store("", "10", "2006-02-01");
+    const QString number = store("", "01010001", "10", "2006-02-01");
     ASSERT_EQ(number, "HT060119001");
-    store(number, "4", "1900-01-01");
+    store(number, "01010002", "4", "1900-01-01");
     database.exec("update aPact set Deliver_Num=4 where Pact_No='HT060119001' and RowNo=1");
 
-    for (const QChar mode : {QChar('E'), QChar('0')}) {
+    TSysPara.PactFmtClient = "Y";
+    TsOperator.Operator_ID = "CLERK";
+    for (const QChar mode : {QChar('0'), QChar('E')}) {
         SCOPED_TRACE(QString(mode).toStdString());
         db::Dataset query;
         ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aPact where Pact_No='HT060119001'"));
         bool seen = false;
         if (mode == 'E')
-            messages.port.answer(ui::AnswerNo); // the close question: leave it unsaved
+            messages.port.answer(ui::AnswerYes).answer(ui::AnswerYes); // promise both lines unstocked
         QTimer::singleShot(0, [&] {
             auto* form = qobject_cast<TaPact_F*>(QApplication::activeModalWidget());
             if (!form)
@@ -262,10 +293,21 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
             EXPECT_EQ(form->ePact_Name->text(), "茶叶购销合同");
             EXPECT_EQ(form->eSupplier_Com->text(), "01");
             EXPECT_EQ(form->cell(Role::Deliver_Num, 1), "4");
+            EXPECT_EQ(form->cell(Role::Deliver_Date, 1), "2006-02-01");
+            EXPECT_EQ(form->cell(Role::Deliver_Date, 2), "") << "the empty date";
             EXPECT_EQ(form->cell(Role::Odd_Num, 1), "6");
             EXPECT_EQ(form->cell(Role::Odd_Num, 2), "4");
             EXPECT_EQ(form->eDeliverSum->text(), "4");
             EXPECT_EQ(form->eOddSum->text(), "10");
+            if (mode == 'E') {
+                EXPECT_FALSE(form->eClient_ID2->isEnabled()) << "numbered by its buyer";
+                EXPECT_FALSE(form->eClientType_ID->isEnabled());
+                // Saved and closed by its own button.
+                form->setCell(Role::Num, 1, "12");
+                form->CacuPactSum();
+                form->btnOK->setEnabled(true);
+                form->btnOK->click();
+            }
             form->close();
             if (form->isVisible()) {
                 ADD_FAILURE() << "the form did not close";
@@ -275,6 +317,14 @@ TEST_F(ContractForm, ASavedContractOpensToModifyAndToBrowseWithItsDeliveries) {
         });
         TDBVar::OpenSalesContract(query, nullptr, mode);
         EXPECT_TRUE(seen) << "no modal form";
+        if (mode == 'E') {
+            EXPECT_TRUE(TDBVar::BillSaved);
+            EXPECT_EQ(
+                TMVars::QueryScalarText("select cast(Pact_Num as integer) || ' ' || cast(Deliver_Num as "
+                                        "integer) || ' ' || Pact_State from aPact where RowNo=1"),
+                "12 4 N")
+                << "the delivered part kept; no outbound bill names the contract yet";
+        }
     }
 }
 
@@ -306,4 +356,40 @@ TEST_F(ContractForm, Shots) {
     EXPECT_TRUE(f.grab().save(folder + "/contract-entry.png"));
     f.EditMode = '0';
     f.btnOK->setEnabled(false);
+}
+
+TEST_F(ContractSaveRun, ANewSaveDrawsTheNumberStartsTheNextAndPrintsTheSavedOne) {
+    ASSERT_TRUE(form);
+    enterContract();
+    messages.port.answer(ui::AnswerYes); // nothing in stock: promise it all the same
+    form->btnOK->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("库存不足，确实要生成合同吗？"));
+    EXPECT_EQ(
+        TMVars::QueryScalarText("select trim(Pact_No) || ' ' || cast(Sum_Amt as numeric(18,2)) || ' ' || "
+                                "cast(Deliver_Date as date) || ' ' || Quali_Term from aPact"),
+        "HT060120001 37.50 2006-02-01 按国家标准");
+    EXPECT_EQ(form->FLastNo, "HT060120001");
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->cell(Role::Material_ID, 1), "");
+    EXPECT_EQ(form->ePact_No->text(), "HT060120002");
+    EXPECT_EQ(form->clauses.at(0)->text(), "按国家标准") << "the clause history";
+    EXPECT_EQ(TMVars::ReadFirstLine(TMVars::EmdPath("ClientType_ID")), "01");
+    form->btnOutPriceClick();
+    EXPECT_EQ(printed, QStringList{"HT060120001"});
+}
+
+TEST_F(ContractSaveRun, AFailedSaveKeepsTheContractAndSaveEnabled) {
+    ASSERT_TRUE(form);
+    database.exec("create exception E_PLANTED 'planted failure'");
+    database.exec("create trigger T_PLANTED for aPact before insert as begin exception E_PLANTED; end");
+    enterContract();
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->btnOK->click();
+    EXPECT_TRUE(messages.port.shown.value(1).text.contains("planted failure"));
+    EXPECT_EQ(TMVars::QueryScalarText("select count(*) from aPact"), "0");
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->cell(Role::Num, 1), "3");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    EXPECT_EQ(form->FLastNo, "");
 }

@@ -91,7 +91,8 @@ TEST(SchemaModel, EveryIndexHasItsTableAndColumnOnItsKinds) {
         expectFreshName(indexNames, index.name);
         const Table* table = modelTable(index.table);
         ASSERT_NE(table, nullptr);
-        EXPECT_NE(table->column(index.column), nullptr);
+        for (const QString& column : index.columns())
+            EXPECT_NE(table->column(column), nullptr) << column.toStdString();
         for (DbKind kind : {DbKind::SqlServer, DbKind::Firebird})
             EXPECT_TRUE(!contains(index.on, kind) || table->existsOn(kind));
     }

@@ -97,7 +97,7 @@ void expectIndexesAsModel(const CatalogueSnapshot& snapshot) {
     for (const Index& index : indexes()) {
         if (snapshot.indexes.contains(index.name.toUpper())) {
             EXPECT_EQ(snapshot.indexes.value(index.name.toUpper()),
-                      (CatalogueIndex{index.table.toUpper(), {index.column.toUpper()}, false}))
+                      (CatalogueIndex{index.table.toUpper(), index.column.toUpper().split(", "), false}))
                 << index.name.toStdString();
         }
     }
