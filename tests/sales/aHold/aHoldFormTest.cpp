@@ -40,12 +40,14 @@
 #include <QSpinBox>
 #include <QTimer>
 
+#include <functional>
+
 using salesdoc::Role;
 
 namespace {
 
-// Unit 01 numbers its slips "YL" + YYMMDD + three digits. Tea is in stock in
-// store 1 (5) and store 2 (7); the service "FW01" is in the catalogue.
+// Unit 01 numbers its slips "YL" + YYMMDD + three digits. The Longjing is
+// in stock in store 1 (5) and store 2 (7), the Maofeng in store 2 (3).
 class HoldForm : public ServicesFixture {
   protected:
     HoldForm() {
@@ -74,8 +76,12 @@ class HoldForm : public ServicesFixture {
         database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
                       "Material_TinyType, Retail_Price, Color_ID, Material_Pattern, Use_Flag) values "
                       "('01010001', '西湖龙井', '01', '-', '01', 12.5, 0, '250g', 'Y')");
+        database.exec("insert into aMaterial(Material_ID, Material_Name, Material_BigType, MidType_ID, "
+                      "Material_TinyType, Retail_Price, Color_ID, Material_Pattern, Use_Flag) values "
+                      "('01010002', '黄山毛峰', '01', '-', '01', 20, 0, '100g', 'Y')");
         stock("01010001", 1, 5);
         stock("01010001", 2, 7);
+        stock("01010002", 2, 3);
     }
     ~HoldForm() override {
         TSysPara = TSysParaRecord();
@@ -92,6 +98,48 @@ class HoldForm : public ServicesFixture {
                           .arg(goodsId)
                           .arg(store)
                           .arg(quantity));
+    }
+
+    // A slip of store 2, 4 days, saved on 2006-01-19: 6 of the Longjing (2
+    // of it issued) and 1 of the Maofeng.
+    QString storedSlip() {
+        const auto store = [](const QString& number, const QString& goodsId, const QString& quantity) {
+            return TMVars::QueryScalarText(" select * from P_aHold('A', '01', 0, '" + number +
+                                           "', '2006-01-19', '2', '01', 'C1', 0, '" + goodsId + "', '" +
+                                           quantity +
+                                           "', '12.5', '1', '12.5', '', '老王', '0', '店长', '2006-01-19', "
+                                           "'留货', 'N', '4', 0, '2')");
+        };
+        const QString number = store("", "01010001", "6");
+        EXPECT_FALSE(number.isEmpty());
+        store(number, "01010002", "1");
+        database.exec("update aHold set OutH_Num=2 where Hold_No='" + number + "' and RowNo=1");
+        return number;
+    }
+
+    // Runs act on the opener's modal form of the slip in the mode, then
+    // closes what is still open; false when no form came up.
+    static bool onOpenedSlip(const QString& number, QChar mode, const std::function<void(TaHold_F&)>& act) {
+        db::Dataset query;
+        if (!TMVars::OpenQuery(query, "select * from V_aHold where Hold_No='" + number + "'"))
+            return false;
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TaHold_F*>(QApplication::activeModalWidget());
+            if (!form)
+                return;
+            seen = true;
+            act(*form);
+            if (form->isVisible())
+                form->close();
+            if (form->isVisible()) {
+                ADD_FAILURE() << "the form did not close";
+                form->hide();
+                emit form->closed();
+            }
+        });
+        TDBVar::OpenHoldSlip(query, nullptr, mode);
+        return seen;
     }
 
     static void line(TaHold_F& f, int row, const QString& quantity, const QString& issued = {}) {
@@ -251,52 +299,77 @@ TEST_F(HoldForm, TotalsCountTheIssuedAndTheRemainingQuantities) {
 // A stored slip opened again by the opener shows the stock of its own store
 // and what has been issued.
 TEST_F(HoldForm, ASavedSlipOpensToModifyAndToBrowseWithItsStoresStock) {
-    const auto store = [](const QString& number, const QString& quantity) {
-        return TMVars::QueryScalarText(" select * from P_aHold('A', '01', 0, '" + number +
-                                       "', '2006-01-19', '2', '01', 'C1', 0, '01010001', '" + quantity +
-                                       "', '12.5', '1', '12.5', '', '老王', '0', '店长', '2006-01-19', "
-                                       "'留货', 'N', '4', 0, '2')");
-    };
-    const QString number = store("", "6");
-    ASSERT_FALSE(number.isEmpty());
-    store(number, "1");
-    database.exec("update aHold set OutH_Num=2 where Hold_No='" + number + "' and RowNo=1");
-
+    const QString number = storedSlip();
     for (const QChar mode : {QChar('E'), QChar('0')}) {
         SCOPED_TRACE(QString(mode).toStdString());
-        db::Dataset query;
-        ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aHold where Hold_No='" + number + "'"));
-        bool seen = false;
         if (mode == 'E')
             messages.port.answer(ui::AnswerNo); // the close question: leave it unsaved
-        QTimer::singleShot(0, [&] {
-            auto* form = qobject_cast<TaHold_F*>(QApplication::activeModalWidget());
-            if (!form)
-                return;
-            seen = true;
-            EXPECT_EQ(form->windowTitle(), mode == 'E' ? "修改预留单" : "浏览预留单");
-            EXPECT_EQ(form->eHold_No->text(), number);
-            EXPECT_EQ(form->eStorePos_ID->text(), "2");
-            EXPECT_EQ(form->eStorePos_Name->Text(), "门市");
-            EXPECT_EQ(form->eHold_Days->value(), 4);
-            EXPECT_FALSE(form->eHold_Date->isEnabled());
-            EXPECT_EQ(form->StringGrid1->cell(form->col(Role::Stock_Num), 0), "库存数");
-            EXPECT_EQ(form->cell(Role::Stock_Num, 1), "7");
-            EXPECT_EQ(form->cell(Role::OutH_Num, 1), "2");
-            EXPECT_EQ(form->cell(Role::Odd_Num, 1), "4");
-            EXPECT_EQ(form->cell(Role::Odd_Num, 2), "1");
-            EXPECT_EQ(form->eOutH_Sum->text(), "2");
-            EXPECT_EQ(form->eOdd_Sum->text(), "5");
-            EXPECT_FALSE(form->cell(Role::List_No, 1).isEmpty());
-            form->close();
-            if (form->isVisible()) {
-                ADD_FAILURE() << "the form did not close";
-                form->hide();
-                emit form->closed();
-            }
+        const bool seen = onOpenedSlip(number, mode, [&](TaHold_F& form) {
+            EXPECT_EQ(form.windowTitle(), mode == 'E' ? "修改预留单" : "浏览预留单");
+            EXPECT_EQ(form.eHold_No->text(), number);
+            EXPECT_EQ(form.eStorePos_ID->text(), "2");
+            EXPECT_EQ(form.eStorePos_Name->Text(), "门市");
+            EXPECT_EQ(form.eHold_Days->value(), 4);
+            EXPECT_FALSE(form.eHold_Date->isEnabled());
+            EXPECT_EQ(form.StringGrid1->cell(form.col(Role::Stock_Num), 0), "库存数");
+            EXPECT_EQ(form.cell(Role::Stock_Num, 1), "7");
+            EXPECT_EQ(form.cell(Role::Stock_Num, 2), "3");
+            EXPECT_EQ(form.cell(Role::OutH_Num, 1), "2");
+            EXPECT_EQ(form.cell(Role::Odd_Num, 1), "4");
+            EXPECT_EQ(form.cell(Role::Odd_Num, 2), "1");
+            EXPECT_EQ(form.eOutH_Sum->text(), "2");
+            EXPECT_EQ(form.eOdd_Sum->text(), "5");
+            EXPECT_FALSE(form.cell(Role::List_No, 1).isEmpty());
         });
-        TDBVar::OpenHoldSlip(query, nullptr, mode);
         EXPECT_TRUE(seen) << "no modal form";
+    }
+}
+
+// Saved through the opener's window: a line may come down to what was
+// issued and another to 0 (its row stays); below what was issued is
+// refused, the slip stays open and nothing changes.
+TEST_F(HoldForm, AModifySavedThroughTheOpenersWindowKeepsWhatWasIssued) {
+    TMVars::SetLoginDate(QDate::fromString(TMVars::GetServerDateText().left(10), "yyyy-MM-dd"));
+    const struct {
+        QString first;
+        QString second;
+        bool refused;
+        QString stored; // Hold_Num/OutH_Num by RowNo
+    } cases[] = {
+        {"1", "1", true, "6/2 1/0"},
+        {"2", "0", false, "2/2 0/0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.first + "," + c.second).toStdString());
+        database.exec("delete from aHold");
+        const QString number = storedSlip();
+        TDBVar::BillSaved = false;
+        if (c.refused)
+            messages.port.answer(ui::AnswerOk).answer(ui::AnswerNo); // the refusal, the close question
+        const bool seen = onOpenedSlip(number, 'E', [&](TaHold_F& form) {
+            form.setCell(Role::Num, 1, c.first);
+            form.setCell(Role::Num, 2, c.second);
+            form.setCell(Role::Row_Remark, 2, "改 'B';--");
+            form.CacuHoldSum();
+            form.btnOK->setEnabled(true);
+            form.btnOK->click();
+            EXPECT_EQ(form.isVisible(), c.refused);
+            EXPECT_EQ(form.btnOK->isEnabled(), c.refused);
+        });
+        ASSERT_TRUE(seen);
+        if (c.refused) {
+            ASSERT_GE(messages.port.shown.size(), 1);
+            EXPECT_EQ(messages.port.shown.first().text, "预留数量不能小于已出库数量！");
+        }
+        messages.port.shown.clear();
+        EXPECT_EQ(TDBVar::BillSaved, !c.refused);
+        EXPECT_EQ(committedText("select list(q, ' ') from (select cast(Hold_Num as integer) || '/' || "
+                                "cast(OutH_Num as integer) as q from aHold order by RowNo)"),
+                  c.stored);
+        EXPECT_EQ(committedText("select count(*) from aHold where Row_Remark='改 ''B'';--' and "
+                                "Input_Man='店长' and Hold_No='" +
+                                number + "'"),
+                  c.refused ? "0" : "1");
     }
 }
 
