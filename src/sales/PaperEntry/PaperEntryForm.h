@@ -172,6 +172,10 @@ class PaperEntryForm : public BillEntryForm {
     // Every line and the totals (CacuPriceSum, CacuPactSum, CacuHoldSum);
     // false when a quantity stopped it and the totals were kept.
     bool CacuLines();
+    // Each line's remainder (its quantity less what the role's column says is
+    // done with it: delivered, issued) and the totals of both, for a kind's
+    // LinesComputed.
+    void ShowRemainingQuantities(Role done, TSMEdit* doneSum, TSMEdit* oddSum);
     void StringGrid1Enter();
     void StringGrid1DblClick();
     void StringGrid1KeyPress(QChar& key);

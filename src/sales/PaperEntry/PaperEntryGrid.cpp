@@ -16,6 +16,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
 #include "core/text/DisplayFormats.h"
+#include "core/text/Money.h"
 #include "documents/Lookups.h"
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/StringGrid.h"
@@ -420,6 +421,23 @@ bool PaperEntryForm::CacuLines() {
     lSelID->setText("共计：" + QString::number(result.totals->lines) + " 行");
     LinesComputed();
     return true;
+}
+
+void PaperEntryForm::ShowRemainingQuantities(Role done, TSMEdit* doneSum, TSMEdit* oddSum) {
+    using TMVars::Money;
+    Money quantities;
+    Money doneTotal;
+    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
+        if (cell(Role::Material_Name, row).trimmed().isEmpty())
+            continue;
+        const Money quantity = Money::fromText(cell(Role::Num, row));
+        const Money doneHere = Money::fromText(cell(done, row));
+        setCell(Role::Odd_Num, row, TMVars::FormatQuantity((quantity - doneHere).toSqlText()));
+        quantities += quantity;
+        doneTotal += doneHere;
+    }
+    doneSum->setText(TMVars::FormatQuantity(doneTotal.toSqlText()));
+    oddSum->setText(TMVars::FormatQuantity((quantities - doneTotal).toSqlText()));
 }
 
 // ---- grid events

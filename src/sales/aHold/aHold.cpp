@@ -14,7 +14,6 @@
 #include "core/sql/SqlLang.h"
 #include "core/sql/ValueQueries.h"
 #include "core/text/DisplayFormats.h"
-#include "core/text/Money.h"
 #include "documents/Lookups.h"
 #include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
@@ -192,18 +191,5 @@ void TaHold_F::CacuHoldSum() {
 }
 
 void TaHold_F::LinesComputed() {
-    using TMVars::Money;
-    Money quantities;
-    Money issued;
-    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
-        if (cell(Role::Material_Name, row).trimmed().isEmpty())
-            continue;
-        const Money quantity = Money::fromText(cell(Role::Num, row));
-        const Money out = Money::fromText(cell(Role::OutH_Num, row));
-        setCell(Role::Odd_Num, row, TMVars::FormatQuantity((quantity - out).toSqlText()));
-        quantities += quantity;
-        issued += out;
-    }
-    eOutH_Sum->setText(TMVars::FormatQuantity(issued.toSqlText()));
-    eOdd_Sum->setText(TMVars::FormatQuantity((quantities - issued).toSqlText()));
+    ShowRemainingQuantities(Role::OutH_Num, eOutH_Sum, eOdd_Sum);
 }
