@@ -23,6 +23,7 @@
 #include "purchasing/PaperEntry/PaperToStockIn.h"
 #include "sales/CashFlow/CashFlowSql.h"
 #include "sales/OutMemo/OutMemoSave.h"
+#include "sales/aHold/aHoldSql.h"
 #include "shell/Main/Main.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
@@ -226,6 +227,45 @@ void sellOutbound(const QStringList& arguments) {
     say(request && TDBVar::SaveBill(*request, runner) ? "sold " + TCodeResult.crNewNo : "not sold");
 }
 
+// Reserves the quantity of the second argument of the goods of the first
+// in store 1 of unit U1 for client C1, through the slip's save on the
+// program's connection, other slips holding what they hold. With "hold" it
+// keeps its transaction open after the save's own check until the test's
+// word.
+void reserve(const QStringList& arguments) {
+    TSysPara.ViewHold = "Y";
+    ahold::HoldSlip slip;
+    slip.unitId = "U1";
+    slip.date = QDate(2024, 6, 1);
+    slip.bizTypeId = "2";
+    slip.clientTypeId = "01";
+    slip.clientId = "C1";
+    slip.dutyName = "张三";
+    slip.storeId = "1";
+    slip.holdDays = 3;
+    slip.operatorName = "op";
+    slip.inputDate = "2024-06-01";
+    ahold::HoldLine line;
+    line.goodsId = arguments.value(0);
+    line.goodsName = "甲";
+    line.goodsPattern = "10片";
+    line.quantity = arguments.value(1);
+    line.retailPrice = line.unitPrice = "12.5";
+    line.agio = "1";
+    line.row = 1;
+    slip.lines = {line};
+    slip.total = TMVars::Money::product(line.quantity, line.unitPrice);
+    TDBVar::BillSaveRequest request = ahold::BuildHoldSaveRequest(slip);
+    if (arguments.contains("hold"))
+        request.check = [own = request.check](const QString& number) {
+            const TDBVar::BillSaveRefusal refusal = own(number);
+            say("holding");
+            hear();
+            return refusal;
+        };
+    say(TDBVar::SaveBill(request) ? "reserved " + TCodeResult.crNewNo : "not reserved");
+}
+
 // The program's session as it runs after start-up, message loop and
 // termination signals included, with a user at the login form who gives the
 // password of the first argument. At the forced password change the user
@@ -339,6 +379,8 @@ TEST(Workstation, Child) {
             receive(arguments);
         else if (mode == "outsale")
             sellOutbound(arguments);
+        else if (mode == "reserve")
+            reserve(arguments);
         else if (mode == "cash")
             bookCash(arguments);
         else if (mode == "write")

@@ -1,0 +1,1 @@
+ select  top  1 List_No from aHold where ComUnit_ID='U1' and Hold_No='YL080305001' and OutH_Num-Hold_Num>0.000001 order by RowNo 
