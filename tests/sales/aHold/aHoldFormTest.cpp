@@ -279,6 +279,30 @@ TEST_F(HoldForm, ThePopupOffersTheHeldQuantityAndTheCategoryPickAlways) {
     leaveIdle(f);
 }
 
+// The stock-in and stock-out histories of a line list the slip's store only;
+// the held quantities are the line's goods'.
+TEST_F(HoldForm, TheLinesHistoriesAreOfTheSlipsStore) {
+    TaHold_F f;
+    f.btnAdd->click();
+    f.eStorePos_ID->setText("2");
+    line(f, 1, "1");
+    f.StringGrid1->moveCurrent(f.col(Role::Num), 1);
+    const struct {
+        QAction* item;
+        QString shows;
+    } cases[] = {{f.NInHis, " and StorePos_ID='2' "},
+                 {f.NOutHis, " and OStorePos_ID='2' "},
+                 {f.NHoldNum, "'01010001'"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item->text().toStdString());
+        popups.calls.clear();
+        c.item->trigger();
+        ASSERT_EQ(popups.calls.size(), 1);
+        EXPECT_TRUE(popups.last().request.sql.contains(c.shows)) << popups.last().request.sql.toStdString();
+    }
+    leaveIdle(f);
+}
+
 TEST_F(HoldForm, TotalsCountTheIssuedAndTheRemainingQuantities) {
     TaHold_F f;
     f.btnAdd->click();
