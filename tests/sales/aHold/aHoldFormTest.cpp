@@ -489,6 +489,29 @@ TEST_F(HoldSaveRun, ASlipAboveWhatTheStoreHasLeftIsRefusedAndStaysOnScreen) {
     EXPECT_EQ(committedText("select count(*) from aHold where Hold_No='" + todaysNumber(1) + "'"), "1");
 }
 
+// Another workstation's slip of 3 committed between this slip's checks and
+// its save (planted as a trigger on this save's own rows): the check inside
+// the save refuses, nothing of either is kept here, and the slip stays to be
+// mended.
+TEST_F(HoldSaveRun, ASlipOvertakenBeforeItsSaveIsRefusedInsideTheSave) {
+    ASSERT_TRUE(form);
+    database.exec("create trigger T_RIVAL for aHold after insert as begin "
+                  "if (new.Hold_No <> 'YL060101009') then "
+                  "insert into aHold (ComUnit_ID, List_No, Hold_No, RowNo, Material_ID, Hold_Num, OutH_Num, "
+                  "StorePos_ID, Hold_State) values ('01', 900, 'YL060101009', 1, '01010001', 3, 0, 2, 'N'); "
+                  "end");
+    enterSlip("5");
+    messages.port.answer(ui::AnswerOk);
+    form->btnOK->click();
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("最多只能预留[4]"))
+        << messages.port.shown[0].text.toStdString();
+    EXPECT_EQ(committedText("select count(*) from aHold"), "0");
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->cell(Role::Num, 1), "5");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
 // With ZQ_SHOT_DIR set, writes "hold-entry.png" there.
 TEST_F(HoldForm, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
