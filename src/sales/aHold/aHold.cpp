@@ -8,12 +8,10 @@
 #include "core/controls/SMPanel.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/records/CodeResult.h"
-#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/sql/ValueQueries.h"
-#include "core/text/DisplayFormats.h"
 #include "documents/Lookups.h"
 #include "documents/Numbering.h"
 #include "platform/grid/StringGrid.h"
@@ -30,6 +28,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <algorithm>
 
 using salesdoc::Role;
 
