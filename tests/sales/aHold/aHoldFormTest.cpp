@@ -433,6 +433,21 @@ class HoldSaveRun : public HoldForm {
         form->btnOK->setEnabled(true);
     }
 
+    // A slip of 5 where 4 are left: refused with the line's message, the
+    // table left with rowsLeft rows, the slip kept with Save enabled.
+    void saveRefusedAndKept(const QString& rowsLeft) {
+        enterSlip("5");
+        messages.port.answer(ui::AnswerOk);
+        form->btnOK->click();
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_TRUE(messages.port.shown[0].text.contains("最多只能预留[4]"))
+            << messages.port.shown[0].text.toStdString();
+        EXPECT_EQ(committedText("select count(*) from aHold"), rowsLeft);
+        EXPECT_EQ(form->EditMode, QChar('A'));
+        EXPECT_EQ(form->cell(Role::Num, 1), "5");
+        EXPECT_TRUE(form->btnOK->isEnabled());
+    }
+
     FakeMainWindow main;
     TaHold_F* form = nullptr;
 };
@@ -471,16 +486,7 @@ TEST_F(HoldSaveRun, ASlipAboveWhatTheStoreHasLeftIsRefusedAndStaysOnScreen) {
     ASSERT_TRUE(form);
     database.exec("insert into aHold (ComUnit_ID, List_No, Hold_No, RowNo, Material_ID, Hold_Num, OutH_Num, "
                   "StorePos_ID, Hold_State) values ('01', 900, 'YL060101001', 1, '01010001', 4, 1, 2, 'G')");
-    enterSlip("5");
-    messages.port.answer(ui::AnswerOk);
-    form->btnOK->click();
-    ASSERT_EQ(messages.port.shown.size(), 1);
-    EXPECT_TRUE(messages.port.shown[0].text.contains("最多只能预留[4]"))
-        << messages.port.shown[0].text.toStdString();
-    EXPECT_EQ(committedText("select count(*) from aHold"), "1");
-    EXPECT_EQ(form->EditMode, QChar('A'));
-    EXPECT_EQ(form->cell(Role::Num, 1), "5");
-    EXPECT_TRUE(form->btnOK->isEnabled());
+    saveRefusedAndKept("1");
     // Mended to what is left, the same slip saves under the first number.
     form->setCell(Role::Num, 1, "4");
     form->CacuHoldSum();
@@ -500,16 +506,7 @@ TEST_F(HoldSaveRun, ASlipOvertakenBeforeItsSaveIsRefusedInsideTheSave) {
                   "insert into aHold (ComUnit_ID, List_No, Hold_No, RowNo, Material_ID, Hold_Num, OutH_Num, "
                   "StorePos_ID, Hold_State) values ('01', 900, 'YL060101009', 1, '01010001', 3, 0, 2, 'N'); "
                   "end");
-    enterSlip("5");
-    messages.port.answer(ui::AnswerOk);
-    form->btnOK->click();
-    ASSERT_EQ(messages.port.shown.size(), 1);
-    EXPECT_TRUE(messages.port.shown[0].text.contains("最多只能预留[4]"))
-        << messages.port.shown[0].text.toStdString();
-    EXPECT_EQ(committedText("select count(*) from aHold"), "0");
-    EXPECT_EQ(form->EditMode, QChar('A'));
-    EXPECT_EQ(form->cell(Role::Num, 1), "5");
-    EXPECT_TRUE(form->btnOK->isEnabled());
+    saveRefusedAndKept("0");
 }
 
 // With ZQ_SHOT_DIR set, writes "hold-entry.png" there.
