@@ -172,6 +172,10 @@ class PaperEntryForm : public BillEntryForm {
     // Every line and the totals (CacuPriceSum, CacuPactSum, CacuHoldSum);
     // false when a quantity stopped it and the totals were kept.
     bool CacuLines();
+    // Each line's remainder (its quantity less what the role's column says is
+    // done with it: delivered, issued) and the totals of both, for a kind's
+    // LinesComputed.
+    void ShowRemainingQuantities(Role done, TSMEdit* doneSum, TSMEdit* oddSum);
     void StringGrid1Enter();
     void StringGrid1DblClick();
     void StringGrid1KeyPress(QChar& key);
@@ -208,6 +212,17 @@ class PaperEntryForm : public BillEntryForm {
     bool columnShown(Role role) const;
     bool concise() const;
     QString unitId() const;
+
+    // ---- what a kind tells the grid
+    // The store whose stock the lines show and whose histories the popups
+    // list; empty: every store.
+    virtual QString LineStoreId() const { return {}; }
+    // The goods picker's conditions and mode (PickGoods' 'M': the whole
+    // catalogue).
+    virtual QString GoodsPickWhere() const { return {}; }
+    virtual QChar GoodsPickMode() const { return QLatin1Char('M'); }
+    // The category selection's big-class condition.
+    virtual QString CategoryPickWhere() const { return {}; }
 
   protected:
     // ---- what a kind gives the template

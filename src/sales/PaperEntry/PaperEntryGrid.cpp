@@ -16,6 +16,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
 #include "core/text/DisplayFormats.h"
+#include "core/text/Money.h"
 #include "documents/Lookups.h"
 #include "goods/SelByType/SelByType.h"
 #include "platform/grid/StringGrid.h"
@@ -102,7 +103,8 @@ bool lineSaved(const PaperEntryForm& form, int row) {
 }
 
 void fillStock(PaperEntryForm& form, int row) {
-    form.setCell(Role::Stock_Num, row, TDBVar::GetStockNum(form.cell(Role::Material_ID, row), QString()));
+    form.setCell(Role::Stock_Num, row,
+                 TDBVar::GetStockNum(form.cell(Role::Material_ID, row), form.LineStoreId()));
 }
 
 // A goods record found by a scan or a typed name: id, name, unit,
@@ -199,7 +201,8 @@ void PaperEntryForm::PickGoodsForRow() {
     // A stored line keeps its goods; only its quantity and prices change.
     if (EditMode == QLatin1Char('E') && lineSaved(*this, row))
         return;
-    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), QString(), 'M');
+    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), GoodsPickWhere(),
+                      GoodsPickMode());
     FillRowFromPicker();
     const QString id = cell(Role::Material_ID, row).trimmed();
     if (id.isEmpty())
@@ -284,6 +287,7 @@ void PaperEntryForm::NSelByTypeClick() {
     {
         TSelByType_F picker(this);
         picker.setWindowTitle(NSelByType->text());
+        picker.BigTypeWhere = CategoryPickWhere();
         picker.showModal();
         mode = picker.ReturnMode;
         chosen = picker.ChosenGoods();
@@ -417,6 +421,23 @@ bool PaperEntryForm::CacuLines() {
     lSelID->setText("共计：" + QString::number(result.totals->lines) + " 行");
     LinesComputed();
     return true;
+}
+
+void PaperEntryForm::ShowRemainingQuantities(Role done, TSMEdit* doneSum, TSMEdit* oddSum) {
+    using TMVars::Money;
+    Money quantities;
+    Money doneTotal;
+    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
+        if (cell(Role::Material_Name, row).trimmed().isEmpty())
+            continue;
+        const Money quantity = Money::fromText(cell(Role::Num, row));
+        const Money doneHere = Money::fromText(cell(done, row));
+        setCell(Role::Odd_Num, row, TMVars::FormatQuantity((quantity - doneHere).toSqlText()));
+        quantities += quantity;
+        doneTotal += doneHere;
+    }
+    doneSum->setText(TMVars::FormatQuantity(doneTotal.toSqlText()));
+    oddSum->setText(TMVars::FormatQuantity((quantities - doneTotal).toSqlText()));
 }
 
 // ---- grid events
@@ -586,11 +607,11 @@ void PaperEntryForm::NInOutHisClick() {
 }
 
 void PaperEntryForm::NInHisClick() {
-    TDBVar::ShowGoodsStockInHistory(goodsId(*this), goodsName(*this), QString());
+    TDBVar::ShowGoodsStockInHistory(goodsId(*this), goodsName(*this), LineStoreId());
 }
 
 void PaperEntryForm::NOutHisClick() {
-    TDBVar::ShowGoodsStockOutHistory(goodsId(*this), goodsName(*this), QString());
+    TDBVar::ShowGoodsStockOutHistory(goodsId(*this), goodsName(*this), LineStoreId());
 }
 
 } // namespace salesdoc
