@@ -4,7 +4,8 @@
 // while its catalogue row stays, and a refused save giving the lines back
 // their typed codes so that the next save takes the update anew. On a
 // contract: the transport controls found by name, the delivery dates and
-// the stock read from the database.
+// the stock read from the database. On a slip: its store and hold days found
+// by name, the stock and holds read from the database.
 
 #include "sales/OutPrice/OutPrice.h"
 
@@ -21,6 +22,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <functional>
 #include <memory>
@@ -288,6 +290,82 @@ TEST_F(PaperEntryCheckRun, AContractAsksAboutTheStockTheDatabaseHolds) {
     EXPECT_EQ(contract.edit("eTrafficMode_ID")->text(), "0");
     EXPECT_EQ(contract.edit("eTraffic_Fee")->text(), "1200");
     EXPECT_EQ(contract.eNo->text(), "HT240001");
+}
+
+// The slip as the template builds it, with the store and hold days its own
+// form adds; the checks find them by name.
+class SlipForm final : public salesdoc::PaperEntryForm {
+  public:
+    SlipForm() : PaperEntryForm(salesdoc::Kind::Hold, QStringLiteral("SlipChecks")) {
+        store = new TSMEdit(this);
+        store->setObjectName(QStringLiteral("eStorePos_ID"));
+        storeName = new TSMPanel(this);
+        storeName->setObjectName(QStringLiteral("eStorePos_Name"));
+        days = new QSpinBox(this);
+        days->setObjectName(QStringLiteral("eHold_Days"));
+    }
+    TSMEdit* store = nullptr;
+    TSMPanel* storeName = nullptr;
+    QSpinBox* days = nullptr;
+
+  protected:
+    QString NumberPreviewSql(const QDate&) const override {
+        return QStringLiteral("select 'YL240510001' from rdb$database");
+    }
+    TDBVar::BillSaveRequest BuildSaveRequest() override { return {}; }
+};
+
+// Store 1 holds 5 of M2, of which another open slip holds 4: a store the
+// unit has not puts the cursor on the store; a line above what is left on
+// its quantity, with the store's stock shown on it.
+TEST_F(PaperEntryCheckRun, ASlipChecksItsStoreAndWhatTheStoreHasLeft) {
+    TSysPara.ViewHold = "Y";
+    database.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,In_Num,Out_Num) "
+                  "values('01',1,'RK1','M2',1,5,0)");
+    database.exec("insert into aHold(ComUnit_ID,List_No,Hold_No,Material_ID,StorePos_ID,Hold_Num,OutH_Num,"
+                  "Hold_State) values('01',1,'YL1','M2',1,4,0,'N')");
+    SlipForm slip;
+    slip.show();
+    slip.btnAdd->click();
+    slip.eDate->setDate(QDate(2024, 5, 10));
+    slip.eClientType_ID->setText("01");
+    slip.eClient_ID2->setText("C1");
+    slip.eNumSum->setText("2");
+    slip.store->setText("1");
+    slip.days->setValue(7);
+    for (const auto& [role, text] : {std::pair{Role::Material_ID, QString("M2")},
+                                     {Role::Material_Name, "板蓝根"},
+                                     {Role::Material_Pattern, "10g"},
+                                     {Role::Num, "2"},
+                                     {Role::Retail_Price, "5"},
+                                     {Role::Out_Agio, "1.0"},
+                                     {Role::UnitPrice, "5"}})
+        slip.setCell(role, 1, text);
+    const auto run = [&] {
+        const bool refused = slip.CheckBeforeSave();
+        QStringList seen;
+        for (const ScriptedMessages::Shown& box : messages.port.shown)
+            seen << box.kind + " " + box.text;
+        messages.port.shown.clear();
+        const QWidget* focus = slip.focusWidget();
+        QString result = refused ? QStringLiteral("refused") : QStringLiteral("pass");
+        if (auto* cells = qobject_cast<const grid::StringGrid*>(focus); refused && cells)
+            result += QString(" @[%1,%2]").arg(cells->row()).arg(cells->col());
+        else if (refused && focus)
+            result += " @" + focus->objectName();
+        seen << result;
+        return seen.join(" | ").toStdString();
+    };
+
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(run(), "Error 仓库输入错误！ | refused @eStorePos_ID");
+    slip.storeName->setText("主仓库");
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(run(), "Info 已被预留[4]，板蓝根 10g 最多只能预留[1] | refused @[1,8]");
+    EXPECT_EQ(slip.cell(Role::Stock_Num, 1), "5");
+    slip.setCell(Role::Num, 1, "1");
+    EXPECT_EQ(run(), "pass");
+    EXPECT_EQ(slip.days->value(), 7);
 }
 
 } // namespace paper_check_run_test
