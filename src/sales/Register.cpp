@@ -9,6 +9,7 @@
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
+#include "sales/aHold/aHold.h"
 #include "sales/aPact/aPact.h"
 
 void registerSales() {
@@ -30,4 +31,6 @@ void registerSales() {
     bindings().forms.add({"TOutPrice_F"}, [] { return std::make_unique<TOutPrice_F>(); });
     bindings().forms.add({"aPact_F"}, [] { return std::make_unique<TaPact_F>("aPact_F"); });
     bindings().forms.add({"TaPact_F"}, [] { return std::make_unique<TaPact_F>(); });
+    bindings().forms.add({"aHold_F"}, [] { return std::make_unique<TaHold_F>("aHold_F"); });
+    bindings().forms.add({"TaHold_F"}, [] { return std::make_unique<TaHold_F>(); });
 }

@@ -93,7 +93,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutMemoKu_F",
                                   "OutMemoBao_F",
                                   "OutPrice_F",
-                                  "aPact_F"};
+                                  "aPact_F",
+                                  "aHold_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

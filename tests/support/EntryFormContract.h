@@ -13,6 +13,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ inline bool IsOfContractKind(const QObject* object, opener::Kind kind) {
         return qobject_cast<const QAbstractButton*>(object);
     case Kind::Edit:
         return qobject_cast<const QLineEdit*>(object) || qobject_cast<const QComboBox*>(object) ||
-               qobject_cast<const QLabel*>(object);
+               qobject_cast<const QLabel*>(object) || qobject_cast<const QSpinBox*>(object);
     case Kind::LookupEdit:
         return qobject_cast<const TComboSMEdit*>(object);
     case Kind::Date:

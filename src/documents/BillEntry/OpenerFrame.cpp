@@ -20,6 +20,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QToolButton>
 
 QString formatted(const QVariant& value, const QString& text, opener::Format format) {
@@ -201,6 +202,8 @@ QString OpenerFrame::text(const QString& name) const {
         return date->date().toString("yyyy-MM-dd");
     if (auto* edit = qobject_cast<QLineEdit*>(object))
         return edit->text();
+    if (auto* spin = qobject_cast<QSpinBox*>(object))
+        return QString::number(spin->value());
     if (auto* combo = qobject_cast<QComboBox*>(object))
         return combo->currentText();
     if (auto* label = qobject_cast<QLabel*>(object))
@@ -216,6 +219,8 @@ void OpenerFrame::setText(const QString& name, const QString& value) const {
         date->setDate(QDate::fromString(value.left(10), "yyyy-MM-dd"));
     else if (auto* edit = qobject_cast<QLineEdit*>(object))
         edit->setText(value);
+    else if (auto* spin = qobject_cast<QSpinBox*>(object))
+        spin->setValue(value.trimmed().toInt());
     else if (auto* combo = qobject_cast<QComboBox*>(object))
         combo->setCurrentText(value);
     else if (auto* label = qobject_cast<QLabel*>(object))

@@ -209,6 +209,17 @@ class PaperEntryForm : public BillEntryForm {
     bool concise() const;
     QString unitId() const;
 
+    // ---- what a kind tells the grid
+    // The store whose stock the lines show and whose histories the popups
+    // list; empty: every store.
+    virtual QString LineStoreId() const { return {}; }
+    // The goods picker's conditions and mode (PickGoods' 'M': the whole
+    // catalogue).
+    virtual QString GoodsPickWhere() const { return {}; }
+    virtual QChar GoodsPickMode() const { return QLatin1Char('M'); }
+    // The category selection's big-class condition.
+    virtual QString CategoryPickWhere() const { return {}; }
+
   protected:
     // ---- what a kind gives the template
     // The statement whose first value is the number preview for the date.

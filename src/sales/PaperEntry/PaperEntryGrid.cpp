@@ -102,7 +102,8 @@ bool lineSaved(const PaperEntryForm& form, int row) {
 }
 
 void fillStock(PaperEntryForm& form, int row) {
-    form.setCell(Role::Stock_Num, row, TDBVar::GetStockNum(form.cell(Role::Material_ID, row), QString()));
+    form.setCell(Role::Stock_Num, row,
+                 TDBVar::GetStockNum(form.cell(Role::Material_ID, row), form.LineStoreId()));
 }
 
 // A goods record found by a scan or a typed name: id, name, unit,
@@ -199,7 +200,8 @@ void PaperEntryForm::PickGoodsForRow() {
     // A stored line keeps its goods; only its quantity and prices change.
     if (EditMode == QLatin1Char('E') && lineSaved(*this, row))
         return;
-    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), QString(), 'M');
+    TDBVar::PickGoods(cell(concise() ? Role::Material_Name : Role::Material_ID, row), GoodsPickWhere(),
+                      GoodsPickMode());
     FillRowFromPicker();
     const QString id = cell(Role::Material_ID, row).trimmed();
     if (id.isEmpty())
@@ -284,6 +286,7 @@ void PaperEntryForm::NSelByTypeClick() {
     {
         TSelByType_F picker(this);
         picker.setWindowTitle(NSelByType->text());
+        picker.BigTypeWhere = CategoryPickWhere();
         picker.showModal();
         mode = picker.ReturnMode;
         chosen = picker.ChosenGoods();
@@ -586,11 +589,11 @@ void PaperEntryForm::NInOutHisClick() {
 }
 
 void PaperEntryForm::NInHisClick() {
-    TDBVar::ShowGoodsStockInHistory(goodsId(*this), goodsName(*this), QString());
+    TDBVar::ShowGoodsStockInHistory(goodsId(*this), goodsName(*this), LineStoreId());
 }
 
 void PaperEntryForm::NOutHisClick() {
-    TDBVar::ShowGoodsStockOutHistory(goodsId(*this), goodsName(*this), QString());
+    TDBVar::ShowGoodsStockOutHistory(goodsId(*this), goodsName(*this), LineStoreId());
 }
 
 } // namespace salesdoc

@@ -47,7 +47,7 @@ const QList<Rule>& rules() {
         {Role::Create_Addr, "colCreate_Addr", 14, 14, 14, K::Any, E::NextLine, navy, 0, "iCreate_Addr"},
         {Role::Deliver_Date, "colDeliver_Date", -1, 15, -1, K::Date, E::Date, black, 0, "iDeliver_Date"},
         {Role::Deliver_Num, "colDeliver_Num", -1, 16, -1, K::Any, E::NextColumn, black, 1, "iDeliver_Num"},
-        {Role::OutH_Num, "colOutH_Num", -1, -1, 15, K::Any, E::NextColumn, black, 1, "iOutH_Num"},
+        {Role::OutH_Num, "colOutH_Num", -1, -1, 15, K::Any, E::NextColumn, red, 1, "iOutH_Num"},
         {Role::Odd_Num, "colOdd_Num", -1, 17, 16, K::Any, E::NextColumn, black, 1, "iOdd_Num"},
         {Role::Row_Remark, "colRow_Remark", 15, 18, 17, K::Any, E::NextLine, black, 0, "iRow_Remark"},
         {Role::List_No, "colList_No", 16, 19, 18, K::Any, E::NextColumn, black, 0, ""},

@@ -74,6 +74,21 @@ TEST(PaperKind, TheQuotationsColumnsLookAsDescribed) {
     EXPECT_EQ(CellAlignment(Kind::Quotation, 0, 3), 2);
 }
 
+// The slip's issued quantity is red like the stock; the remainder is black.
+TEST(PaperKind, TheSlipsIssuedAndRemainingColumnsLookAsDescribed) {
+    const struct {
+        int col;
+        const char* key;
+        QColor colour;
+    } columns[] = {{7, "iSaveNum", Qt::red}, {15, "iOutH_Num", Qt::red}, {16, "iOdd_Num", Qt::black}};
+    const QStringList keys = IniKeys(Kind::Hold);
+    for (const auto& c : columns) {
+        EXPECT_EQ(keys.at(c.col), c.key) << c.col;
+        EXPECT_EQ(CellColour(Kind::Hold, c.col, false), c.colour) << c.col;
+        EXPECT_EQ(CellAlignment(Kind::Hold, c.col, 3), 1) << c.col;
+    }
+}
+
 TEST(PaperKind, SwitchesDecideCaptionsAndShownColumns) {
     GridSwitches off;
     off.goodsWord = "药品";
