@@ -11,6 +11,7 @@
 #include "documents/Lookups.h"
 #include "platform/text/Gbk.h"
 #include "sales/PaperEntry/PaperEntryChecksSql.h"
+#include "sales/aHold/aHoldSql.h"
 
 #include <QScopeGuard>
 
@@ -206,8 +207,7 @@ Result lineNumbers(PaperSnapshot& s, int row) {
     if (slip(s) && s.action == QLatin1Char('E') &&
         TMVars::Money::fromText(s.cell(Role::OutH_Num, row)) >
             TMVars::Money::fromText(s.cell(Role::Num, row)))
-        return refuse(ui::BoxKind::Warning, QStringLiteral("预留数量不能小于已出库数量！"),
-                      cellFocus(s, row, Role::Num));
+        return refuse(ui::BoxKind::Warning, ahold::HoldIssuedAboveText, cellFocus(s, row, Role::Num));
     const QString agio = s.cell(Role::Out_Agio, row);
     if (!blank(agio) && TMVars::TextToFloat(agio) <= 0)
         return refuse(ui::BoxKind::Warning,
@@ -309,11 +309,6 @@ bool stockedLine(PaperSnapshot& s, const Hooks& hooks, int row, const QString& s
     return true;
 }
 
-// The goods as the stock messages name them.
-QString stockGoods(const PaperSnapshot& s, int row) {
-    return s.cell(Role::Material_Name, row).trimmed() + " " + s.cell(Role::Material_Pattern, row).trimmed();
-}
-
 // A contract may promise goods not yet in stock; the user confirms each
 // short line.
 Result contractStock(PaperSnapshot& s, const Hooks& hooks) {
@@ -322,15 +317,17 @@ Result contractStock(PaperSnapshot& s, const Hooks& hooks) {
     for (int row = 1; row <= s.rows.size(); ++row) {
         if (!stockedLine(s, hooks, row, QString()))
             continue;
+        const QString name = s.cell(Role::Material_Name, row).trimmed();
         if (TMVars::TextToFloat(s.cell(Role::Num, row)) <= TMVars::TextToFloat(s.cell(Role::Stock_Num, row)))
             continue;
-        const Result r = settle(
-            ask(PaperQuestion::Warning,
-                "第" + QString::number(row) + "行，" + stockGoods(s, row) + " 库存不足，确实要生成合同吗？",
-                // The stock cell takes no cursor; the quantity is
-                // what the user lowers.
-                cellFocus(s, row, Role::Num)),
-            hooks);
+        const Result r =
+            settle(ask(PaperQuestion::Warning,
+                       "第" + QString::number(row) + "行，" + name + " " +
+                           s.cell(Role::Material_Pattern, row).trimmed() + " 库存不足，确实要生成合同吗？",
+                       // The stock cell takes no cursor; the quantity is
+                       // what the user lowers.
+                       cellFocus(s, row, Role::Num)),
+                   hooks);
         if (!r.passed())
             return r;
     }
@@ -356,12 +353,12 @@ Result slipStock(PaperSnapshot& s, const Hooks& hooks) {
         if (quantity <= Money())
             continue;
         const Money stock = Money::fromText(s.cell(Role::Stock_Num, row));
-        const QString goods = stockGoods(s, row);
+        // Worded as the save words its own refusal.
+        const QString name = s.cell(Role::Material_Name, row).trimmed();
+        const QString pattern = s.cell(Role::Material_Pattern, row).trimmed();
         const QString focus = cellFocus(s, row, Role::Num);
         if (quantity > stock)
-            return refuse(ui::BoxKind::Info,
-                          "第" + QString::number(row) + "行，" + goods + " 库存不足，请修改预留数量！",
-                          focus);
+            return refuse(ui::BoxKind::Info, ahold::HoldStockShortText(row, name, pattern), focus);
         const QString id = s.cell(Role::Material_ID, row).trimmed();
         const Money held = hooks.held ? Money::fromText(hooks.held(id, store, ownNo)) : Money();
         const Money available = stock - held;
@@ -369,10 +366,10 @@ Result slipStock(PaperSnapshot& s, const Hooks& hooks) {
             continue;
         if (available > Money())
             return refuse(ui::BoxKind::Info,
-                          "已被预留[" + TMVars::FormatQuantity(held.toSqlText()) + "]，" + goods +
-                              " 最多只能预留[" + TMVars::FormatQuantity(available.toSqlText()) + "]",
+                          ahold::HoldPartlyHeldText(TMVars::FormatQuantity(held.toSqlText()), name, pattern,
+                                                    TMVars::FormatQuantity(available.toSqlText())),
                           focus);
-        return refuse(ui::BoxKind::Info, goods + " 库中剩余已被全部预留！", focus);
+        return refuse(ui::BoxKind::Info, ahold::HoldAllHeldText(name, pattern), focus);
     }
     return {};
 }
