@@ -14,7 +14,6 @@
 #include "sales/PaperEntry/PaperEntryChecks.h"
 
 #include <QDateEdit>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -39,14 +38,12 @@ void setChanged(QLineEdit* edit, const QString& text) {
 }
 
 // A kind's own control by its name, whichever widget the kind made it: an
-// edit, a name panel, a label or a spin edit. Empty when the form has none.
+// edit, a name panel or a spin edit. Empty when the form has none.
 QString controlText(const QObject* control) {
     if (auto* edit = qobject_cast<const QLineEdit*>(control))
         return edit->text();
     if (auto* panel = qobject_cast<const TSMPanel*>(control))
         return panel->Text();
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
     if (auto* spin = qobject_cast<const QSpinBox*>(control))
         return QString::number(spin->value());
     return {};
