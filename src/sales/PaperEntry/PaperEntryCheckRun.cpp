@@ -16,6 +16,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QSpinBox>
 
 namespace salesdoc {
 
@@ -34,6 +35,18 @@ bool shown(const QWidget* widget) {
 void setChanged(QLineEdit* edit, const QString& text) {
     if (edit && edit->text() != text)
         edit->setText(text);
+}
+
+// A kind's own control by its name, whichever widget the kind made it: an
+// edit, a name panel or a spin edit. Empty when the form has none.
+QString controlText(const QObject* control) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    if (auto* panel = qobject_cast<const TSMPanel*>(control))
+        return panel->Text();
+    if (auto* spin = qobject_cast<const QSpinBox*>(control))
+        return QString::number(spin->value());
+    return {};
 }
 
 bool askQuestion(const PaperCheckResult& question) {
@@ -98,6 +111,15 @@ bool PaperEntryForm::CheckBeforeSave() {
     }
     h.trafficModeId = textOf(trafficMode);
     h.trafficFee = textOf(trafficFee);
+    // The slip's store and hold days; a spin edit holds a number already.
+    QLineEdit* holdDays = nullptr;
+    if (kind_ == Kind::Hold) {
+        h.storeId = controlText(control(QStringLiteral("eStorePos_ID")));
+        h.storeName = controlText(control(QStringLiteral("eStorePos_Name")));
+        QObject* days = control(QStringLiteral("eHold_Days"));
+        holdDays = qobject_cast<QLineEdit*>(days);
+        h.holdDays = controlText(days);
+    }
     s.rows = TMVars::GridDataRows(*StringGrid1);
 
     PaperCheckHooks hooks = DatabaseCheckHooks();
@@ -133,6 +155,7 @@ bool PaperEntryForm::CheckBeforeSave() {
     setChanged(eDuty, h.duty);
     setChanged(trafficMode, h.trafficModeId);
     setChanged(trafficFee, h.trafficFee);
+    setChanged(holdDays, h.holdDays);
     TMVars::WriteChangedGridRows(*StringGrid1, s.rows);
     if (!refused)
         return false;

@@ -5,10 +5,13 @@
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
+#include "core/text/DisplayFormats.h"
+#include "core/text/Money.h"
 #include "core/text/NumberText.h"
 #include "documents/Lookups.h"
 #include "platform/text/Gbk.h"
 #include "sales/PaperEntry/PaperEntryChecksSql.h"
+#include "sales/aHold/aHoldSql.h"
 
 #include <QScopeGuard>
 
@@ -73,6 +76,20 @@ Result laterDate(PaperSnapshot& s, const Hooks&) {
 
 bool contract(const PaperSnapshot& s) {
     return s.kind == Kind::Contract;
+}
+
+bool slip(const PaperSnapshot& s) {
+    return s.kind == Kind::Hold;
+}
+
+// The slip's goods come from one store of the unit; the name panel is
+// empty for a code the unit has no store of.
+Result storeGiven(PaperSnapshot& s, const Hooks&) {
+    if (blank(s.header.storeId))
+        return refuse(ui::BoxKind::Info, QStringLiteral("仓库不能为空！"), QStringLiteral("eStorePos_ID"));
+    if (blank(s.header.storeName))
+        return refuse(ui::BoxKind::Error, QStringLiteral("仓库输入错误！"), QStringLiteral("eStorePos_ID"));
+    return {};
 }
 
 Result clientTypeGiven(PaperSnapshot& s, const Hooks&) {
@@ -158,6 +175,8 @@ Result totals(PaperSnapshot& s, const Hooks&) {
         h.trafficModeId = TMVars::NormalizeNumberText(h.trafficModeId);
         h.trafficFee = TMVars::NormalizeNumberText(h.trafficFee);
     }
+    if (slip(s))
+        h.holdDays = TMVars::NormalizeNumberText(h.holdDays);
     h.sumAmt = TMVars::NormalizeNumberText(h.sumAmt);
     if (blank(h.duty))
         h.duty = s.operatorName;
@@ -165,9 +184,9 @@ Result totals(PaperSnapshot& s, const Hooks&) {
 }
 
 // The number cells a line holds as plain numbers.
-constexpr Role numberRoles[] = {Role::Num,       Role::Retail_Price, Role::Out_Agio,
-                                Role::UnitPrice, Role::Stock_Num,    Role::Amt,
-                                Role::FitPrice,  Role::Deliver_Num,  Role::Odd_Num};
+constexpr Role numberRoles[] = {Role::Num,       Role::Retail_Price, Role::Out_Agio, Role::UnitPrice,
+                                Role::Stock_Num, Role::Amt,          Role::FitPrice, Role::Deliver_Num,
+                                Role::OutH_Num,  Role::Odd_Num};
 
 Result lineNumbers(PaperSnapshot& s, int row) {
     const struct {
@@ -183,6 +202,12 @@ Result lineNumbers(PaperSnapshot& s, int row) {
             return refuse(ui::BoxKind::Warning, QString::fromUtf8(cell.message),
                           cellFocus(s, row, cell.role));
     }
+    // What outbound bills issued of a saved line stays issued: the line
+    // cannot reserve less.
+    if (slip(s) && s.action == QLatin1Char('E') &&
+        TMVars::Money::fromText(s.cell(Role::OutH_Num, row)) >
+            TMVars::Money::fromText(s.cell(Role::Num, row)))
+        return refuse(ui::BoxKind::Warning, ahold::HoldIssuedAboveText, cellFocus(s, row, Role::Num));
     const QString agio = s.cell(Role::Out_Agio, row);
     if (!blank(agio) && TMVars::TextToFloat(agio) <= 0)
         return refuse(ui::BoxKind::Warning,
@@ -270,19 +295,29 @@ Result lines(PaperSnapshot& s, const Hooks&) {
     return {};
 }
 
+// A line of goods that keep stock: a code and a name, and not a service
+// item ("FW" in any letter case). Its stock cell gets the stock as it is
+// now (in the store, or over all stores), shown on the line a question or
+// refusal is about.
+bool stockedLine(PaperSnapshot& s, const Hooks& hooks, int row, const QString& store) {
+    const QString id = s.cell(Role::Material_ID, row).trimmed();
+    if (id.isEmpty() || blank(s.cell(Role::Material_Name, row)) ||
+        id.startsWith(QLatin1String("FW"), Qt::CaseInsensitive))
+        return false;
+    if (hooks.stock)
+        s.setCell(Role::Stock_Num, row, TMVars::NormalizeNumberText(hooks.stock(id, store)));
+    return true;
+}
+
 // A contract may promise goods not yet in stock; the user confirms each
-// short line. Service lines have no stock.
+// short line.
 Result contractStock(PaperSnapshot& s, const Hooks& hooks) {
     if (s.switches.hideStockWarning)
         return {};
     for (int row = 1; row <= s.rows.size(); ++row) {
-        const QString id = s.cell(Role::Material_ID, row).trimmed();
-        const QString name = s.cell(Role::Material_Name, row).trimmed();
-        if (id.isEmpty() || name.isEmpty() || id.startsWith(QLatin1String("FW"), Qt::CaseInsensitive))
+        if (!stockedLine(s, hooks, row, QString()))
             continue;
-        // The stock as it is now, shown on the line the question is about.
-        if (hooks.stock)
-            s.setCell(Role::Stock_Num, row, TMVars::NormalizeNumberText(hooks.stock(id)));
+        const QString name = s.cell(Role::Material_Name, row).trimmed();
         if (TMVars::TextToFloat(s.cell(Role::Num, row)) <= TMVars::TextToFloat(s.cell(Role::Stock_Num, row)))
             continue;
         const Result r =
@@ -299,6 +334,46 @@ Result contractStock(PaperSnapshot& s, const Hooks& hooks) {
     return {};
 }
 
+// A slip never reserves more than the store holds less what the other open
+// slips hold of it, whatever PermitOut says; the save checks it again under
+// the unit's lock. Quantities compare as exact decimals: 0.7 held of 1 leaves
+// 0.3 to reserve, not a hair less.
+Result slipStock(PaperSnapshot& s, const Hooks& hooks) {
+    using TMVars::Money;
+    const QString store = s.header.storeId.trimmed();
+    // A new slip's number is only a preview: another workstation may have
+    // saved a slip under it meanwhile, whose holds count.
+    const QString ownNo = s.action == QLatin1Char('E') ? s.header.no : QString();
+    for (int row = 1; row <= s.rows.size(); ++row) {
+        if (!stockedLine(s, hooks, row, store))
+            continue;
+        const Money quantity = Money::fromText(s.cell(Role::Num, row));
+        // A line reserving nothing cannot reserve too much; it is how a
+        // saved line is given up, also when others hold more than is left.
+        if (quantity <= Money())
+            continue;
+        const Money stock = Money::fromText(s.cell(Role::Stock_Num, row));
+        // Worded as the save words its own refusal.
+        const QString name = s.cell(Role::Material_Name, row).trimmed();
+        const QString pattern = s.cell(Role::Material_Pattern, row).trimmed();
+        const QString focus = cellFocus(s, row, Role::Num);
+        if (quantity > stock)
+            return refuse(ui::BoxKind::Info, ahold::HoldStockShortText(row, name, pattern), focus);
+        const QString id = s.cell(Role::Material_ID, row).trimmed();
+        const Money held = hooks.held ? Money::fromText(hooks.held(id, store, ownNo)) : Money();
+        const Money available = stock - held;
+        if (quantity <= available)
+            continue;
+        if (available > Money())
+            return refuse(ui::BoxKind::Info,
+                          ahold::HoldPartlyHeldText(TMVars::FormatQuantity(held.toSqlText()), name, pattern,
+                                                    TMVars::FormatQuantity(available.toSqlText())),
+                          focus);
+        return refuse(ui::BoxKind::Info, ahold::HoldAllHeldText(name, pattern), focus);
+    }
+    return {};
+}
+
 using Step = Result (*)(PaperSnapshot&, const Hooks&);
 
 // The contract asks for its number only once the buyer is known: client
@@ -307,6 +382,9 @@ QList<Step> stepsOf(Kind kind) {
     if (kind == Kind::Contract)
         return {laterDate,   clientTypeGiven, clientTypeKnown, clientOfType, bizType, firstLine,
                 clientGiven, numberGiven,     quantityTotal,   totals,       lines,   contractStock};
+    if (kind == Kind::Hold)
+        return {laterDate, clientTypeGiven, numberGiven,   storeGiven, clientTypeKnown, clientOfType, bizType,
+                firstLine, clientGiven,     quantityTotal, totals,     lines,           slipStock};
     return {laterDate, clientTypeGiven, numberGiven,   clientTypeKnown, clientOfType, bizType,
             firstLine, clientGiven,     quantityTotal, totals,          lines};
 }
@@ -350,7 +428,11 @@ PaperCheckHooks DatabaseCheckHooks() {
         return TMVars::QueryScalarText(BuildPaperClientCountSql(client, type, unit)).toInt();
     };
     hooks.ensureClient = TDBVar::EnsureClientByName;
-    hooks.stock = [](const QString& materialId) { return TDBVar::GetStockNum(materialId, QString()); };
+    hooks.stock = TDBVar::GetStockNum;
+    hooks.held = [](const QString& materialId, const QString& storeId, const QString& slipNo) {
+        return TDBVar::GetHeldNum(materialId, storeId, slipNo, QStringLiteral("预留单号"))
+            .value_or(QStringLiteral("0"));
+    };
     return hooks;
 }
 

@@ -55,6 +55,11 @@ struct PaperCheckHeader {
     // The contract's transport mode code and fee, stored as numbers.
     QString trafficModeId; // eTrafficMode_ID
     QString trafficFee;    // eTraffic_Fee
+    // The slip's store, its name as the name panel found it (empty for a
+    // store the unit has not) and the hold days.
+    QString storeId;   // eStorePos_ID
+    QString storeName; // eStorePos_Name
+    QString holdDays;  // eHold_Days
 };
 
 struct PaperSnapshot {
@@ -107,12 +112,17 @@ struct PaperCheckHooks {
     // The concise interface's goods by name, created when new, their codes
     // put into the rows.
     std::function<void(PaperSnapshot&)> createMissingGoods;
-    // The goods' stock over all stores, for the contract's question about
-    // short stock; without it the line's stock cell is taken.
-    std::function<QString(const QString& materialId)> stock;
+    // The goods' stock in a store (all stores for an empty store), for the
+    // contract's question and the slip's refusal; without it the line's
+    // stock cell is taken.
+    std::function<QString(const QString& materialId, const QString& storeId)> stock;
+    // What the unit's open slips hold of the goods in the store, the slip of
+    // that number left out (none for an empty number); "0" when holds are
+    // not kept (ViewHold not "Y"). Without it nothing is held.
+    std::function<QString(const QString& materialId, const QString& storeId, const QString& slipNo)> held;
 };
-// The look-ups, the stock and the quick-adds on the shared connection; ask and
-// createMissingGoods are the form's.
+// The look-ups, the stock, the holds and the quick-adds on the shared
+// connection; ask and createMissingGoods are the form's.
 PaperCheckHooks DatabaseCheckHooks();
 
 // The checks in the form's order, normalising the snapshot on the way (what

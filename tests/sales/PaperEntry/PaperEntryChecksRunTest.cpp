@@ -4,9 +4,11 @@
 // while its catalogue row stays, and a refused save giving the lines back
 // their typed codes so that the next save takes the update anew. On a
 // contract: the transport controls found by name, the delivery dates and
-// the stock read from the database.
+// the stock read from the database. On a slip: its store and hold days found
+// by name, the stock and holds read from the database.
 
 #include "sales/OutPrice/OutPrice.h"
+#include "sales/aHold/aHold.h"
 
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
@@ -21,6 +23,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 #include <functional>
 #include <memory>
@@ -97,21 +100,28 @@ class PaperEntryCheckRun : public ServicesFixture {
     std::string run(QList<int> answers = {}) {
         for (int answer : answers)
             messages.port.answer(answer);
-        const bool refused = form->CheckBeforeSave();
+        QStringList seen = checked(*form);
+        seen << form->eSum_Amt->text() + "/" + form->eDuty->text();
+        return seen.join(" | ").toStdString();
+    }
+
+    // The checks run on a paper: the boxes shown, then the result with where
+    // the cursor went (a grid as [row,column]).
+    QStringList checked(salesdoc::PaperEntryForm& paper) {
+        const bool refused = paper.CheckBeforeSave();
         QStringList seen;
         for (const ScriptedMessages::Shown& box : messages.port.shown)
             seen << box.kind + " " + box.text;
         messages.port.shown.clear();
         seen << (refused ? "refused" : "pass");
         if (refused) {
-            const QWidget* focus = form->focusWidget();
+            const QWidget* focus = paper.focusWidget();
             if (auto* cells = qobject_cast<const grid::StringGrid*>(focus))
                 seen.last() += QString(" @[%1,%2]").arg(cells->row()).arg(cells->col());
             else if (focus)
                 seen.last() += " @" + focus->objectName();
         }
-        seen << form->eSum_Amt->text() + "/" + form->eDuty->text();
-        return seen.join(" | ").toStdString();
+        return seen;
     }
 
     QString scalar(const QString& sql) { return TMVars::QueryScalarText(sql); }
@@ -265,17 +275,7 @@ TEST_F(PaperEntryCheckRun, AContractAsksAboutTheStockTheDatabaseHolds) {
     line(1, "M1", "扳手", "2", "20240105");
     line(2, "M2", "板蓝根", "3", "");
     line(3, "FW01", "安装", "1", "S");
-    const auto run = [&] {
-        const bool refused = contract.CheckBeforeSave();
-        QStringList seen;
-        for (const ScriptedMessages::Shown& box : messages.port.shown)
-            seen << box.kind + " " + box.text;
-        messages.port.shown.clear();
-        auto* cells = qobject_cast<const grid::StringGrid*>(contract.focusWidget());
-        seen << (refused ? QStringLiteral("refused") : QStringLiteral("pass")) +
-                    (refused && cells ? QString(" @[%1,%2]").arg(cells->row()).arg(cells->col()) : QString());
-        return seen.join(" | ").toStdString();
-    };
+    const auto run = [&] { return checked(contract).join(" | ").toStdString(); };
 
     messages.port.answer(ui::AnswerNo);
     EXPECT_EQ(run(), "WarningYesNo 第1行，扳手  库存不足，确实要生成合同吗？ | refused @[1,8]");
@@ -288,6 +288,50 @@ TEST_F(PaperEntryCheckRun, AContractAsksAboutTheStockTheDatabaseHolds) {
     EXPECT_EQ(contract.edit("eTrafficMode_ID")->text(), "0");
     EXPECT_EQ(contract.edit("eTraffic_Fee")->text(), "1200");
     EXPECT_EQ(contract.eNo->text(), "HT240001");
+}
+
+// Store 1 holds 5 of M2, of which another open slip holds 4: a store the
+// unit has not puts the cursor on the store; a line above what is left on
+// its quantity, with the store's stock shown on it.
+TEST_F(PaperEntryCheckRun, ASlipChecksItsStoreAndWhatTheStoreHasLeft) {
+    TSysPara.ViewHold = "Y";
+    TSysPara.DefHold_Days = "3";
+    TSysPara.MaxHold_Days = "5";
+    database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01',1,'总仓')");
+    database.exec("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,In_Num,Out_Num) "
+                  "values('01',1,'RK1','M2',1,5,0)");
+    database.exec("insert into aHold(ComUnit_ID,List_No,Hold_No,Material_ID,StorePos_ID,Hold_Num,OutH_Num,"
+                  "Hold_State) values('01',1,'YL1','M2',1,4,0,'N')");
+    TaHold_F slip;
+    slip.show();
+    slip.btnAdd->click();
+    // The slip takes the server's date; the work date chosen at login is
+    // that day.
+    TMVars::SetLoginDate(slip.eHold_Date->date());
+    slip.eHold_No->setText("YL240510001");
+    slip.eClientType_ID->setText("01");
+    slip.eClient_ID2->setText("C1");
+    slip.eNumSum->setText("2");
+    slip.eStorePos_ID->setText("9");
+    for (const auto& [role, text] : {std::pair{Role::Material_ID, QString("M2")},
+                                     {Role::Material_Name, "板蓝根"},
+                                     {Role::Material_Pattern, "10g"},
+                                     {Role::Num, "2"},
+                                     {Role::Retail_Price, "5"},
+                                     {Role::Out_Agio, "1.0"},
+                                     {Role::UnitPrice, "5"}})
+        slip.setCell(role, 1, text);
+    const auto run = [&] { return checked(slip).join(" | ").toStdString(); };
+
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(run(), "Error 仓库输入错误！ | refused @eStorePos_ID");
+    slip.eStorePos_ID->setText("1");
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_EQ(run(), "Info 已被预留[4]，板蓝根 10g 最多只能预留[1] | refused @[1,8]");
+    EXPECT_EQ(slip.cell(Role::Stock_Num, 1), "5");
+    slip.setCell(Role::Num, 1, "1");
+    EXPECT_EQ(run(), "pass");
+    EXPECT_EQ(slip.eHold_Days->value(), 3);
 }
 
 } // namespace paper_check_run_test

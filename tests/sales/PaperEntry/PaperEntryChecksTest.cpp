@@ -1,10 +1,12 @@
 // The checks before a sales paper is saved: one table over a quotation that
 // passes, each case changing one thing and showing the boxes, the questions
 // asked and the refusal with its focus; the contract's own table (its order,
-// the buyer, the delivery dates and the stock question); the values a
-// passing run normalises;
-// the client look-ups and the concise interface's quick-adds on a real
-// database, where a found goods keeps its catalogue row until the save.
+// the buyer, the delivery dates and the stock question); the reservation
+// slip's (its store, the issued quantities, the stock less what other
+// slips hold); the values a passing run normalises; the client look-ups
+// and the concise interface's quick-adds on a real database, where a found
+// goods keeps its catalogue row until the save; the slip's stock and holds
+// as the database counts them.
 
 #include "sales/PaperEntry/PaperEntryChecks.h"
 #include "../../documents/DocumentsFixture.h"
@@ -36,8 +38,9 @@ void setLine(PaperSnapshot& s, int row, const Cells& cells) {
         s.setCell(role, row, text);
 }
 
-// A new quotation (or contract) of two lines on the work date, client "C1"
-// of type "01", fifteen lines of the grid as the form holds them.
+// A new quotation (or contract, or slip for store "1" held 7 days) of two
+// lines on the work date, client "C1" of type "01", fifteen lines of the
+// grid as the form holds them.
 PaperSnapshot quotation(Kind kind = Kind::Quotation) {
     PaperSnapshot s;
     s.kind = kind;
@@ -51,7 +54,7 @@ PaperSnapshot quotation(Kind kind = Kind::Quotation) {
     s.shown.clientType = s.shown.client = true;
     PaperCheckHeader& h = s.header;
     h.date = "2024-05-10";
-    h.no = kind == Kind::Contract ? "HT240001" : "BJ2405100001";
+    h.no = kind == Kind::Contract ? "HT240001" : kind == Kind::Hold ? "YL2405100001" : "BJ2405100001";
     h.clientTypeId = "01";
     h.clientId = "C1";
     h.bizTypeId = "2";
@@ -59,6 +62,9 @@ PaperSnapshot quotation(Kind kind = Kind::Quotation) {
     h.numSum = "3";
     h.sumAmt = "24.50";
     h.duty = "张经理";
+    h.storeId = "1";
+    h.storeName = "主仓库";
+    h.holdDays = "7";
     for (int row = 0; row < 15; ++row)
         s.rows << QStringList(ColumnCount(s.kind));
     setLine(s, 1,
@@ -82,14 +88,29 @@ PaperSnapshot quotation(Kind kind = Kind::Quotation) {
     return s;
 }
 
-// Client types "01" and "02"; client "C1" of type "01" in unit "U1".
+// Client types "01" and "02"; client "C1" of type "01" in unit "U1". Store
+// "1" (and all stores) holds 5 of M1, 3 of M2 and 1 of M3; other slips hold
+// 3 of M1 there (2 when slip YL2405100001 is left out) and 0.7 of M3.
+// Store "2" holds 4 of M1, of which other slips hold 5 (an outbound bill
+// took what they held), and -1 of M2.
 PaperCheckHooks fakeHooks() {
     PaperCheckHooks hooks;
     hooks.clientTypeCount = [](const QString& type) { return int(type == "01" || type == "02"); };
     hooks.clientCount = [](const QString& client, const QString& type, const QString& unit) {
         return int(client == "C1" && type == "01" && unit == "U1");
     };
-    hooks.stock = [](const QString& id) { return id == "M1" ? "5" : id == "M2" ? "3" : "0"; };
+    hooks.stock = [](const QString& id, const QString& store) {
+        if (store == "2")
+            return id == "M1" ? "4" : id == "M2" ? "-1" : "0";
+        return id == "M1" ? "5" : id == "M2" ? "3" : id == "M3" ? "1" : "0";
+    };
+    hooks.held = [](const QString& id, const QString& store, const QString& leftOut) {
+        if (store == "2")
+            return id == "M1" ? "5" : "0";
+        if (id == "M1")
+            return leftOut == "YL2405100001" ? "2" : "3";
+        return id == "M3" ? "0.7" : "0";
+    };
     return hooks;
 }
 
@@ -557,6 +578,143 @@ TEST_F(PaperEntryChecks, TheContractsChecksInTheirOrder) {
     expectTable(Kind::Contract, cases);
 }
 
+// The slip checks its store after its number, the issued quantities of a
+// modified slip with the line's numbers, and last each line against the
+// store's stock less what the other open slips hold.
+TEST_F(PaperEntryChecks, TheSlipsChecksInTheirOrder) {
+    const auto modify = [](PaperSnapshot& s) { s.action = 'E'; };
+    const CheckCase cases[] = {
+        {"a slip reserving exactly what is left passes", [](PaperSnapshot&) {}, {}, "pass"},
+        {"a later date, No",
+         [](PaperSnapshot& s) { s.header.date = "2024-05-11"; },
+         {false},
+         "警告?预留日期 大于 系统日期2024-05-10，保存吗？ | No @eHold_Date"},
+        {"no number comes before no store",
+         [](PaperSnapshot& s) {
+             s.header.no.clear();
+             s.header.storeId.clear();
+         },
+         {},
+         "Info 预留单号不能为空！ @eHold_No"},
+        {"no store comes before the client type's look-up",
+         [](PaperSnapshot& s) {
+             s.header.storeId = " ";
+             s.header.clientTypeId = "09";
+         },
+         {},
+         "Info 仓库不能为空！ @eStorePos_ID"},
+        {"a store the unit has not",
+         [](PaperSnapshot& s) { s.header.storeName.clear(); },
+         {},
+         "Error 仓库输入错误！ @eStorePos_ID"},
+        {"no client",
+         [](PaperSnapshot& s) { s.header.clientId.clear(); },
+         {},
+         "Info 客户不能为空！ @eClient_ID2"},
+        {"modify: a line below its issued quantity, before its discount",
+         [&](PaperSnapshot& s) {
+             modify(s);
+             s.setCell(Role::OutH_Num, 2, "1.5");
+             s.setCell(Role::Out_Agio, 2, "0");
+         },
+         {},
+         "Warning 预留数量不能小于已出库数量！ @StringGrid1:2:colHold_Num"},
+        {"modify: a line of 1,000 above its issued quantity",
+         [&](PaperSnapshot& s) {
+             modify(s);
+             setLine(s, 3,
+                     {{Role::Material_ID, "FW01"},
+                      {Role::Material_Name, "安装"},
+                      {Role::Num, "1,000"},
+                      {Role::OutH_Num, "999.5"}});
+         },
+         {},
+         "pass"},
+        {"modify: a line set to 0 below its issued quantity",
+         [&](PaperSnapshot& s) {
+             modify(s);
+             s.setCell(Role::Num, 1, "0");
+             s.setCell(Role::OutH_Num, 1, "0.01");
+         },
+         {},
+         "Warning 预留数量不能小于已出库数量！ @StringGrid1:1:colHold_Num"},
+        // A new slip's number is a preview another workstation may have
+        // saved a slip under since: that slip's holds count.
+        {"new: one more than is left",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 1, "3"); },
+         {},
+         "Info 已被预留[3]，阿莫西林 0.25g 最多只能预留[2] @StringGrid1:1:colHold_Num"},
+        {"modify: the slip's own holds do not count",
+         [&](PaperSnapshot& s) {
+             modify(s);
+             s.setCell(Role::Num, 1, "3");
+         },
+         {},
+         "pass"},
+        {"modify: the whole line, issued part too, against the stock less the others",
+         [&](PaperSnapshot& s) {
+             modify(s);
+             s.setCell(Role::Num, 1, "4");
+             s.setCell(Role::OutH_Num, 1, "1");
+         },
+         {},
+         "Info 已被预留[2]，阿莫西林 0.25g 最多只能预留[3] @StringGrid1:1:colHold_Num"},
+        {"above the store's stock",
+         [](PaperSnapshot& s) { s.setCell(Role::Num, 1, "5.01"); },
+         {},
+         "Info 第1行，阿莫西林 0.25g 库存不足，请修改预留数量！ @StringGrid1:1:colHold_Num"},
+        {"another store, more held than is there",
+         [](PaperSnapshot& s) { s.header.storeId = "2"; },
+         {},
+         "Info 阿莫西林 0.25g 库中剩余已被全部预留！ @StringGrid1:1:colHold_Num"},
+        {"lines reserving nothing where others hold more than there is",
+         [](PaperSnapshot& s) {
+             s.header.storeId = "2";
+             s.setCell(Role::Num, 1, "0");
+             s.setCell(Role::Num, 2, "");
+         },
+         {},
+         "pass"},
+        {"0.3 of 1 with 0.7 held is what is left",
+         [](PaperSnapshot& s) {
+             setLine(s, 3, {{Role::Material_ID, "M3"}, {Role::Material_Name, "甘草片"}, {Role::Num, "0.3"}});
+         },
+         {},
+         "pass"},
+        {"0.31 of it is not",
+         [](PaperSnapshot& s) {
+             setLine(s, 3, {{Role::Material_ID, "M3"}, {Role::Material_Name, "甘草片"}, {Role::Num, "0.31"}});
+         },
+         {},
+         "Info 已被预留[0.7]，甘草片  最多只能预留[0.3] @StringGrid1:3:colHold_Num"},
+        {"a service line is never checked, whatever its letter case",
+         [](PaperSnapshot& s) {
+             setLine(s, 3, {{Role::Material_ID, "fw001"}, {Role::Material_Name, "安装"}, {Role::Num, "9"}});
+         },
+         {},
+         "pass"},
+        {"the stock comes after every line's checks",
+         [](PaperSnapshot& s) {
+             s.setCell(Role::Num, 1, "9");
+             s.setCell(Role::Out_Agio, 2, "0");
+         },
+         {},
+         "Warning 折扣值必须>0！示例：0.88表示打八八折。 @StringGrid1:2:colOut_Agio"},
+    };
+    expectTable(Kind::Hold, cases);
+
+    // What the save writes: the stock of the slip's store on each line, the
+    // issued quantities and the hold days as numbers.
+    PaperSnapshot s = quotation(Kind::Hold);
+    s.header.holdDays = "";
+    s.setCell(Role::OutH_Num, 1, "");
+    ASSERT_EQ(outcome(s), "pass");
+    EXPECT_EQ(s.header.holdDays, "0");
+    const QStringList written = {s.cell(Role::Stock_Num, 1), s.cell(Role::Stock_Num, 2),
+                                 s.cell(Role::OutH_Num, 1)};
+    EXPECT_EQ(written, QStringList({"5", "3", "0"}));
+}
+
 // The delivery dates the user typed are completed against the program's
 // working date; the transport fields, stored as numbers, become "0" when
 // empty; the stock cell shows the stock the question was put on.
@@ -748,6 +906,85 @@ TEST_F(PaperEntryChecksOnDatabase, AFoundGoodsKeepsItsRowUntilTheSave) {
                      "cMaterialUnit u where u.MaterialUnit_ID=m.Material_Unit) from aMaterial m "
                      "where Material_ID='M1'"),
               "12.00|把");
+}
+
+// Store 1 holds 5 of M1; open slips YL1 ('N', 3 of which 1 issued) and YL2
+// ('G', 1) hold 3 of it; an issued slip ('E'), an expired one ('C') and a
+// slip of store 2 hold none of store 1. Store 3 holds 2, all held by YL4.
+TEST_F(PaperEntryChecksOnDatabase, TheSlipsStockLessWhatOtherSlipsHold) {
+    const auto restore = qScopeGuard([] { TSysPara = TSysParaRecord{}; });
+    database.exec("insert into aMaterial(Material_ID,Material_Name,Use_Flag) values('FW01','安装','Y')");
+    const struct {
+        int listNo;
+        int store;
+        double in;
+    } lots[] = {{1, 1, 4}, {2, 1, 1}, {3, 2, 10}, {4, 3, 2}};
+    for (const auto& lot : lots)
+        database.exec(QString("insert into aAuditor(ComUnit_ID,List_No,InWare_No,Material_ID,StorePos_ID,"
+                              "In_Num,Out_Num) values('U1',%1,'RK1','M1',%2,%3,0)")
+                          .arg(lot.listNo)
+                          .arg(lot.store)
+                          .arg(lot.in));
+    const struct {
+        const char* no;
+        int store;
+        double hold;
+        double out;
+        const char* state;
+    } holds[] = {{"YL1", 1, 3, 1, "N"}, {"YL2", 1, 1, 0, "G"}, {"YL3", 1, 4, 4, "E"},
+                 {"YL5", 1, 2, 0, "C"}, {"YL1", 2, 6, 0, "N"}, {"YL4", 3, 2, 0, "N"}};
+    int listNo = 0;
+    for (const auto& hold : holds)
+        database.exec(QString("insert into aHold(ComUnit_ID,List_No,Hold_No,Material_ID,StorePos_ID,Hold_Num,"
+                              "OutH_Num,Hold_State) values('U1',%1,'%2','M1',%3,%4,%5,'%6')")
+                          .arg(++listNo)
+                          .arg(hold.no)
+                          .arg(hold.store)
+                          .arg(hold.hold)
+                          .arg(hold.out)
+                          .arg(hold.state));
+    const struct {
+        const char* name;
+        const char* viewHold;
+        const char* permitOut;
+        QChar action;
+        QString no;
+        QString store;
+        QString quantity;
+        QString expected;
+    } cases[] = {
+        {"what is left", "Y", "N", 'A', "YL9", "1", "2", "pass"},
+        {"one more", "Y", "N", 'A', "YL9", "1", "3", "已被预留[3]，扳手  最多只能预留[2]"},
+        {"above the stock, negative stock allowed", "Y", "Y", 'A', "YL9", "1", "6",
+         "第1行，扳手  库存不足，请修改预留数量！"},
+        {"nothing left", "Y", "N", 'A', "YL9", "3", "1", "扳手  库中剩余已被全部预留！"},
+        {"holds not kept: the stock alone", "N", "N", 'A', "YL9", "1", "5", "pass"},
+        {"holds not kept, above the stock", "N", "N", 'A', "YL9", "1", "5.5",
+         "第1行，扳手  库存不足，请修改预留数量！"},
+        {"modify YL1: the others hold 1", "Y", "N", 'E', "YL1", "1", "4", "pass"},
+        {"modify YL1, one more", "Y", "N", 'E', "YL1", "1", "5", "已被预留[1]，扳手  最多只能预留[4]"},
+        {"a new slip under a saved slip's number counts its holds", "Y", "N", 'A', "YL1", "1", "3",
+         "已被预留[3]，扳手  最多只能预留[2]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara.ViewHold = c.viewHold;
+        TSysPara.PermitOut = c.permitOut;
+        PaperSnapshot s = quotation(Kind::Hold);
+        s.unitId = "U1";
+        s.action = c.action;
+        s.header.no = c.no;
+        s.header.storeId = c.store;
+        setLine(s, 1,
+                {{Role::Material_ID, "M1"},
+                 {Role::Material_Name, "扳手"},
+                 {Role::Material_Pattern, ""},
+                 {Role::Num, c.quantity}});
+        setLine(s, 2, {{Role::Material_ID, "FW01"}, {Role::Material_Name, "安装"}, {Role::Num, "9"}});
+        const PaperCheckResult r = check(s);
+        EXPECT_EQ(r.passed() ? QString("pass") : r.message, c.expected);
+        EXPECT_EQ(s.cell(Role::Stock_Num, 1), c.store == "3" ? "2" : "5");
+    }
 }
 
 } // namespace paper_checks_test
