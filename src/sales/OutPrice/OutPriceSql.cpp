@@ -4,24 +4,23 @@
 #include "core/sql/SqlLang.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
+#include "sales/PaperEntry/PaperSaveSql.h"
 
 namespace outprice {
 
 namespace {
 
+using salesdoc::QuotedCodeOrZero;
+using salesdoc::QuotedDate;
+
 QString q(const QString& value) {
     return db::quote(value);
 }
 
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
 // A business type left blank (kept blank for product kind 5) is stored as
-// 0: SQL Server turns '' into 0 for the integer column, Firebird refuses it.
+// 0.
 QString bizType(const Quotation& quotation) {
-    const QString id = quotation.bizTypeId.trimmed();
-    return q(id.isEmpty() ? QStringLiteral("0") : id);
+    return QuotedCodeOrZero(quotation.bizTypeId);
 }
 
 QString totalText(const Quotation& quotation) {
@@ -72,7 +71,7 @@ QStringList modifiedStatements(const Quotation& quotation) {
 QString BuildOutPriceProcedureSql(const Quotation& quotation, const QuotationLine& line,
                                   const QString& number, const QString& totalSql) {
     return " select * from P_aOutPrice('A', " + q(quotation.unitId) + ", 0," + q(number) + ", " +
-           q(dateText(quotation.date)) + ", " + bizType(quotation) + ", " + q(quotation.clientTypeId) + ", " +
+           QuotedDate(quotation.date) + ", " + bizType(quotation) + ", " + q(quotation.clientTypeId) + ", " +
            q(quotation.clientId) + ", 0, " + q(line.goodsId) + ", " + q(line.quantity) + "," +
            q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," + q(line.rowRemark) +
            ", " + q(quotation.dutyName) + "," + totalSql + "," + q(quotation.operatorName) + "," +
@@ -90,7 +89,7 @@ QString BuildOutPriceInsertSql(const Quotation& quotation, const QuotationLine& 
            "aOutPrice(ComUnit_ID,List_No,Price_No,Price_Date,oBizType_ID,ClientType_ID,Client_ID2,RowNo,"
            "Material_ID,Price_Num,Retail_Price,Out_Agio,UnitPrice,Row_Remark,Price_Name,Sum_Amt,Input_Man,"
            "Input_Date,Remark)  values(" +
-           unit + ",@List_No,@NewNo," + q(dateText(quotation.date)) + "," + bizType(quotation) + "," +
+           unit + ",@List_No,@NewNo," + QuotedDate(quotation.date) + "," + bizType(quotation) + "," +
            q(quotation.clientTypeId) + "," + q(quotation.clientId) + ",@RowNo," + q(line.goodsId) + "," +
            q(line.quantity) + "," + q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," +
            q(line.rowRemark) + "," + q(quotation.dutyName) + "," + q(total) + "," +
@@ -98,7 +97,7 @@ QString BuildOutPriceInsertSql(const Quotation& quotation, const QuotationLine& 
 }
 
 QString BuildOutPriceUpdateSql(const Quotation& quotation, const QuotationLine& line) {
-    return " update aOutPrice set Price_Date=" + q(dateText(quotation.date)) +
+    return " update aOutPrice set Price_Date=" + QuotedDate(quotation.date) +
            ",oBizType_ID=" + bizType(quotation) + ",ClientType_ID=" + q(quotation.clientTypeId) +
            ",Client_ID2=" + q(quotation.clientId) + ",Material_ID=" + q(line.goodsId) +
            ",Price_Num=" + q(line.quantity) + ",Retail_Price=" + q(line.retailPrice) +

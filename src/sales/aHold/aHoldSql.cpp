@@ -10,24 +10,17 @@
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
 #include "sales/PaperEntry/PaperKind.h"
+#include "sales/PaperEntry/PaperSaveSql.h"
 
 namespace ahold {
 
 namespace {
 
+using salesdoc::QuotedCodeOrZero;
+using salesdoc::QuotedDate;
+
 QString q(const QString& value) {
     return db::quote(value);
-}
-
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-// Integer columns on Firebird refuse ''; a blank code is stored as 0, which
-// SQL Server makes of '' anyway.
-QString codeOrZero(const QString& id) {
-    const QString trimmed = id.trimmed();
-    return q(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
 }
 
 QString days(const HoldSlip& slip) {
@@ -47,7 +40,7 @@ const QString epsilon = QStringLiteral("0.000001");
 // ones only when stock-in bills are audited.
 QString stockFilters(const HoldSlip& slip) {
     QString sql = " and " + TDBVar::UnitColumn() + "=" + q(slip.unitId) +
-                  " and StorePos_ID=" + codeOrZero(slip.storeId);
+                  " and StorePos_ID=" + QuotedCodeOrZero(slip.storeId);
     if (TSysPara.Need_InAudit == "Y")
         sql += " and Audit_State='V'";
     return sql;
@@ -56,7 +49,7 @@ QString stockFilters(const HoldSlip& slip) {
 // The rows that hold: the unit's open slips in the slip's store.
 QString holdFilters(const HoldSlip& slip) {
     return " and " + TDBVar::UnitColumn() + "=" + q(slip.unitId) +
-           " and StorePos_ID=" + codeOrZero(slip.storeId) + " and (Hold_State='N' or Hold_State='G')";
+           " and StorePos_ID=" + QuotedCodeOrZero(slip.storeId) + " and (Hold_State='N' or Hold_State='G')";
 }
 
 bool serviceItem(const QString& goodsId) {
@@ -145,12 +138,12 @@ QString quantityFocus(const HoldLine* line) {
 QString BuildHoldProcedureSql(const HoldSlip& slip, const HoldLine& line, const QString& number,
                               const QString& totalSql) {
     return " select * from P_aHold('A', " + q(slip.unitId) + ", 0," + q(number) + ", " +
-           q(dateText(slip.date)) + "," + codeOrZero(slip.bizTypeId) + ", " + q(slip.clientTypeId) + "," +
-           q(slip.clientId) + ", 0, " + q(line.goodsId) + "," + q(line.quantity) + ", " +
+           QuotedDate(slip.date) + "," + QuotedCodeOrZero(slip.bizTypeId) + ", " + q(slip.clientTypeId) +
+           "," + q(slip.clientId) + ", 0, " + q(line.goodsId) + "," + q(line.quantity) + ", " +
            q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," + q(line.rowRemark) +
            "," + q(slip.dutyName) + ", " + totalSql + ", " + q(slip.operatorName) + "," +
            q(TMVars::DateTextOrEmptyDate(slip.inputDate)) + "," + q(slip.remark) + ", 'N', " + days(slip) +
-           ", 0, " + codeOrZero(slip.storeId) + ") into RltNo;";
+           ", 0, " + QuotedCodeOrZero(slip.storeId) + ") into RltNo;";
 }
 
 QString BuildRowInsertSql(const HoldSlip& slip, const HoldLine& line, const QString& total) {
@@ -165,22 +158,22 @@ QString BuildRowInsertSql(const HoldSlip& slip, const HoldLine& line, const QStr
            "ID,"
            "Hold_Num,Retail_Price,Out_Agio,UnitPrice,Row_Remark,Duty_Name,Sum_Amt,Input_Man,Input_Date, "
            "Remark,Hold_State,OutH_Num,Hold_Days,StorePos_ID)  values(" +
-           unit + ",@List_No,@NewNo," + q(dateText(slip.date)) + "," + codeOrZero(slip.bizTypeId) + "," +
+           unit + ",@List_No,@NewNo," + QuotedDate(slip.date) + "," + QuotedCodeOrZero(slip.bizTypeId) + "," +
            q(slip.clientTypeId) + "," + q(slip.clientId) + ",@RowNo," + q(line.goodsId) + "," +
            q(line.quantity) + "," + q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," +
            q(line.rowRemark) + "," + q(slip.dutyName) + "," + q(total) + "," + q(slip.operatorName) + "," +
            q(slip.inputDate) + "," + q(slip.remark) + ",'N',0," + days(slip) + "," +
-           codeOrZero(slip.storeId) + ")";
+           QuotedCodeOrZero(slip.storeId) + ")";
 }
 
 QString BuildHoldUpdateSql(const HoldSlip& slip, const HoldLine& line) {
-    return " update aHold set  Hold_Date=" + q(dateText(slip.date)) +
-           ",oBizType_ID=" + codeOrZero(slip.bizTypeId) + ",ClientType_ID=" + q(slip.clientTypeId) +
+    return " update aHold set  Hold_Date=" + QuotedDate(slip.date) +
+           ",oBizType_ID=" + QuotedCodeOrZero(slip.bizTypeId) + ",ClientType_ID=" + q(slip.clientTypeId) +
            ",Client_ID2=" + q(slip.clientId) + ",Material_ID=" + q(line.goodsId) +
            ",Hold_Num=" + q(line.quantity) + ",Retail_Price=" + q(line.retailPrice) +
            ",Out_Agio=" + q(line.agio) + ",UnitPrice=" + q(line.unitPrice) +
            ",Row_Remark=" + q(line.rowRemark) + ",Duty_Name=" + q(slip.dutyName) +
-           ",Hold_Days=" + days(slip) + ",StorePos_ID=" + codeOrZero(slip.storeId) +
+           ",Hold_Days=" + days(slip) + ",StorePos_ID=" + QuotedCodeOrZero(slip.storeId) +
            ",Remark=" + q(slip.remark) + "  where List_No = " + q(line.listNo.trimmed()) +
            " and ComUnit_ID=" + q(slip.unitId) + " " + TSQLLang.StmtSeparator;
 }

@@ -4,28 +4,21 @@
 #include "core/sql/SqlLang.h"
 #include "documents/Numbering.h"
 #include "platform/db/SqlText.h"
+#include "sales/PaperEntry/PaperSaveSql.h"
 
 namespace apact {
 
 namespace {
 
+using salesdoc::QuotedCodeOrZero;
+using salesdoc::QuotedDate;
+
 QString q(const QString& value) {
     return db::quote(value);
 }
 
-QString dateText(const QDate& date) {
-    return date.toString(QStringLiteral("yyyy-MM-dd"));
-}
-
-// Integer columns on Firebird refuse ''; a blank code is stored as 0, which
-// SQL Server makes of '' anyway.
-QString codeOrZero(const QString& id) {
-    const QString trimmed = id.trimmed();
-    return q(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
-}
-
 QString bizType(const Contract& contract) {
-    return codeOrZero(contract.bizTypeId);
+    return QuotedCodeOrZero(contract.bizTypeId);
 }
 
 QString deliverDate(const ContractLine& line) {
@@ -38,7 +31,7 @@ QStringList clauseValues(const Contract& contract) {
     const ContractClauses& c = contract.clauses;
     return {q(c.qualiTerm),
             q(c.deliverAddr),
-            codeOrZero(contract.trafficModeId),
+            QuotedCodeOrZero(contract.trafficModeId),
             q(contract.trafficFee.toSqlText()),
             q(c.trafficDesc),
             q(c.badCacu),
@@ -111,7 +104,7 @@ QStringList modifiedStatements(const Contract& contract) {
 QString BuildPactProcedureSql(const Contract& contract, const ContractLine& line, const QString& number,
                               const QString& totalSql) {
     return " select * from P_aPact('A', " + q(contract.unitId) + ", 0, " + q(number) + ", " +
-           q(contract.pactName) + ", " + q(dateText(contract.date)) + ", " + q(contract.pactAddr) + ", " +
+           q(contract.pactName) + ", " + QuotedDate(contract.date) + ", " + q(contract.pactAddr) + ", " +
            q(contract.supplierComId) + ", " + bizType(contract) + ", " + q(contract.clientTypeId) + ", " +
            q(contract.clientId) + ", " + deliverDate(line) + ", 0, " + q(line.goodsId) + ", " +
            q(line.quantity) + ", 0, " + q(line.retailPrice) + ", " + q(line.agio) + ", " + q(line.unitPrice) +
@@ -136,7 +129,7 @@ QString BuildRowInsertSql(const Contract& contract, const ContractLine& line, co
            "Traffic_Fee,Traffic_Desc,Bad_Cacu,Pack_Recy,Check_Doubt "
            ",Bak_Serve,Settle_Term,Pact_Affix,Fell_Duty,"
            "Bother_Solve,Other_Matter,Deliver_Num)  values(" +
-           unit + ",@List_No,@NewNo," + q(dateText(contract.date)) + "," + q(contract.pactName) + "," +
+           unit + ",@List_No,@NewNo," + QuotedDate(contract.date) + "," + q(contract.pactName) + "," +
            bizType(contract) + "," + q(contract.supplierComId) + "," + q(contract.pactAddr) + "," +
            q(contract.clientTypeId) + "," + q(contract.clientId) + ",@RowNo," + q(line.goodsId) + "," +
            q(line.quantity) + "," + q(line.retailPrice) + "," + q(line.agio) + "," + q(line.unitPrice) + "," +
@@ -146,7 +139,7 @@ QString BuildRowInsertSql(const Contract& contract, const ContractLine& line, co
 }
 
 QString BuildPactUpdateSql(const Contract& contract, const ContractLine& line) {
-    QString sql = " update aPact set  Pact_Date=" + q(dateText(contract.date)) +
+    QString sql = " update aPact set  Pact_Date=" + QuotedDate(contract.date) +
                   ",oBizType_ID=" + bizType(contract) + ",ClientType_ID=" + q(contract.clientTypeId) +
                   ",Client_ID2=" + q(contract.clientId) + ",SupplierCom_ID=" + q(contract.supplierComId) +
                   ",Pact_Addr=" + q(contract.pactAddr) + ",Pact_Name=" + q(contract.pactName) +
