@@ -313,21 +313,7 @@ void TaPact_F::CacuPactSum() {
 }
 
 void TaPact_F::LinesComputed() {
-    using salesdoc::Role;
-    using TMVars::Money;
-    Money quantities;
-    Money delivered;
-    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
-        if (cell(Role::Material_Name, row).trimmed().isEmpty())
-            continue;
-        const Money quantity = Money::fromText(cell(Role::Num, row));
-        const Money done = Money::fromText(cell(Role::Deliver_Num, row));
-        setCell(Role::Odd_Num, row, TMVars::FormatQuantity((quantity - done).toSqlText()));
-        quantities += quantity;
-        delivered += done;
-    }
-    eDeliverSum->setText(TMVars::FormatQuantity(delivered.toSqlText()));
-    eOddSum->setText(TMVars::FormatQuantity((quantities - delivered).toSqlText()));
+    ShowRemainingQuantities(salesdoc::Role::Deliver_Num, eDeliverSum, eOddSum);
 }
 
 // ---- printing
