@@ -165,13 +165,11 @@ QString DataGrid::footerText(int column) const {
     case SummaryKind::Count:
         return c.footerFormat.isEmpty() ? QString::number(rows_.recordCount())
                                         : text::formatFloat(c.footerFormat, rows_.recordCount());
-    case SummaryKind::Sum: {
-        const double sum = footerSums_.value(c.fieldName.toLower());
-        return c.footerFormat.isEmpty() ? db::displayText(sum) : text::formatFloat(c.footerFormat, sum);
-    }
+    case SummaryKind::Sum:
+        return footerSums_.value(c.fieldName.toLower()).text(c.footerFormat);
     case SummaryKind::Average: {
         const int count = rows_.recordCount();
-        const double mean = count > 0 ? footerSums_.value(c.fieldName.toLower()) / count : 0.0;
+        const double mean = count > 0 ? footerSums_.value(c.fieldName.toLower()).value() / count : 0.0;
         return c.footerFormat.isEmpty() ? db::displayText(mean) : text::formatFloat(c.footerFormat, mean);
     }
     case SummaryKind::None:
@@ -333,10 +331,10 @@ QString DataGrid::groupHeading(int index) const {
         const QString label = shownBy >= 0 ? columns_[shownBy].caption
                               : field >= 0 ? dataset_->field(field).displayLabel
                                            : item.fieldName;
-        const double value = item.kind == SummaryKind::Count ? group.count : group.sums[i];
-        values << label + ": " +
-                      (item.format.isEmpty() ? db::displayText(value)
-                                             : text::formatFloat(item.format, value));
+        const QString value = item.kind != SummaryKind::Count ? group.sums[i].text(item.format)
+                              : item.format.isEmpty()         ? QString::number(group.count)
+                                                              : text::formatFloat(item.format, group.count);
+        values << label + ": " + value;
     }
     return values.isEmpty() ? heading : heading + "  (" + values.join("  ") + ")";
 }
@@ -384,9 +382,11 @@ void DataGrid::arrange() {
     for (const QString& name : groupColumns_)
         groupFields << fieldOf(columnIndex(name));
     groupFields.removeAll(-1);
-    QList<int> summaryFields;
-    for (const GroupSummaryItem& item : groupSummary_)
-        summaryFields << (dataset_ ? dataset_->fieldIndex(item.fieldName) : -1);
+    QList<SummaryField> summaryFields;
+    for (const GroupSummaryItem& item : groupSummary_) {
+        const int field = dataset_ ? dataset_->fieldIndex(item.fieldName) : -1;
+        summaryFields << SummaryField{field, sumsExactly(item.format, field)};
+    }
     const int sortField = sortedByDataset_ ? -1 : fieldOf(columnIndex(sortColumn_));
     // The filtered fields with their chosen texts; a column gone from the
     // grid filters nothing.
@@ -418,8 +418,17 @@ void DataGrid::sumFooters() {
         const int field = fieldOf(i);
         const SummaryKind kind = columns_[i].footerKind;
         if ((kind == SummaryKind::Sum || kind == SummaryKind::Average) && field >= 0)
-            footerSums_.insert(columns_[i].fieldName.toLower(), rows_.sum(field));
+            footerSums_.insert(columns_[i].fieldName.toLower(),
+                               rows_.sum({field, sumsExactly(columns_[i].footerFormat, field)}));
     }
+}
+
+// A sum shown in a money format, or of a field the dataset shows so when the
+// sum has no format of its own, adds exactly.
+bool DataGrid::sumsExactly(const QString& format, int field) const {
+    if (!format.isEmpty())
+        return text::showsFixedDecimals(format);
+    return field >= 0 && text::showsFixedDecimals(dataset_->field(field).displayFormat);
 }
 
 void DataGrid::updateScrollBars() {

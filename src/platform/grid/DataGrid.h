@@ -191,6 +191,7 @@ class DataGrid : public QAbstractScrollArea {
     void arrange();
     void refilter();
     void sumFooters();
+    bool sumsExactly(const QString& format, int field) const;
     void updateScrollBars();
     void makeFocusedVisible();
     int rowHeight() const;
@@ -232,7 +233,7 @@ class DataGrid : public QAbstractScrollArea {
     Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
     bool sortedByDataset_ = false;
     DataGridRows rows_;
-    QHash<QString, double> footerSums_; // by field name
+    QHash<QString, Total> footerSums_; // by field name
     bool groupPanelVisible_ = false;
     bool footerVisible_ = false;
     bool filterShown_ = false;

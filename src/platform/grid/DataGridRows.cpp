@@ -1,6 +1,7 @@
 #include "platform/grid/DataGridRows.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/text/NumberFormat.h"
 
 #include <QDateTime>
 
@@ -14,6 +15,10 @@ namespace {
 bool isNumber(const QVariant& value) {
     return isNumberType(value.typeId());
 }
+
+// Four decimals hold every money format's decimals (AmtDigitNum is at most 4).
+constexpr int exactDecimals = 4;
+constexpr double exactScale = 10000.0;
 
 template <typename T> int threeWay(const T& a, const T& b) {
     return a < b ? -1 : b < a ? 1 : 0;
@@ -36,6 +41,27 @@ void sortRecords(const db::Dataset& data, std::vector<int>& order, const std::ve
 }
 
 } // namespace
+
+void Total::add(const QVariant& value) {
+    if (!isNumber(value))
+        return;
+    const double number = value.toDouble();
+    sum_ += number;
+    if (!counted())
+        return;
+    const std::optional<qint64> units = text::roundScaled(number, exactDecimals);
+    overflowed_ = !units || __builtin_add_overflow(units_, *units, &units_);
+}
+
+double Total::value() const {
+    return counted() ? double(units_) / exactScale : sum_;
+}
+
+QString Total::text(const QString& pattern) const {
+    if (!counted())
+        return pattern.isEmpty() ? db::displayText(sum_) : text::formatFloat(pattern, sum_);
+    return pattern.isEmpty() ? db::displayText(value()) : text::formatScaled(pattern, units_, exactDecimals);
+}
 
 int compareValues(const QVariant& a, const QVariant& b) {
     if (a.isNull() || b.isNull())
@@ -74,7 +100,8 @@ void DataGridRows::reset(const db::Dataset* data) {
 }
 
 void DataGridRows::arrange(const QList<int>& groupFields, int sortField, Qt::SortOrder order,
-                           const QList<int>& summaryFields, const std::function<bool(int record)>& keep) {
+                           const QList<SummaryField>& summaryFields,
+                           const std::function<bool(int record)>& keep) {
     reset(data_);
     if (!data_)
         return;
@@ -95,7 +122,10 @@ void DataGridRows::arrange(const QList<int>& groupFields, int sortField, Qt::Sor
 
 // One pass over the sorted records: a group of every level ends where its
 // value or the value of an outer group changes.
-void DataGridRows::buildGroups(const QList<int>& groupFields, const QList<int>& summaryFields) {
+void DataGridRows::buildGroups(const QList<int>& groupFields, const QList<SummaryField>& summaryFields) {
+    QList<Total> noSums;
+    for (const SummaryField& summary : summaryFields)
+        noSums << Total(summary.exact);
     std::vector<int> open(groupFields.size(), -1);
     for (int position = 0; position < int(order_.size()); ++position) {
         const int record = order_[position];
@@ -106,16 +136,12 @@ void DataGridRows::buildGroups(const QList<int>& groupFields, const QList<int>& 
                                                data_->valueAt(record, field)) != 0;
             if (changed) {
                 open[level] = int(groups_.size());
-                groups_.push_back(
-                    {level, field, position, record, 0, QList<double>(summaryFields.size(), 0.0)});
+                groups_.push_back({level, field, position, record, 0, noSums});
             }
             Group& group = groups_[open[level]];
             ++group.count;
-            for (int i = 0; i < summaryFields.size(); ++i) {
-                const QVariant value = data_->valueAt(record, summaryFields[i]);
-                if (isNumber(value))
-                    group.sums[i] += value.toDouble();
-            }
+            for (int i = 0; i < summaryFields.size(); ++i)
+                group.sums[i].add(data_->valueAt(record, summaryFields[i].field));
         }
     }
 }
@@ -172,13 +198,10 @@ int DataGridRows::rowOfRecord(int record) const {
     return -1;
 }
 
-double DataGridRows::sum(int field) const {
-    double total = 0;
-    for (int record : order_) {
-        const QVariant value = data_->valueAt(record, field);
-        if (isNumber(value))
-            total += value.toDouble();
-    }
+Total DataGridRows::sum(const SummaryField& field) const {
+    Total total(field.exact);
+    for (int record : order_)
+        total.add(data_->valueAt(record, field.field));
     return total;
 }
 

@@ -156,16 +156,11 @@ QString render(const Section& s, const Decimal& d) {
     return s.prefix + body + s.suffix;
 }
 
-} // namespace
-
-QString formatFloat(const QString& pattern, double value) {
-    if (!std::isfinite(value))
-        return {};
+// The magnitude d of a value with its sign given apart, through the pattern.
+QString formatDecimal(const QString& pattern, bool negative, Decimal d) {
     const QStringList sections = splitSections(pattern);
-    const bool negative = value < 0;
     const bool ownNegative = negative && sections.size() > 1 && !sections.at(1).isEmpty();
     const Section main = parseSection(ownNegative ? sections.at(1) : sections.at(0));
-    Decimal d = toDecimal(value);
     roundTo(d, main.maxDecimals);
     if (d.digits.isEmpty()) {
         const bool ownZero = sections.size() > 2 && !sections.at(2).isEmpty();
@@ -175,9 +170,45 @@ QString formatFloat(const QString& pattern, double value) {
     return negative && !ownNegative ? '-' + text : text;
 }
 
+} // namespace
+
+QString formatFloat(const QString& pattern, double value) {
+    if (!std::isfinite(value))
+        return {};
+    return formatDecimal(pattern, value < 0, toDecimal(value));
+}
+
+QString formatScaled(const QString& pattern, qint64 units, int decimals) {
+    // The magnitude as unsigned, so that the most negative count has one too.
+    const quint64 magnitude = units < 0 ? 0 - quint64(units) : quint64(units);
+    Decimal d;
+    if (magnitude != 0) {
+        d.digits = QByteArray::number(magnitude);
+        d.pointPos = int(d.digits.size()) - decimals;
+        while (d.digits.endsWith('0'))
+            d.digits.chop(1);
+    }
+    return formatDecimal(pattern, units < 0, d);
+}
+
+bool showsFixedDecimals(const QString& pattern) {
+    return parseSection(splitSections(pattern).at(0)).minDecimals > 0;
+}
+
 std::optional<qint64> roundScaled(double value, int decimals) {
     if (!std::isfinite(value))
         return std::nullopt;
+    // Summing a long list calls this for every value: a value whose scaled
+    // double lies within a quarter of a whole number rounds to that number
+    // in decimal too, since below 10^9 its 15 digits and the product err by
+    // less than 0.01 of a unit; only the rest goes through the digits.
+    static constexpr double scales[] = {1, 10, 100, 1000, 10000};
+    if (decimals >= 0 && decimals <= 4 && std::fabs(value) < 1e9) {
+        const double scaled = value * scales[decimals];
+        const double whole = std::nearbyint(scaled);
+        if (std::fabs(scaled - whole) <= 0.25)
+            return qint64(whole);
+    }
     Decimal d = toDecimal(value);
     roundTo(d, decimals);
     const int length = d.pointPos + decimals;

@@ -29,4 +29,13 @@ QString formatFloat(const QString& pattern, double value);
 // value is not finite or does not fit in 64 bits.
 std::optional<qint64> roundScaled(double value, int decimals);
 
+// An exact count of units of 10^-decimals (2 units of 4 decimals are 0.0002)
+// through the pattern, rounded as formatFloat rounds: no binary error comes in.
+QString formatScaled(const QString& pattern, qint64 units, int decimals);
+
+// True when the pattern always shows some decimals ("#####0.00", "0.00##"),
+// as the money formats do; the quantity formats ("0.##", "0") show only the
+// decimals a value has.
+bool showsFixedDecimals(const QString& pattern);
+
 } // namespace text

@@ -115,6 +115,60 @@ TEST_F(DataGridTest, AverageFooterIsTheMeanOverTheRowsAndZeroWithoutRows) {
     EXPECT_EQ(grid.footerText(3), "0.00");
 }
 
+// A sum in a money format adds every amount at four decimals exactly, in the
+// footer and in each group; the doubles the database hands over would lose
+// the half cent after a hundred thousand cents, and show 0.1 + 0.2 with its
+// binary tail where no format of the sum's own rounds it away. A quantity
+// keeps its doubles' sum, decimals past the fourth included.
+TEST_F(DataGridTest, MoneySumsAreExactAndQuantitySumsKeepTheirDecimals) {
+    database.exec("create table TEN (D integer)");
+    for (int d = 0; d < 10; ++d)
+        database.exec(QString("insert into TEN values (%1)").arg(d));
+    database.exec(
+        "create table S (CASE_NO integer, KIND varchar(2), AMT numeric(18,4), QTY double precision)");
+    database.exec("insert into S select 1, 'A', 0.01, null from TEN a, TEN b, TEN c, TEN d, TEN e");
+    database.exec("insert into S values (1, 'B', 0.005, null)");
+    for (const char* row : {"(2, 'A', 0.1, 0.00004)", "(2, 'A', 0.2, 0.00004)", "(2, 'B', null, 0.00004)"})
+        database.exec(QString("insert into S values %1").arg(row));
+
+    struct Case {
+        int caseNo;
+        const char* field;
+        const char* footerFormat;  // empty: the field's own display format decides
+        const char* displayFormat; // the field's
+        const char* footer;
+        const char* groups; // the group headings, joined by " | "
+    } cases[] = {
+        {1, "AMT", "###,##0.00", "", "1,000.01", "KIND : A  (AMT: 1,000.00) | KIND : B  (AMT: 0.01)"},
+        {2, "AMT", "#####0.00", "", "0.30", "KIND : A  (AMT: 0.30) | KIND : B  (AMT: 0.00)"},
+        {2, "AMT", "", "#####0.00", "0.3", "KIND : A  (AMT: 0.3) | KIND : B  (AMT: 0)"},
+        {2, "QTY", "0.####", "", "0.0001", "KIND : A  (QTY: 0.0001) | KIND : B  (QTY: 0)"},
+    };
+    for (const Case& c : cases) {
+        const QString what = QString("case %1, %2 in \"%3\"").arg(c.caseNo).arg(c.field).arg(c.footerFormat);
+        grid::DataGrid sums;
+        db::Dataset shown{database.connection()};
+        shown.setSql(QString("select KIND, %1 from S where CASE_NO = %2").arg(c.field).arg(c.caseNo));
+        ASSERT_TRUE(shown.open()) << shown.lastError().toStdString();
+        shown.setDisplayFormat(1, c.displayFormat);
+        sums.setDataset(&shown);
+        sums.column(1).footerKind = grid::SummaryKind::Sum;
+        sums.column(1).footerFormat = c.footerFormat;
+        sums.columnsChanged();
+        sums.refresh();
+        EXPECT_EQ(sums.footerText(1), QString::fromUtf8(c.footer)) << what.toStdString();
+
+        sums.setGroupSummary({{c.field, grid::SummaryKind::Sum, c.footerFormat}});
+        sums.groupBy(sums.column(0).name);
+        QStringList headings;
+        for (const grid::DataGridRows::Row& row : sums.everyRow()) {
+            if (row.group >= 0)
+                headings << sums.groupHeading(row.group);
+        }
+        EXPECT_EQ(headings.join(" | "), QString::fromUtf8(c.groups)) << what.toStdString();
+    }
+}
+
 TEST_F(DataGridTest, ATimestampShowsItsTimeOnlyWhenItHasOne) {
     rows.setSql("select cast('2027-06-30 00:00:00' as timestamp) as DAY_ONLY, "
                 "cast('2027-06-30 08:15:00' as timestamp) as WITH_TIME from rdb$database");

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(NumberFormat, FormatsPatternsWithDecimalRoundingHalfAwayFromZero) {
     struct Case {
         const char* pattern;
@@ -49,4 +51,33 @@ TEST(NumberFormat, RoundsToScaledIntegers) {
     EXPECT_EQ(text::roundScaled(2147483648.01, 2), 214748364801);
     EXPECT_EQ(text::roundScaled(0.0000001, 2), 0);
     EXPECT_EQ(text::roundScaled(1e30, 2), std::nullopt);
+}
+
+TEST(NumberFormat, FormatsExactScaledCountsAndTellsMoneyPatternsByTheirFixedDecimals) {
+    struct Case {
+        const char* pattern;
+        qint64 units;
+        int decimals;
+        const char* expected;
+    } cases[] = {
+        {"###,##0.00", 10000000, 4, "1,000.00"},
+        {"###,##0.00", 10000050, 4, "1,000.01"},
+        {"###,##0.00", -10000050, 4, "-1,000.01"},
+        {"###,##0.00", -49, 4, "0.00"},
+        {"0.00##", 3, 4, "0.0003"},
+        {"0.00", 0, 4, "0.00"},
+        {"0.00;(0.00);零", 0, 4, "零"},
+        {"#,##0.00", 922337203685477580, 4, "92,233,720,368,547.76"},
+        {"0.00", std::numeric_limits<qint64>::min(), 4, "-922337203685477.58"},
+        {"0", 125, 1, "13"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text::formatScaled(QString::fromUtf8(c.pattern), c.units, c.decimals),
+                  QString::fromUtf8(c.expected))
+            << c.pattern << " " << c.units;
+
+    for (const char* money : {"#####0.00", "###,##0.00##", "0.0", "0.00;(0.00)"})
+        EXPECT_TRUE(text::showsFixedDecimals(money)) << money;
+    for (const char* quantity : {"0.##", "0", "", "记录数 0", "#,##0.###"})
+        EXPECT_FALSE(text::showsFixedDecimals(quantity)) << quantity;
 }
