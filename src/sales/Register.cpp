@@ -6,6 +6,7 @@
 #include "sales/Devices/PosReceipt.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutPrice/OutPrice.h"
+#include "sales/OutPriceQry/OutPriceQry.h"
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
@@ -29,6 +30,8 @@ void registerSales() {
     }
     bindings().forms.add({"OutPrice_F"}, [] { return std::make_unique<TOutPrice_F>("OutPrice_F"); });
     bindings().forms.add({"TOutPrice_F"}, [] { return std::make_unique<TOutPrice_F>(); });
+    bindings().forms.add({"OutPriceQry_F"}, [] { return std::make_unique<TOutPriceQry_F>("OutPriceQry_F"); });
+    bindings().forms.add({"TOutPriceQry_F"}, [] { return std::make_unique<TOutPriceQry_F>(); });
     bindings().forms.add({"aPact_F"}, [] { return std::make_unique<TaPact_F>("aPact_F"); });
     bindings().forms.add({"TaPact_F"}, [] { return std::make_unique<TaPact_F>(); });
     bindings().forms.add({"aHold_F"}, [] { return std::make_unique<TaHold_F>("aHold_F"); });

@@ -20,6 +20,7 @@
 #include "purchasing/InDentQry/InDentQry.h"
 #include "purchasing/InDentQry/InDentQrySql.h"
 #include "shell/Menu/Openers.h"
+#include "support/ActingMessages.h"
 #include "support/FakeMainWindow.h"
 #include "support/GoldenFiles.h"
 
@@ -110,34 +111,6 @@ class InDentQry : public PaperFormFixture {
     }
 
     int listNo = 0;
-};
-
-// Answers like the scripted port, but first lets the test act when a box
-// with the text comes up: another workstation doing something meanwhile.
-class ActingMessages : public ui::MessagePort {
-  public:
-    ActingMessages(ui::MessagePort& inner, QString text, std::function<void()> act)
-        : inner_(inner), text_(std::move(text)), act_(std::move(act)), previous_(&ui::messages()) {
-        ui::setMessages(this);
-    }
-    ~ActingMessages() override { ui::setMessages(previous_); }
-    int messageBox(ui::BoxKind kind, const QString& caption, const QString& text) override {
-        if (text == text_)
-            act_();
-        return inner_.messageBox(kind, caption, text);
-    }
-    int threeButtonBox(const QString& caption, const QString& message, const QStringList& buttons) override {
-        return inner_.threeButtonBox(caption, message, buttons);
-    }
-    int inputValue(const QString& prompt, QString& value, int maxLength, QChar kind) override {
-        return inner_.inputValue(prompt, value, maxLength, kind);
-    }
-
-  private:
-    ui::MessagePort& inner_;
-    QString text_;
-    std::function<void()> act_;
-    ui::MessagePort* previous_;
 };
 
 } // namespace

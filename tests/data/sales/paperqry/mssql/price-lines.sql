@@ -1,0 +1,1 @@
+select RowNo,Material_ID,Material_Name,Price_Num,Retail_Price,Out_Agio,UnitPrice,FitPrice,Material_Pattern,Color_Name,Create_Addr,MaterialUnit_Name,Row_Remark,MaterialBigType_Name,MaterialTinyType_Name,MidType_Name,CurOut_Amt,Sell_Amt from V_aOutPrice where 1=1 and Price_No='N''1' and ComUnit_ID = 'U1' 
