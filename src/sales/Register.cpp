@@ -11,7 +11,9 @@
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
 #include "sales/aHold/aHold.h"
+#include "sales/aHoldQry/aHoldQry.h"
 #include "sales/aPact/aPact.h"
+#include "sales/aPactQry/aPactQry.h"
 
 void registerSales() {
     bindings().posStylePreview = sales::writePosStylePreview;
@@ -36,4 +38,8 @@ void registerSales() {
     bindings().forms.add({"TaPact_F"}, [] { return std::make_unique<TaPact_F>(); });
     bindings().forms.add({"aHold_F"}, [] { return std::make_unique<TaHold_F>("aHold_F"); });
     bindings().forms.add({"TaHold_F"}, [] { return std::make_unique<TaHold_F>(); });
+    bindings().forms.add({"aPactQry_F"}, [] { return std::make_unique<TaPactQry_F>("aPactQry_F"); });
+    bindings().forms.add({"TaPactQry_F"}, [] { return std::make_unique<TaPactQry_F>(); });
+    bindings().forms.add({"aHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>("aHoldQry_F"); });
+    bindings().forms.add({"TaHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>(); });
 }
