@@ -90,6 +90,8 @@ class DataGridRows {
     int rowOfRecord(int record) const;
     // The total of a numeric field over the kept records.
     Total sum(const SummaryField& field) const;
+    // The doubles' sum, as a quantity column adds up.
+    double sum(int field) const { return sum(SummaryField{field, false}).value(); }
     // The records kept, in every group, open or closed.
     int recordCount() const { return int(order_.size()); }
 
