@@ -32,7 +32,7 @@ namespace salesdoc {
 namespace {
 
 QueryWindowOptions optionsOf(const PaperQueryKind& kind) {
-    QueryWindowOptions options;
+    QueryWindowOptions options = kind.options;
     options.dateColumn = kind.statements.dateColumn;
     options.dateCaption = kind.statements.dateCaption;
     options.masterDetail = true;

@@ -27,6 +27,9 @@ class PaperEntryForm;
 // its rights and texts, and how its papers are opened, created and printed.
 struct PaperQueryKind {
     paperqry::PaperQueryStatements statements;
+    // The frame's options beyond the date range and the lines grid, which
+    // the statements give (a kind's own way of listing an "or").
+    QueryWindowOptions options;
     // The line columns summed in the footer (the goods name counts the lines).
     QStringList lineSums;
     QString browseCaption;       // "浏览报价单"

@@ -117,6 +117,23 @@ TEST_F(QuotationQuery, EachStateAllowsItsCommands) {
     EXPECT_FALSE(form->QV_aAuditorMemo.isOpen());
 }
 
+// The list counts its quotations and adds their totals exactly; the lines
+// add their quantities.
+TEST_F(QuotationQuery, TheFootersCountTheQuotationsAndAddTheirTotals) {
+    const char* const totals[][2] = {{"BJ1", "0.1"}, {"BJ2", "0.2"}, {"BJ3", "0"}};
+    for (const auto& [number, total] : totals)
+        database.exec(QString("update aOutPrice set Sum_Amt=%1 where Price_No='%2'").arg(total, number));
+    auto form = queried();
+    focusPaper(*form, "BJ1");
+    const auto footer = [](const grid::DataGrid& grid, const char* field) {
+        return grid.footerText(grid.columnOfField(field));
+    };
+    EXPECT_EQ(footer(*form->dxDBGrid1, "Price_No"), "记录数：3");
+    EXPECT_EQ(footer(*form->dxDBGrid1, "Sum_Amt"), "0.30");
+    EXPECT_EQ(footer(*form->dxDBGrid2, "Material_Name"), "记录数：2");
+    EXPECT_EQ(footer(*form->dxDBGrid2, "Price_Num"), "4");
+}
+
 // VT keeps the operator's own quotations, in the search and in 显示所有记录.
 TEST_F(QuotationQuery, AnOperatorBarredFromOthersDataSeesHisOwnQuotations) {
     for (const bool own : {false, true}) {
