@@ -39,6 +39,10 @@ QString BuildPaperLinesSql(const QString& lineBaseSql, const salesdoc::PaperKind
            " and ComUnit_ID = " + db::quote(unit) + " ";
 }
 
+QString PaperHeaderOrder(const salesdoc::PaperKind& kind) {
+    return " order by " + kind.prefix + "_Date," + numberColumn(kind);
+}
+
 QString PaperPrintBaseSql(const salesdoc::PaperKind& kind) {
     return " select * from " + kind.view + " where 1=1 ";
 }

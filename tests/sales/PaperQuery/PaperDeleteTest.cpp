@@ -8,12 +8,14 @@
 #include "../../documents/DocumentsFixture.h"
 #include "core/records/SysPara.h"
 #include "documents/BillSave.h"
+#include "documents/QueryWindow/QueryWindowSql.h"
 #include "sales/OutPriceQry/OutPriceQrySql.h"
 #include "sales/aHoldQry/aHoldQrySql.h"
 #include "sales/aPactQry/aPactQrySql.h"
 #include "support/GoldenFiles.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -186,6 +188,36 @@ TEST(PaperQueryStatements, EachKindReadsWhatItLabels) {
         }
         EXPECT_EQ(columnsRead(db, s->lineBaseSql()), upper(lineFields));
         EXPECT_EQ(lineFields.size(), upper(lineFields).size()) << "a line field twice";
+    }
+}
+
+// The list as the window searches it: the unit's papers, one row each, by
+// date and then number.
+TEST(PaperQueryStatements, TheListIsOneRowAPaperByDateThenNumber) {
+    for (const paperqry::PaperQueryStatements* s : statements) {
+        SCOPED_TRACE(int(s->kind));
+        PaperDatabase db;
+        const salesdoc::PaperKind& kind = salesdoc::KindOf(s->kind);
+        const struct {
+            const char* unit;
+            const char* number;
+            const char* date;
+        } papers[] = {{"U1", "X1", "2024-02-01"},
+                      {"U1", "X0", "2024-02-01"},
+                      {"U1", "X2", "2024-01-05"},
+                      {"U2", "X3", "2024-01-01"}};
+        for (const auto& p : papers) {
+            db.paper(kind, p.unit, p.number, 2);
+            db.exec(QString("update %1 set %2_Date = '%3' where %2_No = '%4'")
+                        .arg(kind.table, kind.prefix, p.date, p.number));
+        }
+        QSqlQuery query(db.database.connection());
+        ASSERT_TRUE(query.exec(BuildQueryWindowSql(s->baseSql(), "U1", {}, {}, s->headerOrder())))
+            << query.lastError().text().toStdString();
+        QStringList numbers;
+        while (query.next())
+            numbers << query.value(s->numberField).toString().trimmed();
+        EXPECT_EQ(numbers, (QStringList{"X2", "X0", "X1"}));
     }
 }
 
