@@ -128,6 +128,37 @@ TEST(PaperDelete, APaperABillOfItsUnitNamesStaysWholeWithTheKindsWarning) {
     }
 }
 
+// The save's own connection, whose read of the outbound rows fails.
+class CountFails final : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    using ConnectionBillSaveRunner::ConnectionBillSaveRunner;
+    bool exec(const QString& sql, QString* firstValue) override {
+        if (sql.startsWith("select count(*) from aOutMemo")) {
+            failed = true;
+            return false;
+        }
+        return ConnectionBillSaveRunner::exec(sql, firstValue);
+    }
+    QString lastError() const override { return failed ? "lost" : ConnectionBillSaveRunner::lastError(); }
+    bool failed = false;
+};
+
+// An unread count is no proof the paper is free, nor that a bill uses it.
+TEST(PaperDelete, ACountThatCannotBeReadKeepsThePaperAndTellsTheError) {
+    PaperDatabase db;
+    const salesdoc::PaperKind& kind = salesdoc::KindOf(salesdoc::Kind::Hold);
+    db.paper(kind, "U1", "YL1", 2);
+    CountFails runner(db.database.connection());
+
+    const TDBVar::BillSaveResult result =
+        TDBVar::RunBillSave(aholdqry::BuildPaperDeleteRequest("YL1", "U1", &runner), runner);
+
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.refusal.text, "lost");
+    EXPECT_EQ(result.refusal.kind, ui::BoxKind::Error);
+    EXPECT_EQ(db.papers(kind), "U1 YL1 2");
+}
+
 // The windows' save on the shared connection: the check reads there, and
 // the warning shows once the transaction is rolled back.
 TEST(PaperDelete, TheWindowsSaveShowsTheWarningAfterTheRollback) {
