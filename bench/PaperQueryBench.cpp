@@ -6,7 +6,8 @@
 // "select … from aOutPrice where RowNo=1" with the same unit and date
 // condition, read the same way. The sides take turns going first; the
 // figure is the median of the rounds' ratios. Then the footer sum of the
-// list's total over the rows read, and the plans of the statements.
+// list's total over the rows read, as the grid sums it and exactly (in
+// ten-thousandths), and the plans of the statements.
 
 #include "ViewBench.h"
 #include "core/records/MVarsState.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGridRows.h"
+#include "platform/text/NumberFormat.h"
 #include "sales/OutPriceQry/OutPriceQrySql.h"
 
 #include <QElapsedTimer>
@@ -154,7 +156,18 @@ int main(int argc, char** argv) {
     const int total = list.fieldIndex("Sum_Amt");
     double sum = 0;
     const double summed = viewbench::bestOfThree([&] { sum = shown.sum(total); });
-    std::printf("footer sum of Sum_Amt over %d rows: %.3f ms (%.2f)\n", list.recordCount(), summed, sum);
+    std::printf("footer sum of Sum_Amt over %d rows, as the grid sums it: %.3f ms (%.2f)\n",
+                list.recordCount(), summed, sum);
+    // The exact total: every amount as a count of ten-thousandths, the
+    // total formatted once.
+    QString exact;
+    const double exactMs = viewbench::bestOfThree([&] {
+        qint64 scaled = 0;
+        for (int record = 0; record < list.recordCount(); ++record)
+            scaled += text::roundScaled(list.valueAt(record, total).toDouble(), 4).value_or(0);
+        exact = text::formatFloat(QStringLiteral("#,##0.00"), double(scaled) / 10000);
+    });
+    std::printf("exact footer sum of Sum_Amt in ten-thousandths: %.3f ms (%s)\n", exactMs, qPrintable(exact));
 
     std::printf("the plans:%s\n", viewbench::plans(connection, {listSql(), bareSql()}).constData());
     TMVars::resetState();
