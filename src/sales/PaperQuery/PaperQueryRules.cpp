@@ -21,12 +21,15 @@ QString numberAndUnit(const salesdoc::PaperKind& kind, const QString& number, co
 }
 
 // The outbound rows of a used paper are there after the delete, in its own
-// transaction: a count of 0 lets the delete stand.
+// transaction: a count of 0 lets the delete stand. A count that cannot be
+// read keeps nothing either, and tells the database's message, not the
+// warning.
 TDBVar::BillSaveRefusal checkNotUsed(const salesdoc::PaperKind& kind, const QString& number,
                                      const QString& unit, TDBVar::BillSaveRunner& runner) {
     QString count;
-    if (!runner.exec(BuildPaperUseCountSql(kind, number, unit), &count) ||
-        count.trimmed() != QLatin1String("0"))
+    if (!runner.exec(BuildPaperUseCountSql(kind, number, unit), &count))
+        return TDBVar::BillSaveRefusal(runner.lastError(), ui::BoxKind::Error);
+    if (count.trimmed() != QLatin1String("0"))
         return TDBVar::BillSaveRefusal(PaperUsedText(kind));
     return {};
 }
@@ -37,6 +40,10 @@ QString BuildPaperLinesSql(const QString& lineBaseSql, const salesdoc::PaperKind
                            const QString& unit) {
     return lineBaseSql + " and " + numberColumn(kind) + "=" + db::quote(number) +
            " and ComUnit_ID = " + db::quote(unit) + " ";
+}
+
+QString PaperHeaderOrder(const salesdoc::PaperKind& kind) {
+    return " order by " + kind.prefix + "_Date," + numberColumn(kind);
 }
 
 QString PaperPrintBaseSql(const salesdoc::PaperKind& kind) {

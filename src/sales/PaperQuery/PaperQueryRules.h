@@ -30,6 +30,9 @@ struct PaperCommands {
 // The lines of one paper: the line statement with its number and unit.
 QString BuildPaperLinesSql(const QString& lineBaseSql, const salesdoc::PaperKind& kind, const QString& number,
                            const QString& unit);
+// The header list's order, after its conditions: by date, then number (the
+// grid's own sort still applies on top).
+QString PaperHeaderOrder(const salesdoc::PaperKind& kind);
 // What the prints get: every line of the kind's view.
 QString PaperPrintBaseSql(const salesdoc::PaperKind& kind);
 
@@ -72,6 +75,9 @@ struct PaperQueryStatements {
     QString numberField; // "Price_No"
     QString dateColumn;  // "Price_Date"
     QString dateCaption; // "报价日期 从"
+
+    // " order by Price_Date,Price_No": what the search ends with.
+    QString headerOrder() const { return PaperHeaderOrder(salesdoc::KindOf(kind)); }
 };
 
 } // namespace paperqry

@@ -8,12 +8,14 @@
 #include "../../documents/DocumentsFixture.h"
 #include "core/records/SysPara.h"
 #include "documents/BillSave.h"
+#include "documents/QueryWindow/QueryWindowSql.h"
 #include "sales/OutPriceQry/OutPriceQrySql.h"
 #include "sales/aHoldQry/aHoldQrySql.h"
 #include "sales/aPactQry/aPactQrySql.h"
 #include "support/GoldenFiles.h"
 
 #include <QSet>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -126,6 +128,37 @@ TEST(PaperDelete, APaperABillOfItsUnitNamesStaysWholeWithTheKindsWarning) {
     }
 }
 
+// The save's own connection, whose read of the outbound rows fails.
+class CountFails final : public TDBVar::ConnectionBillSaveRunner {
+  public:
+    using ConnectionBillSaveRunner::ConnectionBillSaveRunner;
+    bool exec(const QString& sql, QString* firstValue) override {
+        if (sql.startsWith("select count(*) from aOutMemo")) {
+            failed = true;
+            return false;
+        }
+        return ConnectionBillSaveRunner::exec(sql, firstValue);
+    }
+    QString lastError() const override { return failed ? "lost" : ConnectionBillSaveRunner::lastError(); }
+    bool failed = false;
+};
+
+// An unread count is no proof the paper is free, nor that a bill uses it.
+TEST(PaperDelete, ACountThatCannotBeReadKeepsThePaperAndTellsTheError) {
+    PaperDatabase db;
+    const salesdoc::PaperKind& kind = salesdoc::KindOf(salesdoc::Kind::Hold);
+    db.paper(kind, "U1", "YL1", 2);
+    CountFails runner(db.database.connection());
+
+    const TDBVar::BillSaveResult result =
+        TDBVar::RunBillSave(aholdqry::BuildPaperDeleteRequest("YL1", "U1", &runner), runner);
+
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.refusal.text, "lost");
+    EXPECT_EQ(result.refusal.kind, ui::BoxKind::Error);
+    EXPECT_EQ(db.papers(kind), "U1 YL1 2");
+}
+
 // The windows' save on the shared connection: the check reads there, and
 // the warning shows once the transaction is rolled back.
 TEST(PaperDelete, TheWindowsSaveShowsTheWarningAfterTheRollback) {
@@ -186,6 +219,36 @@ TEST(PaperQueryStatements, EachKindReadsWhatItLabels) {
         }
         EXPECT_EQ(columnsRead(db, s->lineBaseSql()), upper(lineFields));
         EXPECT_EQ(lineFields.size(), upper(lineFields).size()) << "a line field twice";
+    }
+}
+
+// The list as the window searches it: the unit's papers, one row each, by
+// date and then number.
+TEST(PaperQueryStatements, TheListIsOneRowAPaperByDateThenNumber) {
+    for (const paperqry::PaperQueryStatements* s : statements) {
+        SCOPED_TRACE(int(s->kind));
+        PaperDatabase db;
+        const salesdoc::PaperKind& kind = salesdoc::KindOf(s->kind);
+        const struct {
+            const char* unit;
+            const char* number;
+            const char* date;
+        } papers[] = {{"U1", "X1", "2024-02-01"},
+                      {"U1", "X0", "2024-02-01"},
+                      {"U1", "X2", "2024-01-05"},
+                      {"U2", "X3", "2024-01-01"}};
+        for (const auto& p : papers) {
+            db.paper(kind, p.unit, p.number, 2);
+            db.exec(QString("update %1 set %2_Date = '%3' where %2_No = '%4'")
+                        .arg(kind.table, kind.prefix, p.date, p.number));
+        }
+        QSqlQuery query(db.database.connection());
+        ASSERT_TRUE(query.exec(BuildQueryWindowSql(s->baseSql(), "U1", {}, {}, s->headerOrder())))
+            << query.lastError().text().toStdString();
+        QStringList numbers;
+        while (query.next())
+            numbers << query.value(s->numberField).toString().trimmed();
+        EXPECT_EQ(numbers, (QStringList{"X2", "X0", "X1"}));
     }
 }
 
