@@ -94,7 +94,10 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutMemoBao_F",
                                   "OutPrice_F",
                                   "aPact_F",
-                                  "aHold_F"};
+                                  "aHold_F",
+                                  "OutPriceQry_F",
+                                  "aPactQry_F",
+                                  "aHoldQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
