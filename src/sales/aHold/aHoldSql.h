@@ -18,7 +18,7 @@ namespace ahold {
 // the checks.
 struct HoldLine {
     QString goodsId;
-    // Name and specification, for the refusal that names the line.
+    // The goods name and its pattern (规格), for the refusal that names the line.
     QString goodsName;
     QString goodsPattern;
     QString quantity;
