@@ -74,9 +74,8 @@ TDBVar::BillSaveResult reserveOnOwnConnection(SharedDatabase& db, const QString&
                                               const std::function<void()>& held) {
     TDBVar::BillSaveResult result;
     {
-        QSqlDatabase connection = db::firebirdConnection(
-            name, {db.server.host(), db.server.alias(), FirebirdServer::user, TMVars::FirebirdPassword});
-        if (!connection.open()) {
+        QSqlDatabase connection = db.openConnection(name);
+        if (!connection.isOpen()) {
             result.error = db::errorText(connection.lastError());
         } else {
             TDBVar::ConnectionBillSaveRunner runner(connection);

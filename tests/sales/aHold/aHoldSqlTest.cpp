@@ -343,9 +343,10 @@ TEST(aHoldSql, AModifyCountsItsOwnRowsOnceAndNeverGoesBelowWhatWasIssued) {
         EXPECT_EQ(result.refusal.text, c.refusal);
         EXPECT_EQ(result.saved, c.refusal.isEmpty()) << result.error.toStdString();
         EXPECT_EQ(db.rows("YL080305001"), c.rows);
-        if (!c.refusal.isEmpty())
+        if (!c.refusal.isEmpty()) {
             EXPECT_EQ(result.refusal.focus,
                       c.added.isEmpty() ? "StringGrid1:1:colHold_Num" : "StringGrid1:2:colHold_Num");
+        }
     }
 }
 
