@@ -283,7 +283,10 @@ Table hold() {
 // RowNo: without these a quotation saved on a large ledger reads every row
 // of the unit twice per line. Contracts and reservation slips are stored
 // the same way, and their states are recomputed from their own rows and from
-// the outbound lines that name them.
+// the outbound lines that name them; a quotation is deleted only while no
+// line names it. A bill's receivable and the receipt lines set against it
+// are read by the bill's number on every save and delete of the bill, under
+// the unit's lock.
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
@@ -295,6 +298,8 @@ QList<Index> outboundIndexes() {
             {"IDX_AOUTPRICE_LIST", "aOutPrice", "List_No", OnFirebird, true},
             {"IDX_AOUTMEMO_PACT", "aOutMemo", "ComUnit_ID, Pact_No", OnFirebird},
             {"IDX_AOUTMEMO_HOLD", "aOutMemo", "ComUnit_ID, Hold_No", OnFirebird},
+            {"IDX_AOUTMEMO_PRICE", "aOutMemo", "ComUnit_ID, Price_No", OnFirebird},
+            {"IDX_ASHOULDGET_BILL", "aShouldGet", "ComUnit_ID, OutListNo", OnFirebird},
             {"IDX_APACT_NO", "aPact", "ComUnit_ID, Pact_No", OnFirebird},
             {"IDX_APACT_LIST", "aPact", "List_No", OnFirebird, true},
             {"IDX_AHOLD_NO", "aHold", "ComUnit_ID, Hold_No", OnFirebird},

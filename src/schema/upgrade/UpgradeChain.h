@@ -17,8 +17,9 @@ namespace schema {
 // quotation rows by their number and the unit's largest quotation serial by
 // index; 348 does the same for contracts and reservation slips and finds the
 // outbound lines that name them, so a database of 347 runs the chain once
-// more.
-inline constexpr int currentStructureVersion = 348;
+// more; 349 finds the outbound lines that name a quotation, and a bill's
+// receivable and receipt lines, by index.
+inline constexpr int currentStructureVersion = 349;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 
