@@ -11,6 +11,7 @@
 #include "core/ports/Messages.h"
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/QueryWindow/QueryPicker.h"
+#include "platform/ui/Layout.h"
 #include "sales/OutPrice/OutPrice.h"
 #include "sales/OutPriceQry/OutPriceQry.h"
 #include "shell/Menu/Openers.h"
@@ -339,4 +340,23 @@ TEST_F(QuotationQuery, TheMenusWindowOpensEmptyWithoutNewAndWithItsColumnsHidden
     EXPECT_EQ(main.childArea.subWindowList().size(), 1);
     main.childArea.closeAllSubWindows();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// With ZQ_SHOT_DIR set, writes "quotation-query.png" there: the quotations
+// of the unit with the lines of BJ1 (run under a real display).
+TEST_F(QuotationQuery, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.GoodsWord = "商品";
+    TSysPara.OriginWord = "产地";
+    TSysPara.DiscountWord = "折扣";
+    TMVars::state().PendingCaption = "报价单查询";
+    auto form = open<TOutPriceQry_F>("OutPriceQry_F");
+    form->SetColumnVisibility();
+    form->resize(1280, 720);
+    form->show();
+    form->RunQuery();
+    EXPECT_TRUE(form->grab().save(folder + "/quotation-query.png"));
 }
