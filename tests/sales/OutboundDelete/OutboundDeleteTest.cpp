@@ -362,6 +362,58 @@ TEST(OutboundDelete, TheConversionFromThePointsRowsIsAllOrNothing) {
     }
 }
 
+// A SQL Server connection: the batch runs, and the refusal read on its
+// open transaction answers as told.
+class SqlServerConnection : public TDBVar::BillSaveRunner {
+  public:
+    explicit SqlServerConnection(QString refusal) : refusal_(std::move(refusal)) {}
+    QStringList sent;
+
+    bool begin() override { return true; }
+    bool commit() override { return true; }
+    void rollback() override { sent << "<rollback>"; }
+    bool exec(const QString& sql, QString* firstValue) override {
+        sent << sql;
+        if (firstValue)
+            *firstValue = sql.startsWith("select case") ? refusal_ : QStringLiteral("0");
+        return true;
+    }
+    QString lastError() const override { return {}; }
+    bool lastFailureWasConflict() const override { return false; }
+
+  private:
+    QString refusal_;
+};
+
+// The batch's head skipped the delete when it read a refusal; the check
+// reads the same on the batch's transaction, which it then rolls back.
+TEST(OutboundDelete, OnSqlServerTheBatchIsCommittedOnlyWhenNoRefusalWasRead) {
+    SqlServerTexts texts;
+    TMVars::state().ServerDateText = "2026-12-14";
+    const struct {
+        QString read;
+        bool saved;
+        QString refusal;
+        QString last;
+    } cases[] = {{"0", true, {}, " commit tran "},
+                 {"1", false, "此单据已被财务结算，不能删除", " if (@@trancount>0) rollback tran "},
+                 {"3", false, receiptText, " if (@@trancount>0) rollback tran "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.read.toStdString());
+        SqlServerConnection connection(c.read);
+        const TDBVar::BillSaveResult result =
+            TDBVar::RunBillSave(outbound::BuildOutboundDeleteRequest('1', "U1", target(12), {true, false},
+                                                                     {"a", "b"}, &connection),
+                                connection);
+        EXPECT_EQ(result.saved, c.saved);
+        EXPECT_EQ(result.refusal.text, c.refusal);
+        ASSERT_EQ(connection.sent.size(), 3);
+        EXPECT_TRUE(connection.sent[0].contains("if (@OutDelRefusal=0) begin exec P_aOutMemo_D"));
+        EXPECT_EQ(connection.sent[1], outbound::OutboundMoneyRefusalSql("U1", "XS1", {true, false}));
+        EXPECT_EQ(connection.sent[2], c.last);
+    }
+}
+
 TEST(OutboundDelete, SqlServerTexts) {
     SqlServerTexts texts;
     FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
