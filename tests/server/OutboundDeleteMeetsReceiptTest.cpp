@@ -12,10 +12,8 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "documents/BillSave.h"
-#include "platform/db/Connection.h"
 #include "sales/OutboundDelete/OutboundDeleteSql.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -23,26 +21,6 @@
 #include <thread>
 
 namespace outbound_delete_meets_receipt_test {
-
-// The delete on a connection of its own, its reads going through it.
-TDBVar::BillSaveResult deleteOnOwnConnection(SharedDatabase& db, const QString& name) {
-    TDBVar::BillSaveResult result;
-    {
-        QSqlDatabase connection = db.openConnection(name);
-        if (!connection.isOpen()) {
-            result.error = db::errorText(connection.lastError());
-        } else {
-            TDBVar::ConnectionBillSaveRunner runner(connection);
-            result = TDBVar::RunBillSave(
-                outbound::BuildOutboundDeleteRequest(
-                    '1', "U1", {"XS1", {}}, {}, {"删除单据 出库单号:XS1", "应收金额30 实收金额0"}, &runner),
-                runner);
-            connection.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
 
 TEST(OutboundDeleteMeetsReceipt, TheDeleteWaitsForTheReceiptThenDeletesNothing) {
     SharedDatabase db;
@@ -81,7 +59,12 @@ TEST(OutboundDeleteMeetsReceipt, TheDeleteWaitsForTheReceiptThenDeletesNothing) 
     }
 
     TDBVar::BillSaveResult deleted;
-    std::thread remove([&] { deleted = deleteOnOwnConnection(db, "delete"); });
+    std::thread remove([&] {
+        deleted = db.saveOnOwnConnection("delete", [](TDBVar::BillSaveRunner& runner) {
+            return outbound::BuildOutboundDeleteRequest(
+                '1', "U1", {"XS1", {}}, {}, {"删除单据 出库单号:XS1", "应收金额30 实收金额0"}, &runner);
+        });
+    });
     const bool waited = db.othersRun("with lock");
     ASSERT_TRUE(receipt.commit());
     remove.join();

@@ -2,12 +2,11 @@
 
 #include "core/ports/Messages.h"
 #include "core/ports/Progress.h"
-#include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
-#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlTransaction.h"
+#include "documents/DeleteRights.h"
 #include "sales/OutboundDelete/OutboundDeleteSql.h"
 
 namespace outbound {
@@ -25,13 +24,6 @@ struct TargetRow {
     QString quantity;
     QString unitPrice;
 };
-
-// Stock may be held for customers: only the super administrator deletes
-// outbound rows while reservations are in use and negative stock is refused.
-bool reservationsAllowDelete() {
-    return TsOperator.Operator_ID == QLatin1String("ADMIN") || !isOn(TSysPara.ViewHold) ||
-           isOn(TSysPara.PermitOut);
-}
 
 // The first refusal of the target's own row, in the order they are told;
 // empty when none holds.
@@ -62,11 +54,7 @@ bool DeleteOutboundRows(const OutboundDeleteTarget& target, QWidget* parent) {
     const bool line = !target.orderId.trimmed().isEmpty();
     if (billNo.isEmpty())
         return false;
-    if (!reservationsAllowDelete()) {
-        TMVars::ShowInfo(QStringLiteral("只有超级管理员才能执行此功能"));
-        return false;
-    }
-    if (!TDBVar::CheckRight(QStringLiteral("W1")))
+    if (!TDBVar::MayDeleteStockRows(QStringLiteral("W1")))
         return false;
     const QStringList values = TMVars::QueryRow(OutboundTargetRowSql(unit, target));
     // Someone else deleted it meanwhile: the caller's reload shows it gone.
