@@ -17,4 +17,10 @@ bool MayDeleteStockRows(const QString& rightCode) {
     return CheckRight(rightCode);
 }
 
+bool ConfirmStockRowsDelete(bool line) {
+    return TMVars::AskYesNo(
+               line ? QStringLiteral("确实要删除当前行吗？警告！删除的数据将永久丢失！")
+                    : QStringLiteral("确实要删除本单据吗？严重警告！删除的数据将永久丢失，不能恢复！")) == 6;
+}
+
 } // namespace TDBVar

@@ -10,4 +10,8 @@ namespace TDBVar {
 // then the right of the code (its own box).
 bool MayDeleteStockRows(const QString& rightCode);
 
+// The last word before such a delete, for one line or a whole bill: true
+// when answered Yes.
+bool ConfirmStockRowsDelete(bool line);
+
 } // namespace TDBVar

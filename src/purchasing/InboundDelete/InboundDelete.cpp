@@ -59,10 +59,7 @@ bool DeleteInboundRows(const InboundDeleteTarget& target, QWidget* parent) {
         TMVars::ShowWarning(QStringLiteral("此单据已被财务结算，不能删除"));
         return false;
     }
-    const QString question =
-        line ? QStringLiteral("确实要删除当前行吗？警告！删除的数据将永久丢失！")
-             : QStringLiteral("确实要删除本单据吗？严重警告！删除的数据将永久丢失，不能恢复！");
-    if (TMVars::AskYesNo(question) != 6)
+    if (!TDBVar::ConfirmStockRowsDelete(line))
         return false;
     if (!TDBVar::SaveBill(BuildInboundDeleteRequest(unit, target, IsReturnInboundKind(row.kindName))))
         return false;

@@ -74,10 +74,7 @@ bool DeleteOutboundRows(const OutboundDeleteTarget& target, QWidget* parent) {
         TMVars::ShowWarning(MoneyRefusalText(MoneyRefusal(money)));
         return false;
     }
-    const QString question =
-        line ? QStringLiteral("确实要删除当前行吗？警告！删除的数据将永久丢失！")
-             : QStringLiteral("确实要删除本单据吗？严重警告！删除的数据将永久丢失，不能恢复！");
-    if (TMVars::AskYesNo(question) != 6)
+    if (!TDBVar::ConfirmStockRowsDelete(line))
         return false;
     const DeleteLog log =
         line ? DeleteLog{"删除行 出库单号:" + billNo, "数量：" + row.quantity + " 单价：" + row.unitPrice}
