@@ -11,13 +11,13 @@
 // database kind; every value is quoted.
 namespace outbound {
 
-// The refusals that money and settlements can raise after the question, in
-// the order they are told; each is read again under the unit's lock.
+// The refusals that money and settlements raise, in the order they are
+// told: read before the question, and again under the unit's lock.
 enum class MoneyRefusal { None = 0, FinanceSettled = 1, RepairSettled = 2, ReceiptLines = 3 };
 
-// What the refusals before the question read. finance: paid amounts are
-// entered by finance (AccDefAmt); repair: the repair product, whose bills a
-// settlement closes.
+// Which of the money refusals apply besides the receipt lines. finance:
+// received amounts are entered by finance (AccDefAmt); repair: the repair
+// product, whose bills a settlement closes.
 struct MoneyRules {
     bool finance = false;
     bool repair = false;
