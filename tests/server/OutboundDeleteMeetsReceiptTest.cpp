@@ -72,6 +72,7 @@ TEST(OutboundDeleteMeetsReceipt, TheDeleteWaitsForTheReceiptThenDeletesNothing) 
     receipt = QSqlDatabase();
     QSqlDatabase::removeDatabase("receipt");
     TsOperator = {};
+    TMVars::state().ServerDateText.clear();
 
     EXPECT_TRUE(waited) << "the delete did not wait for the receipt";
     EXPECT_FALSE(deleted.saved);

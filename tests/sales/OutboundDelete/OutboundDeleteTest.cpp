@@ -362,6 +362,20 @@ TEST(OutboundDelete, TheConversionFromThePointsRowsIsAllOrNothing) {
     }
 }
 
+// The SQL Server texts, with the log row's operator, computer and date.
+struct SqlServerDelete : SqlServerTexts {
+    SqlServerDelete() {
+        TMVars::state().ServerDateText = "2026-12-14";
+        TsOperator.Operator_Name = "op";
+        TrSetup.ComputerName = "PC1";
+    }
+    ~SqlServerDelete() {
+        TMVars::state().ServerDateText.clear();
+        TsOperator = {};
+        TrSetup.ComputerName.clear();
+    }
+};
+
 // A SQL Server connection: the batch runs, and the refusal read on its
 // open transaction answers as told.
 class SqlServerConnection : public TDBVar::BillSaveRunner {
@@ -388,8 +402,7 @@ class SqlServerConnection : public TDBVar::BillSaveRunner {
 // The batch's head skipped the delete when it read a refusal; the check
 // reads the same on the batch's transaction, which it then rolls back.
 TEST(OutboundDelete, OnSqlServerTheBatchIsCommittedOnlyWhenNoRefusalWasRead) {
-    SqlServerTexts texts;
-    TMVars::state().ServerDateText = "2026-12-14";
+    SqlServerDelete texts;
     const struct {
         QString read;
         bool saved;
@@ -415,11 +428,8 @@ TEST(OutboundDelete, OnSqlServerTheBatchIsCommittedOnlyWhenNoRefusalWasRead) {
 }
 
 TEST(OutboundDelete, SqlServerTexts) {
-    SqlServerTexts texts;
+    SqlServerDelete texts;
     FixedClock clock(QDateTime(QDate(2026, 12, 14), QTime(9, 30)));
-    TMVars::state().ServerDateText = "2026-12-14";
-    TsOperator.Operator_Name = "op";
-    TrSetup.ComputerName = "PC1";
     TSysPara.ProductKind = '4';
     TSysPara.ViewSeller = TSysPara.ViewTraffic = "Y";
     const outbound::MoneyRules all{true, true};
@@ -431,8 +441,6 @@ TEST(OutboundDelete, SqlServerTexts) {
                       {{"bill", batch({"XS'1", {}}, {"删除单据 出库单号:XS'1", "应收金额90 实收金额50"})},
                        {"line", batch({"XS'1", "12"}, {"删除行 出库单号:XS'1", "数量：3 单价：20"})},
                        {"conversion", outbound::BuildPointsConversionSql().join('\n')}});
-    TsOperator = {};
-    TrSetup.ComputerName.clear();
 }
 
 } // namespace outbound_delete
