@@ -369,6 +369,31 @@ TEST_F(QryOutMemoTest, EntriesGetTheFocusedRow) {
     EXPECT_EQ(boxes(), QStringList());
 }
 
+TEST_F(QryOutMemoTest, TheRowDeleteTakesTheFocusedLineOrSaysWhyNot) {
+    exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '总店')");
+    exec("insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, StorePos_ID, In_Num, "
+         "Out_Num, Back_Num) values ('U1', 30, 'RK30', 1, 'G1', 1, 20, 18, 0)");
+    // The log row is dated by the server's day.
+    TMVars::state().ServerDateText = "2008-03-05";
+    allowed << "W1";
+    auto form = open('A');
+    form->RunQuery();
+    focus(*form, 4);
+    database.messages.port.answer(ui::AnswerOk);
+    form->NDelRow->trigger();
+    ASSERT_EQ(boxes().size(), 1);
+    EXPECT_TRUE(boxes()[0].startsWith("单据种类为[")) << boxes()[0].toStdString();
+    EXPECT_TRUE(listed(*form).contains(4));
+
+    // The only line of its bill: the bill leaves the list, its stock goes back.
+    focus(*form, 8);
+    database.messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_EQ(listed(*form), QList<int>({1, 2, 3, 4, 5, 6, 7, 10}));
+    EXPECT_EQ(database.scalar("select count(*) from aOutMemo where OutBase_No='XS3'"), "0");
+    EXPECT_EQ(database.scalar("select cast(Out_Num as integer) from aAuditor where List_No=30"), "16");
+}
+
 TEST(OutboundRowActions, TheSamePatternFilterAndTheBillListQuoteTheirValues) {
     EXPECT_EQ(sales::BuildSamePatternFilter("10片", "G1"),
               " and Material_Pattern = '10片' and Material_ID<>'G1' ");
