@@ -247,6 +247,23 @@ TEST_F(QryOutMemoTest, LinkedRowsWindowsListTheirRowsWhateverKindWasLeft) {
     });
     TDBVar::ShowLinkedOutboundRows("药G1", "31", "RK30");
     EXPECT_TRUE(seen);
+
+    // By a caller's filter: no modify either, not even by a double click.
+    seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<TQryOutMemo_F*>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        seen = true;
+        EXPECT_EQ(listed(*window), QList<int>({1, 2}));
+        EXPECT_TRUE(window->BtnOutmemo->isHidden());
+        EXPECT_FALSE(window->NOutModify->isVisible());
+        asked.clear();
+        window->dxDBGrid1->OnDblClick();
+        EXPECT_EQ(asked, QStringList());
+        window->close();
+    });
+    TDBVar::ShowOutboundRowsByFilter("药G1", " and OutBase_No='XS1' ");
+    EXPECT_TRUE(seen);
     EXPECT_EQ(boxes(), QStringList());
 }
 
