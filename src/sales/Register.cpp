@@ -10,6 +10,7 @@
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
+#include "sales/QryOutMemo/QryOutMemo.h"
 #include "sales/aHold/aHold.h"
 #include "sales/aHoldQry/aHoldQry.h"
 #include "sales/aPact/aPact.h"
@@ -42,4 +43,5 @@ void registerSales() {
     bindings().forms.add({"TaPactQry_F"}, [] { return std::make_unique<TaPactQry_F>(); });
     bindings().forms.add({"aHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>("aHoldQry_F"); });
     bindings().forms.add({"TaHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>(); });
+    bindings().forms.add({"TQryOutMemo_F"}, [] { return std::make_unique<TQryOutMemo_F>(); });
 }

@@ -25,6 +25,7 @@ const QStringList later = {
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
     "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
+    "linkedRepairOrder",  "linkedSettlement",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

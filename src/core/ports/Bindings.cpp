@@ -68,6 +68,8 @@ QMap<QString, bool> hookStates() {
         {"printSalesContract", bool(b.printSalesContract)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
+        {"linkedRepairOrder", bool(b.linkedRepairOrder)},
+        {"linkedSettlement", bool(b.linkedSettlement)},
         {"clientForm", bool(b.clientForm)},
         {"supplierForm", bool(b.supplierForm)},
         {"goodsForm", bool(b.goodsForm)},

@@ -173,6 +173,11 @@ struct Bindings {
     // only without entryAllowed or for a client barred from invoices, and
     // sets BillSaved after a save (finance; core/services/InvoiceServices.h).
     std::function<void(const TDBVar::SalesInvoiceEntryRequest& request)> salesInvoiceEntry;
+    // The repair-order query limited to one order, and the settlement query
+    // limited to one outbound bill, both modal (repair;
+    // core/services/RepairServices.h).
+    std::function<void(const QString& fixNo)> linkedRepairOrder;
+    std::function<void(const QString& billNo)> linkedSettlement;
 
     // The forms of later subsystems on the requests of the record openers
     // (core/ports/FormRequests.h); each applies its request and runs its form.

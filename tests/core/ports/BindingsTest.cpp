@@ -7,6 +7,7 @@
 #include "core/services/InvoiceServices.h"
 #include "core/services/LaterServices.h"
 #include "core/services/PrintServices.h"
+#include "core/services/RepairServices.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Form.h"
@@ -145,6 +146,16 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
         {"salesInvoiceEntry",
          [] {
              TDBVar::OpenSalesInvoiceEntry({"浏览销售开票信息", "M01", "1", "XS001", "2.5", false});
+             return true;
+         }},
+        {"linkedRepairOrder",
+         [] {
+             TDBVar::ShowLinkedRepairOrder("WX001");
+             return true;
+         }},
+        {"linkedSettlement",
+         [] {
+             TDBVar::ShowLinkedSettlement("XS001");
              return true;
          }},
         {"structureUpgrade",

@@ -1,0 +1,1 @@
+ select * from V_aOutMemo where 1=1  and ComUnit_ID='U1'  and Input_Man='O''Neil'  and Co_Seller='O''Neil'  and ComUnit_ID='U1' and outList_No='3' and OutInWare_No='RK''1'  and substring(Material_ID,1,2)<>'FW' 
