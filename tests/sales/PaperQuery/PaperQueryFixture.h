@@ -9,6 +9,7 @@
 #include "core/records/CodeResult.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "documents/BillEntry/BillEntryForm.h"
 #include "documents/QueryWindow/QueryWindow.h"
 #include "documents/State.h"
 #include "platform/grid/DataGrid.h"
