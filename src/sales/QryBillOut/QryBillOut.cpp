@@ -271,15 +271,8 @@ void TQryBillOut_F::buildCommands() {
     NIsPrice->setCheckable(true);
     NFixState = purchasing::AddSubMenu(own, "NFixState", QStringLiteral("修改报修单状态"));
     NFixNoStateToL = purchasing::AddMenuItem(NFixState, "NFixNoStateToL", QStringLiteral("领料状态"));
-    const QList<QAction*> block = pmdxGrid->actions();
-    QAction* first = block.isEmpty() ? nullptr : block.first();
-    for (QAction* item : own->actions()) {
-        own->removeAction(item);
-        pmdxGrid->insertAction(first, item);
-        dxDBGrid1->addAction(item);
-    }
+    putBeforeGridBlock(own);
     dxDBGrid1->addAction(NClientInfo);
-    pmdxGrid->insertSeparator(first);
     pmdxGrid->addSeparator();
     NDel = purchasing::AddMenuItem(pmdxGrid, "NDel", QStringLiteral("删除当前单据"));
     // Ctrl+D works anywhere in the window.
@@ -528,17 +521,6 @@ void TQryBillOut_F::reopenLines() {
               lineColumns());
 }
 
-void TQryBillOut_F::focusLine(const QString& orderId) {
-    const int at = QV_aAuditorMemo.fieldIndex(QStringLiteral("Order_ID"));
-    for (int row = 0; row < dxDBGrid2->rowCount(); ++row) {
-        const int record = dxDBGrid2->recordAt(row);
-        if (record >= 0 && text::trim(QV_aAuditorMemo.textAt(record, at)) == orderId) {
-            dxDBGrid2->setFocusedRow(row);
-            return;
-        }
-    }
-}
-
 void TQryBillOut_F::openBill(QChar mode, bool reloadAfterSave) {
     TDBVar::BillSaved = false;
     TDBVar::OpenStockOutBill(focusedBill(), dxDBGrid1, mode);
@@ -609,7 +591,7 @@ void TQryBillOut_F::NInvoiceNumClick() {
     const sales::OutboundRow row = focusedRow();
     if (sales::EnterLineInvoice(QStringLiteral("按行销售开票"), row)) {
         reopenLines();
-        focusLine(row.lineNo);
+        purchasing::FocusRowWithText(QV_aAuditorMemo, *dxDBGrid2, QStringLiteral("Order_ID"), row.lineNo);
     }
     TDBVar::SetFunctionCaption(windowTitle());
 }
@@ -668,35 +650,13 @@ void TQryBillOut_F::NFixNoStateToLClick() {
             salesdoc::BuildRepairToPartsDrawnSql(fixNo, TDBVar::state().CurComUnit_ID)))
         return;
     reopenBills();
-    const int at = QSearch.fieldIndex(QStringLiteral("Fix_No"));
-    for (int row = 0; row < dxDBGrid1->rowCount(); ++row) {
-        const int record = dxDBGrid1->recordAt(row);
-        if (record >= 0 && text::trim(QSearch.textAt(record, at)) == fixNo) {
-            dxDBGrid1->setFocusedRow(row);
-            break;
-        }
-    }
+    purchasing::FocusRowWithText(QSearch, *dxDBGrid1, QStringLiteral("Fix_No"), fixNo);
     LoadBillLines();
 }
 
 void TQryBillOut_F::setDateCaptions(bool returns) {
-    cbDate->setText(dateLabel(returns) + QStringLiteral(" 从"));
-    const QList<std::pair<QString, QString>> labels = {{"PerOut_Date", dateLabel(returns)},
-                                                       {"OutBase_No", billNoLabel(returns)}};
-    for (const auto& [field, label] : labels) {
-        const int at = QSearch.fieldIndex(field);
-        if (at < 0)
-            continue;
-        const QString old = FieldLabelList.value(at);
-        FieldLabelList[at] = label;
-        const int item = eField->findText(old);
-        if (item > 0)
-            eField->setItemText(item, label);
-        QSearch.setDisplayLabel(field, label);
-        if (grid::DataGridColumn* column = purchasing::ColumnOf(*dxDBGrid1, field))
-            column->caption = label;
-    }
-    dxDBGrid1->columnsChanged();
+    relabelListFields(dateLabel(returns) + QStringLiteral(" 从"),
+                      {{"PerOut_Date", dateLabel(returns)}, {"OutBase_No", billNoLabel(returns)}});
 }
 
 void TQryBillOut_F::NAllPaperClick() {
@@ -704,17 +664,8 @@ void TQryBillOut_F::NAllPaperClick() {
     bAppendClick();
 }
 
-// Unticked, a price column shows again only for an operator who may see it
-// and when no switch has hidden it for good.
 void TQryBillOut_F::NIsPriceClick() {
-    const bool hide = NIsPrice->isChecked();
-    for (const salesdoc::BillOutPriceColumn& price : salesdoc::BillOutPriceColumns(operatorRights())) {
-        grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
-        if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, price.field))
-            column->visible = !hide && price.allowed && !column->systemHidden();
-    }
-    dxDBGrid1->columnsChanged();
-    dxDBGrid2->columnsChanged();
+    hidePriceColumns(NIsPrice->isChecked(), salesdoc::BillOutPriceColumns(operatorRights()));
 }
 
 sales::OutboundRow TQryBillOut_F::focusedRow() const {

@@ -137,7 +137,6 @@ class TQryBillOut_F : public purchasing::BillLinesWindow {
     void reopenLines();
     bool warning() const;
     bool linesShown() const;
-    void focusLine(const QString& orderId);
     // The focused line with its bill's number and repair order.
     sales::OutboundRow focusedRow() const;
     void lineLookUp(sales::OutboundLookUp lookUp, bool goodsOnly);

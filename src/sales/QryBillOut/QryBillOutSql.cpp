@@ -144,7 +144,7 @@ QList<BillOutRule> BillOutRules(const TSysParaRecord& para, const BillOutRights&
     };
 }
 
-QList<BillOutPriceColumn> BillOutPriceColumns(const BillOutRights& rights) {
+QList<purchasing::PriceColumn> BillOutPriceColumns(const BillOutRights& rights) {
     return {
         {true, "Retail_Price", rights.P2},  {true, "Sell_Amt", rights.P2},
         {true, "Out_UnitPrice", rights.P2}, {true, "FitPrice", true},

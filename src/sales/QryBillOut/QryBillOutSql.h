@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "purchasing/QryBillIn/QryBillInSql.h"
+
 struct TSysParaRecord;
 
 // The outbound bill query's statements and column rules, built from values.
@@ -56,11 +58,6 @@ QList<BillOutRule> BillOutRules(const TSysParaRecord& para, const BillOutRights&
 
 // The price columns "隐含价格" hides, each with whether the operator may see
 // it when the item is unticked again.
-struct BillOutPriceColumn {
-    bool lower = false;
-    QString field;
-    bool allowed = false;
-};
-QList<BillOutPriceColumn> BillOutPriceColumns(const BillOutRights& rights);
+QList<purchasing::PriceColumn> BillOutPriceColumns(const BillOutRights& rights);
 
 } // namespace salesdoc

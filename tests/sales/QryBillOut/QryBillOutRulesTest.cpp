@@ -155,7 +155,7 @@ TEST(QryBillOutRules, EachParameterAndRightHidesExactlyItsFields) {
 TEST(QryBillOutRules, UntickingHidePricesOffersOnlyWhatTheRightsAllow) {
     const auto allowed = [](const BillOutRights& rights) {
         QStringList fields;
-        for (const salesdoc::BillOutPriceColumn& column : salesdoc::BillOutPriceColumns(rights)) {
+        for (const purchasing::PriceColumn& column : salesdoc::BillOutPriceColumns(rights)) {
             if (column.allowed)
                 fields << column.field;
         }
