@@ -83,6 +83,11 @@ QSqlDatabase SharedDatabase::openConnection(const QString& name) const {
 
 TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(const QString& name,
                                                            const TDBVar::BillSaveRequest& request) const {
+    return saveOnOwnConnection(name, [&request](TDBVar::BillSaveRunner&) { return request; });
+}
+
+TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(
+    const QString& name, const std::function<TDBVar::BillSaveRequest(TDBVar::BillSaveRunner&)>& build) const {
     TDBVar::BillSaveResult result;
     {
         QSqlDatabase connection = openConnection(name);
@@ -90,7 +95,7 @@ TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(const QString& name,
             result.error = db::errorText(connection.lastError());
         } else {
             TDBVar::ConnectionBillSaveRunner runner(connection);
-            result = TDBVar::RunBillSave(request, runner);
+            result = TDBVar::RunBillSave(build(runner), runner);
             connection.close();
         }
     }

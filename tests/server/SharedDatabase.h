@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,6 +37,11 @@ class SharedDatabase {
     // calling thread.
     TDBVar::BillSaveResult saveOnOwnConnection(const QString& name,
                                                const TDBVar::BillSaveRequest& request) const;
+    // The same with the request built on the save's runner, so that what it
+    // reads goes through the save's own connection.
+    TDBVar::BillSaveResult
+    saveOnOwnConnection(const QString& name,
+                        const std::function<TDBVar::BillSaveRequest(TDBVar::BillSaveRunner&)>& build) const;
     // Waits (patiently) until another attachment runs a statement containing
     // the text: a save waiting for a lock shows so.
     bool othersRun(const QString& text);

@@ -1,13 +1,12 @@
 #include "purchasing/InboundDelete/InboundDelete.h"
 
 #include "core/ports/Messages.h"
-#include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
-#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/services/OperationLog.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/NumberText.h"
+#include "documents/DeleteRights.h"
 #include "purchasing/InboundDelete/InboundDeleteSql.h"
 
 namespace purchasing {
@@ -22,13 +21,6 @@ struct TargetRow {
     QString shouldAmt;
     QString realAmt;
 };
-
-// Stock may be held for customers: only the super administrator deletes
-// stock-in while reservations are in use and negative stock is refused.
-bool reservationsAllowDelete() {
-    return TsOperator.Operator_ID == QLatin1String("ADMIN") || TSysPara.ViewHold != "Y" ||
-           TSysPara.PermitOut == "Y";
-}
 
 // With paid amounts entered by finance, a bill whose line 1 is paid, or that
 // has no line 1 to say it is not, has been settled.
@@ -48,11 +40,7 @@ bool DeleteInboundRows(const InboundDeleteTarget& target, QWidget* parent) {
     const bool line = !target.listNo.trimmed().isEmpty();
     if (billNo.isEmpty())
         return false;
-    if (!reservationsAllowDelete()) {
-        TMVars::ShowInfo(QStringLiteral("只有超级管理员才能执行此功能"));
-        return false;
-    }
-    if (!TDBVar::CheckRight(QStringLiteral("W0")))
+    if (!TDBVar::MayDeleteStockRows(QStringLiteral("W0")))
         return false;
     const QStringList values = TMVars::QueryRow(InboundTargetRowSql(unit, target));
     // Someone else deleted it meanwhile: the caller's reload shows it gone.
@@ -71,10 +59,7 @@ bool DeleteInboundRows(const InboundDeleteTarget& target, QWidget* parent) {
         TMVars::ShowWarning(QStringLiteral("此单据已被财务结算，不能删除"));
         return false;
     }
-    const QString question =
-        line ? QStringLiteral("确实要删除当前行吗？警告！删除的数据将永久丢失！")
-             : QStringLiteral("确实要删除本单据吗？严重警告！删除的数据将永久丢失，不能恢复！");
-    if (TMVars::AskYesNo(question) != 6)
+    if (!TDBVar::ConfirmStockRowsDelete(line))
         return false;
     if (!TDBVar::SaveBill(BuildInboundDeleteRequest(unit, target, IsReturnInboundKind(row.kindName))))
         return false;

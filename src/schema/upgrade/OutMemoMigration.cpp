@@ -21,6 +21,36 @@ struct Fill {
     bool nonEmptyOnFirebird = true;
 };
 
+QString firstOne(bool firebird) {
+    return firebird ? "first 1 " : "top 1 ";
+}
+
+// X of `target`, where NULL, from the first source row h matching `match`.
+QString firstRowFillSql(bool firebird, const QString& target, const QString& column, const QString& source,
+                        const QString& match, bool nonEmpty, const QString& outerCondition) {
+    return "update " + target + " set " + column + "=(select " + firstOne(firebird) + "h." + column +
+           " from " + source + " h where " + match + (nonEmpty ? " and h." + column + "<>''" : "") +
+           ") where " + outerCondition + column + " is NULL";
+}
+
+// An outbound line's points rows: those of its bill.
+const QString pointsOfBill = "h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID";
+
+// How the first stage fills the line columns that the outbound query's
+// conversion fills again; the other columns take any non-empty value.
+Fill pointsRowFill(const char* column) {
+    static const Fill fills[] = {{"TrafficMode_ID", false, false},
+                                 {"AmtMode_ID", true, false},
+                                 {"oBillType_ID", true, false},
+                                 {"oBizType_ID", true, false},
+                                 {"Fix_No", true, false}};
+    for (const Fill& fill : fills) {
+        if (qstrcmp(fill.column, column) == 0)
+            return fill;
+    }
+    return Fill{column};
+}
+
 // Firebird narrows the fills of large tables: to the first row of each bill
 // above this many points rows, to the last 90 days above this many settlements.
 constexpr int pointsRowsLimit = 20000;
@@ -52,7 +82,7 @@ class Migration {
     bool hasNonEmpty(const QString& table, const QString& column) const {
         return count("select count(*) from " + table + " where " + column + "<>'' ") > 0;
     }
-    QString first() const { return firebird_ ? "first 1 " : "top 1 "; }
+    QString first() const { return firstOne(firebird_); }
 
     // Adds the model's columns where missing: on SQL Server one batch of
     // guarded additions, on Firebird one statement each.
@@ -74,12 +104,9 @@ class Migration {
         TDBVar::ShowLoginUpdateHint(hint);
         return up_.exec(sql);
     }
-    // X of `target`, where NULL, from the first source row h matching `match`.
     QString fillSql(const QString& target, const QString& column, const QString& source, const QString& match,
                     bool nonEmpty, const QString& outerCondition = {}) const {
-        return "update " + target + " set " + column + "=(select " + first() + "h." + column + " from " +
-               source + " h where " + match + (nonEmpty ? " and h." + column + "<>''" : "") + ") where " +
-               outerCondition + column + " is NULL";
+        return firstRowFillSql(firebird_, target, column, source, match, nonEmpty, outerCondition);
     }
     bool fillAll(const QString& target, const QString& source, const QString& match, const QList<Fill>& fills,
                  const QString& outerCondition = {}) {
@@ -181,8 +208,7 @@ bool Migration::stageOne() {
     if (!pointsFill())
         return false;
     const bool narrow = firebird_ && count("select count(*) from aIntegral ") > pointsRowsLimit;
-    const QString match = QString(narrow ? " aOutMemo.Order_ID=h.Order_ID and " : "") +
-                          "h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID";
+    const QString match = QString(narrow ? " aOutMemo.Order_ID=h.Order_ID and " : "") + pointsOfBill;
     if (!fillAll("aOutMemo", "aIntegral", match, stageOneRowFills(), narrow ? " RowNo=1 and " : ""))
         return false;
     if (!up_.exec("update aOutMemo set Input_DateTime=PerOut_Date where Input_DateTime is NULL") ||
@@ -221,7 +247,7 @@ QList<Fill> Migration::stageOneRowFills() const {
         fills += {{"Car_Type"},
                   {"Car_No", true, false},
                   {"Car_KM", false, false},
-                  {"Fix_No", true, false},
+                  pointsRowFill("Fix_No"),
                   {"DrawMate_Man"},
                   {"Work_Man"},
                   {"Settle_Date", false, false},
@@ -231,9 +257,9 @@ QList<Fill> Migration::stageOneRowFills() const {
         fills += Fill{"MediFlow_Code"};
     if (on(TSysPara.NeedAudit))
         fills += {{"Audit_Man"}, {"Audit_Date", true, false}, {"Audit_State"}};
-    fills += {{"AmtMode_ID", true, false}, {"oBillType_ID", true, false}, {"oBizType_ID", true, false}};
+    fills += {pointsRowFill("AmtMode_ID"), pointsRowFill("oBillType_ID"), pointsRowFill("oBizType_ID")};
     if (on(TSysPara.ViewTraffic))
-        fills += Fill{"TrafficMode_ID", false, false};
+        fills += pointsRowFill("TrafficMode_ID");
     const std::pair<const QString*, const char*> namedMen[] = {{&TSysPara.ViewChkMan, "Chk_Man"},
                                                                {&TSysPara.ViewKeepMan, "Keep_Man"},
                                                                {&TSysPara.ViewAccMan, "Acc_Man"},
@@ -364,6 +390,18 @@ bool Migration::stageFour() {
 
 bool migrateOutMemoColumns(Upgrade& upgrade) {
     return Migration(upgrade).run();
+}
+
+QStringList BuildOutMemoPointsFillSql(DbKind kind, const QStringList& columns) {
+    QStringList statements;
+    for (const QString& column : columns) {
+        const QByteArray name = column.toLatin1();
+        const Fill fill = pointsRowFill(name.constData());
+        const bool firebird = kind == DbKind::Firebird;
+        statements << firstRowFillSql(firebird, "aOutMemo", column, "aIntegral", pointsOfBill,
+                                      firebird ? fill.nonEmptyOnFirebird : fill.nonEmptyOnSqlServer, {});
+    }
+    return statements;
 }
 
 } // namespace schema

@@ -1,0 +1,6 @@
+update aOutMemo set Co_Seller=(select top 1 h.Co_Seller from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.Co_Seller<>'') where Co_Seller is NULL
+update aOutMemo set TrafficMode_ID=(select top 1 h.TrafficMode_ID from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID) where TrafficMode_ID is NULL
+update aOutMemo set AmtMode_ID=(select top 1 h.AmtMode_ID from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.AmtMode_ID<>'') where AmtMode_ID is NULL
+update aOutMemo set oBillType_ID=(select top 1 h.oBillType_ID from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.oBillType_ID<>'') where oBillType_ID is NULL
+update aOutMemo set oBizType_ID=(select top 1 h.oBizType_ID from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.oBizType_ID<>'') where oBizType_ID is NULL
+update aOutMemo set Fix_No=(select top 1 h.Fix_No from aIntegral h where h.ScoreOutBase_No = aOutMemo.OutBase_No and h.ComUnit_ID=aOutMemo.ComUnit_ID and h.Fix_No<>'') where Fix_No is NULL
