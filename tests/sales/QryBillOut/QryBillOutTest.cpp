@@ -319,3 +319,26 @@ TEST_F(QryBillOutTest, ShowAllColumnsBringsBackNoColumnTheRightsHide) {
 }
 
 } // namespace
+
+namespace {
+
+// The deletes reopen what they changed: the only line of a bill takes the
+// bill out of the list, a whole bill leaves it.
+TEST_F(QryBillOutTest, DeletingTheOnlyLineOrTheBillTakesTheBillOutOfTheList) {
+    std::unique_ptr<TQryBillOut_F> form = open(QLatin1Char('N'));
+    form->cbDate->setChecked(false);
+    form->bAppend->click();
+    focusBill(*form, "XS002");
+    ASSERT_EQ(form->QV_aAuditorMemo.recordCount(), 1);
+    messages.port.answer(ui::AnswerYes);
+    form->NDelRow->trigger();
+    EXPECT_EQ(listed(*form), QStringList({"XS001", "XS003"}));
+
+    focusBill(*form, "XS003");
+    messages.port.answer(ui::AnswerYes);
+    form->NDel->trigger();
+    EXPECT_EQ(listed(*form), QStringList({"XS001"}));
+    EXPECT_EQ(committedText("select count(*) from aOutMemo where OutBase_No in ('XS002','XS003')"), "0");
+}
+
+} // namespace
