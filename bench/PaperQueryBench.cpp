@@ -83,16 +83,6 @@ QString bareSql() {
            db::quote(unit) + " " + monthCondition().join(QString());
 }
 
-// Every row into a dataset on the program's connection; -1 when it failed.
-int readWhole(db::Dataset& rows, const QString& sql) {
-    rows.setSql(sql);
-    if (!rows.open() || !rows.fetchAll()) {
-        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(rows.lastError()));
-        return -1;
-    }
-    return rows.recordCount();
-}
-
 int listRows = 0;
 int lineRows = 0;
 int bareRows = 0;
@@ -101,14 +91,14 @@ double searched() {
     QElapsedTimer timer;
     timer.start();
     db::Dataset list(TMVars::state().Connection);
-    listRows = readWhole(list, listSql());
+    listRows = viewbench::readWhole(list, listSql());
     if (listRows <= 0)
         return -1;
     const QString last = list.textAt(listRows - 1, list.fieldIndex("Price_No")).trimmed();
     db::Dataset lines(TMVars::state().Connection);
-    lineRows = readWhole(lines, paperqry::BuildPaperLinesSql(outpriceqry::LineBaseSql(),
-                                                             salesdoc::KindOf(salesdoc::Kind::Quotation),
-                                                             last, unit));
+    lineRows = viewbench::readWhole(
+        lines, paperqry::BuildPaperLinesSql(outpriceqry::LineBaseSql(),
+                                            salesdoc::KindOf(salesdoc::Kind::Quotation), last, unit));
     return lineRows < 0 ? -1 : viewbench::msSince(timer);
 }
 
@@ -116,7 +106,7 @@ double bare() {
     QElapsedTimer timer;
     timer.start();
     db::Dataset rows(TMVars::state().Connection);
-    bareRows = readWhole(rows, bareSql());
+    bareRows = viewbench::readWhole(rows, bareSql());
     return bareRows < 0 ? -1 : viewbench::msSince(timer);
 }
 
@@ -148,7 +138,7 @@ int main(int argc, char** argv) {
 
     // The footer's total over the month's list, as the grid sums it.
     db::Dataset list(connection);
-    if (readWhole(list, listSql()) <= 0)
+    if (viewbench::readWhole(list, listSql()) <= 0)
         return 1;
     grid::DataGridRows shown;
     shown.reset(&list);

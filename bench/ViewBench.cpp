@@ -146,6 +146,15 @@ double msSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+int readWhole(db::Dataset& rows, const QString& sql) {
+    rows.setSql(sql);
+    if (!rows.open() || !rows.fetchAll()) {
+        std::printf("%s\n%s\n", qPrintable(sql), qPrintable(rows.lastError()));
+        return -1;
+    }
+    return rows.recordCount();
+}
+
 double secondsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e9;
 }

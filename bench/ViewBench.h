@@ -17,6 +17,10 @@
 
 class TestDatabase;
 
+namespace db {
+class Dataset;
+}
+
 // What the database benchmarks share: statements on a copy of a template database
 // filled with two units, five stores each and a goods catalogue, timed reads
 // of every value, the reads the engine reports for the connection, and the
@@ -91,6 +95,9 @@ bool fillStockEntries(QSqlDatabase& connection, int entries, int goods, int outN
 // Timing.
 
 double msSince(const QElapsedTimer& timer);
+// Every row of the statement into a dataset, as a query window reads it; the
+// row count, or -1 with the statement and the error printed.
+int readWhole(db::Dataset& rows, const QString& sql);
 double secondsSince(const QElapsedTimer& timer);
 // Milliseconds of one run.
 double timedMs(const std::function<void()>& run);

@@ -10,6 +10,7 @@
 #include "sales/PopCharge/PopCharge.h"
 #include "sales/PopChargeRlt/PopChargeRlt.h"
 #include "sales/PosFaceSet/PosFaceSet.h"
+#include "sales/QryBillOut/QryBillOut.h"
 #include "sales/QryOutMemo/QryOutMemo.h"
 #include "sales/aHold/aHold.h"
 #include "sales/aHoldQry/aHoldQry.h"
@@ -44,4 +45,9 @@ void registerSales() {
     bindings().forms.add({"aHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>("aHoldQry_F"); });
     bindings().forms.add({"TaHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>(); });
     bindings().forms.add({"TQryOutMemo_F"}, [] { return std::make_unique<TQryOutMemo_F>(); });
+    // The receivables warning is the bill query under an instance of its own.
+    for (const char* name : {"TQryBillOut_F", "QryBillOutWarn_F"}) {
+        const QString instance = QLatin1String(name);
+        bindings().forms.add({instance}, [instance] { return std::make_unique<TQryBillOut_F>(instance); });
+    }
 }

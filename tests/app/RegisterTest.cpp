@@ -98,7 +98,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "aHold_F",
                                   "OutPriceQry_F",
                                   "aPactQry_F",
-                                  "aHoldQry_F"};
+                                  "aHoldQry_F",
+                                  "QryBillOutWarn_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

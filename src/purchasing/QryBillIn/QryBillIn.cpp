@@ -195,16 +195,8 @@ void TQryBillIn_F::buildCommands() {
     NHidePrice = purchasing::AddMenuItem(own, "NHidePrice", QStringLiteral("隐含价格"),
                                          QKeySequence(Qt::CTRL | Qt::Key_D));
     NHidePrice->setCheckable(true);
-    QList<QAction*> items = own->actions();
-    const QList<QAction*> block = pmdxGrid->actions();
-    QAction* first = block.isEmpty() ? nullptr : block.first();
-    for (QAction* item : items) {
-        own->removeAction(item);
-        pmdxGrid->insertAction(first, item);
-        dxDBGrid1->addAction(item);
-    }
+    putBeforeGridBlock(own);
     dxDBGrid1->addAction(NSupplier);
-    pmdxGrid->insertSeparator(first);
     pmdxGrid->addSeparator();
     NDelBill = purchasing::AddMenuItem(pmdxGrid, "NDelBill", QStringLiteral("删除当前单据"));
     // Ctrl+D works anywhere in the window.
@@ -520,36 +512,14 @@ void TQryBillIn_F::NInvoiceNumClick() {
                                       listNo, lineText(QStringLiteral("InWare_No")), unitPrice, true});
     if (TDBVar::BillSaved) {
         reopenLines();
-        const int at = QV_aAuditorMemo.fieldIndex(QStringLiteral("List_No"));
-        for (int row = 0; row < dxDBGrid2->rowCount(); ++row) {
-            const int record = dxDBGrid2->recordAt(row);
-            if (record >= 0 && text::trim(QV_aAuditorMemo.textAt(record, at)) == listNo) {
-                dxDBGrid2->setFocusedRow(row);
-                break;
-            }
-        }
+        purchasing::FocusRowWithText(QV_aAuditorMemo, *dxDBGrid2, QStringLiteral("List_No"), listNo);
     }
     TDBVar::SetFunctionCaption(windowTitle());
 }
 
 void TQryBillIn_F::setDateCaptions(bool returns) {
-    cbDate->setText(dateLabel(returns) + QStringLiteral(" 从"));
-    const QList<std::pair<QString, QString>> labels = {{"In_Date", dateLabel(returns)},
-                                                       {"InWare_No", billNoLabel(returns)}};
-    for (const auto& [field, label] : labels) {
-        const int at = QSearch.fieldIndex(field);
-        if (at < 0)
-            continue;
-        const QString old = FieldLabelList.value(at);
-        FieldLabelList[at] = label;
-        const int item = eField->findText(old);
-        if (item > 0)
-            eField->setItemText(item, label);
-        QSearch.setDisplayLabel(field, label);
-        if (grid::DataGridColumn* column = purchasing::ColumnOf(*dxDBGrid1, field))
-            column->caption = label;
-    }
-    dxDBGrid1->columnsChanged();
+    relabelListFields(dateLabel(returns) + QStringLiteral(" 从"),
+                      {{"In_Date", dateLabel(returns)}, {"InWare_No", billNoLabel(returns)}});
 }
 
 void TQryBillIn_F::NViewAllBillClick() {
@@ -557,17 +527,8 @@ void TQryBillIn_F::NViewAllBillClick() {
     bAppendClick();
 }
 
-// Unticked, a price column shows again only for an operator who may see it
-// and when no switch has hidden it for good.
 void TQryBillIn_F::NHidePriceClick() {
-    const bool hide = NHidePrice->isChecked();
-    for (const purchasing::PriceColumn& price : purchasing::BillInPriceColumns(operatorPriceRights())) {
-        grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
-        if (grid::DataGridColumn* column = purchasing::ColumnOf(grid, price.field))
-            column->visible = !hide && price.allowed && !column->systemHidden();
-    }
-    dxDBGrid1->columnsChanged();
-    dxDBGrid2->columnsChanged();
+    hidePriceColumns(NHidePrice->isChecked(), purchasing::BillInPriceColumns(operatorPriceRights()));
 }
 
 void TQryBillIn_F::N_EXCEL2Click() {

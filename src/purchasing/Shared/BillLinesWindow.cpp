@@ -8,8 +8,12 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WaitCursor.h"
+#include "purchasing/QryBillIn/QryBillInSql.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
+#include <QMenu>
 
 namespace purchasing {
 
@@ -76,6 +80,46 @@ void BillLinesWindow::openLines(const QString& sql, const QList<std::pair<QStrin
         QV_aAuditorMemo.setDisplayLabel(field, caption);
     TMVars::SetQueryFieldFormats(QV_aAuditorMemo);
     dxDBGrid2->refresh();
+}
+
+void BillLinesWindow::putBeforeGridBlock(QMenu* own) {
+    const QList<QAction*> block = pmdxGrid->actions();
+    QAction* first = block.isEmpty() ? nullptr : block.first();
+    for (QAction* item : own->actions()) {
+        own->removeAction(item);
+        pmdxGrid->insertAction(first, item);
+        dxDBGrid1->addAction(item);
+    }
+    pmdxGrid->insertSeparator(first);
+}
+
+void BillLinesWindow::relabelListFields(const QString& dateCaption,
+                                        const QList<std::pair<QString, QString>>& labels) {
+    cbDate->setText(dateCaption);
+    for (const auto& [field, label] : labels) {
+        const int at = QSearch.fieldIndex(field);
+        if (at < 0)
+            continue;
+        const QString old = FieldLabelList.value(at);
+        FieldLabelList[at] = label;
+        const int item = eField->findText(old);
+        if (item > 0)
+            eField->setItemText(item, label);
+        QSearch.setDisplayLabel(field, label);
+        if (grid::DataGridColumn* column = ColumnOf(*dxDBGrid1, field))
+            column->caption = label;
+    }
+    dxDBGrid1->columnsChanged();
+}
+
+void BillLinesWindow::hidePriceColumns(bool hide, const QList<PriceColumn>& columns) {
+    for (const PriceColumn& price : columns) {
+        grid::DataGrid& grid = price.lower ? *dxDBGrid2 : *dxDBGrid1;
+        if (grid::DataGridColumn* column = ColumnOf(grid, price.field))
+            column->visible = !hide && price.allowed && !column->systemHidden();
+    }
+    dxDBGrid1->columnsChanged();
+    dxDBGrid2->columnsChanged();
 }
 
 void BillLinesWindow::linesFollowList() {

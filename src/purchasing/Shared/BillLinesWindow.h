@@ -3,7 +3,11 @@
 #include "documents/QueryWindow/QueryWindow.h"
 #include "purchasing/Shared/QueryGrids.h"
 
+class QMenu;
+
 namespace purchasing {
+
+struct PriceColumn;
 
 // A purchasing query window that lists bills in its upper grid and the lines
 // of the focused bill in the lower one.
@@ -40,6 +44,16 @@ class BillLinesWindow : public QueryWindow {
     // The lines follow the bill the user moves to.
     void linesFollowList();
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // The list's own items, in order, before the frame's block of its menu;
+    // their shortcuts act in the list.
+    void putBeforeGridBlock(QMenu* own);
+    // The date box's caption and the labels of list fields, in the field
+    // chooser, the query and the grid alike.
+    void relabelListFields(const QString& dateCaption, const QList<std::pair<QString, QString>>& labels);
+    // "隐含价格": ticked hides the price columns; unticked shows again only
+    // those the operator may see and no switch has hidden for good.
+    void hidePriceColumns(bool hide, const QList<PriceColumn>& columns);
 
     bool headerHasRows() const;
     bool linesHaveRows() const;

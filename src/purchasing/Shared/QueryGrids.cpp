@@ -47,6 +47,19 @@ QString FocusedRecordText(const db::Dataset& rows, const grid::DataGrid& grid, c
     return record < 0 ? QString() : text::trim(rows.textAt(record, rows.fieldIndex(field)));
 }
 
+bool FocusRowWithText(const db::Dataset& rows, grid::DataGrid& grid, const QString& field,
+                      const QString& value) {
+    const int at = rows.fieldIndex(field);
+    for (int row = 0; row < grid.rowCount(); ++row) {
+        const int record = grid.recordAt(row);
+        if (record >= 0 && text::trim(rows.textAt(record, at)) == value) {
+            grid.setFocusedRow(row);
+            return true;
+        }
+    }
+    return false;
+}
+
 QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
     auto* item = new QAction(caption, menu);
     item->setObjectName(QLatin1String(name));

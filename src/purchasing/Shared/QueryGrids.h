@@ -34,6 +34,10 @@ int FocusedRecordOf(const db::Dataset& rows, const grid::DataGrid& grid);
 // The focused record's value, trimmed; empty without rows.
 QString FocusedRecordText(const db::Dataset& rows, const grid::DataGrid& grid, const QString& field);
 
+// The grid's cursor on the first row whose field, trimmed, is the value;
+// false when no row has it.
+bool FocusRowWithText(const db::Dataset& rows, grid::DataGrid& grid, const QString& field,
+                      const QString& value);
 // A named item at the end of the menu; its shortcut acts while the widget
 // it is added to has the focus.
 QAction* AddMenuItem(QMenu* menu, const char* name, const QString& caption,

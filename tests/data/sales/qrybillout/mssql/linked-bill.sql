@@ -1,0 +1,4 @@
+select distinct PerOut_Date,ClientType_ID,Client_Property,ClientType_Name,Client_ID2,Client_Name,OutBase_No,Invoice_No,Out_Name,OutRemark,Leaguer_Card,Input_Man,Input_Date,Input_Time,
+OShould_Amt,OReal_Amt,Owe_Amt,StorePos_Name,AmtMode_ID,AmtMode_Name,oBizType_Name,Car_Type,Car_No,Car_KM,CurState,Fix_No,Work_Man,Settle_Date,AutoAgio_State,DuePay_Date,oBillType_Name,
+TrafficMode_Name,Traffic_Fee,Traffic_ToAmt,Receive_Man,Chk_Man,Keep_Man,Acc_Man,Check_Man,Co_Seller,Audit_Man,Audit_Date,Audit_State,IS_Invoice,Price_No,Pact_No,Hold_No,Head_No,
+DrawMate_Man,MediFlow_Code,City_Name,Get_Days,RecMedi_No from V_aOutMemo where RowNo=1  and ComUnit_ID='01'  and ComUnit_ID='01' and OutBase_No='XS001'  order by PerOut_Date,OutBase_No 

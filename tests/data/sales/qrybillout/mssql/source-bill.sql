@@ -1,0 +1,1 @@
+select * from V_aOutMemo where OutBase_No='XS001' and ComUnit_ID='01' 
