@@ -10,6 +10,7 @@
 #include "core/records/SysPara.h"
 #include "core/workstation/Settings.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "sales/Register.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
@@ -342,3 +343,22 @@ TEST_F(QryBillOutTest, DeletingTheOnlyLineOrTheBillTakesTheBillOutOfTheList) {
 }
 
 } // namespace
+
+// With ZQ_SHOT_DIR set, writes "outbound-bill-query.png" there: the sales of
+// the unit with the lines of XS001 (run under a real display).
+TEST_F(QryBillOutTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.OriginWord = "产地";
+    TSysPara.DiscountWord = "折扣";
+    TMVars::state().PendingCaption = "销货单据查询";
+    std::unique_ptr<TQryBillOut_F> form = open(QLatin1Char('A'));
+    form->SetColumnVisibility();
+    form->resize(1280, 720);
+    form->show();
+    form->RunQuery();
+    focusBill(*form, "XS001");
+    EXPECT_TRUE(form->grab().save(folder + "/outbound-bill-query.png"));
+}

@@ -19,6 +19,7 @@
 #include "documents/DocumentsFixture.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "shell/Menu/MainMenu.h"
 #include "shell/Menu/Openers.h"
 
@@ -628,3 +629,21 @@ TEST(QryOutMemoGoldenText, TheLineStatementWithItsConditionsEqualsItsGoldenFile)
 }
 
 } // namespace
+
+// With ZQ_SHOT_DIR set, writes "outbound-line-query.png" there: every
+// outbound line of the unit (run under a real display).
+TEST_F(QryOutMemoTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSysPara.GoodsWord = "商品";
+    TSysPara.OriginWord = "产地";
+    TSysPara.DiscountWord = "折扣";
+    std::unique_ptr<TQryOutMemo_F> form = open(QLatin1Char('A'));
+    form->SetColumnVisibility();
+    form->resize(1280, 720);
+    form->show();
+    form->RunQuery();
+    EXPECT_TRUE(form->grab().save(folder + "/outbound-line-query.png"));
+}
