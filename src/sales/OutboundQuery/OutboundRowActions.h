@@ -30,10 +30,10 @@ struct OutboundRow {
 OutboundRow ReadOutboundRow(const db::Dataset& rows, int record);
 
 enum class OutboundLookUp {
-    StockOnHand,   // the stock by store, named by goods name and specification
+    StockOnHand,   // the stock by store, named by goods name and pattern (规格型号)
     HeldQuantity,  // the reserved quantities, named the same way
     GoodsRecord,   // the goods record in modify mode, a service item as such
-    SamePattern,   // the picker of other goods of the same specification in stock
+    SamePattern,   // the picker of other goods of the same pattern in stock
     LinkedInbound, // the stock-in row the line drew on
     InOutHistory,  // the histories, of one store or of every store
     InHistory,
@@ -49,7 +49,7 @@ void RunOutboundLookUp(OutboundLookUp lookUp, const OutboundRow& row, const QStr
 QString BuildOutboundRowStoreSql(const QString& lineNo, const QString& billNo, const QString& unit);
 QString ReadOutboundRowStore(const OutboundRow& row);
 
-// The goods picker's filter for other goods of that specification.
+// The goods picker's filter for other goods of that pattern.
 QString BuildSamePatternFilter(const QString& pattern, const QString& goodsId);
 
 // The sales invoice entry of the line under that caption, entry allowed;

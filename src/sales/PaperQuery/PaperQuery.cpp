@@ -338,7 +338,7 @@ void PaperQueryWindow::NOutPriceHisClick() {
     TDBVar::SetFunctionCaption(windowTitle());
 }
 
-// The held quantity names the goods with its specification, as the stock on
+// The held quantity names the goods with its pattern (规格型号), as the stock on
 // hand does.
 void PaperQueryWindow::NHoldNumClick() {
     if (!linesHaveRows())
