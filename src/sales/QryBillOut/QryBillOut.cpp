@@ -54,10 +54,6 @@ bool returnsKind() {
     return TDBVar::openKinds().OutKind == QLatin1Char('Y');
 }
 
-bool on(const QString& value) {
-    return value.trimmed() == QLatin1String("Y");
-}
-
 bool repairTrade() {
     return TSysPara.ProductKind == QLatin1Char('4');
 }
@@ -131,7 +127,7 @@ QList<QueryField> billFields(bool returns) {
 // The line grid's columns in order, with their captions.
 QList<std::pair<QString, QString>> lineColumns() {
     const QString goods = TSysPara.GoodsWord;
-    const bool wholesale = on(TSysPara.JobPriceSale);
+    const bool wholesale = isOn(TSysPara.JobPriceSale.trimmed());
     return {{"RowNo", "行号"},
             {"StorePos_Name", "仓库"},
             {"Material_ID", goods + "号"},
@@ -421,15 +417,15 @@ void TQryBillOut_F::SetFieldVisibility() {
             QueryWindow::SetFieldVisibility(rule.field, rule.shown);
     }
     const bool repair = repairTrade();
-    const bool audit = on(TSysPara.NeedAudit);
+    const bool audit = isOn(TSysPara.NeedAudit.trimmed());
     NFixState->menuAction()->setVisible(repair && TsOperator.Operator_ID == QLatin1String("ADMIN"));
-    NInvoiceNum->setVisible(on(TSysPara.SaleInvoiceNum));
+    NInvoiceNum->setVisible(isOn(TSysPara.SaleInvoiceNum.trimmed()));
     NCarFix->setVisible(repair);
     NSettle->setVisible(repair);
-    NHoldNum->setVisible(on(TSysPara.ViewHold));
+    NHoldNum->setVisible(isOn(TSysPara.ViewHold.trimmed()));
     btnAudit->setVisible(audit);
     NAudit->setVisible(audit);
-    btnPrintBan->setVisible(repair && !on(TSysPara.Store_Fix));
+    btnPrintBan->setVisible(repair && !isOn(TSysPara.Store_Fix.trimmed()));
 }
 
 void TQryBillOut_F::SetCarColumns() {

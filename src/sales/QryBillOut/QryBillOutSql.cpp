@@ -1,22 +1,11 @@
 #include "sales/QryBillOut/QryBillOutSql.h"
 
+#include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "core/services/DueDateFilter.h"
 #include "platform/db/SqlText.h"
 
 namespace salesdoc {
-
-namespace {
-
-bool on(const QString& value) {
-    return value == QLatin1String("Y");
-}
-
-bool gspKind(QChar kind) {
-    return kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
-}
-
-} // namespace
 
 QString BillOutBaseSql() {
     return QStringLiteral(
@@ -79,31 +68,31 @@ QString BillOutSettlementPrintSql() {
 QList<BillOutRule> BillOutRules(const TSysParaRecord& para, const BillOutRights& rights) {
     const QChar kind = para.ProductKind;
     const bool repair = kind == QLatin1Char('4');
-    const bool repairStore = repair && on(para.Store_Fix);
-    const bool points = !on(para.PF6);
+    const bool repairStore = repair && isOn(para.Store_Fix);
+    const bool points = !isOn(para.PF6);
     return {
-        {false, "Get_Days", on(para.ViewGetDays)},
-        {false, "DuePay_Date", on(para.ViewGetDays)},
-        {false, "Out_Name", !on(para.HideHandleMan), true},
-        {false, "AmtMode_Name", !on(para.HideAmtMode)},
+        {false, "Get_Days", isOn(para.ViewGetDays)},
+        {false, "DuePay_Date", isOn(para.ViewGetDays)},
+        {false, "Out_Name", !isOn(para.HideHandleMan), true},
+        {false, "AmtMode_Name", !isOn(para.HideAmtMode)},
         {false, "Leaguer_Card", points},
-        {false, "Pact_No", on(para.ViewPact)},
-        {false, "Hold_No", on(para.ViewHold)},
-        {false, "Audit_Man", on(para.NeedAudit)},
-        {false, "Audit_Date", on(para.NeedAudit)},
-        {false, "Audit_State", on(para.NeedAudit)},
-        {false, "Co_Seller", on(para.ViewSeller)},
-        {false, "Chk_Man", on(para.ViewChkMan)},
-        {false, "Keep_Man", on(para.ViewKeepMan)},
-        {false, "Acc_Man", on(para.ViewAccMan)},
-        {false, "Check_Man", on(para.OutReCheckMan)},
-        {false, "TrafficMode_Name", on(para.ViewTraffic)},
-        {false, "Traffic_Fee", on(para.ViewTraffic)},
-        {false, "Traffic_ToAmt", on(para.ViewTraffic)},
-        {false, "Receive_Man", on(para.ViewReceiveMan)},
-        {false, "IS_Invoice", on(para.ProfitRidInvoice)},
-        {false, "oBizType_Name", on(para.ViewBizType)},
-        {false, "MediFlow_Code", gspKind(kind)},
+        {false, "Pact_No", isOn(para.ViewPact)},
+        {false, "Hold_No", isOn(para.ViewHold)},
+        {false, "Audit_Man", isOn(para.NeedAudit)},
+        {false, "Audit_Date", isOn(para.NeedAudit)},
+        {false, "Audit_State", isOn(para.NeedAudit)},
+        {false, "Co_Seller", isOn(para.ViewSeller)},
+        {false, "Chk_Man", isOn(para.ViewChkMan)},
+        {false, "Keep_Man", isOn(para.ViewKeepMan)},
+        {false, "Acc_Man", isOn(para.ViewAccMan)},
+        {false, "Check_Man", isOn(para.OutReCheckMan)},
+        {false, "TrafficMode_Name", isOn(para.ViewTraffic)},
+        {false, "Traffic_Fee", isOn(para.ViewTraffic)},
+        {false, "Traffic_ToAmt", isOn(para.ViewTraffic)},
+        {false, "Receive_Man", isOn(para.ViewReceiveMan)},
+        {false, "IS_Invoice", isOn(para.ProfitRidInvoice)},
+        {false, "oBizType_Name", isOn(para.ViewBizType)},
+        {false, "MediFlow_Code", Products::IsDrugKind(kind)},
         {false, "RecMedi_No", kind == QLatin1Char('1')},
         {false, "Car_Type", repair},
         {false, "Car_No", repair},
@@ -116,31 +105,31 @@ QList<BillOutRule> BillOutRules(const TSysParaRecord& para, const BillOutRights&
         {false, "OShould_Amt", rights.P2, true},
         {false, "OReal_Amt", rights.P2, true},
         {false, "Owe_Amt", rights.P2, true},
-        {true, "InvoiceState", on(para.SaleInvoiceNum)},
-        {true, "OBat_No", on(para.OBatchNo)},
-        {true, "Protect_Month", on(para.OutProtectMonth)},
-        {true, "IsAgentSale", on(para.AgentSale)},
-        {true, "MidType_Name", on(para.FourDir)},
-        {true, "Batch_No", on(para.ViewBatch_No)},
-        {true, "Valid_Date", on(para.ViewValid_Date)},
-        {true, "Create_Date", on(para.ViewCreate_Date)},
-        {true, "ReagentType_Name", gspKind(kind)},
-        {true, "Color_Name", !on(para.PF7)},
-        {true, "Row_Remark", on(para.ViewRow_Remark)},
-        {true, "StorePos_Name", on(para.MutiStoreOut)},
+        {true, "InvoiceState", isOn(para.SaleInvoiceNum)},
+        {true, "OBat_No", isOn(para.OBatchNo)},
+        {true, "Protect_Month", isOn(para.OutProtectMonth)},
+        {true, "IsAgentSale", isOn(para.AgentSale)},
+        {true, "MidType_Name", isOn(para.FourDir)},
+        {true, "Batch_No", isOn(para.ViewBatch_No)},
+        {true, "Valid_Date", isOn(para.ViewValid_Date)},
+        {true, "Create_Date", isOn(para.ViewCreate_Date)},
+        {true, "ReagentType_Name", Products::IsDrugKind(kind)},
+        {true, "Color_Name", !isOn(para.PF7)},
+        {true, "Row_Remark", isOn(para.ViewRow_Remark)},
+        {true, "StorePos_Name", isOn(para.MutiStoreOut)},
         {true, "Score_Amt", points},
-        {true, "FitPrice", on(para.CacuFitPrice)},
+        {true, "FitPrice", isOn(para.CacuFitPrice)},
         {true, "In_Amt", rights.P1},
         {true, "Retail_Price", rights.P2},
         {true, "Sell_Amt", rights.P2},
         {true, "Out_UnitPrice", rights.P2},
         {true, "CurOut_Amt", rights.P2},
         {true, "Out_Agio", rights.P2 && rights.P5},
-        {true, "Out_Tax", on(para.ViewOutTax) || on(para.OutMemoTax)},
+        {true, "Out_Tax", isOn(para.ViewOutTax) || isOn(para.OutMemoTax)},
         {true, "Profit_Amt", rights.P6},
-        {true, "CardFee", on(para.ProfitRidCard) && rights.P2},
-        {true, "InvoiceFee", on(para.ProfitRidInvoice) && rights.P2},
-        {true, "Bar_No", on(para.ScanBar)},
+        {true, "CardFee", isOn(para.ProfitRidCard) && rights.P2},
+        {true, "InvoiceFee", isOn(para.ProfitRidInvoice) && rights.P2},
+        {true, "Bar_No", isOn(para.ScanBar)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "sales/QryOutMemo/QryOutMemoSql.h"
 
+#include "core/records/Products.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlLang.h"
 #include "sales/OutboundQuery/OutboundQuerySql.h"
@@ -24,7 +25,7 @@ QList<OutMemoVisibilityRule> OutMemoVisibilityRules(const TSysParaRecord& para,
                                                     const OutMemoPriceRights& rights) {
     const QChar kind = para.ProductKind;
     const bool repair = kind == QLatin1Char('4');
-    const bool gsp = kind == QLatin1Char('1') || kind == QLatin1Char('3') || kind == QLatin1Char('5');
+    const bool gsp = Products::IsDrugKind(kind);
     return {
         {"PF6", !isOn(para.PF6), {"Score_Amt", "Leaguer_Card"}, {}},
         {"SaleInvoiceNum", isOn(para.SaleInvoiceNum), {"InvoiceState"}, {"NInvoiceNum"}},
