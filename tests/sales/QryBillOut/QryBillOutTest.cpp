@@ -273,26 +273,22 @@ TEST_F(QryBillOutTest, TheReceivablesWarningListsOpenBalancesDueByTheDayCount) {
 TEST_F(QryBillOutTest, TheLinkedRequisitionShowsThatBillOfTheUnitAtOnce) {
     QStringList seen;
     QString caption;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<TQryBillOut_F*>(window); form && form->isVisible()) {
-                seen = listed(*form);
-                caption = form->windowTitle();
-                form->close();
+    // The modal window's bills and caption, read once it shows.
+    const auto readWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (auto* form = qobject_cast<TQryBillOut_F*>(window); form && form->isVisible()) {
+                    seen = listed(*form);
+                    caption = form->windowTitle();
+                    form->close();
+                }
             }
-        }
-    });
+        });
+    };
+    readWhenShown();
     TDBVar::ShowLinkedMaterialRequisition("XS009");
     EXPECT_EQ(seen, QStringList());
-    QTimer::singleShot(0, [&] {
-        for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (auto* form = qobject_cast<TQryBillOut_F*>(window); form && form->isVisible()) {
-                seen = listed(*form);
-                caption = form->windowTitle();
-                form->close();
-            }
-        }
-    });
+    readWhenShown();
     TDBVar::ShowLinkedMaterialRequisition("TH001");
     EXPECT_EQ(seen, QStringList({"TH001"}));
     EXPECT_EQ(caption, " 关联 TH001 领料信息");
