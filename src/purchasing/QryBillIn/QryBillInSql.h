@@ -1,5 +1,7 @@
 #pragma once
 
+#include "purchasing/Shared/PriceColumn.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -60,11 +62,6 @@ QList<BillInColumnRule> BillInFieldRules(const TSysParaRecord& para, const Price
 
 // The price columns "隐含价格" hides, each with the right an operator needs
 // to see it.
-struct PriceColumn {
-    bool lower = false;
-    QString field;
-    bool allowed = false;
-};
 QList<PriceColumn> BillInPriceColumns(const PriceRights& rights);
 
 } // namespace purchasing

@@ -8,7 +8,7 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/WaitCursor.h"
-#include "purchasing/QryBillIn/QryBillInSql.h"
+#include "purchasing/Shared/PriceColumn.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "purchasing/Shared/PriceColumn.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include "purchasing/QryBillIn/QryBillInSql.h"
 
 struct TSysParaRecord;
 
