@@ -13,6 +13,7 @@
 #include "core/workstation/ErrorLog.h"
 #include "documents/Register.h"
 #include "goods/Register.h"
+#include "inventory/Register.h"
 #include "maint/Register.h"
 #include "partners/Register.h"
 #include "platform/sys/Workstation.h"
@@ -39,6 +40,7 @@ void registerSubsystems() {
     registerPartners();
     registerPurchasing();
     registerSales();
+    registerInventory();
 }
 
 int runSession() {

@@ -66,6 +66,7 @@ QMap<QString, bool> hookStates() {
         {"printCarPreOrder", bool(b.printCarPreOrder)},
         {"printQuotationPriceList", bool(b.printQuotationPriceList)},
         {"printSalesContract", bool(b.printSalesContract)},
+        {"printStockCheckList", bool(b.printStockCheckList)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"linkedRepairOrder", bool(b.linkedRepairOrder)},

@@ -166,6 +166,7 @@ struct Bindings {
     std::function<void(const QString& baseSql, const QString& carPreNo)> printCarPreOrder;
     std::function<void(const QString& baseSql, const QString& priceNo)> printQuotationPriceList;
     std::function<void(const QString& baseSql, const QString& pactNo)> printSalesContract;
+    std::function<void(const QString& checkNo)> printStockCheckList;
     // The purchase invoice entry of one saved stock-in row, modal; it sets
     // BillSaved after a save (finance; core/services/InvoiceServices.h).
     std::function<void(const TDBVar::PurchaseInvoiceEntryRequest& request)> purchaseInvoiceEntry;

@@ -44,6 +44,13 @@ void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo) {
         reportNotInstalled();
 }
 
+void PrintStockCheckList(const QString& checkNo) {
+    if (const auto& print = bindings().printStockCheckList)
+        print(checkNo);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar
 
 namespace TZwVar {

@@ -46,6 +46,9 @@ void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo);
 // without "P2".
 void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo);
 
+// A stocktaking sheet as its A4 count list.
+void PrintStockCheckList(const QString& checkNo);
+
 } // namespace TDBVar
 
 namespace TZwVar {

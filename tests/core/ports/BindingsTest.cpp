@@ -138,6 +138,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TZwVar::PrintSalesContract(" select * from V_aPact where 1=1 ", "HT240001");
              return true;
          }},
+        {"printStockCheckList",
+         [] {
+             TDBVar::PrintStockCheckList("PD001");
+             return true;
+         }},
         {"purchaseInvoiceEntry",
          [] {
              TDBVar::OpenPurchaseInvoiceEntry({"浏览采购开票信息", "M01", "1", "RK001", "2.5", false});

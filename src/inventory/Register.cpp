@@ -1,0 +1,3 @@
+#include "inventory/Register.h"
+
+void registerInventory() {}

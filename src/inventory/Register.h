@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the stocktaking windows and the stock queries.
+void registerInventory();
