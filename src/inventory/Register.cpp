@@ -1,3 +1,13 @@
 #include "inventory/Register.h"
 
-void registerInventory() {}
+#include "core/ports/Bindings.h"
+#include "inventory/ChkBillQry/ChkBillQry.h"
+#include "inventory/ChkQry/ChkQry.h"
+
+void registerInventory() {
+    // The openers look the stocktaking queries up by their instance names.
+    bindings().forms.add({"ChkQry_F"}, [] { return std::make_unique<TChkQry_F>("ChkQry_F"); });
+    bindings().forms.add({"TChkQry_F"}, [] { return std::make_unique<TChkQry_F>(); });
+    bindings().forms.add({"ChkBillQry_F"}, [] { return std::make_unique<TChkBillQry_F>("ChkBillQry_F"); });
+    bindings().forms.add({"TChkBillQry_F"}, [] { return std::make_unique<TChkBillQry_F>(); });
+}

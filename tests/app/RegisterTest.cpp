@@ -99,7 +99,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutPriceQry_F",
                                   "aPactQry_F",
                                   "aHoldQry_F",
-                                  "QryBillOutWarn_F"};
+                                  "QryBillOutWarn_F",
+                                  "ChkQry_F",
+                                  "ChkBillQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

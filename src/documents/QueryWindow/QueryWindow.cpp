@@ -215,7 +215,7 @@ void QueryWindow::AddPageGrid(grid::DataGrid& grid) {
 }
 
 void QueryWindow::setUpFields() {
-    TMVars::OpenQuery(QSearch, BaseSql + QStringLiteral(" and 1=0 "));
+    TMVars::OpenQuery(QSearch, BaseSql + QStringLiteral(" and 1=0 ") + options_.designTail);
     eField->clear();
     eField->addItem(QString());
     QList<QueryField> designed;
@@ -453,10 +453,10 @@ void QueryWindow::N_EXCELClick() {
     ExportGridAsked(commandGrid(), TMVars::state().CurrentFunctionCaption);
 }
 
-void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title) {
+void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title, const QString& fileName) {
     ui::SaveFileRequest request;
     request.folder = TrSetup.UserFolder;
-    request.fileName = title;
+    request.fileName = fileName.isEmpty() ? title : fileName;
     request.filter = QStringLiteral("Excel文件(*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
     const QString file = ui::fileDialogs().saveFileName(request);

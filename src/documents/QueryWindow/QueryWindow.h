@@ -50,6 +50,9 @@ struct QueryWindowOptions {
     // A table that belongs to no company unit, or the list of the units
     // themselves: the search adds no unit condition.
     bool allUnits = false;
+    // A summary statement's "group by": the empty opening that finds the
+    // columns at creation needs it as well.
+    QString designTail;
 };
 
 // The search frame every query window carries: a condition panel on top, the
@@ -141,8 +144,9 @@ class QueryWindow : public ChildForm {
     // the active page's, asked each time a command runs.
     virtual grid::DataGrid& commandGrid() { return *dxDBGrid1; }
     virtual db::Dataset& commandQuery() { return QSearch; }
-    // The grid written to a spreadsheet file the user names, titled.
-    void ExportGridAsked(grid::DataGrid& grid, const QString& title);
+    // The grid written to a spreadsheet file the user names, titled; the
+    // dialog proposes the title as the file's name unless given another.
+    void ExportGridAsked(grid::DataGrid& grid, const QString& title, const QString& fileName = {});
     // A page's grid: its right click opens pmdxGrid and the command keys act
     // while it has the focus.
     void AddPageGrid(grid::DataGrid& grid);
