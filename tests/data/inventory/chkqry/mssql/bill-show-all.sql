@@ -1,0 +1,1 @@
+select distinct Chk_No,Chk_Date,StorePos_ID,StorePos_Name,Chk_Man,Remark,sum(Remain_Num) as Remain_Num,sum(Chk_Num) as Chk_Num,sum(Odd_Num) as Odd_Num,sum(Odd_Amt) as Odd_Amt,sum(Cost_Amt) as Cost_Amt from V_aCheck where 1=1 group by Chk_No,Chk_Date,StorePos_ID,StorePos_Name, Chk_Man,Remark

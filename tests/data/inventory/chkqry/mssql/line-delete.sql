@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='01' if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',16,1) return end delete from aCheck where Chk_No='PD001' and List_No='4' and ComUnit_ID='01'  commit tran select 0 
