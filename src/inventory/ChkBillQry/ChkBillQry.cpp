@@ -89,6 +89,7 @@ TChkBillQry_F::TChkBillQry_F(const QString& instanceName)
     buildCommands();
     buildLineGrid();
     designBillGrid();
+    enableListCommands(false);
     // The line columns the switches hide are hidden from the start.
     SetColumnVisibility();
     eCondition->resize(81, eCondition->height());
@@ -118,7 +119,6 @@ void TChkBillQry_F::buildCommands() {
     on(btnPrintChk, &TChkBillQry_F::btnPrintChkClick);
     on(NDel, &TChkBillQry_F::NDelClick);
     dxDBGrid1->OnDblClick = [this] { ui::guarded([this] { NinViewClick(); }); };
-    enableListCommands(false);
 }
 
 void TChkBillQry_F::buildLineGrid() {
@@ -169,8 +169,6 @@ void TChkBillQry_F::buildLineGrid() {
     on(NDelRow, &TChkBillQry_F::NDelRowClick);
     connect(NViewAllField2, &QAction::triggered, this,
             [this] { ui::guarded([this] { TMVars::ShowAllGridColumns(*dxDBGrid2); }); });
-    for (QAction* item : {NDelRow, NOutPriceHis, NOutHis, NRemainNum, NMaterial, NInHis, NInOutHis, NHoldNum})
-        item->setEnabled(false);
 }
 
 void TChkBillQry_F::designBillGrid() {
@@ -216,6 +214,9 @@ void TChkBillQry_F::enableListCommands(bool rows) {
     btnPrintChk->setEnabled(rows);
     for (QAction* item : {NinView, NInModify, NDel})
         item->setEnabled(rows);
+    // No sheet, no lines: the list's lines are not read then.
+    if (!rows)
+        enableLineCommands(false);
 }
 
 void TChkBillQry_F::showFocusedBill() {
@@ -232,7 +233,10 @@ void TChkBillQry_F::LoadCheckLines() {
                                                   TDBVar::state().CurComUnit_ID),
                   chkBillLineColumns());
     }
-    const bool lines = linesHaveRows();
+    enableLineCommands(linesHaveRows());
+}
+
+void TChkBillQry_F::enableLineCommands(bool lines) {
     for (QAction* item : {NDelRow, NOutPriceHis, NOutHis, NRemainNum, NMaterial, NInHis, NInOutHis, NHoldNum})
         item->setEnabled(lines);
 }
@@ -296,20 +300,11 @@ void TChkBillQry_F::NOutHisClick() {
 }
 
 void TChkBillQry_F::NOutPriceHisClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsQuoteHistory(lineText(QStringLiteral("Material_ID")),
-                                  lineText(QStringLiteral("Material_Name")));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::QuoteHistory);
 }
 
 void TChkBillQry_F::NHoldNumClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsHeldQuantity(lineText(QStringLiteral("Material_ID")),
-                                  lineText(QStringLiteral("Material_Name")) +
-                                      lineText(QStringLiteral("Material_Pattern")));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Held);
 }
 
 void TChkBillQry_F::NEXCEL2Click() {

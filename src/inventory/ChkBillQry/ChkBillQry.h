@@ -67,4 +67,5 @@ class TChkBillQry_F : public purchasing::BillLinesWindow {
     void buildLineGrid();
     void designBillGrid();
     void openSheet(QChar mode);
+    void enableLineCommands(bool lines);
 };

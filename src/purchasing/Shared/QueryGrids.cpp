@@ -153,6 +153,14 @@ void RunGoodsCommand(GoodsCommand command, const std::function<QString(const QSt
     case GoodsCommand::OutHistory:
         TDBVar::ShowGoodsStockOutHistory(goods, name, store);
         break;
+    case GoodsCommand::QuoteHistory:
+        TDBVar::ShowGoodsQuoteHistory(goods, name);
+        break;
+    // The held quantity names the goods with its pattern (规格型号), as the
+    // stock on hand does.
+    case GoodsCommand::Held:
+        TDBVar::ShowGoodsHeldQuantity(goods, name + lineText(QStringLiteral("Material_Pattern")));
+        break;
     }
 }
 

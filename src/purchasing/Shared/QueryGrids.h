@@ -71,10 +71,20 @@ QList<std::pair<QString, QString>> PaperLineColumns(const QString& quantityCapti
 // footer, in row order.
 void DesignPaperLineGrid(grid::DataGrid& grid, db::Dataset& lines, const QString& quantityCaption);
 
-// The goods commands of a line: the stock on hand, the goods record, and the
+// The goods commands of a line: the stock on hand, the goods record, the
 // purchase, stock-in/out, stock-in and stock-out histories (of one store, or
-// of every store for an empty one).
-enum class GoodsCommand { Stock, Record, OrderHistory, InOutHistory, InHistory, OutHistory };
+// of every store for an empty one), the quotation history and the held
+// quantity.
+enum class GoodsCommand {
+    Stock,
+    Record,
+    OrderHistory,
+    InOutHistory,
+    InHistory,
+    OutHistory,
+    QuoteHistory,
+    Held
+};
 void RunGoodsCommand(GoodsCommand command, const std::function<QString(const QString& field)>& lineText,
                      const QString& store);
 

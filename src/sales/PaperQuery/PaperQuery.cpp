@@ -331,22 +331,11 @@ void PaperQueryWindow::NOutHisClick() {
 }
 
 void PaperQueryWindow::NOutPriceHisClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsQuoteHistory(lineText(QStringLiteral("Material_ID")),
-                                  lineText(QStringLiteral("Material_Name")));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::QuoteHistory);
 }
 
-// The held quantity names the goods with its pattern (规格型号), as the stock on
-// hand does.
 void PaperQueryWindow::NHoldNumClick() {
-    if (!linesHaveRows())
-        return;
-    TDBVar::ShowGoodsHeldQuantity(lineText(QStringLiteral("Material_ID")),
-                                  lineText(QStringLiteral("Material_Name")) +
-                                      lineText(QStringLiteral("Material_Pattern")));
-    TDBVar::SetFunctionCaption(windowTitle());
+    goodsCommand(purchasing::GoodsCommand::Held);
 }
 
 } // namespace salesdoc

@@ -47,19 +47,28 @@ TEST_F(ChkBillQryTest, ASheetSumsTheLinesTheConditionsSelect) {
         const char* name;
         std::function<void(TChkBillQry_F&)> conditions;
         QStringList sheets;
+        // Of the last sheet, which the cursor stands on.
+        QStringList lines;
     } cases[] = {
-        {"no condition", [](TChkBillQry_F&) {}, {"PD001=17", "PD002=4"}},
-        {"盘点数量 >= 5", [](TChkBillQry_F& form) { condition(form, "盘点数量", " >=", "5"); }, {"PD001=15"}},
+        {"no condition", [](TChkBillQry_F&) {}, {"PD001=17", "PD002=4"}, {"4", "5"}},
+        {"盘点数量 >= 5",
+         [](TChkBillQry_F& form) { condition(form, "盘点数量", " >=", "5"); },
+         {"PD001=15"},
+         {"1", "2", "3"}},
+        {"no sheet", [](TChkBillQry_F& form) { condition(form, "盘点单号", "包含", "XX"); }, {}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<TChkBillQry_F> form = openBills();
+        // Every command waits for a sheet, and a line.
+        form->NDelRow->setEnabled(true);
         c.conditions(*form);
         form->bAppend->click();
         EXPECT_EQ(sheets(*form), c.sheets);
-        // The last sheet's lines are shown.
-        EXPECT_EQ(column(form->QV_aAuditorMemo, "Chk_Num").size(), c.sheets.size() == 1 ? 3 : 2);
-        EXPECT_TRUE(form->btnUpdate->isEnabled());
+        EXPECT_EQ(lineKeys(*form), c.lines);
+        EXPECT_EQ(form->btnUpdate->isEnabled(), !c.sheets.isEmpty());
+        EXPECT_EQ(form->NDel->isEnabled(), !c.sheets.isEmpty());
+        EXPECT_EQ(form->NDelRow->isEnabled(), !c.lines.isEmpty());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/grids/GridColumns.h"
 #include "shell/Menu/Openers.h"
 #include "support/FakeMainWindow.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include "../StocktakingQueryFixture.h"
 
@@ -212,6 +213,35 @@ TEST_F(ChkQryTest, TheSwitchesHideTheirFieldsAndColumns) {
         TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
     }
+}
+
+// The line query's histories keep to the line's store, the bill query's
+// cover every store; the bill query's lines go to a workbook named after
+// the function with "2".
+TEST_F(ChkQryTest, TheLineCommandsTakeTheFocusedGoods) {
+    QStringList histories;
+    bindings().itemInOutHistory = [&histories](const QString& goods, const QString& name,
+                                               const QString& store) {
+        histories << goods + " " + name + " " + store;
+    };
+    std::unique_ptr<TChkQry_F> lines = openLines();
+    lines->cbDate->setChecked(false);
+    lines->bAppend->click();
+    focus(*lines->dxDBGrid1, lines->QSearch, "List_No", "2");
+    lines->NInOutHis->trigger();
+    std::unique_ptr<TChkBillQry_F> bills = open<TChkBillQry_F>("ChkBillQry_F");
+    bills->cbDate->setChecked(false);
+    bills->bAppend->click();
+    focus(*bills->dxDBGrid2, bills->QV_aAuditorMemo, "List_No", "5");
+    bills->NInOutHis->trigger();
+    EXPECT_EQ(histories, QStringList({"G2 碧螺春 1", "G2 碧螺春 "}));
+
+    ScriptedFileDialogsScope dialogs;
+    dialogs.port.choose(QString());
+    TMVars::state().CurrentFunctionCaption = "库存盘点查询";
+    bills->NEXCEL2->trigger();
+    ASSERT_EQ(dialogs.port.asked.size(), 1);
+    EXPECT_EQ(dialogs.port.asked[0].fileName, "库存盘点查询2");
 }
 
 TEST_F(ChkQryTest, TheMenuOpensOneWindowOfEachQuery) {
