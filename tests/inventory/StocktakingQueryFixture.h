@@ -98,6 +98,16 @@ class StocktakingQueryFixture : public ServicesFixture {
             values << rows.textAt(row, at).trimmed();
         return values;
     }
+    // "first<joiner>second" of each row, sorted.
+    static QStringList pairs(const db::Dataset& rows, const QString& first, const QString& joiner,
+                             const QString& second) {
+        const QStringList firsts = column(rows, first);
+        const QStringList seconds = column(rows, second);
+        QStringList joined;
+        for (int i = 0; i < firsts.size(); ++i)
+            joined << firsts[i] + joiner + seconds[i];
+        return sorted(joined);
+    }
     static QStringList sorted(QStringList values) {
         values.sort();
         return values;

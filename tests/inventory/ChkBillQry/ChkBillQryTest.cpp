@@ -26,12 +26,7 @@ class ChkBillQryTest : public StocktakingQueryFixture {
     }
     // "sheet=counted" of each sheet listed.
     static QStringList sheets(const TChkBillQry_F& form) {
-        QStringList listed;
-        const QStringList numbers = column(form.QSearch, "Chk_No");
-        const QStringList counts = column(form.QSearch, "Chk_Num");
-        for (int i = 0; i < numbers.size(); ++i)
-            listed << numbers[i] + "=" + counts[i];
-        return sorted(listed);
+        return pairs(form.QSearch, "Chk_No", "=", "Chk_Num");
     }
     static void focusSheet(TChkBillQry_F& form, const QString& number) {
         focus(*form.dxDBGrid1, form.QSearch, "Chk_No", number);

@@ -30,14 +30,7 @@ class ChkQryTest : public StocktakingQueryFixture {
   protected:
     std::unique_ptr<TChkQry_F> openLines() { return open<TChkQry_F>("ChkQry_F"); }
     // "sheet:key" of each line listed, in key order.
-    static QStringList listed(const TChkQry_F& form) {
-        QStringList keys;
-        const QStringList sheets = column(form.QSearch, "Chk_No");
-        const QStringList numbers = column(form.QSearch, "List_No");
-        for (int i = 0; i < sheets.size(); ++i)
-            keys << sheets[i] + ":" + numbers[i];
-        return sorted(keys);
-    }
+    static QStringList listed(const TChkQry_F& form) { return pairs(form.QSearch, "Chk_No", ":", "List_No"); }
 };
 
 TEST_F(ChkQryTest, ASearchListsTheUnitsLinesOfEveryOperator) {
