@@ -42,6 +42,7 @@ class TChkQry_F : public QueryWindow {
     void NDelClick();
     void NDelRowClick();
 
+    using QueryWindow::SetFieldVisibility;
     // The fields the parameters hide leave the condition list.
     void SetFieldVisibility();
     Q_INVOKABLE void SetColumnVisibility() override;
