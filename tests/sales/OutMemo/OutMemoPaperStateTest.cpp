@@ -5,6 +5,7 @@
 // same saves as SQL Server text.
 
 #include "../../documents/DocumentsFixture.h"
+#include "../../purchasing/OtherWorkstation.h"
 #include "documents/BillSave.h"
 #include "sales/OutMemo/OutMemoPaperStateSql.h"
 #include "support/GoldenFiles.h"
@@ -162,23 +163,23 @@ struct PaperStateDatabase : DocumentsDatabase {
             }
     }
 
-    // The bill saved as the outbound save runs it: the paper first, while
-    // the rows still hold what the bill carried, then the rows, then the
-    // link's drop. A row remarked "planted" fails its insert.
-    TDBVar::BillSaveResult save(const PaperStateBill& bill, const QList<BillRow>& rows,
-                                const QString& remarkOfLast = {}) {
-        const QString link = columnsOf(bill.link).number;
+    // The bill's save as the outbound save runs it: the paper first, while
+    // the rows still hold what the bill carried, then the rows as the
+    // header leaves them, naming the paper, then the link's drop. A row
+    // remarked "planted" fails its insert.
+    static TDBVar::BillSaveRequest request(const PaperStateBill& bill, const QList<BillRow>& rows,
+                                           const QString& remarkOfLast = {}) {
         TDBVar::BillSaveRequest request;
         request.unitId = "U1";
         request.modifyNumber = bill.billNo;
-        request.statements = [&](const QString& number) {
+        request.statements = [bill, rows, remarkOfLast](const QString& number) {
             QStringList sql = UpdatePaperState(bill);
             sql << "delete from aOutMemo where ComUnit_ID='U1' and OutBase_No=" + db::quote(number);
             for (qsizetype i = 0; i < rows.size(); ++i)
                 sql << QString("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, Material_ID, "
                                "PerOut_Num, PerOut_Date, Row_Remark, %1) values ('U1', (select coalesce(max("
                                "Order_ID), 0) + 1 from aOutMemo), %2, %3, %4, %5, '2024-05-10', %6, %7)")
-                           .arg(link, db::quote(number))
+                           .arg(columnsOf(bill.link).number, db::quote(number))
                            .arg(i + 1)
                            .arg(db::quote(rows[i].goods))
                            .arg(rows[i].quantity)
@@ -187,8 +188,13 @@ struct PaperStateDatabase : DocumentsDatabase {
             sql.removeAll(QString());
             return sql;
         };
+        return request;
+    }
+
+    TDBVar::BillSaveResult save(const PaperStateBill& bill, const QList<BillRow>& rows,
+                                const QString& remarkOfLast = {}) {
         TDBVar::ConnectionBillSaveRunner runner(database.connection());
-        return TDBVar::RunBillSave(request, runner);
+        return TDBVar::RunBillSave(request(bill, rows, remarkOfLast), runner);
     }
 
     // "3 4 G": the delivered quantities of unit's lines of the paper and
@@ -202,6 +208,8 @@ struct PaperStateDatabase : DocumentsDatabase {
             delivered = scalar("select list(" + c.delivered + ", ' ') from (select " + c.delivered + where +
                                " order by RowNo)") +
                         " ";
+        // Doubles print in Firebird's own way: 5.000000000000000 is 5.
+        delivered.replace(QRegularExpression("\\.0+(?= |$)"), QString());
         return delivered + scalar("select list(distinct trim(" + c.state + "))" + where);
     }
 
@@ -223,10 +231,7 @@ TEST(OutMemoPaperState, EachSaveMovesThePaperByWhatItsBillCarries) {
             SCOPED_TRACE((save.bill + " " + save.action).toStdString());
             const TDBVar::BillSaveResult result = db.save(billOf(story.link, save, true), save.rows);
             ASSERT_TRUE(result.saved) << result.error.toStdString() << "\n" << result.failedSql.toStdString();
-            // Doubles print in Firebird's own way: 5.000000000000000 is 5.
-            QString paper = db.paperOf(story.link);
-            paper.replace(QRegularExpression("\\.0+(?= |$)"), QString());
-            EXPECT_EQ(paper, save.paper);
+            EXPECT_EQ(db.paperOf(story.link), save.paper);
             EXPECT_EQ(db.linkedRows(story.link, save.bill), QString::number(save.linked));
         }
         EXPECT_EQ(db.paperOf(story.link, "U2"), untouched);
@@ -258,6 +263,26 @@ TEST(OutMemoPaperState, AHundredAndTwentyLineBillMovesItsContractOnlyWithItsRows
     const TDBVar::BillSaveResult result = db.save(bill, save.rows);
     ASSERT_TRUE(result.saved) << result.error.toStdString();
     EXPECT_EQ(delivered(), "120 E");
+}
+
+// Two bills each taking the last 3 of a contract line of 5 saved at once,
+// on two connections: the second waits for the first's lock and adds its
+// own 3 to what the first delivered.
+TEST(OutMemoPaperState, TwoWorkstationsDeliveringTheSameLineBothCount) {
+    PaperStateDatabase db;
+    db.paper(PaperLink::Contract, {{"M1", 5, 2}});
+    const QList<BillRow> rows{{"M1", 3}};
+    const auto bill = [&rows](const QString& number) {
+        return billOf(PaperLink::Contract, Save{number, 'A', rows, {}, 1}, true);
+    };
+    OtherWorkstation other(db.database.path(), PaperStateDatabase::request(bill("XS1"), rows));
+    other.lockHeld.acquire();
+    const TDBVar::BillSaveResult second = db.save(bill("XS2"), rows);
+    other.join();
+    EXPECT_TRUE(other.result.saved) << other.result.error.toStdString();
+    EXPECT_TRUE(other.sawWaiter);
+    EXPECT_TRUE(second.saved) << second.error.toStdString();
+    EXPECT_EQ(db.paperOf(PaperLink::Contract), "8 L");
 }
 
 TEST(OutMemoPaperState, SqlServerTextOfEachSave) {
