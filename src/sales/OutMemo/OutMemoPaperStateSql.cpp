@@ -84,8 +84,10 @@ QString billNoSql(const PaperStateBill& bill) {
     return q(bill.billNo.trimmed());
 }
 
-bool waitsForPass(const PaperStateBill& bill) {
-    return bill.needAudit && !bill.passed;
+// A linked bill moves its paper, unless auditing holds it until its pass.
+bool movesPaper(const PaperStateBill& bill) {
+    return bill.link != PaperLink::None && !bill.paperNo.trimmed().isEmpty() &&
+           !(bill.needAudit && !bill.passed);
 }
 
 // The paper's rows of the unit.
@@ -159,8 +161,6 @@ QStringList sqlServerSql(const PaperStateBill& bill, const PaperTable& t) {
 
 } // namespace paper_state_sql
 
-using namespace paper_state_sql;
-
 PaperLink PaperLinkOfCaption(const QString& caption) {
     const QString label = caption.trimmed();
     if (label == QStringLiteral("报价单号"))
@@ -173,7 +173,8 @@ PaperLink PaperLinkOfCaption(const QString& caption) {
 }
 
 QStringList UpdatePaperState(const PaperStateBill& bill) {
-    if (bill.link == PaperLink::None || bill.paperNo.trimmed().isEmpty() || waitsForPass(bill))
+    using namespace paper_state_sql;
+    if (!movesPaper(bill))
         return {};
     if (bill.link == PaperLink::Quotation)
         return quotationSql(bill);
@@ -182,7 +183,8 @@ QStringList UpdatePaperState(const PaperStateBill& bill) {
 }
 
 QString BuildPaperLinkDropSql(const PaperStateBill& bill) {
-    if (bill.link == PaperLink::None || bill.paperNo.trimmed().isEmpty() || waitsForPass(bill))
+    using namespace paper_state_sql;
+    if (!movesPaper(bill))
         return {};
     const QString rows = " where ComUnit_ID=" + q(bill.unitId) + " and OutBase_No=" + billNoSql(bill);
     if (bill.link == PaperLink::Quotation)
