@@ -9,6 +9,7 @@
 #include "core/sql/SqlExec.h"
 #include "core/workstation/Settings.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QPushButton>
 
