@@ -9,7 +9,9 @@
 #include "core/sql/SqlExec.h"
 #include "core/workstation/Settings.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
