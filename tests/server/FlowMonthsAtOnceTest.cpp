@@ -7,22 +7,15 @@
 #include "server/SharedDatabase.h"
 
 #include "core/records/TrSetup.h"
-#include "core/sql/FirebirdSupport.h"
 #include "core/sql/SqlLang.h"
 #include "documents/BillSave.h"
-#include "platform/db/Connection.h"
 #include "sales/MateFlow/MateFlowSql.h"
 #include "support/Waits.h"
 
-#include <QDeadlineTimer>
 #include <QSemaphore>
-#include <QSqlError>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <functional>
 #include <thread>
 
 namespace flow_months_at_once_test {
@@ -38,44 +31,6 @@ mateflow::FlowSheet marchOf(const QString& remark) {
     return sheet;
 }
 
-// The save on a connection of its own, made and closed on its thread; held
-// runs after the sheet's own check, inside its transaction.
-TDBVar::BillSaveResult saveOnOwnConnection(SharedDatabase& db, const QString& name,
-                                           const mateflow::FlowSheet& sheet,
-                                           const std::function<void()>& held) {
-    TDBVar::BillSaveResult result;
-    {
-        QSqlDatabase connection = db.openConnection(name);
-        if (!connection.isOpen()) {
-            result.error = db::errorText(connection.lastError());
-        } else {
-            TDBVar::ConnectionBillSaveRunner runner(connection);
-            TDBVar::BillSaveRequest request = mateflow::BuildFlowSaveRequest(sheet, &runner);
-            if (held)
-                request.check = [own = request.check, held](const QString& number) {
-                    const TDBVar::BillSaveRefusal refusal = own(number);
-                    held();
-                    return refusal;
-                };
-            result = TDBVar::RunBillSave(request, runner);
-            connection.close();
-        }
-    }
-    QSqlDatabase::removeDatabase(name);
-    return result;
-}
-
-bool othersWaitForTheLock(SharedDatabase& db, const std::function<bool()>& ended) {
-    QDeadlineTimer deadline(patientWaitMs);
-    while (!deadline.hasExpired() && !ended()) {
-        if (db.scalar("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
-                      "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'") != "0")
-            return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
 TEST(FlowMonthsAtOnce, TwoConnectionsNeverStoreOneMonthTwice) {
     SharedDatabase db;
     ASSERT_EQ(db.error, QString());
@@ -85,20 +40,26 @@ TEST(FlowMonthsAtOnce, TwoConnectionsNeverStoreOneMonthTwice) {
 
     QSemaphore holding;
     QSemaphore go;
-    std::atomic<bool> secondEnded = false;
-    TDBVar::BillSaveResult results[2];
-    std::thread one([&] {
-        results[0] = saveOnOwnConnection(db, "flow-one", marchOf("first"), [&] {
+    // The first holds its transaction open, its rows written, after its
+    // own check.
+    const auto first = [&](TDBVar::BillSaveRunner& runner) {
+        TDBVar::BillSaveRequest request = mateflow::BuildFlowSaveRequest(marchOf("first"), &runner);
+        request.check = [own = request.check, &holding, &go](const QString& number) {
+            const TDBVar::BillSaveRefusal refusal = own(number);
             holding.release();
             go.acquire();
-        });
-    });
+            return refusal;
+        };
+        return request;
+    };
+    const auto second = [](TDBVar::BillSaveRunner& runner) {
+        return mateflow::BuildFlowSaveRequest(marchOf("second"), &runner);
+    };
+    TDBVar::BillSaveResult results[2];
+    std::thread one([&] { results[0] = db.saveOnOwnConnection("flow-one", first); });
     const bool held = holding.tryAcquire(1, patientWaitMs);
-    std::thread two([&] {
-        results[1] = saveOnOwnConnection(db, "flow-two", marchOf("second"), {});
-        secondEnded = true;
-    });
-    const bool waited = held && othersWaitForTheLock(db, [&] { return secondEnded.load(); });
+    std::thread two([&] { results[1] = db.saveOnOwnConnection("flow-two", second); });
+    const bool waited = held && db.othersRun("with lock");
     go.release();
     one.join();
     two.join();

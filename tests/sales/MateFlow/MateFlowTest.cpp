@@ -268,16 +268,18 @@ TEST_F(FlowSheet, TheMonthIsSavedWhole) {
 }
 
 // A row that fails deep in the save leaves the month as it was: the delete
-// and the rows before it are undone with it.
+// and the 119 rows before it, written in several blocks, are undone with it.
 TEST_F(FlowSheet, AFailingRowLeavesTheMonthsOldRows) {
     database.exec("create exception E_PLANTED 'planted failure'");
     database.exec("create trigger T_PLANTED for aMateFlow before insert as begin if (new.Remark = 'bad') "
                   "then exception E_PLANTED; end");
     ASSERT_TRUE(onOpenedSheet("2008", "2", 'E', [&](F& f) {
-        f.StringGrid1->setRowCount(3);
-        f.StringGrid1->setCell(F::colMaterial_ID, 2, "01010002");
-        f.StringGrid1->setCell(F::colMaterial_Name, 2, "黄山毛峰");
-        f.StringGrid1->setCell(F::colRemark, 2, "bad");
+        f.StringGrid1->setRowCount(121);
+        for (int row = 2; row <= 120; ++row) {
+            f.StringGrid1->setCell(F::colMaterial_ID, row, "01010002");
+            f.StringGrid1->setCell(F::colMaterial_Name, row, "黄山毛峰");
+        }
+        f.StringGrid1->setCell(F::colRemark, 120, "bad");
         messages().answer(ui::AnswerOk);
         f.btnOK->click();
         EXPECT_TRUE(f.isVisible());
