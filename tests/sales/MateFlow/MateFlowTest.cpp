@@ -412,6 +412,63 @@ TEST_F(FlowSheet, SqlServerTexts) {
          {"month-rows", mateflow::BuildFlowRowsSql("U1", "2008", "3")}});
 }
 
+// A SQL Server connection: the batch runs, and the check's look for what
+// the batch's head found answers as told.
+class SqlServerConnection : public TDBVar::BillSaveRunner {
+  public:
+    explicit SqlServerConnection(QString found) : found_(std::move(found)) {}
+    QStringList sent;
+
+    bool begin() override { return true; }
+    bool commit() override { return true; }
+    void rollback() override { sent << "<rollback>"; }
+    bool exec(const QString& sql, QString* firstValue) override {
+        sent << sql;
+        if (firstValue)
+            *firstValue = sql.contains("#MateFlowFound") && sql.startsWith("select") ? found_ : QString("0");
+        return true;
+    }
+    QString lastError() const override { return {}; }
+    bool lastFailureWasConflict() const override { return false; }
+
+  private:
+    QString found_;
+};
+
+// The batch's head wrote nothing when it found the month taken; the check
+// looks for its mark on the batch's transaction and rolls it back.
+TEST_F(FlowSheet, OnSqlServerAMonthFoundTakenIsRefusedAfterTheBatch) {
+    SqlServerTexts texts;
+    mateflow::FlowSheet sheet;
+    sheet.unitId = "U1";
+    sheet.date = "2008-03-01";
+    sheet.rows = {{"C1", "01010001", "", "", "4", "12.5", "老王", "N", ""}};
+    const struct {
+        bool isNew;
+        QString found;
+        QString refusal;
+        QString last;
+    } cases[] = {
+        {true, "0", {}, " commit tran "},
+        {true, "1", "此年月已存在！", " if (@@trancount>0) rollback tran "},
+        {false, "1", "此年月已存在，不能覆盖此年月的数据！", " if (@@trancount>0) rollback tran "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refusal.toStdString());
+        sheet.isNew = c.isNew;
+        sheet.openedMonth = "2008-02";
+        SqlServerConnection connection(c.found);
+        const TDBVar::BillSaveResult result =
+            TDBVar::RunBillSave(mateflow::BuildFlowSaveRequest(sheet, &connection), connection);
+        EXPECT_EQ(result.saved, c.refusal.isEmpty());
+        EXPECT_EQ(result.refusal.text, c.refusal);
+        ASSERT_EQ(connection.sent.size(), 3);
+        EXPECT_TRUE(
+            connection.sent[0].contains("if (@FlowFound>0) select 1 as Found into #MateFlowFound else"));
+        EXPECT_EQ(connection.sent[2], c.last);
+    }
+}
+
 // With ZQ_SHOT_DIR set, writes "goods-flow.png" there.
 TEST_F(FlowSheet, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
