@@ -99,7 +99,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "OutPriceQry_F",
                                   "aPactQry_F",
                                   "aHoldQry_F",
-                                  "QryBillOutWarn_F"};
+                                  "QryBillOutWarn_F",
+                                  "MateFlow_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
