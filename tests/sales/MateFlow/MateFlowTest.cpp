@@ -317,10 +317,11 @@ TEST_F(FlowSheet, TheTotalsAddExactAmounts) {
             messages().answer(ui::AnswerOk).answer(ui::AnswerOk);
         type(F::colFlow_Num, 2, c.quantities[1]);
         EXPECT_EQ(messages().shown.isEmpty() ? QString() : messages().shown.last().text, c.box);
-        if (c.box.isEmpty())
+        if (c.box.isEmpty()) {
             EXPECT_EQ(form->StringGrid1->cell(F::colFlow_Amt, 1) + "|" +
                           form->StringGrid1->cell(F::colFlow_Amt, 2),
                       c.amounts);
+        }
         EXPECT_EQ(form->eSum_Amt->text(), c.amountTotal);
         EXPECT_EQ(form->eNumSum->text(), c.quantityTotal);
         messages().answer(ui::AnswerYes);
