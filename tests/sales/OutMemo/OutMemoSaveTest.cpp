@@ -385,10 +385,11 @@ TEST_F(OutMemoSave, ThePaperNumberIsStoredInTheColumnItsCaptionNames) {
         line(1, code, 1);
         clickSave();
         ASSERT_EQ(boxes(), "");
-        EXPECT_EQ(committed("select coalesce(trim(Price_No),'') || ',' || coalesce(trim(Hold_No),'') || ',' || "
-                            "coalesce(trim(Pact_No),'') from aOutMemo where Material_ID=" +
-                            db::quote(code)),
-                  c.columns);
+        EXPECT_EQ(
+            committed("select coalesce(trim(Price_No),'') || ',' || coalesce(trim(Hold_No),'') || ',' || "
+                      "coalesce(trim(Pact_No),'') from aOutMemo where Material_ID=" +
+                      db::quote(code)),
+            c.columns);
     }
 }
 
