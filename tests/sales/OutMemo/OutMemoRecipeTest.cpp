@@ -180,7 +180,9 @@ TEST_F(OutMemoRecipe, TheLinesTakeThePrescriptionsPricesOnlyWhenSwitchedOn) {
         c.switches();
         newForm();
         grid->setColWidth(iPrior_SalePrice, 64);
-        form->LoadRecipeRows("R1", "ZC1", "XC1");
+        // As the clinic's direct sale calls it, on a form it made by class name.
+        ASSERT_TRUE(QMetaObject::invokeMethod(form.get(), "LoadRecipeRows", Q_ARG(QString, "R1"),
+                                              Q_ARG(QString, "ZC1"), Q_ARG(QString, "XC1")));
         EXPECT_EQ(lines(), c.lines);
     }
 }
@@ -235,7 +237,7 @@ TEST_F(OutMemoRecipe, ARegisteredRecordPointsAtTheBillItsOwnSaveStored) {
         if (c.answer)
             messages.port.answer(*c.answer);
         c.setUp();
-        form->RegisterRecipe();
+        form->findChild<QAction*>("NInforRecipe")->trigger();
         EXPECT_EQ(messages.port.pending(), 0);
         if (c.recipeBill == "XS-SHOWN")
             run("drop trigger t_recipe_save");
