@@ -398,8 +398,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // On the desk, a new bill puts the cursor where the layout says
     // (OutMemoPosFace.cpp).
     virtual void PosNewBill();
-    // Alt+R: the bill's lines as a registered recipe; the clinic link fills it.
-    virtual void RegisterRecipe() {}
+    // "登记验方" and Alt+R: the bill's lines registered as a prescription
+    // record, then the bill saved (OutMemoRecipe.cpp).
+    virtual void RegisterRecipe();
     void NHelpClick();
     void PopupMenu1Popup();
     // A parameter counts as set when it is exactly "Y".
@@ -584,6 +585,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // After the commit: the receiving rows lacking batch data take it from
     // the lots they were issued from.
     void CopyBatchToReceivingRows(const QString& number, const QString& receivingUnit);
+
+    // ---- stock-in slips and prescriptions (OutMemoSlips.cpp, OutMemoRecipe.cpp)
+    // "从入库单导入": the lines of a saved stock-in slip replace the grid's,
+    // typically to pass a delivery on by a transfer; the slip's number is not
+    // kept on the bill.
+    void NLoadFromInClick();
+    // "导入处方&M": a medical record picked, then its lines.
+    void btnLoadRecHisClick();
+    // The record's patient, doctor and lines fill the bill; the record is
+    // written with the bill by its save. The clinic's direct sale calls it on
+    // a form it has put into a new bill.
+    Q_INVOKABLE void LoadRecipeRows(const QString& recordNo, const QString& chineseNo,
+                                    const QString& westernNo);
+    // A line loaded from a slip or a record, its goods, quantity and discount
+    // written: the catalogue values, the sale price (recipePrice, when given,
+    // is the prescription's and stands), the line's defaults and its stores.
+    // Returns the row the next loaded line goes into, below the copies of
+    // this one in further stores.
+    int CompleteLoadedRow(int row, const std::optional<QString>& recipePrice);
+    void bindSlipsAndRecipes();
 
     // ---- the further payment modes' grid (OutMemoAmtModes.cpp)
     // The tick "其它" shows the grid of further payment modes.
