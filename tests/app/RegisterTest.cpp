@@ -26,6 +26,7 @@ const QStringList later = {
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
     "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
     "linkedRepairOrder",  "linkedSettlement",
+    "sellerSalesDetail",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

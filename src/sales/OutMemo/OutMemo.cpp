@@ -438,6 +438,7 @@ void TOutMemo_F::bindHandlers() {
     bindClientHandlers();
     bindPickerHandlers();
     bindAuditHandlers();
+    bindPaperHandlers();
 }
 
 void TOutMemo_F::onCommand(const char* item, void (TOutMemo_F::*handler)()) {

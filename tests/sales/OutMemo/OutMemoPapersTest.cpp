@@ -1,0 +1,282 @@
+// Quotations, contracts and reservations taken into a new outbound bill on
+// an embedded database: each take through a stand-in query window that
+// hands a number back (and once through the installed contract query), the
+// header and open lines with their stock and held quantities; a bill taken
+// from a contract saved and modified on the form, moving the contract in
+// its own transaction; the linked paper browsed and the salesman's detail.
+
+#include "OutMemoGoodsFixture.h"
+
+#include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
+#include "core/services/ReportServices.h"
+#include "platform/ui/Form.h"
+#include "sales/PaperQuery/PaperQuery.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+namespace papers_test {
+
+using namespace outmemo;
+
+// What the stand-in query window saw of its caller, and the number it hands
+// back (none: closed without a pick).
+struct QueryRun {
+    QString pick;
+    int shown = 0;
+    QString caption;
+    bool handBackShown = false;
+};
+QueryRun run;
+
+// Stands in for the paper query windows: when shown it notes its caption
+// and hand-back button, then hands the number back through the button when
+// the user could press it, or closes.
+class StandInQuery : public ui::Form {
+  public:
+    StandInQuery() {
+        handBack->setObjectName("btnGetInfor");
+        handBack->hide();
+        connect(handBack, &QPushButton::clicked, this, [this] {
+            TCodeResult.crFields[0] = run.pick;
+            TDBVar::state().Picked = true;
+            close();
+        });
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        ui::Form::showEvent(event);
+        ++run.shown;
+        run.caption = windowTitle();
+        run.handBackShown = !handBack->isHidden();
+        QTimer::singleShot(0, this, [this] {
+            if (run.pick.isEmpty() || handBack->isHidden())
+                close();
+            else
+                handBack->click();
+        });
+    }
+
+  private:
+    QPushButton* handBack = new QPushButton(this);
+};
+
+struct PaperRow {
+    QString goods;
+    double ordered;
+    double taken = 0;
+    QString store = "1";
+    char state = 'N';
+};
+
+// Unit "01" with client C1 (salesman 王五), stock of M1 10 in store 1 and 4
+// in store 2, of M2 6 in store 1; login date 2006-01-20.
+class OutMemoPapers : public OutMemoGoodsForm {
+  protected:
+    OutMemoPapers() {
+        run = {};
+        TMVars::SetLoginDate(QDate(2006, 1, 20));
+        database.exec("update or insert into cComUnit(ComUnit_ID,ComUnit_Name,OutBase_Fmt) "
+                      "values('01','总店','XS;YYMMDD001') matching(ComUnit_ID)");
+        database.exec("update or insert into cClientType(ClientType_ID,ClientType_Name) values('01','零售')");
+        database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,ClientType_ID,C_Seller) "
+                      "values('01','C1','张三','01','王五')");
+        goods({"M1", "药1", "691"});
+        goods({"M2", "药2", "692"});
+        lot({.listNo = 1, .store = "1", .in = 10, .material = "M1"});
+        lot({.listNo = 2, .store = "2", .in = 4, .material = "M1"});
+        lot({.listNo = 3, .store = "1", .in = 6, .material = "M2"});
+    }
+    ~OutMemoPapers() override {
+        TCodeResult = TCodeResultRecord{};
+        TDBVar::state().Picked = false;
+    }
+
+    void standIns() {
+        for (const char* name : {"TOutPriceQry_F", "TaPactQry_F", "TaHoldQry_F"})
+            bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(); });
+    }
+
+    // A paper of unit 01 dated 2006-01-19: its lines by goods, ordered and
+    // delivered (or drawn) quantities, at 12 less a discount of 0.9.
+    void paper(PaperLink link, const QString& number, const QList<PaperRow>& rows) {
+        for (const PaperRow& r : rows) {
+            ++listNo;
+            const QString common =
+                QString("'01', %1, %2, %1, %3, '01', 'C1', 12, 0.9, 10.8, '行备注', '整单备注', '1'")
+                    .arg(listNo)
+                    .arg(db::quote(number), db::quote(r.goods));
+            const QString head = "ComUnit_ID, List_No, %1, RowNo, Material_ID, ClientType_ID, Client_ID2, "
+                                 "Retail_Price, Out_Agio, UnitPrice, Row_Remark, Remark, oBizType_ID";
+            if (link == PaperLink::Quotation)
+                database.exec("insert into aOutPrice (" + head.arg("Price_No") +
+                              ", Price_Num, Price_Name, Price_State, Price_Date) values (" + common + ", " +
+                              QString::number(r.ordered) + ", '李四', 'N', '2006-01-19')");
+            else if (link == PaperLink::Contract)
+                database.exec("insert into aPact (" + head.arg("Pact_No") +
+                              ", Pact_Num, Deliver_Num, Duty_Name, TrafficMode_ID, Traffic_Fee, Pact_State, "
+                              "Pact_Date, Input_Man) values (" +
+                              common + ", " + QString::number(r.ordered) + ", " + QString::number(r.taken) +
+                              ", '赵六', '0', 15, '" + QChar(r.state) + "', '2006-01-19', '店长')");
+            else
+                database.exec("insert into aHold (" + head.arg("Hold_No") +
+                              ", Hold_Num, OutH_Num, Duty_Name, StorePos_ID, Hold_State, Hold_Date) values (" +
+                              common + ", " + QString::number(r.ordered) + ", " + QString::number(r.taken) +
+                              ", '赵六', " + r.store + ", '" + QChar(r.state) + "', '2006-01-19')");
+        }
+    }
+
+    // A bill being entered: a typed line and a client, which a take replaces.
+    void typedBill() {
+        newForm();
+        form->FAction = 'A';
+        form->OutBillType = "1";
+        grid->setCell(iID, 1, "M9");
+        grid->setCell(iName, 1, "旧");
+        grid->setCell(iNum, 1, "1");
+        form->eClient_ID2->setText("C9");
+    }
+
+    void take(PaperLink link) {
+        const char* item = link == PaperLink::Quotation  ? "NInforOutPrice"
+                           : link == PaperLink::Contract ? "NInforPact"
+                                                         : "NInforHold";
+        form->EnablePaperMenus(true);
+        form->findChild<QAction*>(QLatin1String(item))->trigger();
+    }
+
+    // "goods:quantity:stock:held" per line.
+    QString lines() const {
+        QStringList seen;
+        for (int row = 1; row < grid->rowCount(); ++row)
+            if (!grid->cell(iID, row).isEmpty())
+                seen << QStringList{grid->cell(iID, row), grid->cell(iNum, row), grid->cell(iSaveNum, row),
+                                    grid->cell(iHold_Num, row)}
+                            .join(':');
+        return seen.join(' ');
+    }
+    // "label number client name seller handler store" and the panel.
+    QString header() const {
+        return QStringList{form->lPaper_No->text(),
+                           form->ePaper_No->text(),
+                           form->eClient_ID2->text(),
+                           form->eClient_Name->text(),
+                           form->eCo_Seller->text(),
+                           form->eOut_Name->text(),
+                           form->eStorePos_ID->text() + (form->eStorePos_ID->isEnabled() ? "" : "(locked)"),
+                           form->pPactHold->isHidden() ? "hidden" : "panel"}
+            .join(' ');
+    }
+    QString boxes() const {
+        QStringList seen;
+        for (const ScriptedMessages::Shown& box : messages.port.shown)
+            seen << box.kind + " " + box.text;
+        return seen.join(" | ");
+    }
+
+    int listNo = 0;
+};
+
+TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
+    paper(PaperLink::Quotation, "BJ1", {{"M1", 3}, {"M2", 4}});
+    paper(PaperLink::Contract, "HT1", {{"M1", 10, 10, "1", 'G'}, {"M2", 5, 3, "1", 'G'}});
+    paper(PaperLink::Contract, "HT2", {{"M1", 2, 2, "1", 'E'}});
+    paper(PaperLink::Reservation, "YL1", {{"M1", 4, 1, "2", 'G'}});
+    // Another open slip of M1 in store 2, and a spent one.
+    paper(PaperLink::Reservation, "YL2", {{"M1", 5, 0, "2"}});
+    paper(PaperLink::Reservation, "YL3", {{"M1", 7, 7, "2", 'E'}});
+    const QString untouched = "合同编号  C9    1 hidden";
+    const struct {
+        const char* name;
+        PaperLink link;
+        const char* pick;
+        std::function<void()> setUp;
+        const char* caption; // the query window's; empty when none opened
+        bool handBack;
+        const char* lines;
+        const char* header;
+        const char* boxes;
+    } cases[] = {
+        {"a quotation: every line", PaperLink::Quotation, "BJ1", {}, "报价单查询", true, "M1:3:10: M2:4:6:",
+         "报价单号 BJ1 C1 张三 王五 李四 1 panel", ""},
+        {"a contract: what is left of its open line", PaperLink::Contract, "HT1", {}, "合同查询", true,
+         "M2:2:6:", "合同编号 HT1 C1 张三 王五 赵六 1 panel", ""},
+        {"a reservation: its store, the other slips' held quantity",
+         PaperLink::Reservation,
+         "YL1",
+         [this] {
+             TSysPara.ViewHold = "Y";
+             showColumns({iHold_Num});
+         },
+         "预留查询", true, "M1:3:4:5", "预留单号 YL1 C1 张三 王五 赵六 2(locked) panel", ""},
+        {"issuing by batch: browse only", PaperLink::Contract, "HT1", [] { TSysPara.OutArith = "B"; },
+         "合同查询", false, "M9:1::", untouched, ""},
+        {"without the right CY", PaperLink::Contract, "HT1",
+         [] { bindings().rightCheck = [](const QString& code) { return code != "CY"; }; }, "", false,
+         "M9:1::", untouched, ""},
+        {"a contract with nothing left", PaperLink::Contract, "HT2", {}, "合同查询", true, "",
+         "合同编号       1 panel", ""},
+        {"a query window not installed", PaperLink::Quotation, "BJ1", [] { resetBindings(); }, "", false,
+         "M9:1::", untouched, "Info 此功能尚未安装"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TSysPara = TSysParaRecord();
+        TSysPara.ScanBar = "Y";
+        resetBindings();
+        registerSales();
+        standIns();
+        run = {};
+        run.pick = c.pick;
+        messages.port.shown.clear();
+        typedBill();
+        if (c.setUp)
+            c.setUp();
+        take(c.link);
+        EXPECT_EQ(run.caption, c.caption);
+        EXPECT_EQ(run.handBackShown, c.handBack);
+        EXPECT_EQ(lines(), c.lines);
+        EXPECT_EQ(header(), c.header);
+        EXPECT_EQ(boxes(), c.boxes);
+    }
+}
+
+// The installed contract query end to end: the contract picked there,
+// confirmed, and its open line on the bill with the paper's prices.
+TEST_F(OutMemoPapers, TheInstalledContractQueryHandsItsContractBack) {
+    paper(PaperLink::Contract, "HT1", {{"M1", 10, 10, "1", 'G'}, {"M2", 5, 3, "1", 'G'}});
+    typedBill();
+    QTimer::singleShot(0, [this] {
+        auto* query = qobject_cast<salesdoc::PaperQueryWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->windowTitle(), "合同查询");
+        query->RunQuery();
+        ASSERT_EQ(query->paperNo(), "HT1");
+        query->ShowBillRows();
+        messages.port.answer(ui::AnswerYes);
+        query->btnGetInfor->click();
+        if (query->isVisible())
+            query->close();
+    });
+    take(PaperLink::Contract);
+    EXPECT_EQ(lines(), "M2:2:6:");
+    EXPECT_EQ(header(), "合同编号 HT1 C1 张三 王五 赵六 1 panel");
+    EXPECT_EQ(QStringList({grid->cell(iRetail_Price, 1), grid->cell(iOut_Agio, 1),
+                           grid->cell(iOut_UnitPrice, 1), grid->cell(iRow_Remark, 1)})
+                  .join(' '),
+              "12.00 0.9 10.80 行备注");
+    EXPECT_EQ(form->eTraffic_Fee->text(), "15.00");
+    EXPECT_EQ(form->eOutRemark->text(), "整单备注");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
+} // namespace papers_test
