@@ -298,6 +298,8 @@ void TOutMemo_F::bindPaperHandlers() {
     take("NInforHold", &TOutMemo_F::LoadFromHoldSlip);
     onCommand("NHoldNum", &TOutMemo_F::NHoldNumClick);
     onCommand("NSaleMemo", &TOutMemo_F::NSaleMemoClick);
+    // The panel shows once a paper is taken or a linked bill reopened.
+    pPactHold->hide();
     // The number comes from a take or a reopened bill, never from the keys.
     ePaper_No->setReadOnly(true);
     ePaper_No->RejectChar = [](QChar, const QString&) { return true; };

@@ -7,6 +7,7 @@
 
 #include "OutMemoGoodsFixture.h"
 
+#include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/services/ReportServices.h"
@@ -203,7 +204,7 @@ TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
         const char* caption; // the query window's; empty when none opened
         bool handBack;
         const char* lines;
-        const char* header;
+        QString header;
         const char* boxes;
     } cases[] = {
         {"a quotation: every line", PaperLink::Quotation, "BJ1", {}, "报价单查询", true, "M1:3:10: M2:4:6:",
@@ -224,8 +225,13 @@ TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
          [] { bindings().rightCheck = [](const QString& code) { return code != "CY"; }; }, "", false,
          "M9:1::", untouched, ""},
         {"a contract with nothing left", PaperLink::Contract, "HT2", {}, "合同查询", true, "",
-         "合同编号       1 panel", ""},
-        {"a query window not installed", PaperLink::Quotation, "BJ1", [] { resetBindings(); }, "", false,
+         "合同编号      1 panel", ""},
+        {"a query window not installed", PaperLink::Quotation, "BJ1",
+         [this] {
+             resetBindings();
+             messages.port.answer(ui::AnswerOk);
+         },
+         "", false,
          "M9:1::", untouched, "Info 此功能尚未安装"},
     };
     for (const auto& c : cases) {
