@@ -143,7 +143,9 @@ void takePaper(TOutMemo_F& f, PaperLink link) {
         lines.first();
     }
     // A paper with nothing left empties the fields its header fills.
-    const auto field = [&lines, count](const QString& name) { return count > 0 ? lines.text(name) : QString(); };
+    const auto field = [&lines, count](const QString& name) {
+        return count > 0 ? lines.text(name) : QString();
+    };
     f.ePaper_No->setText(field(take.numberColumn).trimmed());
     f.ePaper_No->button()->setToolTip(take.browseHint);
     f.eClientType_ID->setText(field("ClientType_ID").trimmed());
@@ -186,21 +188,20 @@ void takePaper(TOutMemo_F& f, PaperLink link) {
         const double ordered = lines.value(take.orderedColumn).toDouble();
         const double taken = take.takenColumn.isEmpty() ? 0 : lines.value(take.takenColumn).toDouble();
         f.StringGrid1->setCell(0, row, QString::number(row));
-        for (const auto& [col, text] :
-             {std::pair{iID, goods},
-              {iName, lines.text("Material_Name")},
-              {iUnit, lines.text("MaterialUnit_Name")},
-              {iPattern, lines.text("Material_Pattern")},
-              {iColor, lines.text("Color_Name")},
-              {iCreate_Addr, lines.text("Create_Addr")},
-              {iRow_Remark, lines.text("Row_Remark")},
-              {iSaveNum, lookups.stock(goods, store)},
-              {iNum, TMVars::FormatQuantity(ordered - taken)},
-              {iLowest_Price, TMVars::FormatAmount(lines.value("Lowest_Amt"))},
-              {iRefPrice, TMVars::FormatAmount(lines.value("RefPrice"))},
-              {iRetail_Price, TMVars::FormatAmount(lines.value("Retail_Price"))},
-              {iOut_Agio, TMVars::FormatQuantity(lines.value("Out_Agio"))},
-              {iOut_UnitPrice, TMVars::FormatAmount(lines.value("UnitPrice"))}})
+        for (const auto& [col, text] : {std::pair{iID, goods},
+                                        {iName, lines.text("Material_Name")},
+                                        {iUnit, lines.text("MaterialUnit_Name")},
+                                        {iPattern, lines.text("Material_Pattern")},
+                                        {iColor, lines.text("Color_Name")},
+                                        {iCreate_Addr, lines.text("Create_Addr")},
+                                        {iRow_Remark, lines.text("Row_Remark")},
+                                        {iSaveNum, lookups.stock(goods, store)},
+                                        {iNum, TMVars::FormatQuantity(ordered - taken)},
+                                        {iLowest_Price, TMVars::FormatAmount(lines.value("Lowest_Amt"))},
+                                        {iRefPrice, TMVars::FormatAmount(lines.value("RefPrice"))},
+                                        {iRetail_Price, TMVars::FormatAmount(lines.value("Retail_Price"))},
+                                        {iOut_Agio, TMVars::FormatQuantity(lines.value("Out_Agio"))},
+                                        {iOut_UnitPrice, TMVars::FormatAmount(lines.value("UnitPrice"))}})
             f.StringGrid1->setCell(col, row, text);
         if (heldShown)
             f.StringGrid1->setCell(iHold_Num, row, lookups.held(goods, store, paperNo, take.label));
@@ -271,8 +272,7 @@ void TOutMemo_F::NHoldNumClick() {
 void TOutMemo_F::NSaleMemoClick() {
     const QString seller = eCo_Seller->text().trimmed();
     if (seller.isEmpty()) {
-        const QString word =
-            TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle;
+        const QString word = TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle;
         TMVars::ShowInfo("请选择" + word + "！");
         eCo_Seller->setFocus();
         return;

@@ -12,16 +12,16 @@ namespace outmemo {
 
 struct PaperTake {
     PaperLink link = PaperLink::None;
-    QString label;          // the paper panel's caption: "报价单号"
-    QString queryClass;     // the query window picking the paper
-    QString queryCaption;   // "报价单查询"
-    QString browseHint;     // the number's button: "点击浏览报价单详情"
-    QString browseRight;    // "BQ"
-    QString view;           // "V_aOutPrice"
-    QString numberColumn;   // "Price_No"
-    QString orderedColumn;  // the paper's quantity: "Price_Num"
-    QString takenColumn;    // what bills took of it; empty: a quotation's lines are all offered
-    QString handlerColumn;  // "Price_Name", else "Duty_Name"
+    QString label;         // the paper panel's caption: "报价单号"
+    QString queryClass;    // the query window picking the paper
+    QString queryCaption;  // "报价单查询"
+    QString browseHint;    // the number's button: "点击浏览报价单详情"
+    QString browseRight;   // "BQ"
+    QString view;          // "V_aOutPrice"
+    QString numberColumn;  // "Price_No"
+    QString orderedColumn; // the paper's quantity: "Price_Num"
+    QString takenColumn;   // what bills took of it; empty: a quotation's lines are all offered
+    QString handlerColumn; // "Price_Name", else "Duty_Name"
 };
 
 // The take of a kind; PaperLink::None gives an empty description.

@@ -129,10 +129,11 @@ class OutMemoPapers : public OutMemoGoodsForm {
                               common + ", " + QString::number(r.ordered) + ", " + QString::number(r.taken) +
                               ", '赵六', '0', 15, '" + QChar(r.state) + "', '2006-01-19', '店长')");
             else
-                database.exec("insert into aHold (" + head.arg("Hold_No") +
-                              ", Hold_Num, OutH_Num, Duty_Name, StorePos_ID, Hold_State, Hold_Date) values (" +
-                              common + ", " + QString::number(r.ordered) + ", " + QString::number(r.taken) +
-                              ", '赵六', " + r.store + ", '" + QChar(r.state) + "', '2006-01-19')");
+                database.exec(
+                    "insert into aHold (" + head.arg("Hold_No") +
+                    ", Hold_Num, OutH_Num, Duty_Name, StorePos_ID, Hold_State, Hold_Date) values (" + common +
+                    ", " + QString::number(r.ordered) + ", " + QString::number(r.taken) + ", '赵六', " +
+                    r.store + ", '" + QChar(r.state) + "', '2006-01-19')");
         }
     }
 
@@ -207,13 +208,25 @@ TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
         QString header;
         const char* boxes;
     } cases[] = {
-        {"a quotation: every line", PaperLink::Quotation, "BJ1", {}, "报价单查询", true, "M1:3:10: M2:4:6:",
-         "报价单号 BJ1 C1 张三 王五 李四 1 panel", ""},
-        {"a contract: what is left of its open line", PaperLink::Contract, "HT1", {}, "合同查询", true,
-         "M2:2:6:", "合同编号 HT1 C1 张三 王五 赵六 1 panel", ""},
-        {"a reservation: its store, the other slips' held quantity",
-         PaperLink::Reservation,
-         "YL1",
+        {"a quotation: every line",
+         PaperLink::Quotation,
+         "BJ1",
+         {},
+         "报价单查询",
+         true,
+         "M1:3:10: M2:4:6:",
+         "报价单号 BJ1 C1 张三 王五 李四 1 panel",
+         ""},
+        {"a contract: what is left of its open line",
+         PaperLink::Contract,
+         "HT1",
+         {},
+         "合同查询",
+         true,
+         "M2:2:6:",
+         "合同编号 HT1 C1 张三 王五 赵六 1 panel",
+         ""},
+        {"a reservation: its store, the other slips' held quantity", PaperLink::Reservation, "YL1",
          [this] {
              TSysPara.ViewHold = "Y";
              showColumns({iHold_Num});
@@ -224,15 +237,21 @@ TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
         {"without the right CY", PaperLink::Contract, "HT1",
          [] { bindings().rightCheck = [](const QString& code) { return code != "CY"; }; }, "", false,
          "M9:1::", untouched, ""},
-        {"a contract with nothing left", PaperLink::Contract, "HT2", {}, "合同查询", true, "",
-         "合同编号      1 panel", ""},
+        {"a contract with nothing left",
+         PaperLink::Contract,
+         "HT2",
+         {},
+         "合同查询",
+         true,
+         "",
+         "合同编号      1 panel",
+         ""},
         {"a query window not installed", PaperLink::Quotation, "BJ1",
          [this] {
              resetBindings();
              messages.port.answer(ui::AnswerOk);
          },
-         "", false,
-         "M9:1::", untouched, "Info 此功能尚未安装"},
+         "", false, "M9:1::", untouched, "Info 此功能尚未安装"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -283,6 +302,126 @@ TEST_F(OutMemoPapers, TheInstalledContractQueryHandsItsContractBack) {
     EXPECT_EQ(form->eTraffic_Fee->text(), "15.00");
     EXPECT_EQ(form->eOutRemark->text(), "整单备注");
     EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
+// A bill taken from a contract line of 5: 3 of it saved leave the contract
+// partly delivered in the bill's own transaction; the bill modified to 5
+// replaces its own share, and the contract is delivered in full; zeroed,
+// it leaves the contract open and unlinked.
+TEST_F(OutMemoPapers, SavingAndModifyingABillTakenFromAContractMoveTheContract) {
+    paper(PaperLink::Contract, "HT5", {{"M1", 5}});
+    standIns();
+    run.pick = "HT5";
+    ws.write("APara.ini", "[Prn]\n");
+    typedBill();
+    form->eOut_Date->setDate(QDate(2006, 1, 20));
+    form->eAmtMode_ID->setText("1");
+    take(PaperLink::Contract);
+    ASSERT_EQ(lines(), "M1:5:10:");
+    grid->setCell(iNum, 1, "3");
+    form->CacuOutSum(true);
+    form->eOReal_Amt->setText(form->eOShould_Amt->text());
+    form->btnOK->click();
+    ASSERT_EQ(boxes(), "");
+    const QString no = committedText("select max(OutBase_No) from aOutMemo");
+    const auto contract = [this] {
+        return committedText("select cast(Deliver_Num as integer) || ' ' || Pact_State from aPact where "
+                             "Pact_No='HT5'");
+    };
+    const auto linked = [this, &no] {
+        return committedText("select count(*) || ' ' || max(Pact_No) from aOutMemo where OutBase_No=" +
+                             db::quote(no));
+    };
+    EXPECT_EQ(contract(), "3 G");
+    EXPECT_EQ(linked(), "1 HT5");
+
+    // The bill back on the form as its opener loads it, with its line's new
+    // quantity.
+    const auto modified = [&](const QString& quantity, const QString& before) {
+        const QStringList row = TMVars::QueryRow(
+            "select Order_ID, OutList_No, OutInWare_No, OReal_Amt from aOutMemo where OutBase_No=" +
+            db::quote(no));
+        newForm();
+        form->FAction = 'E';
+        form->OutBillType = "1";
+        form->eOutBase_No->setText(no);
+        form->eOut_Date->setDate(QDate(2006, 1, 20));
+        form->OldAmtMode_ID = "1";
+        form->OldOReal_Amt = row.value(3);
+        form->OldOut_Date = "2006-01-20";
+        form->eClientType_ID->setText("01");
+        form->eClient_ID2->setText("C1");
+        form->eAmtMode_ID->setText("1");
+        form->lPaper_No->setText("合同编号");
+        form->ePaper_No->setText("HT5");
+        for (const auto& [col, text] : {std::pair{iID, QString("M1")},
+                                        {iName, QString("药1")},
+                                        {iNum, quantity},
+                                        {iRetail_Price, QString("12.00")},
+                                        {iOut_Agio, QString("0.9")},
+                                        {iOut_UnitPrice, QString("10.80")},
+                                        {iStorePos_ID, QString("1")},
+                                        {iOrder_ID, row.value(0)},
+                                        {iOutList_No, row.value(1)},
+                                        {iOutInWare_No, row.value(2).trimmed()},
+                                        {iPreNum, before}})
+            grid->setCell(col, 1, text);
+        form->CacuOutSum(true);
+        form->eOReal_Amt->setText(form->eOShould_Amt->text());
+        form->btnOK->setEnabled(true);
+        form->btnOK->click();
+    };
+    modified("5", "3");
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(contract(), "5 E");
+    EXPECT_EQ(linked(), "1 HT5");
+
+    // Zeroed, the bill gives the contract back and no longer names it.
+    modified("0", "5");
+    ASSERT_EQ(boxes(), "");
+    EXPECT_EQ(contract(), "0 N");
+    EXPECT_EQ(linked(), "1 ");
+}
+
+// The linked paper opens for browsing with its kind's right; the salesman's
+// detail covers every date and unit of the salesman on the bill.
+TEST_F(OutMemoPapers, TheLinkedPaperAndTheSalesmansDetailOpenOnTheBillsValues) {
+    paper(PaperLink::Quotation, "BJ1", {{"M1", 3}});
+    QStringList refused;
+    bindings().rightCheck = [&refused](const QString& code) { return !refused.contains(code); };
+    // The quotation's form as the opener creates it, not installed here.
+    int opened = 0;
+    bindings().forms.add({"TOutPrice_F"}, [&opened] {
+        ++opened;
+        return nullptr;
+    });
+    form->lPaper_No->setText("报价单号");
+    form->ePaper_No->setText("BJ1");
+    for (const bool allowed : {true, false}) {
+        refused = allowed ? QStringList() : QStringList{"BQ"};
+        opened = 0;
+        if (allowed)
+            messages.port.answer(ui::AnswerOk);
+        form->ePaper_No->button()->click();
+        EXPECT_EQ(opened, allowed ? 1 : 0);
+    }
+    messages.port.shown.clear();
+
+    QList<TZwVar::SellerSalesDetailRequest> asked;
+    bindings().sellerSalesDetail = [&asked](const TZwVar::SellerSalesDetailRequest& r) { asked << r; };
+    QAction* detail = form->findChild<QAction*>("NSaleMemo");
+    messages.port.answer(ui::AnswerOk);
+    detail->trigger();
+    EXPECT_EQ(boxes(), "Info 请选择业务员！");
+    EXPECT_TRUE(asked.isEmpty());
+    form->eCo_Seller->setText("王五");
+    detail->trigger();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(
+        QStringList({asked[0].dateRangeText, asked[0].reportMan, asked[0].salesman, asked[0].extraWhere})
+            .join('|'),
+        "|店长|王五|");
+    EXPECT_TRUE(asked[0].nonZeroOnly);
 }
 
 } // namespace papers_test
