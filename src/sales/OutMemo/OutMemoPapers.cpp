@@ -165,10 +165,11 @@ void takePaper(TOutMemo_F& f, PaperLink link) {
         f.eTrafficMode_ID->setText(TMVars::BlankZeroText(field("TrafficMode_ID").trimmed()));
         f.eTraffic_Fee->setText(TMVars::FormatAmount(field("Traffic_Fee")));
     }
+    // The paper panel stands beside the audit panel, which the auditing
+    // switch alone shows.
     const auto showPanel = [&f, &take] {
         f.lPaper_No->setText(take.label);
         f.pPactHold->show();
-        f.pPactAudit->show();
     };
     if (link == PaperLink::Reservation) {
         // The slip holds its goods in its own store: the bill issues there.

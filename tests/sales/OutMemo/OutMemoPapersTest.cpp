@@ -12,12 +12,14 @@
 #include "core/records/DBVarState.h"
 #include "core/services/ReportServices.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "sales/PaperQuery/PaperQuery.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -422,6 +424,28 @@ TEST_F(OutMemoPapers, TheLinkedPaperAndTheSalesmansDetailOpenOnTheBillsValues) {
             .join('|'),
         "|店长|王五|");
     EXPECT_TRUE(asked[0].nonZeroOnly);
+}
+
+// With ZQ_SHOT_DIR set, writes "outmemo-from-contract.png" there: a new
+// bill taken from a contract, the paper panel beside the header.
+TEST_F(OutMemoPapers, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    paper(PaperLink::Contract, "HT240105", {{"M1", 10, 4, "1", 'G'}, {"M2", 6}});
+    standIns();
+    run.pick = "HT240105";
+    form->resize(1400, 760);
+    form->lRetireHint->hide();
+    form->show();
+    form->btnAdd->click();
+    take(PaperLink::Contract);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form->pPactHold->isHidden());
+    EXPECT_EQ(lines(), "M1:6:10: M2:6:6:");
+    EXPECT_TRUE(form->grab().save(folder + "/outmemo-from-contract.png"));
+    form->btnOK->setEnabled(false);
 }
 
 } // namespace papers_test
