@@ -35,6 +35,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -299,6 +300,11 @@ void TOutMemo_F::bindPaperHandlers() {
     take("NInforHold", &TOutMemo_F::LoadFromHoldSlip);
     onCommand("NHoldNum", &TOutMemo_F::NHoldNumClick);
     onCommand("NSaleMemo", &TOutMemo_F::NSaleMemoClick);
+    // The detail is offered only while a salesman is named.
+    QAction* detail = findChild<QAction*>(QStringLiteral("NSaleMemo"));
+    detail->setEnabled(false);
+    connect(eCo_Seller, &QLineEdit::textChanged, detail,
+            [detail](const QString& seller) { detail->setEnabled(!seller.isEmpty()); });
     // The panel shows once a paper is taken or a linked bill reopened.
     pPactHold->hide();
     // The number comes from a take or a reopened bill, never from the keys.

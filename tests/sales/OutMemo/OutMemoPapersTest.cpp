@@ -409,15 +409,24 @@ TEST_F(OutMemoPapers, TheLinkedPaperAndTheSalesmansDetailOpenOnTheBillsValues) {
     }
     messages.port.shown.clear();
 
+    // A form that shows the salesman.
+    TSysPara.ViewSeller = "Y";
+    newForm();
     QList<TZwVar::SellerSalesDetailRequest> asked;
     bindings().sellerSalesDetail = [&asked](const TZwVar::SellerSalesDetailRequest& r) { asked << r; };
     QAction* detail = form->findChild<QAction*>("NSaleMemo");
+    EXPECT_FALSE(detail->isEnabled());
+    // Blanks name nobody.
+    form->eCo_Seller->setText(" ");
+    EXPECT_TRUE(detail->isEnabled());
     messages.port.answer(ui::AnswerOk);
     detail->trigger();
     EXPECT_EQ(boxes(), "Info 请选择业务员！");
     EXPECT_TRUE(asked.isEmpty());
     form->eCo_Seller->setText("王五");
     detail->trigger();
+    form->eCo_Seller->clear();
+    EXPECT_FALSE(detail->isEnabled());
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(
         QStringList({asked[0].dateRangeText, asked[0].reportMan, asked[0].salesman, asked[0].extraWhere})
