@@ -10,6 +10,7 @@
 #include "SalesFill.h"
 #include "ViewBench.h"
 #include "WindowSearch.h"
+#include "core/controls/ComboSMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTimer>
 
 #include <cstdio>
