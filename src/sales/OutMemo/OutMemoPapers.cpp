@@ -64,8 +64,9 @@ class HandBackHidden : public QObject {
 };
 
 // The paper picked in its query window; empty when none was handed back or
-// the window is not installed (the user has been told).
-QString pickPaper(const PaperTake& take) {
+// the window is not installed (the user has been told). Once the window
+// has closed, the bill's "自动算折扣" is the parameter's again.
+QString pickPaper(const PaperTake& take, QCheckBox* cacuAgio) {
     std::unique_ptr<ui::Form> window = bindings().forms.create(take.queryClass);
     if (!window) {
         reportNotInstalled();
@@ -78,7 +79,9 @@ QString pickPaper(const PaperTake& take) {
     HandBackHidden byBatch;
     if (TSysPara.OutArith.trimmed() == QLatin1String("B"))
         window->installEventFilter(&byBatch);
-    return TDBVar::PickFromQueryWindow(*window, handBack).trimmed();
+    const QString number = TDBVar::PickFromQueryWindow(*window, handBack).trimmed();
+    cacuAgio->setChecked(TSysPara.CacuAgio == QLatin1String("Y"));
+    return number;
 }
 
 // The stock and held look-ups of one take, once per goods and store: their
@@ -128,8 +131,7 @@ void takePaper(TOutMemo_F& f, PaperLink link) {
     if (!TDBVar::CheckRight("CY"))
         return;
     const PaperTake take = PaperTakeOf(link);
-    const QString number = pickPaper(take);
-    f.cbCacuAgio->setChecked(TSysPara.CacuAgio == QLatin1String("Y"));
+    const QString number = pickPaper(take, f.cbCacuAgio);
     if (number.isEmpty())
         return;
     db::Dataset lines;

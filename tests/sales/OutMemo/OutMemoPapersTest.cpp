@@ -148,6 +148,9 @@ class OutMemoPapers : public OutMemoGoodsForm {
         grid->setCell(iName, 1, "旧");
         grid->setCell(iNum, 1, "1");
         form->eClient_ID2->setText("C9");
+        // The tick on, the parameter it stands for turned off since.
+        form->cbCacuAgio->setChecked(true);
+        TSysPara.CacuAgio = "N";
     }
 
     void take(PaperLink link) {
@@ -274,6 +277,8 @@ TEST_F(OutMemoPapers, EachTakeFillsTheBillFromWhatThePaperStillHolds) {
         EXPECT_EQ(lines(), c.lines);
         EXPECT_EQ(header(), c.header);
         EXPECT_EQ(boxes(), c.boxes);
+        // Once a query window ran, the tick is the parameter's again.
+        EXPECT_EQ(form->cbCacuAgio->isChecked(), QString(c.caption).isEmpty());
     }
 }
 
