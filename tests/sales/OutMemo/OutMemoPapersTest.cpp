@@ -311,6 +311,24 @@ TEST_F(OutMemoPapers, TheInstalledContractQueryHandsItsContractBack) {
     EXPECT_TRUE(form->btnOK->isEnabled());
 }
 
+// Issuing by batch, the installed quotation query opens to browse only.
+TEST_F(OutMemoPapers, IssuingByBatchTheInstalledQuotationQueryOffersNoHandBack) {
+    paper(PaperLink::Quotation, "BJ1", {{"M1", 3}});
+    TSysPara.OutArith = "B";
+    typedBill();
+    bool handBackHidden = false;
+    QTimer::singleShot(0, [&handBackHidden] {
+        auto* query = qobject_cast<salesdoc::PaperQueryWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(query);
+        EXPECT_EQ(query->windowTitle(), "报价单查询");
+        handBackHidden = query->btnGetInfor->isHidden();
+        query->close();
+    });
+    take(PaperLink::Quotation);
+    EXPECT_TRUE(handBackHidden);
+    EXPECT_EQ(lines(), "M9:1::");
+}
+
 // A bill taken from a contract line of 5: 3 of it saved leave the contract
 // partly delivered in the bill's own transaction; the bill modified to 5
 // replaces its own share, and the contract is delivered in full; zeroed,
