@@ -5,6 +5,7 @@
 // from a contract saved and modified on the form, moving the contract in
 // its own transaction; the linked paper browsed and the salesman's detail.
 
+#include "../../documents/DocumentsFixture.h"
 #include "OutMemoGoodsFixture.h"
 
 #include "core/ports/Messages.h"
@@ -13,7 +14,9 @@
 #include "core/services/ReportServices.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Layout.h"
+#include "sales/OutMemo/OutMemoPapersSql.h"
 #include "sales/PaperQuery/PaperQuery.h"
+#include "support/GoldenFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -456,6 +459,21 @@ TEST_F(OutMemoPapers, TheLinkedPaperAndTheSalesmansDetailOpenOnTheBillsValues) {
             .join('|'),
         "|店长|王五|");
     EXPECT_TRUE(asked[0].nonZeroOnly);
+}
+
+// Each kind's open lines and its browse, as SQL Server reads them; a quote
+// in the number reaches the database as typed.
+TEST(OutMemoPapersSql, SqlServerTextOfEachKind) {
+    SqlServerTexts sqlServer;
+    std::map<QString, QString> texts;
+    for (const auto& [name, link] : {std::pair{"quotation", PaperLink::Quotation},
+                                     {"contract", PaperLink::Contract},
+                                     {"reservation", PaperLink::Reservation}}) {
+        const PaperTake take = PaperTakeOf(link);
+        texts[name] =
+            BuildPaperTakeSql(take, "U1", "HT'1") + "\ngo\n" + BuildPaperBrowseSql(take, "U1", "HT'1") + "\n";
+    }
+    ExpectGoldenFiles("sales/outmemo-papers", texts);
 }
 
 // With ZQ_SHOT_DIR set, writes "outmemo-from-contract.png" there: a new
