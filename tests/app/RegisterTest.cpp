@@ -25,7 +25,7 @@ const QStringList later = {
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
     "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
-    "linkedRepairOrder",  "linkedSettlement",
+    "linkedRepairOrder",  "linkedSettlement",       "sellerSalesDetail",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

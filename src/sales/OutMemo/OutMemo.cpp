@@ -439,6 +439,7 @@ void TOutMemo_F::bindHandlers() {
     bindPickerHandlers();
     bindAuditHandlers();
     bindSlipsAndRecipes();
+    bindPaperHandlers();
 }
 
 void TOutMemo_F::onCommand(const char* item, void (TOutMemo_F::*handler)()) {

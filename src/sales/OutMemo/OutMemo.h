@@ -495,7 +495,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void btnOKClick();
     // The state of a linked quotation, contract or reservation, first among
     // the save's statements; the papers fill it.
-    virtual QStringList PaperStatements(const QString& /*number*/) { return {}; }
+    virtual QStringList PaperStatements(const QString& number);
+
+    // ---- quotations, contracts and reservations taken into the bill (OutMemoPapers.cpp)
+    // The link dropped from the bill's rows once its paper is left with
+    // nothing delivered (a quotation: the bill's quantity total is 0); it
+    // runs after the header, which writes the link onto every row again.
+    QString PaperLinkDropStatement(const QString& number);
+    // The takes of the function menu: right "CY", the paper picked in its
+    // query window, then the header and the open lines with their stock and
+    // held quantities, the paper panel shown.
+    void LoadFromQuotation();
+    void LoadFromContract();
+    void LoadFromHoldSlip();
+    // The linked paper opened for browsing, with the right its kind needs.
+    void ePaper_NoBtnClick();
+    // Grid menu "预留数量": what reservations hold of the line's goods.
+    void NHoldNumClick();
+    // The salesman's sales detail over every date and unit.
+    void NSaleMemoClick();
+    void bindPaperHandlers();
     // The cashier desk's steps around a save: before it (the display's
     // totals, the payment popup; false stops the save, nothing written) and
     // after its commit (receipt, cash total, display).

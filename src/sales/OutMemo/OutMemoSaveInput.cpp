@@ -191,7 +191,8 @@ OutMemoSaveInput TOutMemo_F::saveInput(QChar letter, bool settled) {
         input.receiving = receiving;
     }
 
-    input.paperStatements = PaperStatements(number);
+    input.paperStatements = [this](const QString& attempt) { return PaperStatements(attempt); };
+    input.paperLinkDrop = [this](const QString& attempt) { return PaperLinkDropStatement(attempt); };
     input.catalogueStatements =
         BuildCatalogPriceWriteBackSql(readLines(), StringGrid1->cell(iRetail_Price, 0));
     input.repairStatements = RepairLinkStatements(number, settled);
