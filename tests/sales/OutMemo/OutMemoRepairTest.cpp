@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -121,6 +122,18 @@ TEST_F(OutMemoRepair, TakingAnOrder) {
              grid->setCell(iNum, 2, "5");
          },
          "", 'A', "京A123 轿车 1200 C1 赵六 钱七", "X1:4 X2:5 P1:1 P2:1 P3:1"},
+        // Counting the named lines would start on the second one.
+        {"below a line after a blank one",
+         [this] {
+             grid->setRowCount(4);
+             grid->setCell(iID, 1, "X1");
+             grid->setCell(iName, 1, "甲");
+             grid->setCell(iNum, 1, "4");
+             grid->setCell(iID, 3, "X3");
+             grid->setCell(iName, 3, "丙");
+             grid->setCell(iNum, 3, "6");
+         },
+         "", 'A', "京A123 轿车 1200 C1 赵六 钱七", "X1:4 : X3:6 P1:1 P2:1 P3:1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,6 +275,32 @@ TEST_F(OutMemoRepair, TheRepairOrderQueryWindow) {
     run = {};
     form->btnCarFixQry->click();
     EXPECT_EQ(run.caption, "");
+}
+
+// The order's own window from cbFix: browsing needs no right, modifying
+// "BX"; Enter in the order number takes the order.
+TEST_F(OutMemoRepair, TheOrderBrowsedModifiedAndTypedIn) {
+    form->cbFix->activated(2);
+    form->eFix_No->setText(order);
+    bindings().rightCheck = [](const QString& code) { return code != "BX"; };
+    form->cbFix->activated(2);
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+    // The repair subsystem is not installed: its opener's one box shows
+    // the choice reached it.
+    for (int item : {1, 2}) {
+        SCOPED_TRACE(item);
+        resetBindings();
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+        form->cbFix->activated(item);
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+    }
+
+    form->eFix_No->setFocus();
+    QTest::keyClick(form->eFix_No, Qt::Key_Return);
+    EXPECT_EQ(header(), "京A123 轿车 1200 C1 赵六 钱七");
+    EXPECT_EQ(names(), "P1:1 P2:1 P3:1");
 }
 
 } // namespace repair_test
