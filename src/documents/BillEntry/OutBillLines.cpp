@@ -53,10 +53,12 @@ bool OutBillSettledByFinance(const QString& number) {
         " and OutListNo=" + db::quote(number) + " ")));
 }
 
-bool FillOutBillLines(OpenerFrame& f, const QString& number) {
-    if (!f.loadLines("select * from V_aOutMemo where ComUnit_ID = " + db::quote(state().CurComUnit_ID) +
-                     " and OutBase_No=" + db::quote(number) + " order by RowNo "))
-        return false;
+bool LoadOutBillLines(OpenerFrame& f, const QString& number) {
+    return f.loadLines("select * from V_aOutMemo where ComUnit_ID = " + db::quote(state().CurComUnit_ID) +
+                       " and OutBase_No=" + db::quote(number) + " order by RowNo ");
+}
+
+void FillOutBillLineValues(OpenerFrame& f) {
     const db::Dataset& lines = f.lines();
     OutLineLookups lookups;
     const bool barcode = f.columnWidth("colBar_No") > 0;
@@ -82,7 +84,6 @@ bool FillOutBillLines(OpenerFrame& f, const QString& number) {
         f.setCell("colOldPerOut_Num", line, f.cell("colPerOut_Num", line));
         f.setCell("colOldOut_UnitPrice", line, f.cell("colOut_UnitPrice", line));
     }
-    return true;
 }
 
 } // namespace TDBVar

@@ -13,12 +13,14 @@ namespace TDBVar {
 bool OutBillSettledByFinance(const QString& number);
 
 // The bill's rows (V_aOutMemo of the current unit, in row order) as the
-// grid's lines, on the shared query: the table's columns, then per line the
-// own code, the stock (of the goods and store under first-in-first-out,
-// else of its batch), the held quantity when its column is shown, the
-// purchase price when the profit column is shown, and the loaded quantity
-// and price that the checks compare with. The stock and held look-ups run
-// once per goods, store and batch. False when the rows did not open.
-bool FillOutBillLines(OpenerFrame& f, const QString& number);
+// grid's lines by the opener's table, on the shared query. False when the
+// rows did not open.
+bool LoadOutBillLines(OpenerFrame& f, const QString& number);
+// Then per loaded line the own code, the stock (of the goods and store under
+// first-in-first-out, else of its batch), the held quantity when its column
+// is shown, the purchase price when the profit column is shown, and the
+// loaded quantity and price that the checks compare with. The stock and held
+// look-ups run once per goods, store and batch.
+void FillOutBillLineValues(OpenerFrame& f);
 
 } // namespace TDBVar

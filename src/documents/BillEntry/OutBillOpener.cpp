@@ -19,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -149,7 +148,7 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
 
     if (TSysPara.ScanBar != "Y")
         f.hideColumn("colBar_No");
-    if (!FillOutBillLines(f, f.number))
+    if (!LoadOutBillLines(f, f.number))
         return;
     const db::Dataset& lines = f.lines();
     const auto first = [&](const char* column) { return lines.textAt(0, lines.fieldIndex(column)); };
@@ -204,6 +203,7 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
         }
     }
 
+    FillOutBillLineValues(f);
     const bool prizeShown = f.shown("eClient_Prize");
     for (int r = 0; r < lines.recordCount(); ++r) {
         const int line = r + 1;

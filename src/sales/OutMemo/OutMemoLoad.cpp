@@ -142,8 +142,9 @@ void TOutMemo_F::LoadOutMemo(db::Dataset& query, QChar mode) {
     TMVars::ResetStringGrid(StringGrid1);
     StringGrid1->setCol(iNum);
     SetBarNoColumnWidth();
-    if (!TDBVar::FillOutBillLines(f, number))
+    if (!TDBVar::LoadOutBillLines(f, number))
         return;
+    TDBVar::FillOutBillLineValues(f);
     const db::Dataset& lines = f.lines();
     if (!cbIS_Invoice->isHidden() && lines.recordCount() > 0)
         cbIS_Invoice->setChecked(lines.textAt(0, lines.fieldIndex("IS_Invoice")) == QStringLiteral("是"));
