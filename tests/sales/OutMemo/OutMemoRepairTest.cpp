@@ -181,20 +181,27 @@ TEST_F(OutMemoRepair, EveryItemOfALongOrderIsSaved) {
         "20 rows of 1 order");
 }
 
-// The pickers list orders whose parts were drawn only when more bills may
-// draw for one order; the chosen order is taken.
+// The pickers list orders whose parts were drawn only when they are listed
+// too or more bills may draw for one order; the chosen order is taken.
 TEST_F(OutMemoRepair, ThePickersStateFilter) {
     PlannedPopups popups;
-    for (const auto& [listMore, filter] :
-         {std::pair{"N", " and (CurState='报修' or (CurState is NULL)) "},
-          std::pair{"Y", " and (CurState='报修' or CurState='已领料'  or (CurState is NULL)) "}}) {
-        SCOPED_TRACE(listMore);
-        TSysPara.ListMoreFix = listMore;
+    const QString open = " and (CurState='报修' or (CurState is NULL)) ";
+    const QString drawnToo = " and (CurState='报修' or CurState='已领料'  or (CurState is NULL)) ";
+    const struct {
+        const char* listMoreFix;
+        const char* oneFixToMutiOut;
+        QString filter;
+    } cases[] = {{"N", "N", open}, {"Y", "N", drawnToo}, {"N", "Y", drawnToo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.listMoreFix) + c.oneFixToMutiOut);
+        TSysPara.ListMoreFix = c.listMoreFix;
+        TSysPara.OneFixToMutiOut = c.oneFixToMutiOut;
+        form->eCar_No->clear();
         popups.asked.clear();
         popups.planned = {{"", "", order}};
         form->eFix_No->OnBtnClick();
         ASSERT_EQ(popups.asked.size(), 1);
-        EXPECT_TRUE(popups.asked[0].contains(filter)) << popups.asked[0].toStdString();
+        EXPECT_TRUE(popups.asked[0].contains(c.filter)) << popups.asked[0].toStdString();
         EXPECT_TRUE(popups.asked[0].contains("order by Fix_No"));
         EXPECT_EQ(form->eCar_No->text(), "京A123");
     }
