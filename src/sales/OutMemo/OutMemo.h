@@ -160,10 +160,10 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QFrame* pCar;
     QLabel* lFix_No;
     TComboSMEdit* eFix_No;
-    QCheckBox* cbFix;
+    QComboBox* cbFix;
     QPushButton* btnCarFixQry;
     QLabel* lCar_No;
-    TSMEdit* eCar_No;
+    TComboSMEdit* eCar_No;
     QLabel* lCar_Type;
     TSMEdit* eCar_Type;
     QLabel* lCar_KM;
@@ -641,6 +641,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // ---- the desk's layout dialog (OutMemoPosFaceSet.cpp)
     // "界面设置": the layout dialog; after OK the desk takes the new layout.
     void NPosFaceSetClick();
+
+    // ---- the form's own loader and repair orders (OutMemoLoad.cpp, OutMemoRepair.cpp)
+    // A saved bill from the caller's query (standing on its rows) into this
+    // open window, changed under the mode letter; nothing without a row or
+    // when a guard refuses.
+    void LoadOutMemo(db::Dataset& query, QChar mode);
+    // "报修单查询&D": an order chosen in the repair subsystem's query window
+    // starts a new bill (when none is under entry) and is taken.
+    void btnCarFixQryClick();
+    // The order pickers of eFix_No (key 3, by number) and eCar_No (key 4, by
+    // car number), then the order taken.
+    void PickRepairOrderBy(int keyIndex);
+    // The order of eFix_No: its bill reopened when an order keeps one bill,
+    // else its car, client and items taken into the new bill.
+    void LoadRepairOrder();
+    // The order's items as lines of quantity 1 below the named lines.
+    void AppendRepairItems();
+    // cbFix: 1 browses the order, 2 modifies it.
+    void cbFixActivated(int index);
+    void bindRepairHandlers();
 
   private:
     // ---- modify, audit and invoices (OutMemoAudit.cpp)
