@@ -17,6 +17,7 @@
 #include "sales/OutMemo/OutMemoPapersSql.h"
 #include "sales/PaperQuery/PaperQuery.h"
 #include "support/GoldenFiles.h"
+#include "support/StandInQuery.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,48 +34,7 @@ namespace papers_test {
 
 using namespace outmemo;
 
-// What the stand-in query window saw of its caller, and the number it hands
-// back (none: closed without a pick).
-struct QueryRun {
-    QString pick;
-    int shown = 0;
-    QString caption;
-    bool handBackShown = false;
-};
-QueryRun run;
-
-// Stands in for the paper query windows: when shown it notes its caption
-// and hand-back button, then hands the number back through the button when
-// the user could press it, or closes.
-class StandInQuery : public ui::Form {
-  public:
-    StandInQuery() {
-        handBack->setObjectName("btnGetInfor");
-        handBack->hide();
-        connect(handBack, &QPushButton::clicked, this, [this] {
-            TCodeResult.crFields[0] = run.pick;
-            TDBVar::state().Picked = true;
-            close();
-        });
-    }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        ui::Form::showEvent(event);
-        ++run.shown;
-        run.caption = windowTitle();
-        run.handBackShown = !handBack->isHidden();
-        QTimer::singleShot(0, this, [this] {
-            if (run.pick.isEmpty() || handBack->isHidden())
-                close();
-            else
-                handBack->click();
-        });
-    }
-
-  private:
-    QPushButton* handBack = new QPushButton(this);
-};
+StandInQueryRun run;
 
 struct PaperRow {
     QString goods;
@@ -109,7 +69,7 @@ class OutMemoPapers : public OutMemoGoodsForm {
 
     void standIns() {
         for (const char* name : {"TOutPriceQry_F", "TaPactQry_F", "TaHoldQry_F"})
-            bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(); });
+            bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(run); });
     }
 
     // A paper of unit 01 dated 2006-01-19: its lines by goods, ordered and

@@ -10,6 +10,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "platform/ui/Form.h"
+#include "support/StandInQuery.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -214,44 +215,7 @@ TEST_F(OutMemoRepair, ThePickersStateFilter) {
     EXPECT_EQ(form->eCar_No->text() + form->eFix_No->text(), "");
 }
 
-// What the stand-in query window saw, and the order it hands back.
-struct QueryRun {
-    QString pick;
-    QString callerMode;
-    QString caption;
-    bool handBackShown = false;
-};
-QueryRun run;
-
-class StandInCarFixQry : public ui::Form {
-  public:
-    StandInCarFixQry() {
-        handBack->setObjectName("btnGetCarInfor");
-        handBack->hide();
-        connect(handBack, &QPushButton::clicked, this, [this] {
-            TCodeResult.crFields[0] = run.pick;
-            TDBVar::state().Picked = true;
-            close();
-        });
-    }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        ui::Form::showEvent(event);
-        run.callerMode = property("CallerMode").toString();
-        run.caption = windowTitle();
-        run.handBackShown = !handBack->isHidden();
-        QTimer::singleShot(0, this, [this] {
-            if (run.pick.isEmpty())
-                close();
-            else
-                handBack->click();
-        });
-    }
-
-  private:
-    QPushButton* handBack = new QPushButton(this);
-};
+StandInQueryRun run;
 
 TEST_F(OutMemoRepair, TheRepairOrderQueryWindow) {
     // Not installed: one box, the bill as it was.
@@ -261,7 +225,8 @@ TEST_F(OutMemoRepair, TheRepairOrderQueryWindow) {
     EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
     EXPECT_EQ(form->eFix_No->text(), "");
 
-    bindings().forms.add({"TCarFixQry_F"}, [] { return std::make_unique<StandInCarFixQry>(); });
+    bindings().forms.add({"TCarFixQry_F"},
+                         [] { return std::make_unique<StandInQuery>(run, "btnGetCarInfor"); });
     run = {};
     form->btnCarFixQry->click();
     EXPECT_EQ(run.callerMode + " " + run.caption, "O 报修单查询");
