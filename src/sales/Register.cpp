@@ -4,6 +4,7 @@
 #include "sales/ChangeCasher/ChangeCasher.h"
 #include "sales/Devices/PosDevices.h"
 #include "sales/Devices/PosReceipt.h"
+#include "sales/MateFlow/MateFlow.h"
 #include "sales/OutMemo/OutMemo.h"
 #include "sales/OutPrice/OutPrice.h"
 #include "sales/OutPriceQry/OutPriceQry.h"
@@ -44,6 +45,8 @@ void registerSales() {
     bindings().forms.add({"TaPactQry_F"}, [] { return std::make_unique<TaPactQry_F>(); });
     bindings().forms.add({"aHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>("aHoldQry_F"); });
     bindings().forms.add({"TaHoldQry_F"}, [] { return std::make_unique<TaHoldQry_F>(); });
+    bindings().forms.add({"MateFlow_F"}, [] { return std::make_unique<TMateFlow_F>("MateFlow_F"); });
+    bindings().forms.add({"TMateFlow_F"}, [] { return std::make_unique<TMateFlow_F>(); });
     bindings().forms.add({"TQryOutMemo_F"}, [] { return std::make_unique<TQryOutMemo_F>(); });
     // The receivables warning is the bill query under an instance of its own.
     for (const char* name : {"TQryBillOut_F", "QryBillOutWarn_F"}) {

@@ -25,7 +25,7 @@ const QStringList later = {
     "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
     "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
     "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
-    "linkedRepairOrder",  "linkedSettlement",       "printStockCheckList",
+    "linkedRepairOrder",  "linkedSettlement",       "printStockCheckList",     "sellerSalesDetail",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -100,6 +100,7 @@ const QStringList builtWindows = {"Stuff_F",
                                   "aPactQry_F",
                                   "aHoldQry_F",
                                   "QryBillOutWarn_F",
+                                  "MateFlow_F",
                                   "ChkQry_F",
                                   "ChkBillQry_F"};
 // Shown by the main window's own commands, not through the registry.

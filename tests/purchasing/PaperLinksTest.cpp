@@ -15,6 +15,7 @@
 #include "platform/ui/Form.h"
 #include "purchasing/InMemo/InMemo.h"
 #include "shell/Menu/MainMenu.h"
+#include "support/StandInQuery.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -28,52 +29,7 @@ using paper::Role;
 
 namespace {
 
-// What the stand-in query window saw of its caller, and what it hands back
-// (nothing: closed without a pick).
-struct QueryRun {
-    QString pick;
-    int shown = 0;
-    QString caption;
-    bool handBackShown = false;
-    bool directStockInShown = true;
-};
-QueryRun run;
-
-// Stands in for the order and receipt query windows: when shown it notes its
-// caption and buttons, then hands the number back through its hand-back
-// button or closes.
-class StandInQuery : public ui::Form {
-  public:
-    StandInQuery() {
-        handBack->setObjectName("btnGetInfor");
-        handBack->hide();
-        directStockIn->setObjectName("btnAutoIn");
-        connect(handBack, &QPushButton::clicked, this, [this] {
-            TCodeResult.crFields[0] = run.pick;
-            TDBVar::state().Picked = true;
-            close();
-        });
-    }
-
-  protected:
-    void showEvent(QShowEvent* event) override {
-        ui::Form::showEvent(event);
-        ++run.shown;
-        run.caption = windowTitle();
-        run.handBackShown = !handBack->isHidden();
-        run.directStockInShown = !directStockIn->isHidden();
-        QTimer::singleShot(0, this, [this] {
-            if (run.pick.isEmpty())
-                close();
-            else
-                handBack->click();
-        });
-    }
-
-  private:
-    QPushButton* handBack = new QPushButton(this);
-    QPushButton* directStockIn = new QPushButton(this);
-};
+StandInQueryRun run;
 
 class PaperLinks : public PaperFormFixture {
   protected:
@@ -82,7 +38,9 @@ class PaperLinks : public PaperFormFixture {
         TDBVar::openKinds() = {};
         if (standIns)
             for (const char* name : {"TInDentQry_F", "TReceiptQry_F"})
-                bindings().forms.add({name}, [] { return std::make_unique<StandInQuery>(); });
+                bindings().forms.add({name}, [] {
+                    return std::make_unique<StandInQuery>(run, "btnGetInfor", QStringList{"btnAutoIn"});
+                });
         database.exec("insert into cColor (Color_ID, Color_Name) values (0, '原色')");
         database.exec("update aMaterial set Create_Addr='杭州'");
         database.exec(
@@ -236,7 +194,7 @@ TEST_F(PaperLinks, TheReceiptCopiesTheOrderedLinesButNotBarcodeColourOrOrigin) {
     form.btnGetInDent->click();
     EXPECT_EQ(run.caption, "订货单查询");
     EXPECT_TRUE(run.handBackShown);
-    EXPECT_FALSE(run.directStockInShown);
+    EXPECT_FALSE(run.buttonsShown.value("btnAutoIn"));
     EXPECT_EQ(form.ePaper_No->text(), "DD1");
     EXPECT_FALSE(form.pPaperAudit->isHidden());
     EXPECT_FALSE(form.pPaper->isHidden());

@@ -31,7 +31,7 @@ class ServicesFixture : public testing::Test {
         }
     };
 
-    ServicesFixture() {
+    explicit ServicesFixture(testdb::Group group = testdb::Group::General) : database{TestDatabase(group)} {
         EXPECT_EQ(database.copy.error(), QString());
         TrSetup.DBKind = "FB";
         TDBVar::FillSqlLang();

@@ -49,6 +49,7 @@ QMap<QString, bool> hookStates() {
         {"shrinkTransactionLog", bool(b.shrinkTransactionLog)},
         {"stockWarningReport", bool(b.stockWarningReport)},
         {"validDateWarningReport", bool(b.validDateWarningReport)},
+        {"sellerSalesDetail", bool(b.sellerSalesDetail)},
         {"salesDailyReportDialog", bool(b.salesDailyReportDialog)},
         {"goodsDictionary", bool(b.goodsDictionary)},
         {"clearDatabase", bool(b.clearDatabase)},

@@ -34,6 +34,9 @@ class ListWindows;
 class MainWindowPort;
 class LoginFormPort;
 } // namespace TDBVar
+namespace TZwVar {
+struct SellerSalesDetailRequest;
+}
 
 // Everything a later subsystem provides to earlier code. Each subsystem fills
 // its part in its Register.cpp; tests install their fakes here and every test
@@ -130,6 +133,8 @@ struct Bindings {
     std::function<void(const QString& extra, const QString& storeName, const QString& operatorName,
                        const QString& dateText, const QString& storeFilter, const QDate& limit, QChar mode)>
         validDateWarningReport;
+    // One salesman's sales detail (reports; core/services/ReportServices.h).
+    std::function<void(const TZwVar::SellerSalesDetailRequest& request)> sellerSalesDetail;
     // The sales daily report dialog for that operator and date (printing).
     std::function<void(const QString& operatorName, const QString& dateText, int mode)>
         salesDailyReportDialog;

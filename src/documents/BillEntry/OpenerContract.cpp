@@ -322,6 +322,7 @@ Contract stockOutBill() {
               {"lAudit_Date", Kind::Label},
               {"eAudit_Date", Kind::LookupEdit},
               {"eAudit_State", Kind::Combo},
+              {"cbFix", Kind::Combo},
               {"lRetireHint", Kind::Label},
               {"pOprHint", Kind::Panel},
               {"pCar", Kind::Panel},

@@ -89,6 +89,11 @@ bool OpenerFrame::create() {
     return true;
 }
 
+void OpenerFrame::attach(BillEntryForm* open) {
+    form = open;
+    entryGrid = form->grid(contract.grid);
+}
+
 void OpenerFrame::applyFace() {
     const opener::Face& face = opener::faceOf(contract, mode);
     if (!face.caption.isEmpty())

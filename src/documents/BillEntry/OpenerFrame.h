@@ -41,6 +41,9 @@ class OpenerFrame {
     // and does the common set-up; false, with the box for a form not built
     // yet, when nothing is registered under the class name.
     bool create();
+    // The form already open, as its own loader fills it: nothing is created,
+    // shown or freed.
+    void attach(BillEntryForm* open);
     template <class Port> Port* port() const { return dynamic_cast<Port*>(form); }
     // The caption and controls of the mode, then the mode the form receives.
     void applyFace();

@@ -10,6 +10,7 @@
 #include "documents/BillEntry/EntryPorts.h"
 #include "documents/BillEntry/OpenerFrame.h"
 #include "documents/BillEntry/Openers.h"
+#include "documents/BillEntry/OutBillLines.h"
 #include "documents/Lookups.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
@@ -18,7 +19,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -34,32 +34,6 @@ QString outUnit() {
 bool outAdmin() {
     return TsOperator.Operator_ID == QLatin1String("ADMIN");
 }
-
-// The stock and held look-ups of one opening, once per item, store and batch:
-// their answers cannot change while the bill is being read.
-class OutLineLookups {
-  public:
-    QString stock(const QString& item, const QString& store, const QString& batch) {
-        const QString key = item + '\x1f' + store + '\x1f' + batch;
-        auto it = stock_.constFind(key);
-        if (it == stock_.constEnd())
-            it = stock_.insert(key, TSysPara.OutArith == "F" ? GetStockNum(item, store)
-                                                             : GetBatchStockNum(item, store, batch));
-        return *it;
-    }
-    std::optional<QString> held(const QString& item, const QString& store, const QString& paperNo,
-                                const QString& paperLabel) {
-        const QString key = item + '\x1f' + store;
-        auto it = held_.constFind(key);
-        if (it == held_.constEnd())
-            it = held_.insert(key, GetHeldNum(item, store, paperNo, paperLabel));
-        return *it;
-    }
-
-  private:
-    QHash<QString, QString> stock_;
-    QHash<QString, std::optional<QString>> held_;
-};
 
 } // namespace
 
@@ -77,10 +51,7 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
         if (!CheckRight("W2"))
             return;
     }
-    if (changing && TSysPara.AccDefAmt == "Y" &&
-        !NothingOwed(TMVars::TextToFloat(
-            TMVars::QueryScalarText(" select sum(sReal_Amt) from aShouldGet where ComUnit_ID=" + outUnit() +
-                                    " and OutListNo=" + billNo + " ")))) {
+    if (changing && TSysPara.AccDefAmt == "Y" && OutBillSettledByFinance(f.row("OutBase_No"))) {
         TMVars::ShowInfo("此单据已被财务结算，不能修改！");
         return;
     }
@@ -177,8 +148,7 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
 
     if (TSysPara.ScanBar != "Y")
         f.hideColumn("colBar_No");
-    if (!f.loadLines("select * from V_aOutMemo where ComUnit_ID = " + outUnit() +
-                     " and OutBase_No=" + number + " order by RowNo "))
+    if (!LoadOutBillLines(f, f.number))
         return;
     const db::Dataset& lines = f.lines();
     const auto first = [&](const char* column) { return lines.textAt(0, lines.fieldIndex(column)); };
@@ -233,32 +203,13 @@ void OpenStockOutBill(db::Dataset& query, grid::DataGrid* grid, QChar mode) {
         }
     }
 
-    OutLineLookups lookups;
-    const bool barcode = f.columnWidth("colBar_No") > 0;
-    const bool heldShown = f.columnWidth("colHeld_Num") != -1;
-    const bool costShown = f.columnWidth("colProfit") != -1;
+    FillOutBillLineValues(f);
     const bool prizeShown = f.shown("eClient_Prize");
-    const QString paperNo = f.text("ePaper_No");
-    const QString paperLabel = f.text("lPaper_No");
     for (int r = 0; r < lines.recordCount(); ++r) {
         const int line = r + 1;
-        const auto value = [&](const char* column) { return lines.textAt(r, lines.fieldIndex(column)); };
-        if (barcode)
-            f.setCell("colBar_No", line, value(TSysPara.SelfNoOnScan == "Y" ? "SelfDef_No" : "Bar_No"));
-        f.setCell("colStock_Num", line,
-                  TMVars::FormatQuantity(
-                      lookups.stock(value("Material_ID"), value("OStorePos_ID"), value("Batch_No"))));
-        if (heldShown)
-            if (const std::optional<QString> held =
-                    lookups.held(value("Material_ID"), value("OStorePos_ID"), paperNo, paperLabel))
-                f.setCell("colHeld_Num", line, TMVars::FormatQuantity(*held));
-        if (costShown)
-            f.setCell("colCost_Price", line,
-                      TMVars::FormatAmount(lines.valueAt(r, lines.fieldIndex("Cost_Price"))));
-        f.setCell("colOldPerOut_Num", line, f.cell("colPerOut_Num", line));
-        f.setCell("colOldOut_UnitPrice", line, f.cell("colOut_UnitPrice", line));
         if (prizeShown && TMVars::TextToFloat(f.cell("colOut_UnitPrice", line)) != 0 &&
-            value("Material_Name") == "客户返利" && value("Material_ID").startsWith("FW"))
+            lines.textAt(r, lines.fieldIndex("Material_Name")) == "客户返利" &&
+            lines.textAt(r, lines.fieldIndex("Material_ID")).startsWith("FW"))
             f.setText("eClient_Prize",
                       TMVars::FormatAmount(-TMVars::TextToFloat(f.cell("colOut_UnitPrice", line))));
     }

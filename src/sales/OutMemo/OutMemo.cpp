@@ -195,10 +195,10 @@ void TOutMemo_F::buildHeader(QWidget* parent) {
     ui::place(pCar, {
                         {"lFix_No", ui::make<QLabel>(lFix_No), "报修单号", {0, 4, 56, 17}},
                         {"eFix_No", ui::make<TComboSMEdit>(eFix_No), {}, {58, 1, 100, 22}},
-                        {"cbFix", ui::make<QCheckBox>(cbFix), "操作...", {160, 3, 64, 19}},
+                        {"cbFix", ui::make<QComboBox>(cbFix), {}, {160, 1, 64, 22}},
                         {"btnCarFixQry", ui::make<TSMBitBtn>(btnCarFixQry), "...", {226, 1, 24, 22}},
                         {"lCar_No", ui::make<QLabel>(lCar_No), "车牌号", {254, 4, 40, 17}},
-                        {"eCar_No", ui::make<TSMEdit>(eCar_No), {}, {296, 1, 80, 22}},
+                        {"eCar_No", ui::make<TComboSMEdit>(eCar_No), {}, {296, 1, 80, 22}},
                         {"cbCarMemo", ui::make<QCheckBox>(cbCarMemo), "详细", {380, 3, 50, 19}},
                         {"lCar_Type", ui::make<QLabel>(lCar_Type), "车型", {0, 30, 30, 17}},
                         {"eCar_Type", ui::make<TSMEdit>(eCar_Type), {}, {32, 27, 100, 22}},
@@ -232,6 +232,7 @@ void TOutMemo_F::buildHeader(QWidget* parent) {
     eInVoice_Type->MaxLength = 20;
     eDrawMate_Man->MaxLength = 20;
     eAudit_State->addItems({"通过", "不通过", "未审核"});
+    cbFix->addItems({"操作...", "浏览报修单", "修改报修单"});
     mClient_Name->hide();
     lStorePos_ID2->hide();
     eStorePos_ID2->hide();
@@ -438,6 +439,9 @@ void TOutMemo_F::bindHandlers() {
     bindClientHandlers();
     bindPickerHandlers();
     bindAuditHandlers();
+    bindSlipsAndRecipes();
+    bindPaperHandlers();
+    bindRepairHandlers();
 }
 
 void TOutMemo_F::onCommand(const char* item, void (TOutMemo_F::*handler)()) {

@@ -160,10 +160,10 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     QFrame* pCar;
     QLabel* lFix_No;
     TComboSMEdit* eFix_No;
-    QCheckBox* cbFix;
+    QComboBox* cbFix;
     QPushButton* btnCarFixQry;
     QLabel* lCar_No;
-    TSMEdit* eCar_No;
+    TComboSMEdit* eCar_No;
     QLabel* lCar_Type;
     TSMEdit* eCar_Type;
     QLabel* lCar_KM;
@@ -398,8 +398,9 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // On the desk, a new bill puts the cursor where the layout says
     // (OutMemoPosFace.cpp).
     virtual void PosNewBill();
-    // Alt+R: the bill's lines as a registered recipe; the clinic link fills it.
-    virtual void RegisterRecipe() {}
+    // "登记验方" and Alt+R: the bill's lines registered as a prescription
+    // record, then the bill saved (OutMemoRecipe.cpp).
+    virtual void RegisterRecipe();
     void NHelpClick();
     void PopupMenu1Popup();
     // A parameter counts as set when it is exactly "Y".
@@ -494,7 +495,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     void btnOKClick();
     // The state of a linked quotation, contract or reservation, first among
     // the save's statements; the papers fill it.
-    virtual QStringList PaperStatements(const QString& /*number*/) { return {}; }
+    virtual QStringList PaperStatements(const QString& number);
+
+    // ---- quotations, contracts and reservations taken into the bill (OutMemoPapers.cpp)
+    // The link dropped from the bill's rows once its paper is left with
+    // nothing delivered (a quotation: the bill's quantity total is 0); it
+    // runs after the header, which writes the link onto every row again.
+    QString PaperLinkDropStatement(const QString& number);
+    // The takes of the function menu: right "CY", the paper picked in its
+    // query window, then the header and the open lines with their stock and
+    // held quantities, the paper panel shown.
+    void LoadFromQuotation();
+    void LoadFromContract();
+    void LoadFromHoldSlip();
+    // The linked paper opened for browsing, with the right its kind needs.
+    void ePaper_NoBtnClick();
+    // Grid menu "预留数量": what reservations hold of the line's goods.
+    void NHoldNumClick();
+    // The salesman's sales detail over every date and unit.
+    void NSaleMemoClick();
+    void bindPaperHandlers();
     // The cashier desk's steps around a save: before it (the display's
     // totals, the payment popup; false stops the save, nothing written) and
     // after its commit (receipt, cash total, display).
@@ -585,6 +605,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // the lots they were issued from.
     void CopyBatchToReceivingRows(const QString& number, const QString& receivingUnit);
 
+    // ---- stock-in slips and prescriptions (OutMemoSlips.cpp, OutMemoRecipe.cpp)
+    // "从入库单导入": the lines of a saved stock-in slip replace the grid's,
+    // typically to pass a delivery on by a transfer; the slip's number is not
+    // kept on the bill.
+    void NLoadFromInClick();
+    // "导入处方&M": a medical record picked, then its lines.
+    void btnLoadRecHisClick();
+    // The record's patient, doctor and lines fill the bill; the record is
+    // written with the bill by its save. The clinic's direct sale calls it on
+    // a form it has put into a new bill.
+    Q_INVOKABLE void LoadRecipeRows(const QString& recordNo, const QString& chineseNo,
+                                    const QString& westernNo);
+    // A line loaded from a slip or a record, its goods, quantity and discount
+    // written: the catalogue values, the sale price (recipePrice, when given,
+    // is the prescription's and stands), the line's defaults and its stores.
+    // Returns the row the next loaded line goes into, below the copies of
+    // this one in further stores.
+    int CompleteLoadedRow(int row, const std::optional<QString>& recipePrice);
+    void bindSlipsAndRecipes();
+
     // ---- the further payment modes' grid (OutMemoAmtModes.cpp)
     // The tick "其它" shows the grid of further payment modes.
     void cbOtherAmtModeClick();
@@ -601,6 +641,26 @@ class TOutMemo_F : public BillEntryForm, public OutMemoPort {
     // ---- the desk's layout dialog (OutMemoPosFaceSet.cpp)
     // "界面设置": the layout dialog; after OK the desk takes the new layout.
     void NPosFaceSetClick();
+
+    // ---- the form's own loader and repair orders (OutMemoLoad.cpp, OutMemoRepair.cpp)
+    // A saved bill from the caller's query (standing on its rows) into this
+    // open window, changed under the mode letter; nothing without a row or
+    // when a guard refuses.
+    void LoadOutMemo(db::Dataset& query, QChar mode);
+    // "报修单查询&D": an order chosen in the repair subsystem's query window
+    // starts a new bill (when none is under entry) and is taken.
+    void btnCarFixQryClick();
+    // The order pickers of eFix_No (key 3, by number) and eCar_No (key 4, by
+    // car number), then the order taken.
+    void PickRepairOrderBy(int keyIndex);
+    // The order of eFix_No: its bill reopened when an order keeps one bill,
+    // else its car, client and items taken into the new bill.
+    void LoadRepairOrder();
+    // The order's items as lines of quantity 1 below the named lines.
+    void AppendRepairItems();
+    // cbFix: 1 browses the order, 2 modifies it.
+    void cbFixActivated(int index);
+    void bindRepairHandlers();
 
   private:
     // ---- modify, audit and invoices (OutMemoAudit.cpp)

@@ -37,7 +37,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

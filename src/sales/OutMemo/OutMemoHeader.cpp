@@ -278,7 +278,7 @@ void TOutMemo_F::PopupMenu1Popup() {
 void TOutMemo_F::ShowCarFields(bool visible) {
     if (TSysPara.ProductKind != '4')
         return;
-    cbFix->setText("操作...");
+    cbFix->setCurrentIndex(0);
     for (QWidget* field : std::initializer_list<QWidget*>{cbFix, lCar_Type, eCar_Type, lCar_KM, eCar_KM,
                                                           lDrawMate_Man, eDrawMate_Man, cbCarMemo})
         field->setVisible(visible);

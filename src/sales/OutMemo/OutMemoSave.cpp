@@ -36,6 +36,8 @@ QStringList afterLines(const OutMemoSaveInput& input, const QString& number) {
     OutHeadValues head = input.head;
     head.billNo = number;
     append(sql, UpdateOutHead(head));
+    if (input.paperLinkDrop)
+        append(sql, {input.paperLinkDrop(number)});
     append(sql, {BuildFeeUpdateSql(input.bill, number)});
     append(sql, receivingUpdates(input));
     append(sql, {BuildRecordLinksSql(input.bill.unitId, number, input.recordLinks)});
@@ -43,10 +45,11 @@ QStringList afterLines(const OutMemoSaveInput& input, const QString& number) {
     return sql;
 }
 
-QStringList beforeLines(const OutMemoSaveInput& input) {
+QStringList beforeLines(const OutMemoSaveInput& input, const QString& number) {
     QStringList sql;
     append(sql, {BuildLineDeclarationsSql(input.bill)});
-    append(sql, input.paperStatements);
+    if (input.paperStatements)
+        append(sql, input.paperStatements(number));
     append(sql, input.catalogueStatements);
     append(sql, {BuildClientSellerSql(input.bill)});
     return sql;
@@ -95,7 +98,7 @@ std::optional<TDBVar::BillSaveRequest> BuildOutMemoSaveRequest(const OutMemoSave
     if (input.bill.isNew()) {
         request.numberStatement = BuildOutNumberSql(input.bill);
         request.statements = [input, sqlServerLines = *lines](const QString& number) {
-            QStringList sql = beforeLines(input);
+            QStringList sql = beforeLines(input, number);
             append(sql, IsFirebird() ? BuildNewLinesSql(input.bill, number).value_or(QStringList())
                                      : sqlServerLines);
             append(sql, afterLines(input, number));
@@ -109,7 +112,7 @@ std::optional<TDBVar::BillSaveRequest> BuildOutMemoSaveRequest(const OutMemoSave
         const QString number = input.bill.number.trimmed();
         request.modifyNumber = number;
         request.statements = [input, savedLines = *lines, number](const QString&) {
-            QStringList sql = beforeLines(input);
+            QStringList sql = beforeLines(input, number);
             append(sql, savedLines);
             append(sql, afterLines(input, number));
             return sql;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // An outbound bill's save as one request of TDBVar::SaveBill: the lines, the
@@ -35,8 +36,11 @@ struct OutMemoSaveInput {
     // reads it, and who receives (ReadReceivingSide, read before the save).
     std::optional<ReceivingBill> receiving = {};
     ReceivingSide receivingSide = {};
-    // The state of a linked quotation, contract or reservation: first.
-    QStringList paperStatements = {};
+    // The state of a linked quotation, contract or reservation by the bill's
+    // number of the attempt (empty for a new bill on SQL Server): first;
+    // the link's drop after the header, which names the paper again.
+    std::function<QStringList(const QString& number)> paperStatements = {};
+    std::function<QString(const QString& number)> paperLinkDrop = {};
     // The catalogue prices the lines fill in.
     QStringList catalogueStatements = {};
     // The repair order's links of the lines (car repair).

@@ -15,6 +15,7 @@
 #include "platform/grid/StringGrid.h"
 #include "sales/OutMemo/OutMemoChecks.h"
 #include "sales/OutMemo/OutMemoGrid.h"
+#include "sales/OutMemo/OutMemoPaperStateSql.h"
 #include "sales/OutMemo/OutMemoSave.h"
 #include "sales/OutMemo/OutMemoSql.h"
 
@@ -118,11 +119,11 @@ OutMemoSaveInput TOutMemo_F::saveInput(QChar letter, bool settled) {
     head.billTypeId = OutBillType;
     head.bizTypeId = eoBizType_ID->text().trimmed();
     const QString paperNo = ePaper_No->text().trimmed();
-    const QString paperCaption = lPaper_No->text().trimmed();
     if (!paperNo.isEmpty()) {
-        if (paperCaption == QLatin1String("报价单号"))
+        const PaperLink link = PaperLinkOfCaption(lPaper_No->text());
+        if (link == PaperLink::Quotation)
             head.priceNo = paperNo;
-        else if (paperCaption == QLatin1String("预留单号"))
+        else if (link == PaperLink::Reservation)
             head.holdNo = paperNo;
         else
             head.pactNo = paperNo;
@@ -190,7 +191,8 @@ OutMemoSaveInput TOutMemo_F::saveInput(QChar letter, bool settled) {
         input.receiving = receiving;
     }
 
-    input.paperStatements = PaperStatements(number);
+    input.paperStatements = [this](const QString& attempt) { return PaperStatements(attempt); };
+    input.paperLinkDrop = [this](const QString& attempt) { return PaperLinkDropStatement(attempt); };
     input.catalogueStatements =
         BuildCatalogPriceWriteBackSql(readLines(), StringGrid1->cell(iRetail_Price, 0));
     input.repairStatements = RepairLinkStatements(number, settled);

@@ -8,6 +8,7 @@
 #include "core/services/LaterServices.h"
 #include "core/services/PrintServices.h"
 #include "core/services/RepairServices.h"
+#include "core/services/ReportServices.h"
 #include "core/sql/DatabaseConnect.h"
 #include "core/startup/DataModule.h"
 #include "platform/ui/Form.h"
@@ -141,6 +142,11 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
         {"printStockCheckList",
          [] {
              TDBVar::PrintStockCheckList("PD001");
+             return true;
+         }},
+        {"sellerSalesDetail",
+         [] {
+             TZwVar::PrintSellerSalesDetail({{}, "店长", true, "王五", {}, "2024-03-05"});
              return true;
          }},
         {"purchaseInvoiceEntry",

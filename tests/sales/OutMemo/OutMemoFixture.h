@@ -16,7 +16,7 @@
 
 class OutMemoForm : public ServicesFixture {
   protected:
-    OutMemoForm() {
+    explicit OutMemoForm(testdb::Group group = testdb::Group::General) : ServicesFixture(group) {
         TDBVar::openKinds() = {};
         // The cached price rights as the super administrator holds them, as
         // the rights checks answer until a test binds its own.

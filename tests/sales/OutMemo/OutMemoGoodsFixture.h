@@ -18,7 +18,7 @@
 
 class OutMemoGoodsForm : public OutMemoForm {
   protected:
-    OutMemoGoodsForm() {
+    explicit OutMemoGoodsForm(testdb::Group group = testdb::Group::General) : OutMemoForm(group) {
         for (int store = 1; store <= 4; ++store)
             database.exec("insert into aStorePos(ComUnit_ID,StorePos_ID,StorePos_Name) values('01'," +
                           QString::number(store) + ",'" + QString::number(store) + "号库')");

@@ -8,6 +8,9 @@
 #include "core/records/CodeResult.h"
 #include "core/records/SysPara.h"
 
+#include <QLabel>
+#include <QTest>
+
 namespace {
 
 using namespace outmemo;

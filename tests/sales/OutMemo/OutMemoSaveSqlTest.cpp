@@ -8,6 +8,7 @@
 #include "core/records/CodeResult.h"
 #include "core/records/Operator.h"
 #include "documents/BillSave.h"
+#include "sales/OutMemo/OutMemoChecks.h"
 #include "sales/OutMemo/OutMemoSave.h"
 #include "support/FixedClock.h"
 #include "support/GoldenFiles.h"

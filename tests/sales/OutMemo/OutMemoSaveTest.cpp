@@ -9,7 +9,9 @@
 #include "core/sql/SqlExec.h"
 #include "core/workstation/Settings.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 
 #include <functional>
@@ -358,6 +360,36 @@ TEST_F(OutMemoSave, AChangedBillMovesTheLotAndTheCardByTheDifference) {
         EXPECT_DOUBLE_EQ(committed("select CardRemain_Amt from aClient where Client_ID='C1'").toDouble() -
                              balance,
                          c.cardMoves);
+    }
+}
+
+TEST_F(OutMemoSave, ThePaperNumberIsStoredInTheColumnItsCaptionNames) {
+    const struct Case {
+        const char* caption;
+        const char* columns; // Price_No, Hold_No, Pact_No afterwards
+    } cases[] = {
+        {"报价单号", "P1,,"},
+        {"预留单号", ",P1,"},
+        {"合同编号", ",,P1"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString code = "M" + QString::number(++n);
+        SCOPED_TRACE(c.caption);
+        goods({code, "药", "69" + code});
+        lot({.listNo = n, .store = "1", .material = code});
+        newForm();
+        newSale(1);
+        form->lPaper_No->setText(c.caption);
+        form->ePaper_No->setText("P1");
+        line(1, code, 1);
+        clickSave();
+        ASSERT_EQ(boxes(), "");
+        EXPECT_EQ(
+            committed("select coalesce(trim(Price_No),'') || ',' || coalesce(trim(Hold_No),'') || ',' || "
+                      "coalesce(trim(Pact_No),'') from aOutMemo where Material_ID=" +
+                      db::quote(code)),
+            c.columns);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "../PaperQuery/PaperQueryFixture.h"
 
+#include "core/controls/SMEdit.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/ports/Messages.h"
 #include "documents/BillEntry/BillEntryForm.h"

@@ -1,0 +1,1 @@
+select * from V_aMateFlow where ComUnit_ID = 'U1' and Flow_Year='2008' and Flow_Month='3' order by List_No 

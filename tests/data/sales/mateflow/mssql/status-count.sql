@@ -1,0 +1,1 @@
+select count(*) from aMateFlow where Flow_Date>'2008-03-01' and ComUnit_ID='U1' and Material_ID='01010001' and Duty_Man='老王' 

@@ -1,0 +1,1 @@
+update aMateFlow set Flow_Status='Y' where ComUnit_ID='U1' and Material_ID='01010001' and Duty_Man='老王' and Flow_Date='2008-03-01' 

@@ -1,0 +1,1 @@
+select avg(Out_Agio),avg(Out_Tax) from aOutMemo where ComUnit_ID = '0''1' and OutBase_No='XS''1'

@@ -1,0 +1,1 @@
+ select Individual_Integral,Product_AddCent,Enlist_AddCent,Halve_Enjoyment,Other_AddCent,Integral_Consume,Balance_Integral from aOutMemo where OutBase_No='XS''1' and ComUnit_ID='0''1' and RowNo=1 

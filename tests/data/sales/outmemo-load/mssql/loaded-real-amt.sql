@@ -1,0 +1,1 @@
+ select OReal_Amt from aOutMemo where OutBase_No='XS''1' and ComUnit_ID='0''1' and RowNo=1 

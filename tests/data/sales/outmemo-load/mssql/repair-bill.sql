@@ -1,0 +1,1 @@
+select * from V_aOutMemo where Fix_No='XS''1' and ComUnit_ID='0''1' 

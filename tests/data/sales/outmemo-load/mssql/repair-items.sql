@@ -1,0 +1,1 @@
+select Material_ID,Material_Name from V_bCarSubFix where 1=1  and Fix_ID='7' and ComUnit_ID='0''1'

@@ -1,0 +1,1 @@
+select Car_No,Car_Type,Car_KM,Client_IDF,SendCar_Man,ClientType_ID,Work_Man from bCarFix where Fix_No='XS''1' and ComUnit_ID = '0''1' 

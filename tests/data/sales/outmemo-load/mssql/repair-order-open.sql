@@ -1,0 +1,1 @@
+select * from V_bCarSubFix where Fix_No='XS''1' 

@@ -1,0 +1,1 @@
+ update gRecipe set OutBase_No='XS1' where List_No='7' and ComUnit_ID='U1' 

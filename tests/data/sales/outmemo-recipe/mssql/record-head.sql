@@ -1,0 +1,1 @@
+select Client_ID,Client_Name,Doctor_Name from gRecHis where ComUnit_ID = 'U1' and RecMedi_No='R1' 

@@ -1,0 +1,1 @@
+ select Cost_Price from aMaterial where Material_ID='M1'

@@ -1,0 +1,1 @@
+select Lowest_Amt,Retail_Price,Cost_Price,Bar_No,SelfDef_No from aMaterial where Material_ID='M1'

@@ -1,0 +1,1 @@
+select * from V_aAuditor where ComUnit_ID = 'U1' and InWare_No='RK7' 
