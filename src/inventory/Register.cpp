@@ -2,9 +2,14 @@
 
 #include "core/ports/Bindings.h"
 #include "inventory/ChkBillQry/ChkBillQry.h"
+#include "inventory/ChkIn/ChkIn.h"
 #include "inventory/ChkQry/ChkQry.h"
 
 void registerInventory() {
+    // The menu's sheet under its instance name; the saved-sheet opener's
+    // modal sheet under the class name.
+    bindings().forms.add({"ChkIn_F"}, [] { return std::make_unique<TChkIn_F>("ChkIn_F"); });
+    bindings().forms.add({"TChkIn_F"}, [] { return std::make_unique<TChkIn_F>(); });
     // The openers look the stocktaking queries up by their instance names.
     bindings().forms.add({"ChkQry_F"}, [] { return std::make_unique<TChkQry_F>("ChkQry_F"); });
     bindings().forms.add({"TChkQry_F"}, [] { return std::make_unique<TChkQry_F>(); });

@@ -101,6 +101,7 @@ const QStringList builtWindows = {"Stuff_F",
                                   "aHoldQry_F",
                                   "QryBillOutWarn_F",
                                   "MateFlow_F",
+                                  "ChkIn_F",
                                   "ChkQry_F",
                                   "ChkBillQry_F"};
 // Shown by the main window's own commands, not through the registry.

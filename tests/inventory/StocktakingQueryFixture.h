@@ -32,7 +32,6 @@ class StocktakingQueryFixture : public ServicesFixture {
             return !refused.contains(code);
         };
         bindings().printStockCheckList = [this](const QString& checkNo) { printed << checkNo; };
-        bindings().forms.add({"TChkIn_F"}, [] { return std::make_unique<StandInForm>("TChkIn_F"); });
         StandInForm::whileShown() = [this](StandInForm& form) {
             shown << form.windowTitle() + " " + form.findChild<QLineEdit*>("eChk_No")->text() + " " +
                          form.calls.join(",");
@@ -40,6 +39,7 @@ class StocktakingQueryFixture : public ServicesFixture {
                 whileSheetShown(form);
         };
         registerInventory();
+        bindings().forms.add({"TChkIn_F"}, [] { return std::make_unique<StandInForm>("TChkIn_F"); });
         database.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('01', '总店')");
         database.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('02', '分店')");
         database.exec(

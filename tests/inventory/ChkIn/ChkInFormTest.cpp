@@ -1,0 +1,479 @@
+// The stocktaking sheet on a real database: the starts and their pickers,
+// picking and scanning goods into a row, the totals, the cursor's paths, the
+// column widths, Cancel and the close question, the saved-sheet opener's
+// modify and browse, and the screenshot.
+
+#include "inventory/ChkIn/ChkIn.h"
+
+#include "../../codes/RecordingPopups.h"
+#include "../../documents/DocumentsFixture.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/ports/Bindings.h"
+#include "core/records/Operator.h"
+#include "core/sql/SqlExec.h"
+#include "core/workstation/TextFiles.h"
+#include "documents/BillEntry/Openers.h"
+#include "documents/Numbering.h"
+#include "inventory/Register.h"
+#include "platform/db/Dataset.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/MessagePort.h"
+#include "support/EntryFormContract.h"
+#include "support/FixedClock.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using F = TChkIn_F;
+
+// Unit U1, today 2008-03-20. Store 1 holds 01010001 龙井 (cost 10; lot B1:
+// 10 in on 03-01, 4 issued on 03-02; lot B2: 5 in on 03-10) and 01010002
+// 碧螺春 (cost 20; 8 in on 03-01). 龙井's barcode is 6901, its own code ZD1.
+class ChkInForm : public testing::Test {
+  public:
+    ChkInForm() {
+        TSysPara.GoodsWord = "商品";
+        TSysPara.OriginWord = "产地";
+        TsOperator.Operator_Name = "店长";
+        TMVars::state().ServerDateText = "2008-03-20";
+        TMVars::SetLoginDate(QDate(2008, 3, 20));
+        TDBVar::BillSaved = false;
+        registerInventory();
+        database.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '总店')");
+        database.exec(
+            "insert into aStorePos (ComUnit_ID, StorePos_ID, StorePos_Name) values ('U1', 1, '总库')");
+        database.exec("insert into aMaterial (Material_ID, Material_Name, Material_Pattern, Cost_Price, "
+                      "Retail_Price, Bar_No, SelfDef_No, MidType_ID, Use_Flag) values "
+                      "('01010001', '龙井', '250g', 10, 15, '6901', 'ZD1', '-', 'Y')");
+        database.exec("insert into aMaterial (Material_ID, Material_Name, Material_Pattern, Cost_Price, "
+                      "Retail_Price, Bar_No, SelfDef_No, MidType_ID, Use_Flag) values "
+                      "('01010002', '碧螺春', '100g', 20, 30, '6902', 'ZD2', '-', 'Y')");
+        const QString lot = "insert into aAuditor (ComUnit_ID, List_No, InWare_No, aOrder_ID, Material_ID, "
+                            "StorePos_ID, In_Date, In_Num, Out_Num, Back_Num, Batch_No, Audit_State, "
+                            "Unit_Price) values ";
+        database.exec(lot + "('U1', 1, 'RK1', 1, '01010001', 1, '2008-03-01', 10, 4, 0, 'B1', 'V', 9)");
+        database.exec(lot + "('U1', 2, 'RK2', 1, '01010001', 1, '2008-03-10', 5, 0, 0, 'B2', 'V', 11)");
+        database.exec(lot + "('U1', 3, 'RK3', 1, '01010002', 1, '2008-03-01', 8, 0, 0, '', 'V', 20)");
+        database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, Material_ID, OStorePos_ID, "
+                      "OutList_No, OutInWare_No, PerOut_Num, PerOut_Date, Unit_Price, Batch_No, Audit_State, "
+                      "oBillType_ID, Client_ID2, Out_UnitPrice) values "
+                      "('U1', 1, 'XS1', '01010001', 1, 1, 'RK1', 4, '2008-03-02', 9, 'B1', 'V', 1, 'C1', 0)");
+        form = std::make_unique<F>("ChkIn_F");
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    ~ChkInForm() override {
+        form.reset();
+        TsOperator = {};
+        TDBVar::BillSaved = false;
+        resetBindings();
+    }
+
+    ScriptedMessages& messages() { return database.messages.port; }
+    QString cell(int col, int row = 1) const { return form->StringGrid1->cell(col, row).trimmed(); }
+    bool idle() const {
+        return form->EditMode == QChar('0') && form->btnAdd->isEnabled() && form->btnAddBat->isEnabled() &&
+               !form->btnOK->isEnabled() && form->pOprHint->text().isEmpty();
+    }
+    // A sheet of single goods in store 1, the cursor on row 1's code.
+    void startSingle() {
+        popups.planRow({"1", "总库"});
+        form->btnAdd->click();
+        form->StringGrid1Enter();
+        form->StringGrid1->moveCurrent(F::colMaterial_ID, 1);
+    }
+    // Enter on the current cell, as the grid hands it over.
+    void enter() {
+        QChar key(13);
+        form->StringGrid1KeyPress(key);
+    }
+    // A loaded sheet: the rows as a store load leaves them (book, no count).
+    void loadRows(const QList<QStringList>& rows) {
+        form->FFixedLines = true;
+        form->SetGridColumns();
+        form->StringGrid1->setRowCount(int(rows.size()) + 1);
+        for (int row = 1; row <= rows.size(); ++row) {
+            const QStringList& cells = rows[row - 1];
+            const int columns[] = {F::colMaterial_ID,       F::colMaterial_Name, F::colMaterial_Pattern,
+                                   F::colMaterialUnit_Name, F::colRemain_Num,    F::colChk_Num,
+                                   F::colCost_Price};
+            for (int i = 0; i < cells.size(); ++i)
+                form->StringGrid1->setCell(columns[i], row, cells[i]);
+        }
+        form->CacuCheckSum();
+    }
+
+    FixedClock clock{QDateTime(QDate(2008, 3, 20), QTime(10, 0))};
+    DocumentsDatabase database;
+    RecordingPopups popups;
+    std::unique_ptr<F> form;
+};
+
+TEST_F(ChkInForm, IsAnEntryFormUnderBothNames) {
+    ExpectEntryFormContract("TChkIn_F");
+    EXPECT_TRUE(bindings().forms.contains("ChkIn_F"));
+}
+
+TEST_F(ChkInForm, OpensIdleOnToday) {
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(form->eChk_Date->date(), QDate(2008, 3, 20));
+    EXPECT_FALSE(form->StringGrid1->isEnabled());
+    EXPECT_FALSE(form->btnAgentSale->isVisibleTo(form.get()));
+    EXPECT_EQ(form->btnMateBad->text(), "商品报损&E");
+    EXPECT_EQ(form->StringGrid1->colCount(), F::ColumnCount);
+    EXPECT_EQ(form->StringGrid1->colWidth(F::colList_No), -1);
+}
+
+// Each start cancelled at one of its pickers (or its question answered so
+// that a picker is cancelled) leaves the window idle.
+TEST_F(ChkInForm, AStartCancelledAtAnyPickerLeavesTheWindowIdle) {
+    TSysPara.AgentSale = "Y";
+    TSysPara.FourDir = "Y";
+    struct Case {
+        const char* name;
+        QPushButton* F::*button;
+        QList<QStringList> rows; // the pickers' choices before the cancel
+        QList<int> answers;
+    };
+    const QList<Case> cases = {
+        {"single at the store", &F::btnAdd, {}, {}},
+        {"store at the store", &F::btnAddBat, {}, {}},
+        {"class at the store", &F::btnAddBig, {}, {}},
+        {"class at the class", &F::btnAddBig, {{"1", "总库"}}, {}},
+        {"consignment at the store", &F::btnAgentSale, {}, {}},
+        {"consignment at the maker", &F::btnAgentSale, {{"1", "总库"}}, {ui::AnswerYes}},
+        {"counter group at the store", &F::btnAddWarePos, {}, {}},
+        {"counter group at the group", &F::btnAddWarePos, {{"1", "总库"}}, {}},
+    };
+    for (const Case& c : cases) {
+        for (const QStringList& row : c.rows)
+            popups.planRow(row);
+        for (int answer : c.answers)
+            messages().answer(answer);
+        (form.get()->*c.button)->click();
+        EXPECT_TRUE(idle()) << c.name;
+        EXPECT_EQ(messages().pending(), 0) << c.name;
+    }
+}
+
+TEST_F(ChkInForm, ASingleStartOpensTheGridWithTheNumberPreviewAndTheLastChecker) {
+    ASSERT_TRUE(TMVars::WriteLineToFile("老王", TMVars::EmdPath("Chk_Man")));
+    startSingle();
+    EXPECT_EQ(popups.calls[0].request.sql.contains("ComUnit_ID='U1'"), true);
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->pOprHint->text(), "单个盘点");
+    EXPECT_EQ(form->eStorePos_ID->text(), "1");
+    EXPECT_EQ(form->eStorePos_Name->Text(), "总库");
+    EXPECT_EQ(form->eChk_No->text(), TMVars::QueryScalarText(TDBVar::NextChkNoSql(QDate(2008, 3, 20))));
+    EXPECT_FALSE(form->eChk_No->text().isEmpty());
+    EXPECT_EQ(form->eChk_Man->text(), "老王");
+    EXPECT_FALSE(form->eChk_Date->isEnabled());
+    EXPECT_FALSE(form->eStorePos_ID->isEnabled());
+    EXPECT_TRUE(form->StringGrid1->isEnabled());
+    EXPECT_FALSE(form->btnAdd->isEnabled());
+    EXPECT_EQ(form->lSelID->text(), "双击光标所在行选择商品");
+}
+
+// A class start narrows the load to the class path chosen; the path shows.
+TEST_F(ChkInForm, AClassStartNarrowsToTheChosenClasses) {
+    TSysPara.FourDir = "Y";
+    popups.planRow({"1", "总库"});
+    popups.planRow({"01", "茶叶"});
+    popups.planRow({"0101", "绿茶"});
+    messages().answer(ui::AnswerYes).answer(ui::AnswerNo);
+    form->btnAddBig->click();
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_EQ(form->pOprHint->text(), "按类别");
+    EXPECT_EQ(form->lBigType->text(), "大类名称：茶叶->绿茶");
+    EXPECT_TRUE(popups.calls[2].request.sql.contains("MaterialBigType_ID='01'"));
+    EXPECT_EQ(messages().shown[1].text, "选择 小类 吗？");
+}
+
+// A picked goods counts its book: the current stock without batches, the
+// chosen lot's stock with them, the stock as of a past check date.
+TEST_F(ChkInForm, APickedGoodsCountsItsBook) {
+    struct Case {
+        const char* name;
+        const char* batches;
+        QDate date;
+        QStringList picked;
+        QString book;
+        QString batch;
+    };
+    QStringList batchLine(23, QString());
+    batchLine[0] = "01010001", batchLine[1] = "龙井", batchLine[5] = "6", batchLine[8] = "B1";
+    batchLine << "2008-03-01"
+              << "10"
+              << "9";
+    const QList<Case> cases = {
+        {"current, no batches", "N", QDate(2008, 3, 20), {"01010001", "龙井", "", "", "250g"}, "11", ""},
+        {"current, a lot", "Y", QDate(2008, 3, 20), batchLine, "6", "B1"},
+        {"a past date", "N", QDate(2008, 3, 5), {"01010001", "龙井", "", "", "250g"}, "6", ""},
+    };
+    for (const Case& c : cases) {
+        TSysPara.ListByBatNo = c.batches;
+        form = std::make_unique<F>("ChkIn_F");
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->eChk_Date->setDate(c.date);
+        startSingle();
+        popups.planRow(c.picked);
+        form->PickGoodsForRow();
+        EXPECT_EQ(cell(F::colMaterial_ID), "01010001") << c.name;
+        EXPECT_EQ(cell(F::colRemain_Num), c.book) << c.name;
+        EXPECT_EQ(cell(F::colChk_Num), c.book) << c.name;
+        EXPECT_EQ(cell(F::colBatch_No), c.batch) << c.name;
+        EXPECT_EQ(cell(F::colOdd_Num), "0") << c.name;
+        EXPECT_EQ(form->StringGrid1->col(), F::colChk_Num) << c.name;
+        EXPECT_TRUE(popups.last().request.sql.contains("<>'FW'")) << c.name;
+    }
+    // A cancelled picker changes nothing.
+    form->StringGrid1->moveCurrent(F::colMaterial_ID, 2);
+    form->PickGoodsForRow();
+    EXPECT_EQ(cell(F::colMaterial_ID, 2), "");
+}
+
+// A scanned code fills the row with its book and leaves the count empty;
+// by own code the lookup runs on each key release; an unknown code changes
+// nothing.
+TEST_F(ChkInForm, AScannedGoodsStartsWithAnEmptyCount) {
+    TSysPara.ScanBar = "Y";
+    form = std::make_unique<F>("ChkIn_F");
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    startSingle();
+    ASSERT_GT(form->StringGrid1->colWidth(F::colBar_No), 0);
+    EXPECT_EQ(form->StringGrid1->cell(F::colBar_No, 0), "条码号");
+    form->StringGrid1->moveCurrent(F::colBar_No, 1);
+    form->StringGrid1->setCell(F::colBar_No, 1, "9999");
+    enter();
+    EXPECT_EQ(cell(F::colMaterial_ID), "");
+    form->StringGrid1->setCell(F::colBar_No, 1, "6901");
+    enter();
+    form->StringGrid1KeyUp(Qt::Key_Return);
+    EXPECT_EQ(cell(F::colMaterial_ID), "01010001");
+    EXPECT_EQ(cell(F::colMaterial_Name), "龙井");
+    EXPECT_EQ(cell(F::colRemain_Num), "11");
+    EXPECT_EQ(cell(F::colChk_Num), "");
+    EXPECT_EQ(cell(F::colOdd_Num), "-11");
+    EXPECT_EQ(form->StringGrid1->col(), F::colChk_Num);
+
+    TSysPara.SelfNoOnScan = "Y";
+    form = std::make_unique<F>("ChkIn_F");
+    form->setAttribute(Qt::WA_DeleteOnClose, false);
+    startSingle();
+    EXPECT_EQ(form->StringGrid1->cell(F::colBar_No, 0), "自设编号");
+    form->StringGrid1->moveCurrent(F::colBar_No, 1);
+    form->StringGrid1->setCell(F::colBar_No, 1, "ZD2");
+    form->StringGrid1KeyUp(Qt::Key_2);
+    EXPECT_EQ(cell(F::colMaterial_ID), "01010002");
+    EXPECT_EQ(cell(F::colRemain_Num), "8");
+    EXPECT_EQ(cell(F::colChk_Num), "");
+}
+
+TEST_F(ChkInForm, ABadCountStopsTheTotalsWhereTheyWere) {
+    loadRows({{"01010001", "龙井", "250g", "", "11", "12", "10"},
+              {"01010002", "碧螺春", "100g", "", "8", "5", "20"}});
+    EXPECT_EQ(form->eSRemain_Num->text(), "19");
+    EXPECT_EQ(form->eSChk_Num->text(), "17");
+    EXPECT_EQ(form->eSOdd_Num->text(), "-2");
+    EXPECT_EQ(form->eSOdd_Amt->text(), "-50.00");
+    EXPECT_EQ(form->eCostAmt->text(), "270.00");
+    EXPECT_EQ(form->lSelID->text(), "共计：2 行");
+    EXPECT_EQ(form->eSOdd_Num->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_EQ(cell(F::colOdd_Num, 2), "-3");
+    EXPECT_EQ(cell(F::colOdd_Amt, 2), "-60.00");
+
+    form->StringGrid1->setCell(F::colChk_Num, 1, "12");
+    form->StringGrid1->setCell(F::colChk_Num, 2, "1-");
+    messages().answer(ui::AnswerOk);
+    form->CacuCheckSum();
+    ASSERT_EQ(messages().shown.size(), 1);
+    EXPECT_EQ(messages().shown[0].text, "数量录入错误！");
+    EXPECT_EQ(form->eSChk_Num->text(), "17");
+    EXPECT_EQ(cell(F::colOdd_Num, 2), "-3");
+
+    form->StringGrid1->setCell(F::colChk_Num, 2, "7");
+    form->CacuCheckSum();
+    EXPECT_EQ(form->eSOdd_Num->text(), "0");
+    EXPECT_EQ(form->eSOdd_Num->palette().color(QPalette::Text), QColor(0, 128, 0));
+}
+
+// Enter in the count moves down the fixed lines and stops at the last;
+// free lines grow a row and go back to the code column.
+TEST_F(ChkInForm, EnterWalksFixedAndFreeLines) {
+    loadRows({{"01010001", "龙井", "", "", "11"}, {"01010002", "碧螺春", "", "", "8"}});
+    grid::StringGrid* g = form->StringGrid1;
+    g->moveCurrent(F::colChk_Num, 1);
+    enter();
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->col(), F::colChk_Num);
+    enter();
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->rowCount(), 3);
+
+    form->FFixedLines = false;
+    g->moveCurrent(F::colChk_Num, 2);
+    enter();
+    EXPECT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->row(), 3);
+    EXPECT_EQ(g->col(), F::colMaterial_ID);
+    EXPECT_EQ(g->cell(0, 3), "3");
+    g->moveCurrent(F::colRow_Remark, 1);
+    enter();
+    EXPECT_EQ(g->row(), 2);
+    EXPECT_EQ(g->col(), F::colMaterial_ID);
+}
+
+TEST_F(ChkInForm, TheAutoFillCopiesTheBook) {
+    loadRows({{"01010001", "龙井", "", "", "11"}, {"01010002", "碧螺春", "", "", "8"}});
+    EXPECT_EQ(form->eSOdd_Num->text(), "-19");
+    form->btnAutoInChkNum->setEnabled(true);
+    messages().answer(ui::AnswerYes);
+    form->btnAutoInChkNum->click();
+    EXPECT_EQ(cell(F::colChk_Num, 2), "8");
+    EXPECT_EQ(form->eSOdd_Num->text(), "0");
+}
+
+TEST_F(ChkInForm, CancelAndTheCloseQuestion) {
+    startSingle();
+    ASSERT_TRUE(form->btnOK->isEnabled());
+    // Cancel: keep editing, then leave.
+    messages().answer(ui::AnswerNo);
+    form->btnCancel->click();
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    messages().answer(ui::AnswerYes);
+    form->btnCancel->click();
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(form->eStorePos_ID->text(), "");
+    EXPECT_TRUE(form->eChk_Date->isEnabled());
+
+    // The close question: Cancel keeps the window, Yes saves, No closes
+    // unless one row was equalised.
+    startSingle();
+    form->show();
+    int saves = 0;
+    QObject::connect(form->btnOK, &QPushButton::clicked, [&saves] { ++saves; });
+    messages().answer(ui::AnswerCancel);
+    EXPECT_FALSE(form->close());
+    messages().answer(ui::AnswerYes);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(saves, 1);
+    form->FRowEqualised = true;
+    messages().answer(ui::AnswerNo).answer(ui::AnswerOk);
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(messages().shown.last().text, "自动找平过某一行时，必须保存整个盘点单，否则数据会不一致");
+    form->FRowEqualised = false;
+    TDBVar::BillSaved = true;
+    messages().answer(ui::AnswerNo);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(TDBVar::BillSaved);
+}
+
+TEST_F(ChkInForm, F5SavesOnlyWhileTheSaveButtonIsEnabled) {
+    int saves = 0;
+    QObject::connect(form->btnOK, &QPushButton::clicked, [&saves] { ++saves; });
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(form.get(), &f5);
+    EXPECT_EQ(saves, 0);
+    startSingle();
+    QApplication::sendEvent(form.get(), &f5);
+    EXPECT_EQ(saves, 1);
+}
+
+// The widths are kept under [Chk]; a kept width never shows a hidden column.
+TEST_F(ChkInForm, TheColumnWidthsRoundTrip) {
+    grid::StringGrid* g = form->StringGrid1;
+    g->setColWidth(F::colMaterial_Name, 177);
+    g->setColWidth(F::colChk_Num, 66);
+    messages().answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->NSetColWidthClick();
+    EXPECT_EQ(messages().shown.last().text, "列宽保存完毕！");
+    TSysPara.ListByBatNo = "Y";
+    const auto again = std::make_unique<F>("ChkIn_F");
+    EXPECT_EQ(again->StringGrid1->colWidth(F::colMaterial_Name), 177);
+    EXPECT_EQ(again->StringGrid1->colWidth(F::colChk_Num), 66);
+    EXPECT_EQ(again->StringGrid1->colWidth(F::colBar_No), -1);
+    EXPECT_EQ(again->StringGrid1->colWidth(F::colList_No), -1);
+}
+
+TEST_F(ChkInForm, StoredLinesCanNeitherBeDeletedNorRecodedInModify) {
+    loadRows({{"01010001", "龙井", "", "", "11", "11"}, {"01010002", "碧螺春", "", "", "8", "8"}});
+    form->EditMode = QChar('E');
+    form->StringGrid1->setCell(F::colList_No, 1, "7");
+    form->btnDelete->setEnabled(true);
+    form->StringGrid1->moveCurrent(F::colChk_Num, 1);
+    messages().answer(ui::AnswerOk);
+    form->btnDeleteClick();
+    EXPECT_EQ(messages().shown.last().text, "已保存过，不能删除！");
+    EXPECT_EQ(cell(F::colMaterial_ID, 1), "01010001");
+    bool selectable = true;
+    form->StringGrid1SelectCell(F::colMaterial_ID, 1, selectable);
+    EXPECT_FALSE(selectable);
+    selectable = true;
+    form->StringGrid1SelectCell(F::colMaterial_ID, 2, selectable);
+    EXPECT_TRUE(selectable);
+    selectable = true;
+    form->StringGrid1SelectCell(F::colRemain_Num, 2, selectable);
+    EXPECT_FALSE(selectable);
+}
+
+// The saved-sheet opener on the real form: modify offers the save, browse
+// selects no cell; both show the stored lines and their totals.
+TEST_F(ChkInForm, TheOpenerShowsAStoredSheetToModifyOrBrowse) {
+    database.exec(
+        "insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, Input_Man, "
+        "Input_Date, Remark, Row_No, Material_ID, Remain_Num, Chk_Num) values ('U1', 5, 'PD001', "
+        "'2008-03-15', 1, '老王', '店长', '2008-03-15', '月末', 1, '01010001', 11, 9)");
+    for (const QChar mode : {QChar('E'), QChar('0')}) {
+        db::Dataset query;
+        ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aCheck where Chk_No='PD001'"));
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            auto* sheet = qobject_cast<F*>(QApplication::activeModalWidget());
+            if (!sheet)
+                return;
+            bool selectable = true;
+            sheet->StringGrid1SelectCell(F::colChk_Num, 1, selectable);
+            seen = sheet->windowTitle() + "|" + sheet->eChk_No->text() + "|" +
+                   sheet->StringGrid1->cell(F::colChk_Num, 1) + "|" + sheet->eSOdd_Num->text() + "|" +
+                   (sheet->btnOK->isVisible() && sheet->btnOK->isEnabled() ? "save" : "no save") + "|" +
+                   (selectable ? "cells" : "no cells");
+            sheet->btnOK->setEnabled(false);
+            sheet->close();
+        });
+        TDBVar::OpenStockCheckBill(query, nullptr, mode);
+        EXPECT_EQ(seen, mode == QChar('E') ? "修改盘点数据|PD001|9|-2|save|cells"
+                                           : "浏览盘点数据|PD001|9|-2|no save|no cells");
+    }
+}
+
+TEST_F(ChkInForm, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    form->resize(form->screen()->geometry().width(), 560);
+    form->show();
+    popups.planRow({"1", "总库"});
+    form->btnAddBat->click();
+    loadRows({{"01010001", "龙井", "250g", "盒", "11", "11", "10.00"},
+              {"01010002", "碧螺春", "100g", "盒", "8", "6", "20.00"},
+              {"01010003", "毛峰", "500g", "袋", "3", "3", "8.00"}});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->grab().save(folder + "/stocktaking-sheet.png"));
+    form->btnOK->setEnabled(false);
+}
+
+} // namespace
