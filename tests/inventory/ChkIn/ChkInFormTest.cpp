@@ -10,6 +10,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "core/grids/GridRows.h"
 #include "core/ports/Bindings.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
@@ -24,6 +25,7 @@
 #include "support/EntryFormContract.h"
 #include "support/FixedClock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -113,6 +115,7 @@ class ChkInForm : public testing::Test {
             for (int i = 0; i < cells.size(); ++i)
                 form->StringGrid1->setCell(columns[i], row, cells[i]);
         }
+        TMVars::NumberGridRows(form->StringGrid1);
         form->CacuCheckSum();
     }
 
@@ -390,6 +393,40 @@ TEST_F(ChkInForm, F5SavesOnlyWhileTheSaveButtonIsEnabled) {
     startSingle();
     QApplication::sendEvent(form.get(), &f5);
     EXPECT_EQ(saves, 1);
+}
+
+// The popup offers a row's equalisation only while its count differs from
+// its book, and the row commands as their buttons stand.
+TEST_F(ChkInForm, ThePopupFollowsTheRowAndTheButtons) {
+    loadRows({{"01010001", "龙井", "", "", "11", "11"}, {"01010002", "碧螺春", "", "", "8", "6"}});
+    const auto item = [this](const char* name) { return form->findChild<QAction*>(QLatin1String(name)); };
+    form->btnDelete->setEnabled(true);
+    form->btnInsert->hide();
+    for (int row : {1, 2}) {
+        form->StringGrid1->moveCurrent(F::colChk_Num, row);
+        form->PopupMenu1Popup();
+        EXPECT_EQ(item("NAutoEqual")->isEnabled(), row == 2) << row;
+    }
+    EXPECT_TRUE(item("NDelete")->isEnabled());
+    EXPECT_FALSE(item("NInsert")->isVisible());
+    EXPECT_FALSE(item("NLoc")->isEnabled());
+    form->btnAutoEqua->hide();
+    form->PopupMenu1Popup();
+    EXPECT_FALSE(item("NAutoEqual")->isVisible());
+}
+
+// The list prints the sheet saved here, else the number shown; none for a
+// blank number.
+TEST_F(ChkInForm, ThePrintButtonPrintsTheSavedOrShownSheet) {
+    QStringList printed;
+    bindings().printStockCheckList = [&printed](const QString& number) { printed << number; };
+    form->btnPrintChk->setEnabled(true);
+    form->btnPrintChk->click();
+    form->eChk_No->setText("PD007");
+    form->btnPrintChk->click();
+    form->FSavedChkNo = "PD006";
+    form->btnPrintChk->click();
+    EXPECT_EQ(printed, QStringList({"PD007", "PD006"}));
 }
 
 // The widths are kept under [Chk]; a kept width never shows a hidden column.
