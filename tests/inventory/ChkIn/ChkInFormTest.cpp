@@ -22,7 +22,9 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
+#include "shell/Menu/MainMenu.h"
 #include "support/EntryFormContract.h"
+#include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
 
 #include <QAction>
@@ -30,6 +32,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -393,6 +396,23 @@ TEST_F(ChkInForm, F5SavesOnlyWhileTheSaveButtonIsEnabled) {
     startSingle();
     QApplication::sendEvent(form.get(), &f5);
     EXPECT_EQ(saves, 1);
+}
+
+TEST_F(ChkInForm, TheMenusSecondClickBringsTheSameWindow) {
+    TMVars::state().PendingCaption.clear();
+    FakeMainWindow main;
+    bindings().rightCheck = [](const QString&) { return true; };
+    ASSERT_TRUE(runMenuItem("NBK"));
+    auto* sheet = qobject_cast<F*>(TMVars::FindChildForm("ChkIn_F"));
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->windowTitle(), "库存盘点");
+    EXPECT_EQ(sheet->EditMode, QChar('0'));
+    ASSERT_TRUE(runMenuItem("NBK"));
+    EXPECT_EQ(TMVars::FindChildForm("ChkIn_F"), sheet);
+    EXPECT_EQ(main.childArea.subWindowList().size(), 1);
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(TMVars::FindChildForm("ChkIn_F"));
 }
 
 // The popup offers a row's equalisation only while its count differs from
