@@ -245,10 +245,13 @@ TEST_F(ChkInForm, APickedGoodsCountsItsBook) {
         EXPECT_EQ(form->StringGrid1->col(), F::colChk_Num) << c.name;
         EXPECT_TRUE(popups.last().request.sql.contains("<>'FW'")) << c.name;
     }
-    // A cancelled picker changes nothing.
+    // A cancelled picker changes nothing; a consignment sheet picks
+    // consignment goods only.
+    form->pOprHint->setText("代理商品");
     form->StringGrid1->moveCurrent(F::colMaterial_ID, 2);
     form->PickGoodsForRow();
     EXPECT_EQ(cell(F::colMaterial_ID, 2), "");
+    EXPECT_TRUE(popups.last().request.sql.contains("IsAgentSale='是'"));
 }
 
 // A scanned code fills the row with its book and leaves the count empty;
