@@ -345,6 +345,43 @@ TEST_F(ChkInForm, EnterWalksFixedAndFreeLines) {
     EXPECT_EQ(g->col(), F::colMaterial_ID);
 }
 
+// Which keys the grid lets through: the count takes a number (signed
+// unless batches are viewed), a filled row's code only Enter, the row
+// hidden columns nothing.
+TEST_F(ChkInForm, TheGridFiltersKeysByColumn) {
+    loadRows({{"01010001", "龙井", "", "", "11"}, {"", "", "", "", ""}});
+    struct Case {
+        int col;
+        int row;
+        QChar key;
+        const char* viewBatch;
+        bool passes;
+    };
+    const Case cases[] = {
+        {F::colChk_Num, 1, '5', "N", true},      {F::colChk_Num, 1, '-', "N", true},
+        {F::colChk_Num, 1, '-', "Y", false},     {F::colChk_Num, 1, 'a', "N", false},
+        {F::colMaterial_ID, 1, '0', "N", false}, {F::colMaterial_ID, 2, '0', "N", true},
+        {F::colList_No, 1, '1', "N", false},     {F::colRow_Remark, 1, 'x', "N", true},
+    };
+    for (const Case& c : cases) {
+        TSysPara.ViewBatch_No = c.viewBatch;
+        form->StringGrid1->moveCurrent(c.col, c.row);
+        QChar key = c.key;
+        form->StringGrid1KeyPress(key);
+        EXPECT_EQ(!key.isNull(), c.passes) << c.col << " " << c.row << " " << QString(c.key).toStdString();
+    }
+}
+
+// Enter in a free line's code column opens the goods picker.
+TEST_F(ChkInForm, EnterInTheCodeColumnPicksGoods) {
+    startSingle();
+    popups.planRow({"01010002", "碧螺春", "", "", "100g"});
+    enter();
+    EXPECT_EQ(cell(F::colMaterial_Name), "碧螺春");
+    EXPECT_EQ(cell(F::colChk_Num), "8");
+    EXPECT_EQ(form->StringGrid1->col(), F::colChk_Num);
+}
+
 TEST_F(ChkInForm, TheAutoFillCopiesTheBook) {
     loadRows({{"01010001", "龙井", "", "", "11"}, {"01010002", "碧螺春", "", "", "8"}});
     EXPECT_EQ(form->eSOdd_Num->text(), "-19");
