@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
                                     [&, round] { return plainInserts(connection, sheet, round); }};
         });
     std::printf("the plans of the procedure's maxima:%s\n",
-                viewbench::plans(connection, {"select max(List_No) from aCheck where ComUnit_ID = '01'",
-                                              "select max(Row_No) from aCheck where ComUnit_ID = '01' and "
-                                              "Chk_No = '230100001'"})
+                viewbench::plans(connection, {"select max(List_No) from aCheck where ComUnit_ID || '' = '01'",
+                                              "select max(Row_No) from aCheck where ComUnit_ID || '' = '01' "
+                                              "and Chk_No = '230100001'"})
                     .constData());
     if (!parser.value("keep").isEmpty()) {
         connection.close();
