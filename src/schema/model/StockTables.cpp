@@ -178,10 +178,11 @@ Table mateFlow() {
 
 // Stock queries look entries up by goods and, on Firebird, by date; the
 // numbering looks up the largest bill number (the key holds it only third),
-// and every new stock entry, order row and receipt row the largest List_No
-// of its unit. A stock-in gives its order or receipt rows their received
-// quantity by the paper's number, which their key does not hold, and an
-// edited order or receipt is open while no stock-in row names it.
+// and every new stock entry, order row, receipt row and stocktaking line the
+// largest List_No of its unit. A stock-in gives its order or receipt rows
+// their received quantity by the paper's number, which their key does not
+// hold, and an edited order or receipt is open while no stock-in row names
+// it. A stocktaking line takes the largest Row_No of its sheet.
 QList<Index> stockIndexes() {
     return {{"IDX_AAUDITOR1", "aAuditor", "Material_ID"},
             {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird},
@@ -192,7 +193,9 @@ QList<Index> stockIndexes() {
             {"IDX_AINDENT_LIST", "aIndent", "List_No", OnFirebird, true},
             {"IDX_ARECEIPT_LIST", "aReceipt", "List_No", OnFirebird, true},
             {"IDX_AAUDITOR_INDENT", "aAuditor", "InDent_No", OnFirebird},
-            {"IDX_AAUDITOR_RECEIPT", "aAuditor", "Receipt_No", OnFirebird}};
+            {"IDX_AAUDITOR_RECEIPT", "aAuditor", "Receipt_No", OnFirebird},
+            {"IDX_ACHECK_LIST", "aCheck", "List_No", OnFirebird, true},
+            {"IDX_ACHECK_NO", "aCheck", "Chk_No, Row_No", OnFirebird, true}};
 }
 
 } // namespace

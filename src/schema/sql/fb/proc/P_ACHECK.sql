@@ -11,9 +11,11 @@ begin
     -- passes it back with every later line.
     if (coalesce(CHK_NO, '') = '') then
       select NEWNO from P_GETMAXNO_Chk(:COMUNIT_ID, :CHK_DATE) into :CHK_NO;
-    select coalesce(max(Row_No), 0) + 1 from aCheck where ComUnit_ID = :COMUNIT_ID and Chk_No = :CHK_NO
+    -- Both maxima walk their descending index from the top; a condition on
+    -- the unit through the key would read every line of the unit first.
+    select coalesce(max(Row_No), 0) + 1 from aCheck where ComUnit_ID || '' = :COMUNIT_ID and Chk_No = :CHK_NO
     into :ROW_NO;
-    select coalesce(max(List_No), 0) + 1 from aCheck where ComUnit_ID = :COMUNIT_ID into :LIST_NO;
+    select coalesce(max(List_No), 0) + 1 from aCheck where ComUnit_ID || '' = :COMUNIT_ID into :LIST_NO;
     insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, Input_Man, Input_Date,
       Remark, Row_No, Material_ID, Remain_Num, Chk_Num, Row_Remark, Batch_No, Valid_Date)
     values (:COMUNIT_ID, :LIST_NO, :CHK_NO, :CHK_DATE, :STOREPOS_ID, :CHK_MAN, :INPUT_MAN, :INPUT_DATE,
