@@ -3,13 +3,9 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/grids/GridRows.h"
 #include "core/ports/Messages.h"
-#include "core/records/SysPara.h"
-#include "core/sql/SqlExec.h"
-#include "core/text/DisplayFormats.h"
-#include "documents/Lookups.h"
-#include "platform/db/Dataset.h"
-#include "platform/db/SqlText.h"
+#include "inventory/ChkIn/ChkInLoadSql.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/sys/Clock.h"
 
 #include <QDateEdit>
 #include <QProgressBar>
@@ -18,69 +14,37 @@
 // The lines of a store: one per goods (per batch, per validity date when
 // listed) with its book as of the check date.
 
-namespace {
-
-// The statement of the store's book; the load's statement builders supply
-// it. Until then a load lists no goods.
-QString stockLinesSql(const QString&, bool) {
-    return {};
-}
-
-} // namespace
-
 void TChkIn_F::LoadStockLines(const QString& extraWhere) {
-    const QString where = extraWhere + " and a.StorePos_ID=" + db::quote(storeId()) + " ";
     eChk_Date->setEnabled(false);
-    const bool historical = historicalBook();
-    db::Dataset rows;
-    const QString sql = stockLinesSql(where, historical);
-    if (!sql.isEmpty())
-        TMVars::OpenQuery(rows, sql);
+    const inventory::StockLoad load =
+        inventory::StockLoadOf(storeId(), eChk_Date->date().toString(QStringLiteral("yyyy-MM-dd")),
+                               sys::clock().today().toString(QStringLiteral("yyyy-MM-dd")), extraWhere);
+    ProgressBar1->show();
+    const inventory::StockLines read =
+        inventory::ReadStockLines(load, [this](int percent) { ProgressBar1->setValue(percent); });
+    ProgressBar1->hide();
     grid::StringGrid* g = StringGrid1;
-    const int count = rows.recordCount();
+    const int count = int(read.lines.size());
     TMVars::ResetStringGridRows(g, std::max(count + 1, 2));
-    const bool valued = columnShown(colCost_Amt);
-    const auto text = [&rows](int record, const char* field) {
-        const int at = rows.fieldIndex(QLatin1String(field));
-        return at < 0 ? QString() : rows.textAt(record, at).trimmed();
-    };
-    ProgressBar1->setVisible(count > 0);
-    for (int record = 0; record < count; ++record) {
-        const int row = record + 1;
-        const std::pair<int, const char*> cells[] = {{colMaterial_ID, "Material_ID"},
-                                                     {colMaterial_Name, "Material_Name"},
-                                                     {colMaterialUnit_Name, "MaterialUnit_Name"},
-                                                     {colMaterial_Pattern, "Material_Pattern"},
-                                                     {colColor_Name, "Color_Name"},
-                                                     {colBatch_No, "Batch_No"},
-                                                     {colValid_Date, "Valid_Date"},
-                                                     {colCreate_Addr, "Create_Addr"}};
-        for (const auto& [c, field] : cells)
-            g->setCell(c, row, text(record, field));
-        g->setCell(colCost_Price, row, TMVars::FormatAmount(text(record, "Cost_Price")));
-        g->setCell(colRetail_Price, row, TMVars::FormatAmount(text(record, "Retail_Price")));
-        if (historical) {
-            const TDBVar::StockAtDate stock = TDBVar::GetStockNumAtDate(
-                valued, eChk_Date->date().toString("yyyy-MM-dd"), text(record, "Material_ID"), storeId(),
-                QString(), QString(), text(record, "Batch_No"));
-            g->setCell(colRemain_Num, row, stock.quantity);
-            if (valued && stock.amount)
-                g->setCell(colCost_Amt, row, *stock.amount);
-        } else {
-            g->setCell(colRemain_Num, row, TMVars::FormatQuantity(text(record, "Remain_Num")));
-            if (valued)
-                g->setCell(colCost_Amt, row, TMVars::FormatQuantity(text(record, "Remain_Amt")));
-        }
-        ProgressBar1->setValue(row * 100 / count);
+    for (int i = 0; i < count; ++i) {
+        const inventory::StockLine& line = read.lines[i];
+        const int row = i + 1;
+        const std::pair<int, const QString*> cells[] = {
+            {colMaterial_ID, &line.materialId}, {colMaterial_Name, &line.name},
+            {colMaterialUnit_Name, &line.unit}, {colMaterial_Pattern, &line.pattern},
+            {colColor_Name, &line.color},       {colBatch_No, &line.batchNo},
+            {colValid_Date, &line.validDate},   {colCreate_Addr, &line.maker},
+            {colCost_Price, &line.costPrice},   {colRetail_Price, &line.retailPrice},
+            {colRemain_Num, &line.book},        {colCost_Amt, &line.value}};
+        for (const auto& [c, text] : cells)
+            g->setCell(c, row, *text);
     }
     TMVars::NumberGridRows(g);
-    ProgressBar1->hide();
     btnAutoInChkNum->setEnabled(count > 0);
     btnAutoEqua->setEnabled(count > 0);
     CacuCheckSum();
-    if (historical)
-        TMVars::ShowInfo("提示：按盘点日期统计库存，本期库存数的截至日期为" +
-                         eChk_Date->date().toString("yyyy-MM-dd"));
+    if (inventory::IsHistoricalBook(load))
+        TMVars::ShowInfo(inventory::HistoricalBookHint(load.checkDate));
     FRowEqualised = false;
     g->setEnabled(true);
     if (isVisible())

@@ -193,6 +193,39 @@ TEST_F(ChkInForm, ASingleStartOpensTheGridWithTheNumberPreviewAndTheLastChecker)
     EXPECT_EQ(form->lSelID->text(), "双击光标所在行选择商品");
 }
 
+// A whole-store start lists the store's goods with their book, today's or
+// as of an earlier check date (with the hint), and leaves the counts empty.
+TEST_F(ChkInForm, AStoreStartListsTheGoodsWithTheirBook) {
+    const struct {
+        QDate date;
+        const char* books;
+        const char* hint;
+    } cases[] = {
+        {QDate(2008, 3, 20), "01010001:11 01010002:8", ""},
+        {QDate(2008, 3, 5), "01010001:6 01010002:8",
+         "提示：按盘点日期统计库存，本期库存数的截至日期为2008-03-05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date.toString().toStdString());
+        form = std::make_unique<F>("ChkIn_F");
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->eChk_Date->setDate(c.date);
+        messages().shown.clear();
+        if (*c.hint)
+            messages().answer(ui::AnswerOk);
+        popups.planRow({"1", "总库"});
+        form->btnAddBat->click();
+        QStringList books;
+        for (int row = 1; row < form->StringGrid1->rowCount(); ++row)
+            if (!cell(F::colMaterial_ID, row).isEmpty())
+                books << cell(F::colMaterial_ID, row) + ":" + cell(F::colRemain_Num, row);
+        EXPECT_EQ(books.join(' '), c.books);
+        EXPECT_EQ(cell(F::colChk_Num), "");
+        EXPECT_EQ(form->pOprHint->text(), "单个库");
+        EXPECT_EQ(messages().shown.isEmpty() ? QString() : messages().shown.last().text, c.hint);
+    }
+}
+
 // A class start narrows the load to the class path chosen; the path shows.
 TEST_F(ChkInForm, AClassStartNarrowsToTheChosenClasses) {
     TSysPara.FourDir = "Y";
