@@ -16,6 +16,11 @@ class TComboSMEdit;
 class TSMEdit;
 class TSMPanel;
 
+namespace inventory {
+struct ChkFocus;
+struct ChkSheet;
+} // namespace inventory
+
 // The stocktaking sheet (盘点单): the clerk counts the goods of one store of
 // the current company unit against their book quantity and saves the counts
 // as the sheet's aCheck rows. The menu opens it as "ChkIn_F"; the saved-sheet
@@ -190,4 +195,8 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     // The book of the row's goods in the sheet's store as of the check date.
     void fillBook(int row, const QString& batch);
     QString storeId() const;
+    // The header and every grid row, as the checks and the save read them.
+    inventory::ChkSheet sheetOfForm() const;
+    // The cursor where a refused check points.
+    void focusCheckRefusal(const inventory::ChkFocus& focus);
 };

@@ -19,6 +19,7 @@
 #include "documents/Numbering.h"
 #include "inventory/Register.h"
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlText.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
@@ -224,6 +225,34 @@ TEST_F(ChkInForm, AStoreStartListsTheGoodsWithTheirBook) {
         EXPECT_EQ(form->pOprHint->text(), "单个库");
         EXPECT_EQ(messages().shown.isEmpty() ? QString() : messages().shown.last().text, c.hint);
     }
+}
+
+// The counts of a loaded store are saved as one sheet under one number, after
+// the question about the difference; the window is then idle, ready to print
+// the sheet it saved.
+TEST_F(ChkInForm, SavingStoresTheCountedSheetUnderOneNumber) {
+    popups.planRow({"1", "总库"});
+    form->btnAddBat->click();
+    form->StringGrid1Enter();
+    form->StringGrid1->setCell(F::colChk_Num, 1, "11");
+    form->StringGrid1->setCell(F::colChk_Num, 2, "6");
+    form->CacuCheckSum();
+    form->eRemark->setText("O'Brien;2");
+    messages().answer(ui::AnswerYes);
+    form->btnOK->click();
+    EXPECT_EQ(messages().shown.last().text, "盈亏总数不为0（本期库存数与盘点数量不平），确实要保存吗？");
+    const QString number = TMVars::QueryScalarText("select max(Chk_No) from aCheck");
+    EXPECT_FALSE(number.isEmpty());
+    EXPECT_EQ(
+        TMVars::QueryScalarText("select list(trim(Material_ID) || ':' || cast(Chk_Num as integer) || '/' || "
+                                "cast(Remain_Num as integer), ' ') from (select * from aCheck where Chk_No=" +
+                                db::quote(number) + " order by Row_No)"),
+        "01010001:11/11 01010002:6/8");
+    EXPECT_EQ(TMVars::QueryScalarText("select distinct Remark from aCheck"), "O'Brien;2");
+    EXPECT_TRUE(idle());
+    EXPECT_EQ(form->FSavedChkNo, number);
+    EXPECT_TRUE(form->btnPrintChk->isEnabled());
+    EXPECT_TRUE(TDBVar::BillSaved);
 }
 
 // A class start narrows the load to the class path chosen; the path shows.
@@ -446,9 +475,11 @@ TEST_F(ChkInForm, CancelAndTheCloseQuestion) {
     QObject::connect(form->btnOK, &QPushButton::clicked, [&saves] { ++saves; });
     messages().answer(ui::AnswerCancel);
     EXPECT_FALSE(form->close());
-    messages().answer(ui::AnswerYes);
+    // The empty sheet's save is refused: the window stays.
+    messages().answer(ui::AnswerYes).answer(ui::AnswerOk);
     EXPECT_FALSE(form->close());
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(messages().shown.last().text, "请双击光标所在处选择商品！");
     form->FRowEqualised = true;
     messages().answer(ui::AnswerNo).answer(ui::AnswerOk);
     EXPECT_FALSE(form->close());
@@ -467,6 +498,7 @@ TEST_F(ChkInForm, F5SavesOnlyWhileTheSaveButtonIsEnabled) {
     QApplication::sendEvent(form.get(), &f5);
     EXPECT_EQ(saves, 0);
     startSingle();
+    messages().answer(ui::AnswerOk);
     QApplication::sendEvent(form.get(), &f5);
     EXPECT_EQ(saves, 1);
 }
