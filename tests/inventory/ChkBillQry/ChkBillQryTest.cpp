@@ -5,6 +5,7 @@
 #include "inventory/ChkBillQry/ChkBillQry.h"
 
 #include "../StocktakingQueryFixture.h"
+#include "platform/ui/Layout.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -174,6 +175,22 @@ TEST_F(ChkBillQryTest, AModifySavedThereShowsTheLinesAgain) {
     EXPECT_EQ(shown, QStringList({"修改盘点数据 PD002 CacuCheckSum"}));
     EXPECT_EQ(sorted(column(form->QV_aAuditorMemo, "Chk_Num")), QStringList({"1", "8"}));
     EXPECT_EQ(sheets(*form), QStringList({"PD001=17", "PD002=9"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChkBillQryTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    std::unique_ptr<TChkBillQry_F> form = openBills();
+    form->resize(1280, 720);
+    form->show();
+    form->bAppend->click();
+    EXPECT_TRUE(form->grab().save(folder + "/stocktaking-bill-query.png"));
 }
 
 } // namespace

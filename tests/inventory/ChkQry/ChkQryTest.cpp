@@ -12,6 +12,7 @@
 #include "support/ScriptedFileDialogs.h"
 
 #include "../StocktakingQueryFixture.h"
+#include "platform/ui/Layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -261,6 +262,23 @@ TEST_F(ChkQryTest, TheMenuOpensOneWindowOfEachQuery) {
     EXPECT_EQ(static_cast<TChkQry_F*>(lines)->QSearch.recordCount(), 0);
     lines->close();
     bills->close();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ChkQryTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    std::unique_ptr<TChkQry_F> form = openLines();
+    form->SetColumnVisibility();
+    form->resize(1280, 720);
+    form->show();
+    form->bAppend->click();
+    EXPECT_TRUE(form->grab().save(folder + "/stocktaking-line-query.png"));
 }
 
 } // namespace
