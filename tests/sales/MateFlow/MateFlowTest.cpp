@@ -19,6 +19,7 @@
 #include "platform/ui/Layout.h"
 #include "sales/MateFlow/MateFlowSql.h"
 #include "sales/Register.h"
+#include "support/AnsweringSaveRunner.h"
 #include "support/EntryFormContract.h"
 #include "support/GoldenFiles.h"
 
@@ -415,26 +416,11 @@ TEST_F(FlowSheet, SqlServerTexts) {
 
 // A SQL Server connection: the batch runs, and the check's look for what
 // the batch's head found answers as told.
-class SqlServerConnection : public TDBVar::BillSaveRunner {
-  public:
-    explicit SqlServerConnection(QString found) : found_(std::move(found)) {}
-    QStringList sent;
-
-    bool begin() override { return true; }
-    bool commit() override { return true; }
-    void rollback() override { sent << "<rollback>"; }
-    bool exec(const QString& sql, QString* firstValue) override {
-        sent << sql;
-        if (firstValue)
-            *firstValue = sql.contains("#MateFlowFound") && sql.startsWith("select") ? found_ : QString("0");
-        return true;
-    }
-    QString lastError() const override { return {}; }
-    bool lastFailureWasConflict() const override { return false; }
-
-  private:
-    QString found_;
-};
+AnsweringSaveRunner SqlServerConnection(const QString& found) {
+    return AnsweringSaveRunner([found](const QString& sql) {
+        return sql.contains("#MateFlowFound") && sql.startsWith("select") ? found : QString("0");
+    });
+}
 
 // The batch's head wrote nothing when it found the month taken; the check
 // looks for its mark on the batch's transaction and rolls it back.
@@ -458,7 +444,7 @@ TEST_F(FlowSheet, OnSqlServerAMonthFoundTakenIsRefusedAfterTheBatch) {
         SCOPED_TRACE(c.refusal.toStdString());
         sheet.isNew = c.isNew;
         sheet.openedMonth = "2008-02";
-        SqlServerConnection connection(c.found);
+        AnsweringSaveRunner connection = SqlServerConnection(c.found);
         const TDBVar::BillSaveResult result =
             TDBVar::RunBillSave(mateflow::BuildFlowSaveRequest(sheet, &connection), connection);
         EXPECT_EQ(result.saved, c.refusal.isEmpty());

@@ -13,6 +13,7 @@
 #include "core/ports/Bindings.h"
 #include "core/records/Operator.h"
 #include "support/ActingMessages.h"
+#include "support/AnsweringSaveRunner.h"
 #include "support/FixedClock.h"
 #include "support/GoldenFiles.h"
 
@@ -378,26 +379,11 @@ struct SqlServerDelete : SqlServerTexts {
 
 // A SQL Server connection: the batch runs, and the refusal read on its
 // open transaction answers as told.
-class SqlServerConnection : public TDBVar::BillSaveRunner {
-  public:
-    explicit SqlServerConnection(QString refusal) : refusal_(std::move(refusal)) {}
-    QStringList sent;
-
-    bool begin() override { return true; }
-    bool commit() override { return true; }
-    void rollback() override { sent << "<rollback>"; }
-    bool exec(const QString& sql, QString* firstValue) override {
-        sent << sql;
-        if (firstValue)
-            *firstValue = sql.startsWith("select case") ? refusal_ : QStringLiteral("0");
-        return true;
-    }
-    QString lastError() const override { return {}; }
-    bool lastFailureWasConflict() const override { return false; }
-
-  private:
-    QString refusal_;
-};
+AnsweringSaveRunner SqlServerConnection(const QString& refusal) {
+    return AnsweringSaveRunner([refusal](const QString& sql) {
+        return sql.startsWith("select case") ? refusal : QStringLiteral("0");
+    });
+}
 
 // The batch's head skipped the delete when it read a refusal; the check
 // reads the same on the batch's transaction, which it then rolls back.
@@ -413,7 +399,7 @@ TEST(OutboundDelete, OnSqlServerTheBatchIsCommittedOnlyWhenNoRefusalWasRead) {
                  {"3", false, receiptText, " if (@@trancount>0) rollback tran "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read.toStdString());
-        SqlServerConnection connection(c.read);
+        AnsweringSaveRunner connection = SqlServerConnection(c.read);
         const TDBVar::BillSaveResult result =
             TDBVar::RunBillSave(outbound::BuildOutboundDeleteRequest('1', "U1", target(12), {true, false},
                                                                      {"a", "b"}, &connection),
