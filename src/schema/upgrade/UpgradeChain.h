@@ -18,8 +18,9 @@ namespace schema {
 // index; 348 does the same for contracts and reservation slips and finds the
 // outbound lines that name them, so a database of 347 runs the chain once
 // more; 349 finds the outbound lines that name a quotation, and a bill's
-// receivable and receipt lines, by index.
-inline constexpr int currentStructureVersion = 349;
+// receivable and receipt lines, by index; 350 finds the largest stocktaking
+// line of a unit and of a sheet by index.
+inline constexpr int currentStructureVersion = 350;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 
