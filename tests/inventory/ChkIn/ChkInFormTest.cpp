@@ -255,6 +255,69 @@ TEST_F(ChkInForm, SavingStoresTheCountedSheetUnderOneNumber) {
     EXPECT_TRUE(TDBVar::BillSaved);
 }
 
+// A refused save names the place to mend and stores nothing: a duplicate
+// goods puts the cursor on the later row's code (the checker left blank is
+// filled in on the way), a store whose name was not found is refused.
+TEST_F(ChkInForm, ARefusedSaveLeadsToThePlaceToMend) {
+    popups.planRow({"1", "总库"});
+    form->btnAddBat->click();
+    form->show();
+    form->StringGrid1Enter();
+    form->StringGrid1->setCell(F::colChk_Num, 1, "11");
+    form->StringGrid1->setCell(F::colChk_Num, 2, "8");
+    form->StringGrid1->setCell(F::colMaterial_ID, 2, "01010001");
+    form->StringGrid1->setCell(F::colMaterial_Name, 2, "龙井");
+    form->CacuCheckSum();
+    form->eChk_Man->clear();
+    messages().answer(ui::AnswerOk);
+    form->btnOK->click();
+    ASSERT_FALSE(messages().shown.isEmpty());
+    EXPECT_TRUE(messages().shown.last().text.startsWith("第1行和2行的商品重复"));
+    EXPECT_EQ(form->StringGrid1->row(), 2);
+    EXPECT_EQ(form->StringGrid1->col(), F::colMaterial_ID);
+    EXPECT_EQ(form->eChk_Man->text(), "店长");
+    form->StringGrid1->setCell(F::colMaterial_ID, 2, "01010002");
+    form->StringGrid1->setCell(F::colMaterial_Name, 2, "碧螺春");
+    form->eStorePos_Name->setText("");
+    messages().answer(ui::AnswerOk);
+    form->btnOK->click();
+    EXPECT_EQ(messages().shown.last().text, "仓库输入错误！");
+    EXPECT_EQ(TMVars::QueryScalarText("select count(*) from aCheck"), "0");
+    EXPECT_TRUE(form->btnOK->isEnabled());
+    form->btnOK->setEnabled(false);
+}
+
+// A stored sheet saved in modify keeps its number, stores the new counts and
+// closes its window.
+TEST_F(ChkInForm, AModifiedSheetSavesUnderItsNumberAndCloses) {
+    database.exec(
+        "insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, Input_Man, "
+        "Input_Date, Remark, Row_No, Material_ID, Remain_Num, Chk_Num) values ('U1', 5, 'PD001', "
+        "'2008-03-15', 1, '老王', '店长', '2008-03-15', '月末', 1, '01010001', 11, 9)");
+    db::Dataset query;
+    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aCheck where Chk_No='PD001'"));
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<F*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        sheet->StringGrid1->setCell(F::colChk_Num, 1, "10");
+        sheet->CacuCheckSum();
+        messages().answer(ui::AnswerYes);
+        sheet->btnOK->click();
+        closed = !sheet->isVisible();
+        if (!closed) {
+            sheet->btnOK->setEnabled(false);
+            sheet->close();
+        }
+    });
+    TDBVar::OpenStockCheckBill(query, nullptr, QChar('E'));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(TMVars::QueryScalarText("select list(Chk_No || ':' || List_No || ':' || cast(Chk_Num as integer)) "
+                                      "from aCheck"),
+              "PD001:5:10");
+}
+
 // A class start narrows the load to the class path chosen; the path shows.
 TEST_F(ChkInForm, AClassStartNarrowsToTheChosenClasses) {
     TSysPara.FourDir = "Y";
