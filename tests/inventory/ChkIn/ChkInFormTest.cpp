@@ -313,9 +313,10 @@ TEST_F(ChkInForm, AModifiedSheetSavesUnderItsNumberAndCloses) {
     });
     TDBVar::OpenStockCheckBill(query, nullptr, QChar('E'));
     EXPECT_TRUE(closed);
-    EXPECT_EQ(TMVars::QueryScalarText("select list(Chk_No || ':' || List_No || ':' || cast(Chk_Num as integer)) "
-                                      "from aCheck"),
-              "PD001:5:10");
+    EXPECT_EQ(
+        TMVars::QueryScalarText("select list(Chk_No || ':' || List_No || ':' || cast(Chk_Num as integer)) "
+                                "from aCheck"),
+        "PD001:5:10");
 }
 
 // A class start narrows the load to the class path chosen; the path shows.
