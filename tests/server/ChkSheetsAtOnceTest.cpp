@@ -9,13 +9,8 @@
 #include "core/sql/SqlLang.h"
 #include "documents/BillSave.h"
 #include "inventory/ChkIn/ChkInSaveSql.h"
-#include "support/Waits.h"
-
-#include <QSemaphore>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace chk_sheets_at_once_test {
 
@@ -47,30 +42,11 @@ TEST(ChkSheetsAtOnce, TwoConnectionsDrawDistinctNumbersAndLineNumbers) {
     TDBVar::FillSqlLang();
     db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
 
-    QSemaphore holding;
-    QSemaphore go;
-    const auto first = [&](TDBVar::BillSaveRunner&) {
-        TDBVar::BillSaveRequest request = inventory::BuildChkSaveRequest(sheetOf("first"));
-        request.check = [&holding, &go](const QString&) {
-            holding.release();
-            go.acquire();
-            return TDBVar::BillSaveRefusal{};
-        };
-        return request;
-    };
-    TDBVar::BillSaveResult results[2];
-    std::thread one([&] { results[0] = db.saveOnOwnConnection("chk-one", first); });
-    const bool held = holding.tryAcquire(1, patientWaitMs);
-    std::thread two([&] {
-        results[1] = db.saveOnOwnConnection("chk-two", inventory::BuildChkSaveRequest(sheetOf("second")));
-    });
-    const bool waited = held && db.othersRun("with lock");
-    go.release();
-    one.join();
-    two.join();
-
-    EXPECT_TRUE(held);
-    EXPECT_TRUE(waited) << "the second save did not wait for the first";
+    const SavedAtOnce run = saveTwoAtOnce(db, inventory::BuildChkSaveRequest(sheetOf("first")),
+                                          inventory::BuildChkSaveRequest(sheetOf("second")));
+    EXPECT_TRUE(run.held);
+    EXPECT_TRUE(run.waited) << "the second save did not wait for the first";
+    const TDBVar::BillSaveResult* results = run.results;
     ASSERT_TRUE(results[0].saved) << results[0].error.toStdString();
     ASSERT_TRUE(results[1].saved) << results[1].error.toStdString();
     EXPECT_EQ(results[0].number, "080305001");

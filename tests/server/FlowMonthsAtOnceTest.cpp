@@ -10,13 +10,8 @@
 #include "core/sql/SqlLang.h"
 #include "documents/BillSave.h"
 #include "sales/MateFlow/MateFlowSql.h"
-#include "support/Waits.h"
-
-#include <QSemaphore>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace flow_months_at_once_test {
 
@@ -38,34 +33,15 @@ TEST(FlowMonthsAtOnce, TwoConnectionsNeverStoreOneMonthTwice) {
     TDBVar::FillSqlLang();
     db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
 
-    QSemaphore holding;
-    QSemaphore go;
-    // The first holds its transaction open, its rows written, after its
-    // own check.
-    const auto first = [&](TDBVar::BillSaveRunner& runner) {
-        TDBVar::BillSaveRequest request = mateflow::BuildFlowSaveRequest(marchOf("first"), &runner);
-        request.check = [own = request.check, &holding, &go](const QString& number) {
-            const TDBVar::BillSaveRefusal refusal = own(number);
-            holding.release();
-            go.acquire();
-            return refusal;
+    const auto build = [](const QString& remark) {
+        return [remark](TDBVar::BillSaveRunner& runner) {
+            return mateflow::BuildFlowSaveRequest(marchOf(remark), &runner);
         };
-        return request;
     };
-    const auto second = [](TDBVar::BillSaveRunner& runner) {
-        return mateflow::BuildFlowSaveRequest(marchOf("second"), &runner);
-    };
-    TDBVar::BillSaveResult results[2];
-    std::thread one([&] { results[0] = db.saveOnOwnConnection("flow-one", first); });
-    const bool held = holding.tryAcquire(1, patientWaitMs);
-    std::thread two([&] { results[1] = db.saveOnOwnConnection("flow-two", second); });
-    const bool waited = held && db.othersRun("with lock");
-    go.release();
-    one.join();
-    two.join();
-
-    EXPECT_TRUE(held);
-    EXPECT_TRUE(waited) << "the second save did not wait for the first";
+    const SavedAtOnce run = saveTwoAtOnce(db, build("first"), build("second"));
+    EXPECT_TRUE(run.held);
+    EXPECT_TRUE(run.waited) << "the second save did not wait for the first";
+    const TDBVar::BillSaveResult* results = run.results;
     ASSERT_TRUE(results[0].saved) << results[0].error.toStdString() << results[0].refusal.text.toStdString();
     EXPECT_FALSE(results[1].saved);
     EXPECT_TRUE(results[1].refused) << results[1].error.toStdString();

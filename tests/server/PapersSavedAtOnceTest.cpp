@@ -13,16 +13,10 @@
 #include "platform/db/Connection.h"
 #include "sales/OutPrice/OutPriceSql.h"
 #include "sales/aPact/aPactSql.h"
-#include "support/Waits.h"
 
-#include <QDeadlineTimer>
-#include <QSemaphore>
 #include <QSqlError>
-#include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <thread>
 
 namespace papers_saved_at_once_test {
 
@@ -60,31 +54,11 @@ apact::Contract twoLineContract(const QString& remark) {
     return c;
 }
 
-struct SavedAtOnce {
-    TDBVar::BillSaveResult results[2];
-    bool held = false;
-    bool waited = false;
-};
-
-// The first save stops after writing its rows until the second is seen
-// waiting for the unit's lock.
-SavedAtOnce saveAtOnce(SharedDatabase& db, TDBVar::BillSaveRequest first,
+// Both saves go through; the first holds its rows written until the second
+// waits for the unit's lock.
+SavedAtOnce saveAtOnce(SharedDatabase& db, const TDBVar::BillSaveRequest& first,
                        const TDBVar::BillSaveRequest& second) {
-    QSemaphore holding;
-    QSemaphore go;
-    first.check = [&](const QString&) {
-        holding.release();
-        go.acquire();
-        return TDBVar::BillSaveRefusal{};
-    };
-    SavedAtOnce run;
-    std::thread one([&] { run.results[0] = db.saveOnOwnConnection("paper-one", first); });
-    run.held = holding.tryAcquire(1, patientWaitMs);
-    std::thread two([&] { run.results[1] = db.saveOnOwnConnection("paper-two", second); });
-    run.waited = run.held && db.othersRun("with lock");
-    go.release();
-    one.join();
-    two.join();
+    const SavedAtOnce run = saveTwoAtOnce(db, first, second);
     EXPECT_TRUE(run.held);
     EXPECT_TRUE(run.waited) << "the second save did not wait for the first";
     EXPECT_TRUE(run.results[0].saved) << run.results[0].error.toStdString();

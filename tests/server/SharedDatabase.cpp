@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <thread>
 
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -101,6 +103,37 @@ TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const SaveBuilder& first, const SaveBuilder& second) {
+    QSemaphore holding;
+    QSemaphore go;
+    const auto holdingFirst = [&](TDBVar::BillSaveRunner& runner) {
+        TDBVar::BillSaveRequest request = first(runner);
+        request.check = [own = request.check, &holding, &go](const QString& number) {
+            const TDBVar::BillSaveRefusal refusal = own ? own(number) : TDBVar::BillSaveRefusal{};
+            holding.release();
+            go.acquire();
+            return refusal;
+        };
+        return request;
+    };
+    SavedAtOnce run;
+    std::thread one([&] { run.results[0] = db.saveOnOwnConnection("at-once-one", holdingFirst); });
+    run.held = holding.tryAcquire(1, patientWaitMs);
+    std::thread two([&] { run.results[1] = db.saveOnOwnConnection("at-once-two", second); });
+    run.waited = run.held && db.othersRun("with lock");
+    go.release();
+    one.join();
+    two.join();
+    return run;
+}
+
+SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const TDBVar::BillSaveRequest& first,
+                          const TDBVar::BillSaveRequest& second) {
+    return saveTwoAtOnce(
+        db, [&first](TDBVar::BillSaveRunner&) { return first; },
+        [&second](TDBVar::BillSaveRunner&) { return second; });
 }
 
 bool SharedDatabase::othersRun(const QString& text) {

@@ -57,6 +57,19 @@ class SharedDatabase {
     QString connectionName_;
 };
 
+// Two saves of one unit started at once on connections of their own: the
+// first holds its transaction open after its writes and its own check,
+// until the second is seen waiting for the unit's lock.
+struct SavedAtOnce {
+    TDBVar::BillSaveResult results[2];
+    bool held = false;
+    bool waited = false;
+};
+using SaveBuilder = std::function<TDBVar::BillSaveRequest(TDBVar::BillSaveRunner&)>;
+SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const SaveBuilder& first, const SaveBuilder& second);
+SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const TDBVar::BillSaveRequest& first,
+                          const TDBVar::BillSaveRequest& second);
+
 // A workstation program run as a child process: it reports what it does on
 // its output, one line at a time, and waits for the test's word on its input
 // where its case says so.
