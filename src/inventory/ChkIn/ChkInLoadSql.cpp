@@ -11,6 +11,9 @@
 #include "platform/db/SqlText.h"
 #include "platform/text/Trim.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cmath>
 
 namespace inventory {
@@ -50,12 +53,6 @@ QString fromAndConditions(const StockLoad& load) {
 QString stockValue() {
     return "case when abs(sum(a.In_Num-a.Out_Num)) < 0.000001 then 0 else sum(" +
            TDBVar::BuildCastExpr("(a.In_Num-a.Out_Num)*a.Unit_Price", "numeric(18,4)") + ") end";
-}
-
-// A line's own rows: an empty key matches rows that hold none.
-QString keyFilter(const QString& column, const QString& value) {
-    return value.isEmpty() ? " and coalesce(" + column + ",'')='' "
-                           : " and " + column + "=" + db::quote(value) + " ";
 }
 
 QString text(const db::Dataset& rows, int row, int column) {
@@ -126,23 +123,99 @@ QString BuildStockLoadSql(const StockLoad& load) {
     return IsHistoricalBook(load) ? BuildHistoricalGoodsSql(load) : BuildCurrentBookSql(load);
 }
 
-TDBVar::StockAtDateSql BuildLineBookAtDateSql(const StockLoad& load, const QString& materialId,
-                                              const QString& batchNo, const QString& validDate) {
-    TDBVar::StockAtDateSql sql =
-        TDBVar::BuildStockAtDateSql(load.valueShown, load.checkDate, materialId, load.store, {}, {}, {});
-    QString key;
+TDBVar::StockAtDateSql BuildHistoricalBookSql(const StockLoad& load) {
+    QString keys = QStringLiteral("a.Material_ID");
     if (load.byBatch)
-        key += keyFilter("a.Batch_No", batchNo);
+        keys += QStringLiteral(",coalesce(a.Batch_No,'')");
     if (load.validDate)
-        key += keyFilter("a.Valid_Date", validDate);
-    sql.in += key;
-    sql.out += key;
-    return sql;
+        keys += QStringLiteral(",coalesce(a.Valid_Date,'')");
+    // The goods condition of a start narrows the rows read to the goods it
+    // lists.
+    const QString goods = load.condition.isEmpty()
+                              ? QString()
+                              : QStringLiteral(" left join aMaterial b on a.Material_ID=b.Material_ID");
+    const QString date = db::quote(load.checkDate);
+    const QString unit = " and a.ComUnit_ID=" + db::quote(load.unit) + " ";
+    const QString issuedAudit =
+        isOn(TSysPara.NeedAudit) ? QStringLiteral(" and a.Audit_State='V' ") : QString();
+    const auto sums = [&](const QString& quantity) {
+        return ",sum(a." + quantity + ")" +
+               (load.valueShown ? ",sum(a." + quantity + "*a.Unit_Price)" : QString());
+    };
+    return {"select " + keys + sums("In_Num") + " from aAuditor a" + goods + " where a.In_Date<=" + date +
+                " and a.StorePos_ID=" + db::quote(load.store) + unit +
+                (load.passedOnly ? " and a.Audit_State='V' " : "") + load.condition + " group by " + keys,
+            "select " + keys + sums("PerOut_Num") + " from aOutMemo a" + goods +
+                " where a.PerOut_Date<=" + date + " and a.OStorePos_ID=" + db::quote(load.store) + unit +
+                issuedAudit + load.condition + " group by " + keys};
 }
 
 QString HistoricalBookHint(const QString& checkDate) {
     return "提示：按盘点日期统计库存，本期库存数的截至日期为" + checkDate;
 }
+
+namespace {
+
+// A line's keys as the historical book's rows give them.
+QString bookKey(const QString& materialId, const QString& batchNo, const QString& validDate) {
+    return materialId + QChar(0x1f) + batchNo + QChar(0x1f) + validDate;
+}
+
+struct BookSums {
+    double quantity = 0;
+    double value = 0;
+};
+
+// The sums of one of the historical book's statements by line key; false
+// after a failed read, which has been shown.
+bool readBookSums(const StockLoad& load, const QString& sql, QHash<QString, BookSums>& sums) {
+    db::Dataset rows;
+    if (!TMVars::OpenQuery(rows, sql))
+        return false;
+    const int keys = 1 + (load.byBatch ? 1 : 0) + (load.validDate ? 1 : 0);
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        int col = 0;
+        const QString materialId = text(rows, row, col++);
+        const QString batchNo = load.byBatch ? text(rows, row, col++) : QString();
+        const QString validDate = load.validDate ? text(rows, row, col++) : QString();
+        sums.insert(bookKey(materialId, batchNo, validDate),
+                    {TMVars::TextToFloat(rows.textAt(row, keys)),
+                     load.valueShown ? TMVars::TextToFloat(rows.textAt(row, keys + 1)) : 0.0});
+    }
+    return true;
+}
+
+// Each listed line takes its book as of the check date. The list names a
+// goods once per key; a key stored both empty and NULL lists twice, and its
+// second line, which would count the same rows again, is dropped.
+bool fillHistoricalBooks(const StockLoad& load, QList<StockLine>& lines) {
+    const TDBVar::StockAtDateSql sql = BuildHistoricalBookSql(load);
+    QHash<QString, BookSums> in;
+    QHash<QString, BookSums> out;
+    if (!readBookSums(load, sql.in, in) || !readBookSums(load, sql.out, out))
+        return false;
+    QSet<QString> seen;
+    for (qsizetype i = 0; i < lines.size();) {
+        StockLine& line = lines[i];
+        const QString key = bookKey(line.materialId, line.batchNo, line.validDate);
+        if (seen.contains(key)) {
+            lines.removeAt(i);
+            continue;
+        }
+        seen.insert(key);
+        const BookSums added = in.value(key);
+        const BookSums issued = out.value(key);
+        const double quantity = added.quantity - issued.quantity;
+        line.book = TMVars::FormatQuantity(quantity);
+        if (load.valueShown)
+            line.value = std::fabs(quantity) <= 0.000001 ? QStringLiteral("0")
+                                                         : TMVars::FormatAmount(added.value - issued.value);
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
 
 StockLines ReadStockLines(const StockLoad& load, const std::function<void(int)>& progress) {
     StockLines result;
@@ -176,19 +249,7 @@ StockLines ReadStockLines(const StockLoad& load, const std::function<void(int)>&
         line.maker = text(rows, row, maker);
         line.costPrice = TMVars::FormatAmount(rows.valueAt(row, cost));
         line.retailPrice = TMVars::FormatAmount(rows.valueAt(row, retail));
-        if (historical) {
-            const TDBVar::StockAtDateSql sql =
-                BuildLineBookAtDateSql(load, line.materialId, line.batchNo, line.validDate);
-            const QStringList in = TMVars::QueryRow(sql.in);
-            const QStringList out = TMVars::QueryRow(sql.out);
-            const double quantity = TMVars::TextToFloat(in.value(0)) - TMVars::TextToFloat(out.value(0));
-            line.book = TMVars::FormatQuantity(quantity);
-            if (load.valueShown)
-                line.value = std::fabs(quantity) <= 0.000001
-                                 ? QStringLiteral("0")
-                                 : TMVars::FormatAmount(TMVars::TextToFloat(in.value(1)) -
-                                                        TMVars::TextToFloat(out.value(1)));
-        } else {
+        if (!historical) {
             line.book = TMVars::FormatQuantity(rows.valueAt(row, remain));
             if (load.valueShown)
                 line.value = TMVars::FormatQuantity(rows.valueAt(row, value));
@@ -196,6 +257,8 @@ StockLines ReadStockLines(const StockLoad& load, const std::function<void(int)>&
         if (progress)
             progress((row + 1) * 100 / count);
     }
+    if (historical && !fillHistoricalBooks(load, result.lines))
+        return result;
     result.ok = true;
     return result;
 }

@@ -50,12 +50,12 @@ QString BuildHistoricalGoodsSql(const StockLoad& load);
 // The statement the load runs.
 QString BuildStockLoadSql(const StockLoad& load);
 
-// The stock-in and issue statements of one line's book as of the check date:
-// the goods' stock in the store, of the line's batch and validity date when
-// the load lists them (an empty one matches rows without). A goods listed on
-// several lines counts each row once, on its own line, as in the current book.
-TDBVar::StockAtDateSql BuildLineBookAtDateSql(const StockLoad& load, const QString& materialId,
-                                              const QString& batchNo, const QString& validDate);
+// The stock-in and issue sums of every line's book as of the check date at
+// once: a row per goods (and per batch, per validity date when the load lists
+// them, an empty one standing for rows without), the goods code and the
+// listed keys first, then the quantity and, when the value is shown, the
+// value. Each stock row counts once, on the line of its own keys.
+TDBVar::StockAtDateSql BuildHistoricalBookSql(const StockLoad& load);
 
 QString HistoricalBookHint(const QString& checkDate);
 

@@ -195,6 +195,19 @@ TEST_F(ChkInLoad, TheParametersChooseTheLoad) {
               "提示：按盘点日期统计库存，本期库存数的截至日期为2006-01-19");
 }
 
+// Rows of one goods whose batch is stored once empty and once NULL are one
+// line of an earlier day's book, counted once.
+TEST_F(ChkInLoad, AnEarlierBookCountsABlankBatchOnce) {
+    database.exec("insert into aAuditor (ComUnit_ID, List_No, InWare_No, Material_ID, In_Date, StorePos_ID, "
+                  "In_Num, Out_Num, Unit_Price, Batch_No, Audit_State) values ('01', 14, 'RK14', 'A5', "
+                  "'2006-01-03', 1, 2, 0, 50, null, 'V')");
+    StockLoad load{"01", "1",   "2006-01-10", "2006-01-20", ConsignmentCondition("福鼎"),
+                   true, false, false,        false};
+    const StockLines read = ReadStockLines(load);
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(render(read), "A5:3");
+}
+
 TEST(ChkInLoadSql, SqlServerTexts) {
     SqlServerTexts dialect;
     StockLoad store;
@@ -211,15 +224,15 @@ TEST(ChkInLoadSql, SqlServerTexts) {
     StockLoad historical = detailed;
     historical.checkDate = "2008-02-01";
     historical.valueShown = true;
-    const TDBVar::StockAtDateSql lineBook = BuildLineBookAtDateSql(historical, "A'1", "B1", {});
+    const TDBVar::StockAtDateSql book = BuildHistoricalBookSql(historical);
     ExpectGoldenFiles("inventory/chkin-load", {
                                                   {"store", BuildStockLoadSql(store)},
                                                   {"class-by-batch", BuildStockLoadSql(detailed)},
                                                   {"consignment-maker", BuildStockLoadSql(consignment)},
                                                   {"counter-group", BuildStockLoadSql(group)},
                                                   {"historical", BuildStockLoadSql(historical)},
-                                                  {"historical-line-in", lineBook.in},
-                                                  {"historical-line-out", lineBook.out},
+                                                  {"historical-book-in", book.in},
+                                                  {"historical-book-out", book.out},
                                               });
 }
 

@@ -1,1 +1,0 @@
- select sum(a.In_Num),sum(a.In_Num*a.Unit_Price) from aAuditor a where a.In_Date<='2008-02-01' and a.StorePos_ID='3' and a.ComUnit_ID='U1'  and a.Material_ID='A''1' and a.Batch_No='B1'  and coalesce(a.Valid_Date,'')='' 
