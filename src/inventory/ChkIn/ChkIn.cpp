@@ -68,6 +68,14 @@ TChkIn_F::TChkIn_F(const QString& instanceName, QWidget* parent) : BillEntryForm
     eChk_Date->setDate(sys::clock().today());
     SetGridColumns();
     btnAgentSale->setVisible(isOn(TSysPara.AgentSale));
+    // Without consignment the buttons of its row close up to the left edge.
+    if (btnAgentSale->isHidden()) {
+        const int shift = btnAddBat->x() - btnAgentSale->x();
+        for (QPushButton* button :
+             btnAgentSale->parentWidget()->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+            if (button->y() == btnAgentSale->y() && button->x() > btnAgentSale->x())
+                button->move(button->x() - shift, button->y());
+    }
     lSRemain_Amt->setVisible(isOn(TSysPara.ChkHoldAmt));
     eSRemain_Amt->setVisible(isOn(TSysPara.ChkHoldAmt));
     btnMateBad->setText(TSysPara.GoodsWord + "报损&E");
