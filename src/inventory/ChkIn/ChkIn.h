@@ -156,7 +156,8 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     // run must not go on; the refusal or the question was the box.
     // The equalise button shown and WK not held (ADMIN always may).
     bool MayEqualise();
-    // The questions before the whole sheet is equalised, a count of 0 asked twice over.
+    // The questions before the whole sheet is equalised, on the counted
+    // total as the foot shows it; a total of 0 adds two more.
     bool ConfirmSheetEqualise();
     // The questions before the current row is equalised, for its difference
     // book - counted as the grid shows it; none for a difference of 0.
@@ -169,7 +170,9 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     // and the cursor goes to its count; the warning is the caller's.
     void MarkChangedBook(int row, const QString& stock);
     // Every row with goods reads its book again (per batch when batches are
-    // listed); the differences stay as they were until the next edit.
+    // listed); the differences stay as they were until the next edit. With
+    // progress the sheet's bar runs from 10 to 100 and is hidden after;
+    // without, the bar is left as the caller has it.
     void RereadBooks(bool withProgress);
 
     void CacuCheckSum() override;

@@ -119,5 +119,6 @@ void TChkIn_F::RereadBooks(bool withProgress) {
         if (withProgress)
             ProgressBar1->setValue(10 + row * 90 / rows);
     }
-    ProgressBar1->hide();
+    if (withProgress)
+        ProgressBar1->hide();
 }

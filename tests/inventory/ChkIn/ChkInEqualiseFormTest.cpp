@@ -216,9 +216,14 @@ TEST_F(ChkInEqualiseForm, WithBatchesTheBookIsTheBatchs) {
     EXPECT_TRUE(form->CheckBookChanged(2));
     EXPECT_EQ(boxes(), QStringList({"Warning 01010001 龙井 最新库存为5，请审核无误后再重新找平"}));
 
+    // Read again within a run that shows its own progress: the bar is the run's.
     sellFromLot(1, 2);
+    form->ProgressBar1->show();
+    form->ProgressBar1->setValue(40);
     form->RereadBooks(false);
     EXPECT_EQ(column(F::colRemain_Num), QStringList({"4", "5"}));
+    EXPECT_FALSE(form->ProgressBar1->isHidden());
+    EXPECT_EQ(form->ProgressBar1->value(), 40);
 }
 
 // Every row with goods reads its book again; a row without a name keeps
