@@ -245,6 +245,19 @@ TEST_F(ChkInEqualiseForm, TheBooksAreReadAgain) {
     EXPECT_TRUE(form->ProgressBar1->isHidden());
 }
 
+// A row equalised on its own has moved stock: the sheet cannot be given up
+// unsaved, even when the clerk confirms he wants to.
+TEST_F(ChkInEqualiseForm, ARowEqualisedOnItsOwnKeepsTheSheetUntilSaved) {
+    startSingle();
+    form->FRowEqualised = true;
+    messages().answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->btnCancel->click();
+    EXPECT_EQ(boxes(), QStringList({"YesNo 确实要放弃当前录入的数据吗？",
+                                    "Info 自动找平过某一行时，必须保存整个盘点单，否则数据会不一致"}));
+    EXPECT_EQ(form->EditMode, QChar('A'));
+    EXPECT_TRUE(form->btnOK->isEnabled());
+}
+
 class ChkInMateBad : public ChkInEqualiseForm {
   public:
     ChkInMateBad() {
