@@ -260,6 +260,7 @@ void TChkIn_F::bindFace() {
     click(btnPrintChk, &TChkIn_F::btnPrintChkClick);
     click(btnAutoEquaQry, &TChkIn_F::btnAutoEquaQryClick);
     click(btnAutoInChkNum, &TChkIn_F::btnAutoInChkNumClick);
+    click(btnMateBad, &TChkIn_F::btnMateBadClick);
     click(btnLoc, &TChkIn_F::btnLocClick);
     click(btnDelete, &TChkIn_F::btnDeleteClick);
     click(btnHelp, &TChkIn_F::btnHelpClick);

@@ -148,6 +148,33 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     void NSetColWidthClick();
     void PopupMenu1Popup();
 
+    // The loss report: the outbound bill in its loss-report face, modal over
+    // the sheet; a saved report moves stock, so the books are read again.
+    void btnMateBadClick();
+
+    // The equalisations' guards and questions. Each answers false when the
+    // run must not go on; the refusal or the question was the box.
+    // The equalise button shown and WK not held (ADMIN always may).
+    bool MayEqualise();
+    // The questions before the whole sheet is equalised, on the counted
+    // total as the foot shows it; a total of 0 adds two more.
+    bool ConfirmSheetEqualise();
+    // The questions before the current row is equalised, for its difference
+    // book - counted as the grid shows it; none for a difference of 0.
+    bool ConfirmRowEqualise(double difference);
+    // A stored sheet's row whose stock moved since its book was read: the
+    // warning, then MarkChangedBook. Always false for a new sheet, whose book
+    // may be a past one on purpose.
+    bool CheckBookChanged(int row);
+    // The row takes the stock as its book and the mark "●" on its number,
+    // and the cursor goes to its count; the warning is the caller's.
+    void MarkChangedBook(int row, const QString& stock);
+    // Every row with goods reads its book again (per batch when batches are
+    // listed); the differences stay as they were until the next edit. With
+    // progress the sheet's bar runs from 10 to 100 and is hidden after;
+    // without, the bar is left as the caller has it.
+    void RereadBooks(bool withProgress);
+
     void CacuCheckSum() override;
     void SetGridColumns();
     void SetStartButtons(bool enabled);
@@ -194,6 +221,9 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     void pressEnter();
     // The book of the row's goods in the sheet's store as of the check date.
     void fillBook(int row, const QString& batch);
+    // The row's goods' stock in the sheet's store now, in the quantity
+    // format; of the row's batch when batches are listed.
+    QString currentBook(int row) const;
     QString storeId() const;
     // The header and every grid row, as the checks and the save read them.
     inventory::ChkSheet sheetOfForm() const;

@@ -86,7 +86,7 @@ QList<ChkLine> ChkSheet::countedLines() const {
     return counted;
 }
 
-ChkCheckResult CheckSheet(ChkSheet& sheet) {
+ChkCheckResult CheckSheet(ChkSheet& sheet, DifferenceQuestion difference) {
     if (sheet.checkDate > sheet.workDate &&
         !confirmed("盘点日期 大于 系统日期" + sheet.workDate + "，保存吗？"))
         return declined();
@@ -105,7 +105,7 @@ ChkCheckResult CheckSheet(ChkSheet& sheet) {
     if (text::gbkLength(sheet.remark) > 200)
         return refuse(ui::BoxKind::Warning, QStringLiteral("说明超长，最长200位！"),
                       {"eRemark", 0, ChkCell::None, true});
-    if (TMVars::ShownAmountToFloat(sheet.totalDifference) != 0 &&
+    if (difference == DifferenceQuestion::Ask && TMVars::ShownAmountToFloat(sheet.totalDifference) != 0 &&
         !confirmed(QStringLiteral("盈亏总数不为0（本期库存数与盘点数量不平），确实要保存吗？")))
         return declined({grid, 1, ChkCell::Counted});
     if (blank(sheet.checker))

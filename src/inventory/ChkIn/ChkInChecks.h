@@ -99,11 +99,16 @@ struct ChkCheckResult {
     ChkFocus focus;
 };
 
+// Whether a save asks about a total difference other than 0. The
+// equalisation's save does not: its writes leave the difference that
+// remains, and its closing message reports it.
+enum class DifferenceQuestion { Ask, Skip };
+
 // The checks in order, the first failing one stops. The two questions (a
 // check date after the work date, a total difference other than 0) are
 // asked through the message port. On the way the checker, when blank,
 // becomes the operator's name, and the number cells of the lines are
 // normalised (a blank becomes "0"); they stay so when a later check refuses.
-ChkCheckResult CheckSheet(ChkSheet& sheet);
+ChkCheckResult CheckSheet(ChkSheet& sheet, DifferenceQuestion difference = DifferenceQuestion::Ask);
 
 } // namespace inventory

@@ -269,6 +269,7 @@ TEST(ChkChecks, EachCheckInOrder) {
         QList<int> answers;
         QString result;
         QStringList boxes = {};
+        inventory::DifferenceQuestion difference = inventory::DifferenceQuestion::Ask;
     } cases[] = {
         {"a clean sheet", [](ChkSheet&) {}, {}, "passed"},
         {"a later date, No",
@@ -310,6 +311,21 @@ TEST(ChkChecks, EachCheckInOrder) {
          {ui::AnswerYes},
          "passed",
          {"WarningYesNo 盈亏总数不为0（本期库存数与盘点数量不平），确实要保存吗？"}},
+        {"a difference, not asked",
+         [](ChkSheet& s) { s.totalDifference = "-1"; },
+         {},
+         "passed",
+         {},
+         inventory::DifferenceQuestion::Skip},
+        {"a difference not asked, the lines still checked",
+         [](ChkSheet& s) {
+             s.totalDifference = "-1";
+             s.lines[2].counted = "3x";
+         },
+         {},
+         warning + " 数量录入错误！ @StringGrid1:3:counted",
+         {},
+         inventory::DifferenceQuestion::Skip},
         {"a count that is no number",
          [](ChkSheet& s) { s.lines[2].counted = "3x"; },
          {},
@@ -376,7 +392,7 @@ TEST(ChkChecks, EachCheckInOrder) {
         ChkSheet sheet = sheetOf(
             {goodsLine(1, "G001", "龙井", "5", "5"), blankRow(2), goodsLine(3, "G002", "毛峰", "2", "2")});
         c.change(sheet);
-        EXPECT_EQ(outcome(inventory::CheckSheet(sheet)), c.result);
+        EXPECT_EQ(outcome(inventory::CheckSheet(sheet, c.difference)), c.result);
         QStringList boxes;
         for (const auto& box : messages.port.shown)
             boxes << box.kind + " " + box.text;
