@@ -261,6 +261,7 @@ void TChkIn_F::bindFace() {
     click(btnAutoEquaQry, &TChkIn_F::btnAutoEquaQryClick);
     click(btnAutoInChkNum, &TChkIn_F::btnAutoInChkNumClick);
     click(btnMateBad, &TChkIn_F::btnMateBadClick);
+    click(btnAutoEqua, &TChkIn_F::btnAutoEquaClick);
     click(btnLoc, &TChkIn_F::btnLocClick);
     click(btnDelete, &TChkIn_F::btnDeleteClick);
     click(btnHelp, &TChkIn_F::btnHelpClick);
@@ -273,6 +274,7 @@ void TChkIn_F::bindFace() {
     connect(btnQry, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { TDBVar::OpenStocktakingDetailQuery(this); }); });
     command("NLoc", &TChkIn_F::btnLocClick);
+    command("NAutoEqual", &TChkIn_F::NAutoEqualClick);
     command("NDelete", &TChkIn_F::btnDeleteClick);
     for (const char* before : {"NInsBefore", "NInsertBefore"})
         command(before, &TChkIn_F::NInsertBeforeClick);
@@ -421,6 +423,7 @@ void TChkIn_F::startSheet(const QString& hint, bool fixedLines, const QString& e
     eStorePos_ID->setEnabled(false);
     SetGridColumns();
     FRowEqualised = false;
+    FEqualisedInbound.clear();
     if (fixedLines) {
         LoadStockLines(extraWhere);
         return;

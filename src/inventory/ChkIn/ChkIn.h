@@ -3,6 +3,8 @@
 #include "documents/BillEntry/BillEntryForm.h"
 #include "documents/BillEntry/EntryPorts.h"
 
+#include <QStringList>
+
 class QAction;
 class QDateEdit;
 class QFrame;
@@ -19,7 +21,13 @@ class TSMPanel;
 namespace inventory {
 struct ChkFocus;
 struct ChkSheet;
+struct EqualiseOutcome;
+enum class DifferenceQuestion;
 } // namespace inventory
+
+namespace TDBVar {
+struct BillSaveRequest;
+}
 
 // The stocktaking sheet (盘点单): the clerk counts the goods of one store of
 // the current company unit against their book quantity and saves the counts
@@ -62,6 +70,10 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     bool FFixedLines = false;
     // One row was equalised on its own: the sheet must be saved whole.
     bool FRowEqualised = false;
+    // The inbound numbers of the rows equalised one by one in a new sheet,
+    // written under the number shown before the save; the save names the
+    // sheet on them.
+    QStringList FEqualisedInbound;
     // The number of the sheet last saved here, for the print button.
     QString FSavedChkNo;
 
@@ -148,6 +160,14 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     void NSetColWidthClick();
     void PopupMenu1Popup();
 
+    // Equalises every row of the sheet and saves it, all in one
+    // transaction: the checks first, then the adjustment rows and the sheet
+    // with the books they leave.
+    void btnAutoEquaClick();
+    // Equalises the current row at once (a stored sheet's line with it);
+    // the sheet must then be saved.
+    void NAutoEqualClick();
+
     // The loss report: the outbound bill in its loss-report face, modal over
     // the sheet; a saved report moves stock, so the books are read again.
     void btnMateBadClick();
@@ -227,6 +247,15 @@ class TChkIn_F : public BillEntryForm, public ChkInPort {
     QString storeId() const;
     // The header and every grid row, as the checks and the save read them.
     inventory::ChkSheet sheetOfForm() const;
+    void showEqualised(const inventory::ChkSheet& sheet, const inventory::EqualiseOutcome& outcome);
     // The cursor where a refused check points.
     void focusCheckRefusal(const inventory::ChkFocus& focus);
+    // The checks on the form's sheet; their cleaned values go back into the
+    // form, and a refusal shows its box and points at the place to mend.
+    bool checkSheetOfForm(inventory::ChkSheet& sheet, inventory::DifferenceQuestion difference);
+    // One save; after a refusal the save button is enabled again.
+    bool saveSheet(const TDBVar::BillSaveRequest& request);
+    // A saved sheet: printable, its checker remembered; a stored sheet's
+    // window closes, a new one goes idle.
+    void endSavedSheet(const inventory::ChkSheet& sheet);
 };

@@ -6,13 +6,18 @@
 #include "core/records/SysPara.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
+#include "documents/BillSave.h"
 #include "documents/Lookups.h"
+#include "inventory/ChkIn/ChkInChecks.h"
+#include "inventory/ChkIn/ChkInEqualiseSql.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 // What the window asks and checks around an equalisation, and the books it
 // reads again once stock has moved. Equalising makes the stock equal to the
@@ -121,4 +126,84 @@ void TChkIn_F::RereadBooks(bool withProgress) {
     }
     if (withProgress)
         ProgressBar1->hide();
+}
+
+void TChkIn_F::btnAutoEquaClick() {
+    if (!MayEqualise() || !btnOK->isEnabled() || !ConfirmSheetEqualise())
+        return;
+    // The checks run on the remarks as they will be stored, before anything
+    // is written: a sheet they refuse has moved no stock.
+    inventory::ChkSheet sheet = sheetOfForm();
+    inventory::ApplyWholeSheetRemarks(sheet);
+    if (!checkSheetOfForm(sheet, inventory::DifferenceQuestion::Skip))
+        return;
+    auto outcome = std::make_shared<inventory::EqualiseOutcome>();
+    outcome->progress = [this](int done, int rows) {
+        ProgressBar1->show();
+        ProgressBar1->setValue(10 + done * 90 / std::max(rows, 1));
+    };
+    ProgressBar1->show();
+    ProgressBar1->setValue(10);
+    const bool saved = saveSheet(inventory::BuildSheetEqualiseRequest(sheet, outcome));
+    ProgressBar1->hide();
+    if (!saved) {
+        if (outcome->changedRow > 0)
+            MarkChangedBook(outcome->changedRow, outcome->changedBook);
+        return;
+    }
+    showEqualised(sheet, *outcome);
+    endSavedSheet(sheet);
+}
+
+// The remarks as stored, the rows refused, the books as the writes left
+// them, and whether every row came out equal.
+void TChkIn_F::showEqualised(const inventory::ChkSheet& sheet, const inventory::EqualiseOutcome& outcome) {
+    eRemark->setText(sheet.remark);
+    for (const inventory::ChkLine& line : sheet.lines)
+        StringGrid1->setCell(colRow_Remark, line.row, line.rowRemark);
+    for (const QString& refusal : outcome.refusals)
+        TMVars::ShowError(refusal);
+    RereadBooks(false);
+    CacuCheckSum();
+    if (std::fabs(TMVars::ShownAmountToFloat(eSOdd_Num->text())) <= 0.000001)
+        TMVars::ShowInfo(QStringLiteral("找平成功！"));
+    else
+        TMVars::ShowError("有些" + TSysPara.GoodsWord + "未找平,库存不够不能退货，否则会有负库存！");
+}
+
+void TChkIn_F::NAutoEqualClick() {
+    const int row = StringGrid1->row();
+    if (!MayEqualise() || row < 1 || StringGrid1->cell(colMaterial_ID, row).trimmed().isEmpty() ||
+        StringGrid1->cell(colRemain_Num, row) == StringGrid1->cell(colChk_Num, row) || CheckBookChanged(row))
+        return;
+    inventory::ChkSheet sheet = sheetOfForm();
+    inventory::ChkLine& line = sheet.lines[row - 1];
+    const double difference = inventory::EqualiseDifference(line);
+    if (!ConfirmRowEqualise(difference))
+        return;
+    // A difference the grid shows as 0 writes nothing; a stored line still
+    // takes its book when it comes out equal.
+    if (difference != 0 || sheet.mode == QLatin1Char('E')) {
+        if (difference != 0)
+            inventory::ApplyRowRemark(line);
+        auto outcome = std::make_shared<inventory::EqualiseOutcome>();
+        TDBVar::BillSaveRefusal refusal;
+        if (!TDBVar::SaveBill(inventory::BuildRowEqualiseRequest(sheet, row, outcome), &refusal)) {
+            if (outcome->changedRow > 0)
+                MarkChangedBook(outcome->changedRow, outcome->changedBook);
+            return;
+        }
+        StringGrid1->setCell(colRow_Remark, row, line.rowRemark);
+        FEqualisedInbound += outcome->inboundNumbers;
+        for (const QString& text : outcome->refusals)
+            TMVars::ShowError(text);
+        if (difference != 0)
+            FRowEqualised = true;
+    }
+    StringGrid1->setCell(colRemain_Num, row, currentBook(row));
+    if (sheet.mode == QLatin1Char('E') &&
+        StringGrid1->cell(colRemain_Num, row) == TMVars::FormatQuantity(StringGrid1->cell(colChk_Num, row)))
+        TDBVar::BillSaved = true;
+    CacuCheckSum();
+    TMVars::ShowInfo(QStringLiteral("找平完成！"));
 }

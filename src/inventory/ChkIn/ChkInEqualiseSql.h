@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // Equalising the stock to a stocktaking count: a surplus becomes one stock-in
@@ -33,6 +34,8 @@ struct EqualiseOutcome {
     // A row equalised on its own in a new sheet: the inbound numbers its
     // rows were given, so the sheet's own save can name the sheet on them.
     QStringList inboundNumbers;
+    // Told after each row's look-ups: the rows done and the rows in all.
+    std::function<void(int done, int rows)> progress;
 };
 
 // The difference book - counted as the grid shows it (quantity format, read

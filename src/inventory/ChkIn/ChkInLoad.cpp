@@ -46,6 +46,7 @@ void TChkIn_F::LoadStockLines(const QString& extraWhere) {
     if (inventory::IsHistoricalBook(load))
         TMVars::ShowInfo(inventory::HistoricalBookHint(load.checkDate));
     FRowEqualised = false;
+    FEqualisedInbound.clear();
     g->setEnabled(true);
     if (isVisible())
         g->setFocus();

@@ -13,6 +13,7 @@
 #include "documents/BillSave.h"
 #include "documents/Lookups.h"
 #include "inventory/ChkIn/ChkInChecks.h"
+#include "inventory/ChkIn/ChkInEqualiseSql.h"
 #include "inventory/ChkIn/ChkInSaveSql.h"
 #include "platform/grid/StringGrid.h"
 
@@ -109,28 +110,41 @@ inventory::ChkSheet TChkIn_F::sheetOfForm() const {
     sheet.concise = TSysPara.SysModel == 1;
     for (int row = 1; row < StringGrid1->rowCount(); ++row)
         sheet.lines << lineOf(*StringGrid1, row);
+    // Rows equalised one by one before a new sheet is saved name the sheet
+    // by the number it is saved under.
+    if (!FEqualisedInbound.isEmpty())
+        sheet.extraStatements = [unit = sheet.unitId, inbound = FEqualisedInbound](const QString& number) {
+            return QStringList{inventory::BuildHeadNoSql(unit, inbound, number)};
+        };
     return sheet;
 }
 
-void TChkIn_F::btnOKClick() {
-    inventory::ChkSheet sheet = sheetOfForm();
-    const inventory::ChkCheckResult checked = inventory::CheckSheet(sheet);
+bool TChkIn_F::checkSheetOfForm(inventory::ChkSheet& sheet, inventory::DifferenceQuestion difference) {
+    const inventory::ChkCheckResult checked = inventory::CheckSheet(sheet, difference);
     eChk_Man->setText(sheet.checker);
     takeNormalised(*StringGrid1, sheet);
     if (!checked.passed) {
         showRefusal(checked);
         focusCheckRefusal(checked.focus);
-        return;
     }
+    return checked.passed;
+}
+
+bool TChkIn_F::saveSheet(const TDBVar::BillSaveRequest& request) {
     btnOK->setEnabled(false);
     TDBVar::BillSaveRefusal refusal;
-    if (!TDBVar::SaveBill(inventory::BuildChkSaveRequest(sheet), &refusal)) {
-        btnOK->setEnabled(true);
-        if (!refusal.empty())
-            focusRefusal(refusal);
-        return;
-    }
+    if (TDBVar::SaveBill(request, &refusal))
+        return true;
+    btnOK->setEnabled(true);
+    if (!refusal.empty())
+        focusRefusal(refusal);
+    return false;
+}
+
+void TChkIn_F::endSavedSheet(const inventory::ChkSheet& sheet) {
     FSavedChkNo = sheet.mode == QLatin1Char('E') ? sheet.number : TCodeResult.crNewNo.trimmed();
+    FRowEqualised = false;
+    FEqualisedInbound.clear();
     btnPrintChk->setEnabled(true);
     TDBVar::SaveEditHistory(eChk_Man);
     saveSucceeded();
@@ -139,6 +153,13 @@ void TChkIn_F::btnOKClick() {
         return;
     }
     backToIdle();
+}
+
+void TChkIn_F::btnOKClick() {
+    inventory::ChkSheet sheet = sheetOfForm();
+    if (checkSheetOfForm(sheet, inventory::DifferenceQuestion::Ask) &&
+        saveSheet(inventory::BuildChkSaveRequest(sheet)))
+        endSavedSheet(sheet);
 }
 
 void TChkIn_F::focusCheckRefusal(const inventory::ChkFocus& focus) {
