@@ -61,19 +61,27 @@ QList<EqualiseLot>* EqualiseLedger::lots(const QString& code) {
         lots << EqualiseLot{sourceOf(rows), rows.value("Remain_Num").toDouble(),
                             rows.text("In_Date").left(10), rows.value("List_No").toLongLong(),
                             rows.text("StorePos_ID").trimmed()};
+    for (const EqualiseLot& lot : added_.take(key))
+        placeByDate(lots, lot);
     return &*lots_.insert(key, lots);
 }
 
 void EqualiseLedger::addStockIn(const QString& code, const EqualiseSource& source, double quantity,
                                 const QString& storeId, const QString& inDate) {
-    QList<EqualiseLot>* held = lots(code);
-    if (!held)
-        return;
+    const QString key = code.trimmed();
+    const EqualiseLot lot{source, quantity, inDate.left(10), ++addedListNo_, storeId.trimmed()};
+    // The goods' lots are read only once a shortage of the goods needs them.
+    if (const auto found = lots_.find(key); found != lots_.end())
+        placeByDate(*found, lot);
+    else
+        added_[key] << lot;
+}
+
+void EqualiseLedger::placeByDate(QList<EqualiseLot>& lots, const EqualiseLot& lot) {
     // Oldest first: after the lots of its day and before any dated later.
-    const QString day = inDate.left(10);
-    const auto at =
-        std::find_if(held->begin(), held->end(), [&day](const EqualiseLot& lot) { return lot.inDate > day; });
-    held->insert(at, EqualiseLot{source, quantity, day, ++addedListNo_, storeId.trimmed()});
+    const auto at = std::find_if(lots.begin(), lots.end(),
+                                 [&lot](const EqualiseLot& held) { return held.inDate > lot.inDate; });
+    lots.insert(at, lot);
 }
 
 void EqualiseLedger::markReturned(const QString& code, const QString& storeId, const QString& batch,

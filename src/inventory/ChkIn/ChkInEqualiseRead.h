@@ -42,9 +42,13 @@ class EqualiseLedger {
     const QString& error() const { return error_; }
 
   private:
+    static void placeByDate(QList<EqualiseLot>& lots, const EqualiseLot& lot);
+
     QString unitId_;
     QHash<QString, EqualiseSource> models_;
     QHash<QString, QList<EqualiseLot>> lots_;
+    // Rows added for goods whose lots are not read yet.
+    QHash<QString, QList<EqualiseLot>> added_;
     // List_No of the rows the run adds: after every stored one.
     qint64 addedListNo_ = std::numeric_limits<qint64>::max() / 2;
     QString error_;

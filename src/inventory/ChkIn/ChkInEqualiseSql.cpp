@@ -177,7 +177,7 @@ QStringList equaliseRow(const ChkSheet& sheet, const ChkLine& line, const QStrin
     const bool anyLot = std::any_of(lots->cbegin(), lots->cend(),
                                     [](const EqualiseLot& lot) { return lot.remain > nearlyNothing; });
     if (!anyLot && TSysPara.PermitOut.trimmed() != "Y") {
-        outcome.refusals << line.name + line.code + "无货可退，否则产生负库存，找平失败！";
+        outcome.refusals << line.name.trimmed() + code + "无货可退，否则产生负库存，找平失败！";
     } else {
         double need = difference;
         for (const EqualiseLot& lot : *lots) {

@@ -279,6 +279,16 @@ TEST(EqualiseRows, EachCaseWritesItsAdjustmentsAndStoresTheBookTheyLeave) {
          {},
          "N",
          true},
+        // The first row's stock-in row is a lot the second row may return.
+        {"one goods in two batches: a later shortage returns an earlier surplus",
+         {{"U1", 1, "G009", 5, 0, 2, "2008-03-01", "1", "S1", "B2"}},
+         {countedLine(1, "G009", "0", "2", {}, "B1"), countedLine(2, "G009", "5", "0", {}, "B2")},
+         {"G009|2|1|S1|B1|找平数2;", "G009|-3|1|S1|B2|找平数-3;", "G009|-2|1|S1|B2|找平数-2;"},
+         {"1|5"},
+         {"2|2|找平数2;", "0|0|找平数-5;"},
+         {},
+         "N",
+         true},
         {"a zero count empties every row, from every store of the unit",
          {{"U1", 1, "G007", 2, 0, 0, "2008-03-01", "1", "S1", {}, 2},
           {"U1", 2, "G007", 3},
@@ -452,6 +462,40 @@ TEST(EqualiseRow, ANewSheetsRowIsWrittenAtOnceAndTheSheetsSaveNamesItsNumberOnIt
     EXPECT_NE(saved, sheet.number);
     EXPECT_EQ(db.rows("select distinct Head_No from aAuditor where iBillType_ID=8"), QStringList{saved});
     EXPECT_EQ(db.storedLines(saved), QStringList({"1|1|找平数-5;", "0|0|"}));
+}
+
+// Two workstations start sheets under the same preview number: each
+// sheet's rows name the number its save drew, also those one row wrote
+// before the sheet was saved.
+TEST(EqualiseSheet, AdjustmentRowsNameTheNumberTheirSheetWasSavedUnder) {
+    EqualiseDatabase db;
+    for (int i = 1; i <= 3; ++i)
+        db.add({"U1", i, QString("G00%1").arg(i), 5});
+    const QString preview = db.preview();
+    ChkSheet first = countedSheet({countedLine(1, "G001", "5", "7"), countedLine(2, "G003", "5", "1")});
+    first.number = preview;
+    inventory::ApplyRowRemark(first.lines[0]);
+    auto outcome = std::make_shared<EqualiseOutcome>();
+    ASSERT_TRUE(TDBVar::SaveBill(inventory::BuildRowEqualiseRequest(first, 1, outcome)));
+    const QStringList inbound = outcome->inboundNumbers;
+    ASSERT_EQ(inbound.size(), 1);
+
+    ChkSheet second = countedSheet({countedLine(1, "G002", "5", "9")});
+    second.number = preview;
+    ASSERT_TRUE(equaliseSheet(second, outcome));
+    EXPECT_EQ(TCodeResult.crNewNo, preview);
+
+    first.lines[0].book = "7";
+    first.extraStatements = [inbound](const QString& number) {
+        return QStringList{inventory::BuildHeadNoSql("U1", inbound, number)};
+    };
+    ASSERT_TRUE(equaliseSheet(first, outcome));
+    const QString saved = TCodeResult.crNewNo;
+    EXPECT_NE(saved, preview);
+    EXPECT_EQ(db.rows("select trim(Material_ID) || ':' || Head_No from aAuditor where iBillType_ID=8 "
+                      "order by List_No"),
+              QStringList({"G001:" + saved, "G002:" + preview, "G003:" + saved}));
+    EXPECT_EQ(db.storedLines(saved), QStringList({"7|7|找平数2;", "1|1|找平数-4;"}));
 }
 
 TEST(EqualiseSqlServer, BuildersAndBatches) {
