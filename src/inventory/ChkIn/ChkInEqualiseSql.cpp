@@ -133,6 +133,9 @@ struct RunState {
     double writtenInto(const ChkSheet& sheet, const ChkLine& line,
                        int upTo = std::numeric_limits<int>::max()) const {
         const QString code = line.code.trimmed();
+        // A service item has no stock: the look-ups read 0 whatever is written.
+        if (code.startsWith(QLatin1String("FW")))
+            return 0;
         const QString batch = sheet.batchesListed ? line.batch.trimmed() : QString();
         double sum = 0;
         for (const Written& w : written)

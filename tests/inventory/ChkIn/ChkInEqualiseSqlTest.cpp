@@ -370,6 +370,8 @@ TEST(EqualiseSheet, AStoredSheetWhoseStockMovedIsRefusedWholeUntilItsBookIsRead)
         db.add({"U1", i, goods, 5});
         lines << countedLine(i, goods, "5", i % 2 ? "7" : "2");
     }
+    // A service item counted: the look-ups never see its stock move.
+    lines << countedLine(6, "FW001", "0", "1");
     ChkSheet sheet = db.stored(countedSheet(lines));
     // Another workstation sells 2 of row 4's goods.
     db.database.exec("update aAuditor set Out_Num=2 where Material_ID='G004'");
@@ -384,17 +386,17 @@ TEST(EqualiseSheet, AStoredSheetWhoseStockMovedIsRefusedWholeUntilItsBookIsRead)
     EXPECT_EQ(outcome->changedBook, "3");
     EXPECT_EQ(db.scalar("select count(*) from aAuditor where iBillType_ID=8"), "0");
     EXPECT_EQ(db.scalar("select sum(Back_Num) from aAuditor"), "0");
-    EXPECT_EQ(db.storedLines(sheet.number), QStringList({"5|7|", "5|2|", "5|7|", "5|2|", "5|7|"}));
+    EXPECT_EQ(db.storedLines(sheet.number), QStringList({"5|7|", "5|2|", "5|7|", "5|2|", "5|7|", "0|1|"}));
 
     sheet.lines[3].book = outcome->changedBook;
     ASSERT_TRUE(equaliseSheet(sheet, outcome));
     EXPECT_EQ(TCodeResult.crNewNo, sheet.number);
     EXPECT_EQ(db.storedLines(sheet.number), QStringList({"7|7|找平数2;", "2|2|找平数-3;", "7|7|找平数2;",
-                                                         "2|2|找平数-1;", "7|7|找平数2;"}));
+                                                         "2|2|找平数-1;", "7|7|找平数2;", "0|1|找平数1;"}));
     EXPECT_EQ(TDBVar::GetStockNum("G004", "1"), "2");
     EXPECT_EQ(db.scalar("select count(*) from aAuditor where iBillType_ID=8 and Head_No=" +
                         db::quote(sheet.number)),
-              "5");
+              "6");
 }
 
 TEST(EqualiseRow, AStoredSheetsRowWritesItsLineWithItsAdjustmentsOrNeither) {
