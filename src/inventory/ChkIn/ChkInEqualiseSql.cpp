@@ -372,7 +372,11 @@ TDBVar::BillSaveRequest BuildRowEqualiseRequest(const ChkSheet& sheet, int row,
     const ChkLine* found = lineAt(sheet, row);
     if (!found)
         return request;
-    const ChkLine line = *found;
+    // Cleaned here, before the lock: a cell that is no number is warned
+    // about now, not while other workstations wait.
+    ChkLine line = *found;
+    line.book = TMVars::NormalizeNumberText(line.book);
+    line.counted = TMVars::NormalizeNumberText(line.counted);
     request.statements = [sheet, line, outcome, run](const QString&) {
         startOver(*run, *outcome);
         EqualiseLedger ledger(sheet.unitId);
