@@ -67,6 +67,51 @@ TDBVar::BillSaveRequest BuildSheetEqualiseRequest(const ChkSheet& sheet,
 TDBVar::BillSaveRequest BuildRowEqualiseRequest(const ChkSheet& sheet, int row,
                                                 std::shared_ptr<EqualiseOutcome> outcome);
 
+// What an adjustment row copies from a stock-in row: the model row of a
+// surplus (the goods' fullest stock-in row in any unit and store) or the lot
+// a return takes from. Texts as read; blank when the goods never came in.
+struct EqualiseSource {
+    QString unitPrice;
+    QString preRetailPrice;
+    QString preJobPrice;
+    QString taxRate;
+    QString unitPriceTax;
+    QString payEndDays;
+    QString shouldPayDate;
+    QString supplier;
+    QString inName;
+    QString batchNo;
+    QString validDate;
+    QString amtMode;
+    QString createDate;
+    QString faceQuali;
+    QString chkConclu;
+    QString chkMan;
+    QString keepMan;
+    QString accMan;
+    QString buyMan;
+    QString auditMan;
+    QString auditDate;
+};
+
+// The P_aAuditor_I call of a surplus: one stock-in row of the surplus with
+// the line's remark. headNumber is the sheet's number; empty on SQL Server
+// for a new sheet, whose rows name @NewNo.
+QString BuildStockInSql(const ChkSheet& sheet, const ChkLine& line, double surplus,
+                        const EqualiseSource& model, const QString& headNumber);
+// The P_aAuditor_I call of one return row: the quantity taken from one lot
+// (positive), written negative.
+QString BuildReturnSql(const ChkSheet& sheet, const ChkLine& line, double taken, const EqualiseSource& lot,
+                       const QString& headNumber);
+// The P_Back_Num_U call marking a shortage as returned on the sheet's store.
+QString BuildBackNumSql(const ChkSheet& sheet, const ChkLine& line, double shortage);
+// A stored line's book and count brought in line with the stock.
+QString BuildLineAlignSql(const ChkSheet& sheet, const ChkLine& line);
+// The reads: the goods' model row, and the unit's lots of the goods that
+// still hold an unreturned remainder, oldest first.
+QString BuildModelRowSql(const QString& code);
+QString BuildReturnLotsSql(const QString& unitId, const QString& code);
+
 // The statement a new sheet's save adds to name the sheet on the rows a
 // single-row equalisation wrote under the preview number (the number as the
 // save's builder is given it: empty on SQL Server, which names @NewNo).

@@ -1,0 +1,1 @@
+ update aAuditor set Head_No=@NewNo where ComUnit_ID='U1' and iBillType_ID=8 and InWare_No in ('RK1','RK''2') 

@@ -1,0 +1,1 @@
+ update aCheck set Remain_Num='2',Chk_Num='2' where ComUnit_ID='U1' and List_No = '12' 

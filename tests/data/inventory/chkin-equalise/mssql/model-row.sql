@@ -1,0 +1,1 @@
+select  top  1 In_Date,Unit_Price,Pre_RetailPrice,Pre_JobPrice,Tax_Rate,UnitPrice_Tax,sPay_EndDays,ShouldPay_Date,Supplier_Com,In_Name,Batch_No,Valid_Date,AmtMode_ID,Create_Date,Face_Quali,Chk_Conclu,Chk_Man,Keep_Man,Acc_Man,Buy_Man,Audit_Man,Audit_Date,'V' as Audit_State from aAuditor where 1=1  and Material_ID='G''1' order by In_Num-Out_Num DESC
