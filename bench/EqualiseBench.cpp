@@ -103,9 +103,10 @@ double plainStatements(QSqlDatabase& connection, const inventory::ChkSheet& shee
                            "Input_Man, iBillType_ID, iBizType_ID, Audit_State, Head_No, Row_Remark) values "
                            "('02', ?, ?, ?, '2024-06-01', 1, ?, 0, 0, 7, '', '', 'op', 8, 1, 'V', ?, ?)") &&
         mark.prepare("update aAuditor set Back_Num = Back_Num + ? where ComUnit_ID = '02' and List_No = ?") &&
-        line.prepare("insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, Input_Man, "
-                     "Input_Date, Remark, Row_No, Material_ID, Remain_Num, Chk_Num, Row_Remark) values ('02', ?, "
-                     "?, '2024-06-01', 1, '张三', 'op', '2024-06-01', ?, ?, ?, ?, ?, ?)");
+        line.prepare(
+            "insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, Input_Man, "
+            "Input_Date, Remark, Row_No, Material_ID, Remain_Num, Chk_Num, Row_Remark) values ('02', ?, "
+            "?, '2024-06-01', 1, '张三', 'op', '2024-06-01', ?, ?, ?, ?, ?, ?)");
     const QString number = "P" + QString::number(round);
     int listNo = round * 100000;
     const auto write = [&](const QString& code, double quantity, const QString& remark) {
@@ -168,8 +169,9 @@ int main(int argc, char** argv) {
     viewbench::useConnection(connection, "01");
     TsOperator.Operator_Name = "op";
     TMVars::state().ServerDateText = "2024-06-01";
-    if (!viewbench::filled(QString("%1 stock lots of %2 goods in one store").arg(goods * lotsPerGoods).arg(goods),
-                           [&] { return fill(connection); }))
+    if (!viewbench::filled(
+            QString("%1 stock lots of %2 goods in one store").arg(goods * lotsPerGoods).arg(goods),
+            [&] { return fill(connection); }))
         return 1;
 
     const inventory::ChkSheet sheet = bigSheet();

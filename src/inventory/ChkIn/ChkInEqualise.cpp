@@ -94,9 +94,10 @@ bool TChkIn_F::CheckBookChanged(int row) {
     const QString stock = currentBook(row);
     if (TMVars::FormatQuantity(stock) == TMVars::FormatQuantity(StringGrid1->cell(colRemain_Num, row)))
         return false;
-    TMVars::ShowWarning(StringGrid1->cell(colMaterial_ID, row).trimmed() + " " +
-                        StringGrid1->cell(colMaterial_Name, row).trimmed() + " 最新库存为" +
-                        TMVars::NormalizeNumberText(stock) + "，请审核无误后再重新找平");
+    inventory::ChkLine line;
+    line.code = StringGrid1->cell(colMaterial_ID, row);
+    line.name = StringGrid1->cell(colMaterial_Name, row);
+    TMVars::ShowWarning(inventory::BookChangedWarning(line, TMVars::NormalizeNumberText(stock)));
     MarkChangedBook(row, stock);
     return true;
 }

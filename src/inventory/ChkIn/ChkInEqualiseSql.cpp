@@ -210,9 +210,7 @@ TDBVar::BillSaveRefusal compareBooks(const ChkSheet& sheet, const QList<ChkLine>
             continue;
         outcome.changedRow = line.row;
         outcome.changedBook = without;
-        return TDBVar::BillSaveRefusal(line.code.trimmed() + " " + line.name.trimmed() + " 最新库存为" +
-                                           without + "，请审核无误后再重新找平",
-                                       ui::BoxKind::Warning);
+        return TDBVar::BillSaveRefusal(BookChangedWarning(line, without), ui::BoxKind::Warning);
     }
     return {};
 }
@@ -237,7 +235,9 @@ TDBVar::BillSaveRefusal readInboundNumbers(const ChkSheet& sheet, const ChkLine&
 
 void startOver(RunState& run, EqualiseOutcome& outcome) {
     run = {};
+    const auto progress = outcome.progress;
     outcome = {};
+    outcome.progress = progress;
 }
 
 const ChkLine* lineAt(const ChkSheet& sheet, int row) {
@@ -252,6 +252,11 @@ QString remarkOf(const ChkLine& line) {
 }
 
 } // namespace
+
+QString BookChangedWarning(const ChkLine& line, const QString& stock) {
+    return line.code.trimmed() + " " + line.name.trimmed() + " 最新库存为" + stock +
+           "，请审核无误后再重新找平";
+}
 
 double EqualiseDifference(const ChkLine& line) {
     const double difference = numberOf(line.book) - numberOf(line.counted);
@@ -336,10 +341,14 @@ TDBVar::BillSaveRequest BuildSheetEqualiseRequest(const ChkSheet& sheet,
         EqualiseLedger ledger(sheet.unitId);
         QStringList sql;
         ChkSheet saved = sheet;
+        const int rows = int(saved.countedLines().size());
+        int done = 0;
         for (ChkLine& line : saved.lines) {
             if (!line.counts())
                 continue;
             sql << equaliseRow(sheet, line, number, ledger, *run, *outcome);
+            if (outcome->progress)
+                outcome->progress(++done, rows);
             if (!run->readError.isEmpty())
                 return sql;
             // A stored sheet's book is what its check holds the stock to; a

@@ -38,6 +38,10 @@ struct EqualiseOutcome {
     std::function<void(int done, int rows)> progress;
 };
 
+// The warning that names a stored sheet's row whose stock moved since its
+// book was read, with that stock.
+QString BookChangedWarning(const ChkLine& line, const QString& stock);
+
 // The difference book - counted as the grid shows it (quantity format, read
 // back), so that a difference the grid shows as 0 writes nothing.
 double EqualiseDifference(const ChkLine& line);

@@ -60,11 +60,12 @@ TEST_F(ChkInEqualiseRun, TheWholeSheetIsEqualisedAndSavedUnderOneNumber) {
     const QString number = scalar("select max(Chk_No) from aCheck");
     ASSERT_FALSE(number.isEmpty());
     EXPECT_EQ(adjustments(), "01010001:2:" + number + " 01010002:-2:" + number);
-    EXPECT_EQ(scalar("select list(trim(Material_ID) || ':' || cast(Remain_Num as integer) || ':' || "
-                     "cast(Chk_Num as integer) || ':' || Row_Remark, ' ') from (select * from aCheck order by "
-                     "Row_No)"),
-              "01010001:13:13:找平数2; 01010002:6:6:找平数-2;");
-    EXPECT_EQ(scalar("select distinct Remark from aCheck"), "2008-03-20整个盘点单找平 ");
+    EXPECT_EQ(
+        scalar("select list(trim(Material_ID) || ':' || cast(Remain_Num as integer) || ':' || "
+               "cast(Chk_Num as integer) || ':' || Row_Remark, ' ') from (select * from aCheck order by "
+               "Row_No)"),
+        "01010001:13:13:找平数2; 01010002:6:6:找平数-2;");
+    EXPECT_EQ(scalar("select distinct Remark from aCheck").trimmed(), "2008-03-20整个盘点单找平");
     EXPECT_EQ(TDBVar::GetStockNum("01010001", "1"), "13");
     EXPECT_EQ(TDBVar::GetStockNum("01010002", "1"), "6");
     EXPECT_EQ(form->EditMode, QChar('0'));
@@ -100,9 +101,10 @@ TEST_F(ChkInEqualiseRun, ARowEqualisedAloneIsNamedByTheSheetsSave) {
     EXPECT_EQ(form->StringGrid1->cell(F::colRemain_Num, 1), "13");
     EXPECT_TRUE(form->FRowEqualised);
     // Someone else's sheet takes the number shown meanwhile.
-    database.exec("insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Row_No, Material_ID, "
-                  "Remain_Num, Chk_Num) values ('U1', 90, " +
-                  db::quote(preview) + ", '2008-03-20', 1, 1, '01010002', 8, 8)");
+    database.exec(
+        "insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Row_No, Material_ID, "
+        "Remain_Num, Chk_Num) values ('U1', 90, " +
+        db::quote(preview) + ", '2008-03-20', 1, 1, '01010002', 8, 8)");
     form->btnOK->click();
     const QString number = scalar("select max(Chk_No) from aCheck");
     EXPECT_NE(number, preview);
