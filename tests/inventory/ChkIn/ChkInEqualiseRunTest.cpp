@@ -6,6 +6,7 @@
 
 #include "ChkInFormFixture.h"
 #include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
 #include "core/sql/SqlExec.h"
 #include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
@@ -43,7 +44,7 @@ class ChkInEqualiseRun : public ChkInForm {
         for (const auto& box : messages().shown)
             shown << box.text;
         messages().shown.clear();
-        return shown;
+        return shown.isEmpty() ? QStringList{"(no box)"} : shown;
     }
 };
 
@@ -54,9 +55,7 @@ TEST_F(ChkInEqualiseRun, TheWholeSheetIsEqualisedAndSavedUnderOneNumber) {
     loadAndCount();
     messages().answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
     form->btnAutoEqua->click();
-    const QStringList shown = texts();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.last(), "找平成功！");
+    EXPECT_EQ(texts().last(), "找平成功！");
     const QString number = scalar("select max(Chk_No) from aCheck");
     ASSERT_FALSE(number.isEmpty());
     EXPECT_EQ(adjustments(), "01010001:2:" + number + " 01010002:-2:" + number);
@@ -110,6 +109,42 @@ TEST_F(ChkInEqualiseRun, ARowEqualisedAloneIsNamedByTheSheetsSave) {
     EXPECT_NE(number, preview);
     EXPECT_EQ(adjustments(), "01010001:2:" + number);
     EXPECT_FALSE(form->FRowEqualised);
+}
+
+// A stored sheet whose goods another bill sold meanwhile is refused whole:
+// the row takes the stock as it is now, marked, and no stock moves; a second
+// run from the new book equalises and saves the sheet.
+TEST_F(ChkInEqualiseRun, AStoredSheetWhoseStockMovedIsRefusedWhole) {
+    const QString line = "insert into aCheck (ComUnit_ID, List_No, Chk_No, Chk_Date, StorePos_ID, Chk_Man, "
+                         "Row_No, Material_ID, Remain_Num, Chk_Num) values ('U1', ";
+    database.exec(line + "5, 'PD001', '2008-03-20', 1, '老王', 1, '01010001', 11, 13)");
+    database.exec(line + "6, 'PD001', '2008-03-20', 1, '老王', 2, '01010002', 8, 6)");
+    loadRows({{"01010001", "龙井", "", "", "11", "13"}, {"01010002", "碧螺春", "", "", "8", "6"}});
+    form->EditMode = QChar('E');
+    form->eChk_No->setText("PD001");
+    form->eStorePos_ID->setText("1");
+    form->eStorePos_Name->setText("总库");
+    form->StringGrid1->setCell(F::colList_No, 1, "5");
+    form->StringGrid1->setCell(F::colList_No, 2, "6");
+    form->btnOK->setEnabled(true);
+    form->btnAutoEqua->setEnabled(true);
+    database.exec("update aAuditor set Out_Num = Out_Num + 1 where ComUnit_ID = 'U1' and List_No = 3");
+
+    messages().answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->btnAutoEqua->click();
+    EXPECT_EQ(texts().last(), "01010002 碧螺春 最新库存为7，请审核无误后再重新找平");
+    EXPECT_EQ(form->StringGrid1->cell(F::colRemain_Num, 2), "7");
+    EXPECT_TRUE(form->StringGrid1->cell(F::colNo, 2).endsWith("●"));
+    EXPECT_EQ(adjustments(), "");
+
+    form->CacuCheckSum();
+    messages().answer(ui::AnswerYes).answer(ui::AnswerYes).answer(ui::AnswerOk);
+    form->btnAutoEqua->click();
+    EXPECT_EQ(texts().last(), "找平成功！");
+    EXPECT_EQ(adjustments(), "01010001:2:PD001 01010002:-1:PD001");
+    EXPECT_EQ(scalar("select list(List_No || ':' || cast(Remain_Num as integer), ' ') from (select * from "
+                     "aCheck order by List_No)"),
+              "5:13 6:6");
 }
 
 } // namespace
