@@ -16,6 +16,7 @@
 #include "core/startup/DataModule.h"
 #include "documents/BillSave.h"
 #include "documents/Lookups.h"
+#include "inventory/ChkIn/ChkInEqualiseSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Application.h"
@@ -38,6 +39,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 
 namespace {
@@ -343,6 +345,39 @@ void bookCash(const QStringList& arguments) {
     say(TDBVar::SaveBill(request) ? "booked " + TCodeResult.crNewNo : "not booked");
 }
 
+// Equalises a new stocktaking sheet of store 1 of unit U1 with one line:
+// the goods of the first argument counted as the second says, against the
+// stock it has now. With "hold" it keeps its transaction open after its
+// writes until the test's word.
+void equalise(const QStringList& arguments) {
+    inventory::ChkSheet sheet;
+    sheet.unitId = "U1";
+    sheet.checkDate = sheet.workDate = sheet.inputDate = "2024-06-01";
+    sheet.storeId = "1";
+    sheet.storeName = "一库";
+    sheet.checker = "张三";
+    sheet.operatorName = "op";
+    sheet.goodsWord = "商品";
+    inventory::ChkLine line;
+    line.row = 1;
+    line.code = arguments.value(0);
+    line.name = "甲";
+    line.book = TDBVar::GetStockNum(line.code, "1");
+    line.counted = arguments.value(1);
+    sheet.lines << line;
+    inventory::ApplyWholeSheetRemarks(sheet);
+    TDBVar::BillSaveRequest request =
+        inventory::BuildSheetEqualiseRequest(sheet, std::make_shared<inventory::EqualiseOutcome>());
+    if (arguments.contains("hold"))
+        request.check = [own = request.check](const QString& number) {
+            const TDBVar::BillSaveRefusal refusal = own(number);
+            say("holding");
+            hear();
+            return refusal;
+        };
+    say(TDBVar::SaveBill(request) ? "equalised " + TCodeResult.crNewNo : "not equalised");
+}
+
 // Runs a statement at each word of the test.
 void writeOnWord() {
     say("ready");
@@ -383,6 +418,8 @@ TEST(Workstation, Child) {
             reserve(arguments);
         else if (mode == "cash")
             bookCash(arguments);
+        else if (mode == "equalise")
+            equalise(arguments);
         else if (mode == "write")
             writeOnWord();
         else if (mode == "session")
