@@ -152,6 +152,17 @@ void checkStructure() {
     say("version " + TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='DBStruct_ID'"));
 }
 
+// The save keeps its transaction open after its writes and its own check:
+// it says "holding" and waits for the test's word.
+void holdAfterCheck(TDBVar::BillSaveRequest& request) {
+    request.check = [own = request.check](const QString& number) {
+        const TDBVar::BillSaveRefusal refusal = own ? own(number) : TDBVar::BillSaveRefusal{};
+        say("holding");
+        hear();
+        return refusal;
+    };
+}
+
 // Saves one-line bills through the bill save; a bill that failed is saved
 // again, as its user would.
 void saveBills(const QStringList& arguments) {
@@ -220,12 +231,7 @@ void sellOutbound(const QStringList& arguments) {
     TDBVar::ConnectionBillSaveRunner runner(TMVars::state().Connection);
     std::optional<TDBVar::BillSaveRequest> request = outmemo::BuildOutMemoSaveRequest(input, runner);
     if (request && arguments.contains("hold"))
-        request->check = [own = request->check](const QString& number) {
-            const TDBVar::BillSaveRefusal refusal = own ? own(number) : TDBVar::BillSaveRefusal{};
-            say("holding");
-            hear();
-            return refusal;
-        };
+        holdAfterCheck(*request);
     say(request && TDBVar::SaveBill(*request, runner) ? "sold " + TCodeResult.crNewNo : "not sold");
 }
 
@@ -259,12 +265,7 @@ void reserve(const QStringList& arguments) {
     slip.total = TMVars::Money::product(line.quantity, line.unitPrice);
     TDBVar::BillSaveRequest request = ahold::BuildHoldSaveRequest(slip);
     if (arguments.contains("hold"))
-        request.check = [own = request.check](const QString& number) {
-            const TDBVar::BillSaveRefusal refusal = own(number);
-            say("holding");
-            hear();
-            return refusal;
-        };
+        holdAfterCheck(request);
     say(TDBVar::SaveBill(request) ? "reserved " + TCodeResult.crNewNo : "not reserved");
 }
 
@@ -369,12 +370,7 @@ void equalise(const QStringList& arguments) {
     TDBVar::BillSaveRequest request =
         inventory::BuildSheetEqualiseRequest(sheet, std::make_shared<inventory::EqualiseOutcome>());
     if (arguments.contains("hold"))
-        request.check = [own = request.check](const QString& number) {
-            const TDBVar::BillSaveRefusal refusal = own(number);
-            say("holding");
-            hear();
-            return refusal;
-        };
+        holdAfterCheck(request);
     say(TDBVar::SaveBill(request) ? "equalised " + TCodeResult.crNewNo : "not equalised");
 }
 

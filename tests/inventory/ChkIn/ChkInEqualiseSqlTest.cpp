@@ -10,6 +10,7 @@
 #include "inventory/ChkIn/ChkInSaveSql.h"
 
 #include "../../documents/DocumentsFixture.h"
+#include "ChkSheetOf.h"
 #include "core/records/CodeResult.h"
 #include "core/sql/SqlExec.h"
 #include "documents/BillSave.h"
@@ -50,21 +51,7 @@ ChkLine countedLine(int row, const QString& code, const QString& book, const QSt
 }
 
 ChkSheet countedSheet(const QList<ChkLine>& lines) {
-    ChkSheet sheet;
-    sheet.unitId = "U1";
-    sheet.number = "080305001";
-    sheet.checkDate = "2008-03-05";
-    sheet.storeId = "1";
-    sheet.storeName = "总库";
-    sheet.checker = "老王";
-    sheet.remark = "月末";
-    sheet.operatorName = "操作员甲";
-    sheet.inputDate = "2008-03-06";
-    sheet.workDate = "2008-03-05";
-    sheet.totalDifference = "0";
-    sheet.goodsWord = "商品";
-    sheet.lines = lines;
-    return sheet;
+    return ChkSheetOf(lines, "操作员甲");
 }
 
 // A lot as a stock-in bill left it: "RK<List_No>", bill type 1.

@@ -7,6 +7,7 @@
 #include "inventory/ChkIn/ChkInSaveSql.h"
 
 #include "../../documents/DocumentsFixture.h"
+#include "ChkSheetOf.h"
 #include "core/records/CodeResult.h"
 #include "core/sql/SqlExec.h"
 #include "documents/BillSave.h"
@@ -47,21 +48,7 @@ ChkLine blankRow(int row) {
 }
 
 ChkSheet sheetOf(const QList<ChkLine>& lines) {
-    ChkSheet sheet;
-    sheet.unitId = "U1";
-    sheet.number = "080305001";
-    sheet.checkDate = "2008-03-05";
-    sheet.storeId = "1";
-    sheet.storeName = "总库";
-    sheet.checker = "老王";
-    sheet.remark = "月末";
-    sheet.operatorName = "操作员甲乙丙丁戊己庚辛";
-    sheet.inputDate = "2008-03-06";
-    sheet.workDate = "2008-03-05";
-    sheet.totalDifference = "0";
-    sheet.goodsWord = "商品";
-    sheet.lines = lines;
-    return sheet;
+    return ChkSheetOf(lines, "操作员甲乙丙丁戊己庚辛");
 }
 
 // Rows 1 to n of goods G001…, grid row gap (when given) left empty.
