@@ -5,8 +5,8 @@
 // three lots each, the lots marked), and the sheet saved with the books the
 // rows leave, all in one save under the unit's lock. Against it, the same
 // adjustment rows, lot marks and sheet lines as prepared statements in one
-// transaction (into the other unit, so that the first one's lots and
-// numbering are left alone). Then the statements the save sent and the plans
+// transaction (into the other unit under negative line numbers, so that the
+// first unit's lots, numbering and largest line numbers are left alone). Then the statements the save sent and the plans
 // of its look-ups.
 // Option: --keep <file> (a copy of the database after the run).
 
@@ -34,8 +34,13 @@ constexpr int lotsPerGoods = 100;
 constexpr int surplus = 3;
 constexpr int shortage = 5; // three lots of 2: 2, 2 and 1
 
+// Every adjustment row takes an inbound number of its own: the unit numbers
+// them by the month (five digits), as a shop that equalises whole stores
+// must; by the day a unit has 999.
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
+           viewbench::run(connection,
+                          "update cComUnit set InWare_Fmt = 'RK;YYMM00001' where ComUnit_ID = '01'") &&
            viewbench::fillStockEntries(connection, goods * lotsPerGoods, goods, 0);
 }
 
@@ -108,9 +113,9 @@ double plainStatements(QSqlDatabase& connection, const inventory::ChkSheet& shee
             "Input_Date, Remark, Row_No, Material_ID, Remain_Num, Chk_Num, Row_Remark) values ('02', ?, "
             "?, '2024-06-01', 1, '张三', 'op', '2024-06-01', ?, ?, ?, ?, ?, ?)");
     const QString number = "P" + QString::number(round);
-    int listNo = round * 100000;
+    int listNo = -round * 100000;
     const auto write = [&](const QString& code, double quantity, const QString& remark) {
-        adjustment.bindValue(0, ++listNo);
+        adjustment.bindValue(0, --listNo);
         adjustment.bindValue(1, "T" + QString::number(listNo));
         adjustment.bindValue(2, code);
         adjustment.bindValue(3, quantity);
@@ -132,7 +137,7 @@ double plainStatements(QSqlDatabase& connection, const inventory::ChkSheet& shee
                 ok = ok && mark.exec();
             }
         }
-        line.bindValue(0, round * 100000 + counted.row);
+        line.bindValue(0, -round * 100000 - counted.row);
         line.bindValue(1, number);
         line.bindValue(2, sheet.remark);
         line.bindValue(3, counted.row);
