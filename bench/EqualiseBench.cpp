@@ -6,9 +6,8 @@
 // rows leave, all in one save under the unit's lock. Against it, the same
 // adjustment rows, lot marks and sheet lines as prepared statements in one
 // transaction (into the other unit under negative line numbers, so that the
-// first unit's lots, numbering and largest line numbers are left alone). Then the statements the save sent and the plans
-// of its look-ups.
-// Option: --keep <file> (a copy of the database after the run).
+// first unit's lots, numbering and largest line numbers are left alone). Then the statements the save sent
+// and the plans of its look-ups. Option: --keep <file> (a copy of the database after the run).
 
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
@@ -70,14 +69,23 @@ inventory::ChkSheet bigSheet() {
     return sheet;
 }
 
-double equalised(QSqlDatabase& connection, const inventory::ChkSheet& sheet, int* statements) {
+// What the builder sent and how long its reads took, of the last round.
+struct BuilderShare {
+    int statements = 0;
+    double ms = 0;
+};
+
+double equalised(QSqlDatabase& connection, const inventory::ChkSheet& sheet, BuilderShare* share) {
     TDBVar::ConnectionBillSaveRunner runner(connection);
     auto outcome = std::make_shared<inventory::EqualiseOutcome>();
     TDBVar::BillSaveRequest request = inventory::BuildSheetEqualiseRequest(sheet, outcome);
     const auto build = request.statements;
-    request.statements = [build, statements](const QString& number) {
+    request.statements = [build, share](const QString& number) {
+        QElapsedTimer reads;
+        reads.start();
         const QStringList sql = build(number);
-        *statements = int(sql.size());
+        share->ms = viewbench::msSince(reads);
+        share->statements = int(sql.size());
         return sql;
     };
     QElapsedTimer timer;
@@ -180,14 +188,15 @@ int main(int argc, char** argv) {
         return 1;
 
     const inventory::ChkSheet sheet = bigSheet();
-    int statements = 0;
+    BuilderShare share;
     const bool ok = viewbench::medianOfRounds(
         QString("a %1-line sheet equalised whole (half surplus, half shortage over three lots)").arg(goods),
         "equalise", viewbench::roundsOr(3), 2.0, [&](int round) {
-            return viewbench::Round{[&] { return equalised(connection, sheet, &statements); },
+            return viewbench::Round{[&] { return equalised(connection, sheet, &share); },
                                     [&, round] { return plainStatements(connection, sheet, round); }};
         });
-    std::printf("statements sent by the save's builder: %d\n", statements);
+    std::printf("the last round's builder: %d statements, %.0f ms of look-ups and building\n",
+                share.statements, share.ms);
     std::printf("the plans of the look-ups:%s\n",
                 viewbench::plans(connection, {inventory::BuildModelRowSql("M1"),
                                               inventory::BuildReturnLotsSql("01", "M1")})
