@@ -1,8 +1,6 @@
 #include "inventory/QryHaveNum/QryHaveNum.h"
 
 #include "codes/GoodsPickers/GoodsPickers.h"
-#include "codes/Histories/Histories.h"
-#include "codes/Openers/Openers.h"
 #include "core/controls/FormControls.h"
 #include "core/grids/GridColumns.h"
 #include "core/grids/GridFormats.h"
@@ -14,7 +12,6 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/services/LaterServices.h"
 #include "core/services/PrintServices.h"
 #include "core/sql/SqlExec.h"
 #include "platform/db/SqlText.h"
@@ -465,58 +462,38 @@ void TQryHaveNum_F::NLinkOutClick() {
     afterDrillDown();
 }
 
-void TQryHaveNum_F::NRemainNumClick() {
+void TQryHaveNum_F::goodsCommand(purchasing::GoodsCommand command) {
     if (!hasRows())
         return;
-    TDBVar::ShowGoodsStockOnHand(currentText(QStringLiteral("Material_ID")),
-                                 currentText(QStringLiteral("Material_Name")) +
-                                     currentText(QStringLiteral("Material_Pattern")));
+    // The histories keep to the row's store.
+    purchasing::RunGoodsCommand(
+        command, [this](const QString& field) { return currentText(field); },
+        currentText(QStringLiteral("StorePos_ID")));
     afterDrillDown();
+}
+
+void TQryHaveNum_F::NRemainNumClick() {
+    goodsCommand(purchasing::GoodsCommand::Stock);
 }
 
 void TQryHaveNum_F::NMaterialClick() {
-    if (!hasRows())
-        return;
-    const QString goods = currentText(QStringLiteral("Material_ID"));
-    TDBVar::EditGoodsRecord(QLatin1Char('E'), QStringLiteral(" and Material_ID=") + db::quote(goods) + " ",
-                            goods.startsWith(QLatin1String("FW")) ? QLatin1Char('F') : QLatin1Char('M'));
-    afterDrillDown();
+    goodsCommand(purchasing::GoodsCommand::Record);
 }
 
 void TQryHaveNum_F::NInOutHisClick() {
-    if (!hasRows())
-        return;
-    TDBVar::ShowItemInOutHistory(currentText(QStringLiteral("Material_ID")),
-                                 currentText(QStringLiteral("Material_Name")),
-                                 currentText(QStringLiteral("StorePos_ID")));
-    afterDrillDown();
+    goodsCommand(purchasing::GoodsCommand::InOutHistory);
 }
 
 void TQryHaveNum_F::NInHisClick() {
-    if (!hasRows())
-        return;
-    TDBVar::ShowGoodsStockInHistory(currentText(QStringLiteral("Material_ID")),
-                                    currentText(QStringLiteral("Material_Name")),
-                                    currentText(QStringLiteral("StorePos_ID")));
-    afterDrillDown();
+    goodsCommand(purchasing::GoodsCommand::InHistory);
 }
 
 void TQryHaveNum_F::NOutHisClick() {
-    if (!hasRows())
-        return;
-    TDBVar::ShowGoodsStockOutHistory(currentText(QStringLiteral("Material_ID")),
-                                     currentText(QStringLiteral("Material_Name")),
-                                     currentText(QStringLiteral("StorePos_ID")));
-    afterDrillDown();
+    goodsCommand(purchasing::GoodsCommand::OutHistory);
 }
 
 void TQryHaveNum_F::NHoldNumClick() {
-    if (!hasRows())
-        return;
-    TDBVar::ShowGoodsHeldQuantity(currentText(QStringLiteral("Material_ID")),
-                                  currentText(QStringLiteral("Material_Name")) +
-                                      currentText(QStringLiteral("Material_Pattern")));
-    afterDrillDown();
+    goodsCommand(purchasing::GoodsCommand::Held);
 }
 
 // Unticked, the cost columns come back only where the switches and the

@@ -2,6 +2,7 @@
 
 #include "documents/QueryWindow/QueryWindow.h"
 #include "inventory/QryHaveNum/QryHaveNumSql.h"
+#include "purchasing/Shared/QueryGrids.h"
 
 class QAction;
 class QCheckBox;
@@ -121,6 +122,7 @@ class TQryHaveNum_F : public QueryWindow {
     QList<QueryField> pageFields(inventory::StockPage page) const;
     bool hasRows() const;
     void afterDrillDown();
+    void goodsCommand(purchasing::GoodsCommand command);
 };
 
 namespace inventory {

@@ -7,6 +7,7 @@
 #include "platform/ui/Layout.h"
 #include "shell/Menu/MainMenu.h"
 #include "support/FakeMainWindow.h"
+#include "support/ScriptedFileDialogs.h"
 
 #include "StockOnHandFixture.h"
 
@@ -335,6 +336,38 @@ TEST_F(QryHaveNumTest, TheOverviewShowsOnlyTheSummaryOfGoodsInStock) {
     EXPECT_EQ(rows(form->QSearch, {"Material_ID", "StorePos_Name", "Remain_Num"}),
               QStringList({"G1|总库|3", "G1|总库|6", "G2|总库|7"}));
     EXPECT_EQ(TMVars::FindChildForm("QryHaveNum_F"), nullptr);
+}
+
+TEST_F(QryHaveNumTest, ThePageNamesItsSpreadsheetAndTheStockTableTakesTheUnit) {
+    std::unique_ptr<TQryHaveNum_F> form = openStock();
+    const struct {
+        QWidget* TQryHaveNum_F::*page;
+        const char* title;
+    } pages[] = {{&TQryHaveNum_F::tsSum, "库存汇总表"},
+                 {&TQryHaveNum_F::tsMemo, "库存明细表"},
+                 {&TQryHaveNum_F::tsInRec, "库存表(按入库记录显示)"},
+                 {&TQryHaveNum_F::tsHaveSupply, "库存汇总表(按供应商)"}};
+    for (const auto& page : pages) {
+        ScriptedFileDialogsScope dialogs;
+        dialogs.port.choose({});
+        toPage(*form, (*form).*page.page);
+        form->pmdxGrid->findChild<QAction*>("N_EXCEL")->trigger();
+        ASSERT_EQ(dialogs.port.asked.size(), 1);
+        EXPECT_EQ(dialogs.port.asked[0].fileName, page.title);
+    }
+
+    QList<TDBVar::StockRemainTableRequest> printed;
+    bindings().printStockRemainTable = [&printed](const TDBVar::StockRemainTableRequest& request) {
+        printed << request;
+    };
+    TDBVar::state().CurComUnit_ID = "0'";
+    form->btnRemainNum->click();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].extraWhere, " and a.ComUnit_ID = '0''' ");
+    EXPECT_EQ(printed[0].having, " having sum(a.In_Num-a.Out_Num)<>0 ");
+    EXPECT_EQ(printed[0].reportDate, "2024-06-15");
+    EXPECT_TRUE(printed[0].noRowsMessage);
+    EXPECT_FALSE(printed[0].forceOwnNumbers);
 }
 
 TEST_F(QryHaveNumTest, TheMenuOpensOneWindowThatWaitsForASearch) {

@@ -7,8 +7,10 @@
 // granted, the work day is 2024-06-15.
 
 #include "core/ports/Bindings.h"
+#include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
+#include "core/services/PrintServices.h"
 #include "inventory/QryHaveNum/QryHaveNum.h"
 #include "inventory/Register.h"
 #include "platform/grid/DataGrid.h"
