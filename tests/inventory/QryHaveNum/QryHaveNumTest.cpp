@@ -370,6 +370,24 @@ TEST_F(QryHaveNumTest, ThePageNamesItsSpreadsheetAndTheStockTableTakesTheUnit) {
     EXPECT_FALSE(printed[0].forceOwnNumbers);
 }
 
+// The histories keep to the row's store.
+TEST_F(QryHaveNumTest, TheGoodsCommandsTakeTheActivePagesFocusedRow) {
+    QStringList called;
+    bindings().itemInOutHistory = [&called](const QString& id, const QString& name, const QString& store) {
+        called << id + " " + name + " " + store;
+    };
+    std::unique_ptr<TQryHaveNum_F> form = openStock();
+    form->bAppend->click();
+    toPage(*form, form->tsInRec);
+    form->bAppend->click();
+    ASSERT_TRUE(purchasing::FocusRowWithText(form->QInRec, *form->dxDBGrid3, "List_No", "4"));
+    form->NInOutHis->trigger();
+    toPage(*form, form->tsSum);
+    ASSERT_TRUE(purchasing::FocusRowWithText(form->QSearch, *form->dxDBGrid1, "Material_ID", "G2"));
+    form->NInOutHis->trigger();
+    EXPECT_EQ(called, QStringList({"G1 感冒灵 2", "G2 板蓝根 1"}));
+}
+
 TEST_F(QryHaveNumTest, TheMenuOpensOneWindowThatWaitsForASearch) {
     FakeMainWindow main;
     ASSERT_TRUE(runMenuItem("NEC"));
