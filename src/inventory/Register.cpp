@@ -4,6 +4,7 @@
 #include "inventory/ChkBillQry/ChkBillQry.h"
 #include "inventory/ChkIn/ChkIn.h"
 #include "inventory/ChkQry/ChkQry.h"
+#include "inventory/QryHaveNum/QryHaveNum.h"
 
 void registerInventory() {
     // The menu's sheet under its instance name; the saved-sheet opener's
@@ -15,4 +16,6 @@ void registerInventory() {
     bindings().forms.add({"TChkQry_F"}, [] { return std::make_unique<TChkQry_F>(); });
     bindings().forms.add({"ChkBillQry_F"}, [] { return std::make_unique<TChkBillQry_F>("ChkBillQry_F"); });
     bindings().forms.add({"TChkBillQry_F"}, [] { return std::make_unique<TChkBillQry_F>(); });
+    bindings().forms.add({"QryHaveNum_F"}, [] { return std::make_unique<TQryHaveNum_F>("QryHaveNum_F"); });
+    bindings().forms.add({"TQryHaveNum_F"}, [] { return std::make_unique<TQryHaveNum_F>(); });
 }

@@ -216,39 +216,13 @@ void QueryWindow::AddPageGrid(grid::DataGrid& grid) {
 
 void QueryWindow::setUpFields() {
     TMVars::OpenQuery(QSearch, BaseSql + QStringLiteral(" and 1=0 ") + options_.designTail);
-    eField->clear();
-    eField->addItem(QString());
-    QList<QueryField> designed;
-    for (int i = 0; i < QSearch.fieldCount(); ++i) {
-        const db::Field& field = QSearch.field(i);
-        // A column of the view the window does not design (a code id, a
-        // running total) is neither offered nor shown under its raw name.
-        QueryField entry{field.name, field.name, 0, false};
-        for (const QueryField& own : std::as_const(fields_)) {
-            if (own.name.compare(field.name, Qt::CaseInsensitive) == 0)
-                entry = own;
-        }
-        if (grid::isNumberType(field.type.id()) && entry.visible) {
-            entry.tag = 3;
-            if (field.type.id() == QMetaType::Double)
-                QSearch.setDisplayFormat(i, TMVars::IsMoneyCaption(entry.label)
-                                                ? TMVars::state().AmountFormat
-                                                : TMVars::state().QuantityFormat);
-        }
-        QSearch.setDisplayLabel(field.name, entry.label);
-        FieldLabelList << entry.label;
-        if (entry.visible)
-            eField->addItem(entry.label);
-        designed << entry;
-    }
-    fields_ = designed;
+    UseFieldsOf(QSearch, fields_);
     dxDBGrid1->setDataset(&QSearch);
     for (const QueryField& field : std::as_const(fields_)) {
         if (!field.visible)
             SetFieldVisibility(field.name, false);
     }
     eDate->setDate(TMVars::state().LoginDate);
-    eField->setMaxVisibleItems(std::min(eField->count() + 1, 30));
     eCondition->addItems({queryEmptyRelation, queryNotEmptyRelation});
     eCondition->setMaxVisibleItems(eCondition->count());
     const QDate today = TMVars::state().LoginDate;
@@ -258,6 +232,37 @@ void QueryWindow::setUpFields() {
     // After the dates, whose change would tick it.
     cbDate->setChecked(TSysPara.CheckedQryDate == QLatin1String("Y"));
     TMVars::SetGridSummaryFormats(*dxDBGrid1);
+}
+
+void QueryWindow::UseFieldsOf(db::Dataset& query, const QList<QueryField>& fields) {
+    eField->clear();
+    eField->addItem(QString());
+    FieldLabelList.clear();
+    QList<QueryField> designed;
+    for (int i = 0; i < query.fieldCount(); ++i) {
+        const db::Field& field = query.field(i);
+        // A column of the view the window does not design (a code id, a
+        // running total) is neither offered nor shown under its raw name.
+        QueryField entry{field.name, field.name, 0, false};
+        for (const QueryField& own : fields) {
+            if (own.name.compare(field.name, Qt::CaseInsensitive) == 0)
+                entry = own;
+        }
+        if (grid::isNumberType(field.type.id()) && entry.visible) {
+            entry.tag = 3;
+            if (field.type.id() == QMetaType::Double)
+                query.setDisplayFormat(i, TMVars::IsMoneyCaption(entry.label)
+                                              ? TMVars::state().AmountFormat
+                                              : TMVars::state().QuantityFormat);
+        }
+        query.setDisplayLabel(field.name, entry.label);
+        FieldLabelList << entry.label;
+        if (entry.visible)
+            eField->addItem(entry.label);
+        designed << entry;
+    }
+    fields_ = designed;
+    eField->setMaxVisibleItems(std::min(eField->count() + 1, 30));
 }
 
 void QueryWindow::SetFieldVisibility(const QString& fieldName, bool visible) {
@@ -406,6 +411,10 @@ void QueryWindow::RunQuery() {
         ShowBillRows();
 }
 
+QString QueryWindow::ExportTitle() const {
+    return TMVars::state().CurrentFunctionCaption;
+}
+
 QString QueryWindow::ShowAllSql() const {
     return BuildShowAllSql(BaseSql, RightsLimits());
 }
@@ -450,7 +459,7 @@ void QueryWindow::btnExitClick() {
 }
 
 void QueryWindow::N_EXCELClick() {
-    ExportGridAsked(commandGrid(), TMVars::state().CurrentFunctionCaption);
+    ExportGridAsked(commandGrid(), ExportTitle());
 }
 
 void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title, const QString& fileName) {
@@ -468,7 +477,7 @@ void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title, co
 // The printout is the workbook's grid: the workbook is written first, and
 // nothing is printed when it was refused.
 void QueryWindow::NPrintClick() {
-    const QString caption = TMVars::state().CurrentFunctionCaption;
+    const QString caption = ExportTitle();
     const QString folder = TMVars::GetSystemFolder();
     QDir().mkpath(folder);
     const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));

@@ -136,6 +136,9 @@ class QueryWindow : public ChildForm {
     virtual QString FormFilters() const { return FixedWhere; }
     // The statement 显示所有记录 opens on the command query.
     virtual QString ShowAllSql() const;
+    // The title of the spreadsheet and the printout of the command grid; by
+    // default the function caption.
+    virtual QString ExportTitle() const;
     // After each opening of the main query: the form's commands follow it.
     virtual void UpdateCommands() {}
     // The lines of the bill under the cursor, in the lower grid.
@@ -150,6 +153,10 @@ class QueryWindow : public ChildForm {
     // A page's grid: its right click opens pmdxGrid and the command keys act
     // while it has the focus.
     void AddPageGrid(grid::DataGrid& grid);
+    // The field list becomes that of the query given (open, at least on an
+    // empty result): a window with pages offers the active page's fields.
+    // The query's labels and number formats are set as for the main query.
+    void UseFieldsOf(db::Dataset& query, const QList<QueryField>& fields);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -123,6 +123,12 @@ bool QueryConditions::addCarNumber(const QString& text) {
                line);
 }
 
+bool QueryConditions::addFixed(const QString& fragment, const QString& text) {
+    if (fragments_.contains(fragment))
+        return false;
+    return add(fragment, text);
+}
+
 void QueryConditions::undo() {
     if (fragments_.isEmpty())
         return;

@@ -64,6 +64,10 @@ class QueryConditions {
     // How the line of an "or" opening an empty list begins (" 并且 (").
     void setFirstOrLead(const QString& lead) { firstOrLead_ = lead; }
 
+    // A fragment the window writes itself, holding no user value, with its
+    // line; false when it is listed already.
+    bool addFixed(const QString& fragment, const QString& text);
+
     // "撤销条件": the last line goes.
     void undo();
     // "删除所选条件": the line at index goes.

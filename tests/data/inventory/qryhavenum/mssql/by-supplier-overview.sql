@@ -1,0 +1,1 @@
+select * from V_HaveSupply where 1=1  and Remain_Num >0  and ComUnit_ID='01'  and substring(Material_ID,1,2)<>'FW' 

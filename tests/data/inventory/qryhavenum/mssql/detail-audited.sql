@@ -1,0 +1,1 @@
+select * from V_HaveNumMemo where 1=1  and ComUnit_ID='01'  and (Material_ID = 'G1') and Use_Flag='Y'  and Audit_State='通过'  and substring(Material_ID,1,2)<>'FW' 

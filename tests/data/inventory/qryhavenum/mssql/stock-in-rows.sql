@@ -1,0 +1,1 @@
+select * from V_HaveNumInRec where 1=1  and ComUnit_ID='O''1'  and (Material_ID = 'G1') and Use_Flag='Y'  and substring(Material_ID,1,2)<>'FW' 

@@ -1,0 +1,1 @@
+select * from V_HaveNum where 1=1  and ComUnit_ID='01'  and substring(Material_ID,1,2)<>'FW' 
