@@ -107,11 +107,6 @@ void TMateFlowQry_F::buildCommands() {
     EnableRowActions();
 }
 
-void TMateFlowQry_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    EnableRowActions();
-}
-
 void TMateFlowQry_F::EnableRowActions() {
     const bool rows = hasRows();
     BtnInmemo->setEnabled(rows);

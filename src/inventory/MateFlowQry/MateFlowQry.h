@@ -30,11 +30,7 @@ class TMateFlowQry_F : public inventory::LineQueryWindow {
     void NChkHisClick();
     void NDelClick();
 
-    // The commands follow whether the last search found rows.
-    void EnableRowActions();
-
-  protected:
-    void UpdateCommands() override;
+    void EnableRowActions() override;
 
   private:
     void buildCommands();

@@ -120,11 +120,6 @@ void TMediCareQry_F::buildCommands() {
     EnableRowActions();
 }
 
-void TMediCareQry_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    EnableRowActions();
-}
-
 void TMediCareQry_F::EnableRowActions() {
     const bool rows = hasRows();
     BtnInmemo->setEnabled(rows);

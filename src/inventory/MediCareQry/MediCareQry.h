@@ -37,11 +37,7 @@ class TMediCareQry_F : public inventory::LineQueryWindow {
     void NOutHisClick();
     void NInHisClick();
 
-    // The commands follow whether the last search found rows.
-    void EnableRowActions();
-
-  protected:
-    void UpdateCommands() override;
+    void EnableRowActions() override;
 
   private:
     void buildCommands();

@@ -57,8 +57,7 @@ QString TQryRemainNum_F::FormFilters() const {
     return FixedWhere + inventory::BuildRemainNumTail(TDBVar::state().CurComUnit_ID);
 }
 
-void TQryRemainNum_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
+void TQryRemainNum_F::EnableRowActions() {
     NMaterial->setEnabled(hasRows());
 }
 

@@ -16,10 +16,10 @@ class TQryRemainNum_F : public inventory::LineQueryWindow {
     QAction* NMaterial;
 
     void NMaterialClick();
+    void EnableRowActions() override;
 
   protected:
     QString FormFilters() const override;
-    void UpdateCommands() override;
 };
 
 namespace inventory {

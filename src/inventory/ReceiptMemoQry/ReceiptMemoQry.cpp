@@ -162,11 +162,6 @@ QString TReceiptMemoQry_F::FormFilters() const {
     return FixedWhere + inventory::ReceiptMemoServiceFilter();
 }
 
-void TReceiptMemoQry_F::UpdateCommands() {
-    TMVars::SetQueryFieldFormats(QSearch);
-    EnableRowActions();
-}
-
 void TReceiptMemoQry_F::EnableRowActions() {
     const bool rows = hasRows();
     for (QAction* item : {NModify, NBrowse, NOrderHis, NInHis, NInOutHis, NStockNum, NGoodsInfo, NOutHis})

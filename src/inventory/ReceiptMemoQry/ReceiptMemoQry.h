@@ -39,13 +39,11 @@ class TReceiptMemoQry_F : public inventory::LineQueryWindow {
     // The fields the parameters hide leave the condition list and the grid.
     void SetFieldVisibility();
     Q_INVOKABLE void SetColumnVisibility() override;
-    // The commands follow whether the last search found rows.
-    void EnableRowActions();
+    void EnableRowActions() override;
 
   protected:
     QString RightsLimits() const override;
     QString FormFilters() const override;
-    void UpdateCommands() override;
 
   private:
     void buildCommands();

@@ -1,6 +1,7 @@
 #include "inventory/Shared/LineQuery.h"
 
 #include "codes/Histories/Histories.h"
+#include "core/grids/GridFormats.h"
 #include "core/ports/FunctionCaption.h"
 #include "partners/PartnerLists/PartnerLists.h"
 #include "platform/grid/DataGrid.h"
@@ -18,6 +19,11 @@ QString LineQueryWindow::lineText(const QString& field) const {
 
 bool LineQueryWindow::hasRows() const {
     return QSearch.isOpen() && QSearch.recordCount() > 0;
+}
+
+void LineQueryWindow::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
+    EnableRowActions();
 }
 
 void LineQueryWindow::insertOwnItems(QMenu* own) {

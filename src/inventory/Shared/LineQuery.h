@@ -32,8 +32,11 @@ class LineQueryWindow : public QueryWindow {
     // field.
     QString lineText(const QString& field) const;
     bool hasRows() const;
+    // The commands follow whether the last search found rows.
+    virtual void EnableRowActions() {}
 
   protected:
+    void UpdateCommands() override;
     // The items of own go before the frame's block of pmdxGrid, a separator
     // after them; their shortcuts act while the grid has the focus.
     void insertOwnItems(QMenu* own);
