@@ -13,11 +13,14 @@
 #include "inventory/ReceiptMemoQry/ReceiptMemoQry.h"
 #include "inventory/ReceiptMemoQry/ReceiptMemoQrySql.h"
 #include "purchasing/QryAuditor/QryAuditorSql.h"
+#include "shell/Menu/Openers.h"
+#include "support/FakeMainWindow.h"
 #include "support/GoldenFiles.h"
 
 #include "../documents/DocumentsFixture.h"
 #include "StockListsFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -98,6 +101,42 @@ TEST_F(StockListsSqlTest, TheMonthsDeleteQuotesItsUnit) {
                       ", 1, '2024-03-01')");
     EXPECT_TRUE(TDBVar::SaveBill(BuildFlowMonthDeleteRequest("2024-03-01", "0'1")));
     EXPECT_EQ(committedText("select list(ComUnit_ID) from aMateFlow"), "01");
+}
+
+} // namespace
+
+namespace {
+
+// The menu and the entry forms' buttons open one window of each list under
+// its instance name and caption, empty until 查询&Q.
+TEST_F(StockListsSqlTest, TheOpenersOpenOneWindowOfEachList) {
+    FakeMainWindow main;
+    const struct {
+        void (*opener)(QWidget*);
+        const char* instance;
+        const char* caption;
+    } cases[] = {
+        {TDBVar::OpenOtherUnitsStockQuery, "QryRemainNum_F", "其他单位库存查询"},
+        {TDBVar::OpenSupplierReceiptDetailQuery, "ReceiptMemoQry_F", "回执单明细查询"},
+        {TDBVar::OpenDrugCareQuery, "MediCareQry_F", "药品养护查询"},
+        {TDBVar::OpenGoodsFlowQuery, "MateFlowQry_F", "商品流向查询"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.instance);
+        c.opener(nullptr);
+        c.opener(nullptr);
+        int windows = 0;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* form = qobject_cast<ChildForm*>(widget); form && form->instanceName() == c.instance)
+                ++windows;
+        }
+        EXPECT_EQ(windows, 1);
+        auto* form = qobject_cast<inventory::LineQueryWindow*>(TMVars::FindChildForm(c.instance));
+        ASSERT_TRUE(form);
+        EXPECT_EQ(form->windowTitle(), c.caption);
+        EXPECT_FALSE(form->hasRows());
+        form->close();
+    }
 }
 
 } // namespace
