@@ -20,17 +20,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-QueryWindowOptions flowOptions() {
-    QueryWindowOptions options;
-    options.dateColumn = QStringLiteral("Input_Date");
-    options.dateCaption = QStringLiteral("录入日期 从");
-    return options;
-}
-
-} // namespace
-
 namespace inventory {
 
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
@@ -62,8 +51,9 @@ QList<QueryField> MateFlowFields(QChar productKind) {
 } // namespace inventory
 
 TMateFlowQry_F::TMateFlowQry_F(const QString& instanceName)
-    : LineQueryWindow(instanceName, inventory::MateFlowBaseSql(),
-                      inventory::MateFlowFields(TSysPara.ProductKind), flowOptions()) {
+    : LineQueryWindow(
+          instanceName, inventory::MateFlowBaseSql(), inventory::MateFlowFields(TSysPara.ProductKind),
+          inventory::DatedListOptions(QStringLiteral("Input_Date"), QStringLiteral("录入日期 从"))) {
     buildCommands();
     inventory::LineGridDesign design;
     design.sortField = QStringLiteral("List_No");

@@ -16,17 +16,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-QueryWindowOptions careLineOptions() {
-    QueryWindowOptions options;
-    options.dateColumn = QStringLiteral("Care_Date");
-    options.dateCaption = QStringLiteral("检查日期 从");
-    return options;
-}
-
-} // namespace
-
 namespace inventory {
 
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
@@ -65,8 +54,9 @@ QList<QueryField> MediCareFields() {
 } // namespace inventory
 
 TMediCareQry_F::TMediCareQry_F(const QString& instanceName)
-    : LineQueryWindow(instanceName, inventory::MediCareBaseSql(), inventory::MediCareFields(),
-                      careLineOptions()) {
+    : LineQueryWindow(
+          instanceName, inventory::MediCareBaseSql(), inventory::MediCareFields(),
+          inventory::DatedListOptions(QStringLiteral("Care_Date"), QStringLiteral("检查日期 从"))) {
     buildCommands();
     inventory::LineGridDesign design;
     design.sortField = design.countField = QStringLiteral("ListNo");

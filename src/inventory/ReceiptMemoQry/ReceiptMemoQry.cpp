@@ -21,17 +21,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-namespace {
-
-QueryWindowOptions receiptLineOptions() {
-    QueryWindowOptions options;
-    options.dateColumn = QStringLiteral("Receipt_Date");
-    options.dateCaption = QStringLiteral("开单日期 从");
-    return options;
-}
-
-} // namespace
-
 namespace inventory {
 
 // Tags: 1 code, 2 date, else text; the frame makes numeric fields numbers.
@@ -83,8 +72,9 @@ QList<QueryField> ReceiptMemoFields() {
 } // namespace inventory
 
 TReceiptMemoQry_F::TReceiptMemoQry_F(const QString& instanceName)
-    : LineQueryWindow(instanceName, inventory::ReceiptMemoBaseSql(), inventory::ReceiptMemoFields(),
-                      receiptLineOptions()) {
+    : LineQueryWindow(
+          instanceName, inventory::ReceiptMemoBaseSql(), inventory::ReceiptMemoFields(),
+          inventory::DatedListOptions(QStringLiteral("Receipt_Date"), QStringLiteral("开单日期 从"))) {
     buildCommands();
     inventory::LineGridDesign design;
     design.sortField = design.countField = design.groupCountField = QStringLiteral("Receipt_No");

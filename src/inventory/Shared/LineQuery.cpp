@@ -11,6 +11,13 @@
 
 namespace inventory {
 
+QueryWindowOptions DatedListOptions(const QString& dateColumn, const QString& dateCaption) {
+    QueryWindowOptions options;
+    options.dateColumn = dateColumn;
+    options.dateCaption = dateCaption;
+    return options;
+}
+
 QString LineQueryWindow::lineText(const QString& field) const {
     if (!QSearch.isOpen() || QSearch.fieldIndex(field) < 0)
         return {};

@@ -21,6 +21,10 @@ struct LineGridDesign {
     QStringList sums;
 };
 
+// The frame's options of a list whose date range applies to the column, its
+// check box captioned caption ("开单日期 从").
+QueryWindowOptions DatedListOptions(const QString& dateColumn, const QString& dateCaption);
+
 // A query window that lists one line per row: its commands act on the line
 // in focus and wait for a search that found rows.
 class LineQueryWindow : public QueryWindow {
