@@ -5,6 +5,10 @@
 #include "inventory/ChkIn/ChkIn.h"
 #include "inventory/ChkQry/ChkQry.h"
 #include "inventory/QryHaveNum/QryHaveNum.h"
+#include "inventory/MateFlowQry/MateFlowQry.h"
+#include "inventory/MediCareQry/MediCareQry.h"
+#include "inventory/QryRemainNum/QryRemainNum.h"
+#include "inventory/ReceiptMemoQry/ReceiptMemoQry.h"
 
 void registerInventory() {
     // The menu's sheet under its instance name; the saved-sheet opener's
@@ -18,4 +22,14 @@ void registerInventory() {
     bindings().forms.add({"TChkBillQry_F"}, [] { return std::make_unique<TChkBillQry_F>(); });
     bindings().forms.add({"QryHaveNum_F"}, [] { return std::make_unique<TQryHaveNum_F>("QryHaveNum_F"); });
     bindings().forms.add({"TQryHaveNum_F"}, [] { return std::make_unique<TQryHaveNum_F>(); });
+    bindings().forms.add({"QryRemainNum_F"},
+                         [] { return std::make_unique<TQryRemainNum_F>("QryRemainNum_F"); });
+    bindings().forms.add({"TQryRemainNum_F"}, [] { return std::make_unique<TQryRemainNum_F>(); });
+    bindings().forms.add({"ReceiptMemoQry_F"},
+                         [] { return std::make_unique<TReceiptMemoQry_F>("ReceiptMemoQry_F"); });
+    bindings().forms.add({"TReceiptMemoQry_F"}, [] { return std::make_unique<TReceiptMemoQry_F>(); });
+    bindings().forms.add({"MediCareQry_F"}, [] { return std::make_unique<TMediCareQry_F>("MediCareQry_F"); });
+    bindings().forms.add({"TMediCareQry_F"}, [] { return std::make_unique<TMediCareQry_F>(); });
+    bindings().forms.add({"MateFlowQry_F"}, [] { return std::make_unique<TMateFlowQry_F>("MateFlowQry_F"); });
+    bindings().forms.add({"TMateFlowQry_F"}, [] { return std::make_unique<TMateFlowQry_F>(); });
 }

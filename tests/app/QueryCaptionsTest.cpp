@@ -45,6 +45,10 @@ TEST_P(QueryCaptionsTest, EveryShownColumnOfEveryQueryWindowHasItsCaption) {
     QStringList names = bindings().forms.names();
     names.sort();
     for (const QString& name : std::as_const(names)) {
+        // The drug maintenance records have their view in the drug products
+        // only.
+        if (GetParam() != testdb::Group::Drug && name.endsWith(QLatin1String("MediCareQry_F")))
+            continue;
         std::unique_ptr<ui::Form> form = bindings().forms.create(name);
         auto* query = qobject_cast<QueryWindow*>(form.get());
         if (!query)

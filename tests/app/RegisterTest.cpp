@@ -104,7 +104,11 @@ const QStringList builtWindows = {"Stuff_F",
                                   "ChkIn_F",
                                   "ChkQry_F",
                                   "ChkBillQry_F",
-                                  "QryHaveNum_F"};
+                                  "QryHaveNum_F",
+                                  "QryRemainNum_F",
+                                  "ReceiptMemoQry_F",
+                                  "MediCareQry_F",
+                                  "MateFlowQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -22,7 +22,7 @@
 
 class StocktakingQueryFixture : public ServicesFixture {
   protected:
-    StocktakingQueryFixture() {
+    explicit StocktakingQueryFixture(testdb::Group group = testdb::Group::General) : ServicesFixture(group) {
         TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
         TMVars::SetLoginDate(QDate(2006, 1, 20));

@@ -1,0 +1,1 @@
+select * from V_aReceipt where 1=1 and ComUnit_ID='01'  and (Receipt_Date between '2006-01-01' and '2006-01-20') and (Material_ID like '%G''1%') and Input_Man='O''Brien'  and substring(Material_ID,1,2)<>'FW' 

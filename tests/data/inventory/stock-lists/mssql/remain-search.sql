@@ -1,0 +1,1 @@
+select * from V_aRemainNum where 1=1 and (Material_ID like '%G''1%') and Remain_Num<>0 and substring(Material_ID,1,2)<>'FW'  and ComUnit_ID='0''1' 

@@ -1,0 +1,45 @@
+#pragma once
+
+// The other units' stock, receipt line, drug maintenance and goods flow
+// queries on a real drug-product database: the stocktaking queries' units,
+// store, goods and rights, a service item "FW1", and stand-in entry forms
+// that record how the openers showed them.
+
+#include "StocktakingQueryFixture.h"
+
+#include "core/services/PrintServices.h"
+
+#include <QLineEdit>
+
+class StockListsFixture : public StocktakingQueryFixture {
+  protected:
+    StockListsFixture() : StocktakingQueryFixture(testdb::Group::Drug) {
+        database.exec("insert into aMaterial(Material_ID, Material_Name, Cost_Price, MidType_ID, Use_Flag) "
+                      "values ('FW1', '安装费', 0, '-', 'Y')");
+        for (const char* form : {"TReceipt_F", "TMediCare_F", "TMateFlow_F"})
+            bindings().forms.add({form}, [form] { return std::make_unique<StandInForm>(form); });
+        StandInForm::whileShown() = [this](StandInForm& form) {
+            QString number = form.FlowPeriod;
+            for (const char* name : {"eReceipt_No", "eCare_No"}) {
+                if (auto* edit = form.findChild<QLineEdit*>(name))
+                    number = edit->text();
+            }
+            opened << form.windowTitle() + " " + number;
+        };
+        bindings().printDocument = [this](const TDBVar::PrintRequest& request) {
+            prints << request.kind + "|" + request.billNo + "|" + request.extraKey + "|" + request.mode +
+                          "|" + request.baseSql;
+        };
+        bindings().itemInOutHistory = [this](const QString& goods, const QString& name,
+                                             const QString& store) {
+            histories << goods + " " + name + " " + store;
+        };
+    }
+
+    // "caption number" of each entry form shown.
+    QStringList opened;
+    // "kind|number|key|mode|statement" of each print.
+    QStringList prints;
+    // "goods name store" of each stock-in/out history shown.
+    QStringList histories;
+};
