@@ -4,8 +4,8 @@
 // validity two years after each batch's first lot) and 1,000,000 outbound
 // rows, one drawn on each lot. Lots older than six months are used up but for
 // one goods in twenty; one lot in ten has drifted one off the sum drawn on
-// it. Each figure against its bare statement in the same run, the two taking
-// turns (aim <= 2):
+// it, and one in ten has no supplier. Each figure against its bare statement
+// in the same run, the two taking turns (aim <= 2):
 //  - the summary page of unit "01" against the bare GROUP BY over aAuditor
 //    with the same grouping and sums;
 //  - expiry: the detail page with 有效期 <= today + 3 months and 库存数量 > 0
@@ -14,7 +14,8 @@
 //    库存数量 > 0 against the bare In_Date range;
 // first as the pages' statements read into a dataset, then, when the build
 // holds the stock window, through the window until its grid has painted.
-// Then the recount over every unit (reported) and the plans.
+// Then the recount and the supplier fill-in over every unit (reported) and
+// the plans.
 
 #include "ViewBench.h"
 #include "WindowSearch.h"
@@ -35,6 +36,7 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include <cstdio>
@@ -62,23 +64,25 @@ bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
            viewbench::run(
                connection,
-               QString("execute block as declare i integer = 0; declare g integer; declare k integer; "
-                       "declare d date; declare v date; declare o double precision; begin "
-                       "while (i < %1) do begin g = mod(:i / 2, %2); k = :i / (2 * %2); "
-                       "d = dateadd(:k * 22 day to date '%3'); "
-                       "v = dateadd(730 + (:k / 5) * 110 day to date '%3'); "
-                       "o = iif(:d < date '%4' and mod(:g, 20) <> 0, 10, mod(:i, 4)); "
-                       "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,StorePos_ID,"
-                       "In_Date,Unit_Price,UnitPrice_Tax,In_Num,Out_Num,Back_Num,Audit_State,Batch_No,"
-                       "Valid_Date,Supplier_Com,iBillType_ID,Pre_RetailPrice,Pre_JobPrice) values("
-                       "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, 'M' || :g, 1 + mod(:k / 10, 5), "
-                       ":d, 8.25, 9.5, 10, :o + iif(mod(:i, 10) = 5, 1, 0), 0, 'V', 'B' || (:k / 5), "
-                       "extract(year from :v) || lpad(extract(month from :v), 2, '0') || "
-                       "lpad(extract(day from :v), 2, '0'), 'S' || mod(:g, 50), 1, 12, 15); "
-                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,OutList_No,OutInWare_No,"
-                       "Material_ID,PerOut_Num,PerOut_Date,Audit_State) values('0' || (1 + mod(:i, 2)), :i, "
-                       "'XS' || (:i / 10), :i, 'RK' || (:i / 10), 'M' || :g, :o, dateadd(1 day to :d), 'V'); "
-                       "i = i + 1; end end")
+               QString(
+                   "execute block as declare i integer = 0; declare g integer; declare k integer; "
+                   "declare d date; declare v date; declare o double precision; begin "
+                   "while (i < %1) do begin g = mod(:i / 2, %2); k = :i / (2 * %2); "
+                   "d = dateadd(:k * 22 day to date '%3'); "
+                   "v = dateadd(730 + (:k / 5) * 110 day to date '%3'); "
+                   "o = iif(:d < date '%4' and mod(:g, 20) <> 0, 10, mod(:i, 4)); "
+                   "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,StorePos_ID,"
+                   "In_Date,Unit_Price,UnitPrice_Tax,In_Num,Out_Num,Back_Num,Audit_State,Batch_No,"
+                   "Valid_Date,Supplier_Com,iBillType_ID,Pre_RetailPrice,Pre_JobPrice) values("
+                   "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, 'M' || :g, 1 + mod(:k / 10, 5), "
+                   ":d, 8.25, 9.5, 10, :o + iif(mod(:i, 10) = 5, 1, 0), 0, 'V', 'B' || (:k / 5), "
+                   "extract(year from :v) || lpad(extract(month from :v), 2, '0') || "
+                   "lpad(extract(day from :v), 2, '0'), iif(mod(:i, 10) = 7, '', 'S' || mod(:g, 50)), 1, 12, "
+                   "15); "
+                   "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,OutList_No,OutInWare_No,"
+                   "Material_ID,PerOut_Num,PerOut_Date,Audit_State) values('0' || (1 + mod(:i, 2)), :i, "
+                   "'XS' || (:i / 10), :i, 'RK' || (:i / 10), 'M' || :g, :o, dateadd(1 day to :d), 'V'); "
+                   "i = i + 1; end end")
                    .arg(lots)
                    .arg(goods)
                    .arg(first, usedUp));
@@ -165,8 +169,8 @@ bool statementFigures(const QList<Figure>& list) {
     return ok;
 }
 
-// The condition as the user puts it: the field by its caption, the relation,
-// the value in the editor the field's kind shows.
+// The condition as the user puts it before pressing 查询: the field by its
+// caption, the relation, the value in the editor the field's kind shows.
 void putCondition(QueryWindow& form, const QString& caption, const QString& relation, const QString& value) {
     form.eField->setCurrentIndex(form.eField->findText(caption));
     form.eFieldClick();
@@ -177,7 +181,18 @@ void putCondition(QueryWindow& form, const QString& caption, const QString& rela
         form.eFloat->setText(value);
     else
         form.eString->setText(value);
-    form.AddCondition();
+}
+
+// Every condition but the last added through 查询 (untimed), the last one
+// put ready for the timed 查询.
+void putConditions(QueryWindow& form, const QStringList& captions) {
+    form.NCAllClick();
+    form.eField->setCurrentIndex(0);
+    for (int i = 0; i + 2 < captions.size(); i += 3) {
+        if (i > 0)
+            form.bAppend->click();
+        putCondition(form, captions[i], captions[i + 1], captions[i + 2]);
+    }
 }
 
 bool windowFigures(const QList<Figure>& list) {
@@ -199,15 +214,10 @@ bool windowFigures(const QList<Figure>& list) {
         int bareRows = 0;
         const auto [shown, bare] = viewbench::bestOfThreeInTurns(
             [&] {
-                QMetaObject::invokeMethod(&form, "RunQuery");
+                form.bAppend->click();
                 grid->repaint();
             },
-            [&] { readMs(figure.bare, bareRows); },
-            [&] {
-                form.NCAllClick();
-                for (int i = 0; i + 2 < figure.captions.size(); i += 3)
-                    putCondition(form, figure.captions[i], figure.captions[i + 1], figure.captions[i + 2]);
-            });
+            [&] { readMs(figure.bare, bareRows); }, [&] { putConditions(form, figure.captions); });
         viewbench::printAgainstBare(figure.what, shown, grid->rowCount(), bare, bareRows, 2);
     }
     return true;
@@ -257,10 +267,20 @@ int main(int argc, char** argv) {
                 static_cast<long long>(after.sequential - before.sequential), again / 1000, drifted);
     ok = ok && recounted && drifted == 0;
 
+    const QString fillIn = inventory::BuildFillSupplierSql();
+    bool filledIn = false;
+    const double filling = viewbench::timedMs([&] { filledIn = TMVars::ExecSQL(fillIn); });
+    const int empty =
+        TMVars::QueryScalarText("select count(*) from aAuditor where coalesce(Supplier_Com, '') = ''")
+            .toInt();
+    std::printf("supplier fill-in over %d lots: %.2f s filling %d lots; %d left empty\n", lots,
+                filling / 1000, lots / 10, empty);
+    ok = ok && filledIn && empty == 0;
+
     QStringList statements;
     for (const Figure& figure : list)
         statements << pageSql(figure.view, figure.conditions) << figure.bare;
-    statements << TMVars::SplitSqlStatements(recount);
+    statements << TMVars::SplitSqlStatements(recount) << fillIn;
     std::printf("plans:%s\n", viewbench::plans(connection, statements).constData());
     TMVars::resetState();
     return ok ? 0 : 1;

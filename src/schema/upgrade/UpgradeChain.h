@@ -20,7 +20,8 @@ namespace schema {
 // more; 349 finds the outbound lines that name a quotation, and a bill's
 // receivable and receipt lines, by index; 350 finds the largest stocktaking
 // line of a unit and of a sheet by index; 351 finds stock-in rows by validity
-// date and the outbound lines drawn on a stock-in row by index.
+// date and by goods and batch, and the outbound lines drawn on a stock-in
+// row, by index.
 inline constexpr int currentStructureVersion = 351;
 
 using ChainStep = std::function<bool(Upgrade&)>;

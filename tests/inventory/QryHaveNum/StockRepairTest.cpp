@@ -205,6 +205,7 @@ TEST_F(StockRepairTest, FillInsTakeASiblingsValueInEachUnit) {
 }
 
 TEST(StockRepairSql, SqlServerTexts) {
+    const QString kind = TrSetup.DBKind;
     TrSetup.DBKind = "MS";
     TDBVar::FillSqlLang();
     ExpectGoldenFiles(
@@ -216,7 +217,7 @@ TEST(StockRepairSql, SqlServerTexts) {
             {"fill-valid-date", TMVars::ExecSQLText(BuildFillValidDateSql())},
             {"fill-supplier", TMVars::ExecSQLText(BuildFillSupplierSql())},
         });
-    TrSetup.DBKind = "FB";
+    TrSetup.DBKind = kind;
     TDBVar::FillSqlLang();
 }
 
