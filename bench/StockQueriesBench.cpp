@@ -4,8 +4,9 @@
 // validity two years after each batch's first lot) and 1,000,000 outbound
 // rows, one drawn on each lot. Lots older than six months are used up but for
 // one goods in twenty; one lot in ten has drifted one off the sum drawn on
-// it, and one in ten has no supplier. Each figure against its bare statement
-// in the same run, the two taking turns (aim <= 2):
+// it, and one in ten has no supplier (one lot of every other batch). Each
+// figure against its bare statement in the same run, the two taking turns
+// (aim <= 2):
 //  - the summary page of unit "01" against the bare GROUP BY over aAuditor
 //    with the same grouping and sums;
 //  - expiry: the detail page with 有效期 <= today + 3 months and 库存数量 > 0
@@ -77,7 +78,7 @@ bool fill(QSqlDatabase& connection) {
                    "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, 'M' || :g, 1 + mod(:k / 10, 5), "
                    ":d, 8.25, 9.5, 10, :o + iif(mod(:i, 10) = 5, 1, 0), 0, 'V', 'B' || (:k / 5), "
                    "extract(year from :v) || lpad(extract(month from :v), 2, '0') || "
-                   "lpad(extract(day from :v), 2, '0'), iif(mod(:i, 10) = 7, '', 'S' || mod(:g, 50)), 1, 12, "
+                   "lpad(extract(day from :v), 2, '0'), iif(mod(:k, 10) = 2, '', 'S' || mod(:g, 50)), 1, 12, "
                    "15); "
                    "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,OutList_No,OutInWare_No,"
                    "Material_ID,PerOut_Num,PerOut_Date,Audit_State) values('0' || (1 + mod(:i, 2)), :i, "
