@@ -286,7 +286,10 @@ Table hold() {
 // the outbound lines that name them; a quotation is deleted only while no
 // line names it. A bill's receivable and the receipt lines set against it
 // are read by the bill's number on every save and delete of the bill, under
-// the unit's lock.
+// the unit's lock. The stock ledger's recount sums, for every stock-in row,
+// the lines of its unit drawn on it: with the unit last in the index the
+// whole match is the index's, and the engine does not also read the unit's
+// stretch of an index that begins with the unit.
 QList<Index> outboundIndexes() {
     return {{"IDX_AOUTMEMO1", "aOutMemo", "Material_ID"},
             {"IDX_AOUTMEMO2", "aOutMemo", "PerOut_Date", OnFirebird},
@@ -303,7 +306,8 @@ QList<Index> outboundIndexes() {
             {"IDX_APACT_NO", "aPact", "ComUnit_ID, Pact_No", OnFirebird},
             {"IDX_APACT_LIST", "aPact", "List_No", OnFirebird, true},
             {"IDX_AHOLD_NO", "aHold", "ComUnit_ID, Hold_No", OnFirebird},
-            {"IDX_AHOLD_LIST", "aHold", "List_No", OnFirebird, true}};
+            {"IDX_AHOLD_LIST", "aHold", "List_No", OnFirebird, true},
+            {"IDX_AOUTMEMO_LOT", "aOutMemo", "OutList_No, OutInWare_No, ComUnit_ID", OnFirebird}};
 }
 
 } // namespace

@@ -182,7 +182,11 @@ Table mateFlow() {
 // largest List_No of its unit. A stock-in gives its order or receipt rows
 // their received quantity by the paper's number, which their key does not
 // hold, and an edited order or receipt is open while no stock-in row names
-// it. A stocktaking line takes the largest Row_No of its sheet.
+// it. A stocktaking line takes the largest Row_No of its sheet. The stock
+// window's expiry search reads the lots up to a validity date; filling a
+// lot's empty validity date or supplier reads the lots of its goods and batch
+// in its unit: with the unit last in the index the whole match is the
+// index's, and the engine does not also read the unit's stretch of the key.
 QList<Index> stockIndexes() {
     return {{"IDX_AAUDITOR1", "aAuditor", "Material_ID"},
             {"IDX_AAUDITOR2", "aAuditor", "In_Date", OnFirebird},
@@ -195,7 +199,9 @@ QList<Index> stockIndexes() {
             {"IDX_AAUDITOR_INDENT", "aAuditor", "InDent_No", OnFirebird},
             {"IDX_AAUDITOR_RECEIPT", "aAuditor", "Receipt_No", OnFirebird},
             {"IDX_ACHECK_LIST", "aCheck", "List_No", OnFirebird, true},
-            {"IDX_ACHECK_NO", "aCheck", "Chk_No, Row_No", OnFirebird, true}};
+            {"IDX_ACHECK_NO", "aCheck", "Chk_No, Row_No", OnFirebird, true},
+            {"IDX_AAUDITOR_VALID", "aAuditor", "Valid_Date", OnFirebird},
+            {"IDX_AAUDITOR_BATCH", "aAuditor", "Material_ID, Batch_No, ComUnit_ID", OnFirebird}};
 }
 
 } // namespace

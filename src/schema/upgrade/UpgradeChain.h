@@ -19,8 +19,10 @@ namespace schema {
 // outbound lines that name them, so a database of 347 runs the chain once
 // more; 349 finds the outbound lines that name a quotation, and a bill's
 // receivable and receipt lines, by index; 350 finds the largest stocktaking
-// line of a unit and of a sheet by index.
-inline constexpr int currentStructureVersion = 350;
+// line of a unit and of a sheet by index; 351 finds stock-in rows by validity
+// date and by goods and batch, and the outbound lines drawn on a stock-in
+// row, by index.
+inline constexpr int currentStructureVersion = 351;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 

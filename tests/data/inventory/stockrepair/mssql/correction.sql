@@ -1,0 +1,1 @@
+SET XACT_ABORT ON begin tran update aAuditor set Out_Num=-2 where ComUnit_ID='0''1'  and List_No='12' and InWare_No='RK''7'  commit tran select 0

@@ -1,0 +1,1 @@
+SET XACT_ABORT ON begin tran  update aAuditor set Supplier_Com=(select  top  1 a.Supplier_Com from aAuditor a  where a.Material_ID=aAuditor.Material_ID and a.Batch_No=aAuditor.Batch_No  and a.Comunit_ID=aAuditor.Comunit_ID and a.Supplier_Com<>'') where Supplier_Com='' or Supplier_Com is null  commit tran select 0

@@ -1,0 +1,1 @@
+SET XACT_ABORT ON begin tran  update aAuditor set Valid_Date=(select  top  1 a.Valid_Date from aAuditor a  where a.Material_ID=aAuditor.Material_ID and a.Batch_No=aAuditor.Batch_No  and a.Comunit_ID=aAuditor.Comunit_ID and a.Valid_Date<>'') where Valid_Date='' or Valid_Date is null  commit tran select 0
