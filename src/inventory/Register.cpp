@@ -4,9 +4,9 @@
 #include "inventory/ChkBillQry/ChkBillQry.h"
 #include "inventory/ChkIn/ChkIn.h"
 #include "inventory/ChkQry/ChkQry.h"
-#include "inventory/QryHaveNum/QryHaveNum.h"
 #include "inventory/MateFlowQry/MateFlowQry.h"
 #include "inventory/MediCareQry/MediCareQry.h"
+#include "inventory/QryHaveNum/QryHaveNum.h"
 #include "inventory/QryRemainNum/QryRemainNum.h"
 #include "inventory/ReceiptMemoQry/ReceiptMemoQry.h"
 

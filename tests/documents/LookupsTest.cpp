@@ -157,8 +157,8 @@ TEST(Lookups, EachAnswersFromTheLedger) {
 
 // On a new database (no index statistics yet) the engine would join every
 // index a look-up's conditions allow: the unit's primary key and the date
-// index each match most of the ledger. Each look-up reads by the goods index
-// alone.
+// index each match most of the ledger. Each look-up reads by one index led
+// by the goods (with the batch when it names one).
 TEST(Lookups, EveryLookUpReadsByTheGoodsIndexAlone) {
     DocumentsDatabase db;
     TSysPara.Need_InAudit = "Y";
@@ -172,8 +172,8 @@ TEST(Lookups, EveryLookUpReadsByTheGoodsIndexAlone) {
         QString plan;
     } cases[] = {
         {"stock of a store and batch", TDBVar::BuildStockSql("sum(In_Num-Out_Num)", "M1", "1", "B1", ""),
-         "PLAN (AAUDITOR INDEX (IDX_AAUDITOR1))"},
-        {"stock taken in by a date", atDate.in, "PLAN (A INDEX (IDX_AAUDITOR1))"},
+         "PLAN (AAUDITOR INDEX (IDX_AAUDITOR_BATCH))"},
+        {"stock taken in by a date", atDate.in, "PLAN (A INDEX (IDX_AAUDITOR_BATCH))"},
         {"stock taken out by a date", atDate.out, "PLAN (A INDEX (IDX_AOUTMEMO1))"},
         {"held quantity", TDBVar::BuildHeldNumSql("M1", "1", "H1", "预留单号"),
          "PLAN (AHOLD INDEX (IDX_AHOLD_MATERIAL))"},

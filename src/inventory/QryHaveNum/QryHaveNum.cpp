@@ -185,6 +185,10 @@ void TQryHaveNum_F::buildCommands() {
     on(NOutHis, &TQryHaveNum_F::NOutHisClick);
     on(NHoldNum, &TQryHaveNum_F::NHoldNumClick);
     on(NIsPrice, &TQryHaveNum_F::NIsPriceClick);
+    on(NAutoOut_Num, &TQryHaveNum_F::NAutoOut_NumClick);
+    on(NChangeOutNum, &TQryHaveNum_F::NChangeOutNumClick);
+    on(NUpdateValidDate, &TQryHaveNum_F::NUpdateValidDateClick);
+    on(NUpdateSupplierCom, &TQryHaveNum_F::NUpdateSupplierComClick);
     // 查询 adds the goods-state condition before the panel's.
     disconnect(bAppend, &QPushButton::clicked, nullptr, nullptr);
     on(bAppend, &TQryHaveNum_F::bAppendClick);

@@ -96,6 +96,11 @@ class TQryHaveNum_F : public QueryWindow {
     void NOutHisClick();
     void NHoldNumClick();
     void NIsPriceClick();
+    // The ledger repairs; the window reads the ledger again after a write.
+    void NAutoOut_NumClick();
+    void NChangeOutNumClick();
+    void NUpdateValidDateClick();
+    void NUpdateSupplierComClick();
 
     inventory::StockPage activePage() const;
     grid::DataGrid& pageGrid(inventory::StockPage page) const;
