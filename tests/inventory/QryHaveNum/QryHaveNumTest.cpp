@@ -388,6 +388,19 @@ TEST_F(QryHaveNumTest, TheGoodsCommandsTakeTheActivePagesFocusedRow) {
     EXPECT_EQ(called, QStringList({"G1 感冒灵 2", "G2 板蓝根 1"}));
 }
 
+// A corrected issued quantity is written and the stock-in row shows again
+// with its new stock, the cursor on it.
+TEST_F(QryHaveNumTest, ACorrectedIssuedQuantityShowsOnItsRowAgain) {
+    std::unique_ptr<TQryHaveNum_F> form = openStock();
+    toPage(*form, form->tsInRec);
+    form->bAppend->click();
+    ASSERT_TRUE(purchasing::FocusRowWithText(form->QInRec, *form->dxDBGrid3, "List_No", "3"));
+    messages.port.answer(1, "1");
+    form->NChangeOutNum->trigger();
+    EXPECT_EQ(purchasing::FocusedRecordText(form->QInRec, *form->dxDBGrid3, "List_No"), "3");
+    EXPECT_EQ(purchasing::FocusedRecordText(form->QInRec, *form->dxDBGrid3, "Remain_Num"), "2");
+}
+
 TEST_F(QryHaveNumTest, TheMenuOpensOneWindowThatWaitsForASearch) {
     FakeMainWindow main;
     ASSERT_TRUE(runMenuItem("NEC"));
