@@ -19,7 +19,6 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -201,10 +200,6 @@ int main(int argc, char** argv) {
                 viewbench::plans(connection, {inventory::BuildModelRowSql("M1"),
                                               inventory::BuildReturnLotsSql("01", "M1")})
                     .constData());
-    if (!parser.value("keep").isEmpty()) {
-        connection.close();
-        QFile::remove(parser.value("keep"));
-        QFile::copy(database.path(), parser.value("keep"));
-    }
+    viewbench::keepDatabase(connection, database, parser.value("keep"));
     return ok ? 0 : 1;
 }

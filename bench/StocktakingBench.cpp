@@ -14,7 +14,6 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 
 #include <cstdio>
 
@@ -102,11 +101,6 @@ int main(int argc, char** argv) {
                 qPrintable(earlierDay), historical / 1000, historicalRows,
                 historicalRows > 0 ? historical / historicalRows : 0.0);
 
-    if (!parser.value("keep").isEmpty()) {
-        const QString path = session.database().path();
-        connection.close();
-        QFile::remove(parser.value("keep"));
-        QFile::copy(path, parser.value("keep"));
-    }
+    viewbench::keepDatabase(connection, session.database(), parser.value("keep"));
     return ok && historicalRows == goods ? 0 : 1;
 }

@@ -17,7 +17,6 @@
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -155,10 +154,6 @@ int main(int argc, char** argv) {
                                               "select max(Row_No) from aCheck where ComUnit_ID || '' = '01' "
                                               "and Chk_No = '230100001'"})
                     .constData());
-    if (!parser.value("keep").isEmpty()) {
-        connection.close();
-        QFile::remove(parser.value("keep"));
-        QFile::copy(database.path(), parser.value("keep"));
-    }
+    viewbench::keepDatabase(connection, database, parser.value("keep"));
     return ok ? 0 : 1;
 }

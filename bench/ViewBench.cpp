@@ -8,6 +8,7 @@
 #include "support/db/TemplateDatabases.h"
 #include "support/db/TestDatabase.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -86,6 +87,14 @@ int roundsOr(int fallback) {
 int PrintedMessages::messageBox(ui::BoxKind, const QString&, const QString& text) {
     std::fprintf(stderr, "box: %s\n", qPrintable(text));
     return ui::AnswerOk;
+}
+
+void keepDatabase(QSqlDatabase& connection, const TestDatabase& database, const QString& path) {
+    if (path.isEmpty())
+        return;
+    connection.close();
+    QFile::remove(path);
+    QFile::copy(database.path(), path);
 }
 
 bool filled(const QString& what, const std::function<bool()>& fill) {

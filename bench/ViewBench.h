@@ -70,6 +70,10 @@ class PrintedMessages final : public ui::MessagePort {
     int inputValue(const QString&, QString&, int, QChar) override { return 2; }
 };
 
+// A copy of the benchmark's database at the path (the --keep option), the
+// connection closed first; nothing without a path.
+void keepDatabase(QSqlDatabase& connection, const TestDatabase& database, const QString& path);
+
 // Filling.
 
 // Runs the fill and prints "filled <what> in <seconds> s"; false when the
