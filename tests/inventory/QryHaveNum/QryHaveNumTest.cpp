@@ -401,6 +401,47 @@ TEST_F(QryHaveNumTest, ACorrectedIssuedQuantityShowsOnItsRowAgain) {
     EXPECT_EQ(purchasing::FocusedRecordText(form->QInRec, *form->dxDBGrid3, "Remain_Num"), "2");
 }
 
+// The repairs that write every row run from the popup after their question
+// and show the page again with the repaired ledger.
+TEST_F(QryHaveNumTest, TheLedgerRepairsShowThePageAgainRepaired) {
+    database.exec("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, OutList_No, OutInWare_No, "
+                  "PerOut_Num, Audit_State) values ('01', 1, 'XS1', 1, 'RK1', 1, 'V')");
+    database.exec("update aAuditor set Valid_Date='', Supplier_Com='' where ComUnit_ID='01' and List_No=3");
+    const struct {
+        const char* name;
+        QAction* TQryHaveNum_F::*item;
+        StockPage page;
+        QStringList fields;
+        const char* repaired;
+    } cases[] = {
+        // Lot 1 issued 4 but only 1 was drawn on it; lot 3 takes lot 2's
+        // values, the same goods and batch.
+        {"recount", &TQryHaveNum_F::NAutoOut_Num, StockPage::InRec, {"List_No", "Remain_Num"}, "1|9"},
+        {"validity dates",
+         &TQryHaveNum_F::NUpdateValidDate,
+         StockPage::InRec,
+         {"List_No", "Valid_Date"},
+         "3|20250101"},
+        {"suppliers",
+         &TQryHaveNum_F::NUpdateSupplierCom,
+         StockPage::Supply,
+         {"SupplierCom_Name", "Remain_Num"},
+         "乙公司|3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<TQryHaveNum_F> form = openStock();
+        toPage(*form, form->PageControl1->widget(int(c.page)));
+        form->bAppend->click();
+        EXPECT_FALSE(rows(form->pageQuery(c.page), c.fields).contains(c.repaired));
+        if (c.item == &TQryHaveNum_F::NAutoOut_Num)
+            messages.port.answer(ui::AnswerYes);
+        messages.port.answer(ui::AnswerOk);
+        (form.get()->*c.item)->trigger();
+        EXPECT_TRUE(rows(form->pageQuery(c.page), c.fields).contains(c.repaired));
+    }
+}
+
 TEST_F(QryHaveNumTest, TheMenuOpensOneWindowThatWaitsForASearch) {
     FakeMainWindow main;
     ASSERT_TRUE(runMenuItem("NEC"));
