@@ -125,7 +125,7 @@ QList<Figure> figures() {
         {"expiry, detail page",
          "tsMemo",
          "V_HaveNumMemo",
-         {"有效期", "<=", expiry, "库存数量", ">", "0"},
+         {"有效期", " <=", expiry, "库存数量", " >", "0"},
          {" and (Valid_Date <= '" + expiry + "')", " and (Remain_Num > 0)"},
          "select " + lotGroup + ", " + sums + " from aAuditor where ComUnit_ID = '01' and Valid_Date <= '" +
              expiry + "' group by " + lotGroup + " having sum(In_Num - Out_Num) > 0",
@@ -133,7 +133,7 @@ QList<Figure> figures() {
         {"slow-moving, in-record page",
          "tsInRec",
          "V_HaveNumInRec",
-         {"入库日期", "<=", old, "库存数量", ">", "0"},
+         {"入库日期", " <=", old, "库存数量", " >", "0"},
          {" and (In_Date <= '" + old + "')", " and (Remain_Num > 0)"},
          "select ComUnit_ID, List_No, InWare_No, In_Date, StorePos_ID, Material_ID, Batch_No, Valid_Date, "
          "In_Num, Out_Num, In_Num - Out_Num, (In_Num - Out_Num) * Unit_Price from aAuditor "

@@ -60,7 +60,7 @@ namespace {
 
 // The subsystems whose windows are built; the others' windows open as
 // placeholders until their subsystem registers them.
-const QList<int> builtSubsystems = {2, 3, 8};
+const QList<int> builtSubsystems = {2, 3, 8, 11};
 // The windows of subsystems built in part: registered although their
 // subsystem is not complete.
 const QStringList builtWindows = {"Stuff_F",
@@ -100,15 +100,7 @@ const QStringList builtWindows = {"Stuff_F",
                                   "aPactQry_F",
                                   "aHoldQry_F",
                                   "QryBillOutWarn_F",
-                                  "MateFlow_F",
-                                  "ChkIn_F",
-                                  "ChkQry_F",
-                                  "ChkBillQry_F",
-                                  "QryHaveNum_F",
-                                  "QryRemainNum_F",
-                                  "ReceiptMemoQry_F",
-                                  "MediCareQry_F",
-                                  "MateFlowQry_F"};
+                                  "MateFlow_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
