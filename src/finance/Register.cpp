@@ -1,0 +1,5 @@
+#include "finance/Register.h"
+
+#include "core/ports/Bindings.h"
+
+void registerFinance() {}
