@@ -103,7 +103,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "MateFlow_F",
                                   "ChkIn_F",
                                   "ChkQry_F",
-                                  "ChkBillQry_F"};
+                                  "ChkBillQry_F",
+                                  "SupplyIn_F",
+                                  "GoAmt_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

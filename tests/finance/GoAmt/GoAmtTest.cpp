@@ -1,0 +1,109 @@
+// The supplier payment window: where it differs from the client receipt.
+
+#include "../SettlementWindow.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
+#include "core/ports/Rights.h"
+#include "platform/ui/Layout.h"
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFrame>
+
+namespace {
+
+using F = finance::SettlementForm;
+
+// Holding W9 keeps the payment date once bills are listed; with none listed
+// the date stays editable.
+TEST_F(SettlementWindow, W9KeepsThePaymentDateOnceBillsAreListed) {
+    struct Case {
+        bool w9;
+        bool billsOpen;
+        bool dateEnabled;
+    };
+    const Case cases[] = {{false, true, true}, {true, true, false}, {true, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("W9 %1, bills %2").arg(c.w9).arg(c.billsOpen).toStdString());
+        bindings().rightCheck = [w9 = c.w9](const QString& code) {
+            return code == "W9" ? w9 : !TDBVar::IsRestrictionCode(code);
+        };
+        database.exec(QString("update aAuditor set Real_Amt=") + (c.billsOpen ? "0" : "Should_Amt"));
+        TGoAmt_F& form = startPayment("S1", "供方", "100");
+        EXPECT_EQ(form.dxTreeList1->topLevelItemCount(), c.billsOpen ? 2 : 0);
+        EXPECT_EQ(form.eDate->isEnabled(), c.dateEnabled);
+        form.btnOK->setEnabled(false);
+    }
+}
+
+TEST_F(SettlementWindow, TheOpeningStockSupplierIsNeitherOfferedNorItsHistoryShown) {
+    payment = std::make_unique<TGoAmt_F>("GoAmt_F");
+    payment->btnAdd->click();
+    payment->ePartnerBtnClick();
+    ASSERT_FALSE(popups.calls.isEmpty());
+    EXPECT_TRUE(popups.last().request.sql.contains(
+        " and ComUnit_ID='U1' and SupplierCom_ID<>'U1' and SupplierCom_ID<>'qch001' "));
+    payment->ePartner->setText("qch001");
+    EXPECT_TRUE(payment->btnHistory->isHidden());
+    payment->ePartner->setText("S1");
+    EXPECT_FALSE(payment->btnHistory->isHidden());
+    EXPECT_EQ(payment->ePartnerName->text(), "供方");
+}
+
+// Column 8 carries the head's invoice number, typed before or after marking;
+// 取消 then gives the payment up without a question.
+TEST_F(SettlementWindow, APaymentTakesTheHeadsInvoiceAndCancelsWithoutAsking) {
+    TGoAmt_F& form = startPayment("S1", "供方", "350");
+    EXPECT_EQ(listed(form, "Owe_Amt"), "300.00/40.00");
+    form.eInvoice_No->setText("FP01");
+    mark(form, 0);
+    EXPECT_EQ(column(form, F::colInvoice), "FP01/");
+    mark(form, 1);
+    form.eInvoice_No->setText("FP02");
+    EXPECT_EQ(column(form, F::colInvoice), "FP02/FP02");
+    EXPECT_EQ(column(form, F::colPaid), "300.00/40.00");
+    EXPECT_EQ(form.StringGrid1->colCount(), 12);
+    form.btnCancel->click();
+    EXPECT_TRUE(messages().shown.size() == 1); // only the amount was asked
+    EXPECT_EQ(form.EditMode, QChar('0'));
+    EXPECT_EQ(form.pOprHint->text(), "录入请点击付款按钮");
+    EXPECT_TRUE(form.btnAdd->isEnabled());
+    EXPECT_FALSE(form.btnOK->isEnabled());
+    EXPECT_EQ(form.dxTreeList1->topLevelItemCount(), 0);
+}
+
+// A partly paid stock-in bill (500 due, 200 paid) settled with 300 is paid
+// off; the remainder becomes an advance payment handled by the operator.
+TEST_F(SettlementWindow, APaymentPaysOffAPartlyPaidBillAndKeepsTheRest) {
+    TGoAmt_F& form = startPayment("S1", "供方", "320");
+    mark(form, 0);
+    messages().answer(ui::AnswerYes);
+    form.btnOK->click();
+    EXPECT_EQ(messages().shown.last().text, "剩余金额 20.00 将被自动转为预付款，保存吗？");
+    EXPECT_EQ(scalar("select list(cast(Real_Amt as integer) || ':' || AmtMode_ID) from aAuditor "
+                     "where InWare_No='RK1' and aOrder_ID=1"),
+              "500:1");
+    EXPECT_EQ(
+        scalar("select list(InListNo || ':' || PayType_ID || ':' || cast(pReal_Amt as integer) || ':' || "
+               "HandleMan, ' ') from (select * from aSupplierPay order by ListNo)"),
+        "RK1:1:300:店长 -1:5:20:店长");
+    EXPECT_EQ(scalar("select list(GoNo || ':' || Go_Type) from aGoAmt"), "1:A");
+    EXPECT_EQ(form.pOprHint->text(), "付款记录");
+}
+
+// With ZQ_SHOT_DIR set, writes "supplier-payment.png" there.
+TEST_F(SettlementWindow, PaymentShots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TGoAmt_F& form = startPayment("S1", "供方", "350");
+    form.show();
+    form.eInvoice_No->setText("FP01");
+    mark(form, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.grab().save(folder + "/supplier-payment.png"));
+    form.btnOK->setEnabled(false);
+}
+
+} // namespace
