@@ -578,7 +578,11 @@ void SettlementForm::CacuHaveSum() {
         }
     Settlement s = settlementOfForm();
     finance::CacuHaveSum(s);
-    showSettlement(s);
+    // Only the amounts change: the cell being typed in stays as it is.
+    for (int row = 1; row <= s.lines.size(); ++row)
+        if (s.advanceMode && !s.lines[row - 1].date.isEmpty())
+            StringGrid1->setCell(colSetOff, row, s.lines[row - 1].setOff.shown());
+    eHaveSum->setText(s.setOff.shownGrouped());
 }
 
 void SettlementForm::eThisSumChange() {
