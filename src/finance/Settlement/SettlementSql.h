@@ -45,7 +45,8 @@ struct SettlementSave {
     Settlement settlement; // amount, set-off, mode, lines
     // Bill -> what it owed when listed; in a modify, what each bill of the
     // old receipt owed when the receipt was loaded (OwedAmounts). The check
-    // compares against it; a bill missing here is read just before the save.
+    // compares against it; a bill missing here is taken as it stands when the
+    // save's statements are built.
     QMap<QString, TMVars::Money> listedOpen;
     std::optional<SavedSettlement> modified; // a modify: keeps number and kind
 };
