@@ -811,6 +811,13 @@ void SettlementForm::prepareModify() {
     pComeInfor->setVisible(!advance);
     StringGrid1->setColWidth(colSetOff, advance ? 70 : -1);
     StringGrid1->setColWidth(colRidMark, advance ? 60 : -1);
+    // The saved lines' dates come as the database gives them; the grid
+    // holds dates as "YYYY-MM-DD".
+    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
+        const QString day = StringGrid1->cell(colDate, row).trimmed();
+        if (day.size() > 10 && QDate::fromString(day.left(10), "yyyy-MM-dd").isValid())
+            StringGrid1->setCell(colDate, row, day.left(10));
+    }
     const Settlement loaded = settlementOfForm();
     savedLines_ = loaded.lines;
     QStringList bills;

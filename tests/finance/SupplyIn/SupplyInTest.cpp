@@ -212,6 +212,7 @@ TEST_F(SettlementWindow, AModifiedReceiptKeepsItsNumberAndGivesBackAnUnmarkedBil
         EXPECT_EQ(listed(*edited, "OutBase_No"), "XS1/XS2");
         mark(*edited, 1, false);
         EXPECT_EQ(column(*edited, F::colPaid), "60.00/");
+        EXPECT_EQ(column(*edited, F::colDate), "2008-03-20/");
         edited->eThisSum->setText("60");
         edited->btnOK->click();
         closed = !edited->isVisible();
@@ -230,6 +231,42 @@ TEST_F(SettlementWindow, AModifiedReceiptKeepsItsNumberAndGivesBackAnUnmarkedBil
     EXPECT_EQ(scalar("select list(OutBase_No || ':' || cast(OReal_Amt as integer) || ':' || AmtMode_ID, ' ') "
                      "from (select * from aOutMemo where OutBase_No in ('XS1','XS2') order by OutBase_No)"),
               "XS1:60:1 XS2:0:5");
+}
+
+// A receipt that set off the client's advance, reopened and saved again:
+// still a set-off under its number, the advance used once.
+TEST_F(SettlementWindow, AReopenedSetOffStaysASetOff) {
+    TSupplyIn_F& form = startReceipt("C2", "李四", "");
+    mark(form, 0);
+    form.btnOK->click();
+    ASSERT_EQ(scalar("select list(ComeNo || ':' || Come_Type) from aComeAmt"), "1:B");
+    ASSERT_EQ(scalar("select cast(Rid_Amt as integer) from aShouldGet where EarnType_ID=4"), "50");
+    db::Dataset query;
+    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
+        if (!edited)
+            return;
+        EXPECT_EQ(edited->lThisSum->text(), "预收款");
+        EXPECT_EQ(edited->StringGrid1->colWidth(F::colSetOff), 70);
+        EXPECT_TRUE(edited->pComeInfor->isHidden());
+        edited->eRemark->setText("改");
+        edited->btnOK->click();
+        closed = !edited->isVisible();
+        if (!closed) {
+            edited->btnOK->setEnabled(false);
+            edited->close();
+        }
+    });
+    TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(scalar("select list(ComeNo || ':' || Come_Type || ':' || Remark) from aComeAmt"), "1:B:改");
+    EXPECT_EQ(scalar("select cast(Rid_Amt as integer) from aShouldGet where EarnType_ID=4"), "50");
+    EXPECT_EQ(scalar("select list(OutListNo || ':' || cast(sReal_Amt as integer) || ':' || RidMark) from "
+                     "aShouldGet where ComeNo=1"),
+              "XS9:50:Y");
+    EXPECT_EQ(scalar("select cast(OReal_Amt as integer) from aOutMemo where OutBase_No='XS9'"), "50");
 }
 
 // With ZQ_SHOT_DIR set, writes "client-receipt.png" there.
