@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,6 +61,23 @@ QString workDate() {
 int listHeight(int bills, int current) {
     return qBound(188, bills > 2 ? 18 * bills + 98 : current, 300);
 }
+
+// The mark column shows its check box only: its text is the mark as the
+// routines and the opener write it ("True" or "False").
+class MarkDelegate : public QStyledItemDelegate {
+  public:
+    MarkDelegate(int column, QObject* parent) : QStyledItemDelegate(parent), column_(column) {}
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() == column_)
+            option->text.clear();
+    }
+
+  private:
+    int column_;
+};
 
 } // namespace
 
@@ -167,6 +185,7 @@ void SettlementForm::buildFace() {
                                         {"Input_Man", 70},   {"Owe_Amt", 90},     {"Mark", 40}};
     for (int c = 0; c < face_.listColumns.size(); ++c)
         dxTreeList1->setColumnWidth(c, widths.value(face_.listColumns[c], 120));
+    dxTreeList1->setItemDelegate(new MarkDelegate(listColumn("Mark"), dxTreeList1));
     if (face_.client)
         dxTreeList1->setToolTip("点击右键可弹出菜单");
     outLayout->addWidget(dxTreeList1);
@@ -284,7 +303,7 @@ void SettlementForm::SetGridColumns() {
         titles << (TSysPara.SellerTitle.isEmpty() ? QStringLiteral("业务员") : TSysPara.SellerTitle);
     for (int c = 0; c < titles.size(); ++c)
         g->setCell(c, 0, titles[c]);
-    const int widths[] = {24, -1, 110, 80, -1, 90, -1, -1, 120, 70, 160, -1, 70};
+    const int widths[] = {24, -1, 110, 80, -1, 90, -1, -1, 120, 70, 130, -1, 70};
     for (int c = 0; c < g->colCount(); ++c)
         g->setColWidth(c, widths[c]);
     if (face_.client && TSysPara.ViewSeller != QLatin1String("Y"))

@@ -269,7 +269,27 @@ TEST_F(SettlementWindow, AReopenedSetOffStaysASetOff) {
     EXPECT_EQ(scalar("select cast(OReal_Amt as integer) from aOutMemo where OutBase_No='XS9'"), "50");
 }
 
-// With ZQ_SHOT_DIR set, writes "client-receipt.png" there.
+// 取消 on a receipt asks first: No keeps the entry, Yes gives it up.
+TEST_F(SettlementWindow, ACancelledReceiptIsGivenUpOnlyWhenConfirmed) {
+    TSupplyIn_F& form = startReceipt("C1", "张三", "100");
+    mark(form, 0);
+    messages().answer(ui::AnswerNo);
+    form.btnCancel->click();
+    EXPECT_EQ(messages().shown.last().text, "确实要放弃当前录入的数据吗？");
+    EXPECT_EQ(column(form, F::colPaid), "60.00//");
+    EXPECT_EQ(form.EditMode, QChar('A'));
+    messages().answer(ui::AnswerYes);
+    form.btnCancel->click();
+    EXPECT_EQ(form.EditMode, QChar('0'));
+    EXPECT_EQ(form.pOprHint->text(), "录入请点击收款按钮");
+    EXPECT_TRUE(form.ePartner->text().isEmpty());
+    EXPECT_EQ(form.dxTreeList1->topLevelItemCount(), 0);
+    EXPECT_TRUE(form.btnAdd->isEnabled());
+    EXPECT_FALSE(form.btnOK->isEnabled());
+}
+
+// With ZQ_SHOT_DIR set, writes "client-receipt.png" and, in set-off mode,
+// "client-receipt-setoff.png" there.
 TEST_F(SettlementWindow, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
@@ -282,6 +302,12 @@ TEST_F(SettlementWindow, Shots) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.grab().save(folder + "/client-receipt.png"));
     form.btnOK->setEnabled(false);
+    TSupplyIn_F& setOff = startReceipt("C2", "李四", "");
+    setOff.show();
+    mark(setOff, 0);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(setOff.grab().save(folder + "/client-receipt-setoff.png"));
+    setOff.btnOK->setEnabled(false);
 }
 
 } // namespace
