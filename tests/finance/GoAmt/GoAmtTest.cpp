@@ -5,9 +5,12 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Rights.h"
 #include "platform/ui/Layout.h"
+#include "shell/Menu/Openers.h"
+#include "support/FakeMainWindow.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 
 namespace {
@@ -89,6 +92,32 @@ TEST_F(SettlementWindow, APaymentPaysOffAPartlyPaidBillAndKeepsTheRest) {
         "RK1:1:300:店长 -1:5:20:店长");
     EXPECT_EQ(scalar("select list(GoNo || ':' || Go_Type) from aGoAmt"), "1:A");
     EXPECT_EQ(form.pOprHint->text(), "付款记录");
+}
+
+// The menu's starters open each window once, already in entry.
+TEST_F(SettlementWindow, TheMenuOpensEachWindowReadyForAnEntry) {
+    FakeMainWindow main;
+    struct Case {
+        void (*start)(QWidget*);
+        QString instance, caption, hint;
+    };
+    const Case cases[] = {{TDBVar::StartClientPaymentEntry, "SupplyIn_F", "来款录入", "收款记录"},
+                          {TDBVar::StartSupplierPaymentEntry, "GoAmt_F", "付款录入", "付款记录"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.instance.toStdString());
+        c.start(nullptr);
+        c.start(nullptr);
+        ASSERT_EQ(main.childArea.subWindowList().size(), &c == cases ? 1 : 2);
+        auto* form = qobject_cast<F*>(TMVars::FindChildForm(c.instance));
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->windowTitle(), c.caption);
+        EXPECT_EQ(form->EditMode, QChar('A'));
+        EXPECT_EQ(form->pOprHint->text(), c.hint);
+        EXPECT_FALSE(form->btnAdd->isEnabled());
+        EXPECT_TRUE(form->ePartner->isEnabled());
+    }
+    main.childArea.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // With ZQ_SHOT_DIR set, writes "supplier-payment.png" there.
