@@ -236,9 +236,6 @@ TEST(SettlementSave, ModifyOfASetOffKeepsItsKindAndNumber) {
     db.outBill("XS1", "100");
     db.advance("25");
     db.advance("25");
-    ASSERT_TRUE(db.save(newSettlement(ClientSide(), "50", {}, false)).saved); // receipt 1: advance of 50
-    db.exec("delete from aShouldGet where ComeNo=1");                         // keep the two advances of 25
-    db.exec("delete from aComeAmt");
     finance::SettlementSave first = newSettlement(ClientSide(), "50", {"XS1"}, true);
     first.settlement.lines[0].paid = first.settlement.lines[0].setOff = TMVars::Money::fromText("40");
     finance::CacuHaveSum(first.settlement);
