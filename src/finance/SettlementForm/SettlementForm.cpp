@@ -823,6 +823,8 @@ void SettlementForm::showEvent(QShowEvent* event) {
 
 void SettlementForm::prepareModify() {
     modifyPrepared_ = true;
+    // The saved lines are unmarked and marked again on the list.
+    dxTreeList1->setEnabled(true);
     const QString kind = TMVars::QueryScalarText(savedKindSql(editedNumber()));
     savedKind_ = kind.isEmpty() ? QLatin1Char('A') : kind.at(0);
     const bool advance = savedKind_ == QLatin1Char('B');

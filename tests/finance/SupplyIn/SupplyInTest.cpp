@@ -210,6 +210,8 @@ TEST_F(SettlementWindow, AModifiedReceiptKeepsItsNumberAndGivesBackAnUnmarkedBil
             return;
         EXPECT_EQ(edited->windowTitle(), "修改来款录入明细");
         EXPECT_EQ(listed(*edited, "OutBase_No"), "XS1/XS2");
+        EXPECT_TRUE(edited->dxTreeList1->isEnabled());
+        EXPECT_TRUE(edited->eThisSum->isEnabled());
         mark(*edited, 1, false);
         EXPECT_EQ(column(*edited, F::colPaid), "60.00/");
         EXPECT_EQ(column(*edited, F::colDate), "2008-03-20/");
