@@ -170,9 +170,13 @@ void SettlementForm::buildFace() {
     pOprHint->setAlignment(Qt::AlignCenter);
     whole->addWidget(pHead);
 
-    pOut = new QFrame(this);
+    // The list keeps the height it is given (by the listing or by the
+    // saved-receipt opener); the grid takes what is left below it.
+    body_ = new QWidget(this);
+    body_->setObjectName("pBody");
+    pOut = new QFrame(body_);
     pOut->setObjectName("pOut");
-    pOut->setFixedHeight(188);
+    pOut->resize(780, 188);
     auto* outLayout = new QVBoxLayout(pOut);
     outLayout->setContentsMargins(0, 0, 0, 0);
     dxTreeList1 = new QTreeWidget(pOut);
@@ -190,11 +194,11 @@ void SettlementForm::buildFace() {
         dxTreeList1->setToolTip("点击右键可弹出菜单");
     outLayout->addWidget(dxTreeList1);
     setGridColumnNames("dxTreeList1", face_.listColumns, QStringList(face_.listColumns.size(), QString()));
-    whole->addWidget(pOut);
-
-    StringGrid1 = new grid::StringGrid(this);
+    StringGrid1 = new grid::StringGrid(body_);
     StringGrid1->setObjectName("StringGrid1");
-    whole->addWidget(StringGrid1, 1);
+    whole->addWidget(body_, 1);
+    body_->installEventFilter(this);
+    pOut->installEventFilter(this);
 
     ProgressBar1 = new TSMProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -484,7 +488,7 @@ void SettlementForm::listBills(const Settlement& settlement) {
     eHaveSum->clear();
     eRemainSum->setText(amount().shownGrouped());
     if (settlement.bills.size() > 0)
-        pOut->setFixedHeight(listHeight(int(settlement.bills.size()), pOut->height()));
+        pOut->resize(pOut->width(), listHeight(int(settlement.bills.size()), pOut->height()));
 }
 
 // ---- the spreading
@@ -815,8 +819,26 @@ bool SettlementForm::closeQuery() {
     return confirmCloseUnsaved(btnOK);
 }
 
+bool SettlementForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == body_ || watched == pOut) && event->type() == QEvent::Resize)
+        placeBody();
+    return BillEntryForm::eventFilter(watched, event);
+}
+
+void SettlementForm::placeBody() {
+    // A height other than the one placed last was given by the listing or
+    // the opener (a hidden window's resize arrives as an event only later).
+    if (pOut->height() != placedListHeight_)
+        listHeight_ = pOut->height();
+    placedListHeight_ = listHeight_;
+    const int width = body_->width();
+    pOut->setGeometry(0, 0, width, listHeight_);
+    StringGrid1->setGeometry(0, listHeight_, width, qMax(0, body_->height() - listHeight_));
+}
+
 void SettlementForm::showEvent(QShowEvent* event) {
     BillEntryForm::showEvent(event);
+    placeBody();
     if (EditMode == QLatin1Char('E') && !modifyPrepared_)
         ui::guarded([this] { prepareModify(); });
 }

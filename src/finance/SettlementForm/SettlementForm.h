@@ -184,6 +184,7 @@ class SettlementForm : public BillEntryForm {
 
     bool closeQuery() override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Writes the settlement into the list's marks and the grid.
     void showSettlement(const Settlement& settlement);
@@ -204,11 +205,16 @@ class SettlementForm : public BillEntryForm {
     void buildFace();
     void bindFace();
     void showEvent(QShowEvent* event) override;
+    void placeBody();
     // A saved receipt the opener loaded: its kind, its lines as saved and
     // what its bills owe now, before the operator changes anything.
     void prepareModify();
 
     SettlementFace face_;
+    // The list's height as last given; the grid fills the rest of body_.
+    QWidget* body_ = nullptr;
+    int listHeight_ = 188;
+    int placedListHeight_ = 188;
     bool togglingMark_ = false;
     bool modifyPrepared_ = false;
     QChar savedKind_;

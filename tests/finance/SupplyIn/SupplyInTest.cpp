@@ -211,6 +211,7 @@ TEST_F(SettlementWindow, AModifiedReceiptKeepsItsNumberAndGivesBackAnUnmarkedBil
         EXPECT_EQ(edited->windowTitle(), "修改来款录入明细");
         EXPECT_EQ(listed(*edited, "OutBase_No"), "XS1/XS2");
         EXPECT_TRUE(edited->dxTreeList1->isEnabled());
+
         EXPECT_TRUE(edited->eThisSum->isEnabled());
         mark(*edited, 1, false);
         EXPECT_EQ(column(*edited, F::colPaid), "60.00/");
@@ -269,6 +270,36 @@ TEST_F(SettlementWindow, AReopenedSetOffStaysASetOff) {
                      "aShouldGet where ComeNo=1"),
               "XS9:50:Y");
     EXPECT_EQ(scalar("select cast(OReal_Amt as integer) from aOutMemo where OutBase_No='XS9'"), "50");
+}
+
+// Seven bills make the list 18 pixels a bill and 98 more high, as listed and
+// as the saved-receipt opener shows them again; the grid starts below it.
+TEST_F(SettlementWindow, AListOfManyBillsGrowsAndTheGridFollows) {
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name) values ('U1', 'C3', '王五')");
+    for (int i = 1; i <= 7; ++i)
+        outBill(QString("XT%1").arg(i), "C3", "2008-03-10", "10", "0");
+    TSupplyIn_F& form = startReceipt("C3", "王五", "70");
+    form.show();
+    EXPECT_EQ(form.pOut->height(), 224);
+    EXPECT_EQ(form.StringGrid1->geometry().top(), 224);
+    for (int row = 0; row < 7; ++row)
+        mark(form, row);
+    form.btnOK->click();
+    db::Dataset query;
+    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
+    int listHeight = 0, gridTop = 0;
+    QTimer::singleShot(0, [&] {
+        auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
+        if (!edited)
+            return;
+        listHeight = edited->pOut->height();
+        gridTop = edited->StringGrid1->geometry().top();
+        edited->btnOK->setEnabled(false);
+        edited->close();
+    });
+    TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
+    EXPECT_EQ(listHeight, 224);
+    EXPECT_EQ(gridTop, 224);
 }
 
 // 取消 on a receipt asks first: No keeps the entry, Yes gives it up.
