@@ -213,7 +213,7 @@ QString Builder::lineInsert(const QString& number, const QString& bill, int line
         const QString handler = q(line.handler);
         const QString paid = money(line.paid);
         QString sql = " EXECUTE PROCEDURE " + side_.lineProcedure + "('A', " + q(head_.unit) + ", 0, " +
-                      q(head_.partner) + ", " + q(line.invoice) + ", " + q(line.date) + ", " +
+                      q(head_.partner) + ", " + q(InvoiceText(line.invoice)) + ", " + q(line.date) + ", " +
                       money(line.due) + ", " + q(line.remark) + ", " + kindText + ", " +
                       (side_.handlerBeforeAmount ? handler + ", " + paid : paid + ", " + handler) + ", " +
                       q(head_.operatorName) + ", " + q(head_.entryDate) + ", " + q(bill) + ", " +
@@ -230,10 +230,11 @@ QString Builder::lineInsert(const QString& number, const QString& bill, int line
                   side_.lineRidMark + "," + side_.lineRidAmount + "," + side_.lineHead;
     if (!side_.lineSeller.isEmpty())
         sql += "," + side_.lineSeller;
-    sql += ") values(" + q(head_.unit) + ",@List_No," + q(head_.partner) + "," + q(line.invoice) + "," +
-           q(line.date) + "," + money(line.due) + "," + q(line.remark) + "," + kindText + "," +
-           money(line.paid) + "," + q(line.handler) + "," + q(head_.operatorName) + "," + q(head_.entryDate) +
-           "," + q(bill) + "," + q(line.ridMark) + "," + money(used) + ",@" + side_.headNo;
+    sql += ") values(" + q(head_.unit) + ",@List_No," + q(head_.partner) + "," +
+           q(InvoiceText(line.invoice)) + "," + q(line.date) + "," + money(line.due) + "," + q(line.remark) +
+           "," + kindText + "," + money(line.paid) + "," + q(line.handler) + "," + q(head_.operatorName) +
+           "," + q(head_.entryDate) + "," + q(bill) + "," + q(line.ridMark) + "," + money(used) + ",@" +
+           side_.headNo;
     if (!side_.lineSeller.isEmpty())
         sql += "," + q(line.seller);
     return sql + ")";
@@ -439,8 +440,9 @@ TDBVar::BillSaveRefusal Builder::check(const QString& number, const Plan& plan) 
     const QString overUsed = "select " + TSQLLang.FirstRowsWord + " 1 " + side_.lineNo + " from " +
                              side_.lineTable + " where " + unitIs() + " and " + side_.lineKind + "=" +
                              QString::number(side_.advanceKind) + " and " + side_.linePartner + "=" +
-                             q(head_.partner) + " and (" + rows + ") and " +
-                             exact("coalesce(" + side_.lineRidAmount + ",0)") + ">" + exact(side_.linePaid);
+                             q(head_.partner) + " and (" + rows + ") and " + "(" +
+                             exact("coalesce(" + side_.lineRidAmount + ",0)") + ">" + exact(side_.linePaid) +
+                             " or " + side_.lineRidAmount + "<0)";
     const std::optional<QList<QStringList>> over = reader_(overUsed);
     if (!over)
         return TDBVar::BillSaveRefusal(overUsed, ui::BoxKind::Error);
