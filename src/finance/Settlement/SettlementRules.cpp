@@ -30,7 +30,7 @@ void mark(Settlement& s, const OpenBill& bill, SettlementLine& line, const MarkC
     line.paid = part;
     line.handler = context.operatorName;
     line.seller = context.withSeller ? bill.seller : QString();
-    line.invoice = context.invoiceFromHead ? context.headInvoice : InvoiceText(bill.invoices);
+    line.invoice = InvoiceText(context.invoiceFromHead ? context.headInvoice : bill.invoices);
     if (s.advanceMode) {
         line.setOff = part;
         line.ridMark = QStringLiteral("Y");

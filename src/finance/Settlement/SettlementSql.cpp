@@ -3,6 +3,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
+#include "documents/Lookups.h"
 #include "platform/db/SqlText.h"
 
 #include <QSqlError>
@@ -87,6 +88,9 @@ class Builder {
         return save_.settlement.advanceMode ? QChar('B') : QChar('A');
     }
     QString unitIs() const { return "ComUnit_ID=" + q(head_.unit); }
+    // On a bill's first row: the bill's number finds it, where the unit's
+    // share of an index would make Firebird walk the whole unit.
+    QString billUnitIs() const { return TDBVar::UnitColumn() + "=" + q(head_.unit); }
     QString numberExpr(const QString& number) const { return IsFirebird() ? q(number) : "@" + side_.headNo; }
     QString declare() const { return " declare @" + side_.headNo + " int,@List_No int "; }
 
@@ -167,7 +171,7 @@ std::optional<QMap<QString, QPair<Money, Money>>> Builder::readBills(const QStri
     for (qsizetype start = 0; start < bills.size(); start += billsPerRead) {
         const QString sql = "select " + side_.billNo + "," + exact(side_.billDue) + "," +
                             exact(side_.billDue + "-" + side_.billPaid) + " from " + side_.billTable +
-                            " where " + side_.billFirstRow + " and " + unitIs() + " and " + side_.billNo +
+                            " where " + side_.billFirstRow + " and " + billUnitIs() + " and " + side_.billNo +
                             " in (" + quotedList(bills.mid(start, billsPerRead)) + ")";
         std::optional<QList<QStringList>> rows = reader_(sql);
         if (!rows) {
@@ -209,7 +213,7 @@ QString Builder::lineInsert(const QString& number, const QString& bill, int line
         const QString handler = q(line.handler);
         const QString paid = money(line.paid);
         QString sql = " EXECUTE PROCEDURE " + side_.lineProcedure + "('A', " + q(head_.unit) + ", 0, " +
-                      q(head_.partner) + ", " + q(line.invoice) + ", " + q(line.date) + ", " +
+                      q(head_.partner) + ", " + q(InvoiceText(line.invoice)) + ", " + q(line.date) + ", " +
                       money(line.due) + ", " + q(line.remark) + ", " + kindText + ", " +
                       (side_.handlerBeforeAmount ? handler + ", " + paid : paid + ", " + handler) + ", " +
                       q(head_.operatorName) + ", " + q(head_.entryDate) + ", " + q(bill) + ", " +
@@ -226,10 +230,11 @@ QString Builder::lineInsert(const QString& number, const QString& bill, int line
                   side_.lineRidMark + "," + side_.lineRidAmount + "," + side_.lineHead;
     if (!side_.lineSeller.isEmpty())
         sql += "," + side_.lineSeller;
-    sql += ") values(" + q(head_.unit) + ",@List_No," + q(head_.partner) + "," + q(line.invoice) + "," +
-           q(line.date) + "," + money(line.due) + "," + q(line.remark) + "," + kindText + "," +
-           money(line.paid) + "," + q(line.handler) + "," + q(head_.operatorName) + "," + q(head_.entryDate) +
-           "," + q(bill) + "," + q(line.ridMark) + "," + money(used) + ",@" + side_.headNo;
+    sql += ") values(" + q(head_.unit) + ",@List_No," + q(head_.partner) + "," +
+           q(InvoiceText(line.invoice)) + "," + q(line.date) + "," + money(line.due) + "," + q(line.remark) +
+           "," + kindText + "," + money(line.paid) + "," + q(line.handler) + "," + q(head_.operatorName) +
+           "," + q(head_.entryDate) + "," + q(bill) + "," + q(line.ridMark) + "," + money(used) + ",@" +
+           side_.headNo;
     if (!side_.lineSeller.isEmpty())
         sql += "," + q(line.seller);
     return sql + ")";
@@ -253,7 +258,7 @@ QStringList Builder::billUpdates(const QString& bill, Money part, Money due, Mon
                 side_.lineNo + "=(select min(" + side_.lineNo + ") from " + side_.lineTable + ofBill + ")" +
                 sep(),
             " update " + side_.billTable + " set " + addedTo(side_.billPaid, part) + " where " +
-                side_.billNo + " =" + q(bill) + " and " + unitIs() + " and " + side_.billFirstRow + " " +
+                side_.billNo + " =" + q(bill) + " and " + billUnitIs() + " and " + side_.billFirstRow + " " +
                 sep(),
             side_.payStateSql(bill, due.toSqlText(), receivedAfter.toSqlText())};
 }
@@ -435,8 +440,9 @@ TDBVar::BillSaveRefusal Builder::check(const QString& number, const Plan& plan) 
     const QString overUsed = "select " + TSQLLang.FirstRowsWord + " 1 " + side_.lineNo + " from " +
                              side_.lineTable + " where " + unitIs() + " and " + side_.lineKind + "=" +
                              QString::number(side_.advanceKind) + " and " + side_.linePartner + "=" +
-                             q(head_.partner) + " and (" + rows + ") and " +
-                             exact("coalesce(" + side_.lineRidAmount + ",0)") + ">" + exact(side_.linePaid);
+                             q(head_.partner) + " and (" + rows + ") and " + "(" +
+                             exact("coalesce(" + side_.lineRidAmount + ",0)") + ">" + exact(side_.linePaid) +
+                             " or " + side_.lineRidAmount + "<0)";
     const std::optional<QList<QStringList>> over = reader_(overUsed);
     if (!over)
         return TDBVar::BillSaveRefusal(overUsed, ui::BoxKind::Error);
@@ -466,8 +472,8 @@ QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QStr
     // Compared at four decimals: parts that add up in floating point leave
     // no bill open by a rounding error.
     return " select " + columns + " from " + side.billTable + " a  where 1=1  and a." + side.billFirstRow +
-           " and " + exact("a." + side.billDue) + "<>" + exact("a." + side.billPaid) +
-           " and a.ComUnit_ID=" + q(unit) + " and a." + side.billPartner + "=" + q(partner) + " ";
+           " and " + exact("a." + side.billDue) + "<>" + exact("a." + side.billPaid) + " and " +
+           TDBVar::UnitColumn("a.") + "=" + q(unit) + " and a." + side.billPartner + "=" + q(partner) + " ";
 }
 
 SettlementReader ConnectionReader(const QString& connectionName) {
@@ -499,10 +505,10 @@ QMap<QString, Money> OwedAmounts(const SettlementSide& side, const QString& unit
     QMap<QString, Money> owed;
     const SettlementReader read = sharedReader(reader);
     for (qsizetype start = 0; start < bills.size(); start += billsPerRead) {
-        const std::optional<QList<QStringList>> rows =
-            read("select " + side.billNo + "," + exact(side.billDue + "-" + side.billPaid) + " from " +
-                 side.billTable + " where " + side.billFirstRow + " and ComUnit_ID=" + q(unit) + " and " +
-                 side.billNo + " in (" + quotedList(bills.mid(start, billsPerRead)) + ")");
+        const std::optional<QList<QStringList>> rows = read(
+            "select " + side.billNo + "," + exact(side.billDue + "-" + side.billPaid) + " from " +
+            side.billTable + " where " + side.billFirstRow + " and " + TDBVar::UnitColumn() + "=" + q(unit) +
+            " and " + side.billNo + " in (" + quotedList(bills.mid(start, billsPerRead)) + ")");
         for (const QStringList& row : rows.value_or(QList<QStringList>()))
             owed[row.value(0).trimmed()] = Money::fromText(row.value(1));
     }

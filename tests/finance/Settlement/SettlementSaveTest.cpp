@@ -45,6 +45,8 @@ TEST(SettlementSave, AReceiptOverThreeBillsWritesEverythingOnce) {
     db.receivable("XS1", "0", "40");
     finance::SettlementSave s = newSettlement(ClientSide(), "200", {"XS1", "XS2", "XS3"});
     s.settlement.lines[0].remark = "第一";
+    // Typed into the grid beyond what the column holds: cut, not failed.
+    s.settlement.lines[1].invoice = "FP0001,FP0002,FP0003";
     const TDBVar::BillSaveResult result = db.save(s);
     ASSERT_TRUE(result.saved) << result.error.toStdString() << result.refusal.text.toStdString();
     EXPECT_EQ(result.number, "1");
