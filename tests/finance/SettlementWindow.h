@@ -10,21 +10,26 @@
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "documents/BillEntry/BillEntryForm.h"
+#include "documents/BillEntry/Openers.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/Register.h"
 #include "finance/SupplyIn/SupplyIn.h"
+#include "platform/db/Dataset.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/MessagePort.h"
 #include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // Unit U1, work date 2008-03-20, operator 店长. Client C1 张三 owes on the
@@ -130,6 +135,31 @@ class SettlementWindow : public testing::Test {
         return texts.join('/');
     }
     QString scalar(const QString& sql) { return TMVars::QueryScalarText(sql); }
+
+    // Receipt 1 reopened through its opener, modal; `edit` works on the
+    // window while it is shown and may press Save. True when the window
+    // closed by itself (a save); otherwise it is closed unsaved.
+    bool modifyReceipt(const std::function<void(TSupplyIn_F&)>& edit) {
+        db::Dataset query;
+        EXPECT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
+        bool closed = false;
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
+            if (!edited)
+                return;
+            shown = true;
+            edit(*edited);
+            closed = !edited->isVisible();
+            if (!closed) {
+                edited->btnOK->setEnabled(false);
+                edited->close();
+            }
+        });
+        TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
+        EXPECT_TRUE(shown);
+        return closed;
+    }
 
     FixedClock clock{QDateTime(QDate(2008, 3, 20), QTime(10, 0))};
     DocumentsDatabase database;

@@ -201,30 +201,17 @@ TEST_F(SettlementWindow, AModifiedReceiptKeepsItsNumberAndGivesBackAnUnmarkedBil
     mark(form, 1);
     form.btnOK->click();
     ASSERT_EQ(scalar("select count(*) from aComeAmt"), "1");
-    db::Dataset query;
-    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
-    bool closed = false;
-    QTimer::singleShot(0, [&] {
-        auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
-        if (!edited)
-            return;
-        EXPECT_EQ(edited->windowTitle(), "修改来款录入明细");
-        EXPECT_EQ(listed(*edited, "OutBase_No"), "XS1/XS2");
-        EXPECT_TRUE(edited->dxTreeList1->isEnabled());
-
-        EXPECT_TRUE(edited->eThisSum->isEnabled());
-        mark(*edited, 1, false);
-        EXPECT_EQ(column(*edited, F::colPaid), "60.00/");
-        EXPECT_EQ(column(*edited, F::colDate), "2008-03-20/");
-        edited->eThisSum->setText("60");
-        edited->btnOK->click();
-        closed = !edited->isVisible();
-        if (!closed) {
-            edited->btnOK->setEnabled(false);
-            edited->close();
-        }
+    const bool closed = modifyReceipt([&](TSupplyIn_F& edited) {
+        EXPECT_EQ(edited.windowTitle(), "修改来款录入明细");
+        EXPECT_EQ(listed(edited, "OutBase_No"), "XS1/XS2");
+        EXPECT_TRUE(edited.dxTreeList1->isEnabled());
+        EXPECT_TRUE(edited.eThisSum->isEnabled());
+        mark(edited, 1, false);
+        EXPECT_EQ(column(edited, F::colPaid), "60.00/");
+        EXPECT_EQ(column(edited, F::colDate), "2008-03-20/");
+        edited.eThisSum->setText("60");
+        edited.btnOK->click();
     });
-    TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(TDBVar::BillSaved);
     EXPECT_EQ(
@@ -244,25 +231,13 @@ TEST_F(SettlementWindow, AReopenedSetOffStaysASetOff) {
     form.btnOK->click();
     ASSERT_EQ(scalar("select list(ComeNo || ':' || Come_Type) from aComeAmt"), "1:B");
     ASSERT_EQ(scalar("select cast(Rid_Amt as integer) from aShouldGet where EarnType_ID=4"), "50");
-    db::Dataset query;
-    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
-    bool closed = false;
-    QTimer::singleShot(0, [&] {
-        auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
-        if (!edited)
-            return;
-        EXPECT_EQ(edited->lThisSum->text(), "预收款");
-        EXPECT_EQ(edited->StringGrid1->colWidth(F::colSetOff), 70);
-        EXPECT_TRUE(edited->pComeInfor->isHidden());
-        edited->eRemark->setText("改");
-        edited->btnOK->click();
-        closed = !edited->isVisible();
-        if (!closed) {
-            edited->btnOK->setEnabled(false);
-            edited->close();
-        }
+    const bool closed = modifyReceipt([&](TSupplyIn_F& edited) {
+        EXPECT_EQ(edited.lThisSum->text(), "预收款");
+        EXPECT_EQ(edited.StringGrid1->colWidth(F::colSetOff), 70);
+        EXPECT_TRUE(edited.pComeInfor->isHidden());
+        edited.eRemark->setText("改");
+        edited.btnOK->click();
     });
-    TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
     EXPECT_TRUE(closed);
     EXPECT_EQ(scalar("select list(ComeNo || ':' || Come_Type || ':' || Remark) from aComeAmt"), "1:B:改");
     EXPECT_EQ(scalar("select cast(Rid_Amt as integer) from aShouldGet where EarnType_ID=4"), "50");
@@ -285,19 +260,11 @@ TEST_F(SettlementWindow, AListOfManyBillsGrowsAndTheGridFollows) {
     for (int row = 0; row < 7; ++row)
         mark(form, row);
     form.btnOK->click();
-    db::Dataset query;
-    ASSERT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
     int listHeight = 0, gridTop = 0;
-    QTimer::singleShot(0, [&] {
-        auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
-        if (!edited)
-            return;
-        listHeight = edited->pOut->height();
-        gridTop = edited->StringGrid1->geometry().top();
-        edited->btnOK->setEnabled(false);
-        edited->close();
+    modifyReceipt([&](TSupplyIn_F& edited) {
+        listHeight = edited.pOut->height();
+        gridTop = edited.StringGrid1->geometry().top();
     });
-    TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
     EXPECT_EQ(listHeight, 224);
     EXPECT_EQ(gridTop, 224);
 }
