@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 // Unit U1, work date 2008-03-20, operator 店长. Client C1 张三 owes on the
 // outbound bills XS1 (60), XS2 (60) and XS3 (100 due, 70 received: 30);
@@ -136,16 +137,19 @@ class SettlementWindow : public testing::Test {
     }
     QString scalar(const QString& sql) { return TMVars::QueryScalarText(sql); }
 
-    // Receipt 1 reopened through its opener, modal; `edit` works on the
-    // window while it is shown and may press Save. True when the window
-    // closed by itself (a save); otherwise it is closed unsaved.
-    bool modifyReceipt(const std::function<void(TSupplyIn_F&)>& edit) {
+    // Receipt (payment) 1 reopened through its opener, modal; `edit` works
+    // on the window while it is shown and may press Save. True when the
+    // window closed by itself (a save); otherwise it is closed unsaved.
+    template <class W> bool modifySaved(const std::function<void(W&)>& edit) {
+        const bool client = std::is_same_v<W, TSupplyIn_F>;
         db::Dataset query;
-        EXPECT_TRUE(TMVars::OpenQuery(query, "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"));
+        EXPECT_TRUE(
+            TMVars::OpenQuery(query, client ? "select * from V_aComeAmt where ComUnit_ID='U1' and ComeNo=1"
+                                            : "select * from V_aGoAmt where ComUnit_ID='U1' and GoNo=1"));
         bool closed = false;
         bool shown = false;
         QTimer::singleShot(0, [&] {
-            auto* edited = qobject_cast<TSupplyIn_F*>(QApplication::activeModalWidget());
+            auto* edited = qobject_cast<W*>(QApplication::activeModalWidget());
             if (!edited)
                 return;
             shown = true;
@@ -156,10 +160,12 @@ class SettlementWindow : public testing::Test {
                 edited->close();
             }
         });
-        TDBVar::OpenClientPaymentEntry(query, nullptr, QChar('E'));
+        (client ? TDBVar::OpenClientPaymentEntry : TDBVar::OpenSupplierPaymentEntry)(query, nullptr,
+                                                                                     QChar('E'));
         EXPECT_TRUE(shown);
         return closed;
     }
+    bool modifyReceipt(const std::function<void(TSupplyIn_F&)>& edit) { return modifySaved(edit); }
 
     FixedClock clock{QDateTime(QDate(2008, 3, 20), QTime(10, 0))};
     DocumentsDatabase database;

@@ -94,6 +94,35 @@ TEST_F(SettlementWindow, APaymentPaysOffAPartlyPaidBillAndKeepsTheRest) {
     EXPECT_EQ(form.pOprHint->text(), "付款记录");
 }
 
+// A payment that set off the supplier's advance, reopened and saved again:
+// still a set-off under its number, the advance used once.
+TEST_F(SettlementWindow, AReopenedPaymentKeepsItsNumberAndKind) {
+    database.exec(
+        "insert into aSupplierPay (ComUnit_ID, ListNo, Supplier_Com, sPay_Date, sPay_Amt, PayType_ID, "
+        "pReal_Amt, Rid_Amt2, InListNo, RidMark2, GoNo) values "
+        "('U1', 1, 'S1', '2008-03-05', 0, 5, 100, 0, '-1', 'N', 0)");
+    TGoAmt_F& form = startPayment("S1", "供方", "");
+    EXPECT_EQ(messages().shown.last().text, "该供应商有预付款 100.00 ，要抵消预付款吗？");
+    mark(form, 1); // RK2 owes 40
+    messages().answer(ui::AnswerYes);
+    form.btnOK->click();
+    ASSERT_EQ(scalar("select list(GoNo || ':' || Go_Type) from aGoAmt"), "1:B");
+    const bool closed = modifySaved<TGoAmt_F>([&](TGoAmt_F& edited) {
+        EXPECT_EQ(edited.windowTitle(), "修改付款录入明细");
+        EXPECT_EQ(edited.lThisSum->text(), "预付款");
+        EXPECT_EQ(listed(edited, "OutBase_No"), "RK2");
+        edited.eRemark->setText("改");
+        edited.btnOK->click();
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(scalar("select list(GoNo || ':' || Go_Type || ':' || Remark) from aGoAmt"), "1:B:改");
+    EXPECT_EQ(scalar("select cast(Rid_Amt2 as integer) from aSupplierPay where PayType_ID=5"), "40");
+    EXPECT_EQ(scalar("select list(InListNo || ':' || cast(pReal_Amt as integer) || ':' || RidMark2) from "
+                     "aSupplierPay where GoNo=1"),
+              "RK2:40:Y");
+    EXPECT_EQ(scalar("select cast(Real_Amt as integer) from aAuditor where InWare_No='RK2'"), "40");
+}
+
 // The menu's starters open each window once, already in entry.
 TEST_F(SettlementWindow, TheMenuOpensEachWindowReadyForAnEntry) {
     FakeMainWindow main;
