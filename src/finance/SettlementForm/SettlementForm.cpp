@@ -854,13 +854,31 @@ void SettlementForm::prepareModify() {
     pComeInfor->setVisible(!advance);
     StringGrid1->setColWidth(colSetOff, advance ? 70 : -1);
     StringGrid1->setColWidth(colRidMark, advance ? 60 : -1);
-    // The saved lines' dates come as the database gives them; the grid
-    // holds dates as "YYYY-MM-DD".
+    // The opener writes dates and amounts as the database gives them; the
+    // list and the grid show them in their own formats.
+    const auto dayOf = [](const QString& text) {
+        const QString day = text.trimmed();
+        return day.size() > 10 && QDate::fromString(day.left(10), "yyyy-MM-dd").isValid() ? day.left(10)
+                                                                                          : day;
+    };
     for (int row = 1; row < StringGrid1->rowCount(); ++row) {
-        const QString day = StringGrid1->cell(colDate, row).trimmed();
-        if (day.size() > 10 && QDate::fromString(day.left(10), "yyyy-MM-dd").isValid())
-            StringGrid1->setCell(colDate, row, day.left(10));
+        StringGrid1->setCell(colDate, row, dayOf(StringGrid1->cell(colDate, row)));
+        for (int col : {colDue, colPaid, colSetOff})
+            if (const std::optional<Money> amount = Money::parse(StringGrid1->cell(col, row));
+                amount && !StringGrid1->cell(col, row).trimmed().isEmpty())
+                StringGrid1->setCell(col, row, amount->shown());
     }
+    togglingMark_ = true;
+    const int open = listColumn("Owe_Amt");
+    for (int r = 0; r < dxTreeList1->topLevelItemCount(); ++r) {
+        QTreeWidgetItem* node = dxTreeList1->topLevelItem(r);
+        node->setText(listColumn("PerOut_Date"), dayOf(node->text(listColumn("PerOut_Date"))));
+        const Money amount = Money::fromText(node->text(open));
+        node->setData(open, OpenRole, amount.units());
+        node->setText(open, amount.shown());
+        node->setTextAlignment(open, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    togglingMark_ = false;
     const Settlement loaded = settlementOfForm();
     savedLines_ = loaded.lines;
     QStringList bills;

@@ -310,4 +310,22 @@ TEST_F(SettlementWindow, Shots) {
     setOff.btnOK->setEnabled(false);
 }
 
+// With ZQ_SHOT_DIR set, writes "client-receipt-modify.png" there: a saved
+// receipt of two bills and its advance row as its opener shows it.
+TEST_F(SettlementWindow, ModifyShots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSupplyIn_F& form = startReceipt("C1", "张三", "150");
+    mark(form, 0);
+    mark(form, 2);
+    messages().answer(ui::AnswerYes);
+    form.btnOK->click();
+    modifyReceipt([&](TSupplyIn_F& edited) {
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(edited.grab().save(folder + "/client-receipt-modify.png"));
+    });
+}
+
 } // namespace
