@@ -380,7 +380,6 @@ void SettlementForm::LoadOpenBills() {
     if (ePartnerName->text().trimmed().isEmpty())
         return;
     TMVars::EnableEditControls(this, false, 0);
-    ePartner->setReadOnly(true);
     btnOK->setEnabled(false);
     const Money advance =
         Money::fromText(TMVars::QueryScalarText(AdvanceBalanceSql(side(), unitId(), partnerCode())));
