@@ -500,6 +500,24 @@ SettlementReader ConnectionReader(const QString& connectionName) {
     };
 }
 
+std::optional<QList<OpenBill>> ListOpenBills(const SettlementSide& side, const QString& unit,
+                                             const QString& partner, const SettlementReader& reader) {
+    const std::optional<QList<QStringList>> rows = sharedReader(reader)(OpenBillsSql(side, unit, partner));
+    if (!rows)
+        return std::nullopt;
+    QList<OpenBill> bills;
+    for (const QStringList& row : *rows) {
+        OpenBill bill;
+        bill.billNo = row.value(0).trimmed();
+        bill.date = row.value(1).left(10);
+        bill.open = Money::fromText(row.value(4));
+        bill.inputMan = row.value(5).trimmed();
+        bill.seller = row.value(6).trimmed();
+        bills << bill;
+    }
+    return bills;
+}
+
 QMap<QString, Money> OwedAmounts(const SettlementSide& side, const QString& unit, const QStringList& bills,
                                  const SettlementReader& reader) {
     QMap<QString, Money> owed;

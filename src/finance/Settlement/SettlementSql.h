@@ -27,6 +27,17 @@ QString AdvanceBalanceSql(const SettlementSide& side, const QString& unit, const
 // Co_Seller on the client side), compared at four decimals.
 QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QString& partner);
 
+// Rows read for the save: on Firebird inside its transaction, under the
+// unit's lock. Empty on failure.
+using SettlementReader = std::function<std::optional<QList<QStringList>>(const QString& sql)>;
+// Reads through the given connection (the shared one by default).
+SettlementReader ConnectionReader(const QString& connectionName = {});
+
+// The partner's open bills through OpenBillsSql, unmarked, in the order read;
+// the invoice numbers are left to the caller. Empty on failure.
+std::optional<QList<OpenBill>> ListOpenBills(const SettlementSide& side, const QString& unit,
+                                             const QString& partner, const SettlementReader& reader = {});
+
 struct SettlementHead {
     QString unit, partner, date, cheque, invoice, operatorName, entryDate, remark;
 };
@@ -50,12 +61,6 @@ struct SettlementSave {
     QMap<QString, TMVars::Money> listedOpen;
     std::optional<SavedSettlement> modified; // a modify: keeps number and kind
 };
-
-// Rows read for the save: on Firebird inside its transaction, under the
-// unit's lock. Empty on failure.
-using SettlementReader = std::function<std::optional<QList<QStringList>>(const QString& sql)>;
-// Reads through the given connection (the shared one by default).
-SettlementReader ConnectionReader(const QString& connectionName = {});
 
 // What each bill owes now, by bill number.
 QMap<QString, TMVars::Money> OwedAmounts(const SettlementSide& side, const QString& unit,
