@@ -28,8 +28,9 @@ QString AdvanceBalanceSql(const SettlementSide& side, const QString& unit, const
 QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QString& partner);
 
 // Rows read for the save: on Firebird inside its transaction, under the
-// unit's lock. Empty on failure.
-using SettlementReader = std::function<std::optional<QList<QStringList>>(const QString& sql)>;
+// unit's lock. Empty on failure, with the database's message in error when
+// given.
+using SettlementReader = std::function<std::optional<QList<QStringList>>(const QString& sql, QString* error)>;
 // Reads through the given connection (the shared one by default).
 SettlementReader ConnectionReader(const QString& connectionName = {});
 

@@ -121,8 +121,9 @@ inline finance::SettlementSave openedForModify(const finance::SettlementSide& si
     finance::SettlementSave save;
     save.side = &side;
     const auto head = finance::ConnectionReader()("select " + side.headPartner + "," + side.headAmount + "," +
-                                                  side.headKind + " from " + side.headTable + " where " +
-                                                  side.headNo + "=" + number);
+                                                      side.headKind + " from " + side.headTable + " where " +
+                                                      side.headNo + "=" + number,
+                                                  nullptr);
     EXPECT_TRUE(head && head->size() == 1);
     const QStringList h = head ? head->value(0) : QStringList();
     save.head = {"U1", h.value(0).trimmed(), "2024-06-02", "", "", "op", "2024-06-02", ""};
@@ -133,8 +134,9 @@ inline finance::SettlementSave openedForModify(const finance::SettlementSide& si
     save.settlement.advanceMode = saved.kind == 'B';
     const auto rows = finance::ConnectionReader()(
         "select " + side.lineNo + "," + side.lineBill + "," + side.lineDate + "," + side.lineDue + "," +
-        side.linePaid + "," + side.lineRidAmount + "," + side.lineRidMark + " from " + side.lineTable +
-        " where " + side.lineHead + "=" + number + " order by " + side.lineNo);
+            side.linePaid + "," + side.lineRidAmount + "," + side.lineRidMark + " from " + side.lineTable +
+            " where " + side.lineHead + "=" + number + " order by " + side.lineNo,
+        nullptr);
     QStringList bills;
     for (const QStringList& row : rows.value_or(QList<QStringList>())) {
         finance::SettlementLine line;
