@@ -563,8 +563,8 @@ TDBVar::BillSaveRequest BuildSettlementSaveRequest(const SettlementSave& save,
     return request;
 }
 
-bool SaveSettlement(const SettlementSave& save) {
-    return TDBVar::SaveBill(BuildSettlementSaveRequest(save));
+bool SaveSettlement(const SettlementSave& save, TDBVar::BillSaveRefusal* refusal) {
+    return TDBVar::SaveBill(BuildSettlementSaveRequest(save), refusal);
 }
 
 } // namespace finance
