@@ -6,8 +6,8 @@
 // the same listing and the same statements (built beforehand for another
 // client) sent bare, one by one in one transaction. Then the builder's and
 // the check's share of the last round, what numbering one line costs, and
-// the plans of the listing, the bills' reads and the numbering. Option: --keep <file> (a copy of the database
-// after the run).
+// the plans of the listing, the bills' reads and the numbering.
+// Option: --keep <file> (a copy of the database after the run).
 
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
@@ -55,16 +55,10 @@ finance::SettlementSave receipt(const QString& client, const finance::Settlement
     finance::SettlementSave save;
     save.side = &side;
     save.head = {"01", client, "2024-06-01", "", "", "op", "2024-06-01", ""};
-    const auto rows = reader(finance::OpenBillsSql(side, "01", client));
+    save.settlement.bills =
+        finance::ListOpenBills(side, "01", client, reader).value_or(QList<finance::OpenBill>());
     TMVars::Money total = TMVars::Money::fromText("10");
-    for (const QStringList& row : rows.value_or(QList<QStringList>())) {
-        finance::OpenBill bill;
-        bill.billNo = row.value(0).trimmed();
-        bill.date = row.value(1).left(10);
-        bill.open = TMVars::Money::fromText(row.value(4));
-        bill.inputMan = row.value(5);
-        bill.seller = row.value(6);
-        save.settlement.bills << bill;
+    for (const finance::OpenBill& bill : save.settlement.bills) {
         save.listedOpen[bill.billNo] = bill.open;
         total += bill.open;
     }

@@ -53,16 +53,11 @@ finance::SettlementSave receipt(SharedDatabase& db, const QString& bill, const Q
     save.head = {"U1", "C1", "2024-06-01", "", "", "op", "2024-06-01", ""};
     save.settlement.amount = TMVars::Money::fromText(amount);
     save.settlement.advanceMode = advance;
-    const auto rows =
-        finance::ConnectionReader(db.connection().connectionName())(finance::OpenBillsSql(side, "U1", "C1"));
-    EXPECT_TRUE(rows.has_value());
-    for (const QStringList& row : rows.value_or(QList<QStringList>())) {
-        finance::OpenBill open;
-        open.billNo = row.value(0).trimmed();
-        open.open = TMVars::Money::fromText(row.value(4));
-        save.settlement.bills << open;
+    save.settlement.bills =
+        finance::ListOpenBills(side, "U1", "C1", finance::ConnectionReader(db.connection().connectionName()))
+            .value_or(QList<finance::OpenBill>());
+    for (const finance::OpenBill& open : save.settlement.bills)
         save.listedOpen[open.billNo] = open.open;
-    }
     save.settlement.lines.resize(save.settlement.bills.size());
     finance::MarkContext context;
     context.workDate = "2024-06-01";

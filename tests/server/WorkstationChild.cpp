@@ -284,14 +284,9 @@ void settle(const QStringList& arguments) {
     save.head = {"U1", "C1", "2024-06-01", "", "", "op", "2024-06-01", ""};
     save.settlement.amount = TMVars::Money::fromText(arguments.value(1));
     save.settlement.advanceMode = arguments.contains("advance");
-    const auto rows = finance::ConnectionReader()(finance::OpenBillsSql(side, "U1", "C1"));
-    for (const QStringList& row : rows.value_or(QList<QStringList>())) {
-        finance::OpenBill bill;
-        bill.billNo = row.value(0).trimmed();
-        bill.open = TMVars::Money::fromText(row.value(4));
-        save.settlement.bills << bill;
+    save.settlement.bills = finance::ListOpenBills(side, "U1", "C1").value_or(QList<finance::OpenBill>());
+    for (const finance::OpenBill& bill : save.settlement.bills)
         save.listedOpen[bill.billNo] = bill.open;
-    }
     save.settlement.lines.resize(save.settlement.bills.size());
     finance::MarkContext context;
     context.workDate = "2024-06-01";

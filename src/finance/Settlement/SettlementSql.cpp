@@ -4,6 +4,7 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "documents/Lookups.h"
+#include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
 #include <QSqlError>
@@ -62,7 +63,7 @@ struct Written {
 // What the statements builder learns from the database and the check then
 // needs: on Firebird read inside the save's transaction, under the lock.
 struct Plan {
-    QString readError;
+    QString readError; // the database's message of a read that failed
     bool advanceShort = false;
     QStringList advanceRowsTaken; // advance rows the set-off changed
     bool advanceWritten = false;  // the receipt writes advance rows of its own
@@ -158,9 +159,10 @@ QStringList Builder::billsConcerned(const QList<Written>& lines) const {
 }
 
 std::optional<QList<QStringList>> Builder::read(const QString& sql, Plan& plan) const {
-    std::optional<QList<QStringList>> rows = reader_(sql);
+    QString error;
+    std::optional<QList<QStringList>> rows = reader_(sql, &error);
     if (!rows && plan.readError.isEmpty())
-        plan.readError = sql;
+        plan.readError = error.isEmpty() ? sql : error;
     return rows;
 }
 
@@ -173,10 +175,11 @@ std::optional<QMap<QString, QPair<Money, Money>>> Builder::readBills(const QStri
                             exact(side_.billDue + "-" + side_.billPaid) + " from " + side_.billTable +
                             " where " + side_.billFirstRow + " and " + billUnitIs() + " and " + side_.billNo +
                             " in (" + quotedList(bills.mid(start, billsPerRead)) + ")";
-        std::optional<QList<QStringList>> rows = reader_(sql);
+        QString error;
+        std::optional<QList<QStringList>> rows = reader_(sql, &error);
         if (!rows) {
             if (plan && plan->readError.isEmpty())
-                plan->readError = sql;
+                plan->readError = error.isEmpty() ? sql : error;
             return std::nullopt;
         }
         for (const QStringList& row : *rows)
@@ -443,9 +446,10 @@ TDBVar::BillSaveRefusal Builder::check(const QString& number, const Plan& plan) 
                              q(head_.partner) + " and (" + rows + ") and " + "(" +
                              exact("coalesce(" + side_.lineRidAmount + ",0)") + ">" + exact(side_.linePaid) +
                              " or " + side_.lineRidAmount + "<0)";
-    const std::optional<QList<QStringList>> over = reader_(overUsed);
+    QString error;
+    const std::optional<QList<QStringList>> over = reader_(overUsed, &error);
     if (!over)
-        return TDBVar::BillSaveRefusal(overUsed, ui::BoxKind::Error);
+        return TDBVar::BillSaveRefusal(error.isEmpty() ? overUsed : error, ui::BoxKind::Error);
     if (!over->isEmpty())
         return TDBVar::BillSaveRefusal(side_.advanceShort);
     return {};
@@ -477,13 +481,18 @@ QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QStr
 }
 
 SettlementReader ConnectionReader(const QString& connectionName) {
-    return [connectionName](const QString& sql) -> std::optional<QList<QStringList>> {
+    return [connectionName](const QString& sql, QString* error) -> std::optional<QList<QStringList>> {
         QSqlDatabase connection = connectionName.isEmpty() ? TMVars::state().Connection
                                                            : QSqlDatabase::database(connectionName, false);
         QSqlQuery query(connection);
         query.setForwardOnly(true);
-        if (!query.exec(sql))
+        const auto failed = [&query, error]() -> std::optional<QList<QStringList>> {
+            if (error)
+                *error = db::errorText(query.lastError());
             return std::nullopt;
+        };
+        if (!query.exec(sql))
+            return failed();
         QList<QStringList> rows;
         while (query.next()) {
             QStringList row;
@@ -495,9 +504,28 @@ SettlementReader ConnectionReader(const QString& connectionName) {
             rows << row;
         }
         if (query.lastError().isValid())
-            return std::nullopt;
+            return failed();
         return rows;
     };
+}
+
+std::optional<QList<OpenBill>> ListOpenBills(const SettlementSide& side, const QString& unit,
+                                             const QString& partner, const SettlementReader& reader) {
+    const std::optional<QList<QStringList>> rows =
+        sharedReader(reader)(OpenBillsSql(side, unit, partner), nullptr);
+    if (!rows)
+        return std::nullopt;
+    QList<OpenBill> bills;
+    for (const QStringList& row : *rows) {
+        OpenBill bill;
+        bill.billNo = row.value(0).trimmed();
+        bill.date = row.value(1).left(10);
+        bill.open = Money::fromText(row.value(4));
+        bill.inputMan = row.value(5).trimmed();
+        bill.seller = row.value(6).trimmed();
+        bills << bill;
+    }
+    return bills;
 }
 
 QMap<QString, Money> OwedAmounts(const SettlementSide& side, const QString& unit, const QStringList& bills,
@@ -507,8 +535,9 @@ QMap<QString, Money> OwedAmounts(const SettlementSide& side, const QString& unit
     for (qsizetype start = 0; start < bills.size(); start += billsPerRead) {
         const std::optional<QList<QStringList>> rows = read(
             "select " + side.billNo + "," + exact(side.billDue + "-" + side.billPaid) + " from " +
-            side.billTable + " where " + side.billFirstRow + " and " + TDBVar::UnitColumn() + "=" + q(unit) +
-            " and " + side.billNo + " in (" + quotedList(bills.mid(start, billsPerRead)) + ")");
+                side.billTable + " where " + side.billFirstRow + " and " + TDBVar::UnitColumn() + "=" +
+                q(unit) + " and " + side.billNo + " in (" + quotedList(bills.mid(start, billsPerRead)) + ")",
+            nullptr);
         for (const QStringList& row : rows.value_or(QList<QStringList>()))
             owed[row.value(0).trimmed()] = Money::fromText(row.value(1));
     }
@@ -534,8 +563,8 @@ TDBVar::BillSaveRequest BuildSettlementSaveRequest(const SettlementSave& save,
     return request;
 }
 
-bool SaveSettlement(const SettlementSave& save) {
-    return TDBVar::SaveBill(BuildSettlementSaveRequest(save));
+bool SaveSettlement(const SettlementSave& save, TDBVar::BillSaveRefusal* refusal) {
+    return TDBVar::SaveBill(BuildSettlementSaveRequest(save), refusal);
 }
 
 } // namespace finance

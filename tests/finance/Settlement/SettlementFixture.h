@@ -89,19 +89,9 @@ inline finance::MarkContext markedBy(const finance::SettlementSide& side, const 
 
 // The partner's open bills as the window lists them, read now.
 inline QList<finance::OpenBill> listOpenBills(const finance::SettlementSide& side, const QString& partner) {
-    QList<finance::OpenBill> bills;
-    const auto rows = finance::ConnectionReader()(finance::OpenBillsSql(side, "U1", partner));
-    EXPECT_TRUE(rows.has_value());
-    for (const QStringList& row : rows.value_or(QList<QStringList>())) {
-        finance::OpenBill bill;
-        bill.billNo = row.value(0).trimmed();
-        bill.date = row.value(1).left(10);
-        bill.open = TMVars::Money::fromText(row.value(4));
-        bill.inputMan = row.value(5);
-        bill.seller = row.value(6);
-        bills << bill;
-    }
-    return bills;
+    const auto bills = finance::ListOpenBills(side, "U1", partner);
+    EXPECT_TRUE(bills.has_value());
+    return bills.value_or(QList<finance::OpenBill>());
 }
 
 // A new receipt (or payment) of `amount`, the partner's bills listed now
@@ -131,8 +121,9 @@ inline finance::SettlementSave openedForModify(const finance::SettlementSide& si
     finance::SettlementSave save;
     save.side = &side;
     const auto head = finance::ConnectionReader()("select " + side.headPartner + "," + side.headAmount + "," +
-                                                  side.headKind + " from " + side.headTable + " where " +
-                                                  side.headNo + "=" + number);
+                                                      side.headKind + " from " + side.headTable + " where " +
+                                                      side.headNo + "=" + number,
+                                                  nullptr);
     EXPECT_TRUE(head && head->size() == 1);
     const QStringList h = head ? head->value(0) : QStringList();
     save.head = {"U1", h.value(0).trimmed(), "2024-06-02", "", "", "op", "2024-06-02", ""};
@@ -143,8 +134,9 @@ inline finance::SettlementSave openedForModify(const finance::SettlementSide& si
     save.settlement.advanceMode = saved.kind == 'B';
     const auto rows = finance::ConnectionReader()(
         "select " + side.lineNo + "," + side.lineBill + "," + side.lineDate + "," + side.lineDue + "," +
-        side.linePaid + "," + side.lineRidAmount + "," + side.lineRidMark + " from " + side.lineTable +
-        " where " + side.lineHead + "=" + number + " order by " + side.lineNo);
+            side.linePaid + "," + side.lineRidAmount + "," + side.lineRidMark + " from " + side.lineTable +
+            " where " + side.lineHead + "=" + number + " order by " + side.lineNo,
+        nullptr);
     QStringList bills;
     for (const QStringList& row : rows.value_or(QList<QStringList>())) {
         finance::SettlementLine line;

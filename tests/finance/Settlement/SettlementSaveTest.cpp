@@ -3,6 +3,7 @@
 // advance, all in one transaction; the check that refuses a bill or an
 // advance another save changed meanwhile; modify; exact cents.
 
+#include "core/records/CodeResult.h"
 #include "finance/Settlement/SettlementFixture.h"
 #include "support/QtPrinters.h"
 
@@ -317,6 +318,47 @@ TEST(SettlementSave, TheSupplierSideWritesItsOwnTables) {
                   "cast(pReal_Amt as numeric(18,2)) || ' ' || trim(HandleMan) || ' ' || "
                   "coalesce(trim(CheQue_No), '') || ' ' || RidMark2 as r from aSupplierPay order by ListNo)"),
         "1 RK1 300.00 op FP01  ; 5 -1 100.00 op  N");
+}
+
+// The window's save on the shared connection: a refusal is shown once the
+// lock is released and handed back, so the window can list the bills again;
+// the next save of the listed bills goes through.
+TEST(SettlementSave, TheWindowsSaveShowsARefusalAndHandsItBack) {
+    SettlementDatabase db;
+    db.outBill("XS1", "60");
+    const finance::SettlementSave stale = newSettlement(ClientSide(), "60", {"XS1"});
+    db.exec("update aOutMemo set OReal_Amt=10 where OutBase_No='XS1' and RowNo=1");
+    db.messages.port.answer(ui::AnswerOk);
+    TDBVar::BillSaveRefusal refusal;
+    EXPECT_FALSE(finance::SaveSettlement(stale, &refusal));
+    EXPECT_EQ(refusal.text, "单据XS1的欠款已被其他操作改变，请重新标记！");
+    ASSERT_EQ(db.messages.port.shown.size(), 1);
+    EXPECT_EQ(db.messages.port.shown[0].kind, "Warning");
+    EXPECT_EQ(db.messages.port.shown[0].text, refusal.text);
+
+    EXPECT_TRUE(finance::SaveSettlement(newSettlement(ClientSide(), "50", {"XS1"}), &refusal));
+    EXPECT_TRUE(refusal.empty());
+    EXPECT_EQ(TCodeResult.crNewNo, "1");
+    EXPECT_EQ(bills(db), "XS1 60.00 1");
+}
+
+// The supplier's advance set off: its own columns and kind 5.
+TEST(SettlementSave, ASupplierSetOffUsesItsAdvancePayments) {
+    SettlementDatabase db;
+    db.inBill("RK1", "50");
+    db.exec("insert into aSupplierPay (ComUnit_ID, ListNo, Supplier_Com, sPay_Amt, PayType_ID, pReal_Amt, "
+            "InListNo, "
+            "Rid_Amt2, RidMark2) values ('U1', 1, 'S1', 0, 5, 80, '-1', 0, 'N')");
+    EXPECT_EQ(db.scalar(finance::AdvanceBalanceSql(SupplierSide(), "U1", "S1")), "80");
+    const TDBVar::BillSaveResult result = db.save(newSettlement(SupplierSide(), "80", {"RK1"}, true));
+    ASSERT_TRUE(result.saved) << result.error.toStdString() << result.refusal.text.toStdString();
+    EXPECT_EQ(db.scalar("select list(GoNo || ' ' || Go_Type) from aGoAmt"), "1 B");
+    EXPECT_EQ(
+        db.scalar("select list(r, '; ') from (select PayType_ID || ' ' || trim(InListNo) || ' ' || "
+                  "cast(pReal_Amt as numeric(18,2)) || ' ' || cast(Rid_Amt2 as numeric(18,2)) || ' ' || "
+                  "RidMark2 as r from aSupplierPay order by ListNo)"),
+        "5 -1 80.00 50.00 N; 1 RK1 50.00 50.00 Y");
+    EXPECT_EQ(db.scalar("select cast(Real_Amt as integer) || ' ' || AmtMode_ID from aAuditor"), "50 1");
 }
 
 } // namespace settlement_save_test

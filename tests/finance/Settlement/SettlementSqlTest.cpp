@@ -25,7 +25,7 @@ Money m(const char* text) {
 // Bills "no due owed", advance rows "no received used" and the used parts
 // of a receipt's own advance rows, answered by what the query reads.
 finance::SettlementReader scripted() {
-    return [](const QString& sql) -> std::optional<QList<QStringList>> {
+    return [](const QString& sql, QString*) -> std::optional<QList<QStringList>> {
         if (sql.contains("from aOutMemo"))
             return QList<QStringList>{
                 {"XS1", "100", "60"}, {"XS2", "60", "60"}, {"XS3", "30", "30"}, {"XS'4", "10", "10"}};
