@@ -19,6 +19,7 @@
 #include "core/text/DateHelpers.h"
 #include "core/text/Money.h"
 #include "core/text/NumberText.h"
+#include "documents/BillSave.h"
 #include "finance/Settlement/SettlementRules.h"
 #include "finance/Settlement/SettlementSide.h"
 #include "finance/Settlement/SettlementSql.h"
@@ -39,6 +40,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace finance {
 
@@ -425,37 +427,18 @@ void SettlementForm::LoadOpenBills() {
 }
 
 QList<OpenBill> SettlementForm::readOpenBills() const {
-    QList<OpenBill> bills;
-    for (const QStringList& row : TMVars::OpenQueryRows(OpenBillsSql(side(), unitId(), partnerCode()))) {
-        OpenBill bill;
-        bill.billNo = row.value(0);
-        bill.date = row.value(1).left(10);
-        bill.open = Money::fromText(row.value(4));
-        bill.inputMan = row.value(5);
-        if (face_.client) {
-            bill.seller = row.value(6);
+    QList<OpenBill> bills = ListOpenBills(side(), unitId(), partnerCode()).value_or(QList<OpenBill>());
+    if (face_.client)
+        for (OpenBill& bill : bills)
             bill.invoices = TDBVar::GetBillInvoiceNumbers(bill.billNo);
-        }
-        bills.append(bill);
-    }
     return bills;
 }
 
-void SettlementForm::relistChangedBills() {
-    const Settlement shown = settlementOfForm();
-    const QList<OpenBill> now = readOpenBills();
-    QMap<QString, Money> openNow;
-    for (const OpenBill& bill : now)
-        openNow.insert(bill.billNo, bill.open);
-    bool changed = now.size() != shown.bills.size();
-    for (const OpenBill& bill : shown.bills)
-        changed = changed || !openNow.contains(bill.billNo) || openNow.value(bill.billNo) != bill.open;
-    if (!changed)
-        return;
+void SettlementForm::relistBills() {
     Settlement listed;
-    listed.bills = now;
+    listed.bills = readOpenBills();
     listBills(listed);
-    billsListed(int(now.size()));
+    billsListed(int(listed.bills.size()));
 }
 
 void SettlementForm::listBills(const Settlement& settlement) {
@@ -765,11 +748,16 @@ void SettlementForm::btnOKClick() {
         btnOK->setEnabled(true);
         return;
     }
-    if (!SaveSettlement(saveOfForm())) {
-        // Another workstation may have settled the bills since they were
-        // listed: they are listed again to be marked afresh.
-        if (EditMode == QLatin1Char('A'))
-            relistChangedBills();
+    const SettlementSave save = saveOfForm();
+    TDBVar::BillSaveRefusal refusal;
+    if (!SaveSettlement(save, &refusal)) {
+        // Another workstation settled a listed bill meanwhile: the bills
+        // are listed again as they now stand, to be marked afresh.
+        const bool billChanged =
+            std::any_of(save.settlement.bills.begin(), save.settlement.bills.end(),
+                        [&](const OpenBill& bill) { return refusal.text == BillChangedText(bill.billNo); });
+        if (EditMode == QLatin1Char('A') && billChanged)
+            relistBills();
         btnOK->setEnabled(true);
         return;
     }

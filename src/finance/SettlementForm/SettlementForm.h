@@ -191,9 +191,9 @@ class SettlementForm : public BillEntryForm {
     // Fills the list and the grid with the open bills, unmarked.
     void listBills(const Settlement& settlement);
     QList<OpenBill> readOpenBills() const;
-    // After a refused save: when what the listed bills owe has changed, they
-    // are listed again, unmarked, with the amount kept.
-    void relistChangedBills();
+    // After a save refused for a bill another workstation settled
+    // meanwhile: the bills as they now stand, unmarked, the amount kept.
+    void relistBills();
     void clearEntry();
     void backToIdle();
     void setAmountText(const TMVars::Money& value);
