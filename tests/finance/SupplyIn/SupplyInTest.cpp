@@ -269,6 +269,23 @@ TEST_F(SettlementWindow, AListOfManyBillsGrowsAndTheGridFollows) {
     EXPECT_EQ(gridTop, 224);
 }
 
+// A client code and remarks with quotes and a semicolon are values, never
+// statement text: the name is found, the bill listed and the receipt saved.
+TEST_F(SettlementWindow, QuotesInCodesAndRemarksAreStoredAsTyped) {
+    database.exec("insert into aClient (ComUnit_ID, Client_ID, Client_Name) values ('U1', 'C''4', '赵''六')");
+    outBill("XS''4", "C''4", "2008-03-10", "25", "0");
+    TSupplyIn_F& form = startReceipt("C'4", "赵'六", "25");
+    EXPECT_EQ(form.ePartnerName->text(), "赵'六");
+    EXPECT_EQ(listed(form, "OutBase_No"), "XS'4");
+    form.eRemark->setText("it's; done");
+    mark(form, 0);
+    form.btnOK->click();
+    EXPECT_EQ(scalar("select list(Client_ID || '|' || Remark) from aComeAmt"), "C'4|it's; done");
+    EXPECT_EQ(scalar("select list(Get_ComName || '|' || OutListNo) from aShouldGet where ComeNo=1"),
+              "C'4|XS'4");
+    EXPECT_EQ(scalar("select cast(OReal_Amt as integer) from aOutMemo where OutBase_No='XS''4'"), "25");
+}
+
 // 取消 on a receipt asks first: No keeps the entry, Yes gives it up.
 TEST_F(SettlementWindow, ACancelledReceiptIsGivenUpOnlyWhenConfirmed) {
     TSupplyIn_F& form = startReceipt("C1", "张三", "100");
