@@ -52,6 +52,32 @@ QString quotedList(const QStringList& values) {
     return quoted.join(',');
 }
 
+// The opener's statements one by one, split at the separator outside
+// quotes: a Firebird block holds a bounded number of table references, so
+// the save counts each statement.
+QStringList separated(const QString& statements) {
+    const QString separator = TSQLLang.StmtSeparator.trimmed();
+    if (separator.isEmpty())
+        return {statements};
+    QStringList parts;
+    QString part;
+    bool quoted = false;
+    for (const QChar c : statements) {
+        if (c == '\'')
+            quoted = !quoted;
+        if (!quoted && QString(c) == separator) {
+            if (!part.trimmed().isEmpty())
+                parts << part + c;
+            part.clear();
+            continue;
+        }
+        part += c;
+    }
+    if (!part.trimmed().isEmpty())
+        parts << part;
+    return parts;
+}
+
 // A line of a receipt, as it is written.
 struct Written {
     QString bill; // "-1" for an advance row
@@ -343,7 +369,7 @@ QStringList Builder::statements(const QString& number, Plan& plan) {
             << " delete from " + side_.lineTable + " where " + unitIs() + " and " + side_.lineHead + "=" +
                    oldNo + " " + sep();
         if (!save_.modified->reverseSql.trimmed().isEmpty())
-            sql << save_.modified->reverseSql;
+            sql << separated(save_.modified->reverseSql);
         if (!IsFirebird())
             sql << declare() + " select @" + side_.headNo + "=" + oldNo + " ";
     }

@@ -110,6 +110,24 @@ TEST(SettlementSave, OneHundredTwentyBillsInOneTransaction) {
               "92710");
 }
 
+// A modify sends the opener's statements that take every old part back,
+// one a saved line: as many as a receipt of 260 bills gives still go in the
+// one transaction (a Firebird block holds a bounded number of them).
+TEST(SettlementSave, AModifySendsALongReversal) {
+    SettlementDatabase db;
+    db.outBill("XS1", "10");
+    db.outBill("XS2", "10");
+    ASSERT_TRUE(db.save(newSettlement(ClientSide(), "20", {"XS1", "XS2"})).saved);
+    finance::SettlementSave s = openedForModify(ClientSide(), "1");
+    for (int i = 0; i < 258; ++i)
+        s.modified->reverseSql += " update aOutMemo set OReal_Amt=OReal_Amt-(0) where OutBase_No ='XS2' and "
+                                  "ComUnit_ID='U1' and RowNo=1 ;";
+    toggle(s, 0); // the first bill unmarked
+    const TDBVar::BillSaveResult result = db.save(s);
+    ASSERT_TRUE(result.saved) << result.error.toStdString() << result.refusal.text.toStdString();
+    EXPECT_EQ(bills(db), "XS1 0.00 5; XS2 10.00 1");
+}
+
 TEST(SettlementSave, PartsOfACentExactlyCloseABill) {
     SettlementDatabase db;
     db.outBill("XS1", "100");
