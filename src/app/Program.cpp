@@ -12,6 +12,7 @@
 #include "core/startup/SystemParameters.h"
 #include "core/workstation/ErrorLog.h"
 #include "documents/Register.h"
+#include "finance/Register.h"
 #include "goods/Register.h"
 #include "inventory/Register.h"
 #include "maint/Register.h"
@@ -41,6 +42,7 @@ void registerSubsystems() {
     registerPurchasing();
     registerSales();
     registerInventory();
+    registerFinance();
 }
 
 int runSession() {

@@ -100,7 +100,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "aPactQry_F",
                                   "aHoldQry_F",
                                   "QryBillOutWarn_F",
-                                  "MateFlow_F"};
+                                  "MateFlow_F",
+                                  "SupplyIn_F",
+                                  "GoAmt_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

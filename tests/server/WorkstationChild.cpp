@@ -10,12 +10,14 @@
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/startup/DataModule.h"
 #include "documents/BillSave.h"
 #include "documents/Lookups.h"
+#include "finance/Settlement/SettlementSql.h"
 #include "inventory/ChkIn/ChkInEqualiseSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
@@ -269,6 +271,35 @@ void reserve(const QStringList& arguments) {
     say(TDBVar::SaveBill(request) ? "reserved " + TCodeResult.crNewNo : "not reserved");
 }
 
+// Receives <amount> from client C1 of unit U1 and settles bill <bill> with
+// it, as the receipt window would with the client's open bills listed now;
+// with "advance" the amount is the client's advance set off. With "hold" it
+// keeps its transaction open inside the save's check until the test's word.
+void settle(const QStringList& arguments) {
+    TDBVar::state().CurComUnit_ID = "U1";
+    TsOperator.Operator_Name = "op";
+    const finance::SettlementSide& side = finance::ClientSide();
+    finance::SettlementSave save;
+    save.side = &side;
+    save.head = {"U1", "C1", "2024-06-01", "", "", "op", "2024-06-01", ""};
+    save.settlement.amount = TMVars::Money::fromText(arguments.value(1));
+    save.settlement.advanceMode = arguments.contains("advance");
+    save.settlement.bills = finance::ListOpenBills(side, "U1", "C1").value_or(QList<finance::OpenBill>());
+    for (const finance::OpenBill& bill : save.settlement.bills)
+        save.listedOpen[bill.billNo] = bill.open;
+    save.settlement.lines.resize(save.settlement.bills.size());
+    finance::MarkContext context;
+    context.workDate = "2024-06-01";
+    context.operatorName = "op";
+    for (int row = 0; row < save.settlement.bills.size(); ++row)
+        if (save.settlement.bills[row].billNo == arguments.value(0))
+            finance::ToggleBillMark(save.settlement, row, context);
+    TDBVar::BillSaveRequest request = finance::BuildSettlementSaveRequest(save);
+    if (arguments.contains("hold"))
+        holdAfterCheck(request);
+    say(TDBVar::SaveBill(request) ? "settled " + TCodeResult.crNewNo : "not settled");
+}
+
 // The program's session as it runs after start-up, message loop and
 // termination signals included, with a user at the login form who gives the
 // password of the first argument. At the forced password change the user
@@ -420,6 +451,8 @@ TEST(Workstation, Child) {
             writeOnWord();
         else if (mode == "session")
             session(arguments);
+        else if (mode == "settle")
+            settle(arguments);
     }
     dataModule.DataModuleDestroy();
     say("end");

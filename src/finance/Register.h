@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the client receipt and supplier payment windows.
+void registerFinance();

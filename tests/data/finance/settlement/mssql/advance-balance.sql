@@ -1,0 +1,1 @@
+select sum(sReal_Amt-Rid_Amt) from aShouldGet where ComUnit_ID='U1' and EarnType_ID=4 and Get_ComName='C''1' 

@@ -1,0 +1,1 @@
+ select a.OutBase_No,a.PerOut_Date,a.OShould_Amt,a.OReal_Amt,(a.OShould_Amt-a.OReal_Amt) as Owe_Amt,a.Input_Man,a.Co_Seller from aOutMemo a  where 1=1  and a.RowNo=1 and cast(a.OShould_Amt as numeric(18,4))<>cast(a.OReal_Amt as numeric(18,4)) and a.ComUnit_ID='U1' and a.Client_ID2='C''1' 

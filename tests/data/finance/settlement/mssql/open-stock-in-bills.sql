@@ -1,0 +1,1 @@
+ select a.InWare_No,a.In_Date,a.Should_Amt,a.Real_Amt,(a.Should_Amt-a.Real_Amt) as Owe_Amt,a.Input_Man from aAuditor a  where 1=1  and a.aOrder_ID=1 and cast(a.Should_Amt as numeric(18,4))<>cast(a.Real_Amt as numeric(18,4)) and a.ComUnit_ID='U1' and a.Supplier_Com='S1' 
