@@ -4,6 +4,7 @@
 // transaction open; it then finds the bill or the advance changed since it
 // listed them, is refused and keeps nothing.
 
+#include "server/ClientReceipt.h"
 #include "server/SharedDatabase.h"
 
 #include "core/records/DBVarState.h"
@@ -47,25 +48,7 @@ void fill(SharedDatabase& db) {
 // connection.
 finance::SettlementSave receipt(SharedDatabase& db, const QString& bill, const QString& amount,
                                 bool advance) {
-    const finance::SettlementSide& side = finance::ClientSide();
-    finance::SettlementSave save;
-    save.side = &side;
-    save.head = {"U1", "C1", "2024-06-01", "", "", "op", "2024-06-01", ""};
-    save.settlement.amount = TMVars::Money::fromText(amount);
-    save.settlement.advanceMode = advance;
-    save.settlement.bills =
-        finance::ListOpenBills(side, "U1", "C1", finance::ConnectionReader(db.connection().connectionName()))
-            .value_or(QList<finance::OpenBill>());
-    for (const finance::OpenBill& open : save.settlement.bills)
-        save.listedOpen[open.billNo] = open.open;
-    save.settlement.lines.resize(save.settlement.bills.size());
-    finance::MarkContext context;
-    context.workDate = "2024-06-01";
-    context.operatorName = "op";
-    for (int row = 0; row < save.settlement.bills.size(); ++row)
-        if (save.settlement.bills[row].billNo == bill)
-            finance::ToggleBillMark(save.settlement, row, context);
-    return save;
+    return ClientReceipt(bill, amount, advance, finance::ConnectionReader(db.connection().connectionName()));
 }
 
 // The save reads through the connection it writes on.
@@ -134,41 +117,35 @@ TEST(ReceiptsAtOnce, TwoConnectionsNeverPayABillTwiceNorSpendAnAdvanceTwice) {
 }
 
 // The same between two programs, each saving through its shared connection
-// as the window does.
-TEST(ReceiptsAtOnce, TwoProgramsNeverPayABillTwice) {
-    SharedDatabase db;
-    ASSERT_EQ(db.error, QString());
-    fill(db);
-    Workstation first(db.newWorkstation(), "settle", {"XS1", "100", "hold"});
-    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
-    Workstation second(db.newWorkstation(), "settle", {"XS1", "100"});
-    EXPECT_TRUE(db.othersRun("with lock")) << second.output().toStdString();
-    first.tell("go");
-    EXPECT_TRUE(first.waitFor("settled 1")) << first.output().toStdString();
-    EXPECT_TRUE(second.waitFor("box " + billChanged)) << second.output().toStdString();
-    EXPECT_TRUE(second.waitFor("not settled")) << second.output().toStdString();
-    EXPECT_EQ(first.finish(), 0);
-    EXPECT_EQ(second.finish(), 0);
-    EXPECT_EQ(received(db), "XS1 100 1,XS2 0 5");
-}
-
-TEST(ReceiptsAtOnce, TwoProgramsNeverSpendAnAdvanceTwice) {
-    SharedDatabase db;
-    ASSERT_EQ(db.error, QString());
-    fill(db);
-    // Each sets off the whole advance, 40 of it against XS2 or 50 against XS1.
-    Workstation first(db.newWorkstation(), "settle", {"XS2", "50", "advance", "hold"});
-    ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
-    Workstation second(db.newWorkstation(), "settle", {"XS1", "50", "advance"});
-    EXPECT_TRUE(db.othersRun("with lock")) << second.output().toStdString();
-    first.tell("go");
-    EXPECT_TRUE(first.waitFor("settled 1")) << first.output().toStdString();
-    EXPECT_TRUE(second.waitFor("box " + advanceShort)) << second.output().toStdString();
-    EXPECT_TRUE(second.waitFor("not settled")) << second.output().toStdString();
-    EXPECT_EQ(first.finish(), 0);
-    EXPECT_EQ(second.finish(), 0);
-    EXPECT_EQ(received(db), "XS1 0 5,XS2 40 1");
-    EXPECT_EQ(advanceUsed(db), "40");
+// as the window does: two receipts of 100 on XS1, or two set-offs of the
+// whole advance, 40 of it against XS2 or 50 against XS1.
+TEST(ReceiptsAtOnce, TwoProgramsNeverPayABillTwiceNorSpendAnAdvanceTwice) {
+    const struct {
+        QStringList first, second;
+        QString refusal;
+        const char* received;
+        const char* advanceUsed;
+    } cases[] = {
+        {{"XS1", "100"}, {"XS1", "100"}, billChanged, "XS1 100 1,XS2 0 5", "0"},
+        {{"XS2", "50", "advance"}, {"XS1", "50", "advance"}, advanceShort, "XS1 0 5,XS2 40 1", "40"},
+    };
+    for (const auto& c : cases) {
+        SharedDatabase db;
+        ASSERT_EQ(db.error, QString());
+        fill(db);
+        Workstation first(db.newWorkstation(), "settle", c.first + QStringList{"hold"});
+        ASSERT_TRUE(first.waitFor("holding")) << first.output().toStdString();
+        Workstation second(db.newWorkstation(), "settle", c.second);
+        EXPECT_TRUE(db.othersRun("with lock")) << second.output().toStdString();
+        first.tell("go");
+        EXPECT_TRUE(first.waitFor("settled 1")) << first.output().toStdString();
+        EXPECT_TRUE(second.waitFor("box " + c.refusal)) << second.output().toStdString();
+        EXPECT_TRUE(second.waitFor("not settled")) << second.output().toStdString();
+        EXPECT_EQ(first.finish(), 0);
+        EXPECT_EQ(second.finish(), 0);
+        EXPECT_EQ(received(db), c.received);
+        EXPECT_EQ(advanceUsed(db), c.advanceUsed);
+    }
 }
 
 } // namespace receipts_at_once_test

@@ -17,7 +17,6 @@
 #include "core/startup/DataModule.h"
 #include "documents/BillSave.h"
 #include "documents/Lookups.h"
-#include "finance/Settlement/SettlementSql.h"
 #include "inventory/ChkIn/ChkInEqualiseSql.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
@@ -27,6 +26,7 @@
 #include "sales/CashFlow/CashFlowSql.h"
 #include "sales/OutMemo/OutMemoSave.h"
 #include "sales/aHold/aHoldSql.h"
+#include "server/ClientReceipt.h"
 #include "shell/Main/Main.h"
 #include "shell/SetPassword/SetPassword.h"
 #include "shell/login/Login.h"
@@ -278,22 +278,8 @@ void reserve(const QStringList& arguments) {
 void settle(const QStringList& arguments) {
     TDBVar::state().CurComUnit_ID = "U1";
     TsOperator.Operator_Name = "op";
-    const finance::SettlementSide& side = finance::ClientSide();
-    finance::SettlementSave save;
-    save.side = &side;
-    save.head = {"U1", "C1", "2024-06-01", "", "", "op", "2024-06-01", ""};
-    save.settlement.amount = TMVars::Money::fromText(arguments.value(1));
-    save.settlement.advanceMode = arguments.contains("advance");
-    save.settlement.bills = finance::ListOpenBills(side, "U1", "C1").value_or(QList<finance::OpenBill>());
-    for (const finance::OpenBill& bill : save.settlement.bills)
-        save.listedOpen[bill.billNo] = bill.open;
-    save.settlement.lines.resize(save.settlement.bills.size());
-    finance::MarkContext context;
-    context.workDate = "2024-06-01";
-    context.operatorName = "op";
-    for (int row = 0; row < save.settlement.bills.size(); ++row)
-        if (save.settlement.bills[row].billNo == arguments.value(0))
-            finance::ToggleBillMark(save.settlement, row, context);
+    const finance::SettlementSave save =
+        ClientReceipt(arguments.value(0), arguments.value(1), arguments.contains("advance"));
     TDBVar::BillSaveRequest request = finance::BuildSettlementSaveRequest(save);
     if (arguments.contains("hold"))
         holdAfterCheck(request);

@@ -105,7 +105,7 @@ TEST(SettlementSave, OneHundredTwentyBillsInOneTransaction) {
     EXPECT_EQ(
         db.scalar("select count(*) from aOutMemo where RowNo=1 and AmtMode_ID=1 and OShould_Amt=OReal_Amt"),
         "120");
-    // 1.25 + … + 120.25 = 7290 + 30; the rest is the advance.
+    // 1.25 + … + 120.25 = 7260 + 30; the rest is the advance.
     EXPECT_EQ(db.scalar("select cast(sReal_Amt as numeric(18,2)) from aShouldGet where EarnType_ID=4"),
               "92710");
 }
