@@ -398,12 +398,16 @@ void QueryWindow::RunQuery() {
     TDBVar::ProgressRun progress;
     for (qsizetype i = 0; i < WhereList.fragments().size(); ++i)
         TDBVar::StepProgress(2);
-    openMain(options_.allUnits
-                 ? BuildAllUnitsQueryWindowSql(BaseSql, WhereList.fragments(), RightsLimits(), FormFilters())
-                 : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
-                                       RightsLimits(), FormFilters()));
+    openMain(SearchSql());
     if (options_.masterDetail)
         ShowBillRows();
+}
+
+QString QueryWindow::SearchSql() const {
+    return options_.allUnits
+               ? BuildAllUnitsQueryWindowSql(BaseSql, WhereList.fragments(), RightsLimits(), FormFilters())
+               : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
+                                     RightsLimits(), FormFilters());
 }
 
 QString QueryWindow::ShowAllSql() const {
