@@ -1,5 +1,6 @@
 #include "finance/MoneyQuery/HeadQuery.h"
 
+#include "core/grids/GridFormats.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
@@ -89,6 +90,7 @@ QString HeadQueryWindow::RightsLimits() const {
 }
 
 void HeadQueryWindow::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
     const bool rows = hasRows();
     NBizMemo->setEnabled(rows);
     btnBizMemo->setEnabled(rows);

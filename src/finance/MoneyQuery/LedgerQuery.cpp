@@ -1,6 +1,7 @@
 #include "finance/MoneyQuery/LedgerQuery.h"
 
 #include "core/grids/GridColumns.h"
+#include "core/grids/GridFormats.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/ports/Rights.h"
 #include "core/records/DBVarState.h"
@@ -90,6 +91,7 @@ bool LedgerQueryWindow::hasRows() const {
 }
 
 void LedgerQueryWindow::UpdateCommands() {
+    TMVars::SetQueryFieldFormats(QSearch);
     const bool rows = hasRows();
     NViewBill->setEnabled(rows);
     NModifyBill->setEnabled(rows);
