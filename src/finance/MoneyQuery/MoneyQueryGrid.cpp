@@ -4,10 +4,19 @@
 #include "platform/grid/DataGrid.h"
 #include "purchasing/Shared/QueryGrids.h"
 
+#include <QFontMetrics>
+
+#include <algorithm>
+
 namespace finance {
 
 void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, const MoneyGridDesign& design) {
     partners::OrderListColumns(grid, fields);
+    // No caption is cut short: a column is at least as wide as its title.
+    for (int i = 0; i < grid.columnCount(); ++i) {
+        grid::DataGridColumn& column = grid.column(i);
+        column.width = std::max(column.width, grid.fontMetrics().horizontalAdvance(column.caption) + 16);
+    }
     const QByteArray count = design.countField.toLatin1();
     purchasing::SetColumnFooter(grid, count.constData(), grid::SummaryKind::Count, design.countFormat);
     QList<grid::GroupSummaryItem> groups = {
@@ -20,8 +29,11 @@ void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, cons
     grid.setGroupSummary(groups);
     grid.setGroupPanelVisible(true);
     grid.setFooterVisible(true);
-    if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField))
+    // The sorted column's title carries the sort mark as well.
+    if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField)) {
+        sorted->width += 16;
         grid.sortBy(sorted->name, Qt::AscendingOrder);
+    }
     grid.columnsChanged();
 }
 

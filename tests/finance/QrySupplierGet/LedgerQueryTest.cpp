@@ -10,6 +10,7 @@
 #include "core/records/Operator.h"
 #include "finance/QrySupplierGet/QrySupplierGet.h"
 #include "finance/QrySupplierPay/QrySupplierPay.h"
+#include "platform/ui/Layout.h"
 #include "shell/Menu/Openers.h"
 
 #include <QAction>
@@ -344,4 +345,28 @@ TEST_F(LedgerQuery, FootersAndGroupSumsAreTheLedgersExactSums) {
             EXPECT_TRUE(heading.contains(labels[i] + ": " + group.value(i + 1) +
                                          (i + 1 < labels.size() ? " " : ")")));
     }
+}
+
+// With ZQ_SHOT_DIR set, writes "receipt-ledger.png" and "receipt-list.png"
+// there: the other money of the unit with what is left of its advance, and
+// the business receipts.
+TEST_F(LedgerQuery, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TMVars::state().PendingCaption = "其它款项查询";
+    auto ledger = made<LedgerQueryWindow>("QrySupplierGetOther_F");
+    ledger->setProperty("QueryMode", "B");
+    ledger->SetColumnVisibility();
+    ledger->resize(1280, 480);
+    ledger->show();
+    ledger->RunQuery();
+    EXPECT_TRUE(ledger->grab().save(folder + "/receipt-ledger.png"));
+    TMVars::state().PendingCaption = "来款录入查询";
+    auto heads = made<QueryWindow>("QryCome_F");
+    heads->resize(1000, 400);
+    heads->show();
+    heads->bAppendClick();
+    EXPECT_TRUE(heads->grab().save(folder + "/receipt-list.png"));
 }
