@@ -23,7 +23,8 @@ constexpr int clients = 10000;
 // every sixth row, advances every sixth), dated i mod 730 days after
 // 2023-01-01, with cents of its own.
 bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitAndClientType(connection) &&
+    // The template's client type "01" is the clients' type.
+    return viewbench::run(connection, "insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','总店')") &&
            viewbench::run(
                connection,
                QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
