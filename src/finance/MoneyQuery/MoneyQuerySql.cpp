@@ -15,15 +15,26 @@ QString BuildHeadSearchSql(const HeadQuerySide& side, const QString& baseSql, co
            conditions.join(QString()) + ownLimits;
 }
 
-QString BuildHeadOwnLimits(const HeadQuerySide& side, bool ownEntriesOnly, bool ownClientsOnly,
-                           const QString& operatorName) {
+namespace {
+
+// His own entries under VT, his clients' rows under XF where the list has a
+// salesman column.
+QString ownDataLimits(const QString& sellerField, bool ownEntriesOnly, bool ownClientsOnly,
+                      const QString& operatorName) {
     QString limits;
     if (ownEntriesOnly)
         limits += QStringLiteral(" and Input_Man=") + db::quote(operatorName) + QLatin1Char(' ');
-    if (ownClientsOnly && !side.sellerField.isEmpty())
-        limits += QStringLiteral(" and ") + side.sellerField + QLatin1Char('=') + db::quote(operatorName) +
+    if (ownClientsOnly && !sellerField.isEmpty())
+        limits += QStringLiteral(" and ") + sellerField + QLatin1Char('=') + db::quote(operatorName) +
                   QLatin1Char(' ');
     return limits;
+}
+
+} // namespace
+
+QString BuildHeadOwnLimits(const HeadQuerySide& side, bool ownEntriesOnly, bool ownClientsOnly,
+                           const QString& operatorName) {
+    return ownDataLimits(side.sellerField, ownEntriesOnly, ownClientsOnly, operatorName);
 }
 
 QString BuildHeadLinkFragment(const HeadQuerySide& side, const QString& number) {
@@ -43,13 +54,7 @@ QString BuildLedgerModeWhere(const LedgerQuerySide& side, QChar mode) {
 
 QString BuildLedgerOwnLimits(const LedgerQuerySide& side, bool ownEntriesOnly, bool ownClientsOnly,
                              const QString& operatorName) {
-    QString limits;
-    if (ownEntriesOnly)
-        limits += QStringLiteral(" and Input_Man=") + db::quote(operatorName) + QLatin1Char(' ');
-    if (ownClientsOnly && !side.sellerField.isEmpty())
-        limits += QStringLiteral(" and ") + side.sellerField + QLatin1Char('=') + db::quote(operatorName) +
-                  QLatin1Char(' ');
-    return limits;
+    return ownDataLimits(side.sellerField, ownEntriesOnly, ownClientsOnly, operatorName);
 }
 
 QString BuildLedgerSearchSql(const QString& statement, const QStringList& conditions,
