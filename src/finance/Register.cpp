@@ -2,6 +2,12 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
+#include "finance/QryCome/QryCome.h"
+#include "finance/QryGoAmt/QryGoAmt.h"
+#include "finance/QrySupplierGet/QrySupplierGet.h"
+#include "finance/QrySupplierGet/QrySupplierGetSql.h"
+#include "finance/QrySupplierPay/QrySupplierPay.h"
+#include "finance/QrySupplierPay/QrySupplierPaySql.h"
 #include "finance/SupplyIn/SupplyIn.h"
 
 void registerFinance() {
@@ -11,4 +17,19 @@ void registerFinance() {
     bindings().forms.add({"TSupplyIn_F"}, [] { return std::make_unique<TSupplyIn_F>(); });
     bindings().forms.add({"GoAmt_F"}, [] { return std::make_unique<TGoAmt_F>("GoAmt_F"); });
     bindings().forms.add({"TGoAmt_F"}, [] { return std::make_unique<TGoAmt_F>(); });
+    // The receipt and payment lists under their instance names.
+    bindings().forms.add({"QryCome_F"}, [] { return std::make_unique<TQryCome_F>(); });
+    bindings().forms.add({"QryGoAmt_F"}, [] { return std::make_unique<TQryGoAmt_F>(); });
+    // The ledgers under each instance name, and under the class name for the
+    // copies other forms embed, which carry no instance name.
+    for (const finance::LedgerInstance& instance : finance::ReceiptLedgerSide().instances) {
+        const QString name = instance.name;
+        bindings().forms.add({name}, [name] { return std::make_unique<TQrySupplierGet_F>(name); });
+    }
+    for (const finance::LedgerInstance& instance : finance::PaymentLedgerSide().instances) {
+        const QString name = instance.name;
+        bindings().forms.add({name}, [name] { return std::make_unique<TQrySupplierPay_F>(name); });
+    }
+    bindings().forms.add({"TQrySupplierGet_F"}, [] { return std::make_unique<TQrySupplierGet_F>(); });
+    bindings().forms.add({"TQrySupplierPay_F"}, [] { return std::make_unique<TQrySupplierPay_F>(); });
 }

@@ -102,7 +102,15 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryBillOutWarn_F",
                                   "MateFlow_F",
                                   "SupplyIn_F",
-                                  "GoAmt_F"};
+                                  "GoAmt_F",
+                                  "QryCome_F",
+                                  "QryGoAmt_F",
+                                  "QrySupplierGetMemo_F",
+                                  "QrySupplierGetOther_F",
+                                  "QrySupplierGetLink_F",
+                                  "QrySupplierPayMemo_F",
+                                  "QrySupplierPayOther_F",
+                                  "QrySupplierPayLink_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

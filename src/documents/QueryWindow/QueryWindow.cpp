@@ -403,16 +403,20 @@ void QueryWindow::RunQuery() {
     TDBVar::ProgressRun progress;
     for (qsizetype i = 0; i < WhereList.fragments().size(); ++i)
         TDBVar::StepProgress(2);
-    openMain(options_.allUnits
-                 ? BuildAllUnitsQueryWindowSql(BaseSql, WhereList.fragments(), RightsLimits(), FormFilters())
-                 : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
-                                       RightsLimits(), FormFilters()));
+    openMain(SearchSql());
     if (options_.masterDetail)
         ShowBillRows();
 }
 
 QString QueryWindow::ExportTitle() const {
     return TMVars::state().CurrentFunctionCaption;
+}
+
+QString QueryWindow::SearchSql() const {
+    return options_.allUnits
+               ? BuildAllUnitsQueryWindowSql(BaseSql, WhereList.fragments(), RightsLimits(), FormFilters())
+               : BuildQueryWindowSql(BaseSql, TDBVar::state().CurComUnit_ID, WhereList.fragments(),
+                                     RightsLimits(), FormFilters());
 }
 
 QString QueryWindow::ShowAllSql() const {

@@ -121,7 +121,7 @@ class QueryWindow : public ChildForm {
     // The pending condition joins the list (the date range first).
     void AddCondition();
     // The search with every listed condition, then the after-open hooks.
-    Q_INVOKABLE void RunQuery();
+    Q_INVOKABLE virtual void RunQuery();
     // The openers' column steps: columns hidden by parameters, product kind
     // and price rights. Windows that hide columns override them.
     Q_INVOKABLE virtual void SetGridColumns() {}
@@ -139,6 +139,12 @@ class QueryWindow : public ChildForm {
     // The title of the spreadsheet and the printout of the command grid; by
     // default the function caption.
     virtual QString ExportTitle() const;
+    // The statement of a search; by default the frame's order of its pieces
+    // (base, unit, conditions, rights limits, form filters).
+    virtual QString SearchSql() const;
+    // Opens the statement on the main query, labels its fields, then the
+    // after-open hooks.
+    void openMain(const QString& sql);
     // After each opening of the main query: the form's commands follow it.
     virtual void UpdateCommands() {}
     // The lines of the bill under the cursor, in the lower grid.
@@ -165,7 +171,6 @@ class QueryWindow : public ChildForm {
     void buildListMenu();
     void buildGrids();
     void setUpFields();
-    void openMain(const QString& sql);
     void showAllRecords();
     void showLines();
     const QueryField* chosenField() const;

@@ -310,6 +310,8 @@ QString DataGrid::shownText(int record, int field) const {
     const QVariant value = dataset_->valueAt(record, field);
     if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
         return value.toDateTime().date().toString("yyyy-MM-dd");
+    if (OnGetText)
+        return OnGetText(dataset_->field(field).name, dataset_->textAt(record, field));
     return dataset_->textAt(record, field);
 }
 

@@ -154,6 +154,9 @@ class DataGrid : public QAbstractScrollArea {
     // before a move to the last row. The binder appends them to the dataset
     // and calls rowsAppended().
     std::function<void(bool all)> OnNeedRows;
+    // When bound, the text a cell shows (and the filters and group headings
+    // offer) from the field's own text: a stored placeholder shown as blank.
+    std::function<QString(const QString& fieldName, const QString& text)> OnGetText;
 
     // With row select, Home and End move to the first and the last row.
     bool rowSelect = false;

@@ -1,0 +1,40 @@
+#include "finance/MoneyQuery/MoneyQueryGrid.h"
+
+#include "partners/PartnerLists/PartnerLists.h"
+#include "platform/grid/DataGrid.h"
+#include "purchasing/Shared/QueryGrids.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace finance {
+
+void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, const MoneyGridDesign& design) {
+    partners::OrderListColumns(grid, fields);
+    // No caption is cut short: a column is at least as wide as its title.
+    for (int i = 0; i < grid.columnCount(); ++i) {
+        grid::DataGridColumn& column = grid.column(i);
+        column.width = std::max(column.width, grid.fontMetrics().horizontalAdvance(column.caption) + 16);
+    }
+    const QByteArray count = design.countField.toLatin1();
+    purchasing::SetColumnFooter(grid, count.constData(), grid::SummaryKind::Count, design.countFormat);
+    QList<grid::GroupSummaryItem> groups = {
+        {design.groupCountField, grid::SummaryKind::Count, design.groupCountFormat}};
+    for (const QString& sum : design.sums) {
+        const QByteArray field = sum.toLatin1();
+        purchasing::SetColumnFooter(grid, field.constData(), grid::SummaryKind::Sum);
+        groups << grid::GroupSummaryItem{sum, grid::SummaryKind::Sum, {}};
+    }
+    grid.setGroupSummary(groups);
+    grid.setGroupPanelVisible(true);
+    grid.setFooterVisible(true);
+    // The sorted column's title carries the sort mark as well.
+    if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField)) {
+        sorted->width += 16;
+        grid.sortBy(sorted->name, Qt::AscendingOrder);
+    }
+    grid.columnsChanged();
+}
+
+} // namespace finance

@@ -1,0 +1,1 @@
+ update aSupplierPay set Rid_Amt2=0 where Rid_Amt2 is NULL and ComUnit_ID='01' 

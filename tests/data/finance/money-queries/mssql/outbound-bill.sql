@@ -1,0 +1,1 @@
+select * from V_aOutMemo where OutBase_No='XS1' and ComUnit_ID='01' 

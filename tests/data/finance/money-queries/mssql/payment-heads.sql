@@ -1,0 +1,1 @@
+ select * from V_aGoAmt where 1=1 and ComUnit_ID='01' and Go_Type='经营支出'  and Input_Man='张三' 

@@ -1,0 +1,1 @@
+select * from V_aSupplierPay where 1=1 and PayType_ID=1 and pReal_Amt<>0  and ComUnit_ID='01' 

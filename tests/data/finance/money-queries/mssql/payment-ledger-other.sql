@@ -1,0 +1,1 @@
+select * from V_aSupplierPay where 1=1 and sPay_Date between '2024-01-01' and '2024-12-31' and Input_Man='张三'  and PayType_ID<>1  and ComUnit_ID='01' 

@@ -1,0 +1,1 @@
+ select * from V_aComeAmt where 1=1 and ComUnit_ID='01' and Come_Type='经营收入'  and (Client_Name like '%茶%') and (sGet_Amt >= '10') and Input_Man='张三'  and C_Seller='张三' 

@@ -1,0 +1,1 @@
+select * from V_aShouldGet where 1=1 and (Client_Name like '%茶%') and (sGet_Amt >= '10') and Input_Man='张三'  and Cs_Seller='张三'  and EarnType_ID=1 and sReal_Amt<>0  and ComUnit_ID='01' 

@@ -1,0 +1,1 @@
+select * from V_aShouldGet where 1=1 and EarnType_ID<>1  and ComUnit_ID='01' 

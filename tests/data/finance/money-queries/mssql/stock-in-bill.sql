@@ -1,0 +1,1 @@
+select * from V_aAuditor where InWare_No='RK1' and ComUnit_ID='01' 
