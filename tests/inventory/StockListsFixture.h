@@ -8,8 +8,11 @@
 #include "StocktakingQueryFixture.h"
 
 #include "core/services/PrintServices.h"
+#include "platform/ui/Layout.h"
 
 #include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
 
 class StockListsFixture : public StocktakingQueryFixture {
   protected:
@@ -34,6 +37,16 @@ class StockListsFixture : public StocktakingQueryFixture {
                                              const QString& store) {
             histories << goods + " " + name + " " + store;
         };
+    }
+
+    // The list after a search, saved as a picture under ZQ_SHOT_DIR to look
+    // at its captions and columns.
+    template <class Form> static bool shoot(Form& form, const QString& file) {
+        ui::substituteDesignFonts();
+        form.resize(1280, 480);
+        form.show();
+        form.bAppend->click();
+        return form.grab().save(qEnvironmentVariable("ZQ_SHOT_DIR") + "/" + file + ".png");
     }
 
     // "caption number" of each entry form shown.

@@ -29,11 +29,8 @@ void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, cons
     grid.setGroupSummary(groups);
     grid.setGroupPanelVisible(true);
     grid.setFooterVisible(true);
-    // The sorted column's title carries the sort mark as well.
-    if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField)) {
-        sorted->width += 16;
+    if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField))
         grid.sortBy(sorted->name, Qt::AscendingOrder);
-    }
     grid.columnsChanged();
 }
 

@@ -292,6 +292,7 @@ void DataGrid::sortBy(const QString& columnName, Qt::SortOrder order) {
     sortColumn_ = columnName;
     sortOrder_ = order;
     sortedByDataset_ = false;
+    fitSortMark();
     arrange();
 }
 
@@ -299,7 +300,19 @@ void DataGrid::showSortedBy(const QString& columnName, Qt::SortOrder order) {
     sortColumn_ = columnName;
     sortOrder_ = order;
     sortedByDataset_ = true;
+    fitSortMark();
     arrange();
+}
+
+// The sorted column's title carries the sort mark after its caption: the
+// column widens so that neither is cut short.
+void DataGrid::fitSortMark() {
+    const int index = columnIndex(sortColumn_);
+    if (index < 0)
+        return;
+    DataGridColumn& column = columns_[index];
+    column.width =
+        qMax(column.width, fontMetrics().horizontalAdvance(column.caption + QStringLiteral("↑")) + 16);
 }
 
 QString DataGrid::cellText(int record, int column) const {

@@ -191,6 +191,7 @@ class DataGrid : public QAbstractScrollArea {
     // midnight shown as its date alone (most dates are kept as timestamps).
     QString shownText(int record, int field) const;
     void fitWidth(DataGridColumn& column, int field);
+    void fitSortMark();
     void arrange();
     void refilter();
     void sumFooters();

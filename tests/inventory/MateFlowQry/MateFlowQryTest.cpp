@@ -116,4 +116,10 @@ TEST_F(MateFlowQryTest, TheDestinationAndFeeAreNamedForHospitalsInTheMedicalProd
     }
 }
 
+TEST_F(MateFlowQryTest, Shots) {
+    if (qEnvironmentVariableIsEmpty("ZQ_SHOT_DIR"))
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    EXPECT_TRUE(shoot(*openRows(), "goods-flow-rows"));
+}
+
 } // namespace

@@ -61,4 +61,10 @@ TEST_F(MediCareQryTest, EveryLineOfTheUnitIsListedAndActsForItsRecord) {
     EXPECT_EQ(opened, QStringList({"修改养护记录 YH2", "浏览养护记录 YH2"}));
 }
 
+TEST_F(MediCareQryTest, Shots) {
+    if (qEnvironmentVariableIsEmpty("ZQ_SHOT_DIR"))
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    EXPECT_TRUE(shoot(*openLines(), "drug-maintenance-lines"));
+}
+
 } // namespace

@@ -63,4 +63,10 @@ TEST_F(QryRemainNumTest, ASearchListsTheUnitsGoodsWithStockToTellAndNoServices) 
     EXPECT_EQ(listed(*form), QStringList({"01:FW1", "01:G1", "01:G2", "01:G3", "02:G1"}));
 }
 
+TEST_F(QryRemainNumTest, Shots) {
+    if (qEnvironmentVariableIsEmpty("ZQ_SHOT_DIR"))
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    EXPECT_TRUE(shoot(*openSnapshot(), "other-units-stock"));
+}
+
 } // namespace

@@ -144,4 +144,10 @@ TEST_F(ReceiptMemoQryTest, ModifyNeedsBRAndAGoodsLineWhileBrowseDoesNot) {
     EXPECT_EQ(histories, QStringList({"FW1 安装费 1"}));
 }
 
+TEST_F(ReceiptMemoQryTest, Shots) {
+    if (qEnvironmentVariableIsEmpty("ZQ_SHOT_DIR"))
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    EXPECT_TRUE(shoot(*openLines(), "receipt-lines"));
+}
+
 } // namespace
