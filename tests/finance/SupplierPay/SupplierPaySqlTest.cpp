@@ -1,0 +1,101 @@
+// The expense window's saves on an embedded database: a corrected bill
+// payment keeps the bill's other payments, and a cheque is paid once per
+// supplier even when two rows are saved with it.
+
+#include "finance/SupplierPay/SupplierPaySql.h"
+
+#include "../Settlement/SettlementFixture.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace supplier_pay_sql_test {
+
+using finance::SupplierPayRow;
+using TMVars::Money;
+
+struct PayDatabase : SettlementDatabase {
+    // A payment row of S1 with the given list number.
+    void payment(int listNo, const QString& kind, const QString& paid, const QString& bill = "-1",
+                 const QString& cheque = "") {
+        exec("insert into aSupplierPay (ComUnit_ID, ListNo, Supplier_Com, CheQue_No, sPay_Date, sPay_Amt, "
+             "PayType_ID, pReal_Amt, InListNo, Rid_Amt2) values ('U1', " +
+             QString::number(listNo) + ", 'S1', " + db::quote(cheque) + ", '2024-05-01', 0, " + kind + ", " +
+             paid + ", " + db::quote(bill) + ", 0)");
+    }
+    TDBVar::BillSaveResult save(char mode, const SupplierPayRow& row) {
+        TDBVar::ConnectionBillSaveRunner runner(database.connection());
+        return TDBVar::RunBillSave(finance::BuildSupplierPaySaveRequest(mode, row), runner);
+    }
+};
+
+SupplierPayRow row(const QString& kind, const char* paid) {
+    SupplierPayRow r;
+    r.unit = "U1";
+    r.supplier = "S1";
+    r.date = "2024-06-01";
+    r.kind = kind;
+    r.paid = Money::fromText(paid);
+    r.handler = "张三";
+    r.operatorName = "op";
+    r.entryDate = "2024-06-01";
+    r.remark = "it's";
+    return r;
+}
+
+// The bill keeps what its other rows paid; its state follows the sum.
+TEST(SupplierPaySql, ACorrectedBillPaymentRowKeepsTheBillsOtherPayments) {
+    struct Case {
+        const char* corrected;
+        QString billPaid; // Real_Amt and AmtMode_ID after the save
+    };
+    const Case cases[] = {{"150", "450.00 0"}, {"200", "500.00 1"}, {"0.1", "300.10 0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corrected);
+        PayDatabase db;
+        db.inBill("RK1", "500", "500");
+        db.exec("update aAuditor set AmtMode_ID = 5");
+        db.payment(1, "1", "200", "RK1");
+        db.payment(2, "1", "300", "RK1");
+        db.payment(3, "3", "999"); // another kind, not the bill's
+        SupplierPayRow r = row("1", c.corrected);
+        r.listNo = "1";
+        r.inListNo = "RK1";
+        const TDBVar::BillSaveResult result = db.save('E', r);
+        ASSERT_TRUE(result.saved) << result.error.toStdString() << result.failedSql.toStdString();
+        EXPECT_EQ(db.scalar("select cast(Real_Amt as numeric(18,2)) || ' ' || AmtMode_ID from aAuditor"),
+                  c.billPaid);
+        EXPECT_EQ(db.scalar("select SupRemark from aSupplierPay where ListNo = 1"), "it's");
+    }
+}
+
+TEST(SupplierPaySql, AChequeIsPaidOncePerSupplierAnEmptyOneIsNeverTested) {
+    struct Case {
+        const char* name;
+        QString earlierCheque; // on a row of S1 in another unit
+        QString cheque;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"a cheque used in another unit", "ZP1", "ZP1", false},
+        {"another cheque", "ZP1", "ZP2", true},
+        {"no cheque", "", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayDatabase db;
+        db.exec(
+            "insert into aSupplierPay (ComUnit_ID, ListNo, Supplier_Com, CheQue_No, PayType_ID, pReal_Amt, "
+            "InListNo) values ('U2', 1, 'S1', " +
+            db::quote(c.earlierCheque) + ", 3, 10, '-1')");
+        SupplierPayRow r = row("3", "20");
+        r.cheque = c.cheque;
+        const TDBVar::BillSaveResult result = db.save('A', r);
+        EXPECT_EQ(result.saved, c.saved) << result.error.toStdString();
+        EXPECT_EQ(result.refusal.text, c.saved ? QString() : finance::DuplicateChequeText);
+        EXPECT_EQ(db.scalar("select count(*) from aSupplierPay where ComUnit_ID = 'U1'"),
+                  c.saved ? "1" : "0");
+    }
+}
+
+} // namespace supplier_pay_sql_test
