@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
+#include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
 
 void registerFinance() {
@@ -11,4 +12,5 @@ void registerFinance() {
     bindings().forms.add({"TSupplyIn_F"}, [] { return std::make_unique<TSupplyIn_F>(); });
     bindings().forms.add({"GoAmt_F"}, [] { return std::make_unique<TGoAmt_F>("GoAmt_F"); });
     bindings().forms.add({"TGoAmt_F"}, [] { return std::make_unique<TGoAmt_F>(); });
+    bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
 }

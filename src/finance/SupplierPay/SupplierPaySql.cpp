@@ -1,7 +1,10 @@
 #include "finance/SupplierPay/SupplierPaySql.h"
 
 #include "core/sql/SqlExec.h"
+#include "core/sql/SqlLang.h"
+#include "core/text/PinyinInitials.h"
 #include "documents/BillSave.h"
+#include "documents/Numbering.h"
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
@@ -87,7 +90,8 @@ QString DuplicateChequeSql(const SupplierPayRow& row) {
            " and  CheQue_No = " + payText(row.cheque.trimmed()) + " ";
 }
 
-TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row) {
+TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row,
+                                                    const SettlementReader& reader) {
     TDBVar::BillSaveRequest request;
     request.unitId = row.unit;
     request.statements = [mode, row](const QString&) {
@@ -98,12 +102,101 @@ TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPay
         return SupplierPayModifySql(row);
     };
     if (mode == 'A' && !row.cheque.trimmed().isEmpty())
-        request.check = [row](const QString&) {
-            return TMVars::QueryScalarText(DuplicateChequeSql(row)).toInt() > 1
+        request.check = [row, read = reader ? reader : ConnectionReader()](const QString&) {
+            QString error;
+            const auto rows = read(DuplicateChequeSql(row), &error);
+            if (!rows)
+                return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
+            return !rows->isEmpty() && rows->first().value(0).toInt() > 1
                        ? TDBVar::BillSaveRefusal(DuplicateChequeText, ui::BoxKind::Error, "eSupplier_Com")
                        : TDBVar::BillSaveRefusal{};
         };
     return request;
+}
+
+QString PayTypeNameSql(const QString& kind) {
+    return " select PayType_Name from cPayType where PayType_ID=" + payText(kind) + " ";
+}
+
+QString PaymentRowSql(const QString& unit, const QString& listNo) {
+    return " select ListNo, Supplier_Com, CheQue_No, sPay_Date, PayType_ID, sPay_Amt, pReal_Amt, SupRemark, "
+           "HandleMan, InListNo, GoNo from aSupplierPay  where ComUnit_ID=" +
+           payText(unit) + "  and ListNo=" + payText(listNo) + " ";
+}
+
+std::optional<SupplierPayRow> ReadPaymentRow(const QString& unit, const QString& listNo,
+                                             const SettlementReader& reader) {
+    const auto rows = (reader ? reader : ConnectionReader())(PaymentRowSql(unit, listNo), nullptr);
+    if (!rows || rows->isEmpty())
+        return std::nullopt;
+    const QStringList& v = rows->first();
+    const auto value = [&v](int i) { return v.value(i).trimmed(); };
+    SupplierPayRow row;
+    row.unit = unit;
+    row.listNo = value(0);
+    row.supplier = value(1);
+    row.cheque = value(2);
+    row.date = value(3).left(10);
+    row.kind = value(4);
+    row.payable = TMVars::Money::fromText(value(5));
+    row.paid = TMVars::Money::fromText(value(6));
+    row.remark = value(7);
+    row.handler = value(8);
+    row.inListNo = value(9);
+    row.headNo = value(10).isEmpty() ? -1 : value(10).toInt();
+    return row;
+}
+
+QString StockInDateSql(const QString& unit, const QString& billNo) {
+    return "select In_Date from aAuditor where ComUnit_ID=" + payText(unit) +
+           " and InWare_No=" + payText(billNo.trimmed()) + " ";
+}
+
+QString BorrowerCountSql(const QString& borrowerName, const QString& unit) {
+    return " select count(*) from aClient where Client_Name=" + payText(borrowerName) +
+           " and ComUnit_ID=" + payText(unit) + " ";
+}
+
+QString BorrowerClientSql(const QString& unit, const QString& supplierCode, const QString& borrowerName,
+                          const QString& entryDate) {
+    const QString name = borrowerName.trimmed();
+    const QString abbr = TMVars::MakeAbbreviation(name);
+    const QString lent = QStringLiteral("借出款项");
+    if (!IsFirebird())
+        return TDBVar::NextClientIdSql("03", false) +
+               " insert into aClient(ComUnit_ID,Client_ID,ClientType_ID,Client_Name,C_Abbr,Input_Date,"
+               "Input_Man1,Leaguer_Card,Code_Status)  values(" +
+               payText(unit) + ",@NewNo,'03'," + payText(name) + "," + payText(abbr) + "," +
+               payText(entryDate) + "," + payText(lent) + "," + payText(supplierCode) + ",'使用')";
+    const QString empty = payText(QString());
+    const QString noDate = payText(TSQLLang.EmptyDate);
+    const QString zero = QStringLiteral("'0'");
+    QStringList a;
+    a << "'A'" << payText(unit) << "'03'" << empty << payText(name);
+    for (int i = 0; i < 7; ++i) // TEL .. REMARK
+        a << empty;
+    a << payText(QStringLiteral("男")) << noDate << empty << payText(supplierCode) << zero << noDate
+      << noDate;
+    for (int i = 0; i < 6; ++i) // EDUDEGREE_ID .. CITY_ID
+        a << zero;
+    a << payText(entryDate) << payText(lent) << payText(abbr);
+    for (int i = 0; i < 4; ++i) // C_SELLER .. TICK_LEVEL
+        a << empty;
+    a << "0";
+    for (int i = 0; i < 4; ++i) // PERMIT_NO .. AUDIT_TABLENO
+        a << empty;
+    a << noDate << "0"
+      << "0"
+      << "0" << empty << "0";
+    for (int i = 0; i < 3; ++i) // CAR_TYPE .. MOBILE
+        a << empty;
+    a << zero;
+    for (int i = 0; i < 5; ++i) // RECEIVE_MAN .. Un_Invoice
+        a << empty;
+    a << "3" << noDate << noDate << empty << noDate << payText(QStringLiteral("阳历"));
+    for (int i = 0; i < 6; ++i) // Client_Kind .. Biz_Range
+        a << empty;
+    return " select * from P_ACLIENT(" + a.join(", ") + ") into RltNo;";
 }
 
 } // namespace finance

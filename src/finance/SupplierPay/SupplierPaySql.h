@@ -2,6 +2,7 @@
 
 #include "core/text/Money.h"
 #include "documents/BillSave.h"
+#include "finance/Settlement/SettlementSql.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,15 @@ struct SupplierPayRow {
     QString entryDate;
     // The stock-in bill of a bill payment row; empty or "-1" for others.
     QString inListNo;
+    // The supplier payment the row is a line of; 0 or below for none.
+    int headNo = -1;
 
     bool ofStockInBill() const;
+    // A line of a supplier payment keeps the amount its head was saved with.
+    bool headLine() const { return headNo > 0; }
 };
+
+inline const QString HeadLineText = QStringLiteral("请在来款录入/付款录入中修改");
 
 QString SupplierPayInsertSql(const SupplierPayRow& row);
 QString SupplierPayDeleteSql(const SupplierPayRow& row);
@@ -44,7 +51,25 @@ QString DuplicateChequeSql(const SupplierPayRow& row);
 
 // mode 'A', 'E' or 'D'. A new row with a cheque number is refused when the
 // supplier then has that cheque twice: checked after the insert, under the
-// lock, so two saves of one unit at once cannot both pass.
-TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row);
+// lock, so two saves of one unit at once cannot both pass. The check reads
+// through the reader, which must see the save's own transaction (the shared
+// connection by default).
+TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row,
+                                                    const SettlementReader& reader = {});
+
+QString PayTypeNameSql(const QString& kind);
+// The saved row of the unit as the window shows it; nullopt when there is no
+// such row or the read failed.
+QString PaymentRowSql(const QString& unit, const QString& listNo);
+std::optional<SupplierPayRow> ReadPaymentRow(const QString& unit, const QString& listNo,
+                                             const SettlementReader& reader = {});
+QString StockInDateSql(const QString& unit, const QString& billNo);
+
+// Money lent makes the borrower a client of the unit (client type "03",
+// named as the supplier, its card the supplier's code), so the repayment can
+// be entered as income. Firebird: the client procedure numbers it.
+QString BorrowerCountSql(const QString& borrowerName, const QString& unit);
+QString BorrowerClientSql(const QString& unit, const QString& supplierCode, const QString& borrowerName,
+                          const QString& entryDate);
 
 } // namespace finance

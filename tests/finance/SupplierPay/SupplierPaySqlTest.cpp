@@ -5,6 +5,7 @@
 #include "finance/SupplierPay/SupplierPaySql.h"
 
 #include "../Settlement/SettlementFixture.h"
+#include "support/GoldenFiles.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,29 @@ TEST(SupplierPaySql, AChequeIsPaidOncePerSupplierAnEmptyOneIsNeverTested) {
         EXPECT_EQ(db.scalar("select count(*) from aSupplierPay where ComUnit_ID = 'U1'"),
                   c.saved ? "1" : "0");
     }
+}
+
+// The SQL Server batches no database here runs, and the borrower made a
+// client.
+TEST(SupplierPaySql, SqlServerTextsOfTheExpenseSaves) {
+    SqlServerTexts texts;
+    SupplierPayRow fresh = row("3", "20.5");
+    fresh.cheque = "ZP1";
+    fresh.payable = Money::fromText("30");
+    SupplierPayRow corrected = row("1", "150");
+    corrected.listNo = "7";
+    corrected.inListNo = "RK1";
+    corrected.cheque = "ZP2";
+    SupplierPayRow gone = row("3", "0");
+    gone.listNo = "8";
+    const auto batch = [](char mode, const SupplierPayRow& r) {
+        return TDBVar::BillSaveBatchSql(finance::BuildSupplierPaySaveRequest(mode, r), false);
+    };
+    ExpectGoldenFiles("finance/expense",
+                      {{"new-payment", batch('A', fresh)},
+                       {"bill-payment-corrected", batch('E', corrected)},
+                       {"delete", batch('D', gone)},
+                       {"borrower", finance::BorrowerClientSql("U1", "S1", "供方", "2024-06-01")}});
 }
 
 } // namespace supplier_pay_sql_test

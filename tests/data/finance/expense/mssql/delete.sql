@@ -1,0 +1,1 @@
+ SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select @LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',16,1) return end  delete from aSupplierPay  where ListNo='8' and ComUnit_ID='U1'  
