@@ -145,6 +145,9 @@ class Attempt {
             // The batch's lock ends it with this text when the unit has no row.
             if (runner_.lastError().contains(BillSaveNoUnitText))
                 return refused(BillSaveRefusal(BillSaveNoUnitText), true);
+            for (const QString& text : request_.batchRefusals)
+                if (!text.isEmpty() && runner_.lastError().contains(text))
+                    return refused(BillSaveRefusal(text), true);
             return failed(batch, true);
         }
         if (!request_.withoutNumber() &&

@@ -75,6 +75,11 @@ struct BillSaveRequest {
     // given the number; a refusal undoes the save. It shows nothing itself:
     // the save shows the refusal after the rollback.
     std::function<BillSaveRefusal(const QString& number)> check;
+    // SQL Server: the refusals the batch raises itself, where a statement
+    // that finds the save must not go on ends it with "rollback tran
+    // raiserror(N'<text>',16,1) return": a failure whose message holds one
+    // of them is that refusal (a warning), not a failure.
+    QStringList batchRefusals;
     // The bills saved after this one, in order, all or none with it; the
     // check runs once, after the last of them, given the first number. On
     // SQL Server the first bill is then a new one, whose fragment declares

@@ -670,6 +670,26 @@ TEST(BillSave, OnSqlServerASaveWithoutANumberIsTheLockAndItsStatements) {
     EXPECT_EQ(runner.sent, QStringList{batch.chopped(1) + " commit tran select 0 "});
 }
 
+// A refusal the batch raises itself is shown as such, once: not retried,
+// not reported as a failure, and no check runs after it.
+TEST(BillSave, OnSqlServerARefusalRaisedByTheBatchIsARefusal) {
+    TempWorkstation ws;
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.conflicts = 1;
+    runner.conflict = false;
+    runner.error = "[SQL Server]数据已被其他操作修改，请重新读取！ (50000)";
+    BillSaveRequest request = recordedSave(runner);
+    request.batchRefusals = {"预收款余额不足", "数据已被其他操作修改，请重新读取！"};
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_FALSE(result.saved);
+    EXPECT_EQ(result.refusal.text, "数据已被其他操作修改，请重新读取！");
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.attempts, 1);
+    EXPECT_EQ(runner.sent.size(), 2);
+    EXPECT_EQ(runner.sent.value(1), " if (@@trancount>0) rollback tran ");
+}
+
 // A Firebird connection with no database: the unit's lock and the bill's
 // own statements fail on a conflict as many times as given (-1: always).
 // Its clock moves only by the pauses it is asked for.

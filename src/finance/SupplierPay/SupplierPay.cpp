@@ -436,6 +436,7 @@ SupplierPayRow TSupplierPay_F::rowOfForm() const {
     row.inListNo = EditInListNo;
     if (loaded_) {
         row.headNo = loaded_->headNo;
+        row.asRead = loaded_->asRead;
         // A head's line keeps its amounts whatever the fields show.
         if (loaded_->headLine()) {
             row.payable = loaded_->payable;

@@ -8,6 +8,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
+#include <memory>
+
 namespace finance {
 
 namespace {
@@ -28,6 +30,43 @@ QString payBillKey(const SupplierPayRow& row) {
     return " where InWare_No=" + payText(row.inListNo.trimmed()) + " and ComUnit_ID=" + payText(row.unit) +
            " ";
 }
+
+// Compared in decimal to the cent, as the window shows them.
+QString cent(const QString& column) {
+    return "cast(round(cast(coalesce(" + column + ",0) as numeric(18,4)),2) as numeric(18,2))";
+}
+QString cent(const TMVars::Money& amount) {
+    return "cast(round(cast(" + payAmount(amount) + " as numeric(18,4)),2) as numeric(18,2))";
+}
+
+// The saved row by its key, with its amounts, set-off and date as read.
+QString asReadCondition(const SupplierPayRow& row) {
+    const SupplierPayRow::AsRead& r = *row.asRead;
+    const QString date = r.date.trimmed().isEmpty()
+                             ? QStringLiteral("sPay_Date is null")
+                             : "cast(sPay_Date as date)=cast(" + payText(r.date.trimmed()) + " as date)";
+    return payRowKey(row) + "and " + cent("sPay_Amt") + "=" + cent(r.payable) + " and " + cent("pReal_Amt") +
+           "=" + cent(r.paid) + " and " + cent("Rid_Amt2") + "=" + cent(r.setOff) + " and " + date +
+           " and coalesce(RidMark2,'')=" + payText(r.setOffMark.trimmed()) + " ";
+}
+
+// The first field of the first row; nullopt with the error when the read
+// failed.
+std::optional<QString> readOne(const SettlementReader& reader, const QString& sql, QString& error) {
+    QString message;
+    const auto rows = reader(sql, &message);
+    if (!rows) {
+        error = message.isEmpty() ? sql : message;
+        return std::nullopt;
+    }
+    return rows->isEmpty() ? QString() : rows->first().value(0).trimmed();
+}
+
+// What the Firebird statements found when they compared the saved row.
+struct PayPlan {
+    bool stale = false;
+    QString readError;
+};
 
 } // namespace
 
@@ -90,27 +129,60 @@ QString DuplicateChequeSql(const SupplierPayRow& row) {
            " and  CheQue_No = " + payText(row.cheque.trimmed()) + " ";
 }
 
+QString UnchangedPaymentSql(const SupplierPayRow& row) {
+    if (!row.asRead)
+        return {};
+    return " select count(*) from aSupplierPay" + asReadCondition(row);
+}
+
 TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row,
                                                     const SettlementReader& reader) {
+    const SettlementReader read = reader ? reader : ConnectionReader();
+    const bool compared = mode != 'A' && row.asRead;
+    auto plan = std::make_shared<PayPlan>();
     TDBVar::BillSaveRequest request;
     request.unitId = row.unit;
-    request.statements = [mode, row](const QString&) {
+    request.statements = [mode, row, read, compared, plan](const QString&) {
+        *plan = PayPlan();
+        QStringList sql;
+        if (compared && IsFirebird()) {
+            const auto count = readOne(read, UnchangedPaymentSql(row), plan->readError);
+            plan->stale = !count || *count != "1";
+            if (plan->stale)
+                return sql;
+        } else if (compared) {
+            // The batch is built before it takes the lock: it compares
+            // the row itself, under the lock, and ends with the refusal.
+            sql << " if not exists(select * from aSupplierPay" + asReadCondition(row) +
+                       ") begin rollback tran raiserror(N" + payText(PaymentChangedText) +
+                       ",16,1) return end ";
+        }
         if (mode == 'A')
-            return QStringList{SupplierPayInsertSql(row)};
+            return sql << SupplierPayInsertSql(row);
         if (mode == 'D')
-            return QStringList{SupplierPayDeleteSql(row)};
-        return SupplierPayModifySql(row);
+            return sql << SupplierPayDeleteSql(row);
+        return sql << SupplierPayModifySql(row);
     };
-    if (mode == 'A' && !row.cheque.trimmed().isEmpty())
-        request.check = [row, read = reader ? reader : ConnectionReader()](const QString&) {
+    if (compared)
+        request.batchRefusals = {PaymentChangedText};
+    const bool cheque = mode == 'A' && !row.cheque.trimmed().isEmpty();
+    if (!compared && !cheque)
+        return request;
+    request.check = [row, read, cheque, plan](const QString&) {
+        if (!plan->readError.isEmpty())
+            return TDBVar::BillSaveRefusal(plan->readError, ui::BoxKind::Error);
+        if (plan->stale)
+            return TDBVar::BillSaveRefusal(PaymentChangedText);
+        if (cheque) {
             QString error;
-            const auto rows = read(DuplicateChequeSql(row), &error);
-            if (!rows)
+            const auto count = readOne(read, DuplicateChequeSql(row), error);
+            if (!count)
                 return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
-            return !rows->isEmpty() && rows->first().value(0).toInt() > 1
-                       ? TDBVar::BillSaveRefusal(DuplicateChequeText, ui::BoxKind::Error, "eSupplier_Com")
-                       : TDBVar::BillSaveRefusal{};
-        };
+            if (count->toInt() > 1)
+                return TDBVar::BillSaveRefusal(DuplicateChequeText, ui::BoxKind::Error, "eSupplier_Com");
+        }
+        return TDBVar::BillSaveRefusal{};
+    };
     return request;
 }
 
@@ -120,7 +192,7 @@ QString PayTypeNameSql(const QString& kind) {
 
 QString PaymentRowSql(const QString& unit, const QString& listNo) {
     return " select ListNo, Supplier_Com, CheQue_No, sPay_Date, PayType_ID, sPay_Amt, pReal_Amt, SupRemark, "
-           "HandleMan, InListNo, GoNo from aSupplierPay  where ComUnit_ID=" +
+           "HandleMan, InListNo, GoNo, Rid_Amt2, RidMark2 from aSupplierPay  where ComUnit_ID=" +
            payText(unit) + "  and ListNo=" + payText(listNo) + " ";
 }
 
@@ -144,6 +216,8 @@ std::optional<SupplierPayRow> ReadPaymentRow(const QString& unit, const QString&
     row.handler = value(8);
     row.inListNo = value(9);
     row.headNo = value(10).isEmpty() ? -1 : value(10).toInt();
+    row.asRead = SupplierPayRow::AsRead{row.payable, row.paid, TMVars::Money::fromText(value(11)), row.date,
+                                        value(12)};
     return row;
 }
 

@@ -31,6 +31,14 @@ struct SupplierPayRow {
     QString inListNo;
     // The supplier payment the row is a line of; 0 or below for none.
     int headNo = -1;
+    // A saved row's amounts, set-off and date as the window read them: a
+    // save that changes or deletes the row is refused when another one
+    // changed or deleted it since.
+    struct AsRead {
+        TMVars::Money payable, paid, setOff;
+        QString date, setOffMark;
+    };
+    std::optional<AsRead> asRead;
 
     bool ofStockInBill() const;
     // A line of a supplier payment keeps the amount its head was saved with.
@@ -38,6 +46,7 @@ struct SupplierPayRow {
 };
 
 inline const QString HeadLineText = QStringLiteral("请在来款录入/付款录入中修改");
+inline const QString PaymentChangedText = QStringLiteral("数据已被其他操作修改，请重新读取！");
 
 QString SupplierPayInsertSql(const SupplierPayRow& row);
 QString SupplierPayDeleteSql(const SupplierPayRow& row);
@@ -48,12 +57,18 @@ QStringList SupplierPayModifySql(const SupplierPayRow& row);
 
 // Rows of the supplier with the cheque number, in any unit.
 QString DuplicateChequeSql(const SupplierPayRow& row);
+// 1 while the saved row is still as read (compared to the cent), else 0.
+QString UnchangedPaymentSql(const SupplierPayRow& row);
 
 // mode 'A', 'E' or 'D'. A new row with a cheque number is refused when the
 // supplier then has that cheque twice: checked after the insert, under the
-// lock, so two saves of one unit at once cannot both pass. The check reads
-// through the reader, which must see the save's own transaction (the shared
-// connection by default).
+// lock, so two saves of one unit at once cannot both pass. A saved row
+// changed or deleted is first compared with what was read, under the lock
+// and before the writes (Firebird: while the statements are built; SQL
+// Server: at the head of the batch), and the check refuses it with
+// PaymentChangedText when it differs. The reads go through the reader,
+// which must see the save's own transaction (the shared connection by
+// default).
 TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPayRow& row,
                                                     const SettlementReader& reader = {});
 

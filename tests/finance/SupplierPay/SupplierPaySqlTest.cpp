@@ -99,6 +99,57 @@ TEST(SupplierPaySql, AChequeIsPaidOncePerSupplierAnEmptyOneIsNeverTested) {
     }
 }
 
+// A row corrected or deleted is saved only while it is as the window read
+// it: another workstation's change or deletion meanwhile refuses the save
+// and nothing of it is kept.
+TEST(SupplierPaySql, ARowChangedSinceItWasReadIsNeitherCorrectedNorDeleted) {
+    // Row 1 pays 200 of bill RK1 (500 due, 300 paid by row 2); row 3 is an
+    // expense of 20.
+    const struct {
+        const char* name;
+        char mode;
+        int listNo;
+        const char* meanwhile; // run after the read; empty for nothing
+        bool saved;
+        QString after; // the row's pReal_Amt ("-" when gone) and the bill's Real_Amt
+    } cases[] = {
+        {"a correction of a row as read", 'E', 1, "", true, "150 450"},
+        {"a correction of a row paid again", 'E', 1, "update aSupplierPay set pReal_Amt=250 where ListNo=1",
+         false, "250 500"},
+        {"a correction of a row redated", 'E', 1,
+         "update aSupplierPay set sPay_Date='2024-05-02' where ListNo=1", false, "200 500"},
+        {"a correction of a row set off", 'E', 1, "update aSupplierPay set Rid_Amt2=10 where ListNo=1", false,
+         "200 500"},
+        {"a correction of a deleted row", 'E', 1, "delete from aSupplierPay where ListNo=1", false, "- 500"},
+        {"a deletion of a row paid again", 'D', 3, "update aSupplierPay set pReal_Amt=25 where ListNo=3",
+         false, "25 500"},
+        {"a deletion of a row as read", 'D', 3, "", true, "- 500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PayDatabase db;
+        db.inBill("RK1", "500", "500");
+        db.payment(1, "1", "200", "RK1");
+        db.payment(2, "1", "300", "RK1");
+        db.payment(3, "3", "20");
+        const QString listNo = QString::number(c.listNo);
+        const std::optional<SupplierPayRow> read = finance::ReadPaymentRow("U1", listNo);
+        ASSERT_TRUE(read.has_value());
+        if (*c.meanwhile)
+            db.exec(c.meanwhile);
+        SupplierPayRow r = *read;
+        r.paid = Money::fromText("150");
+        const TDBVar::BillSaveResult result = db.save(c.mode, r);
+        EXPECT_EQ(result.saved, c.saved) << result.error.toStdString();
+        EXPECT_EQ(result.refusal.text, c.saved ? QString() : finance::PaymentChangedText);
+        EXPECT_EQ(
+            db.scalar("select coalesce((select cast(pReal_Amt as integer) || '' from aSupplierPay where "
+                      "ListNo=" +
+                      listNo + "), '-') || ' ' || cast(Real_Amt as integer) from aAuditor"),
+            c.after);
+    }
+}
+
 // The SQL Server batches no database here runs, and the borrower made a
 // client.
 TEST(SupplierPaySql, SqlServerTextsOfTheExpenseSaves) {
@@ -110,8 +161,10 @@ TEST(SupplierPaySql, SqlServerTextsOfTheExpenseSaves) {
     corrected.listNo = "7";
     corrected.inListNo = "RK1";
     corrected.cheque = "ZP2";
+    corrected.asRead = SupplierPayRow::AsRead{Money(), Money::fromText("200"), Money(), "2024-05-01", ""};
     SupplierPayRow gone = row("3", "0");
     gone.listNo = "8";
+    gone.asRead = SupplierPayRow::AsRead{Money::fromText("20"), Money::fromText("20"), Money(), "", "N"};
     const auto batch = [](char mode, const SupplierPayRow& r) {
         return TDBVar::BillSaveBatchSql(finance::BuildSupplierPaySaveRequest(mode, r), false);
     };
