@@ -195,18 +195,23 @@ TEST_F(SupplierPayWindow, OnlyRowsOfNoBillAndNoHeadAreDeleted) {
     payment(1, 1, "200", "RK1");
     payment(2, 5, "80", "-1", 3);
     payment(3, 3, "20");
+    const QString question = "确实要删除这条记录吗？";
     const struct {
         int listNo;
         QString shown;
+        int answer; // to the box shown; 0 for none
         bool deleted;
-    } cases[] = {{1, "", false}, {2, finance::HeadLineText, false}, {3, "确实要删除这条记录吗？", true}};
+    } cases[] = {{1, "", 0, false},
+                 {2, finance::HeadLineText, ui::AnswerOk, false},
+                 {3, question, ui::AnswerNo, false},
+                 {3, question, ui::AnswerYes, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.listNo);
         messages().shown.clear();
-        if (!c.shown.isEmpty())
-            messages().answer(c.deleted ? ui::AnswerYes : ui::AnswerOk);
+        if (c.answer)
+            messages().answer(c.answer);
         TSupplierPay_F& w = pick(&TSupplierPay_F::btnDel, c.listNo);
-        if (c.deleted) {
+        if (c.shown == question) {
             EXPECT_EQ(w.EditMode, QChar('D'));
             EXPECT_TRUE(w.btnOK->isEnabled());
             w.btnOK->click();
@@ -214,6 +219,7 @@ TEST_F(SupplierPayWindow, OnlyRowsOfNoBillAndNoHeadAreDeleted) {
         EXPECT_EQ(messages().shown.value(0).text, c.shown);
         EXPECT_EQ(w.EditMode, QChar('0'));
         EXPECT_FALSE(w.btnOK->isEnabled());
+        EXPECT_TRUE(w.btnDel->isEnabled());
         EXPECT_EQ(row(c.listNo, "count(*)"), c.deleted ? "0" : "1");
     }
 }
