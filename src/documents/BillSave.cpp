@@ -109,7 +109,7 @@ class Attempt {
                     return failed(first);
                 number = number.trimmed();
             }
-            if (number.isEmpty())
+            if (number.isEmpty() && !request_.withoutNumber())
                 return noNumber(bill.numberStatement.value_or(QString()), false);
             const QStringList lines = statementsOf(bill, number, numbers);
             numbers << number;
@@ -145,9 +145,13 @@ class Attempt {
             // The batch's lock ends it with this text when the unit has no row.
             if (runner_.lastError().contains(BillSaveNoUnitText))
                 return refused(BillSaveRefusal(BillSaveNoUnitText), true);
+            for (const QString& text : request_.batchRefusals)
+                if (!text.isEmpty() && runner_.lastError().contains(text))
+                    return refused(BillSaveRefusal(text), true);
             return failed(batch, true);
         }
-        if (numbers.size() != request_.furtherBills.size() + 1 || numbers.contains(QString()))
+        if (!request_.withoutNumber() &&
+            (numbers.size() != request_.furtherBills.size() + 1 || numbers.contains(QString())))
             return noNumber(batch, checked);
         if (checked) {
             if (const BillSaveRefusal refusal = check(numbers.first()); !refusal.empty())

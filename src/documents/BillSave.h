@@ -62,6 +62,10 @@ struct BillSaveRequest {
     // select. Empty for a modify save, which passes its number instead.
     std::optional<QString> numberStatement;
     QString modifyNumber;
+    // With neither of them (and no further bills, which are numbered after
+    // this one) the save stores rows that have no document number, such as
+    // money entries: locked, run in blocks, checked and committed like a
+    // bill, with an empty number.
     // The other statements, built for the bill's number (Firebird), so a
     // retry that draws another number stays consistent. On SQL Server a new
     // bill's number is known only when the batch runs: they are built with an
@@ -71,6 +75,11 @@ struct BillSaveRequest {
     // given the number; a refusal undoes the save. It shows nothing itself:
     // the save shows the refusal after the rollback.
     std::function<BillSaveRefusal(const QString& number)> check;
+    // SQL Server: the refusals the batch raises itself, where a statement
+    // that finds the save must not go on ends it with "rollback tran
+    // raiserror(N'<text>',16,1) return": a failure whose message holds one
+    // of them is that refusal (a warning), not a failure.
+    QStringList batchRefusals;
     // The bills saved after this one, in order, all or none with it; the
     // check runs once, after the last of them, given the first number. On
     // SQL Server the first bill is then a new one, whose fragment declares
@@ -78,6 +87,10 @@ struct BillSaveRequest {
     // earlier number: it declares none of the variables the earlier bills'
     // statements declared, as a batch declares each name once.
     QList<FurtherBill> furtherBills;
+
+    bool withoutNumber() const {
+        return !numberStatement && modifyNumber.isEmpty() && furtherBills.isEmpty();
+    }
 };
 
 // What the save sends to the database, one statement at a time; the SQL

@@ -8,6 +8,7 @@
 #include "finance/QrySupplierGet/QrySupplierGetSql.h"
 #include "finance/QrySupplierPay/QrySupplierPay.h"
 #include "finance/QrySupplierPay/QrySupplierPaySql.h"
+#include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
 
 void registerFinance() {
@@ -32,4 +33,6 @@ void registerFinance() {
     }
     bindings().forms.add({"TQrySupplierGet_F"}, [] { return std::make_unique<TQrySupplierGet_F>(); });
     bindings().forms.add({"TQrySupplierPay_F"}, [] { return std::make_unique<TQrySupplierPay_F>(); });
+    // The expense window.
+    bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
 }

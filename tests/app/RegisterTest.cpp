@@ -110,7 +110,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QrySupplierGetLink_F",
                                   "QrySupplierPayMemo_F",
                                   "QrySupplierPayOther_F",
-                                  "QrySupplierPayLink_F"};
+                                  "QrySupplierPayLink_F",
+                                  "SupplierPay_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
