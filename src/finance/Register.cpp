@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
+#include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplyIn/SupplyIn.h"
 
 void registerFinance() {
@@ -11,4 +12,5 @@ void registerFinance() {
     bindings().forms.add({"TSupplyIn_F"}, [] { return std::make_unique<TSupplyIn_F>(); });
     bindings().forms.add({"GoAmt_F"}, [] { return std::make_unique<TGoAmt_F>("GoAmt_F"); });
     bindings().forms.add({"TGoAmt_F"}, [] { return std::make_unique<TGoAmt_F>(); });
+    bindings().forms.add({"SupplierGet_F"}, [] { return std::make_unique<TSupplierGet_F>("SupplierGet_F"); });
 }
