@@ -109,7 +109,7 @@ class Attempt {
                     return failed(first);
                 number = number.trimmed();
             }
-            if (number.isEmpty())
+            if (number.isEmpty() && !request_.withoutNumber())
                 return noNumber(bill.numberStatement.value_or(QString()), false);
             const QStringList lines = statementsOf(bill, number, numbers);
             numbers << number;
@@ -147,7 +147,8 @@ class Attempt {
                 return refused(BillSaveRefusal(BillSaveNoUnitText), true);
             return failed(batch, true);
         }
-        if (numbers.size() != request_.furtherBills.size() + 1 || numbers.contains(QString()))
+        if (!request_.withoutNumber() &&
+            (numbers.size() != request_.furtherBills.size() + 1 || numbers.contains(QString())))
             return noNumber(batch, checked);
         if (checked) {
             if (const BillSaveRefusal refusal = check(numbers.first()); !refusal.empty())

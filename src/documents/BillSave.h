@@ -62,6 +62,10 @@ struct BillSaveRequest {
     // select. Empty for a modify save, which passes its number instead.
     std::optional<QString> numberStatement;
     QString modifyNumber;
+    // With neither of them (and no further bills, which are numbered after
+    // this one) the save stores rows that have no document number, such as
+    // money entries: locked, run in blocks, checked and committed like a
+    // bill, with an empty number.
     // The other statements, built for the bill's number (Firebird), so a
     // retry that draws another number stays consistent. On SQL Server a new
     // bill's number is known only when the batch runs: they are built with an
@@ -78,6 +82,10 @@ struct BillSaveRequest {
     // earlier number: it declares none of the variables the earlier bills'
     // statements declared, as a batch declares each name once.
     QList<FurtherBill> furtherBills;
+
+    bool withoutNumber() const {
+        return !numberStatement && modifyNumber.isEmpty() && furtherBills.isEmpty();
+    }
 };
 
 // What the save sends to the database, one statement at a time; the SQL

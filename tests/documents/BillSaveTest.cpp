@@ -527,6 +527,149 @@ TEST(BillSave, OnSqlServerAFurtherBillsNumberIsReadFromItsOwnVariable) {
         << runner.sent[0].toStdString();
 }
 
+// Money entries carry no document number: the save locks, writes in
+// blocks, checks and commits them like a bill, and hands back an empty
+// number rather than taking the missing number for a failure.
+BillSaveRequest entriesWithoutNumber(int count) {
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.statements = [count](const QString& number) {
+        QStringList lines;
+        for (int entry = 1; entry <= count; ++entry)
+            lines << QString("insert into T_ENTRY (Entry_No, Bill_No) values (%1, %2)")
+                         .arg(entry)
+                         .arg(db::quote(number));
+        return lines;
+    };
+    return request;
+}
+
+void addEntryTable(DocumentsDatabase& db) {
+    db.exec("create table T_ENTRY (Entry_No integer, Bill_No varchar(20))");
+}
+
+TEST(BillSave, ASaveWithoutANumberIsLockedRunInBlocksCheckedAndCommitted) {
+    DocumentsDatabase db;
+    db.exec("insert into cComUnit (ComUnit_ID) values ('U1')");
+    addEntryTable(db);
+    BillSaveRequest request = entriesWithoutNumber(2 * TDBVar::BillSaveBlockLines + 1);
+    OneConflictRunner runner({});
+    request.check = [&](const QString& number) {
+        runner.sent << "<check '" + number + "' " + TMVars::QueryScalarText("select count(*) from T_ENTRY") +
+                           ">";
+        return BillSaveRefusal{};
+    };
+    TCodeResult.crNewNo = "XS080305001";
+    EXPECT_TRUE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(TCodeResult.crNewNo, "");
+    ASSERT_EQ(runner.sent.size(), 5);
+    EXPECT_EQ(runner.sent[0], TDBVar::BillSaveLockSql("U1"));
+    for (int block = 1; block <= 3; ++block)
+        EXPECT_TRUE(runner.sent[block].startsWith("EXECUTE BLOCK")) << block;
+    EXPECT_TRUE(runner.sent[3].contains("values (101, '')"));
+    EXPECT_EQ(runner.sent[4], "<check '' 101>");
+    EXPECT_EQ(db.scalar("select count(*) || ' ' || count(distinct Entry_No) from T_ENTRY"), "101 101");
+}
+
+// As for a numbered bill: a refusal or a failure keeps nothing; a conflict
+// reruns the whole save once; a unit without its row is refused.
+TEST(BillSave, ASaveWithoutANumberIsAllOrNothingAndRetriedOnAConflict) {
+    struct Case {
+        const char* name;
+        bool unitRow;
+        QString conflictAt;   // the statement of the block that loses a conflict once
+        QString refusal;      // the check's
+        QString failingEntry; // a statement the database rejects
+        bool saved;
+        int attempts;
+        QString shown; // the box, after the rollback
+    };
+    const QString lateEntry = "values (70, '')";
+    const Case cases[] = {
+        {"saved after a conflict in its second block", true, lateEntry, {}, {}, true, 2, {}},
+        {"refused by its check",
+         true,
+         {},
+         "预收款余额不足，请重新读取！",
+         {},
+         false,
+         1,
+         "Warning 预收款余额不足，请重新读取！"},
+        {"a failing statement",
+         true,
+         {},
+         {},
+         "insert into T_ENTRY (Entry_No) values ('x')",
+         false,
+         1,
+         "Error"},
+        {"a unit without its row", false, {}, {}, {}, false, 1, "Warning 单位信息不存在，不能保存！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DocumentsDatabase db;
+        if (c.unitRow)
+            db.exec("insert into cComUnit (ComUnit_ID) values ('U1')");
+        addEntryTable(db);
+        BillSaveRequest request = entriesWithoutNumber(80);
+        if (!c.failingEntry.isEmpty())
+            request.statements = [plain = request.statements, failing = c.failingEntry](
+                                     const QString& number) { return plain(number) << failing; };
+        request.check = [&](const QString&) { return BillSaveRefusal{c.refusal}; };
+        if (!c.shown.isEmpty())
+            db.messages.port.answer(ui::AnswerOk);
+        OneConflictRunner runner(c.conflictAt);
+        const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+        TDBVar::ReportBillSaveFailure(result);
+        EXPECT_EQ(result.saved, c.saved) << result.error.toStdString();
+        EXPECT_EQ(result.attempts, c.attempts);
+        EXPECT_EQ(result.number, "");
+        EXPECT_EQ(db.scalar("select count(*) from T_ENTRY"), c.saved ? "80" : "0");
+        if (c.shown.isEmpty()) {
+            EXPECT_TRUE(db.messages.port.shown.isEmpty());
+        } else {
+            ASSERT_EQ(db.messages.port.shown.size(), 1);
+            const QString shown = db.messages.port.shown[0].kind + " " + db.messages.port.shown[0].text;
+            EXPECT_TRUE(shown.startsWith(c.shown)) << shown.toStdString();
+        }
+    }
+}
+
+TEST(BillSave, OnSqlServerASaveWithoutANumberIsTheLockAndItsStatements) {
+    TempWorkstation ws;
+    SqlServerTexts texts;
+    RecordingRunner runner;
+    runner.conflicts = 1;
+    BillSaveRequest request;
+    request.unitId = "U1";
+    request.statements = [](const QString& number) {
+        return QStringList{"insert into T values(" + db::quote(number) + ")", "update B set A=1"};
+    };
+    request.check = [&](const QString& number) {
+        runner.sent << "<check '" + number + "'>";
+        return BillSaveRefusal{};
+    };
+    const TDBVar::BillSaveResult result = TDBVar::RunBillSave(request, runner);
+    EXPECT_TRUE(result.saved) << result.error.toStdString();
+    EXPECT_EQ(result.attempts, 2);
+    EXPECT_EQ(result.number, "") << "whatever the batch selects";
+    const QString batch =
+        " SET XACT_ABORT ON begin tran declare @LockUnit varchar(15) select "
+        "@LockUnit=ComUnit_ID from cComUnit with(UPDLOCK,HOLDLOCK) where ComUnit_ID='U1' "
+        "if (@LockUnit is null) begin rollback tran raiserror(N'单位信息不存在，不能保存！',"
+        "16,1) return end insert into T values('') update B set A=1 ";
+    EXPECT_EQ(runner.sent, QStringList({batch, " if (@@trancount>0) rollback tran ", batch, "<check ''>",
+                                        " commit tran "}));
+
+    // Without a check the batch commits itself.
+    runner.sent.clear();
+    request.check = nullptr;
+    TCodeResult.crNewNo = "XS080305001";
+    EXPECT_TRUE(TDBVar::SaveBill(request, runner));
+    EXPECT_EQ(TCodeResult.crNewNo, "");
+    EXPECT_EQ(runner.sent, QStringList{batch.chopped(1) + " commit tran select 0 "});
+}
+
 // A Firebird connection with no database: the unit's lock and the bill's
 // own statements fail on a conflict as many times as given (-1: always).
 // Its clock moves only by the pauses it is asked for.
