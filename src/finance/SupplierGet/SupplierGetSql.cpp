@@ -381,13 +381,20 @@ QStringList touchedAdvances(const IncomeSave& save) {
     return rows;
 }
 
+// SQL Server: the batch compares the saved rows at its head, before its
+// writes, and leaves the outcome to the check, which runs after the batch on
+// the same connection: a session's temporary table outlives the batch, and a
+// rollback takes it away with the rest.
+const QString staleTable = QStringLiteral("#IncomeStale");
+
 QString sqlServerStaleFlag(const IncomeSave& save) {
     int expected = 0;
     const QString unchanged = UnchangedRowsSql(save, &expected);
-    if (unchanged.isEmpty())
-        return " set context_info 0x00 ";
-    return " if (" + unchanged + ")<>" + QString::number(expected) +
-           " set context_info 0x01 else set context_info 0x00 ";
+    const QString stale = unchanged.isEmpty() ? QStringLiteral("0")
+                                              : "case when (" + unchanged + ")<>" +
+                                                    QString::number(expected) + " then 1 else 0 end";
+    return " if object_id('tempdb.." + staleTable + "') is not null drop table " + staleTable + "  select " +
+           stale + " as Stale into " + staleTable + " ";
 }
 
 } // namespace
@@ -470,7 +477,7 @@ TDBVar::BillSaveRefusal checkIncome(const IncomeSave& save, const SettlementRead
     QString error;
     bool stale = plan.stale;
     if (!IsFirebird()) {
-        const auto flag = readOne(reader, "select cast(substring(context_info(),1,1) as int)", error);
+        const auto flag = readOne(reader, "select Stale from " + staleTable, error);
         if (!flag)
             return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
         stale = *flag == "1";

@@ -5,6 +5,7 @@
 #include "finance/SupplierGet/SupplierGetSql.h"
 
 #include "documents/DocumentsFixture.h"
+#include "support/AnsweringSaveRunner.h"
 #include "support/GoldenFiles.h"
 #include "support/QtPrinters.h"
 
@@ -89,6 +90,39 @@ TEST(SupplierGetSql, SqlServerBatchOfAnIncomeSave) {
                       {{"bill-receipt", batch(billReceipt())},
                        {"receivable", batch(receivable)},
                        {"lender", finance::LenderSupplierSql("U1", "C1", "张三", "2024-06-01")}});
+}
+
+// On SQL Server the batch compares the saved rows at its head and the check,
+// run after the batch on its transaction, reads the outcome: rows changed
+// elsewhere roll the save back, and so do advances used beyond what they
+// received.
+TEST(SupplierGetSql, SqlServerCheckFollowsTheBatchsComparison) {
+    SqlServerTexts texts;
+    struct Case {
+        const char* stale;
+        const char* advancesOver;
+        const char* refusal; // empty: committed
+    } cases[] = {{"0", "0", ""},
+                 {"1", "0", "数据已被其他操作修改，请重新读取！"},
+                 {"0", "1", "预收款余额不足，请重新读取！"}};
+    for (const Case& c : cases) {
+        QStringList read;
+        const finance::SettlementReader reader = [&](const QString& sql, QString*) {
+            read << sql;
+            const char* value = sql.contains("#IncomeStale") ? c.stale : c.advancesOver;
+            return std::optional<QList<QStringList>>({{QString(value)}});
+        };
+        AnsweringSaveRunner runner([](const QString&) { return QString(); });
+        const TDBVar::BillSaveResult result =
+            TDBVar::RunBillSave(finance::BuildIncomeSaveRequest(billReceipt(), reader), runner);
+        EXPECT_EQ(result.refusal.text, c.refusal) << c.stale << c.advancesOver;
+        EXPECT_EQ(result.saved, QString(c.refusal).isEmpty());
+        ASSERT_EQ(runner.sent.size(), 2);
+        EXPECT_TRUE(runner.sent[0].contains(" then 1 else 0 end as Stale into #IncomeStale"));
+        EXPECT_EQ(runner.sent[1].trimmed(),
+                  result.saved ? "commit tran" : "if (@@trancount>0) rollback tran");
+        EXPECT_EQ(read.value(0), "select Stale from #IncomeStale");
+    }
 }
 
 TEST(SupplierGetSql, FirebirdRowsAsTheWindowWritesThem) {
