@@ -39,6 +39,8 @@
 #include <QRect>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using finance::IncomeRow;
 using TMVars::Money;
 
@@ -539,6 +541,13 @@ void TSupplierGet_F::showAdvances() {
     CacuAdvanceSum();
 }
 
+QList<IncomeRow> TSupplierGet_F::gridRows() const {
+    QList<IncomeRow> rows;
+    for (int r = 1; r < StringGrid1->rowCount(); ++r)
+        rows << rowOfGrid(r);
+    return rows;
+}
+
 IncomeRow TSupplierGet_F::rowOfGrid(int r) const {
     const grid::StringGrid* g = StringGrid1;
     IncomeRow row;
@@ -746,6 +755,11 @@ void TSupplierGet_F::btnDeleteClick() {
     }
     TMVars::ConfirmDeleteGridRow(StringGrid1);
     CacuReceiptSum();
+    // A row offset in this entry and taken out gives its advance back.
+    if (!advances_.isEmpty()) {
+        finance::RespreadOffsets(gridRows(), advances_);
+        showAdvances();
+    }
 }
 
 bool TSupplierGet_F::CheckInput() {
@@ -808,8 +822,7 @@ finance::IncomeSave TSupplierGet_F::saveOfForm() const {
     s.seller = eCo_Seller->text().trimmed();
     s.operatorName = TsOperator.Operator_Name;
     s.entryDate = TMVars::state().ServerDateText;
-    for (int r = 1; r < StringGrid1->rowCount(); ++r)
-        s.rows << rowOfGrid(r);
+    s.rows = gridRows();
     if (!pPreAmt->isHidden())
         s.advances = advances_;
     return s;
@@ -830,6 +843,20 @@ void TSupplierGet_F::clearEntry() {
 void TSupplierGet_F::btnOKClick() {
     if (!btnOK->isEnabled() || CheckInput())
         return;
+    // The advances pay what the rows offset in this entry hold now: an amount
+    // raised after its offset may find them short.
+    if (!pPreAmt->isHidden()) {
+        QList<finance::AdvanceRow> spread = advances_;
+        if (finance::RespreadOffsets(gridRows(), spread) > Money()) {
+            Money left;
+            for (const finance::AdvanceRow& a : advances_)
+                left += std::max(a.received - a.usedLoaded, Money());
+            TMVars::ShowInfo("抵消金额不够，只能抵消 " + left.shownGrouped());
+            return;
+        }
+        advances_ = spread;
+        showAdvances();
+    }
     LastEarnType_ID = kindId();
     LastClient_ID = clientId();
     TDBVar::BillSaveRefusal refusal;

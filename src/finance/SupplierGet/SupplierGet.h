@@ -91,6 +91,7 @@ class TSupplierGet_F : public BillEntryForm {
     QString clientId() const;
     QString defaultDate() const;
     finance::IncomeRow rowOfGrid(int row) const;
+    QList<finance::IncomeRow> gridRows() const;
     bool restricted(const QString& code) const;
     void enterInGrid();
 

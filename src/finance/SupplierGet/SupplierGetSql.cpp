@@ -162,6 +162,20 @@ OffsetOutcome OffsetFromAdvances(IncomeRow& row, QList<AdvanceRow>& advances) {
     return outcome;
 }
 
+Money RespreadOffsets(const QList<IncomeRow>& rows, QList<AdvanceRow>& advances) {
+    for (AdvanceRow& advance : advances)
+        advance.used = advance.usedLoaded;
+    Money offset;
+    for (const IncomeRow& row : rows) {
+        const bool readMarked = row.loaded && row.loaded->ridMark.trimmed() == "Y";
+        if (row.takesPart() && row.ridMark.trimmed() == "Y" && !readMarked)
+            offset += row.received;
+    }
+    // Spreading the sum leaves each advance as the offsets one by one did:
+    // each is used up before the next.
+    return SpreadOffset(advances, offset);
+}
+
 Money ToCent(Money amount) {
     const qint64 units = amount.units();
     const qint64 step = 100; // ten-thousandths in a cent

@@ -112,6 +112,11 @@ OffsetOutcome OffsetRefusal(const IncomeRow& row);
 // advances' balance (Capped) and spreads it. A marked row is never offset
 // again, so no advance is used twice for one receipt.
 OffsetOutcome OffsetFromAdvances(IncomeRow& row, QList<AdvanceRow>& advances);
+// The advances' use by this entry worked out afresh from the rows: what
+// the rows marked in this entry (not those read marked) received is spread
+// over the advances as read. A row removed, or its amount changed, after its
+// offset thus gives back what it took. Gives what found no advance.
+Money RespreadOffsets(const QList<IncomeRow>& rows, QList<AdvanceRow>& advances);
 
 // A money value rounded half away from zero to the cent.
 Money ToCent(Money amount);

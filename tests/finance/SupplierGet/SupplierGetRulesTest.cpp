@@ -141,6 +141,48 @@ TEST(SupplierGetRules, OffsetUsesAdvancesInOrderEachFully) {
     }
 }
 
+// The advances' use follows the rows marked in this entry as they are now:
+// rows read marked were paid before, undated rows are not saved.
+TEST(SupplierGetRules, OffsetsRespreadFromTheRowsMarkedNow) {
+    const auto marked = [](const char* received, const char* readMark = nullptr,
+                           const char* date = "2024-06-01") {
+        IncomeRow r = row(date, received);
+        r.ridMark = "Y";
+        if (readMark) {
+            finance::IncomeLoaded loaded;
+            loaded.ridMark = readMark;
+            r.loaded = loaded;
+        }
+        return r;
+    };
+    struct Case {
+        const char* name;
+        QList<IncomeRow> rows;
+        std::initializer_list<std::pair<const char*, const char*>> advances;
+        const char* used;
+        const char* left;
+    } cases[] = {
+        {"one row", {marked("70")}, {{"50", "0"}, {"50", "0"}}, "50 20", "0"},
+        {"two rows",
+         {marked("30"), row("2024-06-01", "99"), marked("40")},
+         {{"50", "0"}, {"50", "0"}},
+         "50 20",
+         "0"},
+        {"row gone", {row("2024-06-01", "20")}, {{"50", "0"}, {"50", "0"}}, "0 0", "0"},
+        {"read marked", {marked("40", "Y"), marked("30", "")}, {{"50", "0"}, {"50", "0"}}, "30 0", "0"},
+        {"undated", {marked("30", nullptr, "")}, {{"50", "0"}}, "0", "0"},
+        {"used before", {marked("30")}, {{"50", "40"}, {"50", "0"}}, "50 20", "0"},
+        {"raised after", {marked("120")}, {{"50", "0"}, {"50", "0"}}, "50 50", "20"},
+    };
+    for (const Case& c : cases) {
+        QList<AdvanceRow> a = advances(c.advances);
+        for (AdvanceRow& advance : a)
+            advance.used += m("5"); // an earlier spread of this entry, taken back
+        EXPECT_EQ(finance::RespreadOffsets(c.rows, a), m(c.left)) << c.name;
+        EXPECT_EQ(used(a), c.used) << c.name;
+    }
+}
+
 TEST(SupplierGetRules, OffsetRefusedRowsChangeNothing) {
     struct Case {
         IncomeRow row;

@@ -187,6 +187,48 @@ TEST_F(SupplierGetWindow, AnOffsetSavedThroughTheWindowUsesTheAdvance) {
               "50.00");
 }
 
+// A row offset and then taken out gives the advance back; a marked row's
+// amount raised beyond the advance is refused at 保存 with nothing written.
+TEST_F(SupplierGetWindow, AnOffsetTakenBackOrOutgrownLeavesTheAdvanceRight) {
+    TSupplierGet_F& w = startOnBill();
+    w.show();
+    grid::StringGrid* g = w.StringGrid1;
+    g->setFocus();
+    g->setRowCount(3);
+    g->setCell(icReceived, 1, "30");
+    g->moveCurrent(icRidMark, 1);
+    messages().answer(ui::AnswerYes);
+    w.OffsetFromAdvances();
+    ASSERT_EQ(w.eOdd_Amt->text(), "20.00");
+    g->setCell(icDate, 2, "2008-03-20");
+    g->setCell(icReceived, 2, "20");
+    g->moveCurrent(icDate, 1);
+    messages().answer(ui::AnswerYes);
+    w.btnDeleteClick();
+    EXPECT_EQ(w.eOdd_Amt->text(), "50.00");
+    w.btnOK->click();
+    EXPECT_EQ(ledger("XS9"), "2008-03-20 80.00 20.00 /");
+    EXPECT_EQ(scalar("select cast(Rid_Amt as numeric(18,2)) || '' from aShouldGet where GetOrder_ID=1"),
+              "0.00");
+
+    TSupplierGet_F& again = startOnBill();
+    g = again.StringGrid1;
+    g->setRowCount(3);
+    g->setCell(icDate, 2, "2008-03-20");
+    g->setCell(icReceived, 2, "30");
+    g->moveCurrent(icRidMark, 2);
+    messages().answer(ui::AnswerYes);
+    again.OffsetFromAdvances();
+    g->setCell(icReceived, 2, "60");
+    messages().shown.clear();
+    messages().answer(ui::AnswerOk);
+    again.btnOK->click();
+    EXPECT_EQ(messages().shown.value(0).text, "抵消金额不够，只能抵消 50.00");
+    EXPECT_EQ(ledger("XS9"), "2008-03-20 80.00 20.00 /");
+    EXPECT_EQ(scalar("select cast(Rid_Amt as numeric(18,2)) || '' from aShouldGet where GetOrder_ID=1"),
+              "0.00");
+}
+
 // A receipt head's line keeps its amount here: neither chosen nor typed,
 // nor deleted, while its remark is still saved. A settled row of this
 // window cannot be deleted either; a row not yet received can.
