@@ -102,7 +102,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryBillOutWarn_F",
                                   "MateFlow_F",
                                   "SupplyIn_F",
-                                  "GoAmt_F"};
+                                  "GoAmt_F",
+                                  "SupplierGet_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
