@@ -8,6 +8,7 @@
 #include "finance/QrySupplierGet/QrySupplierGetSql.h"
 #include "finance/QrySupplierPay/QrySupplierPay.h"
 #include "finance/QrySupplierPay/QrySupplierPaySql.h"
+#include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
 
@@ -33,6 +34,7 @@ void registerFinance() {
     }
     bindings().forms.add({"TQrySupplierGet_F"}, [] { return std::make_unique<TQrySupplierGet_F>(); });
     bindings().forms.add({"TQrySupplierPay_F"}, [] { return std::make_unique<TQrySupplierPay_F>(); });
-    // The expense window.
+    // The income and expense windows.
+    bindings().forms.add({"SupplierGet_F"}, [] { return std::make_unique<TSupplierGet_F>("SupplierGet_F"); });
     bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
 }
