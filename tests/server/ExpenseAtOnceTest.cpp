@@ -13,15 +13,6 @@
 
 namespace expense_at_once_test {
 
-struct StateScope {
-    StateScope() {
-        TrSetup.DBKind = "FB";
-        TDBVar::FillSqlLang();
-        TDBVar::state().CurComUnit_ID = "U1";
-    }
-    ~StateScope() { TDBVar::resetState(); }
-};
-
 SaveBuilder paymentOn(const QString& connection, const finance::SupplierPayRow& row) {
     return [connection, row](TDBVar::BillSaveRunner&) {
         return finance::BuildSupplierPaySaveRequest('A', row, finance::ConnectionReader(connection));
@@ -31,7 +22,7 @@ SaveBuilder paymentOn(const QString& connection, const finance::SupplierPayRow& 
 TEST(ExpenseAtOnce, OneChequeSavedTwiceAtOnceIsPaidOnce) {
     SharedDatabase db;
     ASSERT_EQ(db.error, QString());
-    StateScope state;
+    UnitU1Scope state;
     db.exec("insert into cComUnit (ComUnit_ID, ComUnit_Name) values ('U1', '一店')");
     finance::SupplierPayRow row;
     row.unit = "U1";

@@ -80,15 +80,6 @@ SaveBuilder receiptOn(const QString& connection, const finance::SettlementSave& 
     };
 }
 
-struct StateScope {
-    StateScope() {
-        TrSetup.DBKind = "FB";
-        TDBVar::FillSqlLang();
-        TDBVar::state().CurComUnit_ID = "U1";
-    }
-    ~StateScope() { TDBVar::resetState(); }
-};
-
 QString bills(SharedDatabase& db) {
     return db.scalar("select list(trim(OutBase_No) || ' ' || cast(OReal_Amt as numeric(18,2)) || ' ' || "
                      "AmtMode_ID) from (select * from aOutMemo order by OutBase_No)");
@@ -97,7 +88,7 @@ QString bills(SharedDatabase& db) {
 TEST(IncomeAtOnce, TheBillsTotalKeepsAReceiptSavedMeanwhile) {
     SharedDatabase db;
     ASSERT_EQ(db.error, QString());
-    StateScope state;
+    UnitU1Scope state;
     fill(db);
     const IncomeSave second = income(db, "XS1", "100", "20", false);
     const finance::SettlementSave first =
@@ -133,7 +124,7 @@ TEST(IncomeAtOnce, ARowOrAnAdvanceChangedMeanwhileRefusesTheSecondSave) {
     for (const auto& c : cases) {
         SharedDatabase db;
         ASSERT_EQ(db.error, QString());
-        StateScope state;
+        UnitU1Scope state;
         fill(db);
         IncomeSave first =
             income(db, c.firstBill, c.firstBill == QString("XS1") ? "100" : "80", "40", c.offset);

@@ -68,15 +68,6 @@ QString advanceUsed(SharedDatabase& db) {
     return db.scalar("select cast(Rid_Amt as integer) from aShouldGet where EarnType_ID=4");
 }
 
-struct StateScope {
-    StateScope() {
-        TrSetup.DBKind = "FB";
-        TDBVar::FillSqlLang();
-        TDBVar::state().CurComUnit_ID = "U1";
-    }
-    ~StateScope() { TDBVar::resetState(); }
-};
-
 TEST(ReceiptsAtOnce, TwoConnectionsNeverPayABillTwiceNorSpendAnAdvanceTwice) {
     const struct {
         const char* name;
@@ -94,7 +85,7 @@ TEST(ReceiptsAtOnce, TwoConnectionsNeverPayABillTwiceNorSpendAnAdvanceTwice) {
     for (const auto& c : cases) {
         SharedDatabase db;
         ASSERT_EQ(db.error, QString());
-        StateScope state;
+        UnitU1Scope state;
         fill(db);
         finance::SettlementSave first = receipt(db, c.firstBill, c.amount, c.advance);
         finance::SettlementSave second = receipt(db, c.secondBill, c.amount, c.advance);

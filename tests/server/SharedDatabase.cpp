@@ -1,6 +1,9 @@
 #include "server/SharedDatabase.h"
 
+#include "core/records/DBVarState.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/FirebirdSupport.h"
+#include "core/sql/SqlLang.h"
 #include "platform/db/Connection.h"
 #include "support/QtPrinters.h"
 #include "support/Waits.h"
@@ -103,6 +106,16 @@ TDBVar::BillSaveResult SharedDatabase::saveOnOwnConnection(
     }
     QSqlDatabase::removeDatabase(name);
     return result;
+}
+
+UnitU1Scope::UnitU1Scope() {
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    TDBVar::state().CurComUnit_ID = "U1";
+}
+
+UnitU1Scope::~UnitU1Scope() {
+    TDBVar::resetState();
 }
 
 SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const SaveBuilder& first, const SaveBuilder& second) {

@@ -65,6 +65,12 @@ struct SavedAtOnce {
     bool held = false;
     bool waited = false;
 };
+// The program's state of a save by unit "U1" on the shared Firebird
+// database, reset when the scope ends.
+struct UnitU1Scope {
+    UnitU1Scope();
+    ~UnitU1Scope();
+};
 using SaveBuilder = std::function<TDBVar::BillSaveRequest(TDBVar::BillSaveRunner&)>;
 SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const SaveBuilder& first, const SaveBuilder& second);
 SavedAtOnce saveTwoAtOnce(SharedDatabase& db, const TDBVar::BillSaveRequest& first,

@@ -506,6 +506,20 @@ QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QStr
            TDBVar::UnitColumn("a.") + "=" + q(unit) + " and a." + side.billPartner + "=" + q(partner) + " ";
 }
 
+std::optional<QString> ReadOneValue(const SettlementReader& reader, const QString& sql, QString& error) {
+    QString message;
+    const auto rows = reader(sql, &message);
+    if (!rows) {
+        error = message.isEmpty() ? sql : message;
+        return std::nullopt;
+    }
+    return rows->isEmpty() ? QString() : rows->first().value(0).trimmed();
+}
+
+QString CentSql(const QString& column) {
+    return "cast(round(cast(coalesce(" + column + ",0) as numeric(18,4)),2) as numeric(18,2))";
+}
+
 SettlementReader ConnectionReader(const QString& connectionName) {
     return [connectionName](const QString& sql, QString* error) -> std::optional<QList<QStringList>> {
         QSqlDatabase connection = connectionName.isEmpty() ? TMVars::state().Connection

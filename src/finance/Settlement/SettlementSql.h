@@ -33,6 +33,12 @@ QString OpenBillsSql(const SettlementSide& side, const QString& unit, const QStr
 using SettlementReader = std::function<std::optional<QList<QStringList>>(const QString& sql, QString* error)>;
 // Reads through the given connection (the shared one by default).
 SettlementReader ConnectionReader(const QString& connectionName = {});
+// The first field of the first row read (empty without rows); nullopt with
+// the database's message, or the statement, in error when the read failed.
+std::optional<QString> ReadOneValue(const SettlementReader& reader, const QString& sql, QString& error);
+// A stored amount to the cent as a decimal, for comparing with the amount a
+// window read: a double holding 0.1 + 0.2 still equals 0.30.
+QString CentSql(const QString& column);
 
 // The partner's open bills through OpenBillsSql, unmarked, in the order read;
 // the invoice numbers are left to the caller. Empty on failure.

@@ -102,13 +102,7 @@ SettlementForm::SettlementForm(const SettlementFace& face, const QString& instan
 
 void SettlementForm::buildFace() {
     resize(780, 540);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->setSpacing(0);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(36);
+    QVBoxLayout* whole = ui::columnWithToolPanel(this, Panel1);
     ui::place(Panel1,
               {
                   {"btnAdd", ui::make<TSMBitBtn>(btnAdd), face_.modeWord + "&A", {4, 5, 64, 25}},
@@ -122,7 +116,6 @@ void SettlementForm::buildFace() {
                   {"btnCacu", ui::make<TSMBitBtn>(btnCacu), "计算器&V", {640, 5, 72, 25}},
               });
     btnPartnerQry->setObjectName(face_.queryName);
-    whole->addWidget(Panel1);
 
     pHead = new QFrame(this);
     pHead->setObjectName("pHead");

@@ -72,13 +72,7 @@ TSupplierGet_F::TSupplierGet_F(const QString& instanceName, QWidget* parent)
 
 void TSupplierGet_F::buildFace() {
     resize(800, 560);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->setSpacing(0);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(36);
+    QVBoxLayout* whole = ui::columnWithToolPanel(this, Panel1);
     ui::place(Panel1, {
                           {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "收款&A", {4, 5, 60, 25}},
                           {"btnOK", ui::make<TSMBitBtn>(btnOK), "保存&S", {66, 5, 60, 25}},
@@ -92,7 +86,6 @@ void TSupplierGet_F::buildFace() {
                           {"btnCacu", ui::make<TSMBitBtn>(btnCacu), "计算器&V", {682, 5, 60, 25}},
                           {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {744, 5, 52, 25}},
                       });
-    whole->addWidget(Panel1);
 
     auto* head = new QFrame(this);
     head->setObjectName("pHead");

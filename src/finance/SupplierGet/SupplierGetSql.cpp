@@ -28,12 +28,6 @@ QString terminator() {
     return TSQLLang.StmtSeparator;
 }
 
-// A stored amount to the cent, compared as a decimal: 0.1 + 0.2 held as a
-// double still equals 0.30.
-QString cent(const QString& column) {
-    return "cast(round(cast(coalesce(" + column + ",0) as numeric(18,4)),2) as numeric(18,2))";
-}
-
 QString centValue(Money amount) {
     return "cast(" + quoted(ToCent(amount).toSqlText()) + " as numeric(18,2))";
 }
@@ -352,8 +346,8 @@ QStringList billTotalStatements(const IncomeSave& save) {
                         unit + " and EarnType_ID=1 and OutListNo=" + bill + ")";
     const QString first =
         " from aOutMemo f where f.OutBase_No=" + bill + " and f.ComUnit_ID=" + unit + " and f.RowNo=1";
-    const QString received = cent("f.OReal_Amt");
-    const QString due = cent("f.OShould_Amt");
+    const QString received = CentSql("f.OReal_Amt");
+    const QString due = CentSql("f.OShould_Amt");
     // MakeOutBillPayStateSql's rules: part paid 0, nothing received 5,
     // paid in full 1 unless the bill carries another mode.
     const QString state = "(select case when " + received + "<>" + due + " and " + received +
@@ -422,9 +416,9 @@ QString UnchangedRowsSql(const IncomeSave& save, int* expected) {
         const QString date = l.date.trimmed().isEmpty()
                                  ? QStringLiteral("sGet_Date is null")
                                  : "cast(sGet_Date as date)=cast(" + quoted(l.date.trimmed()) + " as date)";
-        matches << "(GetOrder_ID=" + QString::number(row.savedNo) + " and " + cent("sGet_Amt") + "=" +
-                       centValue(l.due) + " and " + cent("sReal_Amt") + "=" + centValue(l.received) +
-                       " and " + cent("Rid_Amt") + "=" + centValue(l.offset) + " and " + date +
+        matches << "(GetOrder_ID=" + QString::number(row.savedNo) + " and " + CentSql("sGet_Amt") + "=" +
+                       centValue(l.due) + " and " + CentSql("sReal_Amt") + "=" + centValue(l.received) +
+                       " and " + CentSql("Rid_Amt") + "=" + centValue(l.offset) + " and " + date +
                        " and coalesce(RidMark,'')=" + quoted(l.ridMark.trimmed()) + ")";
     }
     if (expected)
@@ -474,16 +468,6 @@ SettlementReader readerOr(const SettlementReader& reader) {
     return reader ? reader : ConnectionReader();
 }
 
-std::optional<QString> readOne(const SettlementReader& reader, const QString& sql, QString& error) {
-    QString message;
-    const auto rows = reader(sql, &message);
-    if (!rows) {
-        error = message.isEmpty() ? sql : message;
-        return std::nullopt;
-    }
-    return rows->isEmpty() ? QString() : rows->first().value(0).trimmed();
-}
-
 TDBVar::BillSaveRefusal checkIncome(const IncomeSave& save, const SettlementReader& reader,
                                     const IncomePlan& plan) {
     if (!plan.readError.isEmpty())
@@ -491,7 +475,7 @@ TDBVar::BillSaveRefusal checkIncome(const IncomeSave& save, const SettlementRead
     QString error;
     bool stale = plan.stale;
     if (!IsFirebird()) {
-        const auto flag = readOne(reader, "select Stale from " + staleTable, error);
+        const auto flag = ReadOneValue(reader, "select Stale from " + staleTable, error);
         if (!flag)
             return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
         stale = *flag == "1";
@@ -501,11 +485,11 @@ TDBVar::BillSaveRefusal checkIncome(const IncomeSave& save, const SettlementRead
     const QStringList advances = touchedAdvances(save);
     if (advances.isEmpty())
         return {};
-    const auto over = readOne(reader,
-                              "select count(*) from aShouldGet where ComUnit_ID=" + quoted(save.unit) +
-                                  " and EarnType_ID=4 and GetOrder_ID in (" + advances.join(',') + ") and " +
-                                  cent("Rid_Amt") + ">" + cent("sReal_Amt"),
-                              error);
+    const auto over = ReadOneValue(reader,
+                                   "select count(*) from aShouldGet where ComUnit_ID=" + quoted(save.unit) +
+                                       " and EarnType_ID=4 and GetOrder_ID in (" + advances.join(',') +
+                                       ") and " + CentSql("Rid_Amt") + ">" + CentSql("sReal_Amt"),
+                                   error);
     if (!over)
         return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
     if (over->toInt() > 0)
@@ -529,7 +513,7 @@ TDBVar::BillSaveRequest BuildIncomeSaveRequest(const IncomeSave& save, const Set
             int expected = 0;
             const QString unchanged = UnchangedRowsSql(*kept, &expected);
             if (!unchanged.isEmpty()) {
-                const auto count = readOne(read, unchanged, plan->readError);
+                const auto count = ReadOneValue(read, unchanged, plan->readError);
                 plan->stale = !count || count->toInt() != expected;
             }
         }

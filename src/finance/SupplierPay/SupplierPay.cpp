@@ -51,13 +51,7 @@ TSupplierPay_F::TSupplierPay_F(const QString& instanceName, QWidget* parent)
 
 void TSupplierPay_F::buildFace() {
     resize(800, 420);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->setSpacing(0);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(36);
+    QVBoxLayout* whole = ui::columnWithToolPanel(this, Panel1);
     ui::place(Panel1, {
                           {"btnAdd", ui::make<TSMBitBtn>(btnAdd), "新建&A", {4, 5, 60, 25}},
                           {"btnOK", ui::make<TSMBitBtn>(btnOK), "保存&S", {66, 5, 60, 25}},
@@ -71,7 +65,6 @@ void TSupplierPay_F::buildFace() {
                           {"btnCacu", ui::make<TSMBitBtn>(btnCacu), "计算器&V", {642, 5, 70, 25}},
                           {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {714, 5, 60, 25}},
                       });
-    whole->addWidget(Panel1);
 
     auto* body = new QFrame(this);
     body->setObjectName("pBody");

@@ -31,10 +31,6 @@ QString payBillKey(const SupplierPayRow& row) {
            " ";
 }
 
-// Compared in decimal to the cent, as the window shows them.
-QString cent(const QString& column) {
-    return "cast(round(cast(coalesce(" + column + ",0) as numeric(18,4)),2) as numeric(18,2))";
-}
 QString cent(const TMVars::Money& amount) {
     return "cast(round(cast(" + payAmount(amount) + " as numeric(18,4)),2) as numeric(18,2))";
 }
@@ -45,21 +41,9 @@ QString asReadCondition(const SupplierPayRow& row) {
     const QString date = r.date.trimmed().isEmpty()
                              ? QStringLiteral("sPay_Date is null")
                              : "cast(sPay_Date as date)=cast(" + payText(r.date.trimmed()) + " as date)";
-    return payRowKey(row) + "and " + cent("sPay_Amt") + "=" + cent(r.payable) + " and " + cent("pReal_Amt") +
-           "=" + cent(r.paid) + " and " + cent("Rid_Amt2") + "=" + cent(r.setOff) + " and " + date +
-           " and coalesce(RidMark2,'')=" + payText(r.setOffMark.trimmed()) + " ";
-}
-
-// The first field of the first row; nullopt with the error when the read
-// failed.
-std::optional<QString> readOne(const SettlementReader& reader, const QString& sql, QString& error) {
-    QString message;
-    const auto rows = reader(sql, &message);
-    if (!rows) {
-        error = message.isEmpty() ? sql : message;
-        return std::nullopt;
-    }
-    return rows->isEmpty() ? QString() : rows->first().value(0).trimmed();
+    return payRowKey(row) + "and " + CentSql("sPay_Amt") + "=" + cent(r.payable) + " and " +
+           CentSql("pReal_Amt") + "=" + cent(r.paid) + " and " + CentSql("Rid_Amt2") + "=" + cent(r.setOff) +
+           " and " + date + " and coalesce(RidMark2,'')=" + payText(r.setOffMark.trimmed()) + " ";
 }
 
 // What the Firebird statements found when they compared the saved row.
@@ -146,7 +130,7 @@ TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPay
         *plan = PayPlan();
         QStringList sql;
         if (compared && IsFirebird()) {
-            const auto count = readOne(read, UnchangedPaymentSql(row), plan->readError);
+            const auto count = ReadOneValue(read, UnchangedPaymentSql(row), plan->readError);
             plan->stale = !count || *count != "1";
             if (plan->stale)
                 return sql;
@@ -175,7 +159,7 @@ TDBVar::BillSaveRequest BuildSupplierPaySaveRequest(char mode, const SupplierPay
             return TDBVar::BillSaveRefusal(PaymentChangedText);
         if (cheque) {
             QString error;
-            const auto count = readOne(read, DuplicateChequeSql(row), error);
+            const auto count = ReadOneValue(read, DuplicateChequeSql(row), error);
             if (!count)
                 return TDBVar::BillSaveRefusal(error, ui::BoxKind::Error);
             if (count->toInt() > 1)

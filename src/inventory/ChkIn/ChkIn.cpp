@@ -91,13 +91,7 @@ TChkIn_F::TChkIn_F(const QString& instanceName, QWidget* parent) : BillEntryForm
 
 void TChkIn_F::buildFace() {
     resize(980, 560);
-    auto* whole = new QVBoxLayout(this);
-    whole->setContentsMargins(0, 0, 0, 0);
-    whole->setSpacing(0);
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName("Panel1");
-    Panel1->setFixedHeight(36);
+    QVBoxLayout* whole = ui::columnWithToolPanel(this, Panel1);
     ui::place(Panel1, {
                           {"btnAgentSale", ui::make<TSMBitBtn>(btnAgentSale), "代销盘点&G", {4, 5, 78, 25}},
                           {"btnAddBat", ui::make<TSMBitBtn>(btnAddBat), "单个库&B", {84, 5, 70, 25}},
@@ -111,7 +105,6 @@ void TChkIn_F::buildFace() {
                           {"btnQry", ui::make<TSMBitBtn>(btnQry), "明细查询&Q", {664, 5, 80, 25}},
                           {"btnPrintChk", ui::make<TSMBitBtn>(btnPrintChk), "打印清单", {746, 5, 70, 25}},
                       });
-    whole->addWidget(Panel1);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName("Panel2");

@@ -1,6 +1,8 @@
 #include "platform/ui/Layout.h"
 
+#include <QFrame>
 #include <QGridLayout>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -60,6 +62,17 @@ QGridLayout* gridOf(QWidget* parent) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
     return grid;
+}
+
+QVBoxLayout* columnWithToolPanel(QWidget* form, QFrame*& panel) {
+    auto* column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    panel = new QFrame(form);
+    panel->setObjectName("Panel1");
+    panel->setFixedHeight(36);
+    column->addWidget(panel);
+    return column;
 }
 
 QFont pixelFont(const QString& family, int pixels) {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <type_traits>
 
+class QFrame;
 class QGridLayout;
+class QVBoxLayout;
 
 // The one way to build a form: the form lists its components as a table, one
 // row per component (name, widget class, caption or font, place), and these
@@ -67,6 +69,9 @@ void placeInGrid(QWidget* parent, std::initializer_list<GridComponent> table);
 // The parent's grid, made on first use with no margins and no spacing: the
 // cells touch, as the design's aligned panels do.
 QGridLayout* gridOf(QWidget* parent);
+// The form's column of panels, top to bottom with no margins, its tool bar
+// panel "Panel1" (one row of buttons, 36 pixels high) already on top.
+QVBoxLayout* columnWithToolPanel(QWidget* form, QFrame*& panel);
 
 // A design font by family and height in pixels. The design's family names
 // ("宋体", "楷体_GB2312", "黑体", Tahoma…) are mapped onto installed fonts by

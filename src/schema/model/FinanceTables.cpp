@@ -114,6 +114,14 @@ Table invoiceTable(const QString& name, const QString& lineColumn, const QString
             .chainCreates = OnBoth};
 }
 
+// A client's or supplier's ledger line is numbered after its unit's largest
+// line, and each save reads and writes its lines by number: without an index
+// every save of a few lines reads the whole ledger, for every line.
+QList<Index> financeIndexes() {
+    return {{"IDX_ASHOULDGET_ORDER", "aShouldGet", "GetOrder_ID", OnFirebird, true},
+            {"IDX_ASUPPLIERPAY_LIST", "aSupplierPay", "ListNo", OnFirebird, true}};
+}
+
 } // namespace
 
 Family financeTables() {
@@ -122,7 +130,8 @@ Family financeTables() {
     return {{supplierPay(), shouldGet(), moneyMovement("aComeAmt", "Come", "Client_ID"), goAmt, cashFlow(),
              invoiceTable("aSaleInvoice", "Order_ID", "OutBase_No"),
              invoiceTable("aBuyInvoice", "List_No", "InWare_No")},
-            {}};
+            {},
+            financeIndexes()};
 }
 
 } // namespace schema

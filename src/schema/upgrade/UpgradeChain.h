@@ -21,8 +21,8 @@ namespace schema {
 // receivable and receipt lines, by index; 350 finds the largest stocktaking
 // line of a unit and of a sheet by index; 351 finds stock-in rows by validity
 // date and by goods and batch, and the outbound lines drawn on a stock-in
-// row, by index.
-inline constexpr int currentStructureVersion = 351;
+// row, by index; 352 finds the client and supplier ledger lines by number.
+inline constexpr int currentStructureVersion = 352;
 
 using ChainStep = std::function<bool(Upgrade&)>;
 
