@@ -4,6 +4,8 @@
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
+#include "finance/QryNeedPay/QryNeedPay.h"
+#include "finance/QryShouldGet/QryShouldGet.h"
 #include "finance/QrySupplierGet/QrySupplierGet.h"
 #include "finance/QrySupplierGet/QrySupplierGetSql.h"
 #include "finance/QrySupplierPay/QrySupplierPay.h"
@@ -37,4 +39,10 @@ void registerFinance() {
     // The income and expense windows.
     bindings().forms.add({"SupplierGet_F"}, [] { return std::make_unique<TSupplierGet_F>("SupplierGet_F"); });
     bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
+    // The receivables and payables lists; the manager's overview embeds the
+    // receivables under the class name, unlisted.
+    bindings().forms.add({"QryShouldGet_F"},
+                         [] { return std::make_unique<TQryShouldGet_F>("QryShouldGet_F"); });
+    bindings().forms.add({"TQryShouldGet_F"}, [] { return std::make_unique<TQryShouldGet_F>(); });
+    bindings().forms.add({"QryNeedPay_F"}, [] { return std::make_unique<TQryNeedPay_F>("QryNeedPay_F"); });
 }

@@ -68,10 +68,15 @@ QString BuildFillMissingOffsetsSql(const QString& unit) {
            db::quote(unit) + QLatin1Char(' ');
 }
 
+QString BuildBillOfUnitSql(const QString& view, const QString& numberField, const QString& billNo,
+                           const QString& unit) {
+    return QStringLiteral("select * from ") + view + QStringLiteral(" where ") + numberField +
+           QLatin1Char('=') + db::quote(billNo) + QStringLiteral(" and ComUnit_ID=") + db::quote(unit) +
+           QLatin1Char(' ');
+}
+
 QString BuildLedgerBillSql(const LedgerQuerySide& side, const QString& billNo, const QString& unit) {
-    return QStringLiteral("select * from ") + side.billView + QStringLiteral(" where ") +
-           side.billNumberField + QLatin1Char('=') + db::quote(billNo) + QStringLiteral(" and ComUnit_ID=") +
-           db::quote(unit) + QLatin1Char(' ');
+    return BuildBillOfUnitSql(side.billView, side.billNumberField, billNo, unit);
 }
 
 QString LedgerInstanceOfCaption(const LedgerQuerySide& side, const QString& caption) {

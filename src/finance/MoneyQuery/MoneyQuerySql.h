@@ -72,6 +72,9 @@ QString BuildLedgerSearchSql(const QString& statement, const QStringList& condit
 // The payables rows of the unit whose set-off amount is NULL get 0, so that
 // their 欠款 counts; other units' ledgers are left to their own searches.
 QString BuildFillMissingOffsetsSql(const QString& unit);
+// Every row of one bill of the unit in its view, for a document opener.
+QString BuildBillOfUnitSql(const QString& view, const QString& numberField, const QString& billNo,
+                           const QString& unit);
 // The rows of the bill a ledger row names, in the unit.
 QString BuildLedgerBillSql(const LedgerQuerySide& side, const QString& billNo, const QString& unit);
 // The instance name of a caption; empty for any other caption (an embedded
