@@ -10,6 +10,7 @@
 #include "finance/QrySupplierGet/QrySupplierGetSql.h"
 #include "finance/QrySupplierPay/QrySupplierPay.h"
 #include "finance/QrySupplierPay/QrySupplierPaySql.h"
+#include "finance/ReminderRpt/ReminderRpt.h"
 #include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
@@ -39,6 +40,11 @@ void registerFinance() {
     // The income and expense windows.
     bindings().forms.add({"SupplierGet_F"}, [] { return std::make_unique<TSupplierGet_F>("SupplierGet_F"); });
     bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
+    // The two reminder reports, by instance and class name.
+    bindings().forms.add({"SupplierGetRpt_F", "TSupplierGetRpt_F"},
+                         [] { return std::make_unique<TSupplierGetRpt_F>(); });
+    bindings().forms.add({"SupplierRpt_F", "TSupplierRpt_F"},
+                         [] { return std::make_unique<TSupplierRpt_F>(); });
     // The receivables and payables lists; the manager's overview embeds the
     // receivables under the class name, unlisted.
     bindings().forms.add({"QryShouldGet_F"},

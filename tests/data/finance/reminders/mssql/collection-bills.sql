@@ -1,0 +1,2 @@
+ truncate table  r_ShouldGet 
+ insert into r_ShouldGet(Get_ComName,sShouldGet_Amt,sGet_Amt,sSurplusGet_Amt,Get_ComID) select distinct Client_Name,sum(cast(OShould_Amt as numeric(18,4))),sum(cast(OReal_Amt as numeric(18,4))),sum(cast(OShould_Amt as numeric(18,4))-cast(OReal_Amt as numeric(18,4))),Client_ID2 from V_aOutMemo where RowNo=1 and Client_Name<>''  and PerOut_Date<= '2024-06-30' and ComUnit_ID='01'  and Client_ID2 = 'A''1'  group by Client_ID2,Client_Name

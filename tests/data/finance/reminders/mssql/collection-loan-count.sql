@@ -1,0 +1,1 @@
+select count(*) from aSupplierPay where PayType_ID=4 and InListNo='-1' and ComUnit_ID='01'

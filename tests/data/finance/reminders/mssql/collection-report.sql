@@ -1,0 +1,2 @@
+select Get_ComID,Get_ComName,cast(sShouldGet_Amt as numeric(18,4)) as sShouldGet_Amt,cast(sGet_Amt as numeric(18,4)) as sGet_Amt,cast(sSurplusGet_Amt as numeric(18,4)) as sSurplusGet_Amt from r_ShouldGet
+where 1=1 and sSurplusGet_Amt<>0 order by Get_ComID

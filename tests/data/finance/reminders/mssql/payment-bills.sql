@@ -1,0 +1,2 @@
+ truncate table  r_SupplierPay 
+ insert into r_SupplierPay(Supplier_Com,sShouldPay_Amt,sPay_Amt,sSurplus_Amt,SupplierCom_ID) select SupplierCom_Name,sum(cast(Should_Amt as numeric(18,4))),sum(cast(Real_Amt as numeric(18,4))),sum(cast(Should_Amt as numeric(18,4))-cast(Real_Amt as numeric(18,4))),Supplier_Com from V_aAuditor where aOrder_ID=1 and Supplier_Com<>'' and In_Date<= '2024-06-30' and ComUnit_ID='01'  and Supplier_Com = 'A''1'  group by Supplier_Com,SupplierCom_Name 

@@ -1,0 +1,1 @@
+select count(*) from aShouldGet where EarnType_ID=2 and OutListNo='-1' and ComUnit_ID='01'

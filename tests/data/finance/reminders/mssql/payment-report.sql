@@ -1,0 +1,2 @@
+select SupplierCom_ID,Supplier_Com,cast(sShouldPay_Amt as numeric(18,4)) as sShouldPay_Amt,cast(sPay_Amt as numeric(18,4)) as sPay_Amt,cast(sSurplus_Amt as numeric(18,4)) as sSurplus_Amt from r_SupplierPay
+where 1=1 and sSurplus_Amt<>0 order by SupplierCom_ID
