@@ -114,7 +114,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "SupplierPay_F",
                                   "SupplierGet_F",
                                   "SupplierGetRpt_F",
-                                  "SupplierRpt_F"};
+                                  "SupplierRpt_F",
+                                  "QryShouldGet_F",
+                                  "QryNeedPay_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
