@@ -9,6 +9,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
+#include "finance/MoneyQuery/MoneyQueryGrid.h"
 #include "finance/MoneyQuery/MoneyQuerySql.h"
 #include "partners/PartnerLists/PartnerLists.h"
 #include "platform/db/Dataset.h"
@@ -31,16 +32,10 @@ DueQueryWindow::DueQueryWindow(const QString& instanceName, const DueQuerySide& 
     : QueryWindow(instanceName, side.baseSql, fields, options), QV_aSupplierPay_M(TMVars::state().Connection),
       side_(side) {
     // The window's own items come before the frame's block.
-    QAction* block = pmdxGrid->actions().value(0);
     auto* own = new QMenu(this);
     NViewBill = purchasing::AddMenuItem(own, parts.viewItem, parts.viewCaption);
     NModifyBill = purchasing::AddMenuItem(own, parts.modifyItem, parts.modifyCaption);
-    for (QAction* item : own->actions()) {
-        own->removeAction(item);
-        pmdxGrid->insertAction(block, item);
-        dxDBGrid1->addAction(item);
-    }
-    pmdxGrid->insertSeparator(block);
+    PutBeforeGridBlock(*this, own);
     purchasing::OnCommand(this, NViewBill, &DueQueryWindow::NViewBillClick);
     purchasing::OnCommand(this, NModifyBill, &DueQueryWindow::NModifyBillClick);
 

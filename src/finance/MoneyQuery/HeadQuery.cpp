@@ -6,6 +6,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/Operator.h"
 #include "documents/BillEntry/BillEntryForm.h"
+#include "finance/MoneyQuery/MoneyQueryGrid.h"
 #include "partners/PartnerLists/PartnerLists.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/HandlerGuard.h"
@@ -28,17 +29,11 @@ HeadQueryWindow::HeadQueryWindow(const QString& instanceName, const HeadQuerySid
     btnEdit = AddPanelButton("btnEdit", QStringLiteral("修改&E"), 1);
 
     // The window's own items come before the frame's block.
-    QAction* block = pmdxGrid->actions().value(0);
     auto* own = new QMenu(this);
     NBizMemo = purchasing::AddMenuItem(own, "NBizMemo", QStringLiteral("关联业务明细"));
     N5 = purchasing::AddMenuItem(
         own, "N5", QStringLiteral("仅显示") + side.advanceWord + QStringLiteral("抵消业务明细"));
-    for (QAction* item : own->actions()) {
-        own->removeAction(item);
-        pmdxGrid->insertAction(block, item);
-        dxDBGrid1->addAction(item);
-    }
-    pmdxGrid->insertSeparator(block);
+    PutBeforeGridBlock(*this, own);
 
     const auto on = [this](QObject* sender, void (HeadQueryWindow::*handler)()) {
         purchasing::OnCommand(this, sender, handler);

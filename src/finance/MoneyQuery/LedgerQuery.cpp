@@ -9,6 +9,7 @@
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
 #include "documents/BillEntry/BillEntryForm.h"
+#include "finance/MoneyQuery/MoneyQueryGrid.h"
 #include "partners/PartnerLists/PartnerLists.h"
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGrid.h"
@@ -21,16 +22,10 @@ namespace finance {
 
 LedgerQueryWindow::LedgerQueryWindow(const QString& instanceName, const LedgerWindowParts& parts)
     : QueryWindow(instanceName, BuildLedgerBaseSql(parts.side), parts.fields, parts.options), parts_(parts) {
-    QAction* block = pmdxGrid->actions().value(0);
     auto* own = new QMenu(this);
     NViewBill = purchasing::AddMenuItem(own, parts.viewItem, parts.viewCaption);
     NModifyBill = purchasing::AddMenuItem(own, parts.modifyItem, parts.modifyCaption);
-    for (QAction* item : own->actions()) {
-        own->removeAction(item);
-        pmdxGrid->insertAction(block, item);
-        dxDBGrid1->addAction(item);
-    }
-    pmdxGrid->insertSeparator(block);
+    PutBeforeGridBlock(*this, own);
     purchasing::OnCommand(this, NViewBill, &LedgerQueryWindow::NViewBillClick);
     purchasing::OnCommand(this, NModifyBill, &LedgerQueryWindow::NModifyBillClick);
     // After the frame's own step, which shows every column the program did

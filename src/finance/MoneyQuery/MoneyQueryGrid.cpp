@@ -4,7 +4,9 @@
 #include "platform/grid/DataGrid.h"
 #include "purchasing/Shared/QueryGrids.h"
 
+#include <QAction>
 #include <QFontMetrics>
+#include <QMenu>
 
 #include <algorithm>
 
@@ -32,6 +34,16 @@ void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, cons
     if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField))
         grid.sortBy(sorted->name, Qt::AscendingOrder);
     grid.columnsChanged();
+}
+
+void PutBeforeGridBlock(QueryWindow& window, QMenu* own) {
+    QAction* block = window.pmdxGrid->actions().value(0);
+    for (QAction* item : own->actions()) {
+        own->removeAction(item);
+        window.pmdxGrid->insertAction(block, item);
+        window.dxDBGrid1->addAction(item);
+    }
+    window.pmdxGrid->insertSeparator(block);
 }
 
 } // namespace finance

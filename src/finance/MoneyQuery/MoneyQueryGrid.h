@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QMenu;
+
 namespace grid {
 class DataGrid;
 }
@@ -24,5 +26,9 @@ struct MoneyGridDesign {
 // Columns in the order of the fields, the counts and sums, the group panel
 // and the initial order.
 void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, const MoneyGridDesign& design);
+
+// A money list's own items, in order, before the frame's block of its menu;
+// their shortcuts act in the list. The menu given is left empty.
+void PutBeforeGridBlock(QueryWindow& window, QMenu* own);
 
 } // namespace finance
