@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
+#include "finance/IniAmt/IniAmt.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QrySupplierGet/QrySupplierGet.h"
@@ -37,4 +38,6 @@ void registerFinance() {
     // The income and expense windows.
     bindings().forms.add({"SupplierGet_F"}, [] { return std::make_unique<TSupplierGet_F>("SupplierGet_F"); });
     bindings().forms.add({"SupplierPay_F"}, [] { return std::make_unique<TSupplierPay_F>("SupplierPay_F"); });
+    // The opening balances.
+    bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
 }

@@ -112,7 +112,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QrySupplierPayOther_F",
                                   "QrySupplierPayLink_F",
                                   "SupplierPay_F",
-                                  "SupplierGet_F"};
+                                  "SupplierGet_F",
+                                  "IniAmt_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
