@@ -11,6 +11,7 @@
 #include "core/grids/GridRows.h"
 #include "core/ports/FunctionCaption.h"
 #include "core/ports/Messages.h"
+#include "core/ports/Progress.h"
 #include "core/ports/Rights.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
@@ -334,6 +335,8 @@ void TIniAmt_F::LoadOpening(Page& page, const QString& condition) {
     grid::StringGrid* g = page.grid;
     page.condition = condition;
     page.further.clear();
+    TDBVar::ProgressRun progress;
+    TDBVar::StepProgress(10);
     TMVars::ResetStringGridRows(g, idleRows);
     const auto rows = finance::ReadOpeningRows(*page.side, unitId(), condition);
     if (!rows)
@@ -355,6 +358,7 @@ void TIniAmt_F::LoadOpening(Page& page, const QString& condition) {
         g->setCell(finance::oaRemark, r, row.remark);
         if (!row.furtherNos.isEmpty())
             page.further.insert(row.savedNo, row.furtherNos);
+        TDBVar::SetProgressPosition(r * 90 / int(rows->size()) + 10);
         ++r;
     }
     TMVars::NumberGridRows(g);
@@ -465,6 +469,10 @@ void TIniAmt_F::btnOKClick(Page& page) {
         page.btnOK->setEnabled(true);
         return;
     }
+    // The bar moves before the save: nothing may paint while the unit's
+    // lock is held.
+    TDBVar::ProgressRun progress;
+    TDBVar::StepProgress(10);
     finance::OpeningSave save;
     save.side = page.side;
     save.unit = unitId();

@@ -5,6 +5,9 @@
 // nothing.
 
 #include "finance/IniAmt/IniAmtSql.h"
+#include "finance/MoneyQuery/MoneyQuerySql.h"
+#include "finance/QrySupplierGet/QrySupplierGetSql.h"
+#include "finance/QrySupplierPay/QrySupplierPaySql.h"
 #include "finance/Settlement/SettlementFixture.h"
 #include "support/QtPrinters.h"
 
@@ -80,6 +83,18 @@ struct OpeningDatabase : SettlementDatabase {
                       side.paid + " as numeric(18,4))) as numeric(18,2)) from " + side.table + " where " +
                       side.kind + "=0 and ComUnit_ID='U1'");
     }
+    // The same sums over the rows the ledger's "其它款项查询" lists of kind 0.
+    QString listedSums(const OpeningSide& side) {
+        const finance::LedgerQuerySide& ledger =
+            side.client ? finance::ReceiptLedgerSide() : finance::PaymentLedgerSide();
+        const QString search = finance::BuildLedgerSearchSql(
+            finance::BuildLedgerBaseSql(ledger), {" and " + ledger.typeField + "=0 "}, {},
+            finance::BuildLedgerModeWhere(ledger, 'B'), "U1");
+        return scalar("select cast(sum(cast(" + side.due +
+                      " as numeric(18,4))) as numeric(18,2)) || ' ' || "
+                      "cast(sum(cast(" +
+                      side.paid + " as numeric(18,4))) as numeric(18,2)) from (" + search + ")");
+    }
 };
 
 QString figures(const QList<OpeningRow>& rows) {
@@ -116,6 +131,7 @@ TEST(IniAmtSave, ATabSavedReadsBackWithItsFiguresAndTotals) {
         EXPECT_EQ(totals.due.shown() + " " + totals.paid.shown() + " " + totals.owed.shown(),
                   "0.30 0.30 0.00");
         EXPECT_EQ(db.sums(*side), "0.30 0.30");
+        EXPECT_EQ(db.listedSums(*side), "0.30 0.30");
 
         // Saved again from what was read: updates, no further rows.
         QList<OpeningRow> changed = again;

@@ -181,6 +181,37 @@ TEST_F(IniAmtWindow, TheChecksBeforeASave) {
     }
 }
 
+// 定位行 moves to the picked partner's row; 取消 of the receivables asks
+// before it gives the typing up, that of the payables does not.
+TEST_F(IniAmtWindow, LocateAndCancel) {
+    TIniAmt_F::Page& r = form->receivables;
+    r.btnAddBat->click();
+    popups.planRow({"C2", "李四"});
+    r.btnLoc->setEnabled(true);
+    r.btnLoc->click();
+    EXPECT_EQ(r.grid->row(), 2);
+
+    r.grid->setCell(oaDue, 1, "5");
+    r.btnOK->setEnabled(true);
+    messages().answer(ui::AnswerNo);
+    r.btnCancel->click();
+    EXPECT_EQ(r.grid->cell(oaDue, 1), "5");
+    messages().answer(ui::AnswerYes);
+    r.btnCancel->click();
+    EXPECT_EQ(messages().shown.size(), 2);
+    EXPECT_EQ(r.grid->cell(oaCode, 1), "");
+    EXPECT_TRUE(r.btnAddBat->isEnabled());
+    EXPECT_EQ(form->Mode, QChar('0'));
+
+    TIniAmt_F::Page& p = form->payables;
+    p.btnAddBat->click();
+    p.btnOK->setEnabled(true);
+    p.btnCancel->click();
+    EXPECT_EQ(messages().shown.size(), 2);
+    EXPECT_EQ(p.grid->cell(oaCode, 1), "");
+    EXPECT_EQ(TMVars::QueryScalarText("select count(*) from aShouldGet"), "1");
+}
+
 // Both grids' widths are kept under [InAmt]; the hidden number column stays
 // hidden.
 TEST_F(IniAmtWindow, TheColumnWidthsOfBothGridsRoundTrip) {
