@@ -19,6 +19,7 @@
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "core/text/NumberText.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/grid/StringGrid.h"
@@ -338,10 +339,15 @@ void TIniAmt_F::LoadOpening(Page& page, const QString& condition) {
     TDBVar::ProgressRun progress;
     TDBVar::StepProgress(10);
     TMVars::ResetStringGridRows(g, idleRows);
-    const auto rows = finance::ReadOpeningRows(*page.side, unitId(), condition);
-    if (!rows)
+    QString failedSql, error;
+    const auto rows = finance::ReadOpeningRows(*page.side, unitId(), condition, {}, &failedSql, &error);
+    if (!rows) {
+        TDBVar::HideProgress();
+        TMVars::ReportSqlError(failedSql, error);
         return;
+    }
     if (rows->isEmpty()) {
+        TDBVar::HideProgress();
         SetFillState(page, true);
         TMVars::DisableEditControls(page.sheet, true, 0);
         TMVars::ShowInfo(condition.isEmpty() ? page.side->noPartners : page.side->noPartnersOfType);

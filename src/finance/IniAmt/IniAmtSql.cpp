@@ -136,12 +136,19 @@ QList<OpeningRow> JoinOpeningRows(const QList<QStringList>& partners, const QLis
 }
 
 std::optional<QList<OpeningRow>> ReadOpeningRows(const OpeningSide& side, const QString& unit,
-                                                 const QString& condition, const SettlementReader& reader) {
+                                                 const QString& condition, const SettlementReader& reader,
+                                                 QString* failedSql, QString* error) {
     const SettlementReader read = reader ? reader : ConnectionReader();
-    const auto partners = read(OpeningPartnersSql(side, unit, condition), nullptr);
+    const auto readOrTell = [&](const QString& sql) {
+        auto rows = read(sql, error);
+        if (!rows && failedSql)
+            *failedSql = sql;
+        return rows;
+    };
+    const auto partners = readOrTell(OpeningPartnersSql(side, unit, condition));
     if (!partners)
         return std::nullopt;
-    const auto openings = read(OpeningRowsSql(side, unit, condition), nullptr);
+    const auto openings = readOrTell(OpeningRowsSql(side, unit, condition));
     if (!openings)
         return std::nullopt;
     return JoinOpeningRows(*partners, *openings);

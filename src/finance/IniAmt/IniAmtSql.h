@@ -74,10 +74,12 @@ QString OpeningRowsSql(const OpeningSide& side, const QString& unit, const QStri
 // partner, due, paid, remark), in the partners' order.
 QList<OpeningRow> JoinOpeningRows(const QList<QStringList>& partners, const QList<QStringList>& openings);
 // Both reads through the reader (the shared connection by default); empty
-// on failure.
+// on failure, the statement and the database's message in failedSql and
+// error when given.
 std::optional<QList<OpeningRow>> ReadOpeningRows(const OpeningSide& side, const QString& unit,
                                                  const QString& condition = {},
-                                                 const SettlementReader& reader = {});
+                                                 const SettlementReader& reader = {},
+                                                 QString* failedSql = nullptr, QString* error = nullptr);
 
 struct OpeningTotals {
     Money due, paid, owed;

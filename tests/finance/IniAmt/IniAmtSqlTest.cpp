@@ -90,4 +90,21 @@ TEST(IniAmtSql, EveryLaterDuplicateIsAskedAboutOnce) {
               "第2行和6行的供应商重复，\r\n均为名B，继续吗？");
 }
 
+// A read that fails is told with its statement, never shown as a tab
+// without partners.
+TEST(IniAmtSql, AFailedReadNamesItsStatement) {
+    const finance::OpeningSide& side = finance::ClientOpeningSide();
+    const QString rowsSql = finance::OpeningRowsSql(side, "U1");
+    const finance::SettlementReader reader = [&](const QString& sql, QString* error) {
+        if (sql != rowsSql)
+            return std::optional<QList<QStringList>>(QList<QStringList>{{"C1", "张三"}});
+        *error = "lost connection";
+        return std::optional<QList<QStringList>>();
+    };
+    QString failedSql, error;
+    EXPECT_FALSE(finance::ReadOpeningRows(side, "U1", {}, reader, &failedSql, &error));
+    EXPECT_EQ(failedSql, rowsSql);
+    EXPECT_EQ(error, "lost connection");
+}
+
 } // namespace ini_amt_sql_test
