@@ -334,7 +334,6 @@ void TIniAmt_F::startFill(Page& page, const QString& hint, const QString& condit
 
 void TIniAmt_F::LoadOpening(Page& page, const QString& condition) {
     grid::StringGrid* g = page.grid;
-    page.condition = condition;
     page.further.clear();
     TDBVar::ProgressRun progress;
     TDBVar::StepProgress(10);
@@ -498,7 +497,6 @@ void TIniAmt_F::btnOKClick(Page& page) {
 void TIniAmt_F::backToIdle(Page& page) {
     TMVars::ResetStringGridRows(page.grid, idleRows);
     page.further.clear();
-    page.condition.clear();
     TMVars::DisableEditControls(page.sheet, true, 0);
     SetFillState(page, true);
     pOprHint->clear();

@@ -33,7 +33,6 @@ class TIniAmt_F : public BillEntryForm {
         grid::StringGrid* grid = nullptr;
         TComboSMEdit* eChk_Man = nullptr;
         TSMEdit *eDue = nullptr, *ePaid = nullptr, *eOwed = nullptr;
-        QString condition;
         // The further opening rows of a partner, by its first row's number.
         QHash<int, QList<int>> further;
     };
