@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
+#include "finance/IniAmt/IniAmt.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
@@ -51,4 +52,6 @@ void registerFinance() {
                          [] { return std::make_unique<TQryShouldGet_F>("QryShouldGet_F"); });
     bindings().forms.add({"TQryShouldGet_F"}, [] { return std::make_unique<TQryShouldGet_F>(); });
     bindings().forms.add({"QryNeedPay_F"}, [] { return std::make_unique<TQryNeedPay_F>("QryNeedPay_F"); });
+    // The opening balances.
+    bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
 }

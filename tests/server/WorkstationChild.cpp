@@ -9,6 +9,7 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
