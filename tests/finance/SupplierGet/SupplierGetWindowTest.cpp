@@ -3,6 +3,8 @@
 // its refusals, the rows a receipt head owns, and its save.
 
 #include "../SettlementWindow.h"
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
 #include "finance/SupplierGet/SupplierGet.h"
 #include "platform/db/SqlText.h"
 #include "platform/ui/Layout.h"
