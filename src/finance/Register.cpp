@@ -15,6 +15,7 @@
 #include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
+#include "finance/SupplyStat/SupplyStat.h"
 
 void registerFinance() {
     // The menu's windows under their instance names; the saved-receipt and
@@ -54,4 +55,6 @@ void registerFinance() {
     bindings().forms.add({"QryNeedPay_F"}, [] { return std::make_unique<TQryNeedPay_F>("QryNeedPay_F"); });
     // The opening balances.
     bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
+    // The client arrears statement.
+    bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
 }

@@ -117,7 +117,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "SupplierRpt_F",
                                   "QryShouldGet_F",
                                   "QryNeedPay_F",
-                                  "IniAmt_F"};
+                                  "IniAmt_F",
+                                  "SupplyStat_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

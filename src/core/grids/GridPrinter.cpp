@@ -1,5 +1,6 @@
 #include "core/grids/GridPrinter.h"
 
+#include "core/grids/GridExcelExport.h"
 #include "core/ports/Messages.h"
 
 #include <QFont>
@@ -201,6 +202,12 @@ bool PrintGridOnPrinter(const GridPrintout& printout) {
     }
     QPrinter printer(QPrinterInfo::defaultPrinter());
     return PrintGrid(printer, printout);
+}
+
+bool PrintGridThroughWorkbook(const GridPrintout& printout) {
+    return ExportGridToExcel(printout.table, GridPrintFileName(), printout.title, printout.secondLine,
+                             printout.printLine, printout.tailText) &&
+           PrintGridOnPrinter(printout);
 }
 
 } // namespace TMVars

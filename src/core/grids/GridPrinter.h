@@ -43,5 +43,9 @@ void setGridPrinter(GridPrintPort* port);
 // dialog, as a print from the desktop would. Without any printer the user is
 // asked to install one first. True when the pages went out.
 bool PrintGridOnPrinter(const GridPrintout& printout);
+// The reports' "打印": the printout written to the print workbook first (as
+// its title lines, rows and tail), then printed; nothing is printed when the
+// workbook could not be written.
+bool PrintGridThroughWorkbook(const GridPrintout& printout);
 
 } // namespace TMVars

@@ -18,7 +18,6 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/ValueQueries.h"
-#include "core/workstation/Folders.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/FileDialogPort.h"
@@ -27,8 +26,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -224,19 +221,11 @@ void ReminderRptForm::btnSaveClick() {
 }
 
 void ReminderRptForm::NPrintClick() {
-    const QString caption = TMVars::state().CurrentFunctionCaption;
-    const QString folder = TMVars::GetSystemFolder();
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QStringLiteral("vFree.xlsx"));
-    const GridTable table = TableOfDataGrid(*dxDBGrid1);
-    QFile::remove(file);
-    if (!TMVars::ExportGridToExcel(table, file, caption, QString(), QString(), QStringLiteral("   表格结束")))
-        return;
     GridPrintout printout;
-    printout.title = caption;
-    printout.table = table;
+    printout.title = TMVars::state().CurrentFunctionCaption;
+    printout.table = TableOfDataGrid(*dxDBGrid1);
     printout.tailText = QStringLiteral("   表格结束");
-    TMVars::PrintGridOnPrinter(printout);
+    TMVars::PrintGridThroughWorkbook(printout);
 }
 
 } // namespace finance

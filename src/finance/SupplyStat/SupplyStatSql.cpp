@@ -1,6 +1,8 @@
 #include "finance/SupplyStat/SupplyStatSql.h"
 
 #include "core/sql/SqlLang.h"
+#include "finance/Scratch/ScratchRun.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 
 namespace finance {
@@ -132,6 +134,21 @@ QString DebtSummaryReportSql(bool noneOweZero) {
            debtExact(QStringLiteral("a.Amt_2")) + QStringLiteral(" as RealAmt,") +
            debtExact(QStringLiteral("a.Amt_3")) + QStringLiteral(" as OwnAmt") + debtReportTail() +
            (noneOweZero ? QStringLiteral(" and a.Amt_3>0 ") : QString());
+}
+
+bool RunDebtStatement(const QStringList& fill, const QString& report, db::Dataset& result) {
+    // Read into a dataset of the run's own, so that a failed read leaves the
+    // grid's rows as they were.
+    db::Dataset rows(result.connection());
+    const bool ran = TDBVar::RunScratchReport([&](TDBVar::ScratchRun& run) {
+        for (const QString& sql : fill)
+            if (!run.exec(sql))
+                return false;
+        return run.read(report, rows);
+    });
+    if (ran)
+        result = std::move(rows);
+    return ran;
 }
 
 } // namespace finance

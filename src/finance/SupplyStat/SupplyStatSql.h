@@ -5,6 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace db {
+class Dataset;
+}
+
 // The statements of the client arrears statement: the fill of the scratch
 // table rStatTmp and its reading back, built from values. Money is summed at
 // four decimals so that arrears of exactly zero stay 0.
@@ -31,5 +35,9 @@ QStringList DebtSummaryFillSql(const DebtStatRequest& request, const StatPeriod&
 // Read back with the clients' names; with noneOweZero only clients whose
 // arrears are above 0.
 QString DebtSummaryReportSql(bool noneOweZero);
+
+// Fills the scratch table and reads it back into result on a run of its own;
+// false (said once, result untouched) when a statement failed.
+bool RunDebtStatement(const QStringList& fill, const QString& report, db::Dataset& result);
 
 } // namespace finance

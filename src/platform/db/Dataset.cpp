@@ -483,7 +483,7 @@ QVariant Dataset::valueAt(int row, int column) const {
 
 QString Dataset::textAt(int row, int column) const {
     const QVariant value = valueAt(row, column);
-    if (value.typeId() == QMetaType::Double && !fields_[column].displayFormat.isEmpty())
+    if (!value.isNull() && value.typeId() == QMetaType::Double && !fields_[column].displayFormat.isEmpty())
         return text::formatFloat(fields_[column].displayFormat, value.toDouble());
     return displayText(value);
 }

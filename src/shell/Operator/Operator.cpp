@@ -404,10 +404,7 @@ void TOperator_F::NPrintClick() {
     printout.title = windowTitle();
     printout.table = TableOfDataGrid(*dxDBGrid1);
     printout.tailText = QString::number(QCode.recordCount()) + "   表格结束";
-    if (!TMVars::ExportGridToExcel(printout.table, TMVars::GridPrintFileName(), printout.title, QString(),
-                                   QString(), printout.tailText))
-        return;
-    TMVars::PrintGridOnPrinter(printout);
+    TMVars::PrintGridThroughWorkbook(printout);
 }
 
 void TOperator_F::NViewAllRecClick() {

@@ -146,8 +146,9 @@ TEST(SupplierGetSave, ChangesMadeSinceTheRowsWereReadAreKeptOrRefused) {
         const TDBVar::BillSaveResult result = db.saveIncome(s);
         EXPECT_EQ(result.refusal.text, c.refusal) << c.name << " " << result.error.toStdString();
         EXPECT_EQ(result.saved, QString(c.refusal).isEmpty()) << c.name;
-        if (!result.saved)
+        if (!result.saved) {
             EXPECT_EQ(db.ledger(), before) << c.name;
+        }
         EXPECT_EQ(db.bill("XS1"), c.bill) << c.name;
     }
 }
