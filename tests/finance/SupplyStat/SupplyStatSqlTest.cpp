@@ -4,10 +4,12 @@
 // what of it was set off against bills.
 
 #include "finance/SupplyStat/SupplyStatSql.h"
+#include "finance/ReminderRpt/ReminderRptSql.h"
 #include "finance/Scratch/ScratchRun.h"
 
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
+#include "support/GoldenFiles.h"
 #include "support/SeededLedger.h"
 #include "support/ServicesFixture.h"
 
@@ -159,4 +161,54 @@ TEST_F(SupplyStatSql, TheDetailAddsUpToTheBaseTables) {
     }
     EXPECT_EQ(run(finance::DebtDetailFillSql({"U1", {}}, periods), finance::DebtDetailReportSql(false), 8),
               expected);
+}
+
+// The summary with other income over everything up to a date owes what the
+// collection reminder at that date says, but for the money lent to a
+// supplier of the client's name, which only the reminder counts.
+TEST_F(SupplyStatSql, TheSummaryAgreesWithTheCollectionReminderButForLoans) {
+    const QString date = "2024-09-30";
+    for (const char* unit : {"U1", "U2"}) {
+        SCOPED_TRACE(unit);
+        std::map<QString, qint64> reminder;
+        db::Dataset rows;
+        ASSERT_TRUE(finance::RunReminderReport(finance::CollectionSide(), {unit, {}, date, true}, rows));
+        for (rows.first(); !rows.eof(); rows.next())
+            reminder[rows.text(0).trimmed()] = qRound64(rows.value(4).toDouble() * 100);
+        const auto loans =
+            sums("select c.Client_ID, p.pReal_Amt from aSupplierPay p join cSupplierCom s on "
+                 "s.ComUnit_ID=p.ComUnit_ID and s.SupplierCom_ID=p.Supplier_Com join aClient c "
+                 "on c.ComUnit_ID=p.ComUnit_ID and c.Client_Name=s.SupplierCom_Name where "
+                 "p.PayType_ID=4 and p.InListNo='-1' and p.ComUnit_ID=" +
+                 db::quote(unit));
+        ASSERT_FALSE(loans.empty());
+        const QStringList summary =
+            run(finance::DebtSummaryFillSql({unit, {}},
+                                            {QDate(1900, 1, 1), QDate::fromString(date, Qt::ISODate)}, true),
+                finance::DebtSummaryReportSql(false), 3);
+        ASSERT_FALSE(summary.isEmpty());
+        for (const QString& line : summary) {
+            const QString client = line.section(' ', 0, 0);
+            const qint64 owed = line.section(' ', 3, 3).toLongLong();
+            const qint64 lent = loans.count(client) ? loans.at(client) : 0;
+            const qint64 reminded = reminder.count(client) ? reminder.at(client) : 0;
+            EXPECT_EQ(owed + lent, reminded) << client.toStdString();
+        }
+    }
+}
+
+TEST(SupplyStatSqlText, SqlServerText) {
+    TrSetup.DBKind = "SQL";
+    TDBVar::FillSqlLang();
+    const finance::DebtPeriods periods = finance::CalendarMonthPeriods(QDate(2024, 6, 15));
+    const StatPeriod range{QDate(2024, 1, 1), QDate(2024, 6, 30)};
+    std::map<QString, QString> texts;
+    texts["detail"] = finance::DebtDetailFillSql({"01", "A'1"}, periods).join('\n');
+    texts["detail-report"] = finance::DebtDetailReportSql(true);
+    texts["summary-bills"] = finance::DebtSummaryFillSql({"01", {}}, range, false).join('\n');
+    texts["summary-other"] = finance::DebtSummaryFillSql({"01", "A1"}, range, true).join('\n');
+    texts["summary-report"] = finance::DebtSummaryReportSql(true);
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    ExpectGoldenFiles("finance/arrears", texts);
 }

@@ -1,0 +1,5 @@
+ truncate table  rStatTmp
+ insert into rStatTmp(ComUnit_ID,Item_ID,Amt_1,Amt_2,Amt_3) select distinct ComUnit_ID,Client_ID2,0,0,0 from aOutMemo where 1=1  and ComUnit_ID='01' 
+ update rStatTmp set Amt_1=(select sum(cast(a.OShould_Amt as numeric(18,4))) from aOutMemo a where a.ComUnit_ID=rStatTmp.ComUnit_ID and a.Client_ID2=rStatTmp.Item_ID and a.PerOut_Date between '2024-01-01' and '2024-06-30' and a.RowNo=1 )
+ update rStatTmp set Amt_2=(select sum(cast(a.OReal_Amt as numeric(18,4))) from aOutMemo a where a.ComUnit_ID=rStatTmp.ComUnit_ID and a.Client_ID2=rStatTmp.Item_ID and a.PerOut_Date between '2024-01-01' and '2024-06-30' and a.RowNo=1 )
+ update rStatTmp set Amt_3=(select sum(cast(a.OShould_Amt as numeric(18,4))-cast(a.OReal_Amt as numeric(18,4))) from aOutMemo a where a.ComUnit_ID=rStatTmp.ComUnit_ID and a.Client_ID2=rStatTmp.Item_ID and a.PerOut_Date between '2024-01-01' and '2024-06-30' and a.RowNo=1 )
