@@ -14,11 +14,7 @@ namespace finance {
 
 void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, const MoneyGridDesign& design) {
     partners::OrderListColumns(grid, fields);
-    // No caption is cut short: a column is at least as wide as its title.
-    for (int i = 0; i < grid.columnCount(); ++i) {
-        grid::DataGridColumn& column = grid.column(i);
-        column.width = std::max(column.width, grid.fontMetrics().horizontalAdvance(column.caption) + 16);
-    }
+    WidenToCaptions(grid);
     const QByteArray count = design.countField.toLatin1();
     purchasing::SetColumnFooter(grid, count.constData(), grid::SummaryKind::Count, design.countFormat);
     QList<grid::GroupSummaryItem> groups = {
@@ -34,6 +30,13 @@ void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, cons
     if (grid::DataGridColumn* sorted = purchasing::ColumnOf(grid, design.sortField))
         grid.sortBy(sorted->name, Qt::AscendingOrder);
     grid.columnsChanged();
+}
+
+void WidenToCaptions(grid::DataGrid& grid) {
+    for (int i = 0; i < grid.columnCount(); ++i) {
+        grid::DataGridColumn& column = grid.column(i);
+        column.width = std::max(column.width, grid.fontMetrics().horizontalAdvance(column.caption) + 16);
+    }
 }
 
 void PutBeforeGridBlock(QueryWindow& window, QMenu* own) {

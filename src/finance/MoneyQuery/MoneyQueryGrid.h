@@ -27,6 +27,9 @@ struct MoneyGridDesign {
 // and the initial order.
 void DesignMoneyGrid(grid::DataGrid& grid, const QList<QueryField>& fields, const MoneyGridDesign& design);
 
+// No caption is cut short: each column at least as wide as its caption.
+void WidenToCaptions(grid::DataGrid& grid);
+
 // A money list's own items, in order, before the frame's block of its menu;
 // their shortcuts act in the list. The menu given is left empty.
 void PutBeforeGridBlock(QueryWindow& window, QMenu* own);

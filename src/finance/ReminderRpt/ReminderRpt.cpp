@@ -88,7 +88,7 @@ ReminderRptForm::ReminderRptForm(const ReminderSide& side, const QString& instan
     column->addWidget(top);
 
     // The grid's columns come from an empty read of the report's own text.
-    QReport.setSql(ReminderReportSql(side) + " and 1=0");
+    QReport.setSql(ReminderShapeSql(side));
     QReport.open();
     dxDBGrid1 = new grid::DataGrid(this);
     dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
@@ -198,6 +198,8 @@ void ReminderRptForm::btnOKClick() {
     const bool ran = RunReminderReport(side_, request, QReport);
     TDBVar::StepProgress(50);
     if (ran) {
+        for (int amount = 2; amount < QReport.fieldCount(); ++amount)
+            QReport.setDisplayFormat(amount, reminderMoneyFormat);
         dxDBGrid1->refresh();
         setExportEnabled(QReport.recordCount() > 0);
     }

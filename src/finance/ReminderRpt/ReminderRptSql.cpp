@@ -131,11 +131,23 @@ QStringList ReminderFillSql(const ReminderSide& side, const ReminderRequest& req
                               : reminderBillsOnlySql(side, request)};
 }
 
-QString ReminderReportSql(const ReminderSide& side) {
+namespace {
+
+QString reminderReportSql(const ReminderSide& side, const QString& condition) {
     return "select " + side.codeColumn + "," + side.nameColumn + "," + reminderExact(side.dueColumn) +
            " as " + side.dueColumn + "," + reminderExact(side.doneColumn) + " as " + side.doneColumn + "," +
            reminderExact(side.balanceColumn) + " as " + side.balanceColumn + " from " + side.scratch +
-           "\nwhere 1=1 and " + side.balanceColumn + "<>0 order by " + side.codeColumn;
+           "\nwhere 1=1 and " + condition + " order by " + side.codeColumn;
+}
+
+} // namespace
+
+QString ReminderReportSql(const ReminderSide& side) {
+    return reminderReportSql(side, side.balanceColumn + "<>0");
+}
+
+QString ReminderShapeSql(const ReminderSide& side) {
+    return reminderReportSql(side, "1=0");
 }
 
 QString ReminderEmptyText(const ReminderSide& side, const QString& date) {

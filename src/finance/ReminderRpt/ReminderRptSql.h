@@ -47,6 +47,8 @@ QString ReminderLoanCountSql(const ReminderSide& side, const QString& unit);
 QStringList ReminderFillSql(const ReminderSide& side, const ReminderRequest& request, bool withLoans);
 // The rows shown: the partners whose balance is not zero, by code.
 QString ReminderReportSql(const ReminderSide& side);
+// The same columns without a row: the grid's columns before any run.
+QString ReminderShapeSql(const ReminderSide& side);
 // "截至到 " + date + " 没有需要收的款！" and its payment twin.
 QString ReminderEmptyText(const ReminderSide& side, const QString& date);
 

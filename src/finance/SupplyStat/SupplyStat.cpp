@@ -318,6 +318,7 @@ bool TSupplyStat_F::runDetail() {
         purchasing::ColumnOf(*dxDBGrid1, detailFields[5 + n].name)->caption = span + QStringLiteral("销售");
         purchasing::ColumnOf(*dxDBGrid1, detailFields[9 + n].name)->caption = span + QStringLiteral("欠款");
     }
+    finance::WidenToCaptions(*dxDBGrid1);
     dxDBGrid1->columnsChanged();
     TDBVar::StepProgress(20);
     const finance::DebtStatRequest request{TDBVar::state().CurComUnit_ID, eClient_ID->text().trimmed()};

@@ -6,6 +6,7 @@
 
 #include "core/controls/ComboSMEdit.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -37,7 +38,8 @@ TEST_F(ReminderRptWindowTest, ARunFillsTheGridOrSaysThereIsNothingToCollect) {
     form.eDate->setDate(QDate(2006, 1, 20));
     form.btnOKClick();
     ASSERT_EQ(form.QReport.recordCount(), 1);
-    EXPECT_EQ(form.QReport.text("sSurplusGet_Amt"), "80");
+    EXPECT_EQ(form.QReport.text("sSurplusGet_Amt"), "80.00");
+    EXPECT_EQ(form.dxDBGrid1->column(form.dxDBGrid1->columnOfField("sSurplusGet_Amt")).caption, "欠款");
     EXPECT_EQ(form.dxDBGrid1->rowCount(), 1);
     EXPECT_TRUE(form.btnSave->isEnabled());
     EXPECT_TRUE(messages.port.shown.isEmpty());
@@ -69,6 +71,20 @@ TEST_F(ReminderRptWindowTest, AnUnknownSupplierIsRefusedBeforeTheRun) {
     form.btnOKClick();
     ASSERT_EQ(messages.port.shown.size(), 2);
     EXPECT_TRUE(messages.port.shown[1].text.endsWith(" 没有需要付款的供应商！"));
+}
+
+// With ZQ_SHOT_DIR set, writes there "collection-reminder.png".
+TEST_F(ReminderRptWindowTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSupplierGetRpt_F form;
+    form.eDate->setDate(QDate(2006, 1, 20));
+    form.btnOKClick();
+    form.resize(900, 400);
+    form.show();
+    EXPECT_TRUE(form.grab().save(folder + "/collection-reminder.png"));
 }
 
 } // namespace reminder_rpt_window_test

@@ -9,6 +9,7 @@
 #include "core/records/SysPara.h"
 #include "core/workstation/TextFiles.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/ui/Layout.h"
 #include "support/ServicesFixture.h"
 
 #include <QCheckBox>
@@ -150,6 +151,27 @@ TEST_F(SupplyStatWindowTest, TheSalespersonColumnsFollowTheSetting) {
         for (const grid::DataGrid* grid : {form.dxDBGrid1, form.dxDBGrid2})
             EXPECT_EQ(grid->column(grid->columnOfField("C_Seller")).visible, QString(seller) == "Y");
     }
+}
+
+// With ZQ_SHOT_DIR set, writes there "arrears-detail.png" and
+// "arrears-summary.png" (all clients, zero balances shown).
+TEST_F(SupplyStatWindowTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TSupplyStat_F form;
+    form.cbNoneOweZero->setChecked(false);
+    form.eEnd_Date->setDate(QDate(2006, 3, 31));
+    form.btnOKClick();
+    form.resize(1100, 500);
+    form.show();
+    EXPECT_TRUE(form.grab().save(folder + "/arrears-detail.png"));
+    form.PageControl1->setCurrentIndex(1);
+    form.eStartDate2->setDate(QDate(2006, 1, 1));
+    form.eEndDate2->setDate(QDate(2006, 3, 31));
+    form.btnOKClick();
+    EXPECT_TRUE(form.grab().save(folder + "/arrears-summary.png"));
 }
 
 } // namespace supply_stat_window_test
