@@ -42,6 +42,12 @@ void SetQueryFieldFormats(db::Dataset& query) {
     }
 }
 
+void SetQueryFieldFormats(db::Dataset& query, const grid::DataGrid& grid) {
+    for (int i = 0; i < grid.columnCount(); ++i)
+        query.setDisplayLabel(grid.column(i).fieldName, grid.column(i).caption);
+    SetQueryFieldFormats(query);
+}
+
 void SetQueryFieldTags(db::Dataset& query, int tag) {
     for (int i = 0; i < query.fieldCount(); ++i)
         query.setFieldTag(i, tag);

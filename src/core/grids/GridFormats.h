@@ -17,6 +17,9 @@ namespace TMVars {
 void SetGridSummaryFormats(grid::DataGrid& grid);
 // Every floating field of the open query, by its display label.
 void SetQueryFieldFormats(db::Dataset& query);
+// The same after each field takes as its label the caption of the grid's
+// column that shows it: a query opened anew has lost its labels.
+void SetQueryFieldFormats(db::Dataset& query, const grid::DataGrid& grid);
 void SetQueryFieldTags(db::Dataset& query, int tag);
 
 } // namespace TMVars

@@ -94,7 +94,7 @@ void DueQueryWindow::ShowBillRows() {
     ui::showWaitCursor();
     const QString billNo = partners::FocusedListText(*this, side_.billField);
     TMVars::OpenQuery(QV_aSupplierPay_M, BuildDueLedgerSql(side_, billNo, TDBVar::state().CurComUnit_ID));
-    TMVars::SetQueryFieldFormats(QV_aSupplierPay_M);
+    TMVars::SetQueryFieldFormats(QV_aSupplierPay_M, *dxDBGrid2);
     dxDBGrid2->refresh();
 }
 

@@ -289,13 +289,8 @@ void TSupplyStat_F::btnOKClick() {
     const bool ran = detailInFront() ? runDetail() : runSummary();
     if (ran) {
         db::Dataset& query = detailInFront() ? QSupplyStat : QSum;
-        const QList<QueryField>& fields = detailInFront() ? detailFields : summaryFields;
         grid::DataGrid& grid = frontGrid();
-        // A run reopens the query: its fields take their captions again.
-        for (const QueryField& field : fields)
-            if (const grid::DataGridColumn* column = purchasing::ColumnOf(grid, field.name))
-                query.setDisplayLabel(field.name, column->caption);
-        TMVars::SetQueryFieldFormats(query);
+        TMVars::SetQueryFieldFormats(query, grid);
         grid.refresh();
         setExportEnabled(query.recordCount() > 0);
     }

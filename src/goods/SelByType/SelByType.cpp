@@ -455,11 +455,8 @@ void TSelByType_F::btnSelNoneClick() {
 bool TSelByType_F::openList(const QString& sql) {
     const bool opened = TMVars::OpenQuery(QSearch, sql);
     ++listsOpened;
-    if (opened) {
-        for (int i = 0; i < dxDBGrid1->columnCount(); ++i)
-            QSearch.setDisplayLabel(dxDBGrid1->column(i).fieldName, dxDBGrid1->column(i).caption);
-        TMVars::SetQueryFieldFormats(QSearch);
-    }
+    if (opened)
+        TMVars::SetQueryFieldFormats(QSearch, *dxDBGrid1);
     dxDBGrid1->refresh();
     return opened;
 }

@@ -212,6 +212,11 @@ TEST_F(QueryGridCommandsTest, FootersAndGroupSumsTakeTheMoneyAndQuantityFormats)
     TMVars::SetQueryFieldFormats(query);
     EXPECT_EQ(query.text("AMT"), "1234.50") << "a money field in AmountFormat, not 0.##";
     EXPECT_EQ(query.text("QTY"), "5") << "integers keep their text";
+    // Opened anew the query has lost its labels; the grid's captions give them back.
+    ASSERT_TRUE(query.open());
+    TMVars::SetQueryFieldFormats(query, *view);
+    EXPECT_EQ(query.field(query.fieldIndex("AMT")).displayLabel, QStringLiteral("金额"));
+    EXPECT_EQ(query.text("AMT"), "1234.50");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/records/Operator.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
 #include "finance/QryShouldGet/QryShouldGet.h"
+#include "platform/ui/Layout.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -273,5 +274,22 @@ TEST_F(DueQuery, TheOverviewsCopyAndTheSalesmanColumn) {
         const bool on = QString(seller) == "Y";
         EXPECT_EQ(columnShown(*form->dxDBGrid1, "Co_Seller"), on);
         EXPECT_EQ(form->eField->findText("销售代表") >= 0, on);
+    }
+}
+
+// With ZQ_SHOT_DIR set, writes there "receivables.png" and "payables.png":
+// all bills, the first one's money below.
+TEST_F(DueQuery, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    for (const Side& side : {receivables, payables}) {
+        auto form = made<DueQueryWindow>(side.instance);
+        form->cbDate->setChecked(false);
+        form->resize(1100, 560);
+        form->show();
+        form->bAppendClick();
+        EXPECT_TRUE(form->grab().save(folder + "/" + side.instance + ".png"));
     }
 }

@@ -12,6 +12,7 @@
 #include "documents/BillEntry/BillEntryForm.h"
 #include "finance/IniAmt/IniAmt.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/MessagePort.h"
 #include "support/QtPrinters.h"
 
@@ -241,6 +242,22 @@ TEST_F(IniAmtWindow, ClosingAsksForEachTabBeingFilled) {
     messages().answer(ui::AnswerNo).answer(ui::AnswerNo);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(TMVars::QueryScalarText("select count(*) from aShouldGet"), "1");
+}
+
+// With ZQ_SHOT_DIR set, writes there "opening-balances.png": the
+// receivables tab filled, one amount typed.
+TEST_F(IniAmtWindow, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    ui::substituteDesignFonts();
+    TIniAmt_F::Page& p = form->receivables;
+    p.btnAddBat->click();
+    p.grid->setCell(oaDue, 1, "100.10");
+    form->CacuOpeningSum(p);
+    form->resize(900, 560);
+    form->show();
+    EXPECT_TRUE(form->grab().save(folder + "/opening-balances.png"));
 }
 
 } // namespace ini_amt_window_test
