@@ -115,4 +115,11 @@ void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query) {
         menu.findChild<QAction*>(QString::fromLatin1(name))->setEnabled(rows);
 }
 
+void EnableGridExports(QMenu& menu, QWidget& saveButton, bool enabled) {
+    saveButton.setEnabled(enabled);
+    for (const char* name : {"N_EXCEL", "NPrint"})
+        if (auto* item = menu.findChild<QAction*>(QLatin1String(name)))
+            item->setEnabled(enabled);
+}
+
 } // namespace TMVars

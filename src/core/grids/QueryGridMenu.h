@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class QWidget;
 
 namespace db {
 class Dataset;
@@ -49,5 +50,8 @@ void AttachQueryGridMenu(QMenu& menu, grid::DataGrid& grid);
 // The enabling a right click performs: the three row commands follow whether
 // the open query has rows; a closed query leaves them as they are.
 void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query);
+// The reports' export button and the menu's "存成 EXCEL 文件" and "打印"
+// together: enabled while the last run has rows.
+void EnableGridExports(QMenu& menu, QWidget& saveButton, bool enabled);
 
 } // namespace TMVars

@@ -124,7 +124,7 @@ ReminderRptForm::ReminderRptForm(const ReminderSide& side, const QString& instan
     for (const char* unused : {"NHideAnRec", "NViewAllRec", "NFilterEqual", "NFilterNotEqual"})
         if (auto* item = pmdxGrid->findChild<QAction*>(QLatin1String(unused)))
             item->setVisible(false);
-    setExportEnabled(false);
+    TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
 
     ePartner->OnBtnClick = [this] { partnerBtnClick(); };
     connect(ePartner, &QLineEdit::textChanged, this, [this] { ui::guarded([this] { partnerChange(); }); });
@@ -178,13 +178,6 @@ void ReminderRptForm::btnHisClick() {
         TDBVar::ShowSupplierSupplyHistory(code, pPartner_Name->text());
 }
 
-void ReminderRptForm::setExportEnabled(bool enabled) {
-    btnSave->setEnabled(enabled);
-    for (const char* item : {"N_EXCEL", "NPrint"})
-        if (auto* action = pmdxGrid->findChild<QAction*>(QLatin1String(item)))
-            action->setEnabled(enabled);
-}
-
 // The figures are summed on an attachment of the run's own and rolled back,
 // so the progress moves only before and after it.
 void ReminderRptForm::btnOKClick() {
@@ -201,7 +194,7 @@ void ReminderRptForm::btnOKClick() {
         for (int amount = 2; amount < QReport.fieldCount(); ++amount)
             QReport.setDisplayFormat(amount, reminderMoneyFormat);
         dxDBGrid1->refresh();
-        setExportEnabled(QReport.recordCount() > 0);
+        TMVars::EnableGridExports(*pmdxGrid, *btnSave, QReport.recordCount() > 0);
     }
     btnOK->setEnabled(true);
     TDBVar::HideProgress();

@@ -52,7 +52,6 @@ class ReminderRptForm : public ChildForm {
     void partnerChange();
     void partnerBtnClick();
     void btnHisClick();
-    void setExportEnabled(bool enabled);
 };
 
 } // namespace finance

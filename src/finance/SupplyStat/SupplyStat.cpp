@@ -219,7 +219,7 @@ TSupplyStat_F::TSupplyStat_F(const QString& instanceName)
     for (const char* unused : {"NHideAnRec", "NViewAllRec", "NFilterEqual", "NFilterNotEqual"})
         if (auto* item = pmdxGrid->findChild<QAction*>(QLatin1String(unused)))
             item->setVisible(false);
-    setExportEnabled(false);
+    TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
     LoadPeriodSetting();
 
     eClient_ID->OnBtnClick = [this] { clientBtnClick(); };
@@ -271,13 +271,6 @@ void TSupplyStat_F::btnBuyHisClick() {
     TDBVar::ShowClientPurchaseHistory(eClient_ID->text().trimmed(), eClient_Name->text());
 }
 
-void TSupplyStat_F::setExportEnabled(bool enabled) {
-    btnSave->setEnabled(enabled);
-    for (const char* item : {"N_EXCEL", "NPrint"})
-        if (auto* action = pmdxGrid->findChild<QAction*>(QLatin1String(item)))
-            action->setEnabled(enabled);
-}
-
 // The figures are summed on an attachment of the run's own and rolled back,
 // so the progress moves only before and after it.
 void TSupplyStat_F::btnOKClick() {
@@ -292,7 +285,7 @@ void TSupplyStat_F::btnOKClick() {
         grid::DataGrid& grid = frontGrid();
         TMVars::SetQueryFieldFormats(query, grid);
         grid.refresh();
-        setExportEnabled(query.recordCount() > 0);
+        TMVars::EnableGridExports(*pmdxGrid, *btnSave, query.recordCount() > 0);
     }
     btnOK->setEnabled(true);
 }

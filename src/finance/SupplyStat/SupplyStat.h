@@ -65,7 +65,6 @@ class TSupplyStat_F : public ChildForm {
     // The page in front's run; false when it ended early (already said).
     bool runDetail();
     bool runSummary();
-    void setExportEnabled(bool enabled);
     // The end date of the page in front, as the export's heading shows it.
     QString frontEndDate() const;
     void clientChange();

@@ -84,7 +84,7 @@ TClientVisitWarn_F::TClientVisitWarn_F(const QString& instanceName)
         if (auto* item = pmdxGrid->findChild<QAction*>(QLatin1String(unused)))
             item->setVisible(false);
     }
-    setExportEnabled(false);
+    TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
 
     const QString days = TMVars::ReadFirstLine(TMVars::EmdPath(visitWarnDaysFile)).trimmed();
     eReVisitWarnDays->setValue(days.isEmpty() ? 5 : days.toInt());
@@ -92,14 +92,6 @@ TClientVisitWarn_F::TClientVisitWarn_F(const QString& instanceName)
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
     connect(btnSave, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnSaveClick(); }); });
     connect(btnExit, &QPushButton::clicked, this, [this] { close(); });
-}
-
-void TClientVisitWarn_F::setExportEnabled(bool enabled) {
-    btnSave->setEnabled(enabled);
-    for (const char* item : {"N_EXCEL", "NPrint"}) {
-        if (auto* action = pmdxGrid->findChild<QAction*>(QLatin1String(item)))
-            action->setEnabled(enabled);
-    }
 }
 
 void TClientVisitWarn_F::SetGridColumns() {
@@ -124,9 +116,9 @@ void TClientVisitWarn_F::btnOKClick() {
     if (TMVars::OpenQuery(QSearch,
                           partners::BuildVisitWarningSql(first, first.addDays(eReVisitWarnDays->value())))) {
         TMVars::SetQueryFieldFormats(QSearch);
-        setExportEnabled(QSearch.recordCount() > 0);
+        TMVars::EnableGridExports(*pmdxGrid, *btnSave, QSearch.recordCount() > 0);
     } else {
-        setExportEnabled(false);
+        TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
     }
     dxDBGrid1->refresh();
     btnOK->setEnabled(true);

@@ -38,6 +38,5 @@ class TClientVisitWarn_F : public ChildForm {
     void formClose() override;
 
   private:
-    void setExportEnabled(bool enabled);
     QString warningLine() const;
 };
