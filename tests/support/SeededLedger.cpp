@@ -291,7 +291,8 @@ qint64 toCents(double value) {
 } // namespace
 
 std::map<QString, PartnerSums> ReminderByLoop(const QSqlDatabase& connection, bool client,
-                                              const QString& unit, const QString& date, bool writeScratch) {
+                                              const QString& unit, const QString& date, bool writeScratch,
+                                              int most) {
     const QString u = "'" + unit + "'";
     bool ok = true;
     QSqlQuery exec(connection);
@@ -311,9 +312,10 @@ std::map<QString, PartnerSums> ReminderByLoop(const QSqlDatabase& connection, bo
         QSqlQuery list(connection);
         ok = ok &&
              list.exec(
-                 client ? "select Client_ID, Client_Name from aClient where ComUnit_ID=" + u
-                        : "select SupplierCom_ID, SupplierCom_Name from cSupplierCom where ComUnit_ID=" + u);
-        while (ok && list.next())
+                 client ? "select Client_ID, Client_Name from aClient where ComUnit_ID=" + u + " order by 1"
+                        : "select SupplierCom_ID, SupplierCom_Name from cSupplierCom where ComUnit_ID=" + u +
+                              " order by 1");
+        while (ok && list.next() && (most <= 0 || partners.size() < most))
             partners << qMakePair(list.value(0).toString(), list.value(1).toString());
     }
     std::map<QString, PartnerSums> result;

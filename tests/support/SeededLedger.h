@@ -47,7 +47,8 @@ struct PartnerSums {
 // figure, the other money's received part less what of it was set off
 // against bills. With writeScratch the seed row and each partner's update of
 // the scratch table are run too, as that version ran them (in the
-// connection's current transaction). Empty on a failure.
+// connection's current transaction). Only the first `most` partners by
+// code when most > 0 (a timing sample). Empty on a failure.
 std::map<QString, PartnerSums> ReminderByLoop(const QSqlDatabase& connection, bool client,
                                               const QString& unit, const QString& date,
-                                              bool writeScratch = false);
+                                              bool writeScratch = false, int most = 0);

@@ -22,7 +22,7 @@ QString reminderColumns(const ReminderSide& side) {
            side.codeColumn;
 }
 
-// The bills' totals up to the date, as the Part's grouped insert has them.
+// The bills' totals up to the date, one grouped insert per side.
 QString reminderBillsOnlySql(const ReminderSide& side, const ReminderRequest& r) {
     const QString& u = r.unit;
     if (side.client)
@@ -103,6 +103,13 @@ QString reminderWithOtherSql(const ReminderSide& side, const ReminderRequest& r,
            figures + ") f group by f.Partner_ID having count(f.Partner_Name)>0" + TSQLLang.StmtSeparator;
 }
 
+QString reminderReportSql(const ReminderSide& side, const QString& condition) {
+    return "select " + side.codeColumn + "," + side.nameColumn + "," + reminderExact(side.dueColumn) +
+           " as " + side.dueColumn + "," + reminderExact(side.doneColumn) + " as " + side.doneColumn + "," +
+           reminderExact(side.balanceColumn) + " as " + side.balanceColumn + " from " + side.scratch +
+           "\nwhere 1=1 and " + condition + " order by " + side.codeColumn;
+}
+
 } // namespace
 
 const ReminderSide& CollectionSide() {
@@ -130,17 +137,6 @@ QStringList ReminderFillSql(const ReminderSide& side, const ReminderRequest& req
             request.withOther ? reminderWithOtherSql(side, request, withLoans)
                               : reminderBillsOnlySql(side, request)};
 }
-
-namespace {
-
-QString reminderReportSql(const ReminderSide& side, const QString& condition) {
-    return "select " + side.codeColumn + "," + side.nameColumn + "," + reminderExact(side.dueColumn) +
-           " as " + side.dueColumn + "," + reminderExact(side.doneColumn) + " as " + side.doneColumn + "," +
-           reminderExact(side.balanceColumn) + " as " + side.balanceColumn + " from " + side.scratch +
-           "\nwhere 1=1 and " + condition + " order by " + side.codeColumn;
-}
-
-} // namespace
 
 QString ReminderReportSql(const ReminderSide& side) {
     return reminderReportSql(side, side.balanceColumn + "<>0");
