@@ -162,8 +162,9 @@ TEST_F(LedgerQuery, EachInstanceOpensOnceAndLeavesTheListWhenClosed) {
         EXPECT_EQ(form->windowTitle(), QString::fromUtf8(c.caption));
         EXPECT_EQ(form->property("QueryMode").toString(), c.mode);
         EXPECT_EQ(listed(*form, key), QStringList({"1", "3"}));
-        if (auto* reports = form->findChild<QPushButton*>("btnSupplyStat"))
+        if (auto* reports = form->findChild<QPushButton*>("btnSupplyStat")) {
             EXPECT_EQ(!reports->isHidden(), c.reportsShown);
+        }
         auto* frame = qobject_cast<QMdiSubWindow*>(form->parentWidget());
         ASSERT_TRUE(frame);
         frame->showMinimized();
