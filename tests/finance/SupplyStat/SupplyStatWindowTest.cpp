@@ -154,7 +154,7 @@ TEST_F(SupplyStatWindowTest, TheSalespersonColumnsFollowTheSetting) {
 }
 
 // With ZQ_SHOT_DIR set, writes there "arrears-detail.png" and
-// "arrears-summary.png" (all clients, zero balances shown).
+// "arrears-summary.png" (zero balances shown; the summary of one client).
 TEST_F(SupplyStatWindowTest, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
@@ -170,6 +170,7 @@ TEST_F(SupplyStatWindowTest, Shots) {
     form.PageControl1->setCurrentIndex(1);
     form.eStartDate2->setDate(QDate(2006, 1, 1));
     form.eEndDate2->setDate(QDate(2006, 3, 31));
+    form.eClient_ID->setText("C1");
     form.btnOKClick();
     EXPECT_TRUE(form.grab().save(folder + "/arrears-summary.png"));
 }
