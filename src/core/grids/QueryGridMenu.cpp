@@ -115,6 +115,12 @@ void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query) {
         menu.findChild<QAction*>(QString::fromLatin1(name))->setEnabled(rows);
 }
 
+void HideRowCommands(QMenu& menu) {
+    for (const char* name : {"NSearchBySelected", "NNotSelSearch", "NHideAnRec", "NViewAllRec"})
+        if (auto* item = menu.findChild<QAction*>(QLatin1String(name)))
+            item->setVisible(false);
+}
+
 void EnableGridExports(QMenu& menu, QWidget& saveButton, bool enabled) {
     saveButton.setEnabled(enabled);
     for (const char* name : {"N_EXCEL", "NPrint"})

@@ -50,6 +50,10 @@ void AttachQueryGridMenu(QMenu& menu, grid::DataGrid& grid);
 // The enabling a right click performs: the three row commands follow whether
 // the open query has rows; a closed query leaves them as they are.
 void UpdateQueryGridMenu(QMenu& menu, const db::Dataset& query);
+// Hides the commands that narrow, hide or restore rows by reading the query
+// again: a report read on an attachment of its own has nothing to read again
+// on the shared connection.
+void HideRowCommands(QMenu& menu);
 // The reports' export button and the menu's "存成 EXCEL 文件" and "打印"
 // together: enabled while the last run has rows.
 void EnableGridExports(QMenu& menu, QWidget& saveButton, bool enabled);

@@ -121,9 +121,7 @@ ReminderRptForm::ReminderRptForm(const ReminderSide& side, const QString& instan
     commands.exportToExcel = [this] { btnSaveClick(); };
     commands.print = [this] { NPrintClick(); };
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QReport, commands);
-    for (const char* unused : {"NHideAnRec", "NViewAllRec", "NFilterEqual", "NFilterNotEqual"})
-        if (auto* item = pmdxGrid->findChild<QAction*>(QLatin1String(unused)))
-            item->setVisible(false);
+    TMVars::HideRowCommands(*pmdxGrid);
     TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
 
     ePartner->OnBtnClick = [this] { partnerBtnClick(); };

@@ -216,9 +216,7 @@ TSupplyStat_F::TSupplyStat_F(const QString& instanceName)
     commands.activeQuery = [this] { return detailInFront() ? &QSupplyStat : &QSum; };
     pmdxGrid = TMVars::AddQueryGridMenu(*dxDBGrid1, QSupplyStat, commands);
     TMVars::AttachQueryGridMenu(*pmdxGrid, *dxDBGrid2);
-    for (const char* unused : {"NHideAnRec", "NViewAllRec", "NFilterEqual", "NFilterNotEqual"})
-        if (auto* item = pmdxGrid->findChild<QAction*>(QLatin1String(unused)))
-            item->setVisible(false);
+    TMVars::HideRowCommands(*pmdxGrid);
     TMVars::EnableGridExports(*pmdxGrid, *btnSave, false);
     LoadPeriodSetting();
 

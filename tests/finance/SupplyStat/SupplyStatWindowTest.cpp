@@ -12,7 +12,9 @@
 #include "platform/ui/Layout.h"
 #include "support/ServicesFixture.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -77,6 +79,9 @@ TEST_F(SupplyStatWindowTest, TheDetailPageShowsFourPeriodsAndKeepsItsRowsWhenADa
     EXPECT_EQ(shown(*form.dxDBGrid1, form.QSupplyStat, amounts),
               QStringList{"C1: 80.5   80.5 80.00   80.00"});
     EXPECT_TRUE(form.btnSave->isEnabled());
+    // Reading again on the shared connection would find the scratch rows gone.
+    for (const char* rereads : {"NSearchBySelected", "NNotSelSearch", "NHideAnRec", "NViewAllRec"})
+        EXPECT_FALSE(form.pmdxGrid->findChild<QAction*>(rereads)->isVisible()) << rereads;
 
     form.cbNoneOweZero->setChecked(false);
     form.rbOneMonth->setChecked(true);
