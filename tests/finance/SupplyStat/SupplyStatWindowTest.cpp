@@ -14,9 +14,9 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QMenu>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
