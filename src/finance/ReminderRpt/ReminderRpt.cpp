@@ -5,6 +5,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/FormControls.h"
 #include "core/grids/DataGridTable.h"
+#include "core/grids/ExportFiles.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridFormats.h"
 #include "core/grids/GridPrinter.h"
@@ -15,12 +16,10 @@
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/ValueQueries.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/ui/FileDialogPort.h"
 #include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
@@ -202,12 +201,7 @@ void ReminderRptForm::btnOKClick() {
 
 void ReminderRptForm::btnSaveClick() {
     const QString caption = TMVars::state().CurrentFunctionCaption;
-    ui::SaveFileRequest request;
-    request.folder = TrSetup.UserFolder;
-    request.fileName = caption;
-    request.filter = QStringLiteral("Excel文件(*.xlsx)");
-    request.defaultSuffix = QStringLiteral("xlsx");
-    const QString file = ui::fileDialogs().saveFileName(request);
+    const QString file = TMVars::AskExportFileName(caption);
     if (!file.isEmpty())
         TMVars::ExportGridToExcel(TableOfDataGrid(*dxDBGrid1), file, caption, QString(), QString(),
                                   QStringLiteral("    表格结束"));

@@ -5,6 +5,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/FormControls.h"
 #include "core/grids/DataGridTable.h"
+#include "core/grids/ExportFiles.h"
 #include "core/grids/GridColumns.h"
 #include "core/grids/GridExcelExport.h"
 #include "core/grids/GridFormats.h"
@@ -16,7 +17,6 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/ValueQueries.h"
 #include "core/text/DateHelpers.h"
 #include "core/workstation/TextFiles.h"
@@ -24,7 +24,6 @@
 #include "finance/SupplyStat/SupplyStatSql.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
-#include "platform/ui/FileDialogPort.h"
 #include "purchasing/Shared/QueryGrids.h"
 
 #include <QAction>
@@ -333,12 +332,7 @@ QString TSupplyStat_F::frontEndDate() const {
 void TSupplyStat_F::N_EXCELClick() {
     const QString title =
         detailInFront() ? QStringLiteral("客户欠款明细表") : QStringLiteral("客户欠款汇总表");
-    ui::SaveFileRequest request;
-    request.folder = TrSetup.UserFolder;
-    request.fileName = title + frontEndDate();
-    request.filter = QStringLiteral("Excel文件(*.xlsx)");
-    request.defaultSuffix = QStringLiteral("xlsx");
-    const QString file = ui::fileDialogs().saveFileName(request);
+    const QString file = TMVars::AskExportFileName(title + frontEndDate());
     if (!file.isEmpty())
         TMVars::ExportGridToExcel(TableOfDataGrid(frontGrid()), file, title,
                                   QStringLiteral("截止日期：") + frontEndDate(), QString(), QString());
