@@ -72,6 +72,7 @@ QMap<QString, bool> hookStates() {
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"linkedRepairOrder", bool(b.linkedRepairOrder)},
         {"linkedSettlement", bool(b.linkedSettlement)},
+        {"repairCommissionDetail", bool(b.repairCommissionDetail)},
         {"clientForm", bool(b.clientForm)},
         {"supplierForm", bool(b.supplierForm)},
         {"goodsForm", bool(b.goodsForm)},

@@ -184,6 +184,9 @@ struct Bindings {
     // core/services/RepairServices.h).
     std::function<void(const QString& fixNo)> linkedRepairOrder;
     std::function<void(const QString& billNo)> linkedSettlement;
+    // The repair commission detail query of one worker or all, narrowed by a
+    // where-fragment, modal (repair; core/services/RepairServices.h).
+    std::function<void(const QString& workerName, const QString& extraWhere)> repairCommissionDetail;
 
     // The forms of later subsystems on the requests of the record openers
     // (core/ports/FormRequests.h); each applies its request and runs its form.

@@ -23,4 +23,13 @@ void ShowLinkedSettlement(const QString& billNo) {
         reportNotInstalled();
 }
 
+void ShowRepairCommissionDetail(const QString& workerName, const QString& extraWhere) {
+    if (!CheckRight(QStringLiteral("VV")))
+        return;
+    if (const auto& show = bindings().repairCommissionDetail)
+        show(workerName, extraWhere);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar

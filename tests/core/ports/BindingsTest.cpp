@@ -169,6 +169,12 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::ShowLinkedSettlement("XS001");
              return true;
          }},
+        {"repairCommissionDetail",
+         [] {
+             TDBVar::ShowRepairCommissionDetail("张师傅",
+                                                " and Settle_Date between '2006-01-01' and '2006-01-31' ");
+             return true;
+         }},
         {"structureUpgrade",
          [] {
              TDM_F().UpgradeDatabaseStructure();
