@@ -1,6 +1,7 @@
 #include "finance/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
 #include "finance/QryCome/QryCome.h"
@@ -57,4 +58,6 @@ void registerFinance() {
     bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
     // The client arrears statement.
     bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
+    // The repair commission ledger.
+    bindings().forms.add({"FixPrize_F"}, [] { return std::make_unique<TFixPrize_F>(); });
 }

@@ -21,11 +21,12 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",   "recipeRegister",         "recipeHistory",           "loginForm",
-    "stockWarningReport", "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
-    "printDocument",      "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
-    "printCarPreOrder",   "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
-    "linkedRepairOrder",  "linkedSettlement",       "printStockCheckList",     "sellerSalesDetail",
+    "priceLabelChoice",       "recipeRegister",         "recipeHistory",           "loginForm",
+    "stockWarningReport",     "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
+    "printDocument",          "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
+    "printCarPreOrder",       "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
+    "linkedRepairOrder",      "linkedSettlement",       "printStockCheckList",     "sellerSalesDetail",
+    "repairCommissionDetail",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -118,7 +119,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryShouldGet_F",
                                   "QryNeedPay_F",
                                   "IniAmt_F",
-                                  "SupplyStat_F"};
+                                  "SupplyStat_F",
+                                  "FixPrize_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -1,0 +1,1 @@
+select Fix_Man,cast(round(sum(cast(Settle_Amt as numeric(18,4))),2) as numeric(18,2)) as Settle_Amt,cast(round(sum(cast(Fix_Prize as numeric(18,4))),2) as numeric(18,2)) as Fix_Prize from V_bSettleMemo where Fix_Per<>0 and Fix_Man<>''  and Settle_Date between '2006-01-01' and '2006-01-31'  and Fix_Man='O''Neil'  and ComUnit_ID='01' group by Fix_Man 
