@@ -3,6 +3,7 @@
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
+#include "finance/InvoiceQry/InvoiceQry.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
@@ -57,4 +58,11 @@ void registerFinance() {
     bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
     // The client arrears statement.
     bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
+    // The invoice lists under their instance names; the client receipt
+    // window's bill-limited sales list under the class name, unlisted.
+    bindings().forms.add({"SaleInvoiceQry_F"},
+                         [] { return std::make_unique<TSaleInvoiceQry_F>("SaleInvoiceQry_F"); });
+    bindings().forms.add({"TSaleInvoiceQry_F"}, [] { return std::make_unique<TSaleInvoiceQry_F>(); });
+    bindings().forms.add({"BuyInvoiceQry_F"},
+                         [] { return std::make_unique<TBuyInvoiceQry_F>("BuyInvoiceQry_F"); });
 }
