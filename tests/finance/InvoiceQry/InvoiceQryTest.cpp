@@ -190,7 +190,9 @@ TEST_F(InvoiceQuery, ModifyOpensTheLinesEntryAndTheListComesBackToTheLine) {
             seen << request.join('|');
             database.exec(
                 QString("update %1 set InvoiceState='A' where %2=1").arg(c.side.lineTable, c.side.lineField));
-            TDBVar::BillSaved = c.saves;
+            // A window closed unsaved leaves the flag as it was.
+            if (c.saves)
+                TDBVar::BillSaved = true;
         };
         bindings().salesInvoiceEntry = [&](const TDBVar::SalesInvoiceEntryRequest& r) {
             opened({r.caption, r.goodsId, r.lineNo, r.billNo, r.unitPrice, QString::number(r.entryAllowed)});
