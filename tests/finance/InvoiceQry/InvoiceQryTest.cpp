@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 using finance::InvoiceQueryWindow;
 
@@ -223,7 +224,6 @@ TEST_F(InvoiceQuery, TheItemAndTheDoubleClickNeedRows) {
         auto form = made<InvoiceQueryWindow>(side.instance);
         EXPECT_FALSE(form->NInvoiceNum->isEnabled());
         EXPECT_EQ(form->pmdxGrid->actions().value(0), form->NInvoiceNum);
-        EXPECT_EQ(form->NInvoiceNum->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F12));
         form->FixedWhere = " and 1=0 ";
         form->bAppendClick();
         EXPECT_FALSE(form->NInvoiceNum->isEnabled());
@@ -235,6 +235,11 @@ TEST_F(InvoiceQuery, TheItemAndTheDoubleClickNeedRows) {
         EXPECT_TRUE(form->NInvoiceNum->isEnabled());
         form->dxDBGrid1->OnDblClick();
         EXPECT_EQ(opened, 1);
+        form->show();
+        QApplication::setActiveWindow(form.get());
+        form->dxDBGrid1->setFocus();
+        QTest::keyClick(form->dxDBGrid1, Qt::Key_F12, Qt::ControlModifier);
+        EXPECT_EQ(opened, 2) << "Ctrl+F12 in the list";
     }
 }
 
