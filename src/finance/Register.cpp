@@ -4,6 +4,7 @@
 #include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
+#include "finance/InvoiceQry/InvoiceQry.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
@@ -60,4 +61,11 @@ void registerFinance() {
     bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
     // The repair commission ledger.
     bindings().forms.add({"FixPrize_F"}, [] { return std::make_unique<TFixPrize_F>(); });
+    // The invoice lists under their instance names; the client receipt
+    // window's bill-limited sales list under the class name, unlisted.
+    bindings().forms.add({"SaleInvoiceQry_F"},
+                         [] { return std::make_unique<TSaleInvoiceQry_F>("SaleInvoiceQry_F"); });
+    bindings().forms.add({"TSaleInvoiceQry_F"}, [] { return std::make_unique<TSaleInvoiceQry_F>(); });
+    bindings().forms.add({"BuyInvoiceQry_F"},
+                         [] { return std::make_unique<TBuyInvoiceQry_F>("BuyInvoiceQry_F"); });
 }

@@ -120,7 +120,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryNeedPay_F",
                                   "IniAmt_F",
                                   "SupplyStat_F",
-                                  "FixPrize_F"};
+                                  "FixPrize_F",
+                                  "SaleInvoiceQry_F",
+                                  "BuyInvoiceQry_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

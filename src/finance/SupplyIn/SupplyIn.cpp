@@ -139,13 +139,16 @@ void TSupplyIn_F::N2Click() {
     if (bill.isEmpty() || !TDBVar::CheckRight(QStringLiteral("WR")))
         return;
     TMVars::state().PendingCaption = "销售开票信息查询 出库单号：" + bill;
-    // The sales invoice query, owned by this window and limited to the bill;
-    // until that window is built the registry reports it missing.
+    // The sales invoice query, owned by this window and limited to the bill
+    // whatever its date range; it leads to no statistics.
     const std::unique_ptr<ui::Form> query = bindings().forms.create(QStringLiteral("TSaleInvoiceQry_F"));
     TMVars::state().PendingCaption.clear();
     if (!query)
         return;
-    query->setProperty("FixedWhere", QString(" and OutBase_No=" + db::quote(bill)));
+    if (auto* stat = query->findChild<QWidget*>(QStringLiteral("btnStat")))
+        stat->hide();
+    query->setProperty("FixedWhere", QString(" and OutBase_No=" + db::quote(bill) + ' '));
+    QMetaObject::invokeMethod(query.get(), "SetColumnVisibility");
     QMetaObject::invokeMethod(query.get(), "RunQuery");
     query->showModal();
     TDBVar::SetFunctionCaption(windowTitle());
