@@ -118,7 +118,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryShouldGet_F",
                                   "QryNeedPay_F",
                                   "IniAmt_F",
-                                  "SupplyStat_F"};
+                                  "SupplyStat_F",
+                                  "SaleInvoiceStat_F",
+                                  "BuyInvoiceStat_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
