@@ -6,8 +6,12 @@
 
 #include "finance/InvoiceStat/InvoiceStatForm.h"
 
+#include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/controls/SMPanel.h"
+#include "core/records/CodeResult.h"
 #include "core/records/SysPara.h"
+#include "core/services/ConditionValues.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/Layout.h"
 #include "support/SeededInvoices.h"
@@ -142,9 +146,19 @@ TEST_F(InvoiceStatWindowTest, ThePurchaseWindowFiltersBySupplierName) {
     const QStringList ofOne = all.filter("|P0001|供应商1|");
     ASSERT_FALSE(ofOne.isEmpty());
     ASSERT_LT(ofOne.size(), all.size());
-    // The list of suppliers has no picker here; the name goes in as text.
-    form.WhereList.addComparison({"Client_Name", "供应商名称", ConditionType::Text}, "包含", "供应商1",
-                                 QString());
+    // The name is picked from the unit's suppliers, not its clients.
+    QStringList asked;
+    TDBVar::RegisterPicker("PickCodeByTableName", [&](const QStringList& arguments) {
+        asked = arguments;
+        TCodeResult.crFields[0] = "P0001";
+        TCodeResult.crFields[1] = "供应商1";
+    });
+    form.eField->setCurrentIndex(form.eField->findText("供应商名称"));
+    form.eFieldClick();
+    form.eCode->OnBtnClick();
+    TDBVar::ClearPickers();
+    EXPECT_EQ(asked.value(1), "cSupplierCom");
+    EXPECT_EQ(form.pCode_Name->Text(), "供应商1");
     form.bAppendClick();
     EXPECT_EQ(shown(form), ofOne);
 }
