@@ -5,6 +5,7 @@
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
 #include "finance/InvoiceQry/InvoiceQry.h"
+#include "finance/InvoiceStat/InvoiceStatForm.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
@@ -68,4 +69,9 @@ void registerFinance() {
     bindings().forms.add({"TSaleInvoiceQry_F"}, [] { return std::make_unique<TSaleInvoiceQry_F>(); });
     bindings().forms.add({"BuyInvoiceQry_F"},
                          [] { return std::make_unique<TBuyInvoiceQry_F>("BuyInvoiceQry_F"); });
+    // The sales and purchase invoice statistics, by instance and class name.
+    bindings().forms.add({"SaleInvoiceStat_F", "TSaleInvoiceStat_F"},
+                         [] { return std::make_unique<TSaleInvoiceStat_F>(); });
+    bindings().forms.add({"BuyInvoiceStat_F", "TBuyInvoiceStat_F"},
+                         [] { return std::make_unique<TBuyInvoiceStat_F>(); });
 }

@@ -122,7 +122,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "SupplyStat_F",
                                   "FixPrize_F",
                                   "SaleInvoiceQry_F",
-                                  "BuyInvoiceQry_F"};
+                                  "BuyInvoiceQry_F",
+                                  "SaleInvoiceStat_F",
+                                  "BuyInvoiceStat_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

@@ -1,0 +1,1 @@
+select * from rInvoiceNum where 1=1 and Client_Name like '%O''Neil%'  and PerOut_Num>0 
