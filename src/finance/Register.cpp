@@ -3,6 +3,7 @@
 #include "core/ports/Bindings.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
+#include "finance/Invoice/InvoiceEntryForm.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
@@ -57,4 +58,7 @@ void registerFinance() {
     bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
     // The client arrears statement.
     bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
+    // The sales and purchase invoice entries of one saved line, which the
+    // outbound and stock-in windows open through their services.
+    finance::BindInvoiceEntries();
 }

@@ -8,6 +8,7 @@
 #include "purchasing/Shared/QueryGrids.h"
 #include "shell/Menu/Openers.h"
 
+#include <QListWidget>
 #include <QPushButton>
 
 namespace {
