@@ -78,10 +78,6 @@ InvoiceEntryForm::InvoiceEntryForm(const finance::InvoiceSide& side, const QStri
 
     lTitle = new QLabel(side.defaultTitle, this);
     lTitle->setObjectName(names.title);
-    QFont titleFont = lTitle->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    lTitle->setFont(titleFont);
     lTitle->setAlignment(Qt::AlignCenter);
 
     auto* header = new QGridLayout;
@@ -157,6 +153,11 @@ InvoiceEntryForm::InvoiceEntryForm(const finance::InvoiceSide& side, const QStri
     all->addLayout(footer);
 
     TMVars::InitFormControls(this);
+    // The title stands out over the standard fonts the set-up gives.
+    QFont titleFont = lTitle->font();
+    titleFont.setPixelSize(20);
+    titleFont.setBold(true);
+    lTitle->setFont(titleFont);
     InitInvoiceGrid();
 
     connect(btnOK, &QPushButton::clicked, this, [this] { ui::guarded([this] { btnOKClick(); }); });
