@@ -239,10 +239,10 @@ QString InvoiceEntryForm::cell(int col, int row) const {
 }
 
 void InvoiceEntryForm::applyReturnCaptions() {
-    lBillNo->setText("退货单号");
-    lQuantity->setText("退货数量");
-    lSumNum->setText("退票总数");
-    lSumUnNum->setText("未退票总数");
+    lBillNo->setText("退货单号：");
+    lQuantity->setText("退货数量：");
+    lSumNum->setText("退票总数：");
+    lSumUnNum->setText("未退票总数：");
     StringGrid1->setCell(Quantity, 0, finance::InvoiceGridTitles(side_, true)[Quantity]);
     lTitle->setStyleSheet("color: #0000ff;");
 }

@@ -8,6 +8,7 @@
 #include "finance/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "core/records/CodeResult.h"
 #include "core/records/Operator.h"
 #include "core/services/InvoiceServices.h"
 #include "documents/BillEntry/BillEntryForm.h"
@@ -148,8 +149,8 @@ TEST_F(InvoiceWindow, ATotalAboveTheLineIsRefusedInTheWindow) {
 TEST_F(InvoiceWindow, EnterOnAReturnLinesDatePresetsMinusOne) {
     ASSERT_TRUE(onWindow<TSaleInvoice_F>(
         [&](TSaleInvoice_F& form) {
-            EXPECT_EQ(form.lQuantity->text(), "退货数量");
-            EXPECT_EQ(form.lSumNum->text(), "退票总数");
+            EXPECT_EQ(form.lQuantity->text(), "退货数量：");
+            EXPECT_EQ(form.lSumNum->text(), "退票总数：");
             EXPECT_EQ(form.StringGrid1->cell(Quantity, 0), "退票数量");
             form.StringGrid1->setFocus();
             form.StringGrid1->setCell(Date, 1, "20240601");
@@ -161,6 +162,39 @@ TEST_F(InvoiceWindow, EnterOnAReturnLinesDatePresetsMinusOne) {
             EXPECT_EQ(form.StringGrid1->col(), Quantity);
         },
         [] { openSales("6", "XT1", true); }));
+}
+
+// F2 on a date picks it and goes on to the quantity (-1 on a return line);
+// Enter on a blank invoicer picks a staff member's name and skips to the
+// remark.
+TEST_F(InvoiceWindow, ThePickersFillTheirCellsAndMoveOn) {
+    QList<QDate> starts;
+    bindings().dateChooser = [&starts](const QDate& start) -> std::optional<QDate> {
+        starts << start;
+        return QDate(2024, 6, 3);
+    };
+    bindings().PickStaff = [](const QString&, const QString&) {
+        TCodeResult.crFields[0] = "E01";
+        TCodeResult.crFields[1] = "王五";
+    };
+    ASSERT_TRUE(onWindow<TSaleInvoice_F>(
+        [&](TSaleInvoice_F& form) {
+            form.StringGrid1->setFocus();
+            form.StringGrid1->setCell(Date, 1, "2024-05-20");
+            form.StringGrid1->moveCurrent(Invoicer, 1);
+            form.StringGrid1->moveCurrent(Date, 1);
+            press(form, Qt::Key_F2, {});
+            EXPECT_EQ(form.StringGrid1->cell(Date, 1), "2024-06-03");
+            EXPECT_EQ(form.StringGrid1->cell(Quantity, 1), "-1");
+            EXPECT_EQ(form.StringGrid1->col(), Quantity);
+            form.StringGrid1->moveCurrent(Invoicer, 1);
+            press(form, Qt::Key_Return, "\r");
+            EXPECT_EQ(form.StringGrid1->cell(Invoicer, 1), "王五");
+            EXPECT_EQ(form.StringGrid1->col(), Remark);
+            EXPECT_EQ(footer(form), "-1 -2 -2.50 -5.00");
+        },
+        [] { openSales("6", "XT1", true); }));
+    EXPECT_EQ(starts, QList<QDate>{QDate(2024, 5, 20)});
 }
 
 // Browse mode, asked for or forced by a client barred from invoices: no
@@ -238,8 +272,9 @@ TEST_F(InvoiceWindow, TheLineQueriesItemsOpenTheRealWindows) {
     TSysPara = TSysParaRecord{};
 }
 
-// With ZQ_SHOT_DIR set, writes there "sales-invoice-entry.png": a line
-// with two entries typed.
+// With ZQ_SHOT_DIR set, writes there "sales-invoice-entry.png", a line
+// with two entries typed, and "sales-return-browse.png", a return line's
+// refund browsed.
 TEST_F(InvoiceWindow, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
@@ -256,6 +291,13 @@ TEST_F(InvoiceWindow, Shots) {
             EXPECT_TRUE(form.grab().save(folder + "/sales-invoice-entry.png"));
         },
         [] { openSales("5", "XS1", true); }));
+    db.entry(InvoiceDatabase::sales(6, "XT1"), 1, "-1");
+    ASSERT_TRUE(onWindow<TSaleInvoice_F>(
+        [&](TSaleInvoice_F& form) {
+            form.resize(1100, 300);
+            EXPECT_TRUE(form.grab().save(folder + "/sales-return-browse.png"));
+        },
+        [] { openSales("6", "XT1", false); }));
 }
 
 } // namespace invoice_window_test
