@@ -145,7 +145,8 @@ TEST_F(InvoiceWindow, ATotalAboveTheLineIsRefusedInTheWindow) {
 }
 
 // On a return line the captions read as refunds, and Enter on a typed date
-// completes it, moves to the quantity and presets -1.
+// completes it, moves to the quantity and presets -1; a date cell of 11
+// characters refuses further digits.
 TEST_F(InvoiceWindow, EnterOnAReturnLinesDatePresetsMinusOne) {
     ASSERT_TRUE(onWindow<TSaleInvoice_F>(
         [&](TSaleInvoice_F& form) {
@@ -160,6 +161,11 @@ TEST_F(InvoiceWindow, EnterOnAReturnLinesDatePresetsMinusOne) {
             EXPECT_EQ(form.StringGrid1->cell(Date, 1), "2024-06-01");
             EXPECT_EQ(form.StringGrid1->cell(Quantity, 1), "-1");
             EXPECT_EQ(form.StringGrid1->col(), Quantity);
+            // A date cell of 11 characters takes no more.
+            form.StringGrid1->setCell(Date, 2, "2024-06-011");
+            form.StringGrid1->moveCurrent(Date, 2);
+            press(form, Qt::Key_5, "5");
+            EXPECT_EQ(form.StringGrid1->cell(Date, 2), "2024-06-011");
         },
         [] { openSales("6", "XT1", true); }));
 }
