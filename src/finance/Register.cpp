@@ -4,6 +4,7 @@
 #include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
+#include "finance/Invoice/InvoiceEntryForm.h"
 #include "finance/InvoiceQry/InvoiceQry.h"
 #include "finance/InvoiceStat/InvoiceStatForm.h"
 #include "finance/QryCome/QryCome.h"
@@ -74,4 +75,7 @@ void registerFinance() {
                          [] { return std::make_unique<TSaleInvoiceStat_F>(); });
     bindings().forms.add({"BuyInvoiceStat_F", "TBuyInvoiceStat_F"},
                          [] { return std::make_unique<TBuyInvoiceStat_F>(); });
+    // The sales and purchase invoice entries of one saved line, which the
+    // outbound and stock-in windows open through their services.
+    finance::BindInvoiceEntries();
 }

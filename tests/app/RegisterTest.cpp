@@ -21,12 +21,11 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",       "recipeRegister",         "recipeHistory",           "loginForm",
-    "stockWarningReport",     "validDateWarningReport", "salesDailyReportDialog",  "recordTemplateForm",
-    "printDocument",          "printStockRemainTable",  "purchaseInvoiceEntry",    "printPurchaseOrder",
-    "printCarPreOrder",       "salesInvoiceEntry",      "printQuotationPriceList", "printSalesContract",
-    "linkedRepairOrder",      "linkedSettlement",       "printStockCheckList",     "sellerSalesDetail",
-    "repairCommissionDetail",
+    "priceLabelChoice",        "recipeRegister",         "recipeHistory",          "loginForm",
+    "stockWarningReport",      "validDateWarningReport", "salesDailyReportDialog", "recordTemplateForm",
+    "printDocument",           "printStockRemainTable",  "printPurchaseOrder",     "printCarPreOrder",
+    "printQuotationPriceList", "printSalesContract",     "linkedRepairOrder",      "linkedSettlement",
+    "printStockCheckList",     "sellerSalesDetail",      "repairCommissionDetail",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

@@ -90,8 +90,10 @@ void OpenPurchaseInvoiceEntry(const PurchaseInvoiceEntryRequest& request) {
 void OpenSalesInvoiceEntry(const SalesInvoiceEntryRequest& request) {
     if (!invoiceLineChosen("WQ", request.goodsId, request.lineNo))
         return;
-    if (request.billNo.trimmed().isEmpty())
+    if (request.billNo.trimmed().isEmpty()) {
+        TMVars::ShowWarning(QStringLiteral("出库单号为空时不能开票！"));
         return;
+    }
     if (const auto& open = bindings().salesInvoiceEntry)
         open(request);
     else

@@ -47,9 +47,9 @@ struct SalesInvoiceEntryRequest {
     QString unitPrice;
     bool entryAllowed = false; // without it the window only browses the line's invoices
 };
-// The sales invoices of that line, modal (right "WQ"); a blank goods id or
-// line is refused with a warning, a blank bill opens nothing. The caller
-// reads BillSaved afterwards.
+// The sales invoices of that line, modal (right "WQ"); a blank goods id,
+// line or bill is refused with a warning. The caller reads BillSaved
+// afterwards.
 void OpenSalesInvoiceEntry(const SalesInvoiceEntryRequest& request);
 
 } // namespace TDBVar

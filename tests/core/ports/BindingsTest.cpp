@@ -224,8 +224,8 @@ TEST(Bindings, ThePurchaseInvoiceEntryRefusesAnUnsavedRow) {
     resetBindings();
 }
 
-// The sales entry refuses a line it cannot invoice, opens nothing for a line
-// without its bill, and hands the rest to its window unchanged.
+// The sales entry refuses a line it cannot invoice, a line without its bill
+// too, and hands the rest to its window unchanged.
 TEST(Bindings, TheSalesInvoiceEntryRefusesAnUnsavedLine) {
     const QString goodsWord = std::exchange(TSysPara.GoodsWord, "药品");
     QList<TDBVar::SalesInvoiceEntryRequest> opened;
@@ -237,7 +237,7 @@ TEST(Bindings, TheSalesInvoiceEntryRefusesAnUnsavedLine) {
     } cases[] = {
         {{"浏览销售开票信息", " ", "1", "XS001", "2", true}, "请选择药品已存在的行！", false},
         {{"浏览销售开票信息", "M01", " ", "XS001", "2", true}, "请选择已保存过的行！", false},
-        {{"浏览销售开票信息", "M01", "1", " ", "2", true}, nullptr, false},
+        {{"浏览销售开票信息", "M01", "1", " ", "2", true}, "出库单号为空时不能开票！", false},
         {{"浏览销售开票信息", "M01", "1", "XS001", "2.5", true}, nullptr, true},
     };
     for (const auto& c : cases) {
