@@ -6,6 +6,7 @@
 #include "finance/Scratch/ScratchRun.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlText.h"
 #include "support/GoldenFiles.h"
 #include "support/SeededLedger.h"
 #include "support/ServicesFixture.h"

@@ -7,6 +7,7 @@
 #include "finance/Scratch/ScratchRun.h"
 
 #include "platform/db/Dataset.h"
+#include "platform/db/SqlText.h"
 #include "support/QtPrinters.h"
 #include "support/ServicesFixture.h"
 
