@@ -81,17 +81,23 @@ void StringGrid::setRowCount(int count) {
     viewport()->update();
 }
 
+// The scroll bars count from the first scrolling column and row, so the
+// first ones shown follow the bars' values whichever way the fixed count
+// moves; a stale one would leave a column out, or keep the widening scroll
+// from ever reaching it.
 void StringGrid::setFixedCols(int count) {
     fixedCols_ = qBound(0, count, colCount_ - 1);
     col_ = qMax(col_, fixedCols_);
-    leftCol_ = qMax(leftCol_, fixedCols_);
+    leftCol_ = qMin(fixedCols_ + horizontalScrollBar()->value(), colCount_ - 1);
+    updateScrollBars();
     viewport()->update();
 }
 
 void StringGrid::setFixedRows(int count) {
     fixedRows_ = qBound(0, count, rowCount() - 1);
     row_ = qMax(row_, fixedRows_);
-    topRow_ = qMax(topRow_, fixedRows_);
+    topRow_ = qMin(fixedRows_ + verticalScrollBar()->value(), rowCount() - 1);
+    updateScrollBars();
     viewport()->update();
 }
 

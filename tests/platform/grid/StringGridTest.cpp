@@ -80,6 +80,24 @@ TEST(StringGrid, AGridWidenedAfterItsCurrentCellWasSetShowsTheColumnsLeftOfIt) {
     EXPECT_FALSE(grid.cellRect(8, 1).isEmpty());
 }
 
+// A browsing window drops the row-number column of a grid already laid out:
+// the first column shows, and widening the grid afterwards still settles.
+TEST(StringGrid, DroppingTheFixedColumnAndRowShowsTheFirstOnes) {
+    grid::StringGrid grid;
+    grid.setColCount(4);
+    grid.setRowCount(4);
+    grid.resize(600, 200);
+    grid.show();
+    QCoreApplication::processEvents();
+    grid.setFixedCols(0);
+    grid.setFixedRows(0);
+    grid.resize(800, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.topRow(), 0);
+    EXPECT_EQ(grid.cellRect(0, 0).topLeft(), QPoint(0, 0));
+    EXPECT_FALSE(grid.cellRect(3, 3).isEmpty());
+}
+
 // The columns scroll one at a time, only as far as brings the last one in:
 // a grid whose columns fit has nothing to scroll.
 TEST(StringGrid, ColumnsScrollOnlyAsFarAsTheLastOneComesIntoView) {
