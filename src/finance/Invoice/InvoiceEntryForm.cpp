@@ -314,6 +314,8 @@ bool InvoiceEntryForm::OpenLine(const QString& goodsId, qint64 lineNo, const QSt
         btnCancel->setText("返回&C");
         StringGrid1->editing = StringGrid1->alwaysShowEditor = StringGrid1->rowMoving = false;
         StringGrid1->setRowCount(std::max(n + 1, 2));
+        // Nothing to pick a row for: the row numbers scroll with the entries.
+        StringGrid1->setFixedCols(0);
     }
     if (n > 0) {
         StringGrid1->moveCurrent(Date, n);
