@@ -12,6 +12,7 @@
 #include "finance/QrySupplierPay/QrySupplierPay.h"
 #include "finance/QrySupplierPay/QrySupplierPaySql.h"
 #include "finance/ReminderRpt/ReminderRpt.h"
+#include "finance/SalePrize/SalePrize.h"
 #include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
@@ -57,4 +58,6 @@ void registerFinance() {
     bindings().forms.add({"IniAmt_F"}, [] { return std::make_unique<TIniAmt_F>("IniAmt_F"); });
     // The client arrears statement.
     bindings().forms.add({"SupplyStat_F"}, [] { return std::make_unique<TSupplyStat_F>(); });
+    // The salesperson commission ledger.
+    bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
 }

@@ -118,7 +118,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryShouldGet_F",
                                   "QryNeedPay_F",
                                   "IniAmt_F",
-                                  "SupplyStat_F"};
+                                  "SupplyStat_F",
+                                  "SalePrize_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
