@@ -5,15 +5,18 @@
 #include "../../codes/RecordingPopups.h"
 #include "../../documents/DocumentsFixture.h"
 #include "core/controls/ComboSMEdit.h"
+#include "core/controls/SMEdit.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
 #include "finance/SalePrize/SalePrize.h"
+#include "finance/SalePrize/SetPercent/SetPercent.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/ui/Layout.h"
 #include "support/QtPrinters.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -149,6 +152,30 @@ TEST_F(SalePrizeWindow, ColumnsByStyleAndTheClientLock) {
     EXPECT_TRUE(form->eWardSellerMode->isHidden());
     pick("张三");
     EXPECT_EQ(g->cell(pcGiveDate, 2), "2024-02-01") << "style three presets the payout date";
+}
+
+// The dialog stores the four rates and the catalogue choice together, and
+// the grid follows them once confirmed.
+TEST_F(SalePrizeWindow, RatesSetInTheDialogAreStoredAndShown) {
+    TSetPercent_F dialog(false);
+    EXPECT_TRUE(dialog.ePercentAward->isHidden());
+    EXPECT_TRUE(dialog.ePercentForfeit->isHidden());
+    EXPECT_EQ(dialog.ePrizeSheetStyle->currentText(), "样式一") << "an unknown style reads as the first";
+    dialog.ePercentTax->setText("6");
+    dialog.ePercentPrize->setText("12.5");
+    dialog.cbPrizeFromDic->click();
+    EXPECT_FALSE(dialog.ePercentPrize->isEnabled());
+    dialog.btnOKClick();
+    EXPECT_TRUE(dialog.confirmed());
+    EXPECT_TRUE(messages().shown.isEmpty()) << messages().shown.value(0).text.toStdString();
+    EXPECT_EQ(
+        database.scalar("select list(trim(Para_ID) || '=' || trim(Para_Name), ' ') from (select * from "
+                        "sPaEx where Para_ID in ('PrizeFromDic','PercentTax','PercentPrize','PercentAward',"
+                        "'PercentForfeit') order by Para_ID)"),
+        "PercentAward=2 PercentForfeit=2 PercentPrize=12.5 PercentTax=6 PrizeFromDic=Y");
+    form->SetGridColumns();
+    EXPECT_EQ(form->StringGrid1->cell(pcTax, 0), "税款6%");
+    EXPECT_EQ(form->StringGrid1->cell(pcCommission, 1), "4=(1-2-3)*D%");
 }
 
 // With ZQ_SHOT_DIR set, writes there "sale-commission.png": a salesperson's

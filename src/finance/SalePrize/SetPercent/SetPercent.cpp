@@ -49,10 +49,14 @@ TSetPercent_F::TSetPercent_F(bool withAward, QWidget* parent) : ui::Form(parent)
     for (QWidget* w : std::initializer_list<QWidget*>{lPercentAward, ePercentAward, lPercentAwardSign})
         w->setVisible(withAward);
     cbPrizeFromDic->setText("从" + TSysPara.GoodsWord + "字典读取提成百分比");
-    ePercentTax->setText(TSysPara.PercentTax);
-    ePercentPrize->setText(TSysPara.PercentPrize);
-    ePercentAward->setText(TSysPara.PercentAward);
-    ePercentForfeit->setText(TSysPara.PercentForfeit);
+    // A rate never set shows its default.
+    const finance::PrizeSettings rates =
+        finance::PrizeSettingsFrom(TSysPara.PercentTax, TSysPara.PercentPrize, TSysPara.PercentAward,
+                                   TSysPara.PercentForfeit, {}, {}, {}, {}, {});
+    ePercentTax->setText(rates.percentTax);
+    ePercentPrize->setText(rates.percentPrize);
+    ePercentAward->setText(rates.percentAward);
+    ePercentForfeit->setText(rates.percentForfeit);
     cbPrizeFromDic->setChecked(TSysPara.PrizeFromDic == QLatin1String("Y"));
     cbPrizeNoneZero->setChecked(TSysPara.PrizeNoneZero == QLatin1String("Y"));
     ePrizeSheetStyle->addItems(finance::PrizeStyleNames());
