@@ -22,17 +22,30 @@ QString prizeExact(const QString& expression) {
 
 // A ledger row `r` belongs to the outbound line `a`: the collection date is
 // matched by the caller.
-QString ledgerRowOfLine(const QString& r) {
-    return r + ".ComUnit_ID=a.ComUnit_ID and " + r + ".C_Seller=a.Co_Seller and " + r +
-           ".Material_ID=a.Material_ID and " + r + ".PerOut_Date=a.PerOut_Date and " + r +
-           ".Client_ID=a.Client_ID2 and " + prizeExact(r + ".PerOut_Num") + "=" + prizeExact("a.PerOut_Num") +
-           " and " + prizeExact(r + ".Out_UnitPrice") + "=" + prizeExact("a.Out_UnitPrice");
+QString ledgerRowOfLine(const QString& r, const QString& a = QStringLiteral("a")) {
+    return r + ".ComUnit_ID=" + a + ".ComUnit_ID and " + r + ".C_Seller=" + a + ".Co_Seller and " + r +
+           ".Material_ID=" + a + ".Material_ID and " + r + ".PerOut_Date=" + a + ".PerOut_Date and " + r +
+           ".Client_ID=" + a + ".Client_ID2 and " + prizeExact(r + ".PerOut_Num") + "=" +
+           prizeExact(a + ".PerOut_Num") + " and " + prizeExact(r + ".Out_UnitPrice") + "=" +
+           prizeExact(a + ".Out_UnitPrice");
 }
 
-// The collection rows of the line's bill.
-QString collectionsOfBill(const QString& s) {
-    return "from aShouldGet " + s + " where " + s + ".ComUnit_ID=a.ComUnit_ID and " + s +
-           ".OutListNo=a.OutBase_No";
+// The latest collection date of each bill of the unit, read once for all
+// lines rather than once per line.
+QString latestCollections(const QString& unit) {
+    return "(select OutListNo,max(sGet_Date) as Last_Date from aShouldGet where ComUnit_ID=" +
+           prizeQuoted(unit) + " group by OutListNo) lst";
+}
+
+// The salesperson's lines that have a ledger row under one of their bill's
+// collection dates, each once.
+QString savedLines(const PrizeQuery& query) {
+    return "(select distinct a2.OutBase_No,a2.Material_ID,a2.PerOut_Date,a2.Client_ID2," +
+           prizeExact("a2.PerOut_Num") + " as PerOut_Num," + prizeExact("a2.Out_UnitPrice") +
+           " as Out_UnitPrice from rSalePrize r2 inner join aOutMemo a2 on " + ledgerRowOfLine("r2", "a2") +
+           " inner join aShouldGet s3 on s3.ComUnit_ID=a2.ComUnit_ID and s3.OutListNo=a2.OutBase_No and "
+           "s3.sGet_Date=r2.sGet_Date where r2.ComUnit_ID=" +
+           prizeQuoted(query.unit) + " and r2.C_Seller=" + prizeQuoted(query.seller) + ") sv";
 }
 
 QString prizeDateText(const QString& value) {
@@ -75,18 +88,20 @@ QString PrizeLinesSql(const PrizeQuery& query) {
            " left join aMaterial b on a.Material_ID = b.Material_ID"
            " left join cMaterialUnit e on b.Material_Unit = e.MaterialUnit_ID"
            " inner join aShouldGet ss on ss.ComUnit_ID = a.ComUnit_ID and ss.OutListNo=a.OutBase_No"
-           " left join rSalePrize r on " +
-           ledgerRowOfLine("r") + " and r.sGet_Date=ss.sGet_Date where " +
+           " inner join " +
+           latestCollections(query.unit) + " on lst.OutListNo=a.OutBase_No left join " + savedLines(query) +
+           " on sv.OutBase_No=a.OutBase_No and sv.Material_ID=a.Material_ID and sv.PerOut_Date=a.PerOut_Date "
+           "and sv.Client_ID2=a.Client_ID2 and sv.PerOut_Num=" +
+           prizeExact("a.PerOut_Num") + " and sv.Out_UnitPrice=" + prizeExact("a.Out_UnitPrice") +
+           " left join rSalePrize r on " + ledgerRowOfLine("r") + " and r.sGet_Date=ss.sGet_Date where " +
            TDBVar::BuildDatePartExpr("yyyy", "ss.sGet_Date") + "=" +
            prizeQuoted(QString::number(query.year)) +
            " and a.PerOut_Num<>0 and a.Co_Seller=" + prizeQuoted(query.seller) +
            " and a.ComUnit_ID=" + prizeQuoted(query.unit) +
            // Saved lines under the collection date they were saved with; the
            // others once, under their bill's latest collection date.
-           " and (r.ListNo is not null or (ss.sGet_Date=(select max(s2.sGet_Date) " +
-           collectionsOfBill("s2") + ") and not exists (select 1 from rSalePrize r2 where " +
-           ledgerRowOfLine("r2") + " and r2.sGet_Date in (select s3.sGet_Date " + collectionsOfBill("s3") +
-           ")))) " + filter + " order by ss.sGet_Date,a.PerOut_Date ";
+           " and (r.ListNo is not null or (ss.sGet_Date=lst.Last_Date and sv.OutBase_No is null)) " + filter +
+           " order by ss.sGet_Date,a.PerOut_Date ";
 }
 
 QList<PrizeLine> PrizeLinesFromRows(const QList<QStringList>& rows, const PrizeSettings& settings,
