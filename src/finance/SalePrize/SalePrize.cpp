@@ -64,6 +64,12 @@ std::optional<Money> cellOptional(const QString& text) {
     return Money::fromText(text);
 }
 
+// A quantity or price in its display format when that keeps it exact, else
+// with all its decimals: the row is matched to its ledger row by them.
+QString exactShown(const QString& shown, const QString& exact) {
+    return Money::fromText(shown) == Money::fromText(exact) ? shown : Money::fromText(exact).toSqlText();
+}
+
 bool numberColumn(int c) {
     return (c >= pcQuantity && c <= pcBase) || (c >= pcPercent && c <= pcCash) || c == pcDepositAmt;
 }
@@ -339,8 +345,8 @@ void TSalePrize_F::writeLine(int r, const PrizeLine& l) {
     g->setCell(pcGoods, r, l.goodsName);
     g->setCell(pcUnit, r, l.unitName);
     g->setCell(pcPattern, r, l.pattern);
-    g->setCell(pcQuantity, r, TMVars::FormatQuantity(l.quantity));
-    g->setCell(pcPrice, r, Money::fromText(l.price).shown());
+    g->setCell(pcQuantity, r, exactShown(TMVars::FormatQuantity(l.quantity), l.quantity));
+    g->setCell(pcPrice, r, exactShown(Money::fromText(l.price).shown(), l.price));
     g->setCell(pcBase, r, l.base.shown());
     g->setCell(pcIsFix, r, l.isFix);
     g->setCell(pcPercent, r, l.percent);
@@ -387,15 +393,22 @@ void TSalePrize_F::LoadPrizeLines() {
         return;
     clearRows(int(lines->size()) + 3);
     lineCount_ = int(lines->size());
+    // Computed before the fill, so each cell is written once.
+    QList<PrizeLine> computed = *lines;
+    const PrizeTotals totals = ComputePrizeLines(computed, s);
     int r = 2;
-    for (const PrizeLine& l : *lines) {
+    int shownPosition = -1;
+    for (const PrizeLine& l : std::as_const(computed)) {
         writeLine(r, l);
-        TDBVar::SetProgressPosition(qRound((r - 1) * 90.0 / lines->size()) + 10);
+        if (l.counted())
+            writeComputed(r, l);
+        const int position = qRound((r - 1) * 90.0 / computed.size()) + 10;
+        if (position != shownPosition)
+            TDBVar::SetProgressPosition(shownPosition = position);
         ++r;
     }
     TMVars::NumberGridRowsFrom(g, 2);
-    g->setCell(0, totalsRow(), QString());
-    CacuPrizeSum();
+    writeTotals(totals);
     g->moveCurrent(pcAward, 2);
     if (isVisible()) {
         g->setEnabled(true);
@@ -440,23 +453,17 @@ QList<PrizeLine> TSalePrize_F::gridLines() const {
     return lines;
 }
 
-void TSalePrize_F::CacuPrizeSum() {
+void TSalePrize_F::writeComputed(int r, const PrizeLine& l) {
     grid::StringGrid* g = StringGrid1;
-    if (lineCount_ == 0)
-        return;
-    QList<PrizeLine> lines = gridLines();
-    const PrizeTotals t = ComputePrizeLines(lines, settings());
-    for (int i = 0; i < lines.size(); ++i) {
-        const PrizeLine& l = lines[i];
-        if (!l.counted())
-            continue;
-        const int r = i + 2;
-        g->setCell(pcSales, r, l.sales.shown());
-        g->setCell(pcTax, r, l.tax.shown());
-        g->setCell(pcCommission, r, l.commission.shown());
-        g->setCell(pcNet, r, l.net.shown());
-        g->setCell(pcCash, r, l.cash.shown());
-    }
+    g->setCell(pcSales, r, l.sales.shown());
+    g->setCell(pcTax, r, l.tax.shown());
+    g->setCell(pcCommission, r, l.commission.shown());
+    g->setCell(pcNet, r, l.net.shown());
+    g->setCell(pcCash, r, l.cash.shown());
+}
+
+void TSalePrize_F::writeTotals(const PrizeTotals& t) {
+    grid::StringGrid* g = StringGrid1;
     const int r = totalsRow();
     for (int c = 0; c < pcColumnCount; ++c)
         g->setCell(c, r, QString());
@@ -469,6 +476,18 @@ void TSalePrize_F::CacuPrizeSum() {
                                           {pcNet, t.net},         {pcCash, t.cash}};
     for (const auto& [c, sum] : sums)
         g->setCell(c, r, sum.shown());
+}
+
+void TSalePrize_F::CacuPrizeSum() {
+    if (lineCount_ == 0)
+        return;
+    QList<PrizeLine> lines = gridLines();
+    const PrizeTotals t = ComputePrizeLines(lines, settings());
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines[i].counted())
+            writeComputed(i + 2, lines[i]);
+    }
+    writeTotals(t);
 }
 
 bool TSalePrize_F::CheckPrizeLines() {

@@ -67,6 +67,9 @@ class TSalePrize_F : public BillEntryForm {
   private:
     void pickSeller();
     void writeLine(int row, const finance::PrizeLine& line);
+    // The computed cells of a row, and the totals row.
+    void writeComputed(int row, const finance::PrizeLine& line);
+    void writeTotals(const finance::PrizeTotals& totals);
     // Empties the data rows and sets the row count.
     void clearRows(int rowCount);
     void backToIdle();

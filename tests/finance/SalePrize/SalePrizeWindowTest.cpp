@@ -31,7 +31,7 @@ namespace sale_prize_window_test {
 using namespace finance;
 
 // Unit U1; salesperson 张三 sold 2 of G1 at 100 (cost 40) on 2024-01-05 and
-// 3 of G2 at 10 (cost 7.5), collected on 2024-01-10 and 2024-01-20; work
+// 3 of G2 at 10.005 (cost 7.5), collected on 2024-01-10 and 2024-01-20; work
 // date 2024-02-01.
 class SalePrizeWindow : public testing::Test {
   public:
@@ -45,7 +45,7 @@ class SalePrizeWindow : public testing::Test {
             "insert into aMaterial (Material_ID, Material_Name, Cost_Price) values ('G1', '空调', 40)");
         database.exec(
             "insert into aMaterial (Material_ID, Material_Name, Cost_Price) values ('G2', '风扇', 7.5)");
-        const char* lines[][3] = {{"1", "G1", "2, 100"}, {"2", "G2", "3, 10"}};
+        const char* lines[][3] = {{"1", "G1", "2, 100"}, {"2", "G2", "3, 10.005"}};
         for (const auto& l : lines)
             database.exec(
                 QString("insert into aOutMemo (ComUnit_ID, Order_ID, OutBase_No, RowNo, PerOut_Date, "
@@ -99,7 +99,7 @@ TEST_F(SalePrizeWindow, ASalespersonsRowsComputedSavedAndGoneFromUnpaid) {
     const int g1 = g->cell(pcGoodsId, 2) == "G1" ? 2 : 3;
     // (200 - 10 - 80) × 70 % = 77; collected 15 days after the sale: 2 % of 80.
     EXPECT_EQ(row(g1, shown), "G1|2024-01-20|200.00|10.00|80.00|77.00|1.60|0.00|78.60|78.60");
-    EXPECT_EQ(row(4, {pcSaleDate, pcQuantity, pcSales, pcCommission, pcNet}), "合  计|5|230.00|81.20|83.25");
+    EXPECT_EQ(row(4, {pcSaleDate, pcQuantity, pcSales, pcCommission, pcNet}), "合  计|5|230.02|81.21|83.26");
     EXPECT_TRUE(form->btnOK->isEnabled());
     EXPECT_TRUE(form->btnSave->isEnabled());
 
@@ -125,7 +125,9 @@ TEST_F(SalePrizeWindow, ASalespersonsRowsComputedSavedAndGoneFromUnpaid) {
 
     pick("张三");
     ASSERT_EQ(g->rowCount(), 4);
-    EXPECT_EQ(g->cell(pcGoodsId, 2), "G2");
+    // Its price of three decimals kept: the row is found saved.
+    EXPECT_EQ(row(2, {pcGoodsId, pcPrice}), "G2|10.005");
+    EXPECT_NE(g->cell(pcListNo, 2), "");
     form->rbPaid->setChecked(true);
     ASSERT_EQ(g->rowCount(), 4);
     EXPECT_EQ(row(2, {pcGoodsId, pcCommission, pcGiveDate}), "G1|50.00|2024-02-01");
