@@ -35,24 +35,6 @@ QString ledgerRowOfLine(const QString& r, const QString& a = QStringLiteral("a")
            prizeExact(a + ".Out_UnitPrice");
 }
 
-// The latest collection date of each bill of the unit, read once for all
-// lines rather than once per line.
-QString latestCollections(const QString& unit) {
-    return "(select OutListNo,max(sGet_Date) as Last_Date from aShouldGet where ComUnit_ID=" +
-           prizeQuoted(unit) + " group by OutListNo) lst";
-}
-
-// The salesperson's lines that have a ledger row under one of their bill's
-// collection dates, each once.
-QString savedLines(const PrizeQuery& query) {
-    return "(select distinct a2.OutBase_No,a2.Material_ID,a2.PerOut_Date,a2.Client_ID2," +
-           prizeExact("a2.PerOut_Num") + " as PerOut_Num," + prizeExact("a2.Out_UnitPrice") +
-           " as Out_UnitPrice from rSalePrize r2 inner join aOutMemo a2 on " + ledgerRowOfLine("r2", "a2") +
-           " inner join aShouldGet s3 on s3.ComUnit_ID=a2.ComUnit_ID and s3.OutListNo=a2.OutBase_No and "
-           "s3.sGet_Date=r2.sGet_Date where r2.ComUnit_ID=" +
-           prizeQuoted(query.unit) + " and r2.C_Seller=" + prizeQuoted(query.seller) + ") sv";
-}
-
 QString prizeDateText(const QString& value) {
     const QString text = value.trimmed().left(10);
     return text == QLatin1String("1900-01-01") || text == QLatin1String("1899-12-30") ? QString() : text;
@@ -124,19 +106,20 @@ QString PrizeLinesSql(const PrizeQuery& query) {
            " left join aMaterial b on a.Material_ID = b.Material_ID"
            " left join cMaterialUnit e on b.Material_Unit = e.MaterialUnit_ID"
            " inner join aShouldGet ss on ss.ComUnit_ID = a.ComUnit_ID and ss.OutListNo=a.OutBase_No"
-           " inner join " +
-           latestCollections(query.unit) + " on lst.OutListNo=a.OutBase_No left join " + savedLines(query) +
-           " on sv.OutBase_No=a.OutBase_No and sv.Material_ID=a.Material_ID and sv.PerOut_Date=a.PerOut_Date "
-           "and sv.Client_ID2=a.Client_ID2 and sv.PerOut_Num=" +
-           prizeExact("a.PerOut_Num") + " and sv.Out_UnitPrice=" + prizeExact("a.Out_UnitPrice") +
-           " left join rSalePrize r on " + ledgerRowOfLine("r") + " and r.sGet_Date=ss.sGet_Date where " +
+           " left join rSalePrize r on " +
+           ledgerRowOfLine("r") + " and r.sGet_Date=ss.sGet_Date where " +
            TDBVar::BuildDatePartExpr("yyyy", "ss.sGet_Date") + "=" +
            prizeQuoted(QString::number(query.year)) +
            " and a.PerOut_Num<>0 and a.Co_Seller=" + prizeQuoted(query.seller) +
            " and a.ComUnit_ID=" + prizeQuoted(query.unit) +
            // Saved lines under the collection date they were saved with; the
-           // others once, under their bill's latest collection date.
-           " and (r.ListNo is not null or (ss.sGet_Date=lst.Last_Date and sv.OutBase_No is null)) " + filter +
+           // others once, under their bill's latest collection date. Both are
+           // found through the bill's and the goods' indexes, line by line.
+           " and (r.ListNo is not null or (ss.sGet_Date=(select max(s2.sGet_Date) from aShouldGet s2 where "
+           "s2.ComUnit_ID=a.ComUnit_ID and s2.OutListNo=a.OutBase_No) and not exists (select 1 from "
+           "rSalePrize r2 "
+           "inner join aShouldGet s3 on s3.ComUnit_ID=r2.ComUnit_ID and s3.sGet_Date=r2.sGet_Date where " +
+           ledgerRowOfLine("r2") + " and s3.OutListNo=a.OutBase_No))) " + filter +
            " order by ss.sGet_Date,a.PerOut_Date ";
 }
 
