@@ -16,6 +16,7 @@
 #include "finance/QrySupplierPay/QrySupplierPay.h"
 #include "finance/QrySupplierPay/QrySupplierPaySql.h"
 #include "finance/ReminderRpt/ReminderRpt.h"
+#include "finance/SalePrize/SalePrize.h"
 #include "finance/SupplierGet/SupplierGet.h"
 #include "finance/SupplierPay/SupplierPay.h"
 #include "finance/SupplyIn/SupplyIn.h"
@@ -78,4 +79,6 @@ void registerFinance() {
     // The sales and purchase invoice entries of one saved line, which the
     // outbound and stock-in windows open through their services.
     finance::BindInvoiceEntries();
+    // The salesperson commission ledger.
+    bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
 }

@@ -1,6 +1,7 @@
 #include "finance/SupplierGet/SupplierGetSql.h"
 
 #include "core/records/MVarsState.h"
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
 #include "documents/Lookups.h"

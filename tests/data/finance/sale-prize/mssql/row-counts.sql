@@ -1,0 +1,1 @@
+select Material_ID,Client_ID,PerOut_Date,sGet_Date,cast(PerOut_Num as numeric(18,4)),cast(Out_UnitPrice as numeric(18,4)),count(*) from rSalePrize where ComUnit_ID='U1' and C_Seller='张''三' group by Material_ID,Client_ID,PerOut_Date,sGet_Date,cast(PerOut_Num as numeric(18,4)),cast(Out_UnitPrice as numeric(18,4))
