@@ -1,15 +1,10 @@
 #include "finance/SalePrize/SalePrizeSql.h"
 
-#include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
-#include "platform/db/Connection.h"
 #include "platform/db/SqlText.h"
 
 #include <QHash>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <memory>
 
@@ -42,37 +37,6 @@ QString prizeDateText(const QString& value) {
 
 QString prizeNumberText(const QString& value) {
     return value.trimmed().isEmpty() ? QString() : TMVars::Money::fromText(value).toSqlText();
-}
-
-// Reads through the shared connection, asking the driver for the record's
-// shape once per statement rather than once per value: a year of a busy
-// salesperson is tens of thousands of rows.
-std::optional<QList<QStringList>> readOnSharedConnection(const QString& sql, QString* error) {
-    QSqlQuery query(TMVars::state().Connection);
-    query.setForwardOnly(true);
-    if (!query.exec(sql)) {
-        if (error)
-            *error = db::errorText(query.lastError());
-        return std::nullopt;
-    }
-    const int columns = query.record().count();
-    QList<QStringList> rows;
-    while (query.next()) {
-        QStringList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i) {
-            const QVariant value = query.value(i);
-            row << (value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 4)
-                                                        : value.toString());
-        }
-        rows << row;
-    }
-    if (query.lastError().isValid()) {
-        if (error)
-            *error = db::errorText(query.lastError());
-        return std::nullopt;
-    }
-    return rows;
 }
 
 } // namespace
@@ -181,7 +145,7 @@ QList<PrizeLine> PrizeLinesFromRows(const QList<QStringList>& rows, const PrizeS
 std::optional<QList<PrizeLine>> LoadPrizeLines(const PrizeQuery& query, const PrizeSettings& settings,
                                                const QString& workDate, const SettlementReader& reader,
                                                QString* error) {
-    const SettlementReader read = reader ? reader : SettlementReader(readOnSharedConnection);
+    const SettlementReader read = reader ? reader : ConnectionReader();
     const auto rows = read(PrizeLinesSql(query), error);
     if (!rows)
         return std::nullopt;
@@ -325,7 +289,7 @@ TDBVar::BillSaveRequest BuildPrizeSaveRequest(const PrizeSave& save, const Settl
     request.statements = [kept](const QString&) { return PrizeSaveStatements(*kept); };
     if (inserted.isEmpty())
         return request;
-    const SettlementReader read = reader ? reader : SettlementReader(readOnSharedConnection);
+    const SettlementReader read = reader ? reader : ConnectionReader();
     request.check = [kept, plan, read](const QString&) {
         QString error;
         const auto rows = read(PrizeRowCountsSql(*kept), &error);

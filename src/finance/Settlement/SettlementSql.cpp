@@ -533,10 +533,14 @@ SettlementReader ConnectionReader(const QString& connectionName) {
         };
         if (!query.exec(sql))
             return failed();
+        // The record's shape is asked once: the driver describes the
+        // statement again on every call, and a report reads many rows.
+        const int columns = query.record().count();
         QList<QStringList> rows;
         while (query.next()) {
             QStringList row;
-            for (int i = 0; i < query.record().count(); ++i) {
+            row.reserve(columns);
+            for (int i = 0; i < columns; ++i) {
                 const QVariant value = query.value(i);
                 row << (value.typeId() == QMetaType::Double ? QString::number(value.toDouble(), 'f', 4)
                                                             : value.toString());
