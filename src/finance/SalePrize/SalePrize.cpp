@@ -316,10 +316,11 @@ void TSalePrize_F::LockClientColumns(bool locked) {
 void TSalePrize_F::clearRows(int rowCount) {
     grid::StringGrid* g = StringGrid1;
     lineCount_ = 0;
-    for (int r = 2; r < g->rowCount(); ++r)
-        for (int c = 0; c < pcColumnCount; ++c)
-            g->setCell(c, r, QString());
-    // The two header rows stay fixed above at least one row.
+    // Rows dropped and added again come back empty; only the one kept is
+    // cleared by hand. The two header rows stay fixed above it.
+    g->setRowCount(3);
+    for (int c = 0; c < pcColumnCount; ++c)
+        g->setCell(c, 2, QString());
     g->setRowCount(std::max(rowCount, 3));
     g->setFixedRows(2);
 }

@@ -189,16 +189,17 @@ int StringGrid::colX(int col) const {
 QRect StringGrid::cellRect(int col, int row) const {
     if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount() || colWidth(col) < 0)
         return {};
-    const int x = colX(col);
-    if (x < 0)
-        return {};
+    // The row first: filling a long grid asks for many rows out of view.
     int y = row * (rowHeight_ + gridLine);
     if (row >= fixedRows_) {
         if (row < topRow_)
             return {};
         y = fixedHeight() + (row - topRow_) * (rowHeight_ + gridLine);
     }
-    if (x > viewport()->width() || y > viewport()->height())
+    if (y > viewport()->height())
+        return {};
+    const int x = colX(col);
+    if (x < 0 || x > viewport()->width())
         return {};
     return QRect(x, y, colWidth(col), rowHeight_);
 }
