@@ -256,8 +256,13 @@ TSalePrize_F::TSalePrize_F(const QString& instanceName, QWidget* parent)
             alignment = 2;
         else if (data && ((c >= pcQuantity && c <= pcBase) || (c >= pcCommission && c <= pcCash)))
             alignment = 1;
+        // The column's colour holds in the fixed columns and title rows as
+        // well: the collection date is always a fixed column.
         const bool current = grid->col() == c && grid->row() == row && grid->hasFocus();
-        TMVars::DrawEntryGridCell(painter, grid, c, row, rect, state.fixed, current, pen, alignment);
+        const QPalette& colours = grid->palette();
+        painter.setBrush(state.fixed ? colours.button() : current ? colours.highlight() : colours.base());
+        painter.setPen(current ? colours.highlightedText().color() : pen);
+        TMVars::DrawGridCellAligned(painter, grid, c, row, rect, alignment);
     };
 
     backToIdle();
