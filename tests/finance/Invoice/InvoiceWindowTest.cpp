@@ -279,8 +279,9 @@ TEST_F(InvoiceWindow, TheLineQueriesItemsOpenTheRealWindows) {
 }
 
 // With ZQ_SHOT_DIR set, writes there "sales-invoice-entry.png", a line
-// with two entries typed, and "sales-return-browse.png", a return line's
-// refund browsed.
+// with two entries typed, "sales-return-browse.png", a return line's
+// refund browsed, and "purchase-invoice-entry.png", a stock-in line with an
+// entry typed.
 TEST_F(InvoiceWindow, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
@@ -304,6 +305,16 @@ TEST_F(InvoiceWindow, Shots) {
             EXPECT_TRUE(form.grab().save(folder + "/sales-return-browse.png"));
         },
         [] { openSales("6", "XT1", false); }));
+    ASSERT_TRUE(onWindow<TBuyInvoice_F>(
+        [&](TBuyInvoice_F& form) {
+            type(form, 1, "2024-06-01", "3");
+            form.CacuInvoiceSum();
+            form.resize(1100, 300);
+            EXPECT_TRUE(form.grab().save(folder + "/purchase-invoice-entry.png"));
+        },
+        [] {
+            TDBVar::OpenPurchaseInvoiceEntry({"采购开票", "G1", "7", "RK1", "4", true});
+        }));
 }
 
 } // namespace invoice_window_test

@@ -379,8 +379,9 @@ TEST_F(SalePrizeWindow, CellColoursByColumn) {
         EXPECT_EQ(colour(c.col, c.row), c.colour) << "column " << c.col << ", row " << c.row;
 }
 
-// With ZQ_SHOT_DIR set, writes there "sale-commission.png": a salesperson's
-// year listed.
+// With ZQ_SHOT_DIR set, writes there "sale-commission.png", a salesperson's
+// year listed, and "sale-commission-rates.png", the rates dialog with its
+// award and penalty rates.
 TEST_F(SalePrizeWindow, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
@@ -390,6 +391,9 @@ TEST_F(SalePrizeWindow, Shots) {
     form->resize(1000, 420);
     form->show();
     EXPECT_TRUE(form->grab().save(folder + "/sale-commission.png"));
+    TSetPercent_F dialog(true);
+    dialog.show();
+    EXPECT_TRUE(dialog.grab().save(folder + "/sale-commission-rates.png"));
 }
 
 } // namespace sale_prize_window_test
