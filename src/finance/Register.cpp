@@ -1,6 +1,7 @@
 #include "finance/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "finance/BizAmtQry/BizAmtQry.h"
 #include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
@@ -81,4 +82,6 @@ void registerFinance() {
     finance::BindInvoiceEntries();
     // The salesperson commission ledger.
     bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
+    // The takings query of the manager's overview.
+    bindings().forms.add({"BizAmtQry_F"}, [] { return std::make_unique<TBizAmtQry_F>(); });
 }
