@@ -18,6 +18,7 @@
 #include "support/ServicesFixture.h"
 
 #include <QDateEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
@@ -79,8 +80,11 @@ TEST(BizAmtRange, TheStartMayNotLieAfterTheEnd) {
 }
 
 // Each statement of the window as the SQL Server receives it, values with a
-// quote in them included.
+// quote in them included; the dates and times keep their fixed form on a
+// workstation whose own formats differ.
 TEST(BizAmtSql, SqlServerTexts) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TrSetup.DBKind = "MS";
     TDBVar::FillSqlLang();
     BizAmtFilter filter{"01", {2006, 1, 1}, {8, 5, 0}, {2006, 1, 18}, {23, 59, 59}, "O'Neil", "张三", "1"};
@@ -96,6 +100,7 @@ TEST(BizAmtSql, SqlServerTexts) {
          {"all-lines", finance::BuildBizAmtAllLinesSql(filter)}});
     TrSetup.DBKind = "FB";
     TDBVar::FillSqlLang();
+    QLocale::setDefault(before);
 }
 
 // A month of unit U1 of the seeded ledger, entry times spread over each

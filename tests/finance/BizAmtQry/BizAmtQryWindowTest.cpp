@@ -21,6 +21,7 @@
 #include "shell/Menu/Openers.h"
 #include "shell/rights/Rights.h"
 #include "support/FakeMainWindow.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ServicesFixture.h"
 
@@ -241,6 +242,10 @@ TEST_F(BizAmtQryWindow, FiltersOfBlanksAreIgnoredAndOthersUsedAsTyped) {
         {"O'Neil", "甲", "1", {"XS4"}},
         {" 乙", "", "", {}},
     };
+    // The window knows no own-data limits: an operator limited to his own
+    // entries and clients still sees everyone's bills.
+    TsOperator.VT = true;
+    TsOperator.XF = true;
     auto form = window();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operatorName);
@@ -470,6 +475,13 @@ TEST_F(BizAmtQryWindow, BothExports) {
         EXPECT_FALSE(text.startsWith("统计日期")) << "no date line";
         EXPECT_FALSE(text.contains("利润")) << "no profit figure";
     }
+
+    // 打印 prints the bills under the function's caption.
+    RecordingGridPrinter printer;
+    headItem(*form, "NPrint")->trigger();
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].title, "营业额查询");
+    EXPECT_EQ(printer.printed[0].tailText.trimmed(), "表格结束");
 }
 
 // The overview's entry opens one window under right WJ, with the line
