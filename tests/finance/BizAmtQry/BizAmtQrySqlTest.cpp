@@ -173,11 +173,11 @@ TEST_F(BizAmtLedger, TheMonthsTakingsAddUpWithTheBillsAndTheReceivables) {
               "RowNo=1 and ComUnit_ID='U1' and Input_Datetime between '2024-03-01 00:00:00' and "
               "'2024-03-31 23:59:59'",
               3);
-    const std::vector<qint64> count =
-        cents("select count(*) from aOutMemo where RowNo=1 and ComUnit_ID='U1' and Input_Datetime between "
-              "'2024-03-01 00:00:00' and '2024-03-31 23:59:59'",
-              1);
-    EXPECT_EQ(listed.size() * 100, count[0]);
+    QSqlQuery count(database.copy.connection());
+    ASSERT_TRUE(count.exec("select count(*) from aOutMemo where RowNo=1 and ComUnit_ID='U1' and "
+                           "Input_Datetime between '2024-03-01 00:00:00' and '2024-03-31 23:59:59'"));
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(listed.size(), count.value(0).toInt()) << "one row per bill";
     EXPECT_GT(listed.size(), 20);
     EXPECT_EQ(footerCents(*form.dxDBGrid1, "OShould_Amt"), bills[0]);
     EXPECT_EQ(footerCents(*form.dxDBGrid1, "OReal_Amt"), bills[1]);
