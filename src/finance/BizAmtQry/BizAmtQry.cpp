@@ -187,6 +187,9 @@ void TBizAmtQry_F::buildHeadGrid() {
                                 QStringLiteral("记录数 0"));
     for (const char* sum : {"OShould_Amt", "OReal_Amt", "Owe_Amt"})
         purchasing::SetColumnFooter(*dxDBGrid1, sum, grid::SummaryKind::Sum);
+    // A bill entered at midnight, or carried over with its day as entry time,
+    // still reads as a time.
+    purchasing::ColumnOf(*dxDBGrid1, QStringLiteral("Input_Datetime"))->showsTime = true;
     dxDBGrid1->setGroupSummary({{"Client_Name", grid::SummaryKind::Count, QStringLiteral("记录数0")},
                                 {"OShould_Amt", grid::SummaryKind::Sum, {}},
                                 {"OReal_Amt", grid::SummaryKind::Sum, {}},

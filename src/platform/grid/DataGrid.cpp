@@ -321,11 +321,17 @@ QString DataGrid::cellText(int record, int column) const {
 
 QString DataGrid::shownText(int record, int field) const {
     const QVariant value = dataset_->valueAt(record, field);
-    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0) &&
+        !showsTime(field))
         return value.toDateTime().date().toString("yyyy-MM-dd");
     if (OnGetText)
         return OnGetText(dataset_->field(field).name, dataset_->textAt(record, field));
     return dataset_->textAt(record, field);
+}
+
+bool DataGrid::showsTime(int field) const {
+    const int column = columnOfField(dataset_->field(field).name);
+    return column >= 0 && columns_[column].showsTime;
 }
 
 QString DataGrid::groupText(int row) const {

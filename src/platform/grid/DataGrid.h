@@ -188,8 +188,10 @@ class DataGrid : public QAbstractScrollArea {
 
     int fieldOf(int column) const;
     // A value as the grid shows it: the dataset's text, with a timestamp at
-    // midnight shown as its date alone (most dates are kept as timestamps).
+    // midnight shown as its date alone (most dates are kept as timestamps)
+    // unless its column shows times.
     QString shownText(int record, int field) const;
+    bool showsTime(int field) const;
     void fitWidth(DataGridColumn& column, int field);
     void fitSortMark();
     void arrange();

@@ -32,6 +32,9 @@ struct DataGridColumn {
     // A column widens to the texts of the rows it shows (never narrows) until
     // the user or a saved layout gives it a width.
     bool fitsRows = false;
+    // A timestamp at midnight shows as its day alone (dates read from SQL
+    // Server carry a time); a column of entry times shows the time always.
+    bool showsTime = false;
     SummaryKind footerKind = SummaryKind::None;
     QString footerFormat; // text::formatFloat pattern of a footer sum or count; empty: shortest form
 

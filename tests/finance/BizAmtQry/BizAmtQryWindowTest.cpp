@@ -170,6 +170,9 @@ TEST_F(BizAmtQryWindow, ADayIncludesItsFirstAndLastSecond) {
     EXPECT_EQ(form->dxDBGrid1->cellText(form->dxDBGrid1->recordAt(1),
                                         form->dxDBGrid1->columnOfField("Input_Datetime")),
               "2006-01-18 23:59:59");
+    EXPECT_EQ(form->dxDBGrid1->cellText(form->dxDBGrid1->recordAt(0),
+                                        form->dxDBGrid1->columnOfField("Input_Datetime")),
+              "2006-01-18 00:00:00");
     EXPECT_TRUE(form->btnSave->isEnabled());
     EXPECT_TRUE(headItem(*form, "N_EXCEL")->isEnabled());
     EXPECT_TRUE(headItem(*form, "NPrint")->isEnabled());

@@ -37,8 +37,13 @@ TEST(InvoiceRules, TheStateFollowsTheInvoicedTotalAtTheQuantityDecimals) {
     for (const StateCase& c : cases) {
         TSysPara.DigitNumOfNum = c.digits;
         QList<finance::InvoiceEntry> entries;
-        for (const QString& q : c.invoiced)
-            entries << finance::InvoiceEntry{int(entries.size()) + 1, "2024-06-01", q};
+        for (const QString& q : c.invoiced) {
+            finance::InvoiceEntry entry;
+            entry.rowNo = int(entries.size()) + 1;
+            entry.date = "2024-06-01";
+            entry.quantity = q;
+            entries << entry;
+        }
         EXPECT_EQ(finance::InvoiceStateOf(c.quantity, finance::InvoicedTotal(entries)), QChar(c.state))
             << c.quantity << " " << c.invoiced.join('+').toStdString() << " at " << c.digits;
     }

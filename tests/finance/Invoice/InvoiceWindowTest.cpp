@@ -231,8 +231,9 @@ TEST_F(InvoiceWindow, BrowseModeAndTheBarredClientSaveNothing) {
             },
             [&] { openSales(c.line, c.bill, c.entry); }));
         EXPECT_EQ(messages.port.shown.size(), c.warning.isEmpty() ? 0 : 1);
-        if (!c.warning.isEmpty() && !messages.port.shown.isEmpty())
+        if (!c.warning.isEmpty() && !messages.port.shown.isEmpty()) {
             EXPECT_EQ(messages.port.shown[0].text, c.warning);
+        }
     }
     EXPECT_FALSE(TDBVar::BillSaved);
     EXPECT_EQ(db.state(InvoiceDatabase::sales()), "");

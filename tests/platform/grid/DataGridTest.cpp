@@ -178,6 +178,9 @@ TEST_F(DataGridTest, ATimestampShowsItsTimeOnlyWhenItHasOne) {
     EXPECT_EQ(dates.cellText(0, 0), "2027-06-30");
     EXPECT_EQ(dates.cellText(0, 1), "2027-06-30 08:15:00");
     EXPECT_EQ(rows.textAt(0, 0), "2027-06-30 00:00:00") << "values read by the program keep their time";
+
+    dates.column(0).showsTime = true;
+    EXPECT_EQ(dates.cellText(0, 0), "2027-06-30 00:00:00") << "an entry time keeps its midnight";
 }
 
 TEST_F(DataGridTest, TitlesSortOnClickGroupWhenDraggedToThePanelAndMove) {
