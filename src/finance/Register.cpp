@@ -1,6 +1,7 @@
 #include "finance/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "finance/CashFlow/CashFlow.h"
 #include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
@@ -81,4 +82,6 @@ void registerFinance() {
     finance::BindInvoiceEntries();
     // The salesperson commission ledger.
     bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
+    // The till's cash book, by instance and class name.
+    bindings().forms.add({"CashFlow_F", "TCashFlow_F"}, [] { return std::make_unique<TCashFlow_F>(); });
 }
