@@ -9,6 +9,7 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "core/records/CodeResult.h"
+#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/office/Sheet.h"
@@ -218,6 +219,19 @@ TEST_F(CashFlowWindow, AnAdjustmentDuringAShiftChangeOnAnotherTillFollowsIt) {
     EXPECT_EQ(book().section(" | ", 1),
               "2 零售营业额 2024-06-15 10:00:00 500.00 0.00 600.00 收银员 交班前钱箱金额600元 | "
               "3 金额调整 2024-06-15 10:00:05 0.00 30.00 570.00 店长 交给药店经理");
+}
+
+// A booking that fails writes nothing and keeps what was typed for another
+// try: here the unit has no record to lock.
+TEST_F(CashFlowWindow, AFailedAdjustmentKeepsTheAmountAndTheRemark) {
+    TDBVar::state().CurComUnit_ID = "03";
+    TCashFlow_F form;
+    messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
+    adjust(form, true, "12", "营业外收入");
+    EXPECT_EQ(messages.port.shown.last().text, "单位信息不存在，不能保存！");
+    EXPECT_EQ(form.eChange_Amt->text(), "12");
+    EXPECT_EQ(form.eRemark->currentText(), "营业外收入");
+    EXPECT_EQ(committedText("select count(*) from aCashFlow"), "0");
 }
 
 TEST_F(CashFlowWindow, TheExportIsHeadedByTheCaptionAndTheRange) {
