@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "finance/BizAmtQry/BizAmtQry.h"
+#include "finance/CashFlow/CashFlow.h"
 #include "finance/FixPrize/FixPrize.h"
 #include "finance/GoAmt/GoAmt.h"
 #include "finance/IniAmt/IniAmt.h"
@@ -84,4 +85,6 @@ void registerFinance() {
     bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
     // The takings query of the manager's overview.
     bindings().forms.add({"BizAmtQry_F"}, [] { return std::make_unique<TBizAmtQry_F>(); });
+    // The till's cash book, by instance and class name.
+    bindings().forms.add({"CashFlow_F", "TCashFlow_F"}, [] { return std::make_unique<TCashFlow_F>(); });
 }

@@ -1,0 +1,1 @@
+ select List_No,Biz_Type,Biz_Time,Add_Amt,Rid_Amt,HoldAmt,Input_Man,Remark from aCashFlow where 1=1  and ComUnit_ID='U1' and  Biz_Time between '2024-06-01' and '2024-07-01'  and Input_Man='O''Neil' 
