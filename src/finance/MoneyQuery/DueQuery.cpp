@@ -9,6 +9,7 @@
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/sql/SqlExec.h"
+#include "documents/BillEntry/BillEntryForm.h"
 #include "finance/MoneyQuery/MoneyQueryGrid.h"
 #include "finance/MoneyQuery/MoneyQuerySql.h"
 #include "partners/PartnerLists/PartnerLists.h"
