@@ -8,6 +8,7 @@
 #include "finance/InvoiceQry/InvoiceQry.h"
 #include "finance/InvoiceStat/InvoiceStatForm.h"
 #include "finance/QryCome/QryCome.h"
+#include "finance/QryComeSum/QryComeSum.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
 #include "finance/QryShouldGet/QryShouldGet.h"
@@ -81,4 +82,6 @@ void registerFinance() {
     finance::BindInvoiceEntries();
     // The salesperson commission ledger.
     bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
+    // The client receipts summary.
+    bindings().forms.add({"QryComeSum_F"}, [] { return std::make_unique<TQryComeSum_F>(); });
 }

@@ -124,7 +124,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "BuyInvoiceQry_F",
                                   "SaleInvoiceStat_F",
                                   "BuyInvoiceStat_F",
-                                  "SalePrize_F"};
+                                  "SalePrize_F",
+                                  "QryComeSum_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
