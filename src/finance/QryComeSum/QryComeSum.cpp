@@ -172,7 +172,6 @@ TQryComeSum_F::TQryComeSum_F(const QString& instanceName)
             [this] { ui::guarded([this] { eClientType_IDChange(); }); });
     for (TComboSMEdit* edit : {eClient_ID, eCo_Seller, eClient_Property, eClientType_ID})
         TMVars::OnEnterKey(edit, [edit] { TMVars::FocusNextControl(edit); });
-    TMVars::OnEnterKey(eEndDate, [this] { btnOKClick(); });
     purchasing::OnCommand(this, btnOK, &TQryComeSum_F::btnOKClick);
     purchasing::OnCommand(this, btnSave, &TQryComeSum_F::N_EXCELClick);
     purchasing::OnCommand(this, btnBizMemo, &TQryComeSum_F::NLinkMemoClick);
