@@ -16,6 +16,7 @@
 #include "platform/ui/Layout.h"
 #include "purchasing/Shared/QueryGrids.h"
 #include "shell/Menu/Openers.h"
+#include "support/RecordingGridPrinter.h"
 #include "support/ScriptedFileDialogs.h"
 
 #include <QAction>
@@ -169,6 +170,23 @@ TEST_F(ComeSumWindow, TheClientTypeThenClientLookupChain) {
     EXPECT_EQ(shown(*form), QStringList{"C2 乙 48.10"});
 }
 
+// The salesman's and the property's lookups list the unit's values; a pick
+// replaces the text, a cancel keeps it.
+TEST_F(ComeSumWindow, TheSalesmanAndPropertyLookupsReplaceTheText) {
+    auto form = january();
+    for (TComboSMEdit* edit : {form->eCo_Seller, form->eClient_Property}) {
+        SCOPED_TRACE(edit->objectName().toStdString());
+        edit->setText("x");
+        popups.planRow({"乙"});
+        edit->BtnClick();
+        EXPECT_TRUE(popups.last().request.sql.contains("ComUnit_ID='01'"))
+            << popups.last().request.sql.toStdString();
+        EXPECT_EQ(edit->text(), "乙");
+        edit->BtnClick();
+        EXPECT_EQ(edit->text(), "乙");
+    }
+}
+
 TEST_F(ComeSumWindow, AClientCodeTypedByHandThatNamesNoClientCoversAll) {
     auto form = january();
     form->eClient_ID->setText("C2");
@@ -269,6 +287,19 @@ TEST_F(ComeSumWindow, TheExportNamesThePeriodAndTheSalesman) {
     item(*form, "N_EXCEL")->trigger();
     EXPECT_EQ(dialogs.port.asked[1].fileName, "客户收款汇总表2006-01-31");
     EXPECT_EQ(office::readFirstSheet(path, &error)->text(2, 4), "统计日期：2006-01-01 至 2006-01-31");
+}
+
+// "打印" prints the rows under the window's caption, as the query windows do.
+TEST_F(ComeSumWindow, PrintSendsTheRowsUnderTheCaption) {
+    RecordingGridPrinter printer;
+    auto form = january();
+    form->FormActivate();
+    form->btnOKClick();
+    messages.port.answer(ui::AnswerOk);
+    item(*form, "NPrint")->trigger();
+    ASSERT_EQ(printer.printed.size(), 1);
+    EXPECT_EQ(printer.printed[0].title, "客户收款汇总表");
+    EXPECT_EQ(printer.printed[0].table.rows.size(), 3);
 }
 
 TEST_F(ComeSumWindow, TheOpenerShowsOneWindow) {
