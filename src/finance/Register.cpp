@@ -10,6 +10,7 @@
 #include "finance/InvoiceQry/InvoiceQry.h"
 #include "finance/InvoiceStat/InvoiceStatForm.h"
 #include "finance/QryCome/QryCome.h"
+#include "finance/QryComeSum/QryComeSum.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
 #include "finance/QryShouldGet/QryShouldGet.h"
@@ -87,4 +88,6 @@ void registerFinance() {
     bindings().forms.add({"BizAmtQry_F"}, [] { return std::make_unique<TBizAmtQry_F>(); });
     // The till's cash book, by instance and class name.
     bindings().forms.add({"CashFlow_F", "TCashFlow_F"}, [] { return std::make_unique<TCashFlow_F>(); });
+    // The client receipts summary.
+    bindings().forms.add({"QryComeSum_F"}, [] { return std::make_unique<TQryComeSum_F>(); });
 }

@@ -126,7 +126,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "BuyInvoiceStat_F",
                                   "SalePrize_F",
                                   "BizAmtQry_F",
-                                  "CashFlow_F"};
+                                  "CashFlow_F",
+                                  "QryComeSum_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

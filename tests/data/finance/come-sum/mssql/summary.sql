@@ -1,0 +1,1 @@
+ select ClientType_Name,Get_ComName,Client_Name,Cs_Seller,Client_Property,sum(sReal_Amt) as sReal_Amt from V_aShouldGet where 1=1  and ComUnit_ID='01' and sGet_Date between '2024-01-01' and '2024-01-31'  group by ClientType_Name,Get_ComName,Client_Name,Cs_Seller,Client_Property 
