@@ -1,0 +1,7 @@
+#include "platform/rpt/Report.h"
+
+#include <gtest/gtest.h>
+
+TEST(ReportModel, Placeholder) {
+    SUCCEED();
+}
