@@ -12,10 +12,10 @@ namespace rpt {
 
 std::optional<SumOf> parseSum(const QString& expression) {
     // sum([field]), sum(field), sum(Source.field); blanks around the parts.
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\s*sum\s*\(\s*(?:\[\s*([^\[\]]+?)\s*\]|)"
-                       R"((?:([A-Za-z_][\w]*)\s*\.\s*)?([^\s().\[\]]+))\s*\)\s*$)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression form(QStringLiteral(R"(^\s*sum\s*\(\s*(?:\[\s*([^\[\]]+?)\s*\]|)"
+                                                        R"((?:([A-Za-z_]\w*)\s*\.\s*)?(\w+))\s*\)\s*$)"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = form.match(expression);
     if (!match.hasMatch())
         return std::nullopt;
@@ -51,15 +51,12 @@ void RotatedLabel::setAngle(int tenths) {
         angle += 3600;
 }
 
+// Auto-size on ends auto-fit even when auto-size was on already (auto-fit
+// does not turn it off by itself).
 void RotatedLabel::setAutoSize(bool on) {
-    if (on == autoSize)
-        return;
-    if (on) {
+    if (on)
         setAutoFit(false); // turns auto-size off on its way
-        autoSize = true;
-    } else {
-        autoSize = false;
-    }
+    autoSize = on;
 }
 
 void RotatedLabel::setAutoFit(bool on) {
