@@ -118,4 +118,24 @@ MissingFontLog& missingFontLog() {
     return log;
 }
 
+QStringList fontFamilies(const Report& report) {
+    QStringList families;
+    const auto add = [&families](const Font& font) {
+        if (!families.contains(font.family))
+            families.append(font.family);
+    };
+    add(report.font);
+    for (const Band& band : report.bands) {
+        add(band.font);
+        for (const Item& item : band.items)
+            if (!common(item).parentFont)
+                add(common(item).font);
+    }
+    return families;
+}
+
+void checkReportFonts(const Report& report) {
+    missingFontLog().check(fontFamilies(report), QFontDatabase::families());
+}
+
 } // namespace rpt

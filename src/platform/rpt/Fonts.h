@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rpt/Report.h"
 #include "platform/rpt/Style.h"
 
 #include <QFont>
@@ -56,5 +57,11 @@ class MissingFontLog {
 
 // The program's log (Qt's warning channel).
 MissingFontLog& missingFontLog();
+
+// Every font family a layout names (report, bands, items), each once.
+QStringList fontFamilies(const Report& report);
+// Checks a layout's families against the installed fonts into the
+// program's log; preparing a report calls it.
+void checkReportFonts(const Report& report);
 
 } // namespace rpt

@@ -62,6 +62,21 @@ TEST(ReportFonts, LogsAMissingChineseFontOncePerFamilyNotPerPage) {
     EXPECT_TRUE(lines[0].contains(QStringLiteral("宋体")));
     EXPECT_TRUE(lines[1].contains(QStringLiteral("黑体")));
 
+    // The families a layout names, each once; an item in its band's font
+    // adds none of its own.
+    rpt::Report report;
+    report.font.family = QStringLiteral("宋体");
+    rpt::Band band;
+    band.font.family = QStringLiteral("黑体");
+    rpt::Label own;
+    own.parentFont = false;
+    own.font.family = QStringLiteral("隶书");
+    rpt::Label inherited;
+    inherited.font.family = QStringLiteral("Tahoma");
+    band.items = {own, inherited, own};
+    report.bands = {band};
+    EXPECT_EQ(rpt::fontFamilies(report), QStringList({"宋体", "黑体", "隶书"}));
+
     lines.clear();
     rpt::MissingFontLog installed([&lines](const QString& line) { lines.append(line); });
     installed.check(used, {"WenQuanYi Zen Hei", "AR PL UMing CN"});

@@ -280,6 +280,29 @@ TEST(LayoutFile, RefusesDamagedInputWithItsReasonAndPlace) {
          "pixels, more than", "report.bands[3].items[5].picture"},
         {"two items of one name", edited(itemProperty(1, "name", "lTitle")), "a second item named \"lTitle\"",
          "report.bands[3].items[1].name"},
+        {"nested beyond reason", QByteArray(100000, '['), "not JSON", nullptr},
+        {"items beyond a sane count", edited([](QJsonObject& r) {
+             QJsonObject report = r["report"].toObject();
+             QJsonArray bands = report["bands"].toArray();
+             QJsonObject band = bands[2].toObject();
+             QJsonArray items;
+             for (int i = 0; i <= rpt::maxItemsPerBand; ++i)
+                 items.append(QJsonObject());
+             band["items"] = items;
+             bands[2] = band;
+             report["bands"] = bands;
+             r["report"] = report;
+         }),
+         "10001 items, more than 10000", "report.bands[2].items"},
+        {"two bands of one kind", edited([](QJsonObject& r) {
+             QJsonObject report = r["report"].toObject();
+             QJsonArray bands = report["bands"].toArray();
+             bands.removeAt(0);
+             bands.append(bands[2]);
+             report["bands"] = bands;
+             r["report"] = report;
+         }),
+         "a second detail band", "report.bands[5]"},
         {"a 10 MB rich text", withText("text", "第一行", QByteArray(10 * 1024 * 1024, 'x')),
          "more than 1048576", "report.bands[3].items[7].text"},
         {"a 200 MB picture", withText("picture", "", QByteArray(200 * 1024 * 1024, 'A')),
