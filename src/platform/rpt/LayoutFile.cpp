@@ -17,15 +17,6 @@
 
 namespace rpt {
 
-QString LayoutError::message() const {
-    QString place;
-    if (offset >= 0)
-        place = QStringLiteral("byte %1").arg(offset);
-    if (!path.isEmpty())
-        place += (place.isEmpty() ? QString() : QStringLiteral(", ")) + path;
-    return place.isEmpty() ? reason : QStringLiteral("%1 (at %2)").arg(reason, place);
-}
-
 namespace {
 
 // Names of the enumerations as the file spells them.
@@ -223,9 +214,9 @@ constexpr double maxPageTenths = 1e6;
 
 // Reads one JSON object's properties, each exactly once; the caller calls
 // done() to refuse properties it did not ask for.
-class Reader {
+class PropertyReader {
   public:
-    explicit Reader(json::Path& path) : path_(path) {}
+    explicit PropertyReader(json::Path& path) : path_(path) {}
 
     bool failed() const { return failed_; }
     const QString& reason() const { return reason_; }
@@ -372,7 +363,7 @@ class LayoutReader {
         });
     }
 
-    Reader& reader() { return r_; }
+    PropertyReader& reader() { return r_; }
     json::Path& path() { return path_; }
 
   private:
@@ -696,7 +687,7 @@ class LayoutReader {
     }
 
     json::Path path_;
-    Reader r_{path_};
+    PropertyReader r_{path_};
 };
 
 LayoutError errorAt(const QByteArray& bytes, const QString& reason, const json::Path& path) {
@@ -748,7 +739,7 @@ std::variant<Report, LayoutError> readLayout(const QByteArray& bytes) {
     const QJsonObject root = document.object();
 
     LayoutReader layout;
-    Reader& r = layout.reader();
+    PropertyReader& r = layout.reader();
     QString format;
     int version = 0;
     Report report;

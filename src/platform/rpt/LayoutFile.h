@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/rpt/LayoutError.h"
 #include "platform/rpt/Report.h"
 
 #include <QByteArray>
@@ -22,18 +23,6 @@ inline constexpr int maxPictureSide = 20000;             // pixels
 inline constexpr int maxRichTextChars = 1024 * 1024;
 inline constexpr int maxTextChars = 64 * 1024; // any other text
 inline constexpr int maxItemsPerBand = 10000;
-
-// Why a layout was refused: the reason, the byte offset in the input where
-// the refused part starts (-1 when there is none) and the object path of that
-// part ("report.bands[1].items[0].width"; empty for the whole input).
-struct LayoutError {
-    QString reason;
-    qint64 offset = -1;
-    QString path;
-
-    // The reason with the place, for a message box or the log.
-    QString message() const;
-};
 
 // Never throws and never gives half a report: either the whole layout or why
 // it was refused.
