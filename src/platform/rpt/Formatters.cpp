@@ -11,7 +11,7 @@ namespace rpt {
 QString sumText(const Expr& item, double sum) {
     if (item.resultType == ResultType::Chinese) {
         if (Formatters::capitals)
-            return Formatters::capitals(sum);
+            return Formatters::capitals(QVariant(sum));
         static std::atomic<bool> told{false};
         if (!told.exchange(true))
             qWarning("report engine: no routine for amounts in Chinese capitals is installed");

@@ -3,6 +3,7 @@
 #include "platform/rpt/Items.h"
 
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 
@@ -10,9 +11,10 @@ namespace rpt {
 
 // Formatting the engine cannot own. The printing subsystem installs the
 // program's one routine for amounts in Chinese capitals (it rounds to cents
-// and gives an empty text for zero).
+// and gives an empty text for zero); it takes the amount as TMVars's
+// routine does.
 struct Formatters {
-    static inline std::function<QString(double amount)> capitals;
+    static inline std::function<QString(const QVariant& amount)> capitals;
 };
 
 // The text of a sum value: a "中文" result in Chinese capitals, a number

@@ -98,7 +98,9 @@ TEST(ReportModel, PrintsASumAsANumberOrInChineseCapitalsThroughTheInstalledRouti
 
     sum.resultType = rpt::ResultType::Chinese;
     const auto saved = rpt::Formatters::capitals;
-    rpt::Formatters::capitals = [](double amount) { return QStringLiteral("capitals of %1").arg(amount); };
+    rpt::Formatters::capitals = [](const QVariant& amount) {
+        return QStringLiteral("capitals of %1").arg(amount.toDouble());
+    };
     EXPECT_EQ(rpt::sumText(sum, 3.5), QStringLiteral("capitals of 3.5"));
     rpt::Formatters::capitals = saved;
 }
