@@ -1,0 +1,50 @@
+#include "platform/rpt/DataSource.h"
+
+#include "platform/db/Dataset.h"
+
+namespace rpt {
+
+int DatasetSource::rowCount() const {
+    return rows_->recordCount();
+}
+
+int DatasetSource::currentRow() const {
+    return rows_->recNo();
+}
+
+void DatasetSource::first() {
+    rows_->first();
+}
+
+void DatasetSource::next() {
+    rows_->next();
+}
+
+bool DatasetSource::hasColumn(const QString& column) const {
+    return rows_->fieldIndex(column) >= 0;
+}
+
+QVariant DatasetSource::value(const QString& column) const {
+    return rows_->value(column);
+}
+
+QString DatasetSource::text(const QString& column) const {
+    return rows_->text(column);
+}
+
+QString DatasetSource::displayLabel(const QString& column) const {
+    const int index = rows_->fieldIndex(column);
+    return index < 0 ? column : rows_->field(index).displayLabel;
+}
+
+// The dataset hides no column from a report.
+bool DatasetSource::visible(const QString& column) const {
+    return hasColumn(column);
+}
+
+bool DatasetSource::blob(const QString& column) const {
+    const int index = rows_->fieldIndex(column);
+    return index >= 0 && rows_->field(index).type.id() == QMetaType::QByteArray;
+}
+
+} // namespace rpt
