@@ -9,6 +9,7 @@
 #include "finance/InvoiceStat/InvoiceStatForm.h"
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
+#include "finance/QryMoneyDay/QryMoneyDay.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
 #include "finance/QryShouldGet/QryShouldGet.h"
 #include "finance/QrySupplierGet/QrySupplierGet.h"
@@ -81,4 +82,7 @@ void registerFinance() {
     finance::BindInvoiceEntries();
     // The salesperson commission ledger.
     bindings().forms.add({"SalePrize_F"}, [] { return std::make_unique<TSalePrize_F>("SalePrize_F"); });
+    // The daily money figures, a new window on every call of the report
+    // centre's opener.
+    bindings().forms.add({"TQryMoneyDay_F"}, [] { return std::make_unique<TQryMoneyDay_F>(); });
 }

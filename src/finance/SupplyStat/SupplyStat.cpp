@@ -17,6 +17,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
 #include "core/sql/ValueQueries.h"
 #include "core/text/DateHelpers.h"
 #include "core/workstation/TextFiles.h"
