@@ -51,13 +51,11 @@ TQryMoneyDay_F::TQryMoneyDay_F(const QString& instanceName)
                       });
     column->addWidget(Panel1);
 
-    // The columns come from an empty read of the daily rows.
-    QSearch.setSql(finance::BuildMoneyDaySql(QString(), QDate(2000, 1, 2), QDate(2000, 1, 1)));
-    QSearch.open();
-    for (const QueryField& field : moneyDayFields)
-        QSearch.setDisplayLabel(field.name, field.label);
+    // Both kinds of rows have these columns; nothing is read before OpenDays.
     dxDBGrid1 = new grid::DataGrid(this);
     dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
+    for (const QueryField& field : moneyDayFields)
+        dxDBGrid1->addColumn(field.name, field.label);
     dxDBGrid1->setDataset(&QSearch);
     finance::DesignMoneyGrid(*dxDBGrid1, moneyDayFields,
                              {"MoneyDay",
