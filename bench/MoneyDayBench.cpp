@@ -4,10 +4,12 @@
 // as the report centre did (one row per day, then each figure by a statement
 // of its own) and reading V_r_ShouldGet, in the same run, the scratch table
 // rolled back. The report centre's figures take long per day: they are timed
-// on a sample of days and scaled to the year. Aim: the ledgers' statement
+// on a sample of days and scaled to the year. For comparison also the
+// scratch table filled by one grouped insert. Aim: the ledgers' statement
 // within the time of the scratch table's.
 
 #include "ViewBench.h"
+#include "core/records/MVarsState.h"
 #include "finance/QryMoneyDay/MoneyDaySql.h"
 #include "platform/db/Dataset.h"
 
@@ -39,6 +41,24 @@ QString ledgerFill(const char* table, int rows) {
            ") do begin " + insert + "; i = i + 1; end end";
 }
 
+// The scratch table filled as well as it can be: every day's figures by one
+// grouped insert.
+QString groupedScratchFill(const QDate& from, const QDate& to) {
+    const QString range =
+        " between '" + from.toString("yyyy-MM-dd") + "' and '" + to.toString("yyyy-MM-dd") + "'";
+    const QString getDay = daily_scratch::dayOf("sGet_Date");
+    const QString payDay = daily_scratch::dayOf("sPay_Date");
+    return "insert into r_ShouldGet(Get_ComName,sShouldGet_Amt,sGet_Amt,sSurplusGet_Amt) select d, sum(g), "
+           "sum(p), sum(c) from (select " +
+           getDay +
+           " as d, case when RidMark<>'Y' then sReal_Amt else 0 end as g, 0 as p, case when RidMark<>'Y' "
+           "and sReal_Amt<>0 then 1 else 0 end as c from aShouldGet where ComUnit_ID='01' and " +
+           getDay + range + " union all select " + payDay +
+           ", 0, pReal_Amt, case when pReal_Amt<>0 then 1 else 0 end from aSupplierPay where ComUnit_ID='01' "
+           "and " +
+           payDay + range + ") group by d";
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,7 +78,7 @@ int main(int argc, char** argv) {
     const QDate from(2024, 1, 1), to(2024, 12, 31);
     int days = 0;
     const double ledgers = viewbench::bestOfThree([&] {
-        db::Dataset rows;
+        db::Dataset rows(TMVars::state().Connection);
         days = viewbench::readWhole(rows, finance::BuildMoneyDaySql("01", from, to));
     });
 
@@ -79,12 +99,26 @@ int main(int argc, char** argv) {
             (figure ? perRow : rest) += ms;
         }
         rest += viewbench::timedMs([&] {
-            db::Dataset rows;
+            db::Dataset rows(TMVars::state().Connection);
             scratchDays = viewbench::readWhole(rows, "select * from V_r_ShouldGet where 1=1  and 1=1 ");
         });
         connection.rollback();
         return rest + perRow * scratchDays / sample;
     });
+    int groupedDays = 0;
+    const double grouped = viewbench::bestOfThree([&] {
+        connection.transaction();
+        if (viewbench::run(connection, "delete from r_ShouldGet") &&
+            viewbench::run(connection, groupedScratchFill(from, to))) {
+            db::Dataset rows(TMVars::state().Connection);
+            groupedDays = viewbench::readWhole(rows, "select * from V_r_ShouldGet where 1=1  and 1=1 ");
+        }
+        connection.rollback();
+    });
+    std::printf(
+        "daily money of a year  ledgers %8.3f s (%d days)  scratch table by one grouped insert %8.3f s "
+        "(%d days)  ratio %.4f\n",
+        ledgers / 1000, days, grouped / 1000, groupedDays, ledgers / grouped);
     std::printf("daily money of a year  ledgers %8.3f s (%d days)  scratch table %8.3f s (%d days, figures "
                 "timed on %d and scaled)  ratio %.4f  aim 1.00  %s\n",
                 ledgers / 1000, days, scratch / 1000, scratchDays, sample, ledgers / scratch,
