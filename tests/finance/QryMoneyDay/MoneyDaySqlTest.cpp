@@ -80,6 +80,8 @@ class MoneyDayLedgerTest : public ServicesFixture {
 // against the sum of its sheet's rows.
 TEST_F(MoneyDayLedgerTest, EveryDayOfAMonthAddsUpToTheCent) {
     ASSERT_EQ(SeedLedger(database.copy.connection()), QString());
+    // Receipts without a mark are ordinary receipts and count.
+    ASSERT_GT(value("select count(*) from aShouldGet where RidMark is null and sReal_Amt<>0"), 0);
     const QDate first(2024, 5, 1);
     const QDate last(2024, 5, 31);
     struct Figures {
