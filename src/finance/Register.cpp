@@ -12,6 +12,7 @@
 #include "finance/QryCome/QryCome.h"
 #include "finance/QryComeSum/QryComeSum.h"
 #include "finance/QryGoAmt/QryGoAmt.h"
+#include "finance/QryMoneyDay/QryMoneyDay.h"
 #include "finance/QryNeedPay/QryNeedPay.h"
 #include "finance/QryShouldGet/QryShouldGet.h"
 #include "finance/QrySupplierGet/QrySupplierGet.h"
@@ -90,4 +91,7 @@ void registerFinance() {
     bindings().forms.add({"CashFlow_F", "TCashFlow_F"}, [] { return std::make_unique<TCashFlow_F>(); });
     // The client receipts summary.
     bindings().forms.add({"QryComeSum_F"}, [] { return std::make_unique<TQryComeSum_F>(); });
+    // The daily money figures, a new window on every call of the report
+    // centre's opener.
+    bindings().forms.add({"TQryMoneyDay_F"}, [] { return std::make_unique<TQryMoneyDay_F>(); });
 }

@@ -25,7 +25,7 @@ const QStringList later = {
     "stockWarningReport",      "validDateWarningReport", "salesDailyReportDialog", "recordTemplateForm",
     "printDocument",           "printStockRemainTable",  "printPurchaseOrder",     "printCarPreOrder",
     "printQuotationPriceList", "printSalesContract",     "linkedRepairOrder",      "linkedSettlement",
-    "printStockCheckList",     "sellerSalesDetail",      "repairCommissionDetail",
+    "printStockCheckList",     "sellerSalesDetail",      "repairCommissionDetail", "moneyDayReport",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

@@ -59,7 +59,9 @@ void HideFocusedRecord(db::Dataset& query, grid::DataGrid& grid) {
     const int record = grid.focusedRecord();
     if (!query.isOpen() || query.recordCount() == 0 || record < 0)
         return;
-    // Over the receivables view only the first field is compared.
+    // The daily money rows (the view V_r_ShouldGet, or the statement over the
+    // ledgers that keeps its name) are told apart by their day, the first
+    // field, alone.
     const int used = query.sql().contains(QLatin1String("V_r_ShouldGet")) ? 1 : query.fieldCount();
     QList<FilterCell> cells;
     for (int field = 0; field < used; ++field)

@@ -83,6 +83,7 @@ QMap<QString, bool> hookStates() {
         {"medicalRecordTemplates", bool(b.medicalRecordTemplates)},
         {"goodsCodeChangeForm", bool(b.goodsCodeChangeForm)},
         {"clientVisitQueryWindow", bool(b.clientVisitQueryWindow)},
+        {"moneyDayReport", bool(b.moneyDayReport)},
     };
 }
 

@@ -26,6 +26,7 @@ struct GoodsDictionaryRequest;
 struct PriceSetRequest;
 struct GoodsCodeChangeRequest;
 struct ClientVisitQueryRequest;
+struct MoneyDayReportRequest;
 struct PrintRequest;
 struct StockRemainTableRequest;
 struct PurchaseInvoiceEntryRequest;
@@ -203,6 +204,8 @@ struct Bindings {
     std::function<void()> medicalRecordTemplates;
     std::function<bool(const TDBVar::GoodsCodeChangeRequest& request)> goodsCodeChangeForm;
     std::function<void(const TDBVar::ClientVisitQueryRequest& request)> clientVisitQueryWindow;
+    // The daily money sheet of one day, previewed (reports).
+    std::function<void(const TDBVar::MoneyDayReportRequest& request)> moneyDayReport;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 // What a record opener decided for a form of a later subsystem. The opener
@@ -85,6 +86,18 @@ struct ClientVisitQueryRequest {
     QString caption;
     int width = 0;
     bool maximised = false;
+};
+
+// One day's receipts and payments printed on the daily money sheet. The
+// title, preparer and report date are those of the report centre when the
+// daily money window was opened, so the sheet prints the same whether or not
+// the report centre is still open.
+struct MoneyDayReportRequest {
+    QString caption;
+    QString preparer;
+    QString reportDate;
+    QDate day;
+    QString sql; // the day's receipts followed by its payments
 };
 
 } // namespace TDBVar

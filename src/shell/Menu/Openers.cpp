@@ -305,10 +305,28 @@ void OpenOutboundBillQuery(QChar, QWidget* caller) {
     runQueryOpener("CJ", "TQryBillOut_F", caption, caller, steps);
 }
 
+// The daily money window reads its days once the opener has given it its
+// range, if any, and the sheet's header.
+const OpenerSteps cashDailySteps{.grids = {1}, .finish = {{MenuPreset::Call, "OpenDays"}}};
+
 void OpenCashDailyReport(const QString& caption) {
     TMVars::state().PendingCaption = caption;
     OpenerRedrawLock lock;
-    if (QWidget* window = buildOpenerWindow(QStringLiteral("TQryMoneyDay_F"), nullptr, {{1}}))
+    if (QWidget* window = buildOpenerWindow(QStringLiteral("TQryMoneyDay_F"), nullptr, cashDailySteps))
+        bringOpenerWindowForward(window, false);
+}
+
+void OpenCashDailyReport(const CashDailyReportRequest& request) {
+    TMVars::state().PendingCaption = request.caption;
+    OpenerRedrawLock lock;
+    QWidget* window = buildOpenerWindow(QStringLiteral("TQryMoneyDay_F"), nullptr, cashDailySteps,
+                                        [&request](QWidget* form) {
+                                            form->setProperty("DateFrom", request.from);
+                                            form->setProperty("DateTo", request.to);
+                                            form->setProperty("Preparer", request.preparer);
+                                            form->setProperty("ReportDate", request.reportDate);
+                                        });
+    if (window)
         bringOpenerWindowForward(window, false);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QDate>
 #include <QString>
 
 class QWidget;
@@ -18,8 +19,20 @@ void OpenInboundBillQuery(QWidget* caller);
 void OpenInboundDetailQuery(QWidget* caller);
 void OpenOutboundDetailQuery(QWidget* caller);
 void OpenOutboundBillQuery(QChar unused, QWidget* caller);
-// Always new, no right check: the report centre has checked its own.
+// Always new, no right check: the report centre has checked its own. The
+// caption-only form shows what the caller wrote into r_ShouldGet; the ranged
+// form reads the unit's ledgers for the days from `from` to `to` itself, and
+// the window keeps the report centre's preparer and report date for its
+// daily sheet.
+struct CashDailyReportRequest {
+    QString caption;
+    QDate from;
+    QDate to;
+    QString preparer;
+    QString reportDate;
+};
 void OpenCashDailyReport(const QString& caption);
+void OpenCashDailyReport(const CashDailyReportRequest& request);
 
 // Once per instance name: an open window comes forward without a second
 // right check. The six money queries given a fragment open their rows at

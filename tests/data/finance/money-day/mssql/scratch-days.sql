@@ -1,0 +1,1 @@
+select * from V_r_ShouldGet where 1=1  and 1=1 
