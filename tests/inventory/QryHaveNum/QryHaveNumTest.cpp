@@ -68,8 +68,9 @@ TEST_F(QryHaveNumTest, EachPageListsAndSumsTheUnitsStockOfTheGoods) {
         EXPECT_EQ(grid.footerText(grid.columnOfField("Remain_Num")), c.remainSum);
         // The other pages were not searched.
         for (StockPage other : inventory::StockPages) {
-            if (other != c.page)
+            if (other != c.page) {
                 EXPECT_EQ(form->pageQuery(other).recordCount(), 0);
+            }
         }
     }
 }
@@ -215,10 +216,12 @@ TEST_F(QryHaveNumTest, TheColoursMarkStockGoneLotsNearExpiryAndOldStock) {
     const int batch = form->QMemo.fieldIndex("Batch_No");
     for (int record = 0; record < form->QMemo.recordCount(); ++record) {
         const QString lot = form->QMemo.textAt(record, batch).trimmed();
-        if (lot == "B1")
+        if (lot == "B1") {
             EXPECT_EQ(form->cellColour(StockPage::Memo, record, valid), QColor(Qt::red));
-        if (lot == "B9")
+        }
+        if (lot == "B9") {
             EXPECT_FALSE(form->cellColour(StockPage::Memo, record, valid).isValid());
+        }
     }
 }
 
