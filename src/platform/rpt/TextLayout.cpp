@@ -1,0 +1,168 @@
+#include "platform/rpt/TextLayout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
+#include <cmath>
+#include <memory>
+
+namespace rpt {
+
+namespace {
+
+QString fontKey(const FontSpec& font) {
+    return QStringLiteral("%1|%2|%3%4%5%6")
+        .arg(font.family)
+        .arg(font.points, 0, 'g', 17)
+        .arg(int(font.bold))
+        .arg(int(font.italic))
+        .arg(int(font.underline))
+        .arg(int(font.strikeOut));
+}
+
+// Fonts and their metrics are kept per thread: painting runs on worker
+// threads and QFontMetricsF is not meant to be shared between threads.
+struct Measured {
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const Measured& measured(const FontSpec& spec) {
+    thread_local QHash<QString, std::shared_ptr<const Measured>> cache;
+    const QString key = fontKey(spec);
+    auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return **found;
+    QFont font(spec.family);
+    font.setPixelSize(std::max(1, int(std::lround(spec.points * pixelsPerInch / 72.0 * fontScale))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    font.setStrikeOut(spec.strikeOut);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
+    cache.insert(key, entry);
+    return *entry;
+}
+
+double advance(const Measured& m, const QString& text) {
+    return m.metrics.horizontalAdvance(text) / fontScale;
+}
+
+QString trimmedEnd(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end);
+}
+
+// The breaks a line may take inside a paragraph (after blanks, between
+// Chinese characters), and the character boundaries for a word too wide for
+// its line.
+std::vector<qsizetype> boundaries(QTextBoundaryFinder::BoundaryType type, const QString& text) {
+    std::vector<qsizetype> result;
+    QTextBoundaryFinder finder(type, text);
+    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary())
+        if (at > 0)
+            result.push_back(at);
+    return result;
+}
+
+void breakParagraph(const Measured& m, double width, const QString& paragraph, std::vector<BrokenLine>& out) {
+    const std::vector<qsizetype> breaks = boundaries(QTextBoundaryFinder::Line, paragraph);
+    qsizetype start = 0;
+    std::size_t next = 0;
+    constexpr double slack = 1e-6;
+    while (start < paragraph.size()) {
+        qsizetype fit = start;
+        double fitWidth = 0;
+        while (next < breaks.size()) {
+            const QString candidate = trimmedEnd(paragraph.mid(start, breaks[next] - start));
+            const double w = advance(m, candidate);
+            if (w > width + slack && fit > start)
+                break;
+            if (w > width + slack)
+                break;
+            fit = breaks[next];
+            fitWidth = w;
+            ++next;
+        }
+        if (fit == start) {
+            // Not even one word fits: break it between characters, at least
+            // one character to a line so the text always moves on.
+            const qsizetype wordEnd = next < breaks.size() ? breaks[next] : paragraph.size();
+            const QString word = paragraph.mid(start, wordEnd - start);
+            qsizetype cut = 0;
+            double cutWidth = 0;
+            for (qsizetype at : boundaries(QTextBoundaryFinder::Grapheme, word)) {
+                const double w = advance(m, word.left(at));
+                if (cut > 0 && w > width + slack)
+                    break;
+                cut = at;
+                cutWidth = w;
+            }
+            out.push_back({word.left(cut), cutWidth});
+            start += cut;
+            if (start >= wordEnd)
+                ++next;
+            continue;
+        }
+        out.push_back({trimmedEnd(paragraph.mid(start, fit - start)), fitWidth});
+        start = fit;
+    }
+}
+
+} // namespace
+
+QFont drawingFont(const FontSpec& font) {
+    return measured(font).font;
+}
+
+FontMetricsPx fontMetrics(const FontSpec& font) {
+    const Measured& m = measured(font);
+    return {m.metrics.ascent() / fontScale, m.metrics.descent() / fontScale, m.metrics.height() / fontScale};
+}
+
+double textWidth(const FontSpec& font, const QString& text) {
+    return advance(measured(font), text);
+}
+
+std::vector<BrokenLine> breakLines(const FontSpec& font, double width, const QString& text, bool wordWrap) {
+    const Measured& m = measured(font);
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
+    std::vector<BrokenLine> lines;
+    for (const QString& paragraph : text.split(lineEnd)) {
+        if (!wordWrap || paragraph.isEmpty()) {
+            lines.push_back({paragraph, advance(m, paragraph)});
+            continue;
+        }
+        breakParagraph(m, width, paragraph, lines);
+    }
+    return lines;
+}
+
+TextRun layoutText(const FontSpec& font, const QRectF& box, const QString& text, HAlign alignment,
+                   bool wordWrap) {
+    const FontMetricsPx metrics = fontMetrics(font);
+    TextRun run;
+    run.font = font;
+    run.rect = box;
+    run.alignment = alignment;
+    run.ascent = metrics.ascent;
+    run.lineHeight = metrics.lineHeight;
+    double y = box.top();
+    for (const BrokenLine& line : breakLines(font, box.width(), text, wordWrap)) {
+        double x = box.left();
+        if (alignment == HAlign::Right)
+            x = box.right() - line.width;
+        else if (alignment == HAlign::Center)
+            x = box.left() + (box.width() - line.width) / 2;
+        run.lines.push_back({line.text, QPointF(x, y), line.width});
+        y += metrics.lineHeight;
+    }
+    return run;
+}
+
+} // namespace rpt
