@@ -255,7 +255,10 @@ class Reader {
         if (!std::isfinite(number) || number < low || number > high) {
             if (number < 0 && low >= 0)
                 refuse(QStringLiteral("不能为负数"));
-            refuse(QStringLiteral("数 %1 不在 %2 到 %3 之内").arg(number).arg(low).arg(high));
+            refuse(QStringLiteral("数 %1 不在 %2 到 %3 之内")
+                       .arg(number, 0, 'g', 12)
+                       .arg(low, 0, 'g', 12)
+                       .arg(high, 0, 'g', 12));
         }
         return number;
     }
