@@ -31,6 +31,9 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    // The average character width in pixels the glyphs are stretched to (a
+    // rotated label's own character width); 0: the font's own width.
+    double charWidth = 0;
 
     bool operator==(const FontSpec&) const = default;
 };

@@ -66,8 +66,9 @@ QJsonValue clipValue(const QRectF& clip) {
 }
 
 QJsonObject fontObject(const FontSpec& font) {
-    return {{"family", font.family}, {"points", font.points},       {"bold", font.bold},
-            {"italic", font.italic}, {"underline", font.underline}, {"strikeOut", font.strikeOut}};
+    return {{"family", font.family},      {"points", font.points},       {"bold", font.bold},
+            {"italic", font.italic},      {"underline", font.underline}, {"strikeOut", font.strikeOut},
+            {"charWidth", font.charWidth}};
 }
 
 QJsonObject strokeObject(const Stroke& pen) {
@@ -393,6 +394,7 @@ class PagesReader {
             font.italic = r_.flag(object, "italic");
             font.underline = r_.flag(object, "underline");
             font.strikeOut = r_.flag(object, "strikeOut");
+            font.charWidth = r_.number(object, "charWidth", 0, 10000);
             fonts_.push_back(font);
         }
     }

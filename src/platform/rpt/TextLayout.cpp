@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -13,9 +14,10 @@ namespace rpt {
 namespace {
 
 QString fontKey(const FontSpec& font) {
-    return QStringLiteral("%1|%2|%3%4%5%6")
+    return QStringLiteral("%1|%2|%3|%4%5%6%7")
         .arg(font.family)
         .arg(font.points, 0, 'g', 17)
+        .arg(font.charWidth, 0, 'g', 17)
         .arg(int(font.bold))
         .arg(int(font.italic))
         .arg(int(font.underline))
@@ -42,6 +44,12 @@ const Measured& measured(const FontSpec& spec) {
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeOut);
     font.setHintingPreference(QFont::PreferNoHinting);
+    if (spec.charWidth > 0) {
+        const double natural = QFontMetricsF(font).averageCharWidth();
+        if (natural > 0)
+            font.setStretch(
+                std::clamp(int(std::lround(spec.charWidth * fontScale / natural * 100)), 1, 4000));
+    }
     auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
     cache.insert(key, entry);
     return *entry;

@@ -39,7 +39,10 @@ TEST(PageText, GroupsTheTextsByPrintedBandAndFindsAnItemsTexts) {
     // A rotated label's raised look is drawn from copies of its caption:
     // those are not texts of the page.
     std::vector<rpt::Page> pages{bill->page(1)};
-    rpt::TextRun copy = std::get<rpt::TextRun>(pages[0].entries.back());
+    const auto stamp =
+        std::find_if(pages[0].entries.begin(), pages[0].entries.end(),
+                     [](const rpt::Entry& e) { return rpt::tagOf(e).itemName == QLatin1String("lStamp"); });
+    rpt::TextRun copy = std::get<rpt::TextRun>(*stamp);
     copy.decoration = true;
     copy.colour = QColor(64, 64, 64);
     pages[0].entries.push_back(copy);
@@ -58,7 +61,7 @@ TEST(PageText, GroupsTheTextsByPrintedBandAndFindsAnItemsTexts) {
                                                               3 + row,
                                                               {QStringLiteral("阿莫西林胶囊 %1").arg(row + 1),
                                                                QStringLiteral("1,234.5%1").arg(row)}}));
-    EXPECT_EQ(bands[6].texts.size(), 2) << "the note and the stamp, not the stamp's copy";
+    EXPECT_EQ(bands[6].texts.size(), 3) << "the note, the stamp and the wide text, not the stamp's copy";
     EXPECT_EQ(bands[7], (rpt::BandText{"pageFooter", "PageFooterBand1", 7, {"Checked by: Wang"}}));
 
     EXPECT_EQ(rpt::itemText(document, 1, "lName"),

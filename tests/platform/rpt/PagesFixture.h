@@ -97,6 +97,10 @@ inline rpt::Page billPage(int pageNo, const std::shared_ptr<const QImage>& pictu
     stamp.angle = 900;
     stamp.lines[0].pos = QPointF(570, 320);
     page.entries.push_back(stamp);
+    rpt::FontSpec wide = font("黑体", 12);
+    wide.charWidth = 14;
+    page.entries.push_back(text(tag("summary", "SummaryBand1", 6, "lWide"), wide, QRectF(40, 340, 400, 30),
+                                QStringLiteral("Wide 宽字 text")));
     page.entries.push_back(text(tag("pageFooter", "PageFooterBand1", 7, "lSign"), font("Arial", 9),
                                 QRectF(40, 500, 400, 16), QStringLiteral("Checked by: Wang")));
     return page;
