@@ -45,40 +45,60 @@ QBrush qtBrush(const Fill& brush) {
     return brush.filled ? QBrush(brush.colour) : QBrush(Qt::NoBrush);
 }
 
-// Saves the painter and clips it to the entry's clip rectangle, if it has one.
+// Saves the painter and clips it to a clip rectangle, when there is one.
 class ClipScope {
   public:
-    ClipScope(QPainter& painter, const QRectF& clip) : painter_(painter) {
-        painter_.save();
-        if (!clip.isNull())
-            painter_.setClipRect(clip, Qt::IntersectClip);
+    ClipScope(QPainter& painter, const QRectF& clip) : painter_(clip.isNull() ? nullptr : &painter) {
+        if (!painter_)
+            return;
+        painter_->save();
+        painter_->setClipRect(clip, Qt::IntersectClip);
     }
-    ~ClipScope() { painter_.restore(); }
+    ~ClipScope() {
+        if (painter_)
+            painter_->restore();
+    }
     ClipScope(const ClipScope&) = delete;
     ClipScope& operator=(const ClipScope&) = delete;
 
   private:
-    QPainter& painter_;
+    QPainter* painter_;
 };
 
+// Whether a run's text stays inside its clip rectangle, so that clipping can
+// be left out: a clip costs time on every device and bytes in a PDF.
+bool insideClip(const TextRun& run) {
+    if (run.clip.isNull())
+        return true;
+    if (run.angle != 0)
+        return false;
+    for (const TextLine& line : run.lines)
+        if (!line.text.isEmpty() && !run.clip.contains(QRectF(line.pos, QSizeF(line.width, run.lineHeight))))
+            return false;
+    return true;
+}
+
 void paintText(QPainter& painter, const TextRun& run) {
-    ClipScope scope(painter, run.clip);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setFont(drawingFont(run.font));
+    ClipScope scope(painter, insideClip(run) ? QRectF() : run.clip);
+    const QFont font = drawingFont(run.font);
+    if (painter.font() != font)
+        painter.setFont(font);
     painter.setPen(run.colour);
+    // Each line is drawn in the font's measuring size, scaled down to the
+    // page: the glyphs land where the line was measured on every device.
+    const QTransform page = painter.transform();
     for (const TextLine& line : run.lines) {
         if (line.text.isEmpty())
             continue;
-        painter.save();
-        painter.translate(line.pos);
+        QTransform at = QTransform::fromTranslate(line.pos.x(), line.pos.y());
         if (run.angle != 0)
-            painter.rotate(-run.angle / 10.0);
-        painter.translate(0, run.ascent);
-        painter.scale(1 / fontScale, 1 / fontScale);
+            at.rotate(-run.angle / 10.0);
+        at.translate(0, run.ascent);
+        at.scale(1 / fontScale, 1 / fontScale);
+        painter.setTransform(at * page);
         painter.drawText(QPointF(0, 0), line.text);
-        painter.restore();
     }
+    painter.setTransform(page);
 }
 
 struct Painting {
@@ -102,12 +122,12 @@ struct Painting {
         painter.setPen(qtPen(ellipse.pen));
         painter.setBrush(qtBrush(ellipse.brush));
         painter.drawEllipse(ellipse.rect);
+        painter.setRenderHint(QPainter::Antialiasing, false);
     }
     void operator()(const ImageEntry& image) const {
         if (!image.image || image.image->isNull())
             return;
         ClipScope scope(painter, image.clip);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         painter.drawImage(image.rect, *image.image);
     }
 };
@@ -153,7 +173,10 @@ void paintPage(QPainter& painter, const Document& document, int pageNo, double s
     if (pageNo < 1 || pageNo > document.pageCount())
         return;
     painter.save();
+    // Rules and frames sharp, text and pictures smooth.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const double factor = scale * document.outputScale();
     painter.scale(factor, factor);
     const Painting painting{painter};

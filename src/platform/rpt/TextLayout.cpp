@@ -11,18 +11,12 @@
 
 namespace rpt {
 
-namespace {
-
-QString fontKey(const FontSpec& font) {
-    return QStringLiteral("%1|%2|%3|%4%5%6%7")
-        .arg(font.family)
-        .arg(font.points, 0, 'g', 17)
-        .arg(font.charWidth, 0, 'g', 17)
-        .arg(int(font.bold))
-        .arg(int(font.italic))
-        .arg(int(font.underline))
-        .arg(int(font.strikeOut));
+size_t qHash(const FontSpec& font, size_t seed) {
+    return qHashMulti(seed, font.family, font.points, font.bold, font.italic, font.underline, font.strikeOut,
+                      font.charWidth);
 }
+
+namespace {
 
 // Fonts and their metrics are kept per thread: painting runs on worker
 // threads and QFontMetricsF is not meant to be shared between threads.
@@ -32,9 +26,8 @@ struct Measured {
 };
 
 const Measured& measured(const FontSpec& spec) {
-    thread_local QHash<QString, std::shared_ptr<const Measured>> cache;
-    const QString key = fontKey(spec);
-    auto found = cache.constFind(key);
+    thread_local QHash<FontSpec, std::shared_ptr<const Measured>> cache;
+    auto found = cache.constFind(spec);
     if (found != cache.constEnd())
         return **found;
     QFont font(spec.family);
@@ -51,7 +44,7 @@ const Measured& measured(const FontSpec& spec) {
                 std::clamp(int(std::lround(spec.charWidth * fontScale / natural * 100)), 1, 4000));
     }
     auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
-    cache.insert(key, entry);
+    cache.insert(spec, entry);
     return *entry;
 }
 
@@ -141,6 +134,10 @@ std::vector<BrokenLine> breakLines(const FontSpec& font, double width, const QSt
     const Measured& m = measured(font);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     std::vector<BrokenLine> lines;
+    if (!text.contains('\n') && !text.contains('\r') && (!wordWrap || text.isEmpty())) {
+        lines.push_back({text, advance(m, text)});
+        return lines;
+    }
     for (const QString& paragraph : text.split(lineEnd)) {
         if (!wordWrap || paragraph.isEmpty()) {
             lines.push_back({paragraph, advance(m, paragraph)});

@@ -16,6 +16,8 @@ namespace rpt {
 
 constexpr double fontScale = 64;
 
+size_t qHash(const FontSpec& font, size_t seed = 0);
+
 // The font measured and painted: the design size in pixels at 96 per inch
 // times fontScale, hinting off. Safe to call from any thread.
 QFont drawingFont(const FontSpec& font);
