@@ -128,3 +128,43 @@ TEST(ImageOutput, PaintsTheSamePageFromSeveralThreadsAtOnce) {
     for (const QImage& image : images)
         EXPECT_EQ(image, expected);
 }
+
+TEST(ImageOutput, DrawsNothingOfAnEntryOutsideItsClip) {
+    // Each entry reaches past the right edge of its clip (x = 100): a text
+    // too long for its box, a rule, a filled box, a picture, a turned text.
+    const QRectF clip(20, 0, 80, 200);
+    const auto tagged = pagesfixture::tag("detail", "DetailBand1", 0, "item");
+    rpt::TextRun text = pagesfixture::text(tagged, pagesfixture::font("宋体", 12), QRectF(20, 10, 80, 20),
+                                           QStringLiteral("阿莫西林胶囊阿莫西林胶囊"));
+    text.clip = clip;
+    rpt::TextRun turned = text;
+    turned.angle = 100;
+    for (rpt::TextLine& line : turned.lines)
+        line.pos.ry() += 100;
+    const struct {
+        const char* name;
+        rpt::Entry entry;
+    } cases[] = {
+        {"text", text},
+        {"turned text", turned},
+        {"rule", rpt::LineEntry{tagged, QPointF(20, 50), QPointF(190, 50), rpt::Stroke{Qt::black, 3}, clip}},
+        {"box",
+         rpt::RectEntry{tagged, QRectF(20, 60, 170, 20), rpt::Stroke{}, rpt::Fill{Qt::black, true}, clip}},
+        {"picture", rpt::ImageEntry{tagged, QRectF(20, 150, 170, 30), pagesfixture::logo(), clip}},
+    };
+    for (const auto& c : cases) {
+        rpt::Page page;
+        page.format.paperWidth = 529; // 200 × 200 pixels
+        page.format.paperLength = 529;
+        page.entries.push_back(c.entry);
+        const rpt::Document document(QStringLiteral("裁剪"), {page});
+        const QImage image = rpt::renderPage(document, 1, 96);
+        int inside = 0, outside = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ++(x < 101 ? inside : outside);
+        EXPECT_GT(inside, 20) << c.name;
+        EXPECT_EQ(outside, 0) << c.name;
+    }
+}
