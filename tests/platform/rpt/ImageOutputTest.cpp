@@ -72,10 +72,6 @@ std::shared_ptr<const rpt::Document> withTitleMoved(const rpt::Document& documen
     return std::make_shared<const rpt::Document>(document.title(), std::move(pages));
 }
 
-} // namespace imageoutput
-
-using namespace imageoutput;
-
 TEST(ImageOutput, A300DpiPageScaledDownMatchesThe96DpiPage) {
     const auto document = pagesfixture::billDocument();
     const QImage screen = rpt::renderPage(*document, 1, 96);
@@ -168,3 +164,5 @@ TEST(ImageOutput, DrawsNothingOfAnEntryOutsideItsClip) {
         EXPECT_EQ(outside, 0) << c.name;
     }
 }
+
+} // namespace imageoutput

@@ -15,10 +15,6 @@ QStringList texts(const std::vector<rpt::TextRun>& runs) {
     return result;
 }
 
-} // namespace pagetext
-
-using namespace pagetext;
-
 TEST(PageText, ReadsTheRunsTopToBottomThenLeftToRight) {
     const auto document = pagesfixture::billDocument();
     const QStringList page1 = texts(rpt::pageText(*document, 1));
@@ -71,3 +67,5 @@ TEST(PageText, GroupsTheTextsByPrintedBandAndFindsAnItemsTexts) {
     EXPECT_TRUE(rpt::itemText(*bill, 2, "lNoSuchItem").isEmpty());
     EXPECT_TRUE(rpt::itemText(*bill, 2, "shpRule").isEmpty()) << "a rule has no text";
 }
+
+} // namespace pagetext

@@ -48,10 +48,6 @@ QByteArray at(const char* entry, const char* rest) {
     return QByteArray(entry) + '.' + rest;
 }
 
-} // namespace pagesfile
-
-using namespace pagesfile;
-
 TEST(PagesFile, WrittenPagesReadBackTheSameAndPaintTheSame) {
     const auto document =
         pagesfixture::billDocument()->withConversion({QStringLiteral("A4"), 2100, 2970, 1.41});
@@ -136,3 +132,5 @@ TEST(PagesFile, DamagedInputIsRefusedWithWhatAndWhere) {
     const auto truncated = rpt::readPages(good.left(100));
     EXPECT_GT(std::get<rpt::LayoutError>(truncated).offset, 90);
 }
+
+} // namespace pagesfile

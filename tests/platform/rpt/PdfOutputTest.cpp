@@ -64,10 +64,6 @@ QStringList wordsOnLine(const std::vector<PdfWord>& words, const rpt::TextLine& 
     return texts;
 }
 
-} // namespace pdfoutput
-
-using namespace pdfoutput;
-
 TEST(PdfOutput, EveryTextLineComesBackFromThePdfWhereThePagesPutIt) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("bill.pdf");
@@ -171,3 +167,5 @@ TEST(PdfOutput, AnEmptyRangeOrAnUnwritableFileIsRefused) {
     EXPECT_FALSE(rpt::writePdf(*document, dir.filePath("no/such/folder/x.pdf"), 1, 2, &error));
     EXPECT_FALSE(error.isEmpty());
 }
+
+} // namespace pdfoutput

@@ -25,10 +25,6 @@ rpt::FontSpec mono() {
     return pagesfixture::font("DejaVu Sans Mono", 9);
 }
 
-} // namespace textlayout
-
-using namespace textlayout;
-
 TEST(TextLayout, BreaksAtBlanksBetweenChineseCharactersAndOnlyWhereItMust) {
     const double ch = rpt::textWidth(mono(), "x");
     const rpt::FontSpec song = pagesfixture::font("宋体", 10.5);
@@ -117,3 +113,5 @@ TEST(TextLayout, PlacesLinesLeftCentredOrRightAndStacksThemFromTheTop) {
         EXPECT_EQ(run.rect, box);
     }
 }
+
+} // namespace textlayout
