@@ -232,6 +232,11 @@ bool writeImages(const Document& document, const QString& pattern, int dpi, int 
                  QString* error) {
     if (!validRange(document, first, last, error))
         return false;
+    if (dpi <= 0 || dpi > 2400) {
+        if (error)
+            *error = QStringLiteral("分辨率 %1 dpi 无效").arg(dpi);
+        return false;
+    }
     for (int pageNo = first; pageNo <= last; ++pageNo) {
         const QString name = imageName(pattern, pageNo);
         if (!renderPage(document, pageNo, dpi).save(name, "PNG")) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 namespace imageoutput {
 
@@ -107,9 +108,12 @@ TEST(ImageOutput, WritesOnePngPerPageOfTheRange) {
         EXPECT_EQ(reader.format(), "png");
         EXPECT_EQ(reader.size(), QSize(1240, 874)) << "210 × 148 mm at 150 dpi";
     }
-    QString error;
-    EXPECT_FALSE(rpt::writeImages(*document, dir.filePath("none%1.png"), 96, 3, 4, &error));
-    EXPECT_FALSE(error.isEmpty());
+    for (const auto& [first, last, dpi] : {std::tuple{3, 4, 96}, std::tuple{1, 2, 0}}) {
+        QString error;
+        EXPECT_FALSE(rpt::writeImages(*document, dir.filePath("none%1.png"), dpi, first, last, &error));
+        EXPECT_FALSE(error.isEmpty()) << first << ".." << last << " at " << dpi;
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList({"none*"}, QDir::Files).isEmpty());
 }
 
 TEST(ImageOutput, PaintsTheSamePageFromSeveralThreadsAtOnce) {

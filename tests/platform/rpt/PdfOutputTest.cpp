@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace pdfoutput {
 
 // One word of `pdftotext -bbox`, its box turned from points into pixels at
@@ -155,6 +157,27 @@ TEST(PdfOutput, PagesKeepTheirOwnPaperAndAConversionScalesThemOntoAnother) {
     ASSERT_NE(sign, words[0].end());
     EXPECT_NEAR(sign->xMin, 40 * 297.0 / 210.0, 0.5);
     EXPECT_NEAR(sign->yMin, 500 * 297.0 / 210.0, 0.5);
+}
+
+TEST(PdfOutput, SeveralThreadsWriteOneDocumentAtOnce) {
+    QTemporaryDir dir;
+    const auto document = pagesfixture::billDocument();
+    ASSERT_TRUE(rpt::writePdf(*document, dir.filePath("alone.pdf"), 1, 2));
+    const QString expected = run("pdftotext", {"-layout", dir.filePath("alone.pdf"), "-"});
+    ASSERT_TRUE(expected.contains(QStringLiteral("阿莫西林胶囊 6")));
+    std::vector<std::thread> threads;
+    bool written[3] = {};
+    for (int i = 0; i < 3; ++i)
+        threads.emplace_back([&, i] {
+            written[i] = rpt::writePdf(*document, dir.filePath(QStringLiteral("copy%1.pdf").arg(i)), 1, 2);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(written[i]);
+        EXPECT_EQ(run("pdftotext", {"-layout", dir.filePath(QStringLiteral("copy%1.pdf").arg(i)), "-"}),
+                  expected);
+    }
 }
 
 TEST(PdfOutput, AnEmptyRangeOrAnUnwritableFileIsRefused) {
