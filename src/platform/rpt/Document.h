@@ -24,7 +24,7 @@ constexpr double pixelsPerInch = 96.0;
 
 // A font as the layout names it. The family is the design family ("宋体",
 // "Arial"); the installed font is chosen by the font substitution.
-struct FontSpec {
+struct PageFont {
     QString family;
     double points = 9;
     bool bold = false;
@@ -35,7 +35,7 @@ struct FontSpec {
     // rotated label's own character width); 0: the font's own width.
     double charWidth = 0;
 
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const PageFont&) const = default;
 };
 
 enum class StrokeStyle { Solid, Dash, Dot, DashDot, DashDotDot, None };
@@ -83,7 +83,7 @@ struct TextLine {
 
 struct TextRun {
     EntryTag tag;
-    FontSpec font;
+    PageFont font;
     QColor colour = Qt::black;
     QRectF rect; // the item's box
     QRectF clip; // null: not clipped

@@ -65,7 +65,7 @@ QJsonValue clipValue(const QRectF& clip) {
     return clip.isNull() ? QJsonValue() : QJsonValue(rectArray(clip));
 }
 
-QJsonObject fontObject(const FontSpec& font) {
+QJsonObject fontObject(const PageFont& font) {
     return {{"family", font.family},      {"points", font.points},       {"bold", font.bold},
             {"italic", font.italic},      {"underline", font.underline}, {"strikeOut", font.strikeOut},
             {"charWidth", font.charWidth}};
@@ -147,7 +147,7 @@ class Writer {
                 {"clip", clipValue(image.clip)}};
     }
 
-    int fontIndex(const FontSpec& font) {
+    int fontIndex(const PageFont& font) {
         for (int i = 0; i < int(fontList_.size()); ++i)
             if (fontList_[std::size_t(i)] == font)
                 return i;
@@ -166,7 +166,7 @@ class Writer {
         return index;
     }
 
-    std::vector<FontSpec> fontList_;
+    std::vector<PageFont> fontList_;
     QHash<const QImage*, int> imageIndexes_;
 };
 
@@ -387,7 +387,7 @@ class PagesReader {
             if (!array[i].isObject())
                 r_.refuse(QStringLiteral("应为对象"));
             const QJsonObject object = array[i].toObject();
-            FontSpec font;
+            PageFont font;
             font.family = r_.text(object, "family", 256);
             font.points = r_.number(object, "points", 0.5, 1000);
             font.bold = r_.flag(object, "bold");
@@ -549,7 +549,7 @@ class PagesReader {
     }
 
     Reader r_;
-    std::vector<FontSpec> fonts_;
+    std::vector<PageFont> fonts_;
     std::vector<std::shared_ptr<const QImage>> images_;
 };
 

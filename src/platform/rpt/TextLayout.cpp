@@ -11,7 +11,7 @@
 
 namespace rpt {
 
-size_t qHash(const FontSpec& font, size_t seed) {
+size_t qHash(const PageFont& font, size_t seed) {
     return qHashMulti(seed, font.family, font.points, font.bold, font.italic, font.underline, font.strikeOut,
                       font.charWidth);
 }
@@ -25,26 +25,26 @@ struct Measured {
     QFontMetricsF metrics;
 };
 
-const Measured& measured(const FontSpec& spec) {
-    thread_local QHash<FontSpec, std::shared_ptr<const Measured>> cache;
-    auto found = cache.constFind(spec);
+const Measured& measured(const PageFont& wanted) {
+    thread_local QHash<PageFont, std::shared_ptr<const Measured>> cache;
+    auto found = cache.constFind(wanted);
     if (found != cache.constEnd())
         return **found;
-    QFont font(spec.family);
-    font.setPixelSize(std::max(1, int(std::lround(spec.points * pixelsPerInch / 72.0 * fontScale))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeOut);
+    QFont font(wanted.family);
+    font.setPixelSize(std::max(1, int(std::lround(wanted.points * pixelsPerInch / 72.0 * fontScale))));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeOut);
     font.setHintingPreference(QFont::PreferNoHinting);
-    if (spec.charWidth > 0) {
+    if (wanted.charWidth > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
             font.setStretch(
-                std::clamp(int(std::lround(spec.charWidth * fontScale / natural * 100)), 1, 4000));
+                std::clamp(int(std::lround(wanted.charWidth * fontScale / natural * 100)), 1, 4000));
     }
     auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
-    cache.insert(spec, entry);
+    cache.insert(wanted, entry);
     return *entry;
 }
 
@@ -117,20 +117,20 @@ void breakParagraph(const Measured& m, double width, const QString& paragraph, s
 
 } // namespace
 
-QFont drawingFont(const FontSpec& font) {
+QFont drawingFont(const PageFont& font) {
     return measured(font).font;
 }
 
-FontMetricsPx fontMetrics(const FontSpec& font) {
+FontMetricsPx fontMetrics(const PageFont& font) {
     const Measured& m = measured(font);
     return {m.metrics.ascent() / fontScale, m.metrics.descent() / fontScale, m.metrics.height() / fontScale};
 }
 
-double textWidth(const FontSpec& font, const QString& text) {
+double textWidth(const PageFont& font, const QString& text) {
     return advance(measured(font), text);
 }
 
-std::vector<BrokenLine> breakLines(const FontSpec& font, double width, const QString& text, bool wordWrap) {
+std::vector<BrokenLine> breakLines(const PageFont& font, double width, const QString& text, bool wordWrap) {
     const Measured& m = measured(font);
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     std::vector<BrokenLine> lines;
@@ -148,7 +148,7 @@ std::vector<BrokenLine> breakLines(const FontSpec& font, double width, const QSt
     return lines;
 }
 
-TextRun layoutText(const FontSpec& font, const QRectF& box, const QString& text, HAlign alignment,
+TextRun layoutText(const PageFont& font, const QRectF& box, const QString& text, HAlign alignment,
                    bool wordWrap) {
     const FontMetricsPx metrics = fontMetrics(font);
     TextRun run;

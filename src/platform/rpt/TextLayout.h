@@ -16,11 +16,11 @@ namespace rpt {
 
 constexpr double fontScale = 64;
 
-size_t qHash(const FontSpec& font, size_t seed = 0);
+size_t qHash(const PageFont& font, size_t seed = 0);
 
 // The font measured and painted: the design size in pixels at 96 per inch
 // times fontScale, hinting off. Safe to call from any thread.
-QFont drawingFont(const FontSpec& font);
+QFont drawingFont(const PageFont& font);
 
 struct FontMetricsPx {
     double ascent = 0;
@@ -29,8 +29,8 @@ struct FontMetricsPx {
 };
 
 // In pixels at 96 per inch. Safe to call from any thread.
-FontMetricsPx fontMetrics(const FontSpec& font);
-double textWidth(const FontSpec& font, const QString& text);
+FontMetricsPx fontMetrics(const PageFont& font);
+double textWidth(const PageFont& font, const QString& text);
 
 struct BrokenLine {
     QString text;
@@ -45,12 +45,12 @@ struct BrokenLine {
 // a word wider than the box alone is broken between characters. Blanks where
 // a line breaks are dropped. Without word wrap only line ends break. An empty
 // text is one empty line.
-std::vector<BrokenLine> breakLines(const FontSpec& font, double width, const QString& text, bool wordWrap);
+std::vector<BrokenLine> breakLines(const PageFont& font, double width, const QString& text, bool wordWrap);
 
 // A text laid out in a box: broken for the box width (with word wrap) and its
 // lines stacked from the box's top, each placed left, centred or right within
 // the box. Colour, tag and clip are left for the caller.
-TextRun layoutText(const FontSpec& font, const QRectF& box, const QString& text, HAlign alignment,
+TextRun layoutText(const PageFont& font, const QRectF& box, const QString& text, HAlign alignment,
                    bool wordWrap);
 
 } // namespace rpt

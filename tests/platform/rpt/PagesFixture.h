@@ -17,7 +17,7 @@ inline rpt::EntryTag tag(const char* kind, const char* band, int ordinal, const 
     return {QString::fromUtf8(kind), QString::fromUtf8(band), ordinal, QString::fromUtf8(item)};
 }
 
-inline rpt::TextRun text(const rpt::EntryTag& entryTag, const rpt::FontSpec& font, const QRectF& box,
+inline rpt::TextRun text(const rpt::EntryTag& entryTag, const rpt::PageFont& font, const QRectF& box,
                          const QString& caption, rpt::HAlign alignment = rpt::HAlign::Left,
                          bool wordWrap = false) {
     rpt::TextRun run = rpt::layoutText(font, box, caption, alignment, wordWrap);
@@ -26,12 +26,12 @@ inline rpt::TextRun text(const rpt::EntryTag& entryTag, const rpt::FontSpec& fon
     return run;
 }
 
-inline rpt::FontSpec font(const char* family, double points, bool bold = false) {
-    rpt::FontSpec spec;
-    spec.family = QString::fromUtf8(family);
-    spec.points = points;
-    spec.bold = bold;
-    return spec;
+inline rpt::PageFont font(const char* family, double points, bool bold = false) {
+    rpt::PageFont result;
+    result.family = QString::fromUtf8(family);
+    result.points = points;
+    result.bold = bold;
+    return result;
 }
 
 // A wrapped note that takes several lines in its 260-pixel box.
@@ -57,7 +57,7 @@ inline rpt::Page billPage(int pageNo, const std::shared_ptr<const QImage>& pictu
     page.format.bottomMargin = 100;
     page.format.leftMargin = 100;
     page.format.rightMargin = 100;
-    const rpt::FontSpec song = font("宋体", 10.5);
+    const rpt::PageFont song = font("宋体", 10.5);
     page.entries.push_back(
         rpt::ImageEntry{tag("title", "TitleBand1", 0, "imgLogo"), QRectF(40, 38, 60, 30), picture, QRectF()});
     page.entries.push_back(text(tag("title", "TitleBand1", 0, "lTitle"), font("黑体", 18, true),
@@ -97,7 +97,7 @@ inline rpt::Page billPage(int pageNo, const std::shared_ptr<const QImage>& pictu
     stamp.angle = 900;
     stamp.lines[0].pos = QPointF(570, 320);
     page.entries.push_back(stamp);
-    rpt::FontSpec wide = font("黑体", 12);
+    rpt::PageFont wide = font("黑体", 12);
     wide.charWidth = 14;
     page.entries.push_back(text(tag("summary", "SummaryBand1", 6, "lWide"), wide, QRectF(40, 340, 400, 30),
                                 QStringLiteral("Wide 宽字 text")));

@@ -21,17 +21,17 @@ QStringList texts(const std::vector<rpt::BrokenLine>& lines) {
 
 // A Latin font of fixed pitch, so the boxes below can be counted in
 // characters.
-rpt::FontSpec mono() {
+rpt::PageFont mono() {
     return pagesfixture::font("DejaVu Sans Mono", 9);
 }
 
 TEST(TextLayout, BreaksAtBlanksBetweenChineseCharactersAndOnlyWhereItMust) {
     const double ch = rpt::textWidth(mono(), "x");
-    const rpt::FontSpec song = pagesfixture::font("宋体", 10.5);
+    const rpt::PageFont song = pagesfixture::font("宋体", 10.5);
     const double han = rpt::textWidth(song, QStringLiteral("药"));
     struct Case {
         const char* name;
-        rpt::FontSpec font;
+        rpt::PageFont font;
         double width;
         QString text;
         bool wordWrap;
@@ -77,7 +77,7 @@ TEST(TextLayout, MeasuresTheSameOnEveryThreadAndAtEveryScreenResolution) {
     // The widths come from the font at a fixed size, not from a screen: the
     // same on a worker thread, and the break points of a long note do not
     // move however the note's box is drawn later.
-    const rpt::FontSpec song = pagesfixture::font("宋体", 10.5);
+    const rpt::PageFont song = pagesfixture::font("宋体", 10.5);
     const auto here = rpt::breakLines(song, 260, pagesfixture::wrappedNote(), true);
     std::vector<rpt::BrokenLine> there;
     std::thread worker([&] { there = rpt::breakLines(song, 260, pagesfixture::wrappedNote(), true); });
@@ -91,7 +91,7 @@ TEST(TextLayout, MeasuresTheSameOnEveryThreadAndAtEveryScreenResolution) {
 }
 
 TEST(TextLayout, PlacesLinesLeftCentredOrRightAndStacksThemFromTheTop) {
-    const rpt::FontSpec font = mono();
+    const rpt::PageFont font = mono();
     const double ch = rpt::textWidth(font, "x");
     const QRectF box(100, 50, 8 * ch, 60);
     const rpt::FontMetricsPx metrics = rpt::fontMetrics(font);
