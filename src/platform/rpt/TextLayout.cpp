@@ -82,8 +82,6 @@ void breakParagraph(const Measured& m, double width, const QString& paragraph, s
         while (next < breaks.size()) {
             const QString candidate = trimmedEnd(paragraph.mid(start, breaks[next] - start));
             const double w = advance(m, candidate);
-            if (w > width + slack && fit > start)
-                break;
             if (w > width + slack)
                 break;
             fit = breaks[next];
