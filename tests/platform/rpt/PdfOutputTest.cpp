@@ -73,6 +73,10 @@ TEST(PdfOutput, EveryTextLineComesBackFromThePdfWhereThePagesPutIt) {
     ASSERT_TRUE(rpt::writePdf(*document, pdf, 1, 2));
     const auto pages = pdfWords(pdf);
     ASSERT_EQ(pages.size(), 2u) << "pdftotext (poppler-utils) missing?";
+    // The wrapped note breaks at the same words in the PDF as in the pages.
+    ASSERT_EQ(rpt::itemText(*document, 1, "rtNote"),
+              QStringList{"Goods delivered in good order and\ncondition unless otherwise noted 货物\n"
+                          "完好无损，如有异议请于三日内提出\nthank you for your business"});
     for (int pageNo = 1; pageNo <= 2; ++pageNo) {
         const std::vector<PdfWord>& words = pages[std::size_t(pageNo - 1)];
         int wordsExpected = 0;
