@@ -51,17 +51,17 @@ TEST_F(MonthFigures, EveryWindowAddsUpWithTheLedgerAndTheOthers) {
         const QDate first(2024, c.month, 1);
         const QDate last = first.addMonths(1).addDays(-1);
         const QString unit = c.unit;
-        const QString days = QString(" between '%1' and '%2'").arg(first.toString(Qt::ISODate),
-                                                                    last.toString(Qt::ISODate));
+        const QString days =
+            QString(" between '%1' and '%2'").arg(first.toString(Qt::ISODate), last.toString(Qt::ISODate));
         SCOPED_TRACE((unit + " " + first.toString("yyyy-MM")).toStdString());
 
         // The ledgers themselves.
         const QString receipts = " from aShouldGet where ComUnit_ID='" + unit + "' and sGet_Date" + days;
         const qint64 received = cents("select sum(sReal_Amt)" + receipts, 1)[0];
         const qint64 setOff = cents("select sum(sReal_Amt)" + receipts + " and RidMark='Y'", 1)[0];
-        const qint64 paid =
-            cents("select sum(pReal_Amt) from aSupplierPay where ComUnit_ID='" + unit + "' and sPay_Date" + days,
-                  1)[0];
+        const qint64 paid = cents("select sum(pReal_Amt) from aSupplierPay where ComUnit_ID='" + unit +
+                                      "' and sPay_Date" + days,
+                                  1)[0];
         setOffMonths += setOff != 0;
 
         // The daily money: its month equals the ledgers' less what was set off.
