@@ -2,7 +2,10 @@
 
 #include "core/grids/GridExcelExport.h"
 #include "core/ports/Messages.h"
+#include "core/workstation/Folders.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -207,6 +210,16 @@ bool PrintGridOnPrinter(const GridPrintout& printout) {
 bool PrintGridThroughWorkbook(const GridPrintout& printout) {
     return ExportGridToExcel(printout.table, GridPrintFileName(), printout.title, printout.secondLine,
                              printout.printLine, printout.tailText) &&
+           PrintGridOnPrinter(printout);
+}
+
+bool PrintQueryGrid(const GridPrintout& printout) {
+    const QString folder = GetSystemFolder();
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));
+    QFile::remove(file);
+    return ExportGridToExcel(printout.table, file, printout.title, printout.secondLine, printout.printLine,
+                             printout.tailText) &&
            PrintGridOnPrinter(printout);
 }
 

@@ -47,5 +47,9 @@ bool PrintGridOnPrinter(const GridPrintout& printout);
 // its title lines, rows and tail), then printed; nothing is printed when the
 // workbook could not be written.
 bool PrintGridThroughWorkbook(const GridPrintout& printout);
+// The query windows' "打印": the printout written to "vQuery.xlsx" in the
+// system folder (replacing the last one; the user is told it was saved),
+// then printed; nothing is printed when the workbook was refused.
+bool PrintQueryGrid(const GridPrintout& printout);
 
 } // namespace TMVars

@@ -21,7 +21,6 @@
 #include "core/sql/SqlLang.h"
 #include "core/text/DisplayFormats.h"
 #include "core/text/NumberText.h"
-#include "core/workstation/Folders.h"
 #include "documents/QueryWindow/QueryWindowSql.h"
 #include "maint/Conditions/ConditionEditors.h"
 #include "maint/Conditions/FieldListDelegate.h"
@@ -34,8 +33,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -481,19 +478,11 @@ void QueryWindow::ExportGridAsked(grid::DataGrid& grid, const QString& title, co
 // The printout is the workbook's grid: the workbook is written first, and
 // nothing is printed when it was refused.
 void QueryWindow::NPrintClick() {
-    const QString caption = ExportTitle();
-    const QString folder = TMVars::GetSystemFolder();
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));
-    const GridTable table = TableOfDataGrid(commandGrid());
-    QFile::remove(file);
-    if (!TMVars::ExportGridToExcel(table, file, caption, QString(), QString(), QStringLiteral("   表格结束")))
-        return;
     GridPrintout printout;
-    printout.title = caption;
-    printout.table = table;
+    printout.title = ExportTitle();
+    printout.table = TableOfDataGrid(commandGrid());
     printout.tailText = QStringLiteral("   表格结束");
-    TMVars::PrintGridOnPrinter(printout);
+    TMVars::PrintQueryGrid(printout);
 }
 
 bool QueryWindow::enterKey(QObject* watched, int key) {

@@ -18,7 +18,6 @@
 #include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
-#include "core/workstation/Folders.h"
 #include "finance/MoneyQuery/MoneyQueryGrid.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
@@ -29,8 +28,6 @@
 
 #include <QAction>
 #include <QDateEdit>
-#include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -255,19 +252,11 @@ void TQryComeSum_F::N_EXCELClick() {
 // The printout is the workbook's grid: the workbook is written first, and
 // nothing is printed when it was refused.
 void TQryComeSum_F::NPrintClick() {
-    const QString caption = TMVars::state().CurrentFunctionCaption;
-    const QString folder = TMVars::GetSystemFolder();
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));
-    const GridTable table = TableOfDataGrid(*dxDBGrid1);
-    QFile::remove(file);
-    if (!TMVars::ExportGridToExcel(table, file, caption, QString(), QString(), QStringLiteral("   表格结束")))
-        return;
     GridPrintout printout;
-    printout.title = caption;
-    printout.table = table;
+    printout.title = TMVars::state().CurrentFunctionCaption;
+    printout.table = TableOfDataGrid(*dxDBGrid1);
     printout.tailText = QStringLiteral("   表格结束");
-    TMVars::PrintGridOnPrinter(printout);
+    TMVars::PrintQueryGrid(printout);
 }
 
 void TQryComeSum_F::eClient_IDBtnClick() {

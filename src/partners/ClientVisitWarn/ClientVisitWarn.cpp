@@ -12,7 +12,6 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/text/DateHelpers.h"
-#include "core/workstation/Folders.h"
 #include "core/workstation/TextFiles.h"
 #include "partners/ClientVisit/ClientVisitSql.h"
 #include "partners/ClientVisitQry/ClientVisitQry.h"
@@ -21,8 +20,6 @@
 #include "platform/ui/HandlerGuard.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -143,21 +140,12 @@ void TClientVisitWarn_F::btnSaveClick() {
 }
 
 void TClientVisitWarn_F::NPrintClick() {
-    const QString caption = TMVars::state().CurrentFunctionCaption;
-    const QString folder = TMVars::GetSystemFolder();
-    QDir().mkpath(folder);
-    const QString file = QDir(folder).filePath(QStringLiteral("vQuery.xlsx"));
-    const GridTable table = TableOfDataGrid(*dxDBGrid1);
-    QFile::remove(file);
-    if (!TMVars::ExportGridToExcel(table, file, caption, warningLine(), QString(),
-                                   QStringLiteral("   表格结束")))
-        return;
     GridPrintout printout;
-    printout.title = caption;
+    printout.title = TMVars::state().CurrentFunctionCaption;
     printout.secondLine = warningLine();
-    printout.table = table;
+    printout.table = TableOfDataGrid(*dxDBGrid1);
     printout.tailText = QStringLiteral("   表格结束");
-    TMVars::PrintGridOnPrinter(printout);
+    TMVars::PrintQueryGrid(printout);
 }
 
 void TClientVisitWarn_F::formClose() {
