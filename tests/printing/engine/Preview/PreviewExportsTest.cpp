@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 
 namespace previewexports {
 
@@ -178,9 +179,8 @@ void checkImages(const rpt::Document& bill, const QString& path) {
     }
 }
 
-TEST(PreviewExports, EverySaveEntryWritesTheBillsPages) {
-    const auto bill = pagesfixture::billDocument();
-    const SaveCase cases[] = {
+std::vector<SaveCase> saveCases() {
+    return {
         {printing::SaveKind::Spreadsheet, checkSpreadsheet},
         {printing::SaveKind::ReportFile, checkReportFile},
         {printing::SaveKind::Text, checkText},
@@ -188,9 +188,18 @@ TEST(PreviewExports, EverySaveEntryWritesTheBillsPages) {
         {printing::SaveKind::Pdf, checkPdf},
         {printing::SaveKind::Images, checkImages},
     };
-    ASSERT_EQ(std::size(cases), printing::SaveFilters().size());
+}
+
+const printing::SaveFilter& filterOf(printing::SaveKind kind) {
+    return printing::SaveFilters()[std::size_t(kind) - 1];
+}
+
+TEST(PreviewExports, EverySaveEntryWritesTheBillsPages) {
+    const auto bill = pagesfixture::billDocument();
+    const std::vector<SaveCase> cases = saveCases();
+    ASSERT_EQ(cases.size(), printing::SaveFilters().size());
     for (const SaveCase& saveCase : cases) {
-        const printing::SaveFilter& filter = printing::SaveFilters()[std::size_t(saveCase.kind) - 1];
+        const printing::SaveFilter& filter = filterOf(saveCase.kind);
         SCOPED_TRACE(filter.filter.toStdString());
         ASSERT_EQ(filter.kind, saveCase.kind);
         QTemporaryDir dir;
@@ -201,6 +210,49 @@ TEST(PreviewExports, EverySaveEntryWritesTheBillsPages) {
         EXPECT_EQ(report.message, QStringLiteral("文件保存完毕！"));
         saveCase.check(*bill, path);
     }
+}
+
+// The writers are the background jobs' callables: each runs off the GUI
+// thread, several at once over one shared document.
+TEST(PreviewExports, TheWritersRunSideBySideOnWorkerThreads) {
+    const auto bill = pagesfixture::billDocument();
+    const std::vector<SaveCase> cases = saveCases();
+    std::vector<QTemporaryDir> dirs(cases.size());
+    std::vector<QString> errors(cases.size());
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        threads.emplace_back([&, i] {
+            const printing::SaveFilter& filter = filterOf(cases[i].kind);
+            errors[i] = filter.write(*bill, dirs[i].filePath("bill." + filter.suffix));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const printing::SaveFilter& filter = filterOf(cases[i].kind);
+        SCOPED_TRACE(filter.filter.toStdString());
+        ASSERT_EQ(errors[i], QString());
+        cases[i].check(*bill, dirs[i].filePath("bill." + filter.suffix));
+    }
+}
+
+// Texts and family names are the report's data: they must not break out of
+// the page's markup.
+TEST(PreviewExports, TheWebPageKeepsMarkupInTheTextsAsText) {
+    rpt::Page page;
+    rpt::PageFont font = pagesfixture::font("Fo'nt\"><script>", 9);
+    page.entries.push_back(pagesfixture::text(pagesfixture::tag("detail", "DetailBand1", 1, "lNote"), font,
+                                              QRectF(40, 40, 300, 20),
+                                              QStringLiteral("<b>A&B</b> \"引号\"")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("note.htm");
+    ASSERT_EQ(printing::ExportWebPage(rpt::Document(QStringLiteral("<i>标题</i>"), {page}), path), QString());
+    const QString html = QString::fromUtf8(bytesOf(path));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt; &quot;引号&quot;")))
+        << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("<title>&lt;i&gt;标题&lt;/i&gt;</title>")));
+    for (const char* raw : {"<b>", "<script>", "<i>"})
+        EXPECT_FALSE(html.contains(QLatin1String(raw))) << raw;
+    EXPECT_EQ(html.count(QLatin1String("<div")), 2) << html.toStdString();
 }
 
 TEST(PreviewExports, TheDialogsEntriesKeepTheirPlaces) {
