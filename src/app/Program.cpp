@@ -19,6 +19,7 @@
 #include "partners/Register.h"
 #include "platform/sys/Workstation.h"
 #include "platform/ui/Application.h"
+#include "printing/Register.h"
 #include "purchasing/Register.h"
 #include "sales/Register.h"
 #include "schema/Register.h"
@@ -43,6 +44,7 @@ void registerSubsystems() {
     registerSales();
     registerInventory();
     registerFinance();
+    registerPrinting();
 }
 
 int runSession() {

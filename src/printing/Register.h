@@ -1,0 +1,4 @@
+#pragma once
+
+// Binds the print engine's and the template designer's windows and services.
+void registerPrinting();
