@@ -1,5 +1,8 @@
 #include "platform/rpt/TextLayout.h"
 
+#include "platform/rpt/Fonts.h"
+
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -25,12 +28,34 @@ struct Measured {
     QFontMetricsF metrics;
 };
 
+// The installed families, read once; the layout families' stand-ins are
+// registered with Qt before the first font is made, so that a glyph missing
+// from the chosen face falls back along the same table.
+const QStringList& layoutFamilies() {
+    static const QStringList families = [] {
+        installFontSubstitutions();
+        return QFontDatabase::families();
+    }();
+    return families;
+}
+
+QFont resolvedFont(const QString& design) {
+    QFont font(printFamily(design, layoutFamilies()));
+    QStringList families{font.family()};
+    for (const FontMapping& row : fontTable())
+        if (row.design.compare(design, Qt::CaseInsensitive) == 0)
+            families += row.installed;
+    families.removeDuplicates();
+    font.setFamilies(families);
+    return font;
+}
+
 const Measured& measured(const PageFont& wanted) {
     thread_local QHash<PageFont, std::shared_ptr<const Measured>> cache;
     auto found = cache.constFind(wanted);
     if (found != cache.constEnd())
         return **found;
-    QFont font(wanted.family);
+    QFont font = resolvedFont(wanted.family);
     font.setPixelSize(std::max(1, int(std::lround(wanted.points * pixelsPerInch / 72.0 * fontScale))));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
