@@ -185,6 +185,7 @@ class Preparer {
     int columns_ = 1;
     double columnSpace_ = 0, columnWidth_ = 0;
     int kindBand_[int(BandKind::PageFooter) + 1] = {};
+    std::map<int, std::vector<std::size_t>> printOrder_; // items of a band by z-order
 
     // The walk.
     std::vector<Placed> placed_;
@@ -193,6 +194,7 @@ class Preparer {
     double y_ = 0;
     int column_ = 0;
     double columnTop_ = 0;
+    double deepest_ = 0; // the lowest point any column of the page has reached
     bool detailOnPage_ = false;
     int records_ = 0;
     bool toldTall_ = false;
@@ -311,8 +313,10 @@ bool Preparer::place(BandKind kind, double x, double y, double width) {
     }
     takeValues(placed, *band);
     placed_.push_back(std::move(placed));
-    if (kind != BandKind::PageFooter)
+    if (kind != BandKind::PageFooter) {
         y_ = y + band->height;
+        deepest_ = std::max(deepest_, y_);
+    }
     return true;
 }
 
@@ -320,6 +324,7 @@ void Preparer::startPage() {
     ++page_;
     ordinal_ = 0;
     y_ = top_;
+    deepest_ = top_;
     column_ = 0;
     detailOnPage_ = false;
     if (page_ > 1 || report_.pageHeaderOnFirstPage)
@@ -363,7 +368,9 @@ void Preparer::placeSummary() {
     Band* summary = bandOf(BandKind::Summary);
     if (!summary)
         return;
-    if (y_ + summary->height > limit() + 1e-6 && (detailOnPage_ || column_ > 0)) {
+    // Across the whole width: below the longest column.
+    y_ = deepest_;
+    if (y_ + summary->height > limit() + 1e-6 && detailOnPage_) {
         finishPage(false);
         startPage();
     }
@@ -551,11 +558,14 @@ void Preparer::layOut(const Placed& placed, int pageCount, int recordCount, std:
         out.push_back(
             RectEntry{tag, area, Stroke{Qt::black, 0, StrokeStyle::None}, Fill{band.color, true}, QRectF()});
 
-    std::vector<std::size_t> order(band.items.size());
-    std::iota(order.begin(), order.end(), std::size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&band](std::size_t a, std::size_t b) {
-        return common(band.items[a]).zOrder < common(band.items[b]).zOrder;
-    });
+    std::vector<std::size_t>& order = printOrder_[placed.band];
+    if (order.size() != band.items.size()) {
+        order.resize(band.items.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&band](std::size_t a, std::size_t b) {
+            return common(band.items[a]).zOrder < common(band.items[b]).zOrder;
+        });
+    }
     for (std::size_t i : order) {
         tag.itemName = common(band.items[i]).name;
         layOutItem(placed, band, band.items[i], placed.values[i], tag, pageCount, recordCount, out);

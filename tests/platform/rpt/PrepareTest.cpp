@@ -174,6 +174,12 @@ TEST(Prepare, PagesFollowTheBandsAndTheOptions) {
         {"a summary that fits follows the rows", 16, [](rpt::Report& r) { addSummary(r, 24); }, "HD16SF"},
         {"a summary that does not fit goes to a new page", 17, [](rpt::Report& r) { addSummary(r, 30); },
          "HD17F|HSF"},
+        {"with columns the summary goes below the longest column", 20,
+         [](rpt::Report& r) {
+             r.page.columns = 3;
+             addSummary(r, 10);
+         },
+         "HD20F|HSF"},
         {"a title on page 1 only, under the page header", 18,
          [](rpt::Report& r) {
              rpt::Band title = band(rpt::BandKind::Title, "Title1", 48);
