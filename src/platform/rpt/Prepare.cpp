@@ -628,6 +628,27 @@ std::shared_ptr<const Document> Preparer::run() {
     format.leftMargin = int(std::lround(setup.leftMargin));
     format.rightMargin = int(std::lround(setup.rightMargin));
     std::vector<Page> pages(std::size_t(pageCount), Page{format, {}});
+    if (report_.frame.any()) {
+        // The report's frame runs round the printable area of every page,
+        // under the bands.
+        const Frame& frame = report_.frame;
+        const Stroke pen{frame.color, frame.width, strokeStyle(frame.style)};
+        const QRectF area(left_, top_, width_, bottom_ - top_);
+        const EntryTag tag{QString(), report_.name, -1, QString()};
+        for (Page& page : pages) {
+            const auto line = [&](QPointF from, QPointF to) {
+                page.entries.push_back(LineEntry{tag, from, to, pen, QRectF()});
+            };
+            if (frame.top)
+                line(area.topLeft(), area.topRight());
+            if (frame.bottom)
+                line(area.bottomLeft(), area.bottomRight());
+            if (frame.left)
+                line(area.topLeft(), area.bottomLeft());
+            if (frame.right)
+                line(area.topRight(), area.bottomRight());
+        }
+    }
 
     // Handlers of detail items find the data source on their own row.
     const bool followRows = source_ != nullptr;

@@ -449,16 +449,19 @@ TEST(Prepare, ShapesPicturesAndFramesBecomeTheirEntries) {
     photo.stretch = true;
     report.bands[1].items.push_back(photo);
     report.find<rpt::Label>("lSign").frame.bottom = true;
+    report.frame.left = true;
+    report.page.leftMargin = 100;
 
     const auto document = rpt::prepare(report);
-    int images = 0, rects = 0, ellipses = 0, lines = 0;
+    int images = 0, rects = 0, ellipses = 0, lines = 0, pageFrames = 0;
     std::shared_ptr<const QImage> first;
     for (const rpt::Entry& entry : document->page(1).entries) {
         const QString& name = rpt::tagOf(entry).itemName;
         if (const auto* image = std::get_if<rpt::ImageEntry>(&entry)) {
             ++images;
             if (name == QLatin1String("imgLogo"))
-                EXPECT_EQ(image->rect, QRectF(500, 2, 30, 12)) << "sized to its picture";
+                EXPECT_EQ(image->rect, QRectF(rpt::tenthsToPixels(100) + 500, 2, 30, 12))
+                    << "sized to its picture";
             else
                 EXPECT_EQ(image->rect.size(), QSizeF(60, 24)) << "stretched to its box";
         }
@@ -466,11 +469,17 @@ TEST(Prepare, ShapesPicturesAndFramesBecomeTheirEntries) {
         ellipses += std::holds_alternative<rpt::EllipseEntry>(entry) && name == QLatin1String("shpSeal");
         lines += std::holds_alternative<rpt::LineEntry>(entry) &&
                  (name == QLatin1String("shpSides") || name == QLatin1String("lSign"));
+        if (const auto* line = std::get_if<rpt::LineEntry>(&entry);
+            line && rpt::tagOf(entry).bandOrdinal < 0) {
+            ++pageFrames;
+            EXPECT_EQ(line->from, QPointF(rpt::tenthsToPixels(100), 0));
+        }
     }
     EXPECT_EQ(images, 3);
     EXPECT_EQ(rects, 1);
     EXPECT_EQ(ellipses, 1);
     EXPECT_EQ(lines, 3);
+    EXPECT_EQ(pageFrames, 1) << "the report's frame: its left side only";
 }
 
 TEST(Prepare, ARotatedLabelDrawsItsCopiesBeforeItsCaptionWhereTheGeometrySays) {
