@@ -34,9 +34,9 @@ struct Column {
     rpt::Alignment alignment;
 };
 const Column columns[] = {
-    {"Material_ID", 4, 80, rpt::Alignment::Left},   {"Material_Name", 88, 200, rpt::Alignment::Left},
-    {"Spec", 292, 120, rpt::Alignment::Left},       {"Unit", 416, 40, rpt::Alignment::Center},
-    {"Stock_Num", 460, 80, rpt::Alignment::Right},  {"Price", 544, 80, rpt::Alignment::Right},
+    {"Material_ID", 4, 80, rpt::Alignment::Left},  {"Material_Name", 88, 200, rpt::Alignment::Left},
+    {"Spec", 292, 120, rpt::Alignment::Left},      {"Unit", 416, 40, rpt::Alignment::Center},
+    {"Stock_Num", 460, 80, rpt::Alignment::Right}, {"Price", 544, 80, rpt::Alignment::Right},
     {"Stock_Amt", 628, 90, rpt::Alignment::Right},
 };
 
@@ -142,8 +142,9 @@ rpt::Report stockReport() {
 void writeBaseline(const QString& file, int pages) {
     QPdfWriter writer(file);
     writer.setResolution(96);
-    writer.setPageSize(QPageSize(QSizeF(210, (headerHeight + rowsPerPage * rowHeight + footerHeight) * 25.4 / 96),
-                                 QPageSize::Millimeter));
+    writer.setPageSize(
+        QPageSize(QSizeF(210, (headerHeight + rowsPerPage * rowHeight + footerHeight) * 25.4 / 96),
+                  QPageSize::Millimeter));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     QPainter painter(&writer);
     QFont font(QStringLiteral("AR PL UMing CN"));
@@ -202,9 +203,12 @@ int main(int argc, char** argv) {
     const double pdf = timer.nsecsElapsed() / 1e6;
 
     std::printf("rows %d, pages %d\n", rows, document->pageCount());
-    std::printf("baseline (strings straight into QPdfWriter): %.0f ms, peak %.0f MB\n", baseline, baselinePeak);
-    std::printf("prepare: %.0f ms (%.2f us a row), peak %.0f MB\n", prepare, prepare * 1000 / rows, preparePeak);
+    std::printf("baseline (strings straight into QPdfWriter): %.0f ms, peak %.0f MB\n", baseline,
+                baselinePeak);
+    std::printf("prepare: %.0f ms (%.2f us a row), peak %.0f MB\n", prepare, prepare * 1000 / rows,
+                preparePeak);
     std::printf("PDF: %.0f ms, peak %.0f MB\n", pdf, peakMb());
-    std::printf("prepare + PDF: %.0f ms = %.2f x baseline (aim: 2 x)\n", prepare + pdf, (prepare + pdf) / baseline);
+    std::printf("prepare + PDF: %.0f ms = %.2f x baseline (aim: 2 x)\n", prepare + pdf,
+                (prepare + pdf) / baseline);
     return 0;
 }

@@ -450,10 +450,14 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
     const QRectF clip = box.intersected(area);
     if (clip.isEmpty() && !(box.width() == 0 || box.height() == 0))
         return;
+    // Shapes, pictures and frames wholly inside their band need no clip (a
+    // clip costs on every device and in every PDF); a text keeps its box, as
+    // the painter leaves out the clip for lines that stay inside.
+    const QRectF shapeClip = area.contains(box) ? QRectF() : clip;
 
     if (!base.transparent && !std::holds_alternative<Shape>(item))
-        out.push_back(
-            RectEntry{tag, box, Stroke{Qt::black, 0, StrokeStyle::None}, Fill{base.fillColor, true}, clip});
+        out.push_back(RectEntry{tag, box, Stroke{Qt::black, 0, StrokeStyle::None}, Fill{base.fillColor, true},
+                                shapeClip});
 
     std::visit(
         [&](const auto& kind) {
@@ -462,14 +466,14 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                 const Stroke pen{kind.pen.color, kind.pen.width, strokeStyle(kind.pen.style)};
                 const Fill brush{kind.brush.color, kind.brush.style == BrushStyle::Solid};
                 const auto line = [&](QPointF from, QPointF to) {
-                    out.push_back(LineEntry{tag, from, to, pen, clip});
+                    out.push_back(LineEntry{tag, from, to, pen, shapeClip});
                 };
                 switch (kind.kind) {
                 case ShapeKind::Rectangle:
-                    out.push_back(RectEntry{tag, box, pen, brush, clip});
+                    out.push_back(RectEntry{tag, box, pen, brush, shapeClip});
                     break;
                 case ShapeKind::Circle:
-                    out.push_back(EllipseEntry{tag, box, pen, brush, clip});
+                    out.push_back(EllipseEntry{tag, box, pen, brush, shapeClip});
                     break;
                 case ShapeKind::VerticalLine:
                     line(QPointF(box.center().x(), box.top()), QPointF(box.center().x(), box.bottom()));
@@ -534,7 +538,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
     if (base.frame.any()) {
         const Stroke pen{base.frame.color, base.frame.width, strokeStyle(base.frame.style)};
         const auto line = [&](QPointF from, QPointF to) {
-            out.push_back(LineEntry{tag, from, to, pen, clip});
+            out.push_back(LineEntry{tag, from, to, pen, shapeClip});
         };
         if (base.frame.top)
             line(box.topLeft(), box.topRight());
@@ -649,6 +653,15 @@ std::shared_ptr<const Document> Preparer::run() {
                 line(area.topRight(), area.bottomRight());
         }
     }
+
+    // Room for every page's entries at once: a long report has hundreds of
+    // thousands of them, and growing each list step by step costs more than
+    // laying them out.
+    std::vector<std::size_t> room(pages.size(), report_.frame.any() ? 4 : 0);
+    for (const Placed& placed : placed_)
+        room[std::size_t(placed.page - 1)] += report_.bands[std::size_t(placed.band)].items.size() + 1;
+    for (std::size_t i = 0; i < pages.size(); ++i)
+        pages[i].entries.reserve(room[i]);
 
     // Handlers of detail items find the data source on their own row.
     const bool followRows = source_ != nullptr;

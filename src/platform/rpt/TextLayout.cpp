@@ -26,6 +26,9 @@ namespace {
 struct Measured {
     QFont font;
     QFontMetricsF metrics;
+    // Widths of texts measured before: a report repeats its captions, units
+    // and many values on every row. Per thread like the rest, and bounded.
+    mutable QHash<QString, double> widths;
 };
 
 // The installed families, read once; the layout families' stand-ins are
@@ -68,13 +71,20 @@ const Measured& measured(const PageFont& wanted) {
             font.setStretch(
                 std::clamp(int(std::lround(wanted.charWidth * fontScale / natural * 100)), 1, 4000));
     }
-    auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
+    auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font), {}});
     cache.insert(wanted, entry);
     return *entry;
 }
 
 double advance(const Measured& m, const QString& text) {
-    return m.metrics.horizontalAdvance(text) / fontScale;
+    if (const auto found = m.widths.constFind(text); found != m.widths.constEnd())
+        return *found;
+    const double width = m.metrics.horizontalAdvance(text) / fontScale;
+    constexpr qsizetype remembered = 8192;
+    if (m.widths.size() >= remembered)
+        m.widths.clear();
+    m.widths.insert(text, width);
+    return width;
 }
 
 QString trimmedEnd(const QString& text) {
