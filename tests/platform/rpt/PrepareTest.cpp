@@ -544,3 +544,47 @@ TEST(Prepare, AWrappedRichTextBreaksAtTheSameWordsInThePdf) {
 }
 
 } // namespace preparetest
+
+namespace preparetest {
+
+TEST(Prepare, PrintEventsOfDetailItemsFindTheDataOnTheirOwnRow) {
+    rpt::Report report = stockList();
+    const auto rows = goods(20);
+    report.dataSource = rows;
+    auto& name = report.find<rpt::DataText>("dName");
+    name.onPrint = [rows](const rpt::ItemBase&, int page, int, QString& text) {
+        text = QStringLiteral("%1 @%2 p%3").arg(text, rows->text("Qty")).arg(page);
+    };
+    const auto document = rpt::prepare(report);
+    EXPECT_EQ(rpt::itemText(*document, 1, "dName").value(16), QStringLiteral("货品 17 @17 p1"));
+    EXPECT_EQ(rpt::itemText(*document, 2, "dName").value(2), QStringLiteral("货品 20 @20 p2"));
+}
+
+TEST(Prepare, AnAutoSizedTextKeepsTheEdgeItIsAlignedTo) {
+    struct Case {
+        rpt::Alignment alignment;
+        double left; // of the text's box, for a 200-pixel item at 100
+    };
+    rpt::PageFont song;
+    song.family = QStringLiteral("宋体");
+    const double width = rpt::textWidth(song, QStringLiteral("合计金额"));
+    for (const Case& c : {Case{rpt::Alignment::Left, 100}, Case{rpt::Alignment::Right, 300 - width},
+                          Case{rpt::Alignment::Center, 200 - width / 2}}) {
+        rpt::Report report = stockList();
+        rpt::Label& sign = report.find<rpt::Label>("lSign");
+        sign.caption = QStringLiteral("合计金额");
+        sign.left = 100;
+        sign.alignment = c.alignment;
+        sign.autoSize = true;
+        const auto document = rpt::prepare(report);
+        const auto runs = rpt::pageText(*document, 1);
+        const auto run = std::find_if(runs.begin(), runs.end(),
+                                      [](const rpt::TextRun& r) { return r.tag.itemName == "lSign"; });
+        ASSERT_NE(run, runs.end());
+        EXPECT_NEAR(run->rect.left(), c.left, 1e-9) << int(c.alignment);
+        EXPECT_NEAR(run->rect.width(), width, 1e-9) << int(c.alignment);
+        EXPECT_NEAR(run->lines.at(0).pos.x(), c.left, 1e-9) << int(c.alignment);
+    }
+}
+
+} // namespace preparetest
