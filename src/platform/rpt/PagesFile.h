@@ -11,7 +11,7 @@
 // Prepared pages as a UTF-8 JSON text: {"format": "zq-report-pages",
 // "version": 1, …} with every page's display list, fonts and pictures stored
 // once and referred to by number. The preview's report files are written in
-// it. FORMATS-pages.md describes it.
+// it. FORMATS.md describes it.
 namespace rpt {
 
 inline constexpr char pagesFormatName[] = "zq-report-pages";

@@ -1,5 +1,8 @@
 #include "platform/rpt/TextLayout.h"
 
+#include "platform/rpt/Fonts.h"
+
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QRegularExpression>
@@ -23,14 +26,39 @@ namespace {
 struct Measured {
     QFont font;
     QFontMetricsF metrics;
+    // Widths of texts measured before: a report repeats its captions, units
+    // and many values on every row. Per thread like the rest, and bounded.
+    mutable QHash<QString, double> widths;
 };
+
+// The installed families, read once; the layout families' stand-ins are
+// registered with Qt before the first font is made, so that a glyph missing
+// from the chosen face falls back along the same table.
+const QStringList& layoutFamilies() {
+    static const QStringList families = [] {
+        installFontSubstitutions();
+        return QFontDatabase::families();
+    }();
+    return families;
+}
+
+QFont resolvedFont(const QString& design) {
+    QFont font(printFamily(design, layoutFamilies()));
+    QStringList families{font.family()};
+    for (const FontMapping& row : fontTable())
+        if (row.design.compare(design, Qt::CaseInsensitive) == 0)
+            families += row.installed;
+    families.removeDuplicates();
+    font.setFamilies(families);
+    return font;
+}
 
 const Measured& measured(const PageFont& wanted) {
     thread_local QHash<PageFont, std::shared_ptr<const Measured>> cache;
     auto found = cache.constFind(wanted);
     if (found != cache.constEnd())
         return **found;
-    QFont font(wanted.family);
+    QFont font = resolvedFont(wanted.family);
     font.setPixelSize(std::max(1, int(std::lround(wanted.points * pixelsPerInch / 72.0 * fontScale))));
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
@@ -43,13 +71,20 @@ const Measured& measured(const PageFont& wanted) {
             font.setStretch(
                 std::clamp(int(std::lround(wanted.charWidth * fontScale / natural * 100)), 1, 4000));
     }
-    auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font)});
+    auto entry = std::make_shared<const Measured>(Measured{font, QFontMetricsF(font), {}});
     cache.insert(wanted, entry);
     return *entry;
 }
 
 double advance(const Measured& m, const QString& text) {
-    return m.metrics.horizontalAdvance(text) / fontScale;
+    if (const auto found = m.widths.constFind(text); found != m.widths.constEnd())
+        return *found;
+    const double width = m.metrics.horizontalAdvance(text) / fontScale;
+    constexpr qsizetype remembered = 8192;
+    if (m.widths.size() >= remembered)
+        m.widths.clear();
+    m.widths.insert(text, width);
+    return width;
 }
 
 QString trimmedEnd(const QString& text) {
