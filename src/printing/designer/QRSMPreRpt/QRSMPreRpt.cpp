@@ -21,6 +21,9 @@ TQRSMPreRpt_F::TQRSMPreRpt_F(QWidget* parent)
                     parent) {
     setObjectName("QRSMPreRpt_F");
     setWindowTitle(QStringLiteral("报表预览"));
+    // A template run has no paper choice to show.
+    lPaper->hide();
+    lPaperSize->hide();
 }
 
 TQRSMPreRpt_F* TQRSMPreRpt_F::Show(std::shared_ptr<const rpt::Document> document,

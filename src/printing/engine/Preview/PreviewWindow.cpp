@@ -300,7 +300,6 @@ void PreviewWindow::openFile() {
         TMVars::ShowError(*message);
         return;
     }
-    marginsShown_ = false;
     setDocument(std::get<std::shared_ptr<const rpt::Document>>(std::move(opened)));
     setWindowTitle(QStringLiteral("打印：") + QFileInfo(path).fileName());
 }

@@ -26,8 +26,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -136,6 +138,16 @@ TEST(PreviewWindow, KeysAndPagingFollowThePagesAndTheRange) {
         {"at 2 %", [&] { view->setZoom(2); }, 5, 2, 5, 5},
         {"keypad - at 2 %", key(Qt::Key_Minus, Qt::KeypadModifier), 5, 2, 5, 5},
         {"F9", key(Qt::Key_F9), 5, 100, 5, 5},
+        {"right button zooms out",
+         [&] {
+             QMouseEvent event(QEvent::MouseButtonPress, QPointF(50, 50), QPointF(50, 50), Qt::RightButton,
+                               Qt::RightButton, Qt::NoModifier);
+             QApplication::sendEvent(view->viewport(), &event);
+             QMouseEvent release(QEvent::MouseButtonRelease, QPointF(50, 50), QPointF(50, 50),
+                                 Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+             QApplication::sendEvent(view->viewport(), &release);
+         },
+         5, 90, 5, 5},
     };
     for (const Step& step : steps) {
         step.act();
@@ -166,6 +178,19 @@ TEST(PreviewWindow, KeysAndPagingFollowThePagesAndTheRange) {
     EXPECT_EQ(view->pageNumber(), 12);
     EXPECT_EQ(window.panels[2]->text(), "边距 上:5mm 下:12.5mm 左:10mm 右:10mm");
     EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
+TEST(PreviewWindow, PrinterSetUpWithoutAnyPrinterAsksForOne) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "a printer is installed";
+    ScriptedMessagesScope messages;
+    messages.port.answer(ui::AnswerOk);
+    TPreview_F window;
+    window.setDocument(pages(1));
+    window.show();
+    press(&window, Qt::Key_F5);
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_EQ(messages.port.shown[0].text, "请先设置默认打印机");
 }
 
 class PreviewPrint : public ServicesFixture {
