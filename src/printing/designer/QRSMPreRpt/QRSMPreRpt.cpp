@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QPointer>
 
 namespace {
@@ -24,6 +26,9 @@ TQRSMPreRpt_F::TQRSMPreRpt_F(QWidget* parent)
     // A template run has no paper choice to show.
     lPaper->hide();
     lPaperSize->hide();
+    // The range end takes two typed digits here.
+    if (auto* typed = eLastPage->findChild<QLineEdit*>())
+        typed->setMaxLength(2);
 }
 
 TQRSMPreRpt_F* TQRSMPreRpt_F::Show(std::shared_ptr<const rpt::Document> document,
