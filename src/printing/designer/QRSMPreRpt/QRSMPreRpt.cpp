@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPointer>
+#include <QSpinBox>
 
 namespace {
 
