@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -85,33 +86,44 @@ rpt::Page listPage(int pageNo) {
     return page;
 }
 
-// Seconds for rpt::writePdf of every page on this thread.
-double bareWrite(const rpt::Document& document, const QString& fileName) {
+// The processor time of the whole process so far, in seconds. Beside the
+// elapsed time it shows how much of a difference came from other programs
+// on a busy machine.
+double processorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+struct Run {
+    double seconds = 0;
+    double processor = 0;
+    qint64 longestGapMs = 0;
+};
+
+// rpt::writePdf of every page on this thread.
+Run bareWrite(const rpt::Document& document, const QString& fileName) {
     QElapsedTimer timer;
     timer.start();
+    const double processor = processorSeconds();
     QString error;
     if (!rpt::writePdf(document, fileName, 1, pageCount, &error)) {
         std::printf("writePdf failed: %s\n", qPrintable(error));
         std::exit(1);
     }
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, processorSeconds() - processor, 0};
 }
-
-struct JobRun {
-    double seconds = 0;
-    qint64 longestGapMs = 0;
-};
 
 // Every page printed to a PDF-file printer as a background job while a 10 ms
 // timer ticks on this thread.
-JobRun printInBackground(const std::shared_ptr<const rpt::Document>& document, const QString& fileName) {
+Run printInBackground(const std::shared_ptr<const rpt::Document>& document, const QString& fileName) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(fileName);
     QEventLoop loop;
     QObject owner;
     QString error;
-    JobRun run;
+    Run run;
     QElapsedTimer sinceTick;
     QTimer ticks;
     ticks.setInterval(10);
@@ -119,6 +131,7 @@ JobRun printInBackground(const std::shared_ptr<const rpt::Document>& document, c
                      [&] { run.longestGapMs = std::max(run.longestGapMs, sinceTick.restart()); });
     QElapsedTimer timer;
     timer.start();
+    const double processor = processorSeconds();
     sinceTick.start();
     ticks.start();
     rpt::startJob(&owner, document, rpt::printJob(std::move(printer), 1, pageCount),
@@ -128,6 +141,7 @@ JobRun printInBackground(const std::shared_ptr<const rpt::Document>& document, c
                    }});
     loop.exec();
     run.seconds = timer.nsecsElapsed() / 1e9;
+    run.processor = processorSeconds() - processor;
     if (!error.isEmpty()) {
         std::printf("print job failed: %s\n", qPrintable(error));
         std::exit(1);
@@ -159,15 +173,18 @@ int main(int argc, char** argv) {
     // the run weighs on both sides alike.
     const QString barePdf = dir.filePath("bare.pdf");
     const QString jobPdf = dir.filePath("job.pdf");
-    const double bare1 = bareWrite(*document, barePdf);
-    const JobRun job1 = printInBackground(document, jobPdf);
-    const JobRun job2 = printInBackground(document, jobPdf);
-    const double bare2 = bareWrite(*document, barePdf);
-    std::printf("writePdf on the calling thread: %.2f s and %.2f s (%.1f MB)\n", bare1, bare2,
+    const Run bare1 = bareWrite(*document, barePdf);
+    const Run job1 = printInBackground(document, jobPdf);
+    const Run job2 = printInBackground(document, jobPdf);
+    const Run bare2 = bareWrite(*document, barePdf);
+    std::printf("writePdf on the calling thread: %.2f s and %.2f s (processor %.2f s and %.2f s; %.1f MB)\n",
+                bare1.seconds, bare2.seconds, bare1.processor, bare2.processor,
                 QFileInfo(barePdf).size() / 1e6);
-    std::printf("print job to a PDF-file printer: %.2f s and %.2f s (%.1f MB)\n", job1.seconds, job2.seconds,
-                QFileInfo(jobPdf).size() / 1e6);
-    std::printf("job / bare: %.2f (aim: at most 1.20)\n", (job1.seconds + job2.seconds) / (bare1 + bare2));
+    std::printf("print job to a PDF-file printer: %.2f s and %.2f s (processor %.2f s and %.2f s; %.1f MB)\n",
+                job1.seconds, job2.seconds, job1.processor, job2.processor, QFileInfo(jobPdf).size() / 1e6);
+    std::printf("job / bare: %.2f (aim: at most 1.20); processor time job / bare: %.2f\n",
+                (job1.seconds + job2.seconds) / (bare1.seconds + bare2.seconds),
+                (job1.processor + job2.processor) / (bare1.processor + bare2.processor));
     std::printf("longest gap between 10 ms GUI ticks during the jobs: %lld ms\n",
                 static_cast<long long>(std::max(job1.longestGapMs, job2.longestGapMs)));
     return 0;
