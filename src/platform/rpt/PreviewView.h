@@ -37,8 +37,8 @@ class PreviewView : public QAbstractScrollArea {
 
     // In percent; 100 shows the paper at its size on a 96-dpi screen.
     int zoom() const { return zoom_; }
-    // A zoom outside minZoom..maxZoom is ignored. The point of the page at
-    // the view's top-left corner stays there.
+    // A zoom outside minZoom..maxZoom is ignored. The scroll positions scale
+    // with the zoom, so the view stays on about the same part of the page.
     void setZoom(int percent);
     // zoom + zoomStep, then scrolled toward the last pressed point: the
     // horizontal position grows by its x, the vertical by 3 times its y.
