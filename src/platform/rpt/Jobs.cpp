@@ -157,7 +157,8 @@ void waitForJobs() {
     box.show();
     QEventLoop loop;
     waitingLoop = &loop;
-    loop.exec();
+    if (!jobs().empty())
+        loop.exec();
     waitingLoop = nullptr;
 }
 

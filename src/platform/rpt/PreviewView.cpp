@@ -2,6 +2,7 @@
 
 #include "platform/rpt/Output.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -147,6 +148,14 @@ void PreviewView::paintEvent(QPaintEvent* event) {
 void PreviewView::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
+}
+
+void PreviewView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+        event->ignore();
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void PreviewView::mousePressEvent(QMouseEvent* event) {

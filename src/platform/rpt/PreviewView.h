@@ -37,8 +37,8 @@ class PreviewView : public QAbstractScrollArea {
 
     // In percent; 100 shows the paper at its size on a 96-dpi screen.
     int zoom() const { return zoom_; }
-    // A zoom outside minZoom..maxZoom is ignored. The point of the page at
-    // the view's top-left corner stays there.
+    // A zoom outside minZoom..maxZoom is ignored. The scroll positions scale
+    // with the zoom, so the view stays on about the same part of the page.
     void setZoom(int percent);
     // zoom + zoomStep, then scrolled toward the last pressed point: the
     // horizontal position grows by its x, the vertical by 3 times its y.
@@ -61,6 +61,8 @@ class PreviewView : public QAbstractScrollArea {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Page Up and Page Down go to the window, which pages with them.
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -4,9 +4,11 @@
 
 #include "PreviewFixture.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "support/QtPrinters.h"
 
@@ -222,6 +224,50 @@ TEST(PreviewView, DragPansAndADoubleClickZoomsInTowardThePressedPoint) {
     mouse(page, QEvent::MouseButtonRelease, {10, 10}, Qt::RightButton);
     ASSERT_FALSE(presses.isEmpty());
     EXPECT_EQ(presses.last().at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+// With ZQ_SHOT_DIR set, writes "preview-view.png" (a whole page) and
+// "preview-view-zoomed.png" (250 %, scrolled into the page) there.
+TEST(PreviewView, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    rpt::PreviewView view;
+    view.setDocument(previewfixture::pagedBill(2));
+    view.resize(900, 640);
+    view.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.grab().save(folder + "/preview-view.png"));
+    view.setZoom(250);
+    view.horizontalScrollBar()->setValue(100);
+    view.verticalScrollBar()->setValue(200);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(view.grab().save(folder + "/preview-view-zoomed.png"));
+}
+
+// A window that pages with Page Up and Page Down, as the preview windows do.
+class PagingWindow : public QWidget {
+  public:
+    QList<int> keys;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+};
+
+TEST(PreviewView, PageUpAndPageDownReachTheWindowAndArrowsScroll) {
+    PagingWindow window;
+    auto* view = new rpt::PreviewView(&window);
+    view->setDocument(previewfixture::pagedBill(3));
+    view->resize(300, 200);
+    window.show();
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_PageDown);
+    QTest::keyClick(view, Qt::Key_PageUp);
+    EXPECT_EQ(window.keys, (QList<int>{Qt::Key_PageDown, Qt::Key_PageUp}));
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_GT(view->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(window.keys.size(), 2);
 }
 
 } // namespace previewview
