@@ -470,6 +470,20 @@ TEST_F(PreviewRoutines, TheChildVariantIsAMaximisedWindowOfTheMainWindow) {
     delete frame;
 }
 
+TEST_F(PreviewRoutines, TheFunctionPanelShowsTheCaptionAndThePendingOneAfterClosing) {
+    FakeMainWindow main;
+    TMVars::state().PendingCaption = "出    库";
+    QPointer<TPreview_F> window = TMVars::PreviewReport(pages(1, "发票清单"), "A4");
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activate);
+    EXPECT_EQ(main.function, "发票清单");
+    window->ButtonExit->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(main.function, "出库");
+    TMVars::resetState();
+}
+
 TEST(TemplatePreview, AsksBeforePrintingAndSaysWhenThePagesHaveGone) {
     QTemporaryDir dir;
     ScriptedMessagesScope messages;
