@@ -152,8 +152,9 @@ TEST(PreviewWindow, KeysAndPagingFollowThePagesAndTheRange) {
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(view->pageNumber(), step.page) << step.what;
-        if (step.zoom)
+        if (step.zoom) {
             EXPECT_EQ(view->zoom(), step.zoom) << step.what;
+        }
         EXPECT_EQ(window.eFirstPage->value(), step.first) << step.what;
         EXPECT_EQ(window.eLastPage->value(), step.last) << step.what;
         EXPECT_EQ(window.panels[1]->text(), QStringLiteral("第 %1 页 / 共 12 页").arg(step.page))
