@@ -116,6 +116,14 @@ PreviewWindow::PreviewWindow(const Traits& traits, QWidget* parent)
     for (QToolButton* button : tools->findChildren<QToolButton*>())
         button->setAutoRaise(true);
     SpeedButtonF2->setVisible(traits.canOpen);
+    if (!traits.canOpen) {
+        // Without the open button the controls after it close up.
+        const int gap = sbSave->x() - SpeedButtonF2->x();
+        for (QWidget* control : tools->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control->x() > SpeedButtonF2->x() && control != ButtonExit)
+                control->move(control->x() - gap, control->y());
+        }
+    }
     btnHelp->hide();
     btnA4->hide();
     setCancelButton(ButtonExit);
