@@ -62,20 +62,6 @@ void ended(Job* job) {
         waitingLoop->quit();
 }
 
-// The page's paper (the converted paper when the document is shown on
-// another) without margins: the pages are drawn from the paper's corner.
-QPageLayout paperLayout(const Document& document, int pageNo) {
-    const PageFormat& format = document.page(pageNo).format;
-    const PaperConversion& conversion = document.conversion();
-    const int width = conversion.active() ? conversion.paperWidth : format.paperWidth;
-    const int length = conversion.active() ? conversion.paperLength : format.paperLength;
-    const QPageSize size(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    QPageLayout layout(size, format.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    layout.setMode(QPageLayout::FullPageMode);
-    return layout;
-}
-
 QString paintPages(QPagedPaintDevice& device, const Document& document, int first, int last,
                    const JobProgress& progress, const QString& failure) {
     first = std::max(first, 1);

@@ -151,16 +151,6 @@ QString imageName(const QString& pattern, int pageNo) {
     return stem + QStringLiteral("-%1").arg(pageNo) + suffix;
 }
 
-QPageLayout pdfLayout(const Document& document, int pageNo) {
-    const PageFormat& format = document.page(pageNo).format;
-    const PaperConversion& conversion = document.conversion();
-    const int width = conversion.active() ? conversion.paperWidth : format.paperWidth;
-    const int length = conversion.active() ? conversion.paperLength : format.paperLength;
-    const QPageSize size(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
-                         QPageSize::ExactMatch);
-    return QPageLayout(size, format.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
 bool readingOrder(const TextRun& a, const TextRun& b) {
     if (a.rect.top() != b.rect.top())
         return a.rect.top() < b.rect.top();
@@ -205,7 +195,7 @@ bool writePdf(const Document& document, const QString& fileName, int first, int 
         return false;
     QPdfWriter writer(fileName);
     writer.setTitle(document.title());
-    writer.setPageLayout(pdfLayout(document, first));
+    writer.setPageLayout(paperLayout(document, first));
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
@@ -215,7 +205,7 @@ bool writePdf(const Document& document, const QString& fileName, int first, int 
     const double scale = writer.resolution() / pixelsPerInch;
     for (int pageNo = first; pageNo <= last; ++pageNo) {
         if (pageNo > first) {
-            writer.setPageLayout(pdfLayout(document, pageNo));
+            writer.setPageLayout(paperLayout(document, pageNo));
             writer.newPage();
         }
         paintPage(painter, document, pageNo, scale);
@@ -284,6 +274,18 @@ QStringList itemText(const Document& document, int pageNo, const QString& itemNa
         if (run.tag.itemName == itemName)
             texts << run.text();
     return texts;
+}
+
+QPageLayout paperLayout(const Document& document, int pageNo) {
+    const PageFormat& format = document.page(pageNo).format;
+    const PaperConversion& conversion = document.conversion();
+    const int width = conversion.active() ? conversion.paperWidth : format.paperWidth;
+    const int length = conversion.active() ? conversion.paperLength : format.paperLength;
+    const QPageSize size(QSizeF(width / 10.0, length / 10.0), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    QPageLayout layout(size, format.orientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
 }
 
 } // namespace rpt

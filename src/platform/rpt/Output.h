@@ -3,6 +3,7 @@
 #include "platform/rpt/Document.h"
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,10 @@ namespace rpt {
 // top-left corner; scale is device pixels per page pixel (1 on a 96-dpi
 // screen at 100 %). A paper conversion of the document scales on top.
 void paintPage(QPainter& painter, const Document& document, int pageNo, double scale);
+
+// The paper a page goes out on (the converted paper when the document is
+// shown on another), without margins: pages are drawn from the paper's corner.
+QPageLayout paperLayout(const Document& document, int pageNo);
 
 // One page as an image of the given resolution, white underneath.
 QImage renderPage(const Document& document, int pageNo, int dpi);
