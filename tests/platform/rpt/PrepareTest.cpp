@@ -249,7 +249,7 @@ TEST(Prepare, ReportColumnsFillDownThenAcross) {
     EXPECT_EQ(rpt::itemText(*document, 1, "dName").mid(0, 3), (QStringList{"货品 1", "货品 18", "货品 35"}));
 }
 
-// The filler's way of Part 14's layouts: rows fed through need-data, blank
+// The document layouts' way of filling: rows fed through need-data, blank
 // rows to fill the last page, page subtotals and the page number through
 // the items' print events.
 struct FedReport {
