@@ -1,5 +1,5 @@
 // Measures laying out a stock list of 100,000 rows (17 a page, the stock
-// quantity table's shape: code, name, specification, unit, quantity, price,
+// quantity table's shape: code, name, pattern, unit, quantity, price,
 // amount, ruled rows, page header and footer with page numbers) and writing
 // it as a PDF, against a bare baseline in the same run: the same strings
 // drawn at precomputed positions straight into a QPdfWriter.
