@@ -31,6 +31,35 @@ bool isFixedLength(const QSqlDatabase& connection, const QSqlField& field) {
     return code == 1 || code == -8;
 }
 
+// QIBASE hands a column's name over as the Latin-1 reading of the bytes the
+// server sent (UTF-8 on the program's connections), simplified: the bytes
+// 0x85 and 0xA0, which occur inside UTF-8 characters, come back as blanks,
+// so a Chinese alias such as "入库日期" cannot be decoded from it. Firebird
+// takes a non-ASCII alias only in double quotes: the name is the statement's
+// quoted identifier whose bytes, read the driver's way, give the name the
+// driver reports.
+QString columnName(const QSqlDatabase& connection, const QString& statement, const QSqlField& field) {
+    const QString name = field.name();
+    if (connection.driverName() != QLatin1String("QIBASE"))
+        return name;
+    bool ascii = true;
+    for (const QChar c : name) {
+        if (c.unicode() > 0xFF)
+            return name;
+        ascii = ascii && c.unicode() < 0x80;
+    }
+    if (ascii)
+        return name;
+    static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"]|"")+)")re"));
+    for (auto match = quoted.globalMatch(statement); match.hasNext();) {
+        const QString identifier =
+            match.next().captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (QString::fromLatin1(identifier.toUtf8()).simplified() == name)
+            return identifier;
+    }
+    return QString::fromUtf8(name.toLatin1());
+}
+
 // How a column's cells are copied, decided once per open from its field
 // rather than asked of every cell.
 struct CellCopy {
@@ -383,8 +412,9 @@ bool Dataset::read(const QString& statement) {
         const QSqlRecord record = query.record();
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField column = record.field(i);
-            fields_.append({column.name(),
-                            column.name(),
+            const QString name = columnName(connection_, statement, column);
+            fields_.append({name,
+                            name,
                             column.metaType(),
                             isFixedLength(connection_, column),
                             std::max(column.precision(), 0),
@@ -451,6 +481,12 @@ void Dataset::setDisplayFormat(int column, const QString& format) {
 void Dataset::setFieldTag(int column, int tag) {
     if (column >= 0 && column < fields_.size())
         fields_[column].tag = tag;
+}
+
+void Dataset::setFieldVisible(const QString& name, bool visible) {
+    const int column = fieldIndex(name);
+    if (column >= 0)
+        fields_[column].visible = visible;
 }
 
 void Dataset::next() {

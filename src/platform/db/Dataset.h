@@ -27,6 +27,7 @@ struct Field {
     int scale = 0;            // decimals of a NUMERIC or DECIMAL field
     QString displayFormat;    // pattern of text::formatFloat for floating values; empty: shortest form
     int tag = 0;              // a mark the query windows give their fields
+    bool visible = true;      // false: kept in the rows, but not offered to users as a field to pick
 };
 
 class Dataset {
@@ -100,6 +101,7 @@ class Dataset {
     // Like the display label, these last until the dataset is opened again.
     void setDisplayFormat(int column, const QString& format);
     void setFieldTag(int column, int tag);
+    void setFieldVisible(const QString& name, bool visible);
 
     int recordCount() const { return rowCount_; }
     // The current row, 0-based; recordCount() past the last.

@@ -37,9 +37,9 @@ QString DatasetSource::displayLabel(const QString& column) const {
     return index < 0 ? column : rows_->field(index).displayLabel;
 }
 
-// The dataset hides no column from a report.
 bool DatasetSource::visible(const QString& column) const {
-    return hasColumn(column);
+    const int index = rows_->fieldIndex(column);
+    return index >= 0 && rows_->field(index).visible;
 }
 
 bool DatasetSource::blob(const QString& column) const {
