@@ -1,0 +1,1 @@
+select Material_ID as "商品号", Material_Name as "商品名称", MaterialUnit_Name as "计量单位", Material_Pattern as "规格型号", Retail_Price as "零售价", Job_Price as "批发价", Bar_No as "商品条码", Create_Addr as "产地", Gen_Name as "通用名称", SelfDef_No as "自设编号", MaterialBigType_Name as "大类", MidType_Name as "中类", MaterialTinyType_Name as "小类" from  V_aMateSel  where SelType_ID='JQ' order by RowNo ; 
