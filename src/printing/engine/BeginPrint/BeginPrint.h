@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/db/Dataset.h"
 #include "platform/ui/Form.h"
 #include "printing/engine/PrintOptions.h"
 
 #include <QString>
+
+#include <memory>
 
 class QAction;
 class QCheckBox;
@@ -17,6 +20,7 @@ class QTabWidget;
 class QWidget;
 class TComboSMEdit;
 class TSMEdit;
+class TSMReport;
 class TSMPopupMenu;
 
 // "报表信息": the print dialog every document print starts in. It is prepared
@@ -203,6 +207,12 @@ class TBeginPrint_F : public ui::Form, public printing::PrintOptions {
     TSMEdit* eRptSaleTaxRate = nullptr;
     QComboBox* eFaceQuality = nullptr;
     TSMEdit* eOutSignMan = nullptr;
+
+    // Custom-format printing: the bill's rows under their template names, and
+    // the template component, which the designer windows it opens share, so
+    // they may stay open after the dialog has closed.
+    db::Dataset PrintQuery;
+    std::shared_ptr<TSMReport> TemplateReport;
 
   protected:
     // Saves the options (FormClose).

@@ -5,4 +5,3 @@
 void TBeginPrint_F::btnOKClick() {}
 void TBeginPrint_F::btnPrintClick() {}
 void TBeginPrint_F::NSelfRptClick() {}
-void TBeginPrint_F::RunCustomFormat(QChar) {}
