@@ -56,7 +56,8 @@ void TBeginPrint_F::RunCustomFormat(QChar mode) {
             TemplateReport->RunTemplate(PrintQuery, path);
         return;
     }
-    if (mode == 'P' && TMVars::AskYesNo("自定义格式报表文件 " + path + " 不存在，要新建吗？") != ui::AnswerYes)
+    if (mode == 'P' &&
+        TMVars::AskYesNo("自定义格式报表文件 " + path + " 不存在，要新建吗？") != ui::AnswerYes)
         return;
     TemplateReport->SetDataSet(PrintQuery);
     TSMStruct.TemplatePath = path;
