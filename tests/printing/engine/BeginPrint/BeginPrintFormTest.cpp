@@ -248,7 +248,9 @@ class BeginPrintDialog : public ::testing::Test {
 // not-installed box.
 TEST_F(BeginPrintDialog, F4PrintsDirectly) {
     for (QWidget* focus : std::initializer_list<QWidget*>{dialog->eReport_Head, dialog->eStyleOut,
-                                                          dialog->eRowCount_Max, dialog->btnOK}) {
+                                                          dialog->eRowCount_Max, dialog->btnOK, dialog->eTail,
+                                                          dialog->tick("cbNonePrice"), dialog->eTitleOut}) {
+        showTabOf(focus);
         focus->setFocus();
         messages.port.answer(ui::AnswerOk);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
