@@ -484,10 +484,10 @@ void TBeginPrint_F::FormCreate() {
     // The options only some kinds or styles offer start hidden and their
     // kind's preparation shows them. A hidden switch is not written back, so
     // a print of one kind never overwrites the switches stored for another.
-    for (const char* name : {"cbNoneClientTel", "cbPrnWorkFee", "cbNotPrnClientPrice", "cbNotPrnTrafficFee",
-                             "cbPrn_AgioPrice", "cbNoneRealAmt", "cbNoneFlowCode", "cbLessPaper", "lSubTitle",
-                             "eSubTitle", "lDiagnosis", "eDiagnosis", "gbMediRecipt", "lMediBarNo",
-                             "eMediBarNo", "gbDoorFeePrnPos", "cbNotPrnMateMemo", "tsHigh"})
+    for (const char* name :
+         {"cbNoneClientTel", "cbPrnWorkFee", "cbNotPrnClientPrice", "cbNotPrnTrafficFee", "cbPrn_AgioPrice",
+          "cbNoneRealAmt", "cbNoneFlowCode", "cbLessPaper", "lDiagnosis", "eDiagnosis", "gbMediRecipt",
+          "lMediBarNo", "eMediBarNo", "gbDoorFeePrnPos", "cbNotPrnMateMemo"})
         setShown(name, false);
     eRowCount_Max->setMaxVisibleItems(eRowCount_Max->count());
     eFaceQuality->setEnabled(false);

@@ -467,31 +467,16 @@ TEST(BeginPrintForm, FormDefaults) {
                                dialog.text("eLeftMargin"), dialog.text("eRightMargin")}),
                   (QStringList{"5", "10", "5", "5"}));
         // The options only some kinds or styles offer start hidden.
-        for (const char* name : {"tsHigh",
-                                 "tsInHigh",
-                                 "tsSign",
-                                 "lTitlePrint",
-                                 "cbNoneClientTel",
-                                 "cbPrnWorkFee",
-                                 "cbNotPrnClientPrice",
-                                 "cbNotPrnTrafficFee",
-                                 "cbPrn_AgioPrice",
-                                 "cbNoneRealAmt",
-                                 "cbNoneFlowCode",
-                                 "cbLessPaper",
-                                 "lSubTitle",
-                                 "eSubTitle",
-                                 "lDiagnosis",
-                                 "eDiagnosis",
-                                 "gbMediRecipt",
-                                 "lMediBarNo",
-                                 "eMediBarNo",
-                                 "gbDoorFeePrnPos",
-                                 "cbNotPrnMateMemo"})
-            EXPECT_FALSE(dialog.shown(name)) << name;
         for (const char* name :
-             {"tsPara", "tsPageMargin", "cbIsPaperLink", "cbNonePrice", "eReport_Head", "eRptMan", "gbLogo",
-              "gbPrintMode", "cbMaxPrnRow", "cbLinkPage", "cbNotPrnNo"})
+             {"tsInHigh", "tsSign", "lTitlePrint", "cbNoneClientTel", "cbPrnWorkFee", "cbNotPrnClientPrice",
+              "cbNotPrnTrafficFee", "cbPrn_AgioPrice", "cbNoneRealAmt", "cbNoneFlowCode", "cbLessPaper",
+              "lDiagnosis", "eDiagnosis", "gbMediRecipt", "lMediBarNo", "eMediBarNo", "gbDoorFeePrnPos",
+              "cbNotPrnMateMemo"})
+            EXPECT_FALSE(dialog.shown(name)) << name;
+        // The subtitle is shown, so a blank one can be seeded into its history.
+        for (const char* name :
+             {"tsPara", "tsPageMargin", "tsHigh", "cbIsPaperLink", "cbNonePrice", "eReport_Head", "eRptMan",
+              "eSubTitle", "gbLogo", "gbPrintMode", "cbMaxPrnRow", "cbLinkPage", "cbNotPrnNo"})
             EXPECT_TRUE(dialog.shown(name)) << name;
         // Only the outbound pair is shown until the dialog is prepared.
         for (const char* name :
