@@ -39,8 +39,9 @@ const int rounds = viewbench::roundsOr(15);
 
 bool fill(QSqlDatabase& connection) {
     return viewbench::fillUnitsStoresAndGoods(connection, 10) &&
-           viewbench::run(connection, "update cComUnit set Report_Head='本店', Tel='0571-1', Title_Out='本店出库单', "
-                                      "RowCount_Out=14, Other_AccNo='开户行' where ComUnit_ID='01'") &&
+           viewbench::run(connection,
+                          "update cComUnit set Report_Head='本店', Tel='0571-1', Title_Out='本店出库单', "
+                          "RowCount_Out=14, Other_AccNo='开户行' where ComUnit_ID='01'") &&
            viewbench::run(connection,
                           QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
                                   "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
@@ -165,12 +166,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("warm-up: prepare %.2f ms, bare %.2f ms\n", warm, warmBare);
-    const bool ok = viewbench::medianOfRounds("print dialog prepared for an outbound bill", "prepare", rounds,
-                                              2.0, [&](int) {
-                                                  fresh();
-                                                  return viewbench::Round{[&] { return prepared(*dialog); },
-                                                                          [] { return bare(); }};
-                                              });
+    const bool ok = viewbench::medianOfRounds(
+        "print dialog prepared for an outbound bill", "prepare", rounds, 2.0, [&](int) {
+            fresh();
+            return viewbench::Round{[&] { return prepared(*dialog); }, [] { return bare(); }};
+        });
     std::printf("creating the dialog (not in the ratio): median %.2f ms\n", viewbench::median(created));
     dialog.reset();
     TMVars::resetState();
