@@ -62,9 +62,11 @@ QString history(const QString& first) {
     return lines.join('\n') + '\n';
 }
 
-// The files the dialog reads for an outbound bill: one-value files, the
-// history lists, the style, its tail and logo keys, the page margins.
-QStringList emdKeys;
+// What the dialog reads for an outbound bill of the style: its one-value
+// files and history lists (the title comes from the unit's row; the ticks of
+// other styles stay unread), the style, its tail, the page margins and the
+// [Prn] keys.
+const QStringList emdKeys{"LinkPage", "MaxPrnRow", "NonePriceOut", "RptMan", "SubTitle", "StyleOut"};
 QStringList prnKeys;
 const QString tailKey = QStringLiteral("StyleOutTailSaleList");
 const QString marginKey = QStringLiteral("PageMaginOut");
@@ -72,15 +74,14 @@ const QString marginKey = QStringLiteral("PageMaginOut");
 bool writeWorkstationFiles() {
     QString prn = "[Prn]\n";
     for (const printing::OptionRow& row : printing::OptionRows()) {
-        if (!(row.kinds & printing::KindOut) || row.load == printing::Load::None)
+        // Every file of the outbound kind is present.
+        if (!(row.kinds & printing::KindOut))
             continue;
         const QString key = QString::fromUtf8(row.key);
         if (row.store == printing::Store::EmdFlag) {
-            emdKeys << key;
             if (!writeFile(key + ".emd", "Y\n"))
                 return false;
         } else if (row.store == printing::Store::History) {
-            emdKeys << key;
             if (!writeFile(key + ".emd", history(key)))
                 return false;
         } else if (row.store == printing::Store::Prn) {
@@ -91,7 +92,6 @@ bool writeWorkstationFiles() {
             prn += key + "15=" + (key == "RptLogoPath" ? "" : "0") + "\n";
         }
     }
-    emdKeys << "StyleOut";
     return writeFile("APara.ini", prn) && writeFile("StyleOut.emd", style + "\n") &&
            writeFile(tailKey + ".emd", "说明：白色-存根联\n备注：如有退货请在一星期内办理\n") &&
            writeFile(marginKey + ".emd", "Y\n5\n10\n5\n5\n");

@@ -8,6 +8,7 @@
 #include "support/ServicesFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -304,6 +305,291 @@ TEST_F(BeginPrintPrepare, PreparesEachKind) {
             EXPECT_EQ(dialog->text("eService_Tel"), "0571-1") << name;
         }
     }
+}
+
+using StyleChange = void (TBeginPrint_F::*)();
+
+// A control's state as the print routines read it.
+QString stateOf(const TBeginPrint_F& dialog, const QString& name) {
+    if (name.startsWith("cb") || name.startsWith("rb"))
+        return dialog.checked(name) ? "ticked" : "unticked";
+    return dialog.text(name);
+}
+
+// For each kind: a style chosen as a user would, every option it keeps
+// changed, the dialog closed; opened again, each shows what was left.
+TEST_F(BeginPrintPrepare, RemembersEveryStoredOptionPerKind) {
+    const QStringList outboundTicks{"cbNotPrnMateMemo",
+                                    "cbNotPrnNo",
+                                    "cbNotPrnTel",
+                                    "cbNotPrnAddr",
+                                    "cbPrnComAddr",
+                                    "cbViewAsShouHuo",
+                                    "cbBigRptFont",
+                                    "cbViewWareNo",
+                                    "cbViewClientAddrTel",
+                                    "cbViewInvoice",
+                                    "cbHideAuditor",
+                                    "cbHideRptSeller",
+                                    "cbHideRptAuthorizeNo",
+                                    "cbHideRptRemark",
+                                    "cbHandleManSign",
+                                    "cbWareNoToAcc",
+                                    "cbIsOutSignMan",
+                                    "cbPrn279",
+                                    "cbPrnA4",
+                                    "cbViewOutBar_No",
+                                    "cbViewStorePos",
+                                    "cbHideRptFaceQuali",
+                                    "cbInRptRealSaleAmt",
+                                    "cbViewReceiveMan",
+                                    "cbViewOutGenName",
+                                    "cbViewOutReagentType",
+                                    "rbPageFoot"};
+    const struct {
+        const char* kind;
+        const char* bill;
+        const char* style;
+        StyleChange change;
+        QStringList ticks;
+        QList<QPair<QString, QString>> texts;
+        bool margins;
+    } cases[] = {
+        {"出库单",
+         "XS0001",
+         "样式十五(销售单)",
+         &TBeginPrint_F::eStyleOutChange,
+         outboundTicks,
+         {{"eTitleOut", "O'Brien出库单"},
+          {"eRowCount_Max", "10"},
+          {"eReport_Head", "O'Brien药房"},
+          {"eService_Tel", "0571-'2'"},
+          {"eRptSaleTaxRate", "13"},
+          {"eOutSignMan", "经手：甲"},
+          {"eTail", "尾注一\n尾注二"},
+          {"eImgLeftMargin", "7"},
+          {"eImgTopMargin", "-2"},
+          {"eRptLogoPath", "/tmp/logo.png"}},
+         true},
+        {"入库单",
+         "RK0001",
+         "样式十一(零散数)",
+         &TBeginPrint_F::eStyleInChange,
+         {"cbNonePrice", "cbIsOutSignMan", "cbViewInStorePos", "cbConcludeNull", "cbOpenAsArriveDate",
+          "cbViewVerifyDate", "cbViewGenName", "cbViewComeNum", "cbViewInCreateDate", "cbViewOKNum"},
+         {{"eTitleIn", "入库'标题"},
+          {"eRowCount_Max", "8"},
+          {"eReport_Head", "入库单位"},
+          {"eService_Tel", "110"},
+          {"eOutSignMan", "验收：乙"},
+          {"eTail", "入库尾注\n第二行"}},
+         true},
+        {"结算单",
+         "JS0001",
+         "样式一",
+         &TBeginPrint_F::eStyleSettleChange,
+         {"cbNotPrnClientPrice"},
+         {{"eTitleSettle", "结算'标题"}, {"eTail", "结算尾注\n第二行"}},
+         true},
+        {"报修单",
+         "BX0001",
+         "样式三(机动车维修委托书)",
+         &TBeginPrint_F::eStyleCarFixChange,
+         {"cbPrnWorkFee"},
+         {{"eTitleCarFix", "报修'标题"}, {"eTail", "报修尾注"}},
+         true},
+        {"价签",
+         "M1",
+         "彩打(含通用名)",
+         &TBeginPrint_F::eStylePriceChange,
+         {},
+         {{"eTitlePrice", "价签'标题"}, {"eMatePriceMan", "物价员甲"}},
+         true},
+        {"处方",
+         "CF0001",
+         "样式四(处方笺)",
+         &TBeginPrint_F::eStyleRecipeChange,
+         {},
+         {{"eTitleRecipe", "处方'标题"}, {"eReport_Head", "诊所"}, {"eService_Tel", "120"}},
+         true},
+        {"养护单",
+         "YH0001",
+         "样式三(自动换行)",
+         &TBeginPrint_F::eStyleMediCareChange,
+         {},
+         {{"eTitleMediCare", "养护'标题"}},
+         false},
+    };
+    for (const auto& c : cases) {
+        clearFolder();
+        withAPara();
+        const QString kind = QString::fromUtf8(c.kind);
+        QStringList names;
+        QStringList expected;
+        {
+            const auto dialog = open(kind, c.bill);
+            QComboBox* list = dialog->styleList();
+            list->setCurrentIndex(list->findText(QString::fromUtf8(c.style)));
+            ((*dialog).*c.change)();
+            QStringList ticks = c.ticks + QStringList{"cbPrnFW", "cbIsPaperLink"};
+            QList<QPair<QString, QString>> texts = c.texts;
+            texts << qMakePair(QString("eRptMan"), QString("李四"));
+            if (c.margins) {
+                ticks << "cbSelfPageMargin";
+                texts << qMakePair(QString("eTopMargin"), QString("8"))
+                      << qMakePair(QString("eBottomMargin"), QString("12"))
+                      << qMakePair(QString("eLeftMargin"), QString("6.5"))
+                      << qMakePair(QString("eRightMargin"), QString("-2"));
+            }
+            for (const QString& tick : ticks)
+                dialog->setChecked(tick, !dialog->checked(tick));
+            dialog->setChecked("cbLinkPage", true);
+            for (const auto& [name, text] : texts)
+                dialog->setText(name, text);
+            names << ticks << "cbLinkPage"
+                  << "cbMaxPrnRow" << list->objectName();
+            for (const auto& text : texts)
+                names << text.first;
+            for (const QString& name : names)
+                expected << name + "=" + stateOf(*dialog, name);
+            dialog->close();
+        }
+        const auto again = open(kind, c.bill);
+        QStringList states;
+        for (const QString& name : names)
+            states << name + "=" + stateOf(*again, name);
+        EXPECT_EQ(states, expected) << c.kind;
+    }
+}
+
+// The header, telephone and title go into the unit's row as typed, quotes
+// and all; the paper-link switch follows its tick into sPara and the
+// parameters.
+TEST_F(BeginPrintPrepare, WritesTheUnitRowAndThePaperLinkSwitch) {
+    withAPara();
+    for (const bool link : {true, false}) {
+        const auto dialog = open("出库单", "XS0001");
+        dialog->setText("eReport_Head", "O'Brien药房");
+        dialog->setText("eService_Tel", "0571-'8'");
+        dialog->setText("eTitleOut", "O'Brien's 出库单");
+        dialog->setText("eRowCount_Max", "16");
+        dialog->setChecked("cbIsPaperLink", link);
+        dialog->close();
+        EXPECT_EQ(committedText("select Report_Head from cComUnit where ComUnit_ID='01'"), "O'Brien药房");
+        EXPECT_EQ(committedText("select Tel from cComUnit where ComUnit_ID='01'"), "0571-'8'");
+        EXPECT_EQ(committedText("select Title_Out from cComUnit where ComUnit_ID='01'"), "O'Brien's 出库单");
+        EXPECT_EQ(committedText("select RowCount_Out from cComUnit where ComUnit_ID='01'"), "16");
+        EXPECT_EQ(committedText("select PF4 from sPara"), link ? "Y" : "N");
+        EXPECT_EQ(TSysPara.PF4, link ? "Y" : "N");
+    }
+}
+
+// A return or transfer prints under a title made for it: neither that title
+// nor the rows per page, header, telephone or no-price tick are kept.
+TEST_F(BeginPrintPrepare, ReturnBillsWriteBackNoneOfTheBillsOptions) {
+    const struct {
+        const char* kind;
+        const char* bill;
+        const char* title;
+        const char* files[2];
+    } cases[] = {
+        {"出库单", "XS0002", "eTitleOut", {"TitleOut.emd", "NonePriceOut.emd"}},
+        {"入库单", "RK0002", "eTitleIn", {"TitleIn.emd", "NonePriceIn.emd"}},
+    };
+    for (const auto& c : cases) {
+        clearFolder();
+        withAPara();
+        {
+            const auto dialog = open(QString::fromUtf8(c.kind), c.bill);
+            dialog->setText(c.title, "退货标题");
+            dialog->setText("eRowCount_Max", "5");
+            dialog->setText("eReport_Head", "另一单位");
+            dialog->setText("eService_Tel", "999");
+            dialog->setChecked("cbNonePrice", true);
+            dialog->close();
+        }
+        EXPECT_EQ(
+            committedText("select coalesce(Report_Head, '') || '|' || Tel || '|' || Title_Out || '|' || "
+                          "RowCount_Out || '|' || coalesce(Title_In, '') || '|' || coalesce(RowCount_In, "
+                          "'') from cComUnit where ComUnit_ID='01'"),
+            "| 0571-1 |本店出库单|14||")
+            << c.kind;
+        for (const char* file : c.files)
+            EXPECT_FALSE(QFile::exists(ws.path(file))) << c.kind << " " << file;
+    }
+}
+
+// Printing a stock-in bill, whatever is ticked, leaves every outbound key of
+// section "Prn" exactly as it was.
+TEST_F(BeginPrintPrepare, StockInPrintLeavesOutboundKeysAlone) {
+    QStringList outbound;
+    for (const char* key : {"NotPrnMateMemo",
+                            "NotPrnNo",
+                            "NotPrnTel",
+                            "NotPrnAddr",
+                            "PrnComAddr",
+                            "ViewAsShouHuo",
+                            "BigRptFont",
+                            "ViewWareNo",
+                            "ViewClientAddrTel",
+                            "ViewInvoice",
+                            "HideAuditor",
+                            "ViewOutGenName",
+                            "ViewOutReagentType",
+                            "ViewStorePos",
+                            "HideRptSeller",
+                            "HideRptFaceQuali",
+                            "InRptRealSaleAmt",
+                            "ViewReceiveMan20",
+                            "HideRptAuthorizeNo",
+                            "IsOutSignMan",
+                            "HideRptRemark",
+                            "HandleManSign",
+                            "WareNoToAcc",
+                            "Prn279",
+                            "PrnA4",
+                            "ViewOutBar_No"})
+        outbound << QString(key) + "=Y";
+    outbound << "RptSaleTaxRate=7"
+             << "OutSignMan=出库签字"
+             << "RptLogoPath1=/a.png"
+             << "ImgLogoParent1=1"
+             << "ImgLeftMargin1=3"
+             << "ImgTopMargin1=4";
+    withAPara(("[Prn]\n" + outbound.join('\n') + "\n").toUtf8());
+    {
+        const auto dialog = open("入库单", "RK0001");
+        dialog->eStyleIn->setCurrentIndex(dialog->eStyleIn->findText("样式十一(零散数)"));
+        dialog->eStyleInChange();
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>())
+            box->setChecked(!box->isChecked());
+        dialog->setText("eOutSignMan", "入库签字");
+        dialog->setText("eRptSaleTaxRate", "9");
+        dialog->setText("eRptLogoPath", "/b.png");
+        dialog->close();
+    }
+    const QStringList after = QString::fromUtf8(ws.read("APara.ini")).split('\n');
+    for (const QString& line : outbound)
+        EXPECT_TRUE(after.contains(line)) << line.toStdString();
+    EXPECT_TRUE(after.contains("InSignMan11=入库签字"));
+}
+
+// Without APara.ini the keys read blank instead of their defaults, and
+// nothing creates the file.
+TEST_F(BeginPrintPrepare, WithoutAParaIniKeysReadBlankAndNothingIsWritten) {
+    for (int round = 0; round < 2; ++round) {
+        const auto dialog = open("出库单", "XS0001");
+        EXPECT_FALSE(dialog->checked("cbPrnFW"));
+        EXPECT_EQ(dialog->text("eOutSignMan"), "");
+        EXPECT_TRUE(dialog->checked("rbPageFoot"));
+        // A blank tax rate is "3" in any case.
+        EXPECT_EQ(dialog->text("eRptSaleTaxRate"), "3");
+        dialog->setChecked("cbPrnFW", true);
+        dialog->setText("eOutSignMan", "签字");
+        dialog->close();
+        EXPECT_FALSE(QFile::exists(ws.path("APara.ini")));
+    }
+    EXPECT_EQ(open("处方", "CF0001")->text("eTitleRecipe"), "");
 }
 
 } // namespace beginprintprepare
