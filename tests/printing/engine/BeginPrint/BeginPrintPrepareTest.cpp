@@ -354,6 +354,7 @@ TEST_F(BeginPrintPrepare, RemembersEveryStoredOptionPerKind) {
         QStringList ticks;
         QList<QPair<QString, QString>> texts;
         bool margins;
+        const char* mode = "cbLinkPage"; // the print mode chosen
     } cases[] = {
         {"出库单",
          "XS0001",
@@ -371,6 +372,16 @@ TEST_F(BeginPrintPrepare, RemembersEveryStoredOptionPerKind) {
           {"eImgTopMargin", "-2"},
           {"eRptLogoPath", "/tmp/logo.png"}},
          true},
+        // The style that saves paper and prints discounted prices, with the
+        // freight and rebate switches on.
+        {"出库单",
+         "XS0001",
+         "样式一",
+         &TBeginPrint_F::eStyleOutChange,
+         {"cbNonePrice", "cbPrn_AgioPrice", "cbNotPrnTrafficFee", "cbNotPrnClientPrice"},
+         {},
+         false,
+         "cbLessPaper"},
         {"入库单",
          "RK0001",
          "样式十一(零散数)",
@@ -420,6 +431,8 @@ TEST_F(BeginPrintPrepare, RemembersEveryStoredOptionPerKind) {
          {{"eTitleMediCare", "养护'标题"}},
          false},
     };
+    TSysPara.ViewTraffic = "Y";
+    TSysPara.RidClientPrize = "Y";
     for (const auto& c : cases) {
         clearFolder();
         withAPara();
@@ -443,10 +456,11 @@ TEST_F(BeginPrintPrepare, RemembersEveryStoredOptionPerKind) {
             }
             for (const QString& tick : ticks)
                 dialog->setChecked(tick, !dialog->checked(tick));
-            dialog->setChecked("cbLinkPage", true);
+            dialog->setChecked(c.mode, true);
             for (const auto& [name, text] : texts)
                 dialog->setText(name, text);
             names << ticks << "cbLinkPage"
+                  << "cbLessPaper"
                   << "cbMaxPrnRow" << list->objectName();
             for (const auto& text : texts)
                 names << text.first;
