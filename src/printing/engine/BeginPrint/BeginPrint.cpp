@@ -123,6 +123,8 @@ TBeginPrint_F::TBeginPrint_F(QWidget* parent) : ui::Form(parent) {
     column->setSpacing(0);
     column->addWidget(Panel1);
     column->addWidget(PageControl1, 1);
+    // Keeps the top panel at the top while the page control is hidden.
+    column->addStretch(0);
     indexControls();
     bindHandlers();
     FormCreate();

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace beginprintstyles {
+namespace bpstyles {
 
 const QString outKind = QStringLiteral("出库单");
 const QString inKind = QStringLiteral("入库单");
@@ -110,9 +110,7 @@ void showTailOnly(TBeginPrint_F& dialog) {
     loadTail(dialog);
 }
 
-} // namespace beginprintstyles
-
-using namespace beginprintstyles;
+} // namespace bpstyles
 
 void TBeginPrint_F::PrepareStyleList() {
     const QString k = kind();
@@ -133,48 +131,48 @@ void TBeginPrint_F::PrepareStyleList() {
     const QStringList captions = printing::StyleCaptions(k, TSysPara.OriginWord, TSysPara.ProductKind);
     list->clear();
     list->addItems(captions);
-    const int restored = captions.indexOf(emdLine(printing::StyleFileKey(k)));
+    const int restored = captions.indexOf(bpstyles::emdLine(printing::StyleFileKey(k)));
     list->setCurrentIndex(printing::PreselectedStyle(k, restored, isOn(TSysPara.Settle_Vis), ExtraKey));
     list->setMaxVisibleItems(list->count());
 
-    if (k == outKind) {
+    if (k == bpstyles::outKind) {
         setShown("cbNonePrice", true);
         setShown("cbIsPaperLink", true);
         if (TSysPara.ProductKind == '1')
             ApplyClinicReceiptOptions();
-        seedBlankEdit(eTitleOut, printing::TitleSeeds(k));
-        seedBlankEdit(eSubTitle, printing::SubTitleSeeds());
+        bpstyles::seedBlankEdit(eTitleOut, printing::TitleSeeds(k));
+        bpstyles::seedBlankEdit(eSubTitle, printing::SubTitleSeeds());
         LoadOutStyleTail();
         ApplyOutStyleOptions();
         LoadLogoSettings();
-    } else if (k == inKind) {
+    } else if (k == bpstyles::inKind) {
         setShown("cbNonePrice", true);
         setShown("cbIsPaperLink", true);
-        seedBlankEdit(eTitleIn, printing::TitleSeeds(k));
+        bpstyles::seedBlankEdit(eTitleIn, printing::TitleSeeds(k));
         setShown("tsOther_AccNo", false);
         LoadInStyleTail();
         ApplyInStyleOptions();
-    } else if (k == settleKind) {
-        eTitleSettle->setText(emdLine("TitleSettle"));
-        seedBlankEdit(eTitleSettle, printing::TitleSeeds(k));
+    } else if (k == bpstyles::settleKind) {
+        eTitleSettle->setText(bpstyles::emdLine("TitleSettle"));
+        bpstyles::seedBlankEdit(eTitleSettle, printing::TitleSeeds(k));
         setShown("cbNoneClientTel", true);
         ApplySettleStyle();
         setShown("cbNotPrnClientPrice", true);
-        setChecked("cbNotPrnClientPrice", emdTicked("NotPrnClientPrice"));
-    } else if (k == carFixKind) {
-        eTitleCarFix->setText(emdLine("TitleCarFix"));
+        setChecked("cbNotPrnClientPrice", bpstyles::emdTicked("NotPrnClientPrice"));
+    } else if (k == bpstyles::carFixKind) {
+        eTitleCarFix->setText(bpstyles::emdLine("TitleCarFix"));
         // Offered by the remembered style only: without a file the tick
         // stays hidden though the fallback is a style that prints the fee.
         setShown("cbPrnWorkFee", printing::StylePrintsWorkFee(restored));
-        setChecked("cbPrnWorkFee", emdTicked("PrnWorkFee"));
-        seedBlankEdit(eTitleCarFix, printing::TitleSeeds(k));
+        setChecked("cbPrnWorkFee", bpstyles::emdTicked("PrnWorkFee"));
+        bpstyles::seedBlankEdit(eTitleCarFix, printing::TitleSeeds(k));
         setShown("tsPara", false);
         setShown("tsOther_AccNo", false);
         ApplyCarFixStyle();
-    } else if (k == priceKind) {
+    } else if (k == bpstyles::priceKind) {
         setShown("lTitlePrint", true);
-        eMatePriceMan->setText(emdLine("MatePriceMan"));
-        const QString priceTitle = emdLine("TitlePrice");
+        eMatePriceMan->setText(bpstyles::emdLine("MatePriceMan"));
+        const QString priceTitle = bpstyles::emdLine("TitlePrice");
         eTitlePrice->setText(priceTitle.isEmpty() ? TDBVar::state().CurComUnit_Name : priceTitle);
         NEditTitle->setVisible(false);
         setShown("tsPrice", true);
@@ -182,11 +180,11 @@ void TBeginPrint_F::PrepareStyleList() {
         setShown("tsPara", false);
         setShown("tsOther_AccNo", false);
         ApplyPriceStyle();
-    } else if (k == recipeKind) {
-        eTitleRecipe->setText(readPrn("TitleRecipe", TDBVar::state().CurComUnit_Name + "专用处方"));
+    } else if (k == bpstyles::recipeKind) {
+        eTitleRecipe->setText(bpstyles::readPrn("TitleRecipe", TDBVar::state().CurComUnit_Name + "专用处方"));
         ApplyRecipeStyle();
-    } else if (k == mediCareKind) {
-        eTitleMediCare->setText(readPrn("TitleMediCare", "药品养护记录单"));
+    } else if (k == bpstyles::mediCareKind) {
+        eTitleMediCare->setText(bpstyles::readPrn("TitleMediCare", "药品养护记录单"));
         ApplyMediCareStyle();
     }
 }
@@ -230,16 +228,17 @@ void TBeginPrint_F::ApplyOutStyleOptions() {
         return;
     const QString style = eStyleOut->currentText();
     setShown("cbLessPaper", printing::OutStyleSavesPaper(style, TSysPara.OriginWord));
-    setAllShown(*this, {"cbIsPaperLink", "eReport_Head", "lReport_Head", "gbLogo"}, true);
-    setAllShown(*this, printing::HighTabControls(), false);
-    setAllShown(*this,
-                {"tsHigh", "tsSign", "cbNoneRealAmt", "cbNoneFlowCode", "cbNotPrnTrafficFee",
-                 "cbNotPrnClientPrice", "cbNonePrice"},
-                false);
+    bpstyles::setAllShown(*this, {"cbIsPaperLink", "eReport_Head", "lReport_Head", "gbLogo"}, true);
+    bpstyles::setAllShown(*this, printing::HighTabControls(), false);
+    bpstyles::setAllShown(*this,
+                          {"tsHigh", "tsSign", "cbNoneRealAmt", "cbNoneFlowCode", "cbNotPrnTrafficFee",
+                           "cbNotPrnClientPrice", "cbNonePrice"},
+                          false);
     const bool grouped = style == "样式三(含大类)";
-    setAllShown(*this, {"tsOther_AccNo", "eSubTitle", "lSubTitle"}, grouped);
+    bpstyles::setAllShown(*this, {"tsOther_AccNo", "eSubTitle", "lSubTitle"}, grouped);
 
-    applyStyleView(*this, printing::OutStyleView(style, TSysPara.OriginWord, styleSwitches()));
+    bpstyles::applyStyleView(*this,
+                             printing::OutStyleView(style, TSysPara.OriginWord, bpstyles::styleSwitches()));
     const QStringList& high = printing::HighTabControls();
     setShown("tsHigh",
              std::any_of(high.begin(), high.end(), [&](const QString& name) { return shown(name); }));
@@ -248,7 +247,7 @@ void TBeginPrint_F::ApplyOutStyleOptions() {
     setShown("cbPrn_AgioPrice", style == "样式一");
     for (const QString& name : QStringList{"cbNotPrnClientPrice", "cbNotPrnTrafficFee", "cbPrn_AgioPrice"})
         if (shown(name))
-            setChecked(name, emdTicked(name.mid(2)));
+            setChecked(name, bpstyles::emdTicked(name.mid(2)));
 }
 
 void TBeginPrint_F::ApplyInStyleOptions() {
@@ -257,24 +256,24 @@ void TBeginPrint_F::ApplyInStyleOptions() {
     setShown("cbNonePrice", true);
     setShown("cbIsPaperLink", true);
     setShown("cbLessPaper", printing::InStyleSavesPaper(style));
-    setAllShown(*this, {"tsHigh", "tsInHigh", "tsSign"}, false);
-    setAllShown(*this, printing::InHighTabControls(), false);
-    applyStyleView(*this, printing::InStyleView(style));
+    bpstyles::setAllShown(*this, {"tsHigh", "tsInHigh", "tsSign"}, false);
+    bpstyles::setAllShown(*this, printing::InHighTabControls(), false);
+    bpstyles::applyStyleView(*this, printing::InStyleView(style));
 }
 
 void TBeginPrint_F::ApplySettleStyle() {
     setShown("gbLogo", false);
     if (eStyleSettle->currentIndex() >= 0)
-        showTailOnly(*this);
+        bpstyles::showTailOnly(*this);
 }
 
 void TBeginPrint_F::ApplyCarFixStyle() {
     setShown("gbLogo", false);
     const int index = eStyleCarFix->currentIndex();
     if (index >= 0 && index <= 2)
-        showTailOnly(*this);
+        bpstyles::showTailOnly(*this);
     else if (index == 3)
-        setAllShown(*this, {"tsTail", "tsPara", "tsOther_AccNo"}, false);
+        bpstyles::setAllShown(*this, {"tsTail", "tsPara", "tsOther_AccNo"}, false);
 }
 
 void TBeginPrint_F::ApplyPriceStyle() {
@@ -288,12 +287,13 @@ void TBeginPrint_F::ApplyRecipeStyle() {
     const QString style = eStyleRecipe->currentText();
     const bool diagnosed =
         style == "样式三(门诊病历)" || style == "样式四(处方笺)" || style == "样式五(注射单)";
-    setAllShown(*this, {"eDiagnosis", "lDiagnosis"}, diagnosed);
-    setAllShown(*this, {"cbNonePrice", "gbLogo"}, true);
-    setAllShown(*this,
-                {"cbIsPaperLink", "cbLessPaper", "tsTail", "tsPrice", "tsOther_AccNo", "tsHigh", "tsInHigh",
-                 "cbConcludeNull", "cbOpenAsArriveDate", "cbViewVerifyDate", "cbViewInStorePos"},
-                false);
+    bpstyles::setAllShown(*this, {"eDiagnosis", "lDiagnosis"}, diagnosed);
+    bpstyles::setAllShown(*this, {"cbNonePrice", "gbLogo"}, true);
+    bpstyles::setAllShown(*this,
+                          {"cbIsPaperLink", "cbLessPaper", "tsTail", "tsPrice", "tsOther_AccNo", "tsHigh",
+                           "tsInHigh", "cbConcludeNull", "cbOpenAsArriveDate", "cbViewVerifyDate",
+                           "cbViewInStorePos"},
+                          false);
 }
 
 void TBeginPrint_F::ApplyMediCareStyle() {
@@ -314,20 +314,20 @@ void TBeginPrint_F::ApplyClinicReceiptOptions() {
             TMVars::QueryScalarText("select Para_Name from sPaEx where Para_ID='DoorFeePrnPos' ") == "2";
         (second ? rbDoorFeePrnPos2 : rbDoorFeePrnPos1)->setChecked(true);
     }
-    setAllShown(*this, {"eMediBarNo", "gbDoorFeePrnPos", "cbNotPrnMateMemo", "gbMediRecipt"},
-                shown("lMediBarNo"));
+    bpstyles::setAllShown(*this, {"eMediBarNo", "gbDoorFeePrnPos", "cbNotPrnMateMemo", "gbMediRecipt"},
+                          shown("lMediBarNo"));
 }
 
 void TBeginPrint_F::LoadOutStyleTail() {
-    loadTail(*this);
+    bpstyles::loadTail(*this);
 }
 
 void TBeginPrint_F::LoadInStyleTail() {
-    loadTail(*this);
+    bpstyles::loadTail(*this);
 }
 
 void TBeginPrint_F::SaveTail() {
-    const auto tail = tailOfChosenStyle(*this);
+    const auto tail = bpstyles::tailOfChosenStyle(*this);
     if (!tail)
         return;
     // The file ends with a line break, which loading takes off again.
@@ -336,25 +336,25 @@ void TBeginPrint_F::SaveTail() {
 
 void TBeginPrint_F::LoadLogoSettings() {
     const int index = eStyleOut->currentIndex();
-    if (kind() != outKind || index < 0)
+    if (kind() != bpstyles::outKind || index < 0)
         return;
     const printing::LogoKeys keys = printing::LogoKeysOf(index);
-    eRptLogoPath->setText(readPrn(keys.path, ""));
-    const bool header = readPrn(keys.parent, "0") == "0";
+    eRptLogoPath->setText(bpstyles::readPrn(keys.path, ""));
+    const bool header = bpstyles::readPrn(keys.parent, "0") == "0";
     (header ? rbPageHead : rbPageFoot)->setChecked(true);
-    eImgLeftMargin->setText(readPrn(keys.left, "0"));
-    eImgTopMargin->setText(readPrn(keys.top, "0"));
+    eImgLeftMargin->setText(bpstyles::readPrn(keys.left, "0"));
+    eImgTopMargin->setText(bpstyles::readPrn(keys.top, "0"));
 }
 
 void TBeginPrint_F::SaveLogoSettings() {
     // The settings belong to the outbound styles: other kinds keep none, even
     // where they show the logo group.
     const int index = eStyleOut->currentIndex();
-    if (kind() != outKind || index < 0)
+    if (kind() != bpstyles::outKind || index < 0)
         return;
     const printing::LogoKeys keys = printing::LogoKeysOf(index);
-    writePrn(keys.path, eRptLogoPath->text());
-    writePrn(keys.parent, rbPageHead->isChecked() ? "0" : "1");
-    writePrn(keys.left, eImgLeftMargin->text());
-    writePrn(keys.top, eImgTopMargin->text());
+    bpstyles::writePrn(keys.path, eRptLogoPath->text());
+    bpstyles::writePrn(keys.parent, rbPageHead->isChecked() ? "0" : "1");
+    bpstyles::writePrn(keys.left, eImgLeftMargin->text());
+    bpstyles::writePrn(keys.top, eImgTopMargin->text());
 }

@@ -182,17 +182,15 @@ const QString signerLineIn =
 
 } // namespace styledata
 
-using namespace styledata;
-
 QStringList StyleCaptions(const QString& kind, const QString& makerWord, QChar productKind) {
-    const KindStyles* styles = stylesOf(kind);
+    const styledata::KindStyles* styles = styledata::stylesOf(kind);
     if (!styles)
         return {};
     QStringList captions;
     for (const QString& caption : styles->captions) {
-        if (caption == clinicReceipt && productKind != '1')
+        if (caption == styledata::clinicReceipt && productKind != '1')
             continue;
-        captions << (caption == makerEntry ? MakerStyleCaption(makerWord) : caption);
+        captions << (caption == styledata::makerEntry ? MakerStyleCaption(makerWord) : caption);
     }
     return captions;
 }
@@ -202,16 +200,16 @@ QString MakerStyleCaption(const QString& makerWord) {
 }
 
 QString StyleFileKey(const QString& kind) {
-    const KindStyles* styles = stylesOf(kind);
+    const styledata::KindStyles* styles = styledata::stylesOf(kind);
     return styles ? QString::fromLatin1(styles->fileKey) : QString();
 }
 
 int PreselectedStyle(const QString& kind, int restored, bool settleVis, const QString& extraKey) {
-    const KindStyles* styles = stylesOf(kind);
+    const styledata::KindStyles* styles = styledata::stylesOf(kind);
     if (!styles)
         return -1;
     int index = restored;
-    if (kind == settleKind && settleVis) {
+    if (kind == styledata::settleKind && settleVis) {
         // A client type naming both sorts gets the style of the second test.
         if (extraKey.contains("政府"))
             index = 3;
@@ -220,7 +218,7 @@ int PreselectedStyle(const QString& kind, int restored, bool settleVis, const QS
     }
     // The first price-tag style is the goods master's single label, never a
     // list's choice.
-    const int lowest = kind == priceKind ? 1 : 0;
+    const int lowest = kind == styledata::priceKind ? 1 : 0;
     return index < lowest ? styles->fallback : index;
 }
 
@@ -229,13 +227,13 @@ bool StylePrintsWorkFee(int carFixIndex) {
 }
 
 QStringList TitleSeeds(const QString& kind) {
-    if (kind == outKind)
+    if (kind == styledata::outKind)
         return {"送货清单", "出库清单"};
-    if (kind == inKind)
+    if (kind == styledata::inKind)
         return {"入库清单", "进货清单"};
-    if (kind == settleKind)
+    if (kind == styledata::settleKind)
         return {"结算单", "维修结算单", "机动车维修结算单"};
-    if (kind == carFixKind)
+    if (kind == styledata::carFixKind)
         return {"报修单", "维修委托书", "(机动车维修委托书)", "外出委托施工单"};
     return {};
 }
@@ -246,12 +244,13 @@ QStringList SubTitleSeeds() {
 
 std::optional<StyleTail> TailOfStyle(const QString& kind, const QString& style, const QString& makerWord,
                                      const QString& sellerTitle) {
-    for (const TailRow& row : tailRows()) {
-        if (row.kind != kind || !isStyle(style, row.style, makerWord))
+    for (const styledata::TailRow& row : styledata::tailRows()) {
+        if (row.kind != kind || !styledata::isStyle(style, row.style, makerWord))
             continue;
         QString defaultText = row.defaultText;
         defaultText.replace("%1", sellerTitle);
-        const bool blankWhenTrimmed = kind == settleKind || kind == carFixKind || kind == inKind;
+        const bool blankWhenTrimmed =
+            kind == styledata::settleKind || kind == styledata::carFixKind || kind == styledata::inKind;
         return StyleTail{row.fileKey, defaultText, blankWhenTrimmed && !row.defaultText.isEmpty()};
     }
     return std::nullopt;
@@ -300,7 +299,7 @@ StyleView OutStyleView(const QString& style, const QString& makerWord, const Sty
                     QStringList{"tsSign", "cbSetQuality", "eFaceQuality", "cbViewOutGenName",
                                 "cbViewOutReagentType"},
                 {},
-                signerLineOut};
+                styledata::signerLineOut};
     if (style == "样式二十一(提货人)")
         return {QStringList{"cbHandleManSign", "cbViewOutBar_No", "cbPrnA4"} + seller, {}, {}};
     if (style == "样式十(含批号、零售价)")
@@ -333,7 +332,7 @@ StyleView InStyleView(const QString& style) {
         return {notice + QStringList{"tsSign", "cbOpenAsArriveDate", "cbViewVerifyDate", "cbViewGenName",
                                      "cbViewComeNum", "cbViewInCreateDate", "cbViewOKNum"},
                 {"cbIsPaperLink"},
-                signerLineIn};
+                styledata::signerLineIn};
     return {};
 }
 

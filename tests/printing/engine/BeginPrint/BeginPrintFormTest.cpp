@@ -2,19 +2,33 @@
 
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMEdit.h"
+#include "core/ports/Bindings.h"
+#include "core/ports/ListWindows.h"
+#include "core/records/CodeResult.h"
+#include "core/records/SysPara.h"
+#include "platform/ui/Layout.h"
 
+#include "support/RecordingShell.h"
+#include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempWorkstation.h"
+#include "support/Waits.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -191,6 +205,531 @@ TEST(BeginPrintForm, EveryOptionControlExistsWithItsCaption) {
     EXPECT_EQ(dialog.NSelfRpt->text(), "设计自定义报表");
     EXPECT_EQ(dialog.NEditTitle->text(), "修改标题");
     EXPECT_EQ(dialog.NCtrPanel->text(), "控制面板");
+}
+
+// The dialog as the program shows it: the program's font, on the screen and
+// active, so keys and focus changes arrive as they do for a user.
+class BeginPrintDialog : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedFont_ = QApplication::font();
+        ui::substituteDesignFonts();
+        QApplication::setFont(ui::pixelFont(QStringLiteral("宋体"), 12));
+        dialog = std::make_unique<TBeginPrint_F>();
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get(), patientWaitMs));
+    }
+    void TearDown() override {
+        dialog.reset();
+        QApplication::setFont(savedFont_);
+    }
+
+    // Brings the tab holding the control to the front, so it can take the focus.
+    void showTabOf(QWidget* control) {
+        for (QWidget* page = control; page; page = page->parentWidget()) {
+            if (dialog->PageControl1->indexOf(page) >= 0) {
+                dialog->PageControl1->setCurrentWidget(page);
+                return;
+            }
+        }
+    }
+
+    TempWorkstation ws;
+    ScriptedMessagesScope messages;
+    std::unique_ptr<TBeginPrint_F> dialog;
+
+  private:
+    QFont savedFont_;
+};
+
+// F4 prints directly wherever the focus is, also on a list that would
+// otherwise open its drop-down; until printing is installed that is the
+// not-installed box.
+TEST_F(BeginPrintDialog, F4PrintsDirectly) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{dialog->eReport_Head, dialog->eStyleOut,
+                                                          dialog->eRowCount_Max, dialog->btnOK, dialog->eTail,
+                                                          dialog->tick("cbNonePrice"), dialog->eTitleOut}) {
+        showTabOf(focus);
+        focus->setFocus();
+        messages.port.answer(ui::AnswerOk);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        ASSERT_EQ(messages.port.shown.size(), 1) << focus->objectName().toStdString();
+        EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+        messages.port.shown.clear();
+    }
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(BeginPrintDialog, EscapeCloses) {
+    bool closed = false;
+    QObject::connect(dialog.get(), &ui::Form::closed, [&closed] { closed = true; });
+    dialog->eReport_Head->setFocus();
+    QTest::keyClick(dialog->eReport_Head, Qt::Key_Escape);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+// Records what the history list offers and the history file at that moment.
+class RecordingListWindows final : public TDBVar::ListWindows {
+  public:
+    RecordingListWindows() { bindings().listWindows = this; }
+    ~RecordingListWindows() override { bindings().listWindows = nullptr; }
+    bool listChoiceShowing() const override { return false; }
+    void showListChoice(const QString&, const QStringList&) override {}
+    bool historyListShowing() const override { return false; }
+    void showHistoryList(const QString&, const QStringList& list, const QString& file, int) override {
+        items = list;
+        fileName = file;
+        TCodeResult.crFields[0] = choice;
+    }
+    QString choice;
+    QStringList items;
+    QString fileName;
+};
+
+// The text typed last joins the history before the list is offered, so it
+// can be chosen back after picking another one.
+TEST_F(BeginPrintDialog, HistoryButtonSavesTheTextBeforeOfferingTheList) {
+    const struct {
+        TComboSMEdit* edit;
+        const char* file;
+    } cases[] = {
+        {dialog->eTitleOut, "TitleOut.emd"},
+        {dialog->eRptMan, "RptMan.emd"},
+        {dialog->eDiagnosis, "Diagnosis.emd"},
+    };
+    for (const auto& c : cases) {
+        ws.write(c.file, "旧的\n");
+        c.edit->setText("新的");
+        RecordingListWindows windows;
+        windows.choice = "旧的";
+        c.edit->button()->click();
+        EXPECT_EQ(windows.items, (QStringList{"新的", "旧的"})) << c.file;
+        EXPECT_EQ(QFileInfo(windows.fileName).fileName(), c.file);
+        EXPECT_EQ(c.edit->text(), "旧的") << c.file;
+        EXPECT_EQ(ws.read(c.file), "新的\n旧的\n") << c.file;
+    }
+}
+
+// A tax rate that is no number warns as the focus leaves, and stays as typed.
+TEST_F(BeginPrintDialog, TaxRateThatIsNoNumberWarnsAndStays) {
+    const struct {
+        const char* typed;
+        bool warns;
+    } cases[] = {{"3", false}, {"6.5", false}, {"", true}, {"-", true}, {"1.2.3", true}};
+    showTabOf(dialog->eRptSaleTaxRate);
+    for (const auto& c : cases) {
+        dialog->eRptSaleTaxRate->setFocus();
+        ASSERT_TRUE(dialog->eRptSaleTaxRate->hasFocus());
+        dialog->eRptSaleTaxRate->setText(c.typed);
+        if (c.warns)
+            messages.port.answer(ui::AnswerOk);
+        dialog->eStyleOut->setFocus();
+        ASSERT_EQ(messages.port.shown.size(), c.warns ? 1 : 0) << c.typed;
+        if (c.warns) {
+            EXPECT_EQ(messages.port.shown[0].kind, "Warning");
+            EXPECT_EQ(messages.port.shown[0].text, "税率(%)不正确");
+        }
+        EXPECT_EQ(dialog->eRptSaleTaxRate->text(), c.typed);
+        messages.port.shown.clear();
+    }
+}
+
+// What typing leaves in each edit with a key filter, and that Enter moves on.
+TEST_F(BeginPrintDialog, KeyFiltersOfNumberEditsAndLists) {
+    const struct {
+        QWidget* control;
+        const char* start;
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {dialog->eTopMargin, "", "-1a2.5.x-", "-12.5"},
+        {dialog->eBottomMargin, "", "12", "12"},
+        {dialog->eLeftMargin, "", "7.5", "7.5"},
+        {dialog->eRightMargin, "", "b-3", "-3"},
+        {dialog->eRptSaleTaxRate, "", "1a7.5%", "17.5"},
+        // The logo offsets take whole numbers, negative too.
+        {dialog->eImgLeftMargin, "", "-12.5a", "-125"},
+        {dialog->eImgTopMargin, "", "3x0", "30"},
+        // The lists are chosen, never typed.
+        {dialog->eRowCount_Max, "17", "99", "17"},
+        {dialog->eFaceQuality, "合格", "xy", "合格"},
+    };
+    dialog->tick("cbSetQuality")->setChecked(true);
+    for (const auto& c : cases) {
+        showTabOf(c.control);
+        dialog->setText(c.control->objectName(), QString::fromUtf8(c.start));
+        c.control->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog->text(c.control->objectName()), QString::fromUtf8(c.kept)) << c.typed;
+        if (qobject_cast<QLineEdit*>(c.control)) {
+            QTest::keyClick(c.control, Qt::Key_Return);
+            EXPECT_FALSE(c.control->hasFocus()) << "Enter moves on from " << c.typed;
+        }
+    }
+}
+
+// The options read by name answer from the controls: a radio button can be
+// unchosen so that no print mode is chosen, and "shown" is a control's own
+// setting while its tab is not the current one.
+TEST_F(BeginPrintDialog, OptionsReadAndSetByNameOverTheControls) {
+    EXPECT_TRUE(dialog->checked("cbMaxPrnRow"));
+    EXPECT_TRUE(dialog->eRowCount_Max->isEnabled());
+    dialog->setChecked("cbMaxPrnRow", false);
+    for (const char* mode : {"cbMaxPrnRow", "cbLinkPage", "cbLessPaper"})
+        EXPECT_FALSE(dialog->checked(mode)) << mode;
+    EXPECT_FALSE(dialog->eRowCount_Max->isEnabled());
+    dialog->setChecked("cbLinkPage", true);
+    // The three stay one choice.
+    dialog->cbMaxPrnRow->click();
+    EXPECT_FALSE(dialog->checked("cbLinkPage"));
+    EXPECT_TRUE(dialog->eRowCount_Max->isEnabled());
+
+    EXPECT_FALSE(dialog->eFaceQuality->isEnabled());
+    dialog->setChecked("cbSetQuality", true);
+    EXPECT_TRUE(dialog->eFaceQuality->isEnabled());
+
+    // cbNotPrnNo lies on the tab 高级, which is not the current one.
+    ASSERT_EQ(dialog->PageControl1->currentWidget(), dialog->tsPara);
+    EXPECT_FALSE(dialog->tick("cbNotPrnNo")->isVisible());
+    EXPECT_TRUE(dialog->shown("cbNotPrnNo"));
+    dialog->setShown("cbNotPrnNo", false);
+    EXPECT_FALSE(dialog->shown("cbNotPrnNo"));
+    // A tab page is shown as its tab; its controls keep their own setting.
+    dialog->setShown("cbNotPrnTel", true);
+    dialog->setShown("tsHigh", false);
+    EXPECT_FALSE(dialog->shown("tsHigh"));
+    EXPECT_FALSE(dialog->PageControl1->isTabVisible(dialog->PageControl1->indexOf(dialog->tsHigh)));
+    EXPECT_TRUE(dialog->shown("cbNotPrnTel"));
+    EXPECT_FALSE(dialog->shown("tsSign")); // hidden as the form starts
+    EXPECT_TRUE(dialog->shown("tsPara"));
+
+    dialog->setText("eType", "出库单");
+    EXPECT_EQ(dialog->kind(), "出库单");
+    EXPECT_EQ(dialog->text("eType"), "出库单");
+    dialog->eStyleOut->addItems({"样式一", "发票清单"});
+    dialog->setText("eStyleOut", "发票清单");
+    EXPECT_EQ(dialog->index("eStyleOut"), 1);
+    // A style the list does not hold leaves no style chosen.
+    dialog->setText("eStyleOut", "样式九十九");
+    EXPECT_EQ(dialog->index("eStyleOut"), -1);
+    EXPECT_EQ(dialog->text("eStyleOut"), "");
+    // A stored row count outside the choices is kept as it was stored.
+    dialog->setText("eRowCount_Max", "20");
+    EXPECT_EQ(dialog->text("eRowCount_Max"), "20");
+    dialog->setText("eRowCount_Max", "14");
+    EXPECT_EQ(dialog->index("eRowCount_Max"), 8);
+    dialog->setText("eTail", "第一行\n第二行");
+    EXPECT_EQ(dialog->text("eTail"), "第一行\n第二行");
+    dialog->setText("eTitleOut", "送货清单");
+    EXPECT_EQ(dialog->text("eTitleOut"), "送货清单");
+
+    EXPECT_FALSE(dialog->checked("cbNoSuchTick"));
+    EXPECT_FALSE(dialog->shown("cbNoSuchTick"));
+    EXPECT_EQ(dialog->text("eNoSuchEdit"), "");
+    EXPECT_EQ(dialog->index("eNoSuchList"), -1);
+    EXPECT_EQ(dialog->control("eNoSuchEdit"), nullptr);
+    EXPECT_EQ(dialog->tick("eReport_Head"), nullptr);
+}
+
+TEST(BeginPrintForm, FormDefaults) {
+    TempWorkstation ws;
+    const struct {
+        const char* pf4;
+        const char* hideFW;
+    } cases[] = {{"Y", "N"}, {"N", "Y"}};
+    for (const auto& c : cases) {
+        TSysPara.PF4 = c.pf4;
+        TSysPara.HideFWItem = c.hideFW;
+        TBeginPrint_F dialog;
+        EXPECT_EQ(dialog.checked("cbIsPaperLink"), isOn(TSysPara.PF4));
+        EXPECT_EQ(dialog.shown("cbPrnFW"), !isOn(TSysPara.HideFWItem));
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.tsPara);
+        EXPECT_TRUE(dialog.checked("cbMaxPrnRow"));
+        EXPECT_TRUE(dialog.checked("cbPrn_AgioPrice"));
+        EXPECT_TRUE(dialog.checked("rbPrice_Two"));
+        EXPECT_TRUE(dialog.checked("rbPageHead"));
+        EXPECT_EQ((QStringList{dialog.text("eTopMargin"), dialog.text("eBottomMargin"),
+                               dialog.text("eLeftMargin"), dialog.text("eRightMargin")}),
+                  (QStringList{"5", "10", "5", "5"}));
+        EXPECT_FALSE(dialog.shown("tsInHigh"));
+        EXPECT_FALSE(dialog.shown("tsSign"));
+        EXPECT_FALSE(dialog.shown("lTitlePrint"));
+        // Only the outbound pair is shown until the dialog is prepared.
+        for (const char* name :
+             {"eStyleIn", "eStyleSettle", "eStyleCarFix", "eStylePrice", "eStyleRecipe", "eStyleMediCare",
+              "eTitleIn", "eTitleSettle", "eTitleCarFix", "eTitlePrice", "eTitleRecipe", "eTitleMediCare"})
+            EXPECT_FALSE(dialog.shown(name)) << name;
+        EXPECT_TRUE(dialog.shown("eStyleOut"));
+        EXPECT_TRUE(dialog.shown("eTitleOut"));
+    }
+    TSysPara = {};
+}
+
+TEST(BeginPrintForm, KindNamesItsStyleListAndTitle) {
+    TempWorkstation ws;
+    TBeginPrint_F dialog;
+    const struct {
+        const char* kind;
+        QComboBox* list;
+        TComboSMEdit* title;
+    } cases[] = {
+        {"出库单", dialog.eStyleOut, dialog.eTitleOut},
+        {"入库单", dialog.eStyleIn, dialog.eTitleIn},
+        {"结算单", dialog.eStyleSettle, dialog.eTitleSettle},
+        {"报修单", dialog.eStyleCarFix, dialog.eTitleCarFix},
+        {"价签", dialog.eStylePrice, dialog.eTitlePrice},
+        {"处方", dialog.eStyleRecipe, dialog.eTitleRecipe},
+        {"养护单", dialog.eStyleMediCare, dialog.eTitleMediCare},
+        {"盘点单", nullptr, nullptr},
+        {"", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        dialog.eType->setText(QString::fromUtf8(c.kind));
+        EXPECT_EQ(dialog.styleList(), c.list) << c.kind;
+        EXPECT_EQ(dialog.titleEdit(), c.title) << c.kind;
+    }
+}
+
+// "修改标题" makes the kind's title edit usable again; the drug-care record
+// keeps its title as it is.
+TEST_F(BeginPrintDialog, EditTitleActivatesTheKindsTitle) {
+    const struct {
+        const char* kind;
+        TComboSMEdit* title;
+        bool activated;
+    } cases[] = {
+        {"入库单", dialog->eTitleIn, true},
+        {"价签", dialog->eTitlePrice, true},
+        {"养护单", dialog->eTitleMediCare, false},
+    };
+    for (const auto& c : cases) {
+        dialog->eType->setText(QString::fromUtf8(c.kind));
+        c.title->setText("标题");
+        c.title->hide();
+        c.title->setEnabled(false);
+        dialog->eReport_Head->setFocus();
+        dialog->NEditTitle->trigger();
+        EXPECT_EQ(!c.title->isHidden(), c.activated) << c.kind;
+        EXPECT_EQ(c.title->isEnabled(), c.activated) << c.kind;
+        EXPECT_EQ(c.title->hasFocus(), c.activated) << c.kind;
+        EXPECT_EQ(c.title->selectedText() == "标题", c.activated) << c.kind;
+    }
+    dialog->eType->setText("盘点单");
+    dialog->NEditTitle->trigger(); // no title: nothing happens
+}
+
+// The printer settings open in the desktop's tool when it is installed,
+// else in the print server's web page.
+TEST(BeginPrintForm, PrinterSettingsOpenTheToolOrThePrintServersPage) {
+    TempWorkstation ws;
+    QTemporaryDir bin;
+    const QString tool = bin.path() + "/system-config-printer";
+    const QByteArray savedPath = qgetenv("PATH");
+    for (bool installed : {true, false}) {
+        if (installed) {
+            QFile file(tool);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\n");
+            file.close();
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        } else {
+            QFile::remove(tool);
+        }
+        qputenv("PATH", bin.path().toLocal8Bit());
+        RecordingShell shell;
+        TBeginPrint_F dialog;
+        dialog.NCtrPanel->trigger();
+        qputenv("PATH", savedPath);
+        ASSERT_EQ(shell.requests.size(), 1);
+        EXPECT_EQ(shell.requests[0], installed ? "start " + tool : "open http://localhost:631/printers");
+    }
+}
+
+// The picture button offers the picture files and puts the chosen one into
+// the path; cancelling keeps the path.
+TEST(BeginPrintForm, LogoPictureChosenWithTheOpenDialog) {
+    TempWorkstation ws;
+    ScriptedFileDialogsScope files;
+    TBeginPrint_F dialog;
+    dialog.eRptLogoPath->setText("/srv/logo/old.bmp");
+    files.port.choose("/srv/logo/new.png").choose("");
+    dialog.eRptLogoPath->BtnClick();
+    EXPECT_EQ(dialog.eRptLogoPath->text(), "/srv/logo/new.png");
+    dialog.eRptLogoPath->BtnClick();
+    EXPECT_EQ(dialog.eRptLogoPath->text(), "/srv/logo/new.png");
+    ASSERT_EQ(files.port.openAsked.size(), 2);
+    EXPECT_EQ(files.port.openAsked[0].filter, "bmp文件(*.bmp);;jpg文件(*.jpg);;png文件(*.png)");
+    EXPECT_EQ(files.port.openAsked[0].folder, "/srv/logo");
+}
+
+// The controls one container places side by side: its own named children
+// that are shown, without the kinds' alternative style lists and titles,
+// which all stand at the outbound pair's place.
+QList<QWidget*> placedChildren(QWidget* container) {
+    static const QStringList alternatives = {
+        "eType",        "eStyleIn",       "eStyleSettle",   "eStyleCarFix", "eStylePrice",
+        "eStyleRecipe", "eStyleMediCare", "eTitleIn",       "eTitleSettle", "eTitleCarFix",
+        "eTitlePrice",  "eTitleRecipe",   "eTitleMediCare",
+    };
+    QList<QWidget*> placed;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith("qt_") && !child->isHidden() && !alternatives.contains(name))
+            placed << child;
+    }
+    return placed;
+}
+
+// With every control shown at once (more than any kind shows), no control
+// overlaps another or sticks out of its group or page, and no caption is cut.
+TEST_F(BeginPrintDialog, NoControlOverlapsAnotherOrIsCut) {
+    dialog->lTitlePrint->show();
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->objectName() != "lookupButton")
+            dialog->setShown(widget->objectName(), true);
+    }
+    QList<QWidget*> containers = {dialog->Panel1};
+    for (int i = 0; i < dialog->PageControl1->count(); ++i)
+        containers << dialog->PageControl1->widget(i);
+    for (const char* group : {"gbLogo", "gbMediRecipt", "gbDoorFeePrnPos", "gbPrintMode", "gbPriceSize"})
+        containers << dialog->control(group);
+    for (QWidget* container : containers) {
+        for (int i = 0; i < dialog->PageControl1->count(); ++i) {
+            if (dialog->PageControl1->widget(i)->isAncestorOf(container) ||
+                dialog->PageControl1->widget(i) == container)
+                dialog->PageControl1->setCurrentIndex(i);
+        }
+        QApplication::processEvents();
+        const QList<QWidget*> placed = placedChildren(container);
+        EXPECT_FALSE(placed.isEmpty()) << container->objectName().toStdString();
+        for (QWidget* a : placed) {
+            const std::string name =
+                container->objectName().toStdString() + "/" + a->objectName().toStdString();
+            EXPECT_TRUE(container->rect().contains(a->geometry())) << name << " sticks out";
+            if (qobject_cast<QAbstractButton*>(a) || qobject_cast<QLabel*>(a))
+                EXPECT_GE(a->width(), a->sizeHint().width()) << name << " is cut";
+            for (QWidget* b : placed) {
+                if (a < b)
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << name << " overlaps " << b->objectName().toStdString();
+            }
+        }
+    }
+}
+
+// With ZQ_SHOT_DIR set, writes there "print-dialog-<kind>.png" for each kind
+// with its own style list and title in front and the tab it opens on, and
+// "print-dialog-tab-<tab>.png" for every tab with all its controls shown.
+TEST_F(BeginPrintDialog, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    const struct {
+        const char* file;
+        const char* kind;
+        const char* billType;
+        QComboBox* list;
+        TComboSMEdit* title;
+        QStringList styles;
+        const char* titleText;
+        QWidget* tab;
+    } kinds[] = {
+        {"out",
+         "出库单",
+         "销售出库单",
+         dialog->eStyleOut,
+         dialog->eTitleOut,
+         {"样式一", "样式二(含产 地)", "发票清单"},
+         "出库清单",
+         dialog->tsPara},
+        {"in",
+         "入库单",
+         "采购入库单",
+         dialog->eStyleIn,
+         dialog->eTitleIn,
+         {"样式一", "样式三(入库通知单)"},
+         "入库清单",
+         dialog->tsPara},
+        {"settle",
+         "结算单",
+         "结算单",
+         dialog->eStyleSettle,
+         dialog->eTitleSettle,
+         {"样式二", "样式(政府)"},
+         "机动车维修结算单",
+         dialog->tsTail},
+        {"carfix",
+         "报修单",
+         "报修单",
+         dialog->eStyleCarFix,
+         dialog->eTitleCarFix,
+         {"样式二(维修委托书)"},
+         "维修委托书",
+         dialog->tsTail},
+        {"price",
+         "价签",
+         "价签",
+         dialog->eStylePrice,
+         dialog->eTitlePrice,
+         {"成批彩打"},
+         "东方药店",
+         dialog->tsPrice},
+        {"recipe",
+         "处方",
+         "处方",
+         dialog->eStyleRecipe,
+         dialog->eTitleRecipe,
+         {"样式三(门诊病历)"},
+         "东方药店专用处方",
+         dialog->tsPara},
+        {"medicare",
+         "养护单",
+         "养护单",
+         dialog->eStyleMediCare,
+         dialog->eTitleMediCare,
+         {"样式二(库存数量)"},
+         "药品养护记录单",
+         dialog->tsPara},
+    };
+    for (const auto& k : kinds) {
+        dialog->eType->setText(QString::fromUtf8(k.kind));
+        dialog->eBillType_Name->setText(QString::fromUtf8(k.billType));
+        dialog->setWindowTitle("打印" + QString::fromUtf8(k.billType));
+        for (QWidget* pair : std::initializer_list<QWidget*>{
+                 dialog->eStyleOut, dialog->eStyleIn, dialog->eStyleSettle, dialog->eStyleCarFix,
+                 dialog->eStylePrice, dialog->eStyleRecipe, dialog->eStyleMediCare})
+            pair->setVisible(pair == k.list);
+        for (QWidget* pair : std::initializer_list<QWidget*>{
+                 dialog->eTitleOut, dialog->eTitleIn, dialog->eTitleSettle, dialog->eTitleCarFix,
+                 dialog->eTitlePrice, dialog->eTitleRecipe, dialog->eTitleMediCare})
+            pair->setVisible(pair == k.title);
+        k.list->clear();
+        k.list->addItems(k.styles);
+        k.list->setCurrentIndex(int(k.styles.size()) - 1);
+        k.title->setText(QString::fromUtf8(k.titleText));
+        dialog->lTitlePrint->setVisible(k.list == dialog->eStylePrice);
+        dialog->PageControl1->setVisible(k.list != dialog->eStyleMediCare);
+        dialog->resize(618, k.tab == dialog->tsTail ? 418 : 499);
+        dialog->PageControl1->setCurrentWidget(k.tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-" + k.file + ".png"));
+    }
+    dialog->PageControl1->show();
+    dialog->resize(618, 499);
+    for (QWidget* widget : dialog->findChildren<QWidget*>()) {
+        if (!widget->objectName().isEmpty() && widget->objectName() != "lookupButton" &&
+            !placedChildren(dialog->Panel1).contains(widget) && widget->parentWidget() != dialog->Panel1)
+            dialog->setShown(widget->objectName(), true);
+    }
+    dialog->eTail->setPlainText("注：白联为存根联，红联为客户联，黄联为提货联，蓝联为记账联");
+    for (int i = 0; i < dialog->PageControl1->count(); ++i) {
+        dialog->PageControl1->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-tab-" +
+                                        dialog->PageControl1->widget(i)->objectName() + ".png"));
+    }
 }
 
 } // namespace beginprintform
