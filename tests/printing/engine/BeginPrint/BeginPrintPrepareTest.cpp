@@ -296,6 +296,13 @@ TEST_F(BeginPrintPrepare, PreparesEachKind) {
                 EXPECT_EQ(dialog->titleEdit()->text(), QString::fromUtf8(title)) << name;
             }
             EXPECT_EQ(dialog->text("eRowCount_Max"), c.rows) << name;
+            // Only these kinds have templates of their own to design.
+            EXPECT_EQ(dialog->NSelfRpt->isVisible(),
+                      QStringList({"出库单", "入库单", "价签"}).contains(c.kind))
+                << name;
+            // An invoice list opens in its own style.
+            if (QString(c.bill).contains(','))
+                EXPECT_EQ(dialog->text("eStyleOut"), "发票清单") << name;
             EXPECT_EQ(dialog->checked("cbNonePrice"), c.priceLocked) << name;
             EXPECT_EQ(dialog->tick("cbNonePrice")->isEnabled(), !c.priceLocked) << name;
             EXPECT_EQ(dialog->eRptMan->isEnabled(), !c.rptManIsOpr) << name;
