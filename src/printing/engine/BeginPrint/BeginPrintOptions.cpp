@@ -122,27 +122,27 @@ QList<OptionRow> makeRows() {
         {"eOutSignMan", "tsSign", Store::Prn, "OutSignMan", "", KindOut, Load::Kind, Save::Style},
         {"eStyleOut", "", Store::StyleFile, "StyleOut", "", KindOut, Load::ByStyle, Save::Style},
         {"eTail", "tsTail", Store::TailFile, "", "", KindOut, Load::ByStyle, Save::Style},
-        {"eOutSignMan", "tsSign", Store::Prn, "InSignMan11", "", KindIn, Load::Kind, Save::Style},
     };
 
+    rows << OptionRow{"eOutSignMan", "tsSign", Store::Prn, "InSignMan11", "", KindIn, Load::Kind, Save::Style}
+         << prnTick("cbIsOutSignMan", "tsSign", "IsInSignMan11", KindIn, Load::Kind, Save::Style);
     const struct {
         const char* component;
         const char* key;
-    } inboundByStyle[] = {
-        {"cbIsOutSignMan", "IsInSignMan11"},    {"cbViewInStorePos", "ViewInStorePos"},
-        {"cbConcludeNull", "ConcludeNull"},     {"cbOpenAsArriveDate", "OpenAsArriveDate"},
-        {"cbViewVerifyDate", "ViewVerifyDate"}, {"cbViewGenName", "ViewGenName"},
-        {"cbViewComeNum", "ViewComeNum"},       {"cbViewInCreateDate", "ViewInCreateDate"},
-        {"cbViewOKNum", "ViewOKNum"},
+    } inboundHigh[] = {
+        {"cbViewInStorePos", "ViewInStorePos"},     {"cbConcludeNull", "ConcludeNull"},
+        {"cbOpenAsArriveDate", "OpenAsArriveDate"}, {"cbViewVerifyDate", "ViewVerifyDate"},
+        {"cbViewGenName", "ViewGenName"},           {"cbViewComeNum", "ViewComeNum"},
+        {"cbViewInCreateDate", "ViewInCreateDate"}, {"cbViewOKNum", "ViewOKNum"},
     };
-    for (const auto& row : inboundByStyle)
-        rows << prnTick(row.component, row.key == QLatin1String("IsInSignMan11") ? "tsSign" : "tsInHigh",
-                        row.key, KindIn, Load::Kind, Save::Style);
+    for (const auto& row : inboundHigh)
+        rows << prnTick(row.component, "tsInHigh", row.key, KindIn, Load::Kind, Save::Style);
 
     rows << QList<OptionRow>{
         {"eStyleIn", "", Store::StyleFile, "StyleIn", "", KindIn, Load::ByStyle, Save::Style},
         {"eTail", "tsTail", Store::TailFile, "", "", KindIn, Load::ByStyle, Save::Style},
-        // Their defaults depend on the unit; the style list loads them.
+        // The style list loads these titles with their defaults (the
+        // prescription's is made from the unit's name).
         {"eStyleRecipe", "", Store::StyleFile, "StyleRecipe", "", KindRecipe, Load::ByStyle, Save::Style},
         {"eTitleRecipe", "", Store::Prn, "TitleRecipe", "", KindRecipe, Load::ByStyle, Save::Style},
         {"eStyleMediCare", "", Store::StyleFile, "StyleMediCare", "", KindMediCare, Load::ByStyle,
