@@ -17,7 +17,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,14 +77,42 @@ QString fromUtf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// A tick on a page at a pixel place; its width follows its caption.
-ui::Component tickAt(const char* name, const char* caption, int left, int top) {
+// A tick at a pixel place (or placed by a layout); its width follows its
+// caption.
+ui::Component tickAt(const char* name, const char* caption, int left = 0, int top = 0) {
     const ui::Factory create = [](QWidget* parent) {
         auto* box = new QCheckBox;
         box->setParent(parent);
         return static_cast<QWidget*>(box);
     };
     return {name, create, fromUtf8(caption), {left, top}};
+}
+
+// Stacks a page's controls in columns of equal width, top to bottom; a
+// hidden control takes no room. "a+b" puts b beside a on one line.
+void stackInColumns(QWidget* page, std::initializer_list<std::initializer_list<const char*>> columns) {
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(8);
+    for (const auto& names : columns) {
+        auto* column = new QVBoxLayout;
+        column->setSpacing(6);
+        for (const char* name : names) {
+            const QStringList parts = QString::fromLatin1(name).split('+');
+            if (parts.size() == 1) {
+                column->addWidget(page->findChild<QWidget*>(parts[0]));
+                continue;
+            }
+            auto* line = new QHBoxLayout;
+            line->setSpacing(6);
+            for (const QString& part : parts)
+                line->addWidget(page->findChild<QWidget*>(part));
+            line->addStretch(1);
+            column->addLayout(line);
+        }
+        column->addStretch(1);
+        row->addLayout(column, 1);
+    }
 }
 
 // F4 prints directly wherever the focus is; a list would otherwise take it
@@ -209,31 +239,64 @@ void TBeginPrint_F::buildTopPanel() {
 void TBeginPrint_F::buildParaTab() {
     using beginprint::tickAt;
     QLabel* label = nullptr;
+    // The controls stand in columns that close up over hidden ones, so each
+    // kind and style shows its own options without gaps.
     ui::place(tsPara, {
-                          {"lReport_Head", ui::make<QLabel>(lReport_Head), "制表单位", {8, 12}},
-                          {"eReport_Head", ui::make<TSMEdit>(eReport_Head), {}, {72, 8, 224, 24}},
-                          {"lService_Tel", ui::make<QLabel>(label), "服务电话", {8, 40}},
-                          {"eService_Tel", ui::make<TSMEdit>(eService_Tel), {}, {72, 36, 224, 24}},
-                          {"lRptMan", ui::make<QLabel>(label), "制表人", {8, 68}},
-                          {"eRptMan", ui::make<TComboSMEdit>(eRptMan), {}, {72, 64, 224, 24}},
-                          {"lSubTitle", ui::make<QLabel>(lSubTitle), "副标题", {8, 96}},
-                          {"eSubTitle", ui::make<TComboSMEdit>(eSubTitle), {}, {72, 92, 224, 24}},
-                          {"lDiagnosis", ui::make<QLabel>(lDiagnosis), "诊断", {8, 124}},
-                          {"eDiagnosis", ui::make<TComboSMEdit>(eDiagnosis), {}, {72, 120, 224, 24}},
-                          {"gbLogo", ui::make<QGroupBox>(gbLogo), {}, {8, 150, 288, 106}},
-                          {"gbMediRecipt", ui::make<QGroupBox>(gbMediRecipt), {}, {8, 262, 288, 128}},
-                          {"gbPrintMode", ui::make<QGroupBox>(gbPrintMode), {}, {306, 2, 292, 90}},
-                          tickAt("cbIsPaperLink", "打印时留页间距", 314, 98),
-                          tickAt("cbNonePrice", "不打印价格", 314, 122),
-                          tickAt("cbPrn_AgioPrice", "打印折后价格", 458, 122),
-                          tickAt("cbNoneClientTel", "不打印客户电话", 314, 146),
-                          tickAt("cbPrnWorkFee", "打印维修费", 458, 146),
-                          tickAt("cbNoneRealAmt", "不打印实收", 314, 170),
-                          tickAt("cbNoneFlowCode", "不打印监管码", 458, 170),
-                          tickAt("cbNotPrnClientPrice", "不打印客户返利", 314, 194),
-                          tickAt("cbNotPrnTrafficFee", "不打印运费", 458, 194),
-                          tickAt("cbPrnFW", "打印服务项目", 314, 218),
+                          {"lReport_Head", ui::make<QLabel>(lReport_Head), "制表单位", {}},
+                          {"eReport_Head", ui::make<TSMEdit>(eReport_Head), {}, {}},
+                          {"lService_Tel", ui::make<QLabel>(label), "服务电话", {}},
+                          {"eService_Tel", ui::make<TSMEdit>(eService_Tel), {}, {}},
+                          {"lRptMan", ui::make<QLabel>(label), "制表人", {}},
+                          {"eRptMan", ui::make<TComboSMEdit>(eRptMan), {}, {}},
+                          {"lSubTitle", ui::make<QLabel>(lSubTitle), "副标题", {}},
+                          {"eSubTitle", ui::make<TComboSMEdit>(eSubTitle), {}, {}},
+                          {"lDiagnosis", ui::make<QLabel>(lDiagnosis), "诊断", {}},
+                          {"eDiagnosis", ui::make<TComboSMEdit>(eDiagnosis), {}, {}},
+                          {"gbLogo", ui::make<QGroupBox>(gbLogo), {}, {}},
+                          {"gbMediRecipt", ui::make<QGroupBox>(gbMediRecipt), {}, {}},
+                          {"gbPrintMode", ui::make<QGroupBox>(gbPrintMode), {}, {}},
+                          tickAt("cbIsPaperLink", "打印时留页间距"),
+                          tickAt("cbNonePrice", "不打印价格"),
+                          tickAt("cbPrnWorkFee", "打印维修费"),
+                          tickAt("cbPrn_AgioPrice", "打印折后价格"),
+                          tickAt("cbNoneClientTel", "不打印客户电话"),
+                          tickAt("cbNoneRealAmt", "不打印实收"),
+                          tickAt("cbNoneFlowCode", "不打印监管码"),
+                          tickAt("cbNotPrnClientPrice", "不打印客户返利"),
+                          tickAt("cbNotPrnTrafficFee", "不打印运费"),
+                          tickAt("cbPrnFW", "打印服务项目"),
                       });
+    auto* columns = new QHBoxLayout(tsPara);
+    columns->setContentsMargins(8, 6, 8, 4);
+    columns->setSpacing(12);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(4);
+    auto* fields = new QGridLayout;
+    fields->setHorizontalSpacing(6);
+    fields->setVerticalSpacing(3);
+    int line = 0;
+    for (const char* name : {"Report_Head", "Service_Tel", "RptMan", "SubTitle", "Diagnosis"}) {
+        fields->addWidget(tsPara->findChild<QWidget*>(QStringLiteral("l") + name), line, 0);
+        fields->addWidget(tsPara->findChild<QWidget*>(QStringLiteral("e") + name), line, 1);
+        ++line;
+    }
+    left->addLayout(fields);
+    gbLogo->setFixedSize(288, 106);
+    left->addWidget(gbLogo);
+    gbMediRecipt->setFixedSize(288, 122);
+    left->addWidget(gbMediRecipt);
+    left->addStretch(1);
+    columns->addLayout(left);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(3);
+    gbPrintMode->setFixedSize(280, 90);
+    right->addWidget(gbPrintMode);
+    for (const char* name :
+         {"cbIsPaperLink", "cbNonePrice", "cbPrnWorkFee", "cbPrn_AgioPrice", "cbNoneClientTel",
+          "cbNoneRealAmt", "cbNoneFlowCode", "cbNotPrnClientPrice", "cbNotPrnTrafficFee", "cbPrnFW"})
+        right->addWidget(tsPara->findChild<QWidget*>(name));
+    right->addStretch(1);
+    columns->addLayout(right, 1);
     eReport_Head->MaxLength = 60;
     eService_Tel->MaxLength = 60;
     eDiagnosis->MaxLength = 20;
@@ -255,14 +318,14 @@ void TBeginPrint_F::buildParaTab() {
               {
                   {"lMediBarNo", ui::make<QLabel>(lMediBarNo), "门诊收据条码号", {10, 26}},
                   {"eMediBarNo", ui::make<TSMEdit>(eMediBarNo), {}, {112, 22, 166, 24}},
-                  {"gbDoorFeePrnPos", ui::make<QGroupBox>(gbDoorFeePrnPos), {}, {10, 50, 268, 46}},
+                  {"gbDoorFeePrnPos", ui::make<QGroupBox>(gbDoorFeePrnPos), {}, {10, 48, 268, 44}},
                   tickAt("cbNotPrnMateMemo", "不打印药品明细", 10, 100),
               });
     gbDoorFeePrnPos->setTitle(QStringLiteral("打印位置"));
     ui::place(gbDoorFeePrnPos,
               {
-                  {"rbDoorFeePrnPos1", ui::make<QRadioButton>(rbDoorFeePrnPos1), "位置1", {10, 20}},
-                  {"rbDoorFeePrnPos2", ui::make<QRadioButton>(rbDoorFeePrnPos2), "位置2", {100, 20}},
+                  {"rbDoorFeePrnPos1", ui::make<QRadioButton>(rbDoorFeePrnPos1), "位置1", {10, 19}},
+                  {"rbDoorFeePrnPos2", ui::make<QRadioButton>(rbDoorFeePrnPos2), "位置2", {100, 19}},
               });
     ui::place(gbPrintMode, {
                                {"cbMaxPrnRow", ui::make<QRadioButton>(cbMaxPrnRow), "每页最大行数", {10, 20}},
@@ -324,52 +387,64 @@ void TBeginPrint_F::buildOtherTabs() {
               });
     eMatePriceMan->setBtnVisible(true);
 
-    // Three columns of 24 pixels a line.
     ui::place(tsHigh, {
-                          tickAt("cbNotPrnNo", "隐含商品编号", 8, 8),
-                          tickAt("cbNotPrnTel", "隐含联系电话", 8, 32),
-                          tickAt("cbNotPrnAddr", "隐含客户地址", 8, 56),
-                          tickAt("cbBigRptFont", "大字体", 8, 80),
-                          tickAt("cbViewWareNo", "显示货位", 8, 104),
-                          tickAt("cbViewStorePos", "显示仓库", 8, 128),
-                          tickAt("cbHideRptSeller", "隐含业务员", 8, 152),
-                          tickAt("cbHandleManSign", "经办人留空用于签字", 8, 176),
-                          tickAt("cbPrn279", "纸张大小:241*279.4mm", 8, 200),
-                          tickAt("cbViewClientAddrTel", "显示客户地址、电话", 206, 8),
-                          tickAt("cbHideRptAuthorizeNo", "隐含许可证号", 206, 32),
-                          tickAt("cbHideRptRemark", "隐含备注", 206, 56),
-                          tickAt("cbWareNoToAcc", "货位号显示为财务", 206, 80),
-                          tickAt("cbHideRptFaceQuali", "隐含质量状况", 206, 104),
-                          tickAt("cbInRptRealSaleAmt", "输入实际销售金额", 206, 128),
-                          {"lRptSaleTaxRate", ui::make<QLabel>(lRptSaleTaxRate), "税率(%)", {226, 156}},
-                          {"eRptSaleTaxRate", ui::make<TSMEdit>(eRptSaleTaxRate), {}, {282, 152, 60, 24}},
-                          tickAt("cbSetQuality", "质量设置", 206, 182),
-                          {"eFaceQuality", ui::make<QComboBox>(eFaceQuality), {}, {290, 180, 96, 24}},
-                          tickAt("cbPrnA4", "纸张宽度:210mm(A4)", 206, 210),
-                          tickAt("cbViewInvoice", "显示发票号、发票签收人", 404, 8),
-                          tickAt("cbHideAuditor", "隐含审核员", 404, 32),
-                          tickAt("cbViewReceiveMan", "提货人显示为收货人", 404, 56),
-                          tickAt("cbPrnComAddr", "显示本单位地址", 404, 80),
-                          tickAt("cbViewOutGenName", "显示为通用名称", 404, 104),
-                          tickAt("cbViewOutReagentType", "显示剂型", 404, 128),
-                          tickAt("cbViewAsShouHuo", "显示为收货", 404, 152),
-                          tickAt("cbViewOutBar_No", "显示条码号", 404, 176),
+                          tickAt("cbNotPrnNo", "隐含商品编号"),
+                          tickAt("cbNotPrnTel", "隐含联系电话"),
+                          tickAt("cbNotPrnAddr", "隐含客户地址"),
+                          tickAt("cbBigRptFont", "大字体"),
+                          tickAt("cbViewWareNo", "显示货位"),
+                          tickAt("cbViewStorePos", "显示仓库"),
+                          tickAt("cbHideRptSeller", "隐含业务员"),
+                          tickAt("cbHandleManSign", "经办人留空用于签字"),
+                          tickAt("cbPrn279", "纸张大小:241*279.4mm"),
+                          tickAt("cbViewClientAddrTel", "显示客户地址、电话"),
+                          tickAt("cbHideRptAuthorizeNo", "隐含许可证号"),
+                          tickAt("cbHideRptRemark", "隐含备注"),
+                          tickAt("cbWareNoToAcc", "货位号显示为财务"),
+                          tickAt("cbHideRptFaceQuali", "隐含质量状况"),
+                          tickAt("cbInRptRealSaleAmt", "输入实际销售金额"),
+                          {"lRptSaleTaxRate", ui::make<QLabel>(lRptSaleTaxRate), "税率(%)", {}},
+                          {"eRptSaleTaxRate", ui::make<TSMEdit>(eRptSaleTaxRate), {}, {}},
+                          tickAt("cbSetQuality", "质量设置"),
+                          {"eFaceQuality", ui::make<QComboBox>(eFaceQuality), {}, {}},
+                          tickAt("cbPrnA4", "纸张宽度:210mm(A4)"),
+                          tickAt("cbViewInvoice", "显示发票号、发票签收人"),
+                          tickAt("cbHideAuditor", "隐含审核员"),
+                          tickAt("cbViewReceiveMan", "提货人显示为收货人"),
+                          tickAt("cbPrnComAddr", "显示本单位地址"),
+                          tickAt("cbViewOutGenName", "显示为通用名称"),
+                          tickAt("cbViewOutReagentType", "显示剂型"),
+                          tickAt("cbViewAsShouHuo", "显示为收货"),
+                          tickAt("cbViewOutBar_No", "显示条码号"),
                       });
+    eRptSaleTaxRate->setFixedWidth(60);
+    eFaceQuality->setFixedWidth(96);
+    beginprint::stackInColumns(
+        tsHigh, {{"cbNotPrnNo", "cbNotPrnTel", "cbNotPrnAddr", "cbBigRptFont", "cbViewWareNo",
+                  "cbViewStorePos", "cbHideRptSeller", "cbHandleManSign", "cbPrn279"},
+                 {"cbViewClientAddrTel", "cbHideRptAuthorizeNo", "cbHideRptRemark", "cbWareNoToAcc",
+                  "cbHideRptFaceQuali", "cbInRptRealSaleAmt", "lRptSaleTaxRate+eRptSaleTaxRate",
+                  "cbSetQuality+eFaceQuality", "cbPrnA4"},
+                 {"cbViewInvoice", "cbHideAuditor", "cbViewReceiveMan", "cbPrnComAddr", "cbViewOutGenName",
+                  "cbViewOutReagentType", "cbViewAsShouHuo", "cbViewOutBar_No"}});
     eFaceQuality->setEditable(true);
     eFaceQuality->addItems({QString(), QStringLiteral("不合格"), QStringLiteral("合格")});
     eFaceQuality->setInsertPolicy(QComboBox::NoInsert);
     eFaceQuality->setCurrentIndex(-1);
 
     ui::place(tsInHigh, {
-                            tickAt("cbViewInStorePos", "显示仓库", 8, 8),
-                            tickAt("cbConcludeNull", "验收结论默认为空", 8, 32),
-                            tickAt("cbOpenAsArriveDate", "开单日期显示为到货日期", 8, 56),
-                            tickAt("cbViewVerifyDate", "显示验收日期", 8, 80),
-                            tickAt("cbViewGenName", "显示为通用名称", 246, 8),
-                            tickAt("cbViewComeNum", "显示为到货数量", 246, 32),
-                            tickAt("cbViewInCreateDate", "显示生产日期", 246, 56),
-                            tickAt("cbViewOKNum", "显示验收合格数量", 246, 80),
+                            tickAt("cbViewInStorePos", "显示仓库"),
+                            tickAt("cbConcludeNull", "验收结论默认为空"),
+                            tickAt("cbOpenAsArriveDate", "开单日期显示为到货日期"),
+                            tickAt("cbViewVerifyDate", "显示验收日期"),
+                            tickAt("cbViewGenName", "显示为通用名称"),
+                            tickAt("cbViewComeNum", "显示为到货数量"),
+                            tickAt("cbViewInCreateDate", "显示生产日期"),
+                            tickAt("cbViewOKNum", "显示验收合格数量"),
                         });
+    beginprint::stackInColumns(
+        tsInHigh, {{"cbViewInStorePos", "cbConcludeNull", "cbOpenAsArriveDate", "cbViewVerifyDate"},
+                   {"cbViewGenName", "cbViewComeNum", "cbViewInCreateDate", "cbViewOKNum"}});
 
     ui::place(tsSign, {
                           tickAt("cbIsOutSignMan", "自定义签字人员", 8, 10),
@@ -406,6 +481,14 @@ void TBeginPrint_F::FormCreate() {
     setShown("cbPrnFW", !isOn(TSysPara.HideFWItem));
     setShown("tsInHigh", false);
     setShown("tsSign", false);
+    // The options only some kinds or styles offer start hidden and their
+    // kind's preparation shows them. A hidden switch is not written back, so
+    // a print of one kind never overwrites the switches stored for another.
+    for (const char* name :
+         {"cbNoneClientTel", "cbPrnWorkFee", "cbNotPrnClientPrice", "cbNotPrnTrafficFee", "cbPrn_AgioPrice",
+          "cbNoneRealAmt", "cbNoneFlowCode", "cbLessPaper", "lDiagnosis", "eDiagnosis", "gbMediRecipt",
+          "lMediBarNo", "eMediBarNo", "gbDoorFeePrnPos", "cbNotPrnMateMemo"})
+        setShown(name, false);
     eRowCount_Max->setMaxVisibleItems(eRowCount_Max->count());
     eFaceQuality->setEnabled(false);
 }

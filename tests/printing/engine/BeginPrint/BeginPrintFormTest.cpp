@@ -11,6 +11,7 @@
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
+#include "support/ServicesFixture.h"
 #include "support/TempWorkstation.h"
 #include "support/Waits.h"
 
@@ -229,6 +230,7 @@ class BeginPrintDialog : public ::testing::Test {
     void showTabOf(QWidget* control) {
         for (QWidget* page = control; page; page = page->parentWidget()) {
             if (dialog->PageControl1->indexOf(page) >= 0) {
+                dialog->setShown(page->objectName(), true);
                 dialog->PageControl1->setCurrentWidget(page);
                 return;
             }
@@ -261,13 +263,21 @@ TEST_F(BeginPrintDialog, F4PrintsDirectly) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(BeginPrintDialog, EscapeCloses) {
+// Closing saves the options, some into the company unit's row, so this
+// dialog runs on a database.
+class BeginPrintDialogOnDatabase : public ServicesFixture {};
+
+TEST_F(BeginPrintDialogOnDatabase, EscapeCloses) {
+    TBeginPrint_F dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, patientWaitMs));
     bool closed = false;
-    QObject::connect(dialog.get(), &ui::Form::closed, [&closed] { closed = true; });
-    dialog->eReport_Head->setFocus();
-    QTest::keyClick(dialog->eReport_Head, Qt::Key_Escape);
+    QObject::connect(&dialog, &ui::Form::closed, [&closed] { closed = true; });
+    dialog.eReport_Head->setFocus();
+    QTest::keyClick(dialog.eReport_Head, Qt::Key_Escape);
     EXPECT_TRUE(closed);
-    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // Records what the history list offers and the history file at that moment.
@@ -299,6 +309,7 @@ TEST_F(BeginPrintDialog, HistoryButtonSavesTheTextBeforeOfferingTheList) {
         {dialog->eRptMan, "RptMan.emd"},
         {dialog->eDiagnosis, "Diagnosis.emd"},
     };
+    dialog->setShown("eDiagnosis", true); // as the prescription styles that print it do
     for (const auto& c : cases) {
         ws.write(c.file, "旧的\n");
         c.edit->setText("新的");
@@ -391,6 +402,8 @@ TEST_F(BeginPrintDialog, OptionsReadAndSetByNameOverTheControls) {
     EXPECT_TRUE(dialog->eFaceQuality->isEnabled());
 
     // cbNotPrnNo lies on the tab 高级, which is not the current one.
+    dialog->setShown("tsHigh", true);
+    EXPECT_TRUE(dialog->shown("tsHigh"));
     ASSERT_EQ(dialog->PageControl1->currentWidget(), dialog->tsPara);
     EXPECT_FALSE(dialog->tick("cbNotPrnNo")->isVisible());
     EXPECT_TRUE(dialog->shown("cbNotPrnNo"));
@@ -453,9 +466,18 @@ TEST(BeginPrintForm, FormDefaults) {
         EXPECT_EQ((QStringList{dialog.text("eTopMargin"), dialog.text("eBottomMargin"),
                                dialog.text("eLeftMargin"), dialog.text("eRightMargin")}),
                   (QStringList{"5", "10", "5", "5"}));
-        EXPECT_FALSE(dialog.shown("tsInHigh"));
-        EXPECT_FALSE(dialog.shown("tsSign"));
-        EXPECT_FALSE(dialog.shown("lTitlePrint"));
+        // The options only some kinds or styles offer start hidden.
+        for (const char* name :
+             {"tsInHigh", "tsSign", "lTitlePrint", "cbNoneClientTel", "cbPrnWorkFee", "cbNotPrnClientPrice",
+              "cbNotPrnTrafficFee", "cbPrn_AgioPrice", "cbNoneRealAmt", "cbNoneFlowCode", "cbLessPaper",
+              "lDiagnosis", "eDiagnosis", "gbMediRecipt", "lMediBarNo", "eMediBarNo", "gbDoorFeePrnPos",
+              "cbNotPrnMateMemo"})
+            EXPECT_FALSE(dialog.shown(name)) << name;
+        // The subtitle is shown, so a blank one can be seeded into its history.
+        for (const char* name :
+             {"tsPara", "tsPageMargin", "tsHigh", "cbIsPaperLink", "cbNonePrice", "eReport_Head", "eRptMan",
+              "eSubTitle", "gbLogo", "gbPrintMode", "cbMaxPrnRow", "cbLinkPage", "cbNotPrnNo"})
+            EXPECT_TRUE(dialog.shown(name)) << name;
         // Only the outbound pair is shown until the dialog is prepared.
         for (const char* name :
              {"eStyleIn", "eStyleSettle", "eStyleCarFix", "eStylePrice", "eStyleRecipe", "eStyleMediCare",
@@ -590,6 +612,8 @@ TEST_F(BeginPrintDialog, NoControlOverlapsAnotherOrIsCut) {
         if (!widget->objectName().isEmpty() && widget->objectName() != "lookupButton")
             dialog->setShown(widget->objectName(), true);
     }
+    QApplication::processEvents();
+    EXPECT_EQ(dialog->size(), QSize(618, 499));
     QList<QWidget*> containers = {dialog->Panel1};
     for (int i = 0; i < dialog->PageControl1->count(); ++i)
         containers << dialog->PageControl1->widget(i);
@@ -724,7 +748,10 @@ TEST_F(BeginPrintDialog, Shots) {
             dialog->setShown(widget->objectName(), true);
     }
     dialog->eTail->setPlainText("注：白联为存根联，红联为客户联，黄联为提货联，蓝联为记账联");
+    // Each tab alone: no kind shows all eight.
     for (int i = 0; i < dialog->PageControl1->count(); ++i) {
+        for (int other = 0; other < dialog->PageControl1->count(); ++other)
+            dialog->PageControl1->setTabVisible(other, other == i);
         dialog->PageControl1->setCurrentIndex(i);
         QApplication::processEvents();
         EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-tab-" +
