@@ -34,24 +34,6 @@
 
 namespace beginprint {
 
-// The lists that are chosen from, never typed into: every key but the ones
-// that move the focus or close the dialog is dropped.
-class ListKeyEater final : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            const bool passes = key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Escape ||
-                                key == Qt::Key_F4 || key == Qt::Key_Up || key == Qt::Key_Down;
-            return event->type() == QEvent::KeyPress && !passes;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Runs a handler when a button loses the focus (the logo position's radio
 // buttons keep their settings as the focus leaves them).
 class FocusOutWatcher final : public QObject {
@@ -281,15 +263,15 @@ void TBeginPrint_F::buildParaTab() {
         ++line;
     }
     left->addLayout(fields);
-    gbLogo->setFixedSize(288, 106);
+    gbLogo->setFixedHeight(106);
     left->addWidget(gbLogo);
-    gbMediRecipt->setFixedSize(288, 122);
+    gbMediRecipt->setFixedHeight(122);
     left->addWidget(gbMediRecipt);
     left->addStretch(1);
-    columns->addLayout(left);
+    // Two columns of equal width; the groups fill theirs.
+    columns->addLayout(left, 1);
     auto* right = new QVBoxLayout;
     right->setSpacing(3);
-    gbPrintMode->setFixedSize(280, 90);
     right->addWidget(gbPrintMode);
     for (const char* name :
          {"cbIsPaperLink", "cbNonePrice", "cbPrnWorkFee", "cbPrn_AgioPrice", "cbNoneClientTel",
@@ -328,11 +310,21 @@ void TBeginPrint_F::buildParaTab() {
                   {"rbDoorFeePrnPos2", ui::make<QRadioButton>(rbDoorFeePrnPos2), "位置2", {100, 19}},
               });
     ui::place(gbPrintMode, {
-                               {"cbMaxPrnRow", ui::make<QRadioButton>(cbMaxPrnRow), "每页最大行数", {10, 20}},
-                               {"eRowCount_Max", ui::make<QComboBox>(eRowCount_Max), {}, {126, 17, 60, 24}},
-                               {"cbLinkPage", ui::make<QRadioButton>(cbLinkPage), "用连续纸打印", {10, 44}},
-                               {"cbLessPaper", ui::make<QRadioButton>(cbLessPaper), "省纸模式", {10, 66}},
+                               {"cbMaxPrnRow", ui::make<QRadioButton>(cbMaxPrnRow), "每页最大行数", {}},
+                               {"eRowCount_Max", ui::make<QComboBox>(eRowCount_Max), {}, {}},
+                               {"cbLinkPage", ui::make<QRadioButton>(cbLinkPage), "用连续纸打印", {}},
+                               {"cbLessPaper", ui::make<QRadioButton>(cbLessPaper), "省纸模式", {}},
                            });
+    // The group closes up when paper saving is not offered.
+    auto* modes = new QGridLayout(gbPrintMode);
+    modes->setContentsMargins(10, 4, 10, 6);
+    modes->setVerticalSpacing(4);
+    modes->addWidget(cbMaxPrnRow, 0, 0);
+    modes->addWidget(eRowCount_Max, 0, 1, Qt::AlignLeft);
+    modes->addWidget(cbLinkPage, 1, 0);
+    modes->addWidget(cbLessPaper, 2, 0);
+    modes->setColumnStretch(1, 1);
+    eRowCount_Max->setFixedWidth(60);
     eRowCount_Max->setEditable(true);
     eRowCount_Max->addItems({"2", "3", "4", "5", "6", "7", "8", "10", "14", "15", "16", "17"});
     eRowCount_Max->setInsertPolicy(QComboBox::NoInsert);
@@ -538,11 +530,11 @@ void TBeginPrint_F::bindHandlers() {
     auto* printKey = new beginprint::DirectPrintKey(this, [this] { btnPrintClick(); });
     for (QComboBox* list : findChildren<QComboBox*>())
         list->installEventFilter(printKey);
-    auto* keyEater = new beginprint::ListKeyEater(this);
+    // The rows per page and the quality are chosen, never typed or pasted;
+    // their edit only shows a stored value that is none of the choices.
     for (QComboBox* list : {eRowCount_Max, eFaceQuality}) {
-        list->installEventFilter(keyEater);
-        list->lineEdit()->installEventFilter(keyEater);
-        list->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+        list->lineEdit()->setReadOnly(true);
+        list->lineEdit()->setAcceptDrops(false);
     }
 
     const auto moveOn = [](TCustomSMEdit* edit) {

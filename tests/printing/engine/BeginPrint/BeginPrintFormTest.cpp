@@ -365,6 +365,7 @@ TEST_F(BeginPrintDialog, KeyFiltersOfNumberEditsAndLists) {
         {dialog->eImgTopMargin, "", "3x0", "30"},
         // The lists are chosen, never typed.
         {dialog->eRowCount_Max, "17", "99", "17"},
+        {dialog->eRowCount_Max, "17", "2", "17"}, // a key that starts a choice chooses nothing
         {dialog->eFaceQuality, "合格", "xy", "合格"},
     };
     dialog->tick("cbSetQuality")->setChecked(true);
