@@ -633,12 +633,14 @@ TEST_F(BeginPrintDialog, NoControlOverlapsAnotherOrIsCut) {
             const std::string name =
                 container->objectName().toStdString() + "/" + a->objectName().toStdString();
             EXPECT_TRUE(container->rect().contains(a->geometry())) << name << " sticks out";
-            if (qobject_cast<QAbstractButton*>(a) || qobject_cast<QLabel*>(a))
+            if (qobject_cast<QAbstractButton*>(a) || qobject_cast<QLabel*>(a)) {
                 EXPECT_GE(a->width(), a->sizeHint().width()) << name << " is cut";
+            }
             for (QWidget* b : placed) {
-                if (a < b)
+                if (a < b) {
                     EXPECT_FALSE(a->geometry().intersects(b->geometry()))
                         << name << " overlaps " << b->objectName().toStdString();
+                }
             }
         }
     }
@@ -651,96 +653,8 @@ TEST_F(BeginPrintDialog, Shots) {
     const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
     if (folder.isEmpty())
         GTEST_SKIP() << "ZQ_SHOT_DIR not set";
-    const struct {
-        const char* file;
-        const char* kind;
-        const char* billType;
-        QComboBox* list;
-        TComboSMEdit* title;
-        QStringList styles;
-        const char* titleText;
-        QWidget* tab;
-    } kinds[] = {
-        {"out",
-         "出库单",
-         "销售出库单",
-         dialog->eStyleOut,
-         dialog->eTitleOut,
-         {"样式一", "样式二(含产 地)", "发票清单"},
-         "出库清单",
-         dialog->tsPara},
-        {"in",
-         "入库单",
-         "采购入库单",
-         dialog->eStyleIn,
-         dialog->eTitleIn,
-         {"样式一", "样式三(入库通知单)"},
-         "入库清单",
-         dialog->tsPara},
-        {"settle",
-         "结算单",
-         "结算单",
-         dialog->eStyleSettle,
-         dialog->eTitleSettle,
-         {"样式二", "样式(政府)"},
-         "机动车维修结算单",
-         dialog->tsTail},
-        {"carfix",
-         "报修单",
-         "报修单",
-         dialog->eStyleCarFix,
-         dialog->eTitleCarFix,
-         {"样式二(维修委托书)"},
-         "维修委托书",
-         dialog->tsTail},
-        {"price",
-         "价签",
-         "价签",
-         dialog->eStylePrice,
-         dialog->eTitlePrice,
-         {"成批彩打"},
-         "东方药店",
-         dialog->tsPrice},
-        {"recipe",
-         "处方",
-         "处方",
-         dialog->eStyleRecipe,
-         dialog->eTitleRecipe,
-         {"样式三(门诊病历)"},
-         "东方药店专用处方",
-         dialog->tsPara},
-        {"medicare",
-         "养护单",
-         "养护单",
-         dialog->eStyleMediCare,
-         dialog->eTitleMediCare,
-         {"样式二(库存数量)"},
-         "药品养护记录单",
-         dialog->tsPara},
-    };
-    for (const auto& k : kinds) {
-        dialog->eType->setText(QString::fromUtf8(k.kind));
-        dialog->eBillType_Name->setText(QString::fromUtf8(k.billType));
-        dialog->setWindowTitle("打印" + QString::fromUtf8(k.billType));
-        for (QWidget* pair : std::initializer_list<QWidget*>{
-                 dialog->eStyleOut, dialog->eStyleIn, dialog->eStyleSettle, dialog->eStyleCarFix,
-                 dialog->eStylePrice, dialog->eStyleRecipe, dialog->eStyleMediCare})
-            pair->setVisible(pair == k.list);
-        for (QWidget* pair : std::initializer_list<QWidget*>{
-                 dialog->eTitleOut, dialog->eTitleIn, dialog->eTitleSettle, dialog->eTitleCarFix,
-                 dialog->eTitlePrice, dialog->eTitleRecipe, dialog->eTitleMediCare})
-            pair->setVisible(pair == k.title);
-        k.list->clear();
-        k.list->addItems(k.styles);
-        k.list->setCurrentIndex(int(k.styles.size()) - 1);
-        k.title->setText(QString::fromUtf8(k.titleText));
-        dialog->lTitlePrint->setVisible(k.list == dialog->eStylePrice);
-        dialog->PageControl1->setVisible(k.list != dialog->eStyleMediCare);
-        dialog->resize(618, k.tab == dialog->tsTail ? 418 : 499);
-        dialog->PageControl1->setCurrentWidget(k.tab);
-        QApplication::processEvents();
-        EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-" + k.file + ".png"));
-    }
+    // The kinds as they open are pictured by the preparing tests; here every
+    // control is shown at once, one tab at a time.
     dialog->PageControl1->show();
     dialog->resize(618, 499);
     for (QWidget* widget : dialog->findChildren<QWidget*>()) {

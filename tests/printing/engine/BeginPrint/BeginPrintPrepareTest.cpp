@@ -8,6 +8,7 @@
 #include "support/ServicesFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -301,8 +302,9 @@ TEST_F(BeginPrintPrepare, PreparesEachKind) {
                       QStringList({"出库单", "入库单", "价签"}).contains(c.kind))
                 << name;
             // An invoice list opens in its own style.
-            if (QString(c.bill).contains(','))
+            if (QString(c.bill).contains(',')) {
                 EXPECT_EQ(dialog->text("eStyleOut"), "发票清单") << name;
+            }
             EXPECT_EQ(dialog->checked("cbNonePrice"), c.priceLocked) << name;
             EXPECT_EQ(dialog->tick("cbNonePrice")->isEnabled(), !c.priceLocked) << name;
             EXPECT_EQ(dialog->eRptMan->isEnabled(), !c.rptManIsOpr) << name;
@@ -611,6 +613,33 @@ TEST_F(BeginPrintPrepare, WithoutAParaIniKeysReadBlankAndNothingIsWritten) {
         EXPECT_FALSE(QFile::exists(ws.path("APara.ini")));
     }
     EXPECT_EQ(open("处方", "CF0001")->text("eTitleRecipe"), "");
+}
+
+// One picture per kind as the dialog opens for it, to be looked at.
+TEST_F(BeginPrintPrepare, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    withAPara();
+    TSysPara.Settle_Vis = "Y";
+    const struct {
+        const char* file;
+        const char* kind;
+        const char* bill;
+        const char* extraKey;
+    } kinds[] = {
+        {"out", "出库单", "XS0001", ""},          {"invoice-list", "出库单", "'XS0001','XS0002'", ""},
+        {"in", "入库单", "RK0001", ""},           {"in-return", "入库单", "RK0002", ""},
+        {"settle", "结算单", "JS0001", "政府"},   {"carfix", "报修单", "BX0001", ""},
+        {"price", "价签", "", ""},                {"recipe", "处方", "CF0001", ""},
+        {"medicare", "养护单", "YH0001", ""},
+    };
+    for (const auto& k : kinds) {
+        auto dialog = open(QString::fromUtf8(k.kind), QString::fromUtf8(k.bill), QString::fromUtf8(k.extraKey));
+        dialog->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-" + k.file + ".png")) << k.file;
+    }
 }
 
 } // namespace beginprintprepare
