@@ -1,4 +1,5 @@
 #include "printing/engine/BeginPrint/BeginPrint.h"
+#include "printing/engine/BeginPrint/DocumentKinds.h"
 #include "printing/engine/BeginPrint/PrintStyles.h"
 
 #include "core/controls/ComboSMEdit.h"
@@ -22,13 +23,7 @@
 
 namespace bpstyles {
 
-const QString outKind = QStringLiteral("出库单");
-const QString inKind = QStringLiteral("入库单");
-const QString settleKind = QStringLiteral("结算单");
-const QString carFixKind = QStringLiteral("报修单");
-const QString priceKind = QStringLiteral("价签");
-const QString recipeKind = QStringLiteral("处方");
-const QString mediCareKind = QStringLiteral("养护单");
+using namespace printing::kinds;
 
 // A [Prn] value of APara.ini; blank when the file is missing.
 QString readPrn(const QString& key, const QString& defaultValue) {

@@ -1,4 +1,5 @@
 #include "printing/engine/BeginPrint/PrintStyles.h"
+#include "printing/engine/BeginPrint/DocumentKinds.h"
 
 #include "platform/text/Trim.h"
 
@@ -6,13 +7,7 @@ namespace printing {
 
 namespace styledata {
 
-const QString outKind = QStringLiteral("出库单");
-const QString inKind = QStringLiteral("入库单");
-const QString settleKind = QStringLiteral("结算单");
-const QString carFixKind = QStringLiteral("报修单");
-const QString priceKind = QStringLiteral("价签");
-const QString recipeKind = QStringLiteral("处方");
-const QString mediCareKind = QStringLiteral("养护单");
+using namespace printing::kinds;
 
 const QString customStyle = QStringLiteral("自定义格式");
 // Stands for the maker-word entry in the lists below.
