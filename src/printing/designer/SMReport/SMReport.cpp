@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 TSMStructRecord TSMStruct;
 
@@ -98,9 +99,11 @@ bool TSMReport::SaveTemplateAs(const rpt::Report& layout) {
     const std::optional<printing::TemplateHeader> header = askSaveInformation();
     if (!header)
         return false;
+    // A new template is proposed where the print dialog looks for it.
+    const QString proposed = FileName.isEmpty() ? TSMStruct.TemplatePath : FileName;
     ui::SaveFileRequest request;
-    request.folder = folderOf(FileName);
-    request.fileName = QFileInfo(FileName).fileName();
+    request.folder = folderOf(proposed);
+    request.fileName = QFileInfo(proposed).fileName();
     request.filter = templateFilter;
     request.defaultSuffix = QStringLiteral("er");
     request.confirmOverwrite = true;
@@ -161,6 +164,7 @@ void TSMReport::RunTemplate(const db::Dataset& rows, const QString& fileName) {
     if (!layout)
         return;
     Report = &*layout;
+    const auto runOver = qScopeGuard([this] { Report = nullptr; });
     BindDataFields();
     if (TemplateDesigner* window = designer()) {
         try {
@@ -170,9 +174,7 @@ void TSMReport::RunTemplate(const db::Dataset& rows, const QString& fileName) {
             // goes on whatever it met.
         }
     }
-    std::shared_ptr<const rpt::Document> pages = rpt::prepare(*Report);
-    Report = nullptr;
-    AttachPreview(std::move(pages));
+    AttachPreview(rpt::prepare(*Report));
 }
 
 void TSMReport::BindDataFields() {

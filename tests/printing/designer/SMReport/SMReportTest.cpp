@@ -345,6 +345,38 @@ TEST_F(SMReportTest, SavingInPlaceKeepsTheHeaderAndANewFileAsksForIt) {
               templateBytes({u("QRMemo\n"), u("张三"), u("出库单"), u("2026-12-15"), 1, 0}, changed));
 }
 
+TEST_F(SMReportTest, OpenAndSaveDialogsStartAtTheTemplateInUseAndOnlyASoundOpenChangesTheFileName) {
+    const QString file = path("出库单.er");
+    writeAll(file, templateBytes({{}, {}, {}, {}, 1, 1}));
+    TSMStruct.TemplatePath = file;
+
+    dialogs.port.choose({});
+    EXPECT_FALSE(component->OpenForEdit());
+    ASSERT_EQ(dialogs.port.openAsked.size(), 1);
+    EXPECT_EQ(dialogs.port.openAsked[0].folder, folder.path());
+    EXPECT_EQ(dialogs.port.openAsked[0].filter, u("自定义报表(*.er)"));
+    EXPECT_TRUE(component->FileName.isEmpty());
+
+    dialogs.port.choose(file);
+    EXPECT_TRUE(component->OpenForPrint());
+    EXPECT_EQ(component->FileName, file);
+
+    const QString other = path("只读.er");
+    writeAll(other, templateBytes({{}, {}, {}, {}, 1, 1}));
+    dialogs.port.choose(other);
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(component->OpenForEdit());
+    EXPECT_EQ(component->FileName, file);
+
+    // A new template is offered the place the print dialog looks for it.
+    auto fresh = std::make_shared<TSMReport>();
+    TSMStruct.TemplatePath = path("入库单.er");
+    dialogs.port.choose({});
+    EXPECT_FALSE(fresh->SaveTemplateAs(goodsList()));
+    EXPECT_EQ(dialogs.port.asked.back().folder, folder.path());
+    EXPECT_EQ(dialogs.port.asked.back().fileName, u("入库单.er"));
+}
+
 // Three outbound lines; the rows stand on the second.
 class RunTemplateTest : public SMReportTest {
   protected:
