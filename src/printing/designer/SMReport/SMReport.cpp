@@ -70,6 +70,11 @@ void TSMReport::EditTemplate(const db::Dataset& rows, const QString& fileName, Q
         tellMissing(fileName);
         return;
     }
+    // The rights are checked before a window opens: an empty designer left
+    // open over a refused template would save over it in place.
+    std::optional<rpt::Report> layout = OpenForEditByName(fileName);
+    if (!layout)
+        return;
     SetDataSet(rows);
     TSMStruct.StyleChar = style;
     TSMStruct.SaveInPlace = saveInPlace;
@@ -82,7 +87,7 @@ void TSMReport::EditTemplate(const db::Dataset& rows, const QString& fileName, Q
     // The window lives beside the caller until the user closes it.
     form->setAttribute(Qt::WA_DeleteOnClose);
     form.release()->show();
-    LoadIntoEditor(fileName);
+    putIntoEditor(*layout);
 }
 
 void TSMReport::NewTemplate() {
@@ -187,15 +192,18 @@ void TSMReport::AttachPreview(std::shared_ptr<const rpt::Document> pages) {
 }
 
 bool TSMReport::LoadIntoEditor(const QString& fileName) {
-    TemplateDesigner* window = designer();
-    if (!window)
+    if (!designer())
         return false;
     std::optional<rpt::Report> layout = OpenForEditByName(fileName);
     if (!layout)
         return false;
-    window->LoadLayout(*layout);
-    EditorForm->setWindowTitle(QStringLiteral("报表 - ") + FileName);
+    putIntoEditor(*layout);
     return true;
+}
+
+void TSMReport::putIntoEditor(const rpt::Report& layout) {
+    designer()->LoadLayout(layout);
+    EditorForm->setWindowTitle(QStringLiteral("报表 - ") + FileName);
 }
 
 bool TSMReport::writeTemplateFile(const QString& path, const QByteArray& bytes) {

@@ -433,19 +433,25 @@ TEST_F(RunTemplateTest, PreviewsTheRowsAndKeepsTheCurrentRow) {
     EXPECT_TRUE(messages.port.shown.isEmpty());
 }
 
-TEST_F(RunTemplateTest, AMissingTemplateIsNamedAndNothingRuns) {
+TEST_F(RunTemplateTest, AMissingOrRefusedTemplateOpensNothing) {
     const QString file = path("出库单.er");
-    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk);
+    TSMStruct.TemplatePath = path("入库单.er");
+    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk).answer(ui::AnswerOk);
     component->RunTemplate(rows, file);
     component->EditTemplate(rows, file, 'R', true);
+    writeAll(file, templateBytes({{}, {}, {}, {}, 1, 1}, layout));
+    component->EditTemplate(rows, file, 'R', true);
 
-    ASSERT_EQ(messages.port.shown.size(), 2);
-    for (const auto& box : messages.port.shown) {
-        EXPECT_EQ(box.kind, u("Info"));
-        EXPECT_EQ(box.text, file + u("  文件丢失！"));
+    ASSERT_EQ(messages.port.shown.size(), 3);
+    for (int box : {0, 1}) {
+        EXPECT_EQ(messages.port.shown[box].kind, u("Info"));
+        EXPECT_EQ(messages.port.shown[box].text, file + u("  文件丢失！"));
     }
+    EXPECT_EQ(messages.port.shown[2].text, u("您无权编辑此报表模板！"));
     EXPECT_EQ(TQRSMPreRpt_F::current(), nullptr);
     EXPECT_EQ(designer.shown, 0);
+    EXPECT_EQ(TSMStruct.TemplatePath, path("入库单.er"));
+    EXPECT_FALSE(TSMStruct.SaveInPlace);
     EXPECT_EQ(rows.recNo(), 1);
 }
 
