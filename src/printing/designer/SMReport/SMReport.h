@@ -66,6 +66,11 @@ class TemplateDesigner {
 // pulls them from under an open designer, and the caller's current row never
 // moves.
 //
+// The save information comes from the dialog registered as "TQRSMSave_F",
+// shown modally: its "LAuthor" gets Creator as its text; after OK the header
+// takes the text of "QRMemo" and "LDate" and whether "RBPublic" and "RBRead"
+// are checked.
+//
 // Every open and save leaves FileName as it was unless it succeeded.
 class TSMReport : public std::enable_shared_from_this<TSMReport> {
   public:
