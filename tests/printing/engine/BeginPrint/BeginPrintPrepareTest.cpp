@@ -628,14 +628,19 @@ TEST_F(BeginPrintPrepare, Shots) {
         const char* bill;
         const char* extraKey;
     } kinds[] = {
-        {"out", "出库单", "XS0001", ""},          {"invoice-list", "出库单", "'XS0001','XS0002'", ""},
-        {"in", "入库单", "RK0001", ""},           {"in-return", "入库单", "RK0002", ""},
-        {"settle", "结算单", "JS0001", "政府"},   {"carfix", "报修单", "BX0001", ""},
-        {"price", "价签", "", ""},                {"recipe", "处方", "CF0001", ""},
+        {"out", "出库单", "XS0001", ""},
+        {"invoice-list", "出库单", "'XS0001','XS0002'", ""},
+        {"in", "入库单", "RK0001", ""},
+        {"in-return", "入库单", "RK0002", ""},
+        {"settle", "结算单", "JS0001", "政府"},
+        {"carfix", "报修单", "BX0001", ""},
+        {"price", "价签", "", ""},
+        {"recipe", "处方", "CF0001", ""},
         {"medicare", "养护单", "YH0001", ""},
     };
     for (const auto& k : kinds) {
-        auto dialog = open(QString::fromUtf8(k.kind), QString::fromUtf8(k.bill), QString::fromUtf8(k.extraKey));
+        auto dialog =
+            open(QString::fromUtf8(k.kind), QString::fromUtf8(k.bill), QString::fromUtf8(k.extraKey));
         dialog->show();
         QApplication::processEvents();
         EXPECT_TRUE(dialog->grab().save(folder + "/print-dialog-" + k.file + ".png")) << k.file;
