@@ -267,8 +267,10 @@ TEST_F(BeginPrintDialog, F4PrintsDirectly) {
 // dialog runs on a database.
 class BeginPrintDialogOnDatabase : public ServicesFixture {};
 
-TEST_F(BeginPrintDialogOnDatabase, EscapeCloses) {
+TEST_F(BeginPrintDialogOnDatabase, EscapeClosesAndSaves) {
     TBeginPrint_F dialog;
+    dialog.eType->setText("出库单");
+    dialog.eTopMargin->setText("7");
     dialog.show();
     dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, patientWaitMs));
@@ -278,6 +280,7 @@ TEST_F(BeginPrintDialogOnDatabase, EscapeCloses) {
     QTest::keyClick(dialog.eReport_Head, Qt::Key_Escape);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(ws.read("PageMaginOut.emd"), "N\n7\n10\n5\n5\n");
 }
 
 // Records what the history list offers and the history file at that moment.
