@@ -13,29 +13,30 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 TSMStructRecord TSMStruct;
 
 namespace {
 
-const QString templateFilter = QStringLiteral("自定义报表(*.er)");
+const QString templateFileFilter = QStringLiteral("自定义报表(*.er)");
 
-void reportBox(ui::BoxKind kind, const QString& text) {
+void templateBox(ui::BoxKind kind, const QString& text) {
     ui::messages().messageBox(kind, QStringLiteral("报表"), text);
 }
 
-void tellMissing(const QString& path) {
+void tellTemplateMissing(const QString& path) {
     TMVars::ShowInfo(path + QStringLiteral("  文件丢失！"));
 }
 
 // The folder a file dialog starts in: that of the template last used.
-QString folderOf(const QString& path) {
+QString templateFolderOf(const QString& path) {
     return path.isEmpty() ? QString() : QFileInfo(path).absolutePath();
 }
 
 // The text of a control of the save-information dialog, whatever widget
 // holds it (a memo gives its plain text).
-QString textOf(const QObject* dialog, const char* name) {
+QString saveDialogText(const QObject* dialog, const char* name) {
     const QObject* control = dialog->findChild<QObject*>(QString::fromLatin1(name));
     if (!control)
         return {};
@@ -43,7 +44,7 @@ QString textOf(const QObject* dialog, const char* name) {
     return plain.isValid() ? plain.toString() : control->property("text").toString();
 }
 
-bool checkedIn(const QObject* dialog, const char* name) {
+bool saveDialogChecked(const QObject* dialog, const char* name) {
     const QObject* control = dialog->findChild<QObject*>(QString::fromLatin1(name));
     return control && control->property("checked").toBool();
 }
@@ -66,9 +67,14 @@ void TSMReport::SetDataSet(const db::Dataset& rows) {
 void TSMReport::EditTemplate(const db::Dataset& rows, const QString& fileName, QChar style,
                              bool saveInPlace) {
     if (!QFileInfo(fileName).isFile()) {
-        tellMissing(fileName);
+        tellTemplateMissing(fileName);
         return;
     }
+    // The rights are checked before a window opens: an empty designer left
+    // open over a refused template would save over it in place.
+    std::optional<rpt::Report> layout = OpenForEditByName(fileName);
+    if (!layout)
+        return;
     SetDataSet(rows);
     TSMStruct.StyleChar = style;
     TSMStruct.SaveInPlace = saveInPlace;
@@ -81,7 +87,7 @@ void TSMReport::EditTemplate(const db::Dataset& rows, const QString& fileName, Q
     // The window lives beside the caller until the user closes it.
     form->setAttribute(Qt::WA_DeleteOnClose);
     form.release()->show();
-    LoadIntoEditor(fileName);
+    putIntoEditor(*layout);
 }
 
 void TSMReport::NewTemplate() {
@@ -98,10 +104,12 @@ bool TSMReport::SaveTemplateAs(const rpt::Report& layout) {
     const std::optional<printing::TemplateHeader> header = askSaveInformation();
     if (!header)
         return false;
+    // A new template is proposed where the print dialog looks for it.
+    const QString proposed = FileName.isEmpty() ? TSMStruct.TemplatePath : FileName;
     ui::SaveFileRequest request;
-    request.folder = folderOf(FileName);
-    request.fileName = QFileInfo(FileName).fileName();
-    request.filter = templateFilter;
+    request.folder = templateFolderOf(proposed);
+    request.fileName = QFileInfo(proposed).fileName();
+    request.filter = templateFileFilter;
     request.defaultSuffix = QStringLiteral("er");
     request.confirmOverwrite = true;
     // A cancelled dialog writes nothing: the template opened stays as it was.
@@ -153,7 +161,7 @@ std::optional<rpt::Report> TSMReport::OpenForPrintByName(const QString& fileName
 
 void TSMReport::RunTemplate(const db::Dataset& rows, const QString& fileName) {
     if (!QFileInfo(fileName).isFile()) {
-        tellMissing(fileName);
+        tellTemplateMissing(fileName);
         return;
     }
     SetDataSet(rows);
@@ -161,6 +169,7 @@ void TSMReport::RunTemplate(const db::Dataset& rows, const QString& fileName) {
     if (!layout)
         return;
     Report = &*layout;
+    const auto runOver = qScopeGuard([this] { Report = nullptr; });
     BindDataFields();
     if (TemplateDesigner* window = designer()) {
         try {
@@ -170,9 +179,7 @@ void TSMReport::RunTemplate(const db::Dataset& rows, const QString& fileName) {
             // goes on whatever it met.
         }
     }
-    std::shared_ptr<const rpt::Document> pages = rpt::prepare(*Report);
-    Report = nullptr;
-    AttachPreview(std::move(pages));
+    AttachPreview(rpt::prepare(*Report));
 }
 
 void TSMReport::BindDataFields() {
@@ -185,15 +192,18 @@ void TSMReport::AttachPreview(std::shared_ptr<const rpt::Document> pages) {
 }
 
 bool TSMReport::LoadIntoEditor(const QString& fileName) {
-    TemplateDesigner* window = designer();
-    if (!window)
+    if (!designer())
         return false;
     std::optional<rpt::Report> layout = OpenForEditByName(fileName);
     if (!layout)
         return false;
-    window->LoadLayout(*layout);
-    EditorForm->setWindowTitle(QStringLiteral("报表 - ") + FileName);
+    putIntoEditor(*layout);
     return true;
+}
+
+void TSMReport::putIntoEditor(const rpt::Report& layout) {
+    designer()->LoadLayout(layout);
+    EditorForm->setWindowTitle(QStringLiteral("报表 - ") + FileName);
 }
 
 bool TSMReport::writeTemplateFile(const QString& path, const QByteArray& bytes) {
@@ -204,9 +214,9 @@ std::optional<rpt::Report> TSMReport::open(const QString& path, printing::Templa
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (QFileInfo(path).isFile())
-            reportBox(ui::BoxKind::Error, QStringLiteral("报表模板文件无法读取：") + path);
+            templateBox(ui::BoxKind::Error, QStringLiteral("报表模板文件无法读取：") + path);
         else
-            tellMissing(path);
+            tellTemplateMissing(path);
         return std::nullopt;
     }
     // A layout larger than the reader takes is refused by it; reading one
@@ -215,19 +225,19 @@ std::optional<rpt::Report> TSMReport::open(const QString& path, printing::Templa
     file.close();
     const std::optional<printing::TemplateHeader> header = printing::readTemplateHeader(bytes);
     if (!header) {
-        reportBox(ui::BoxKind::Error, QStringLiteral("报表模板文件已损坏：") + path);
+        templateBox(ui::BoxKind::Error, QStringLiteral("报表模板文件已损坏：") + path);
         return std::nullopt;
     }
     const printing::TemplateRefusal refusal =
         printing::checkTemplateRights(*header, Creator, TemplateName, use);
     if (refusal != printing::TemplateRefusal::None) {
-        reportBox(refusal == printing::TemplateRefusal::WrongName ? ui::BoxKind::Error : ui::BoxKind::Info,
-                  printing::refusalMessage(refusal));
+        templateBox(refusal == printing::TemplateRefusal::WrongName ? ui::BoxKind::Error : ui::BoxKind::Info,
+                    printing::refusalMessage(refusal));
         return std::nullopt;
     }
     auto layout = printing::readTemplateLayout(bytes);
     if (const auto* error = std::get_if<printing::TemplateError>(&layout)) {
-        reportBox(ui::BoxKind::Info, QStringLiteral("打开模板有误！\n") + error->reason);
+        templateBox(ui::BoxKind::Info, QStringLiteral("打开模板有误！\n") + error->reason);
         return std::nullopt;
     }
     FileName = path;
@@ -236,8 +246,8 @@ std::optional<rpt::Report> TSMReport::open(const QString& path, printing::Templa
 
 std::optional<QString> TSMReport::chooseFileToOpen() {
     ui::OpenFileRequest request;
-    request.folder = folderOf(FileName.isEmpty() ? TSMStruct.TemplatePath : FileName);
-    request.filter = templateFilter;
+    request.folder = templateFolderOf(FileName.isEmpty() ? TSMStruct.TemplatePath : FileName);
+    request.filter = templateFileFilter;
     const QString path = ui::fileDialogs().openFileName(request);
     if (path.isEmpty())
         return std::nullopt;
@@ -257,17 +267,17 @@ std::optional<printing::TemplateHeader> TSMReport::askSaveInformation() {
     printing::TemplateHeader header;
     header.creator = Creator;
     header.name = TemplateName;
-    header.description = textOf(dialog.get(), "QRMemo");
-    header.date = textOf(dialog.get(), "LDate");
-    header.publicFlag = checkedIn(dialog.get(), "RBPublic") ? 1 : 0;
-    header.readOnlyFlag = checkedIn(dialog.get(), "RBRead") ? 1 : 0;
+    header.description = saveDialogText(dialog.get(), "QRMemo");
+    header.date = saveDialogText(dialog.get(), "LDate");
+    header.publicFlag = saveDialogChecked(dialog.get(), "RBPublic") ? 1 : 0;
+    header.readOnlyFlag = saveDialogChecked(dialog.get(), "RBRead") ? 1 : 0;
     return header;
 }
 
 bool TSMReport::write(const QString& path, const QByteArray& header, const rpt::Report& layout) {
     if (writeTemplateFile(path, header + rpt::writeLayout(layout)))
         return true;
-    reportBox(ui::BoxKind::Error, QStringLiteral("报表模板无法保存到文件：") + path);
+    templateBox(ui::BoxKind::Error, QStringLiteral("报表模板无法保存到文件：") + path);
     return false;
 }
 

@@ -66,6 +66,11 @@ class TemplateDesigner {
 // pulls them from under an open designer, and the caller's current row never
 // moves.
 //
+// The save information comes from the dialog registered as "TQRSMSave_F",
+// shown modally: its "LAuthor" gets Creator as its text; after OK the header
+// takes the text of "QRMemo" and "LDate" and whether "RBPublic" and "RBRead"
+// are checked.
+//
 // Every open and save leaves FileName as it was unless it succeeded.
 class TSMReport : public std::enable_shared_from_this<TSMReport> {
   public:
@@ -92,7 +97,8 @@ class TSMReport : public std::enable_shared_from_this<TSMReport> {
     void SetDataSet(const db::Dataset& rows);
     // Opens the template in a designer window beside the caller, over a copy
     // of the rows; the style letter and the save-in-place flag go to
-    // TSMStruct for the designer's New and Save.
+    // TSMStruct for the designer's New and Save. A template that cannot be
+    // opened for editing opens no window and changes nothing.
     void EditTemplate(const db::Dataset& rows, const QString& fileName, QChar style, bool saveInPlace);
     // A designer window for a new layout over DataSet, maximised and modal.
     void NewTemplate();
@@ -136,5 +142,6 @@ class TSMReport : public std::enable_shared_from_this<TSMReport> {
     // A designer window told about this component and the rows; null (after
     // the not-installed box) when none is registered.
     std::unique_ptr<ui::Form> createDesigner();
+    void putIntoEditor(const rpt::Report& layout);
     TemplateDesigner* designer() const;
 };

@@ -11,14 +11,14 @@ namespace {
 
 // Where each field of the header starts; a text field is its length byte
 // followed by room for its bytes.
-constexpr int descriptionAt = 22;
-constexpr int creatorAt = 43;
-constexpr int nameAt = 54;
-constexpr int dateAt = 75;
-constexpr int publicAt = 86;
-constexpr int readOnlyAt = 87;
+constexpr int headerDescriptionAt = 22;
+constexpr int headerCreatorAt = 43;
+constexpr int headerNameAt = 54;
+constexpr int headerDateAt = 75;
+constexpr int headerPublicAt = 86;
+constexpr int headerReadOnlyAt = 87;
 
-void putText(QByteArray& header, int at, const QString& text, int room) {
+void putHeaderText(QByteArray& header, int at, const QString& text, int room) {
     const QByteArray bytes = text::toGbk(text::gbkLeft(text, room));
     header[at] = char(bytes.size());
     header.replace(at + 1, bytes.size(), bytes);
@@ -26,13 +26,13 @@ void putText(QByteArray& header, int at, const QString& text, int room) {
 
 // A length byte larger than the room (a damaged or foreign header) reads as
 // far as the room goes.
-QString takeText(const QByteArray& header, int at, int room) {
+QString takeHeaderText(const QByteArray& header, int at, int room) {
     const int length = std::min(int(quint8(header.at(at))), room);
     return text::fromGbk(header.mid(at + 1, length));
 }
 
 // The stored bytes a text becomes: what the comparisons of names look at.
-QByteArray storedBytes(const QString& text, int room) {
+QByteArray storedHeaderBytes(const QString& text, int room) {
     return text::toGbk(text::gbkLeft(text, room));
 }
 
@@ -40,12 +40,12 @@ QByteArray storedBytes(const QString& text, int room) {
 
 QByteArray writeTemplateHeader(const TemplateHeader& header) {
     QByteArray bytes(templateHeaderBytes, '\0');
-    putText(bytes, descriptionAt, header.description, templateDescriptionBytes);
-    putText(bytes, creatorAt, header.creator, templateCreatorBytes);
-    putText(bytes, nameAt, header.name, templateNameBytes);
-    putText(bytes, dateAt, header.date, templateDateBytes);
-    bytes[publicAt] = char(header.publicFlag);
-    bytes[readOnlyAt] = char(header.readOnlyFlag);
+    putHeaderText(bytes, headerDescriptionAt, header.description, templateDescriptionBytes);
+    putHeaderText(bytes, headerCreatorAt, header.creator, templateCreatorBytes);
+    putHeaderText(bytes, headerNameAt, header.name, templateNameBytes);
+    putHeaderText(bytes, headerDateAt, header.date, templateDateBytes);
+    bytes[headerPublicAt] = char(header.publicFlag);
+    bytes[headerReadOnlyAt] = char(header.readOnlyFlag);
     return bytes;
 }
 
@@ -53,12 +53,12 @@ std::optional<TemplateHeader> readTemplateHeader(const QByteArray& bytes) {
     if (bytes.size() < templateHeaderBytes)
         return std::nullopt;
     TemplateHeader header;
-    header.description = takeText(bytes, descriptionAt, templateDescriptionBytes);
-    header.creator = takeText(bytes, creatorAt, templateCreatorBytes);
-    header.name = takeText(bytes, nameAt, templateNameBytes);
-    header.date = takeText(bytes, dateAt, templateDateBytes);
-    header.publicFlag = quint8(bytes.at(publicAt));
-    header.readOnlyFlag = quint8(bytes.at(readOnlyAt));
+    header.description = takeHeaderText(bytes, headerDescriptionAt, templateDescriptionBytes);
+    header.creator = takeHeaderText(bytes, headerCreatorAt, templateCreatorBytes);
+    header.name = takeHeaderText(bytes, headerNameAt, templateNameBytes);
+    header.date = takeHeaderText(bytes, headerDateAt, templateDateBytes);
+    header.publicFlag = quint8(bytes.at(headerPublicAt));
+    header.readOnlyFlag = quint8(bytes.at(headerReadOnlyAt));
     return header;
 }
 
@@ -91,10 +91,11 @@ QByteArray writeTemplate(const TemplateHeader& header, const rpt::Report& report
 
 TemplateRefusal checkTemplateRights(const TemplateHeader& header, const QString& creator,
                                     const QString& templateName, TemplateUse use) {
-    if (storedBytes(header.name, templateNameBytes) != storedBytes(templateName, templateNameBytes))
+    if (storedHeaderBytes(header.name, templateNameBytes) !=
+        storedHeaderBytes(templateName, templateNameBytes))
         return TemplateRefusal::WrongName;
-    if (header.publicFlag == 0 &&
-        storedBytes(header.creator, templateCreatorBytes) != storedBytes(creator, templateCreatorBytes))
+    if (header.publicFlag == 0 && storedHeaderBytes(header.creator, templateCreatorBytes) !=
+                                      storedHeaderBytes(creator, templateCreatorBytes))
         return TemplateRefusal::NoReadRight;
     if (use == TemplateUse::Edit && header.publicFlag == 1 && header.readOnlyFlag == 1)
         return TemplateRefusal::NoEditRight;

@@ -4,6 +4,7 @@
 #include "platform/ui/Form.h"
 #include "printing/engine/PrintOptions.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -225,4 +226,8 @@ class TBeginPrint_F : public ui::Form, public printing::PrintOptions {
     void buildOtherTabs();
     void bindHandlers();
     void FormCreate();
+
+    // The form: controls by component name, filled once the form is built.
+    void indexControls();
+    QHash<QString, QWidget*> controls_;
 };

@@ -1,7 +1,18 @@
 #include "printing/engine/BeginPrint/BeginPrint.h"
 
-// Placeholder bodies: the print dispatch and the template printing bind them.
+#include "core/ports/Bindings.h"
 
-void TBeginPrint_F::btnOKClick() {}
-void TBeginPrint_F::btnPrintClick() {}
-void TBeginPrint_F::NSelfRptClick() {}
+// The print buttons and the custom-format item answer that printing is not
+// installed until the print dispatch and the template printing are bound.
+
+void TBeginPrint_F::btnOKClick() {
+    reportNotInstalled();
+}
+
+void TBeginPrint_F::btnPrintClick() {
+    reportNotInstalled();
+}
+
+void TBeginPrint_F::NSelfRptClick() {
+    RunCustomFormat('V');
+}

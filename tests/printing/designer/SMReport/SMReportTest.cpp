@@ -345,6 +345,38 @@ TEST_F(SMReportTest, SavingInPlaceKeepsTheHeaderAndANewFileAsksForIt) {
               templateBytes({u("QRMemo\n"), u("张三"), u("出库单"), u("2026-12-15"), 1, 0}, changed));
 }
 
+TEST_F(SMReportTest, OpenAndSaveDialogsStartAtTheTemplateInUseAndOnlyASoundOpenChangesTheFileName) {
+    const QString file = path("出库单.er");
+    writeAll(file, templateBytes({{}, {}, {}, {}, 1, 1}));
+    TSMStruct.TemplatePath = file;
+
+    dialogs.port.choose({});
+    EXPECT_FALSE(component->OpenForEdit());
+    ASSERT_EQ(dialogs.port.openAsked.size(), 1);
+    EXPECT_EQ(dialogs.port.openAsked[0].folder, folder.path());
+    EXPECT_EQ(dialogs.port.openAsked[0].filter, u("自定义报表(*.er)"));
+    EXPECT_TRUE(component->FileName.isEmpty());
+
+    dialogs.port.choose(file);
+    EXPECT_TRUE(component->OpenForPrint());
+    EXPECT_EQ(component->FileName, file);
+
+    const QString other = path("只读.er");
+    writeAll(other, templateBytes({{}, {}, {}, {}, 1, 1}));
+    dialogs.port.choose(other);
+    messages.port.answer(ui::AnswerOk);
+    EXPECT_FALSE(component->OpenForEdit());
+    EXPECT_EQ(component->FileName, file);
+
+    // A new template is offered the place the print dialog looks for it.
+    auto fresh = std::make_shared<TSMReport>();
+    TSMStruct.TemplatePath = path("入库单.er");
+    dialogs.port.choose({});
+    EXPECT_FALSE(fresh->SaveTemplateAs(goodsList()));
+    EXPECT_EQ(dialogs.port.asked.back().folder, folder.path());
+    EXPECT_EQ(dialogs.port.asked.back().fileName, u("入库单.er"));
+}
+
 // Three outbound lines; the rows stand on the second.
 class RunTemplateTest : public SMReportTest {
   protected:
@@ -401,19 +433,25 @@ TEST_F(RunTemplateTest, PreviewsTheRowsAndKeepsTheCurrentRow) {
     EXPECT_TRUE(messages.port.shown.isEmpty());
 }
 
-TEST_F(RunTemplateTest, AMissingTemplateIsNamedAndNothingRuns) {
+TEST_F(RunTemplateTest, AMissingOrRefusedTemplateOpensNothing) {
     const QString file = path("出库单.er");
-    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk);
+    TSMStruct.TemplatePath = path("入库单.er");
+    messages.port.answer(ui::AnswerOk).answer(ui::AnswerOk).answer(ui::AnswerOk);
     component->RunTemplate(rows, file);
     component->EditTemplate(rows, file, 'R', true);
+    writeAll(file, templateBytes({{}, {}, {}, {}, 1, 1}, layout));
+    component->EditTemplate(rows, file, 'R', true);
 
-    ASSERT_EQ(messages.port.shown.size(), 2);
-    for (const auto& box : messages.port.shown) {
-        EXPECT_EQ(box.kind, u("Info"));
-        EXPECT_EQ(box.text, file + u("  文件丢失！"));
+    ASSERT_EQ(messages.port.shown.size(), 3);
+    for (int box : {0, 1}) {
+        EXPECT_EQ(messages.port.shown[box].kind, u("Info"));
+        EXPECT_EQ(messages.port.shown[box].text, file + u("  文件丢失！"));
     }
+    EXPECT_EQ(messages.port.shown[2].text, u("您无权编辑此报表模板！"));
     EXPECT_EQ(TQRSMPreRpt_F::current(), nullptr);
     EXPECT_EQ(designer.shown, 0);
+    EXPECT_EQ(TSMStruct.TemplatePath, path("入库单.er"));
+    EXPECT_FALSE(TSMStruct.SaveInPlace);
     EXPECT_EQ(rows.recNo(), 1);
 }
 
