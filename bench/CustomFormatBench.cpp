@@ -70,7 +70,7 @@ rpt::Label label(const QString& name, const QString& caption, double left, doubl
 // A bill layout of 300 items: a title of 60 labels, a page header of 40
 // labels and the page number, column captions over the 30 bound fields of
 // the detail, the sums of 10 fields and 60 further labels below, and a page
-// footer of 90 labels and ruled lines.
+// footer of 69 labels and ruled lines.
 rpt::Report billTemplate() {
     static const char* const fields[] = {
         "行号",     "出库日期", "出库单号", "商品编号", "自设编号", "商品名称", "单位",     "规格型号",
@@ -126,7 +126,7 @@ rpt::Report billTemplate() {
         summary.items.push_back(
             label(QString("lSum%1").arg(i), QString("合计说明%1").arg(i), (i % 10) * 70, 20 + (i / 10) * 18));
     rpt::Band footer{.name = "PageFooterBand1", .kind = rpt::BandKind::PageFooter, .height = 100};
-    for (int i = 0; i < 80; ++i)
+    for (int i = 0; i < 60; ++i)
         footer.items.push_back(
             label(QString("lFoot%1").arg(i), QString("页脚%1").arg(i), (i % 10) * 70, (i / 10) * 12));
     for (int i = 0; i < 9; ++i) {
@@ -152,12 +152,12 @@ int itemCount(const rpt::Report& report) {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::Session session(argc, argv);
-    if (!session.ready())
-        return 1;
     viewbench::quietenDriver();
     viewbench::PrintedMessages boxes;
     ui::setMessages(&boxes);
+    viewbench::Session session(argc, argv);
+    if (!session.ready())
+        return 1;
     QSqlDatabase connection = session.connection();
     if (!viewbench::filled(QString("%1 outbound lines").arg(lines), [&] { return fill(connection); }))
         return 1;
@@ -209,22 +209,32 @@ int main(int argc, char** argv) {
         pages = rpt::prepare(loaded->report)->pageCount();
         return viewbench::msSince(timer);
     };
+    std::vector<double> bareReading, barePreparing;
     const auto bare = [&]() -> double {
         QElapsedTimer timer;
         timer.start();
         db::Dataset rows;
         if (!TMVars::OpenQuery(rows, bareSql) || rows.recordCount() != billLines)
             return -1;
+        const double read = viewbench::msSince(timer);
         db::Dataset same = printed;
         rpt::Report report = layout;
         report.dataSource = std::make_shared<rpt::DatasetSource>(same);
         rpt::prepare(report);
-        return viewbench::msSince(timer);
+        const double total = viewbench::msSince(timer);
+        bareReading.push_back(read);
+        barePreparing.push_back(total - read);
+        return total;
     };
     const bool ran = viewbench::medianOfRounds("custom-format print of a 50-line bill", "print",
                                                viewbench::roundsOr(9), aim, [&](int) {
                                                    return viewbench::Round{measured, bare};
                                                });
-    std::printf("pages printed: %d\n", pages);
+    std::printf("pages printed: %d; medians of the print's steps: statement %.2f ms, template read %.2f ms, "
+                "prepare %.2f ms\n",
+                pages, viewbench::median(selecting), viewbench::median(reading),
+                viewbench::median(preparing));
+    std::printf("medians of the baseline's steps: lines by index %.2f ms, prepare from memory %.2f ms\n",
+                viewbench::median(bareReading), viewbench::median(barePreparing));
     return ran ? 0 : 1;
 }

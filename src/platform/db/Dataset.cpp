@@ -4,6 +4,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Trim.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -38,27 +39,47 @@ bool isFixedLength(const QSqlDatabase& connection, const QSqlField& field) {
 // takes a non-ASCII alias only in double quotes: the name is the statement's
 // quoted identifier whose bytes, read the driver's way, give the name the
 // driver reports.
-QString columnName(const QSqlDatabase& connection, const QString& statement, const QSqlField& field) {
-    const QString name = field.name();
-    if (connection.driverName() != QLatin1String("QIBASE"))
-        return name;
-    bool ascii = true;
-    for (const QChar c : name) {
-        if (c.unicode() > 0xFF)
+class ColumnNames {
+  public:
+    ColumnNames(const QSqlDatabase& connection, const QString& statement)
+        : misread_(connection.driverName() == QLatin1String("QIBASE")), statement_(statement) {}
+
+    QString of(const QSqlField& field) {
+        const QString name = field.name();
+        if (!misread_)
             return name;
-        ascii = ascii && c.unicode() < 0x80;
+        bool ascii = true;
+        for (const QChar c : name) {
+            if (c.unicode() > 0xFF)
+                return name;
+            ascii = ascii && c.unicode() < 0x80;
+        }
+        if (ascii)
+            return name;
+        if (!scanned_)
+            scan();
+        return quoted_.value(name, QString::fromUtf8(name.toLatin1()));
     }
-    if (ascii)
-        return name;
-    static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"]|"")+)")re"));
-    for (auto match = quoted.globalMatch(statement); match.hasNext();) {
-        const QString identifier =
-            match.next().captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
-        if (QString::fromLatin1(identifier.toUtf8()).simplified() == name)
-            return identifier;
+
+  private:
+    // Every quoted identifier of the statement by its reading through the driver.
+    void scan() {
+        static const QRegularExpression quoted(QStringLiteral(R"re("((?:[^"]|"")+)")re"));
+        for (auto match = quoted.globalMatch(statement_); match.hasNext();) {
+            const QString identifier =
+                match.next().captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
+            const QString read = QString::fromLatin1(identifier.toUtf8()).simplified();
+            if (!quoted_.contains(read))
+                quoted_.insert(read, identifier);
+        }
+        scanned_ = true;
     }
-    return QString::fromUtf8(name.toLatin1());
-}
+
+    bool misread_;
+    const QString& statement_;
+    bool scanned_ = false;
+    QHash<QString, QString> quoted_;
+};
 
 // How a column's cells are copied, decided once per open from its field
 // rather than asked of every cell.
@@ -410,9 +431,10 @@ bool Dataset::read(const QString& statement) {
     rowsAffected_ = ran && !query.isSelect() ? query.numRowsAffected() : -1;
     if (ran && moveToFirstResultWithColumns(query)) {
         const QSqlRecord record = query.record();
+        ColumnNames names(connection_, statement);
         for (int i = 0; i < record.count(); ++i) {
             const QSqlField column = record.field(i);
-            const QString name = columnName(connection_, statement, column);
+            const QString name = names.of(column);
             fields_.append({name,
                             name,
                             column.metaType(),

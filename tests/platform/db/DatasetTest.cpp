@@ -52,6 +52,21 @@ TEST_F(DatasetTest, CopiesEveryRowWithTypedValuesAndExactTexts) {
     EXPECT_EQ(rows.text("nosuch"), "");
 }
 
+// Templates bind to columns by Chinese aliases; several hold the bytes 0x85
+// or 0xA0 in UTF-8 (入, 包装, 格, 欠), which the driver's reading of names turns
+// into blanks.
+TEST_F(DatasetTest, ChineseAliasesKeepTheirNames) {
+    db::Dataset rows(database.connection());
+    rows.setSql(QStringLiteral("select ID as \"入库日期\", NAME as \"包装数量\", CODE as \"规格\"\"欠款\", "
+                               "PRICE as \"行号\", QTY from T order by ID"));
+    ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
+    QStringList names;
+    for (int i = 0; i < rows.fieldCount(); ++i)
+        names << rows.field(i).name;
+    EXPECT_EQ(names, (QStringList{"入库日期", "包装数量", "规格\"欠款", "行号", "QTY"}));
+    EXPECT_EQ(rows.text(QStringLiteral("包装数量")), QStringLiteral("阿司匹林"));
+}
+
 TEST_F(DatasetTest, ReleasesTheStatementSoItsTransactionEnds) {
     db::Dataset rows(database.connection());
     rows.setSql("select ID from T");

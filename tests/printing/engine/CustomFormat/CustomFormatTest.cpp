@@ -152,8 +152,9 @@ TEST_F(CustomFormat, ModesPrintOrDesignTheKindsTemplateAndStartAMissingOne) {
         EXPECT_EQ(dialog.styleList()->currentText(), "自定义格式");
         EXPECT_TRUE(QFileInfo(QFileInfo(path).path()).isDir());
         EXPECT_EQ(messages.port.shown.size(), c.answer ? 1 : 0);
-        if (c.answer && !messages.port.shown.isEmpty())
+        if (c.answer && !messages.port.shown.isEmpty()) {
             EXPECT_EQ(messages.port.shown[0].text, "自定义格式报表文件 " + path + " 不存在，要新建吗？");
+        }
         EXPECT_EQ(designer.shown, c.designs);
         EXPECT_EQ(designer.modal, c.modal);
         if (c.designs) {
@@ -181,6 +182,7 @@ TEST_F(CustomFormat, ModesPrintOrDesignTheKindsTemplateAndStartAMissingOne) {
 
 TEST_F(CustomFormat, ABillWithNothingToPrintIsToldAndNothingRuns) {
     prepare("出库单", "XS9");
+    messages.port.answer(ui::AnswerOk);
     dialog.RunCustomFormat('E');
     ASSERT_EQ(messages.port.shown.size(), 1);
     EXPECT_EQ(messages.port.shown[0].kind, "Warning");
