@@ -1,8 +1,52 @@
 #include "printing/engine/BeginPrint/BeginPrint.h"
 
-// Placeholder bodies: the print dispatch and the template printing bind them.
+#include "core/controls/EditHistory.h"
+#include "core/ports/Bindings.h"
+#include "printing/engine/Dispatch.h"
 
-void TBeginPrint_F::btnOKClick() {}
-void TBeginPrint_F::btnPrintClick() {}
-void TBeginPrint_F::NSelfRptClick() {}
-void TBeginPrint_F::RunCustomFormat(QChar) {}
+#include <QLineEdit>
+#include <QPushButton>
+
+void TBeginPrint_F::btnOKClick() {
+    printing::RunPrint({
+        *this,
+        kind(),
+        BaseSql,
+        BillNo,
+        [this] { return CheckInput(); },
+        [this] { SaveOptions(); },
+        [this](const QString& name) {
+            if (auto* edit = qobject_cast<QLineEdit*>(control(name)))
+                TDBVar::SaveEditHistory(edit);
+        },
+        [this] { RunCustomFormat('P'); },
+        [this](bool enabled) {
+            if (btnOK)
+                btnOK->setEnabled(enabled);
+        },
+    });
+}
+
+void TBeginPrint_F::btnPrintClick() {
+    const printing::DirectPrintScope direct;
+    btnOKClick();
+}
+
+bool TBeginPrint_F::CheckInput() {
+    return printing::RefuseMissingInput(*this, kind(), [this](const QString& name) {
+        // A print without the dialog on the screen (mode 'P') leaves the focus alone.
+        if (!isVisible())
+            return;
+        if (QWidget* input = control(name))
+            input->setFocus();
+    });
+}
+
+// The template printing binds these.
+void TBeginPrint_F::NSelfRptClick() {
+    RunCustomFormat('V');
+}
+
+void TBeginPrint_F::RunCustomFormat(QChar) {
+    reportNotInstalled();
+}
