@@ -15,6 +15,7 @@
 #include "core/services/PrintServices.h"
 #include "core/sql/SqlExec.h"
 #include "platform/db/SqlText.h"
+#include "printing/engine/BeginPrint/BeginPrint.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -87,6 +89,39 @@ double bare(int round) {
     return calls - before == printsPerRound ? ms : -1;
 }
 
+// Where a print's time goes: creating the dialog, preparing it for the
+// bill, and the print button (check, options saved, routine), each over the
+// prints of one round; beside, the options' save alone, which the print
+// button runs once more.
+void printBreakdown() {
+    const int before = calls;
+    double create = 0;
+    double setup = 0;
+    double print = 0;
+    double save = 0;
+    for (int i = 0; i < printsPerRound; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        auto dialog = std::make_unique<TBeginPrint_F>();
+        create += viewbench::msSince(timer);
+        const printing::CurrentDialogScope current(*dialog);
+        timer.restart();
+        dialog->Setup(QStringLiteral("出库单"), " select * from V_aOutMemo where 1=1 ", billOf(i), {});
+        setup += viewbench::msSince(timer);
+        timer.restart();
+        dialog->SaveOptions();
+        save += viewbench::msSince(timer);
+        timer.restart();
+        dialog->btnPrintClick();
+        print += viewbench::msSince(timer);
+    }
+    std::printf(
+        "per print: dialog created %.3f ms, prepared %.3f ms, printed %.3f ms; the options' save alone "
+        "%.3f ms%s\n",
+        create / printsPerRound, setup / printsPerRound, print / printsPerRound, save / printsPerRound,
+        calls - before == printsPerRound ? "" : " (the routine was not reached)");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -128,6 +163,7 @@ int main(int argc, char** argv) {
         });
     std::printf("per print: median %.3f ms (%d prints)\n", viewbench::median(perPrint),
                 rounds * printsPerRound);
+    printBreakdown();
     printing::routines().clear();
     TMVars::resetState();
     return ok ? 0 : 1;
