@@ -14,12 +14,15 @@ const Routine* Routines::find(const QString& name) const {
 }
 
 bool Routines::run(const QString& name, const PrintCall& call) const {
-    const Routine* routine = find(name);
-    if (!routine) {
+    const Routine* found = find(name);
+    if (!found) {
         reportNotInstalled();
         return false;
     }
-    (*routine)(call);
+    // A copy: a routine that registers others while it runs must not pull
+    // itself from under its own call.
+    const Routine routine = *found;
+    routine(call);
     return true;
 }
 
