@@ -3,6 +3,7 @@
 #include "platform/ui/Form.h"
 #include "printing/engine/PrintOptions.h"
 
+#include <QHash>
 #include <QString>
 
 class QAction;
@@ -220,4 +221,8 @@ class TBeginPrint_F : public ui::Form, public printing::PrintOptions {
     void buildOtherTabs();
     void bindHandlers();
     void FormCreate();
+
+    // The form: controls by component name, filled once the form is built.
+    void indexControls();
+    QHash<QString, QWidget*> controls_;
 };
