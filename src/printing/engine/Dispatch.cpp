@@ -13,7 +13,9 @@
 
 namespace printing {
 
-namespace {
+// The dispatch's own table and helpers, named apart from the neighbours they
+// share a unity batch with.
+namespace dispatchdata {
 
 // The page length a continuous-paper print may grow to, in millimetres.
 constexpr qint32 continuousPaperLimit = 2311;
@@ -124,7 +126,7 @@ const Row rows[] = {
     {mediCare, "样式三(自动换行)", -1, "TZwVar.PrintDrugCareRecord", B, Extra::Number, 3},
 };
 
-const KindControls kinds[] = {
+const KindControls kindControls[] = {
     {out, "eStyleOut", "eTitleOut", true},
     {in, "eStyleIn", "eTitleIn", true},
     {settle, "eStyleSettle", "eTitleSettle", true},
@@ -206,18 +208,18 @@ void rememberBeforePrint(const PrintRun& run, const KindControls* controls) {
     }
 }
 
-} // namespace
+} // namespace dispatchdata
 
 std::optional<DispatchTarget> ChooseRoutine(const QString& kind, const QString& caption, int position,
                                             const QString& makerWord) {
-    for (const Row& row : rows)
-        if (matches(row, kind, caption, position, makerWord))
-            return targetOf(row, caption);
+    for (const dispatchdata::Row& row : dispatchdata::rows)
+        if (dispatchdata::matches(row, kind, caption, position, makerWord))
+            return dispatchdata::targetOf(row, caption);
     return std::nullopt;
 }
 
 const KindControls* ControlsOfKind(const QString& kind) {
-    for (const KindControls& controls : kinds)
+    for (const KindControls& controls : dispatchdata::kindControls)
         if (kind == QString::fromUtf8(controls.kind))
             return &controls;
     return nullptr;
@@ -262,7 +264,7 @@ void SettlePrintMode(PrintOptions& options) {
 void RunPrint(const PrintRun& run) {
     if (run.setOkEnabled)
         run.setOkEnabled(false);
-    const PrintRunEnd end(run);
+    const dispatchdata::PrintRunEnd end(run);
     if (run.checkInput && run.checkInput())
         return;
     PrintOptions& options = run.options;
@@ -271,7 +273,7 @@ void RunPrint(const PrintRun& run) {
     if (run.saveOptions)
         run.saveOptions();
     if (options.checked("cbLinkPage"))
-        TPrnInfor.MaxPageLength = continuousPaperLimit;
+        TPrnInfor.MaxPageLength = dispatchdata::continuousPaperLimit;
     TPrnInfor.OfferA4Reprint = false;
     TPrnInfor.NoPrice = options.checked("cbNonePrice");
     TPrnInfor.NoRealAmount = options.checked("cbNoneRealAmt");
@@ -282,7 +284,7 @@ void RunPrint(const PrintRun& run) {
     const KindControls* controls = ControlsOfKind(run.kind);
     if (!controls)
         return;
-    rememberBeforePrint(run, controls);
+    dispatchdata::rememberBeforePrint(run, controls);
     const std::optional<DispatchTarget> target = ChooseRoutine(
         run.kind, options.text(controls->styleList), options.index(controls->styleList), TSysPara.OriginWord);
     if (!target)

@@ -10,7 +10,7 @@
 
 namespace printing {
 
-namespace {
+namespace entries {
 
 // A print that runs without the dialog: its routine reads options held in
 // memory, at their plain state, as the current dialog.
@@ -21,7 +21,7 @@ void printWithoutDialog(const QString& routine, const QString& firstText, const 
     routines().run(routine, PrintCall{options, firstText, number, extra});
 }
 
-} // namespace
+} // namespace entries
 
 void PrintDocument(const TDBVar::PrintRequest& request) {
     TBeginPrint_F dialog;
@@ -38,7 +38,7 @@ void PrintPriceLabels(const QString& style, const QString& sql, const QString& g
         routines().run("TDBVar.PrintPriceLabels", PrintCall{*dialog, sql, goodsId, style});
         return;
     }
-    printWithoutDialog("TDBVar.PrintPriceLabels", sql, goodsId, style);
+    entries::printWithoutDialog("TDBVar.PrintPriceLabels", sql, goodsId, style);
 }
 
 void PrintSinglePriceLabel(const QString& goodsId) {
@@ -50,23 +50,23 @@ void PrintSinglePriceLabel(const QString& goodsId) {
 }
 
 void PrintStockRemainTable(const TDBVar::StockRemainTableRequest& request) {
-    printWithoutDialog("TDBVar.PrintStockRemainTable", {}, {}, QVariant::fromValue(request));
+    entries::printWithoutDialog("TDBVar.PrintStockRemainTable", {}, {}, QVariant::fromValue(request));
 }
 
 void PrintPurchaseOrder(const QString& baseSql, const QString& orderNo) {
-    printWithoutDialog("TDBVar.PrintPurchaseOrder", baseSql, orderNo);
+    entries::printWithoutDialog("TDBVar.PrintPurchaseOrder", baseSql, orderNo);
 }
 
 void PrintCarPreOrder(const QString& baseSql, const QString& carPreNo) {
-    printWithoutDialog("TDBVar.PrintCarPreOrder", baseSql, carPreNo);
+    entries::printWithoutDialog("TDBVar.PrintCarPreOrder", baseSql, carPreNo);
 }
 
 void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo) {
-    printWithoutDialog("TDBVar.PrintQuotationPriceList", baseSql, priceNo);
+    entries::printWithoutDialog("TDBVar.PrintQuotationPriceList", baseSql, priceNo);
 }
 
 void PrintStockCheckList(const QString& checkNo) {
-    printWithoutDialog("TDBVar.PrintStockCheckList", {}, checkNo);
+    entries::printWithoutDialog("TDBVar.PrintStockCheckList", {}, checkNo);
 }
 
 void ShowSalesDailyReportDialog(const QString& operatorName, const QString& dateText, int mode) {
