@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -163,6 +164,8 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
     FontName->setEditable(true);
     FontName->setInsertPolicy(QComboBox::NoInsert);
     FontName->addItems(fontNames());
+    // The longest family a layout file holds.
+    FontName->lineEdit()->setMaxLength(256);
     FontSize->setEditable(true);
     auto* typedSize = new TSMEdit;
     FontSize->setLineEdit(typedSize);
@@ -217,7 +220,9 @@ void TQRSMPageSet_F::wholeField(TSMEdit* edit, TUpDown* arrows, int lowest, int 
 }
 
 void TQRSMPageSet_F::checkMeasure(TSMEdit* edit) {
-    if (edit->text().trimmed().isEmpty())
+    // A page of 2970 tenths of a millimetre shows above 1000: passing
+    // through the field without typing is no entry to refuse.
+    if (edit->text().trimmed().isEmpty() || edit->text() == remembered_)
         return;
     if (const std::optional<QString> shown = printing::CheckedMeasure(edit->text())) {
         if (*shown != edit->text())

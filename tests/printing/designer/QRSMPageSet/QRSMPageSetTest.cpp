@@ -304,6 +304,17 @@ TEST_F(PageSet, MeasuresAboveAThousandGoBackToTheirText) {
         }
         messages.port.shown.clear();
     }
+    // Passing through a field shown above 1000 without typing is no entry.
+    rpt::Report native = sample(rpt::Units::Native);
+    TQRSMPageSet_F nativeForm(native);
+    nativeForm.show();
+    QApplication::setActiveWindow(&nativeForm);
+    nativeForm.PageLength->setFocus();
+    nativeForm.OrientationCB->setFocus();
+    EXPECT_EQ(nativeForm.PageLength->text(), "2970.00");
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+    QApplication::setActiveWindow(&form);
+
     // Enter in a whole-number field changes nothing.
     form.Columns->setFocus();
     QTest::keyClicks(form.Columns, "5");
