@@ -21,12 +21,12 @@
 
 namespace {
 
-const QStringList unitNames = {"MM", "Inches", "Pixes", "Characters", "Native"};
-const QStringList fontSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
-                               "20", "22", "24", "26", "28", "36", "48", "72"};
+const QStringList pageSetUnitNames = {"MM", "Inches", "Pixes", "Characters", "Native"};
+const QStringList pageSetFontSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                      "20", "22", "24", "26", "28", "36", "48", "72"};
 
 // The installed families and the design families that print through them.
-QStringList fontNames() {
+QStringList pageSetFontNames() {
     QStringList names = QFontDatabase::families();
     for (const rpt::FontMapping& mapping : rpt::fontTable())
         names << mapping.design;
@@ -35,7 +35,7 @@ QStringList fontNames() {
     return names;
 }
 
-void label(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+void placePageSetLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     QLabel* made = nullptr;
     ui::place(parent, {{name, ui::make<QLabel>(made), caption, {left, top}}});
 }
@@ -93,9 +93,9 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
                              {"PageLength", ui::make<TSMEdit>(PageLength), {}, {176, 54, 70, 22}},
                              {"OrientationCB", ui::make<QComboBox>(OrientationCB), {}, {48, 86, 198, 22}},
                          });
-    label(GroupBox1, "Label1", QStringLiteral("宽度"), 12, 58);
-    label(GroupBox1, "Label2", QStringLiteral("长度"), 140, 58);
-    label(GroupBox1, "Label3", QStringLiteral("方向"), 12, 90);
+    placePageSetLabel(GroupBox1, "Label1", QStringLiteral("宽度"), 12, 58);
+    placePageSetLabel(GroupBox1, "Label2", QStringLiteral("长度"), 140, 58);
+    placePageSetLabel(GroupBox1, "Label3", QStringLiteral("方向"), 12, 90);
 
     ui::place(GroupBox2, {
                              {"Topmargin", ui::make<TSMEdit>(Topmargin), {}, {32, 22, 80, 22}},
@@ -106,21 +106,21 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
                              {"Columns", ui::make<TSMEdit>(Columns), {}, {184, 86, 40, 22}},
                              {"UpDown2", ui::make<TUpDown>(UpDown2), {}, {224, 86, 16, 22}},
                          });
-    label(GroupBox2, "Label4", QStringLiteral("上"), 12, 26);
-    label(GroupBox2, "Label5", QStringLiteral("下"), 140, 26);
-    label(GroupBox2, "Label6", QStringLiteral("左"), 12, 56);
-    label(GroupBox2, "Label7", QStringLiteral("右"), 140, 56);
-    label(GroupBox2, "Label8", QStringLiteral("列间距"), 12, 90);
-    label(GroupBox2, "Label9", QStringLiteral("列数/页"), 122, 90);
+    placePageSetLabel(GroupBox2, "Label4", QStringLiteral("上"), 12, 26);
+    placePageSetLabel(GroupBox2, "Label5", QStringLiteral("下"), 140, 26);
+    placePageSetLabel(GroupBox2, "Label6", QStringLiteral("左"), 12, 56);
+    placePageSetLabel(GroupBox2, "Label7", QStringLiteral("右"), 140, 56);
+    placePageSetLabel(GroupBox2, "Label8", QStringLiteral("列间距"), 12, 90);
+    placePageSetLabel(GroupBox2, "Label9", QStringLiteral("列数/页"), 122, 90);
 
     ui::place(GroupBox3, {
                              {"Units", ui::make<QComboBox>(Units), {}, {48, 22, 198, 22}},
                              {"FontName", ui::make<QComboBox>(FontName), {}, {48, 54, 198, 22}},
                              {"FontSize", ui::make<QComboBox>(FontSize), {}, {48, 86, 80, 22}},
                          });
-    label(GroupBox3, "Label10", QStringLiteral("单位"), 12, 26);
-    label(GroupBox3, "Label11", QStringLiteral("字体"), 12, 58);
-    label(GroupBox3, "Label12", QStringLiteral("字号"), 12, 90);
+    placePageSetLabel(GroupBox3, "Label10", QStringLiteral("单位"), 12, 26);
+    placePageSetLabel(GroupBox3, "Label11", QStringLiteral("字体"), 12, 58);
+    placePageSetLabel(GroupBox3, "Label12", QStringLiteral("字号"), 12, 90);
 
     ui::place(GroupBox4,
               {
@@ -133,8 +133,8 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
                   {"PageFramePenWidth", ui::make<TSMEdit>(PageFramePenWidth), {}, {80, 86, 48, 22}},
                   {"UpDown1", ui::make<TUpDown>(UpDown1), {}, {128, 86, 16, 22}},
               });
-    label(GroupBox4, "Label13", QStringLiteral("颜色"), 12, 58);
-    label(GroupBox4, "Label14", QStringLiteral("边框宽度"), 12, 90);
+    placePageSetLabel(GroupBox4, "Label13", QStringLiteral("颜色"), 12, 58);
+    placePageSetLabel(GroupBox4, "Label14", QStringLiteral("边框宽度"), 12, 90);
 
     ui::place(
         GroupBox5,
@@ -160,17 +160,17 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
 
     PaperSize->addItems(printing::PaperNames());
     OrientationCB->addItems({"Portrait", "Landscape"});
-    Units->addItems(unitNames);
+    Units->addItems(pageSetUnitNames);
     FontName->setEditable(true);
     FontName->setInsertPolicy(QComboBox::NoInsert);
-    FontName->addItems(fontNames());
+    FontName->addItems(pageSetFontNames());
     // The longest family a layout file holds.
     FontName->lineEdit()->setMaxLength(256);
     FontSize->setEditable(true);
     auto* typedSize = new TSMEdit;
     FontSize->setLineEdit(typedSize);
     FontSize->setInsertPolicy(QComboBox::NoInsert);
-    FontSize->addItems(fontSizes);
+    FontSize->addItems(pageSetFontSizes);
     FrameColor->setAutoFillBackground(true);
     FrameColor->setFrameShape(QFrame::Box);
     Columns->setText("1");

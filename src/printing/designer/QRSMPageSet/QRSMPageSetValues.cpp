@@ -10,14 +10,15 @@ namespace printing {
 
 namespace {
 
-const char* const heightControls[bandKindCount] = {"TitleLength",  "PageHeaderLength", "ColumnHeaderLength",
-                                                   "DetailLength", "SummaryLength",    "PageFooterLength"};
-const char* const bandNames[bandKindCount] = {"TitleBand",  "PageHeaderBand", "ColumnHeaderBand",
-                                              "DetailBand", "SummaryBand",    "PageFooterBand"};
+const char* const bandHeightControls[bandKindCount] = {"TitleLength",        "PageHeaderLength",
+                                                       "ColumnHeaderLength", "DetailLength",
+                                                       "SummaryLength",      "PageFooterLength"};
+const char* const newBandNames[bandKindCount] = {"TitleBand",  "PageHeaderBand", "ColumnHeaderBand",
+                                                 "DetailBand", "SummaryBand",    "PageFooterBand"};
 // The order in which the bands are applied.
-constexpr rpt::BandKind applyOrder[bandKindCount] = {rpt::BandKind::PageHeader,   rpt::BandKind::Title,
-                                                     rpt::BandKind::ColumnHeader, rpt::BandKind::Detail,
-                                                     rpt::BandKind::Summary,      rpt::BandKind::PageFooter};
+constexpr rpt::BandKind bandApplyOrder[bandKindCount] = {
+    rpt::BandKind::PageHeader, rpt::BandKind::Title,   rpt::BandKind::ColumnHeader,
+    rpt::BandKind::Detail,     rpt::BandKind::Summary, rpt::BandKind::PageFooter};
 
 // Millimetres per unit, across and down.
 double millimetresPer(rpt::Units units, Axis axis) {
@@ -36,7 +37,7 @@ double millimetresPer(rpt::Units units, Axis axis) {
     return 1;
 }
 
-std::optional<double> number(const QString& text) {
+std::optional<double> measureValue(const QString& text) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value) || value < 0)
@@ -46,9 +47,9 @@ std::optional<double> number(const QString& text) {
 
 // Reads the entries before anything is changed; the first entry that cannot
 // be applied refuses the whole apply.
-class Reader {
+class EntryReader {
   public:
-    explicit Reader(rpt::Units units) : units_(units) {}
+    explicit EntryReader(rpt::Units units) : units_(units) {}
 
     std::optional<PageSetRefusal> refusal;
 
@@ -58,7 +59,7 @@ class Reader {
                   const char* control) {
         if (refusal || text == loadedText)
             return exact;
-        if (const std::optional<double> value = number(text))
+        if (const std::optional<double> value = measureValue(text))
             return UnitsToTenths(*value, units_, axis);
         refuse(QStringLiteral("请输入数字"), control);
         return exact;
@@ -88,11 +89,11 @@ class Reader {
     rpt::Units units_;
 };
 
-void addBand(rpt::Report& report, rpt::BandKind kind) {
+void addPageSetBand(rpt::Report& report, rpt::BandKind kind) {
     rpt::Band band;
     band.kind = kind;
     band.font = report.font;
-    const QString stem = QString::fromLatin1(bandNames[int(kind)]);
+    const QString stem = QString::fromLatin1(newBandNames[int(kind)]);
     for (int n = 1;; ++n) {
         band.name = stem + QString::number(n);
         const bool taken = std::any_of(report.bands.begin(), report.bands.end(),
@@ -105,7 +106,7 @@ void addBand(rpt::Report& report, rpt::BandKind kind) {
     report.bands.insert(at, std::move(band));
 }
 
-void removeBand(rpt::Report& report, rpt::BandKind kind) {
+void removePageSetBand(rpt::Report& report, rpt::BandKind kind) {
     std::erase_if(report.bands, [&](const rpt::Band& b) { return b.kind == kind; });
 }
 
@@ -172,7 +173,7 @@ PageSetEntries LoadPageSet(const rpt::Report& report) {
 
 std::optional<PageSetRefusal> ApplyPageSet(const PageSetEntries& entries, const PageSetEntries& loaded,
                                            rpt::Report& report) {
-    Reader read(report.units);
+    EntryReader read(report.units);
     rpt::PageSetup page = report.page;
     const rpt::Orientation orientation =
         entries.landscape ? rpt::Orientation::Landscape : rpt::Orientation::Portrait;
@@ -221,7 +222,7 @@ std::optional<PageSetRefusal> ApplyPageSet(const PageSetEntries& entries, const 
         const QString& text = entries.heights[kind];
         if (!entries.bands[kind] || text.trimmed().isEmpty() || text == loaded.heights[kind])
             continue;
-        const double tenths = read.tenths(text, QString(), 0, Axis::Down, heightControls[kind]);
+        const double tenths = read.tenths(text, QString(), 0, Axis::Down, bandHeightControls[kind]);
         heights[kind] = rpt::tenthsToPixels(tenths);
     }
     if (read.refusal)
@@ -238,14 +239,14 @@ std::optional<PageSetRefusal> ApplyPageSet(const PageSetEntries& entries, const 
     report.frame.color = entries.frameColor;
     if (entries.frameWidth != loaded.frameWidth)
         report.frame.width = frameWidth;
-    for (rpt::BandKind kind : applyOrder) {
+    for (rpt::BandKind kind : bandApplyOrder) {
         const int k = int(kind);
         if (!entries.bands[k]) {
-            removeBand(report, kind);
+            removePageSetBand(report, kind);
             continue;
         }
         if (!report.band(kind))
-            addBand(report, kind);
+            addPageSetBand(report, kind);
         if (heights[k])
             report.band(kind)->height = *heights[k];
     }
@@ -256,7 +257,7 @@ std::optional<PageSetRefusal> ApplyPageSet(const PageSetEntries& entries, const 
 }
 
 std::optional<QString> CheckedMeasure(const QString& text) {
-    const std::optional<double> value = number(text);
+    const std::optional<double> value = measureValue(text);
     if (!value)
         return text;
     if (*value > 1000)
@@ -265,7 +266,7 @@ std::optional<QString> CheckedMeasure(const QString& text) {
 }
 
 QString StepWhole(const QString& text, int delta, int lowest, int highest) {
-    const std::optional<double> value = number(text);
+    const std::optional<double> value = measureValue(text);
     const int current = value ? int(std::trunc(std::min(*value, double(highest)))) : lowest;
     return QString::number(std::clamp(current + delta, lowest, highest));
 }
