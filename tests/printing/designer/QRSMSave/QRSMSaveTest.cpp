@@ -4,7 +4,9 @@
 
 #include "printing/designer/QRSMSave/QRSMSave.h"
 
+#include "core/ports/Bindings.h"
 #include "platform/ui/Layout.h"
+#include "printing/Register.h"
 
 #include "support/FixedClock.h"
 
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace qrsmsave_test {
@@ -83,6 +86,22 @@ TEST(QRSMSave, SaveConfirmsAndCancelOrEscapeDoNot) {
     QTest::keyClick(&cancelled, Qt::Key_Escape);
     EXPECT_EQ(cancelled.modalResult(), ui::mrCancel);
     EXPECT_FALSE(cancelled.isVisible());
+}
+
+// The template component finds the dialog by name and reads its controls
+// by name and property, without including it.
+TEST(QRSMSave, RegisteredUnderItsClassNameWithItsControlsByName) {
+    registerPrinting();
+    std::unique_ptr<ui::Form> form = bindings().forms.create("TQRSMSave_F");
+    ASSERT_NE(dynamic_cast<TQRSMSave_F*>(form.get()), nullptr);
+    form->findChild<QObject*>("LAuthor")->setProperty("text", "李四");
+    QTest::mouseClick(form->findChild<QRadioButton*>("RBRead"), Qt::LeftButton);
+    auto* dialog = static_cast<TQRSMSave_F*>(form.get());
+    EXPECT_EQ(dialog->LAuthor->text(), "李四");
+    EXPECT_EQ(form->findChild<QObject*>("QRMemo")->property("plainText").toString(), dialog->Description());
+    EXPECT_EQ(form->findChild<QObject*>("LDate")->property("text").toString(), dialog->DateText());
+    EXPECT_TRUE(form->findChild<QObject*>("RBPublic")->property("checked").toBool());
+    EXPECT_TRUE(form->findChild<QObject*>("RBRead")->property("checked").toBool());
 }
 
 // With ZQ_SHOT_DIR set, writes there "save-information.png".
