@@ -1,6 +1,7 @@
 #include "printing/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
 
@@ -22,4 +23,7 @@ void registerPrinting() {
     b.printQuotationPriceList = printing::PrintQuotationPriceList;
     b.printStockCheckList = printing::PrintStockCheckList;
     b.salesDailyReportDialog = printing::ShowSalesDailyReportDialog;
+
+    // The template component asks for a template's save information by name.
+    b.forms.add({"TQRSMSave_F"}, [] { return std::make_unique<TQRSMSave_F>(); });
 }
