@@ -58,6 +58,14 @@ bool fill(QSqlDatabase& connection) {
                    .arg(goods));
 }
 
+rpt::Band band(const QString& name, rpt::BandKind kind, double height) {
+    rpt::Band made;
+    made.name = name;
+    made.kind = kind;
+    made.height = height;
+    return made;
+}
+
 rpt::Label label(const QString& name, const QString& caption, double left, double top) {
     rpt::Label item;
     item.name = name;
@@ -85,11 +93,11 @@ rpt::Report billTemplate() {
     report.page.topMargin = report.page.bottomMargin = 100;
     report.page.leftMargin = report.page.rightMargin = 80;
 
-    rpt::Band title{.name = "TitleBand1", .kind = rpt::BandKind::Title, .height = 120};
+    rpt::Band title = band("TitleBand1", rpt::BandKind::Title, 120);
     for (int i = 0; i < 60; ++i)
         title.items.push_back(
             label(QString("lTitle%1").arg(i), QString("抬头%1").arg(i), (i % 10) * 70, (i / 10) * 18));
-    rpt::Band header{.name = "PageHeaderBand1", .kind = rpt::BandKind::PageHeader, .height = 80};
+    rpt::Band header = band("PageHeaderBand1", rpt::BandKind::PageHeader, 80);
     for (int i = 0; i < 40; ++i)
         header.items.push_back(
             label(QString("lHead%1").arg(i), QString("页眉%1").arg(i), (i % 10) * 70, (i / 10) * 18));
@@ -99,8 +107,8 @@ rpt::Report billTemplate() {
     page.text = "第";
     page.left = 650;
     header.items.push_back(page);
-    rpt::Band captions{.name = "ColumnHeaderBand1", .kind = rpt::BandKind::ColumnHeader, .height = 40};
-    rpt::Band detail{.name = "DetailBand1", .kind = rpt::BandKind::Detail, .height = 40};
+    rpt::Band captions = band("ColumnHeaderBand1", rpt::BandKind::ColumnHeader, 40);
+    rpt::Band detail = band("DetailBand1", rpt::BandKind::Detail, 40);
     for (int i = 0; i < 30; ++i) {
         const QString field = QString::fromUtf8(fields[i]);
         captions.items.push_back(label(QString("lCol%1").arg(i), field, (i % 15) * 46, (i / 15) * 18));
@@ -112,7 +120,7 @@ rpt::Report billTemplate() {
         text.width = 44;
         detail.items.push_back(text);
     }
-    rpt::Band summary{.name = "SummaryBand1", .kind = rpt::BandKind::Summary, .height = 140};
+    rpt::Band summary = band("SummaryBand1", rpt::BandKind::Summary, 140);
     for (int i = 0; i < 10; ++i) {
         rpt::Expr sum;
         sum.name = QString("eSum%1").arg(i);
@@ -125,7 +133,7 @@ rpt::Report billTemplate() {
     for (int i = 0; i < 60; ++i)
         summary.items.push_back(
             label(QString("lSum%1").arg(i), QString("合计说明%1").arg(i), (i % 10) * 70, 20 + (i / 10) * 18));
-    rpt::Band footer{.name = "PageFooterBand1", .kind = rpt::BandKind::PageFooter, .height = 100};
+    rpt::Band footer = band("PageFooterBand1", rpt::BandKind::PageFooter, 100);
     for (int i = 0; i < 60; ++i)
         footer.items.push_back(
             label(QString("lFoot%1").arg(i), QString("页脚%1").arg(i), (i % 10) * 70, (i / 10) * 12));
@@ -191,12 +199,15 @@ int main(int argc, char** argv) {
     }
 
     int pages = 0;
+    // Each step's milliseconds per round, for the breakdown.
+    std::vector<double> selecting, reading, preparing;
     const auto measured = [&]() -> double {
         QElapsedTimer timer;
         timer.start();
         db::Dataset rows;
         if (!TMVars::OpenQuery(rows, sql) || rows.recordCount() != billLines)
             return -1;
+        const double selected = viewbench::msSince(timer);
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return -1;
@@ -205,9 +216,14 @@ int main(int argc, char** argv) {
         auto* loaded = std::get_if<printing::Template>(&read);
         if (!loaded)
             return -1;
+        const double templateRead = viewbench::msSince(timer);
         loaded->report.dataSource = std::make_shared<rpt::DatasetSource>(rows);
         pages = rpt::prepare(loaded->report)->pageCount();
-        return viewbench::msSince(timer);
+        const double total = viewbench::msSince(timer);
+        selecting.push_back(selected);
+        reading.push_back(templateRead - selected);
+        preparing.push_back(total - templateRead);
+        return total;
     };
     std::vector<double> bareReading, barePreparing;
     const auto bare = [&]() -> double {
@@ -234,6 +250,17 @@ int main(int argc, char** argv) {
                 "prepare %.2f ms\n",
                 pages, viewbench::median(selecting), viewbench::median(reading),
                 viewbench::median(preparing));
+    // What the statement costs before any row: the same statement on a bill
+    // number nobody holds.
+    bill.billNo = "none";
+    const QString noRowSql = printing::BuildCustomOutboundSql(bill);
+    std::vector<double> empty;
+    for (int round = 0; round < viewbench::roundsOr(9); ++round)
+        empty.push_back(viewbench::timedMs([&] {
+            db::Dataset rows;
+            TMVars::OpenQuery(rows, noRowSql);
+        }));
+    std::printf("the statement on a bill of no line: %.2f ms\n", viewbench::median(empty));
     std::printf("medians of the baseline's steps: lines by index %.2f ms, prepare from memory %.2f ms\n",
                 viewbench::median(bareReading), viewbench::median(barePreparing));
     return ran ? 0 : 1;

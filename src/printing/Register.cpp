@@ -1,8 +1,29 @@
 #include "printing/Register.h"
 
+#include "core/ports/Bindings.h"
+#include "printing/designer/QRSMSave/QRSMSave.h"
+#include "printing/engine/PrintEntries.h"
+#include "printing/engine/Routines.h"
+
 void registerPrinting() {
-    // The print routines bind here as they are built. The preview windows
-    // need no binding: callers reach them through TMVars::PreviewReport,
+    // The print routines join the registry in the registrations of the
+    // libraries that build them, after this one. The preview windows need no
+    // binding: callers reach them through TMVars::PreviewReport,
     // TMVars::PreviewReportInChild and TQRSMPreRpt_F::Show, declared in this
     // library, and the exports and file rules are plain functions.
+    printing::routines().clear();
+
+    Bindings& b = bindings();
+    b.printDocument = printing::PrintDocument;
+    b.printPriceLabels = printing::PrintPriceLabels;
+    b.printSinglePriceLabel = printing::PrintSinglePriceLabel;
+    b.printStockRemainTable = printing::PrintStockRemainTable;
+    b.printPurchaseOrder = printing::PrintPurchaseOrder;
+    b.printCarPreOrder = printing::PrintCarPreOrder;
+    b.printQuotationPriceList = printing::PrintQuotationPriceList;
+    b.printStockCheckList = printing::PrintStockCheckList;
+    b.salesDailyReportDialog = printing::ShowSalesDailyReportDialog;
+
+    // The template component asks for a template's save information by name.
+    b.forms.add({"TQRSMSave_F"}, [] { return std::make_unique<TQRSMSave_F>(); });
 }

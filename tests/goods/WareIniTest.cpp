@@ -11,6 +11,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
+#include "core/services/PrintServices.h"
 #include "core/workstation/Settings.h"
 #include "goods/WareBat/WareBat.h"
 #include "goods/WareHouseIn/WareHouseIn.h"
@@ -707,4 +708,35 @@ TEST_F(Dictionary, OptionalSearchBoxesShowWithTheirCaptionsByTheirSwitches) {
     EXPECT_EQ(shown(form, form.eMaterial_Pattern), "规格型号+ box+");
     EXPECT_EQ(shown(form, form.eFactory_Code), "原厂编号- box-");
     EXPECT_EQ(shown(form, form.eSelfDef_No), "自设编号- box-");
+}
+
+// The price-label list's print set-up and single label, and the grid's
+// single label, hand the current goods item to the print entries; a code
+// with a quote stays inside its literal.
+TEST_F(Dictionary, PriceLabelCommandsReachThePrintEntries) {
+    QList<TDBVar::PrintRequest> requests;
+    QStringList singles;
+    bindings().printDocument = [&](const TDBVar::PrintRequest& request) { requests << request; };
+    bindings().printSinglePriceLabel = [&](const QString& goodsId) { singles << goodsId; };
+    addGoods("0101''003", "毛尖", "MJ", "01", "01"); // the fixture writes the literal as given
+    TWareIni_F form('M');
+    focusRow(form, "0101'003");
+
+    form.ePrnPriceLabelChange(2);
+    form.ePrnPriceLabelChange(3);
+    menuItem(*form.pmdxGrid, "打印单个价签")->trigger();
+
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].kind, "价签");
+    EXPECT_EQ(requests[0].baseSql, form.list().sql() + " order by Material_ID ");
+    EXPECT_EQ(requests[0].billNo, "0101'003");
+    EXPECT_EQ(requests[0].extraKey, "");
+    EXPECT_EQ(requests[0].mode, 'V');
+    EXPECT_EQ(requests[1].kind, "价签");
+    EXPECT_EQ(requests[1].baseSql, "select * from V_aMaterial where Material_ID='0101''003' ");
+    EXPECT_EQ(requests[1].billNo, "");
+    EXPECT_EQ(requests[1].extraKey, "");
+    EXPECT_EQ(requests[1].mode, 'V');
+    EXPECT_EQ(singles, QStringList{"0101'003"});
+    EXPECT_EQ(form.ePrnPriceLabel->currentText(), "价签...");
 }

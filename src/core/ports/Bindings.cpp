@@ -68,6 +68,8 @@ QMap<QString, bool> hookStates() {
         {"printQuotationPriceList", bool(b.printQuotationPriceList)},
         {"printSalesContract", bool(b.printSalesContract)},
         {"printStockCheckList", bool(b.printStockCheckList)},
+        {"printPriceLabels", bool(b.printPriceLabels)},
+        {"printSinglePriceLabel", bool(b.printSinglePriceLabel)},
         {"purchaseInvoiceEntry", bool(b.purchaseInvoiceEntry)},
         {"salesInvoiceEntry", bool(b.salesInvoiceEntry)},
         {"linkedRepairOrder", bool(b.linkedRepairOrder)},

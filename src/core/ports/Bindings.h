@@ -164,8 +164,9 @@ struct Bindings {
     // The unit's supplier of opening stock, made when missing (purchasing).
     std::function<void(const QString& unitId)> openingStockSupplier;
 
-    // The print dialog of a document kind on a statement, and the stock
-    // quantity table (printing; core/services/PrintServices.h).
+    // The print dialog of a document kind on a statement, the stock quantity
+    // table, the direct document prints and the price labels (printing;
+    // core/services/PrintServices.h).
     std::function<void(const TDBVar::PrintRequest& request)> printDocument;
     std::function<void(const TDBVar::StockRemainTableRequest& request)> printStockRemainTable;
     std::function<void(const QString& baseSql, const QString& orderNo)> printPurchaseOrder;
@@ -173,6 +174,8 @@ struct Bindings {
     std::function<void(const QString& baseSql, const QString& priceNo)> printQuotationPriceList;
     std::function<void(const QString& baseSql, const QString& pactNo)> printSalesContract;
     std::function<void(const QString& checkNo)> printStockCheckList;
+    std::function<void(const QString& style, const QString& sql, const QString& goodsId)> printPriceLabels;
+    std::function<void(const QString& goodsId)> printSinglePriceLabel;
     // The purchase invoice entry of one saved stock-in row, modal; it sets
     // BillSaved after a save (finance; core/services/InvoiceServices.h).
     std::function<void(const TDBVar::PurchaseInvoiceEntryRequest& request)> purchaseInvoiceEntry;

@@ -29,6 +29,9 @@ struct State {
     bool SavedFlag = false;
     // The client type last chosen on a bill form; new clients take it.
     QString CurrentClientType;
+    // True only while the print dialog's direct print runs: the print
+    // routines then print without preview.
+    bool DirectPrint = false;
 };
 
 State& state();

@@ -51,6 +51,20 @@ void PrintStockCheckList(const QString& checkNo) {
         reportNotInstalled();
 }
 
+void PrintPriceLabels(const QString& style, const QString& sql, const QString& goodsId) {
+    if (const auto& print = bindings().printPriceLabels)
+        print(style, sql, goodsId);
+    else
+        reportNotInstalled();
+}
+
+void PrintSinglePriceLabel(const QString& goodsId) {
+    if (const auto& print = bindings().printSinglePriceLabel)
+        print(goodsId);
+    else
+        reportNotInstalled();
+}
+
 } // namespace TDBVar
 
 namespace TZwVar {

@@ -49,6 +49,13 @@ void PrintQuotationPriceList(const QString& baseSql, const QString& priceNo);
 // A stocktaking sheet as its A4 count list.
 void PrintStockCheckList(const QString& checkNo);
 
+// Price labels in a style ("样式一", "成批彩打", "彩打(含通用名)"): of the
+// rows of sql, or of the one goods item goodsId when sql is empty.
+void PrintPriceLabels(const QString& style, const QString& sql, const QString& goodsId);
+// One price label of a goods item in the first style, on the price labels'
+// page margins, without showing the print dialog.
+void PrintSinglePriceLabel(const QString& goodsId);
+
 } // namespace TDBVar
 
 namespace TZwVar {

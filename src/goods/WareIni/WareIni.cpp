@@ -21,6 +21,7 @@
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
 #include "core/services/LaterServices.h"
+#include "core/services/PrintServices.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "core/text/PinyinInitials.h"
@@ -308,9 +309,13 @@ void TWareIni_F::buildGridMenu() {
         TDBVar::ShowGoodsHeldQuantity(rowText("Material_ID"), nameAndModel());
     });
     held->setObjectName("NHold");
-    QAction* priceLabel = rowCommand(this, QStringLiteral("打印单个价签"), [] {
-        // Printed through the printing subsystem's documents.
-        reportNotInstalled();
+    QAction* priceLabel = rowCommand(this, QStringLiteral("打印单个价签"), [this] {
+        TDBVar::PrintDocument(
+            {QStringLiteral("价签"),
+             "select * from V_aMaterial where Material_ID=" + db::quote(rowText("Material_ID")) + " ",
+             {},
+             {},
+             'V'});
     });
     QAction* substitutes =
         rowCommand(this, QStringLiteral("可替代型号中有库存的..."), [this] { SameModelGoodsOfRow(); });
@@ -846,10 +851,14 @@ void TWareIni_F::ePrnPriceLabelChange(int index) {
         return;
     if (index == 1)
         TDBVar::ShowPriceLabelChoice();
+    else if (index == 2)
+        TDBVar::PrintDocument({QStringLiteral("价签"),
+                               QV_aMaterial.sql() + " order by Material_ID ",
+                               rowText("Material_ID"),
+                               {},
+                               'V'});
     else
-        // The print set-up and the preprinted labels are the printing
-        // subsystem's documents.
-        reportNotInstalled();
+        TDBVar::PrintSinglePriceLabel(rowText("Material_ID"));
 }
 
 void TWareIni_F::SameModelGoodsOfRow() {

@@ -144,6 +144,16 @@ TEST(Bindings, AnUnboundServiceTheUserAskedForShowsOneBoxAndANeutralResult) {
              TDBVar::PrintStockCheckList("PD001");
              return true;
          }},
+        {"printPriceLabels",
+         [] {
+             TDBVar::PrintPriceLabels("样式一", {}, "01010001");
+             return true;
+         }},
+        {"printSinglePriceLabel",
+         [] {
+             TDBVar::PrintSinglePriceLabel("01010001");
+             return true;
+         }},
         {"sellerSalesDetail",
          [] {
              TZwVar::PrintSellerSalesDetail({{}, "店长", true, "王五", {}, "2024-03-05"});

@@ -209,6 +209,11 @@ class TBeginPrint_F : public ui::Form, public printing::PrintOptions {
     QComboBox* eFaceQuality = nullptr;
     TSMEdit* eOutSignMan = nullptr;
 
+    // The print dispatch: the input a print cannot go without, checked before
+    // the print buttons print. True when it refused, after telling the user;
+    // the missing control takes the focus while the dialog is shown.
+    bool CheckInput();
+
     // Custom-format printing: the bill's rows under their template names, and
     // the template component, which the designer windows it opens share, so
     // they may stay open after the dialog has closed.

@@ -246,8 +246,8 @@ class BeginPrintDialog : public ::testing::Test {
 };
 
 // F4 prints directly wherever the focus is, also on a list that would
-// otherwise open its drop-down; until printing is installed that is the
-// not-installed box.
+// otherwise open its drop-down; a dialog not prepared for a bill has no rows
+// per page, so the print answers with that refusal.
 TEST_F(BeginPrintDialog, F4PrintsDirectly) {
     for (QWidget* focus : std::initializer_list<QWidget*>{dialog->eReport_Head, dialog->eStyleOut,
                                                           dialog->eRowCount_Max, dialog->btnOK, dialog->eTail,
@@ -257,7 +257,7 @@ TEST_F(BeginPrintDialog, F4PrintsDirectly) {
         messages.port.answer(ui::AnswerOk);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
         ASSERT_EQ(messages.port.shown.size(), 1) << focus->objectName().toStdString();
-        EXPECT_EQ(messages.port.shown[0].text, "此功能尚未安装");
+        EXPECT_EQ(messages.port.shown[0].text, "每页最大行数不能为空！");
         messages.port.shown.clear();
     }
     EXPECT_TRUE(dialog->isVisible());
