@@ -129,11 +129,11 @@ TEST_F(PrintDispatch, EveryStyleTheDialogOffersReachesItsRoutine) {
             ASSERT_NE(routine, "(none)") << label.toStdString();
             printed.clear();
             if (routine.isEmpty()) {
-                // The custom format until the template printing is installed.
+                // The custom format, which finds no row of bill B1 to print.
                 messages.port.answer(ui::AnswerOk);
                 dialog.btnOKClick();
                 ASSERT_FALSE(messages.port.shown.isEmpty()) << label.toStdString();
-                EXPECT_EQ(messages.port.shown.takeLast().text, "此功能尚未安装") << label.toStdString();
+                EXPECT_EQ(messages.port.shown.takeLast().text, "没有可打印的记录") << label.toStdString();
                 EXPECT_TRUE(printed.isEmpty()) << label.toStdString();
                 continue;
             }
