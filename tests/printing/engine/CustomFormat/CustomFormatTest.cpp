@@ -195,6 +195,16 @@ TEST_F(CustomFormat, ABillWithNothingToPrintIsToldAndNothingRuns) {
     EXPECT_EQ(designer.shown, 1);
 }
 
+TEST_F(CustomFormat, AFailingStatementIsToldAndNothingRuns) {
+    prepare("价签", {}, "select * from v_aMaterial where NoSuchColumn=1");
+    messages.port.answer(ui::AnswerOk);
+    dialog.RunCustomFormat('E');
+    ASSERT_EQ(messages.port.shown.size(), 1);
+    EXPECT_TRUE(messages.port.shown[0].text.contains("NOSUCHCOLUMN", Qt::CaseInsensitive))
+        << messages.port.shown[0].text.toStdString();
+    EXPECT_EQ(designer.shown, 0);
+}
+
 // The dialog's ticks reach the rows: prices print 0 and service items join.
 TEST_F(CustomFormat, TheDialogsTicksShapeTheRows) {
     prepare("出库单", "XS1");
