@@ -9,6 +9,7 @@
 // figure is the median of the rounds' ratios. Aim: within twice the bare
 // reads.
 
+#include "PrintBills.h"
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -37,24 +38,6 @@ const QString bill = QStringLiteral("XS000050000");
 const QString style = QStringLiteral("样式十五(销售单)");
 const int rounds = viewbench::roundsOr(15);
 
-bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitsStoresAndGoods(connection, 10) &&
-           viewbench::run(connection,
-                          "update cComUnit set Report_Head='本店', Tel='0571-1', Title_Out='本店出库单', "
-                          "RowCount_Out=14, Other_AccNo='开户行' where ComUnit_ID='01'") &&
-           viewbench::run(connection,
-                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                                  "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
-                                  "oBillType_ID) values('01', :i + 1, 'XS' || lpad(:i, 9, '0'), 1, "
-                                  "'M' || mod(:i, 10), 1); i = i + 1; end end")
-                              .arg(bills));
-}
-
-bool writeFile(const QString& name, const QString& text) {
-    QFile file(TrSetup.ProgramFolder + name);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
-}
-
 QString history(const QString& first) {
     QStringList lines{first};
     for (int i = 1; i < historyLines; ++i)
@@ -79,10 +62,10 @@ bool writeWorkstationFiles() {
             continue;
         const QString key = QString::fromUtf8(row.key);
         if (row.store == printing::Store::EmdFlag) {
-            if (!writeFile(key + ".emd", "Y\n"))
+            if (!printbench::writeWorkstationFile(key + ".emd", "Y\n"))
                 return false;
         } else if (row.store == printing::Store::History) {
-            if (!writeFile(key + ".emd", history(key)))
+            if (!printbench::writeWorkstationFile(key + ".emd", history(key)))
                 return false;
         } else if (row.store == printing::Store::Prn) {
             prnKeys << key;
@@ -92,9 +75,11 @@ bool writeWorkstationFiles() {
             prn += key + "15=" + (key == "RptLogoPath" ? "" : "0") + "\n";
         }
     }
-    return writeFile("APara.ini", prn) && writeFile("StyleOut.emd", style + "\n") &&
-           writeFile(tailKey + ".emd", "说明：白色-存根联\n备注：如有退货请在一星期内办理\n") &&
-           writeFile(marginKey + ".emd", "Y\n5\n10\n5\n5\n");
+    return printbench::writeWorkstationFile("APara.ini", prn) &&
+           printbench::writeWorkstationFile("StyleOut.emd", style + "\n") &&
+           printbench::writeWorkstationFile(tailKey + ".emd",
+                                            "说明：白色-存根联\n备注：如有退货请在一星期内办理\n") &&
+           printbench::writeWorkstationFile(marginKey + ".emd", "Y\n5\n10\n5\n5\n");
 }
 
 double prepared(TBeginPrint_F& dialog) {
@@ -137,7 +122,8 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 outbound bills").arg(bills), [&] { return fill(connection); }))
+    if (!viewbench::filled(QString("%1 outbound bills").arg(bills),
+                           [&] { return printbench::fillOutboundBills(connection, bills); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TDBVar::state().CurComUnit_Name = "本店";

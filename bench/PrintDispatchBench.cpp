@@ -7,6 +7,7 @@
 // going first taking turns; the figure is the median of the rounds' ratios,
 // the time per print is printed beside. Aim: within twice the bare work.
 
+#include "PrintBills.h"
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -34,24 +35,6 @@ const QString unit = QStringLiteral("01");
 const QString style = QStringLiteral("样式十五(销售单)");
 const QString routine = QStringLiteral("TDBVar.PrintOutSalesList");
 const int rounds = viewbench::roundsOr(10);
-
-bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitsStoresAndGoods(connection, 10) &&
-           viewbench::run(connection,
-                          "update cComUnit set Report_Head='本店', Tel='0571-1', Title_Out='本店出库单', "
-                          "RowCount_Out=14 where ComUnit_ID='01'") &&
-           viewbench::run(connection,
-                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                                  "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
-                                  "oBillType_ID) values('01', :i + 1, 'XS' || lpad(:i, 9, '0'), 1, "
-                                  "'M' || mod(:i, 10), 1); i = i + 1; end end")
-                              .arg(bills));
-}
-
-bool writeFile(const QString& name, const QString& text) {
-    QFile file(TrSetup.ProgramFolder + name);
-    return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
-}
 
 // Bills spread over the table, a different one for every print of a run.
 QString billOf(int print) {
@@ -133,12 +116,14 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 outbound bills").arg(bills), [&] { return fill(connection); }))
+    if (!viewbench::filled(QString("%1 outbound bills").arg(bills),
+                           [&] { return printbench::fillOutboundBills(connection, bills); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TDBVar::state().CurComUnit_Name = "本店";
     TsOperator.P1 = TsOperator.P2 = true;
-    if (!writeFile("StyleOut.emd", style + "\n") || !writeFile("MaxPrnRow.emd", "Y\n")) {
+    if (!printbench::writeWorkstationFile("StyleOut.emd", style + "\n") ||
+        !printbench::writeWorkstationFile("MaxPrnRow.emd", "Y\n")) {
         std::printf("writing the workstation files failed\n");
         return 1;
     }

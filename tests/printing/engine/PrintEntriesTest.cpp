@@ -79,10 +79,12 @@ TEST_F(PrintEntries, DirectPrintsReachTheirRoutinesOnOptionsOfTheirOwn) {
         EXPECT_EQ(calls[0].billNo, c.number) << c.routine;
         EXPECT_TRUE(current) << c.routine;
         EXPECT_EQ(printing::currentDialog(), nullptr) << c.routine;
-        if (QString(c.routine) == "TDBVar.PrintPriceLabels")
+        if (QString(c.routine) == "TDBVar.PrintPriceLabels") {
             EXPECT_EQ(calls[0].extra, QVariant("成批彩打"));
-        if (QString(c.routine) == "TDBVar.PrintStockRemainTable")
+        }
+        if (QString(c.routine) == "TDBVar.PrintStockRemainTable") {
             EXPECT_EQ(calls[0].extra.value<TDBVar::StockRemainTableRequest>().storeName, "一号库");
+        }
 
         printing::routines().clear();
         messages.port.answer(ui::AnswerOk);

@@ -77,7 +77,11 @@ class PrintDispatch : public ServicesFixture {
     void record(const QString& routine) {
         printing::routines().add(routine, [this, routine](const printing::PrintCall& call) {
             auto* dialog = dynamic_cast<TBeginPrint_F*>(&call.options);
-            Printed seen{routine, call.billNo, call.extra, TDBVar::state().DirectPrint};
+            Printed seen;
+            seen.routine = routine;
+            seen.bill = call.billNo;
+            seen.extra = call.extra;
+            seen.direct = TDBVar::state().DirectPrint;
             seen.dialogShown = dialog && dialog->isVisible();
             seen.modalWindow = QApplication::activeModalWidget() != nullptr;
             seen.billType = call.options.text("eBillType_Name");
