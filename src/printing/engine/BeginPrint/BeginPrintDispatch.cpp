@@ -44,5 +44,5 @@ bool TBeginPrint_F::CheckInput() {
 
 // The template printing binds these.
 void TBeginPrint_F::NSelfRptClick() {
-    RunCustomFormat('V');
+    RunCustomFormat('E');
 }

@@ -29,6 +29,19 @@ Columns priceColumns(const Columns& columns, bool nonePrice) {
     return zeros;
 }
 
+// The price and amount columns among the outbound line's other columns: an
+// operator without the price right must not read a cost or wholesale price
+// through a template either.
+Columns zeroPricesAmong(const Columns& columns, bool nonePrice) {
+    static const QStringList priced{"运费", "进货价", "默认零售价", "最低售价", "批发价", "刷卡费", "发票费"};
+    Columns result;
+    for (const auto& column : columns)
+        result.push_back(nonePrice && priced.contains(QString::fromUtf8(column.second))
+                             ? std::pair<const char*, const char*>{"0", column.second}
+                             : column);
+    return result;
+}
+
 const Columns& outboundPrices() {
     static const Columns columns = {
         {"Out_UnitPrice", "出库单价"},   {"sum(Sell_Amt)", "零售金额"},    {"sum(FitPrice)", "优惠额"},
@@ -127,9 +140,9 @@ QString BuildCustomOutboundSql(const CustomFormatBill& bill) {
         "Lowest_Amt, "
         "Job_Price, IS_InVoice, Car_Type, Car_No, Car_KM";
     return "select " + selectList(head) + ", " + selectList(priceColumns(outboundPrices(), bill.nonePrice)) +
-           ", " + selectList(tail) + " from V_aOutMemo where " + billOfUnit("OutBase_No", bill) +
-           " and PerOut_Num<>0 " + TDBVar::BuildPrintItemFilter(bill.items) + ") group by " +
-           QString::fromUtf8(groupBy) + " order by \"行号\";";
+           ", " + selectList(zeroPricesAmong(tail, bill.nonePrice)) + " from V_aOutMemo where " +
+           billOfUnit("OutBase_No", bill) + " and PerOut_Num<>0 " + TDBVar::BuildPrintItemFilter(bill.items) +
+           ") group by " + QString::fromUtf8(groupBy) + " order by \"行号\";";
 }
 
 QString BuildCustomInboundSql(const CustomFormatBill& bill) {

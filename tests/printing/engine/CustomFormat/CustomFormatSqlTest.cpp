@@ -33,6 +33,9 @@ const QStringList outboundAliases = {
     "最低售价", "批发价",   "是否开票", "车型",     "车牌号",   "维修里程", "刷卡费",   "发票费"};
 const QStringList outboundPriceAliases = {"出库单价", "零售金额", "优惠额",   "销售金额", "成本额",
                                           "利润额",   "零售价",   "应收金额", "实收金额", "欠款"};
+// The cost, wholesale and fee columns among the outbound line's others.
+const QStringList outboundOtherPriceAliases = {"运费",   "进货价", "默认零售价", "最低售价",
+                                               "批发价", "刷卡费", "发票费"};
 const QStringList inboundAliases = {
     "入库日期", "入库单号", "商品编号", "自设编号", "商品名称", "单位",     "规格型号", "产地",
     "仓库",     "供应商",   "入库数量", "单价",     "入库金额", "应付金额", "实付金额", "欠款",
@@ -120,7 +123,7 @@ TEST_F(CustomFormatSql, FieldsCarryTheTemplateNamesAndNoPricesWithoutThem) {
         QStringList prices;
     } cases[] = {
         {"outbound", printing::BuildCustomOutboundSql(bill("XS1", "01", true, {true, false, false})),
-         outboundAliases, outboundPriceAliases},
+         outboundAliases, outboundPriceAliases + outboundOtherPriceAliases},
         {"inbound", printing::BuildCustomInboundSql(bill("RK1", "01", true)), inboundAliases,
          inboundPriceAliases},
     };

@@ -146,7 +146,11 @@ TEST_F(CustomFormat, ModesPrintOrDesignTheKindsTemplateAndStartAMissingOne) {
         if (c.answer)
             messages.port.answer(c.answer);
 
-        dialog.RunCustomFormat(c.mode);
+        // Designing is the menu item "设计自定义报表"; printing the dispatch's call.
+        if (c.mode == 'E')
+            dialog.NSelfRptClick();
+        else
+            dialog.RunCustomFormat(c.mode);
 
         const QString path = pathOf(c.kind);
         EXPECT_EQ(dialog.styleList()->currentText(), "自定义格式");
