@@ -20,7 +20,7 @@ namespace listbuilder {
 
 // Room between a new item and the rightmost item of its band.
 constexpr double placingGap = 10;
-// A column name with one of these is no name a data-bound text can print.
+// A new list keeps to plain column names: none with one of these.
 constexpr QStringView unprintableNameChars = u" /\\&%-";
 
 // The designer's class names of the item kinds, in the order of rpt::Item.

@@ -33,10 +33,10 @@ std::vector<ListField> ListFieldsOf(const db::Dataset& rows);
 // Lays the named fields into the report, in the order given, in one of two
 // styles: 'D' one block per record in the detail band (price tags), any other
 // letter a ruled list with one row per record. Bands the style needs and the
-// report lacks are added; bands it already has keep their heights. Fields
-// whose name the report engine could not print as a column (a blank, "/",
-// "\", "&", "%" or "-"), binary fields and names that are no field are left
-// out, silently: the user may add them by hand. A column passing the right
+// report lacks are added; bands it already has keep their heights. A new
+// list keeps to plain column names: fields whose name holds a blank, "/",
+// "\", "&", "%" or "-", binary fields (pictures, memos) and names that are no
+// field are left out, silently; the user may add them by hand. A column passing the right
 // edge of the detail band turns an upright page landscape, once; columns
 // passing the landscape width stay where they are. Every unnamed band and
 // item is named at the end (NameUnnamedObjects). Returns the names left out,
