@@ -143,7 +143,13 @@ int DesignSurface::bandTop(int band) const {
     return int(y) + captionHeight;
 }
 
+void DesignSurface::redraw() {
+    drawn_.clear();
+    update();
+}
+
 void DesignSurface::refresh() {
+    drawn_.clear();
     if (!report_) {
         resize(200, 100);
         update();
@@ -349,11 +355,11 @@ void DesignSurface::placeNew(int band, QPointF local) {
     changed_ = true;
     selection_.clear();
     selection_.push_back(object);
-    update();
+    redraw();
     // The window sets its defaults (caption, width) on the new item here.
     emit added(object);
     emit selected(object);
-    update();
+    redraw();
 }
 
 bool DesignSurface::copySelection() {
@@ -467,12 +473,20 @@ bool DesignSurface::bringToFront() {
         return false;
     const SurfaceObject object = selection_.front();
     auto& items = report_->bands[std::size_t(object.band)].items;
-    int top = common(items[std::size_t(object.item)]).zOrder;
-    for (int i = 0; i < int(items.size()); ++i)
-        if (i != object.item)
-            top = std::max(top, common(items[std::size_t(i)]).zOrder + 1);
-    common(items[std::size_t(object.item)]).zOrder = top;
-    update();
+    const int mine = common(items[std::size_t(object.item)]).zOrder;
+    int top = mine;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const int other = common(items[std::size_t(i)]).zOrder;
+        // Of equal orders the later item prints over the earlier one.
+        if (i != object.item && (other > mine || (other == mine && i > object.item)))
+            top = std::max(top, other + 1);
+    }
+    // Only a real change of the printing order is a change of the layout.
+    if (top != mine) {
+        common(items[std::size_t(object.item)]).zOrder = top;
+        changed_ = true;
+        redraw();
+    }
     return true;
 }
 
@@ -481,16 +495,37 @@ bool DesignSurface::sendToBack() {
         return false;
     const SurfaceObject object = selection_.front();
     auto& items = report_->bands[std::size_t(object.band)].items;
-    int bottom = common(items[std::size_t(object.item)]).zOrder;
-    for (int i = 0; i < int(items.size()); ++i)
-        if (i != object.item)
-            bottom = std::min(bottom, common(items[std::size_t(i)]).zOrder - 1);
-    common(items[std::size_t(object.item)]).zOrder = bottom;
-    update();
+    const int mine = common(items[std::size_t(object.item)]).zOrder;
+    int bottom = mine;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const int other = common(items[std::size_t(i)]).zOrder;
+        if (i != object.item && (other < mine || (other == mine && i < object.item)))
+            bottom = std::min(bottom, other - 1);
+    }
+    if (bottom != mine) {
+        common(items[std::size_t(object.item)]).zOrder = bottom;
+        changed_ = true;
+        redraw();
+    }
     return true;
 }
 
 void DesignSurface::paintBand(QPainter& painter, int band) const {
+    if (drawn_.size() != report_->bands.size())
+        drawn_.assign(report_->bands.size(), nullptr);
+    std::shared_ptr<const Document>& pages = drawn_[std::size_t(band)];
+    if (!pages)
+        pages = layOutBand(band);
+    const QRect area = bandRect(band);
+    painter.save();
+    painter.translate(area.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
+    if (pages->pageCount() > 0)
+        paintPage(painter, *pages, 1, scale());
+    painter.restore();
+}
+
+std::shared_ptr<const Document> DesignSurface::layOutBand(int band) const {
     const Band& source = report_->bands[std::size_t(band)];
     // The band alone as the title of a page of its own size: the engine lays
     // it out and paints it exactly as it prints.
@@ -507,14 +542,7 @@ void DesignSurface::paintBand(QPainter& painter, int band) const {
         showBinding(item);
     }
     one.bands.push_back(std::move(copy));
-    const auto pages = prepare(one);
-    const QRect area = bandRect(band);
-    painter.save();
-    painter.translate(area.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), area.size()));
-    if (pages->pageCount() > 0)
-        paintPage(painter, *pages, 1, scale());
-    painter.restore();
+    return prepare(one);
 }
 
 void DesignSurface::paintEvent(QPaintEvent* event) {
@@ -635,7 +663,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
         setItemGeometry(common(report_->bands[std::size_t(sized_.band)].items[std::size_t(sized_.item)]), r);
     }
     dragged_ = dragged_ || dx != 0 || dy != 0;
-    update();
+    redraw();
 }
 
 void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {

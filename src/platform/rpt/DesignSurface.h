@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -47,7 +48,8 @@ class DesignSurface : public QWidget {
     void setReport(Report report);
     // Deletes every object: the surface is empty afterwards.
     void clear();
-    // Call after changing the report from outside: sizes and repaints.
+    // Call after changing the report from outside (the window's property
+    // pages): lays the bands out again, sizes and repaints.
     void refresh();
 
     // In percent; 100 shows the paper at its size on a 96-dpi screen.
@@ -128,6 +130,9 @@ class DesignSurface : public QWidget {
     std::vector<QRect> handles(SurfaceObject object) const;
     void placeNew(int band, QPointF local);
     void paintBand(QPainter& painter, int band) const;
+    std::shared_ptr<const Document> layOutBand(int band) const;
+    // Drops the bands' laid-out pictures and repaints.
+    void redraw();
 
     std::optional<Report> report_;
     int zoom_ = 100;
@@ -142,6 +147,8 @@ class DesignSurface : public QWidget {
     SurfaceObject sized_;
     std::vector<QRectF> startGeometry_; // per selected object when the drag began
     bool dragged_ = false;
+    // Each band laid out by the engine, kept until the layout changes.
+    mutable std::vector<std::shared_ptr<const Document>> drawn_;
     std::optional<SurfaceObject> pressedItem_;
 };
 

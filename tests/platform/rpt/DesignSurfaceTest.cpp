@@ -246,7 +246,10 @@ TEST(DesignSurface, FrontAndBackDecideWhichOfOverlappingItemsAPressFinds) {
 
     click(&surface, onBoth);
     EXPECT_EQ(surface.selection(), (std::vector<SurfaceObject>{{1, 1}}));
+    ASSERT_TRUE(surface.bringToFront());
+    EXPECT_FALSE(surface.changed()) << "already in front: the order stays";
     ASSERT_TRUE(surface.sendToBack());
+    EXPECT_TRUE(surface.changed());
     click(&surface, onBoth);
     EXPECT_EQ(surface.selection(), (std::vector<SurfaceObject>{{1, 0}}));
     surface.select({1, 1});
@@ -276,6 +279,15 @@ TEST(DesignSurface, ItemsAreDrawnByTheEnginesPaintingAtTheZoom) {
     EXPECT_EQ(shown.size(), QSize(80, 40));
     EXPECT_EQ(QColor(shot.pixel(shown.center())), QColor(Qt::red));
     EXPECT_NE(QColor(shot.pixel(shown.right() + 6, shown.center().y())), QColor(Qt::red));
+
+    // Moved by mouse, then recoloured from outside: the picture follows both.
+    dragBy(&surface, shown.center(), QPoint(100, 0));
+    const QImage moved = surface.grab().toImage();
+    EXPECT_EQ(QColor(moved.pixel(shown.center() + QPoint(100, 0))), QColor(Qt::red));
+    EXPECT_NE(QColor(moved.pixel(shown.topLeft() + QPoint(5, 5))), QColor(Qt::red));
+    std::get<rpt::Shape>(surface.report()->bands[1].items[1]).brush.color = Qt::blue;
+    surface.refresh();
+    EXPECT_EQ(QColor(surface.grab().toImage().pixel(shown.center() + QPoint(100, 0))), QColor(Qt::blue));
 }
 
 TEST(DesignSurface, WrittenLayoutLoadsBackTheSameAndTheChangedMarkFollowsTheEdits) {
