@@ -240,6 +240,11 @@ QRect DesignSurface::itemRect(SurfaceObject object) const {
         .toRect();
 }
 
+QRect DesignSurface::captionRect(int band) const {
+    const QRect area = bandRect(band);
+    return QRect(area.left(), area.top() - captionHeight, area.width(), captionHeight);
+}
+
 std::optional<int> DesignSurface::bandAt(QPoint at) const {
     if (!report_)
         return std::nullopt;
@@ -552,7 +557,7 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
         return;
     for (int i = 0; i < int(report_->bands.size()); ++i) {
         const QRect area = bandRect(i);
-        const QRect caption(area.left(), area.top() - captionHeight, area.width(), captionHeight);
+        const QRect caption = captionRect(i);
         painter.fillRect(caption, QColor(0xd8, 0xe4, 0xf0));
         painter.setPen(Qt::darkGray);
         painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -628,6 +633,12 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
         select(SurfaceObject{*band, -1}, adding);
         return;
     }
+    // A band's caption strip stands for the band.
+    for (int i = 0; i < int(report_->bands.size()); ++i)
+        if (captionRect(i).contains(at)) {
+            select(SurfaceObject{i, -1}, adding);
+            return;
+        }
     if (!adding)
         unselectAll();
 }

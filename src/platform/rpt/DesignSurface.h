@@ -122,6 +122,7 @@ class DesignSurface : public QWidget {
     double scale() const { return zoom_ / 100.0; }
     double bandWidth() const;
     int bandTop(int band) const; // top of the band's area below its caption
+    QRect captionRect(int band) const;
     std::optional<int> bandAt(QPoint at) const;
     std::optional<SurfaceObject> itemAt(QPoint at) const;
     // The handle of a selected item under the point: 0..7 clockwise from the

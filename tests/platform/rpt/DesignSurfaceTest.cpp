@@ -145,6 +145,11 @@ TEST(DesignSurface, ShiftAddsToTheSelectionAndDraggingMovesEverySelectedItem) {
     click(&surface, QPoint(surface.width() - 1, surface.height() - 1));
     EXPECT_TRUE(surface.selection().empty());
     EXPECT_EQ(unselected.count(), 1);
+    // A band is selected by a press on it or on its caption; Shift adds.
+    click(&surface, surface.bandRect(1).topLeft() + QPoint(300, 20));
+    click(&surface, surface.bandRect(0).topLeft() - QPoint(-5, DesignSurface::captionHeight / 2),
+          Qt::ShiftModifier);
+    EXPECT_EQ(surface.selection(), (std::vector<SurfaceObject>{{1, -1}, {0, -1}}));
 }
 
 TEST(DesignSurface, AMoveAtTwiceTheZoomIsHalfAsFarOnThePaper) {
