@@ -563,6 +563,13 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
         painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          bandCaption(report_->bands[std::size_t(i)]));
         painter.fillRect(area, report_->bands[std::size_t(i)].color);
+        // A faint outline of every item, so that one printing nothing yet (an
+        // empty caption, a picture not loaded) can still be found and moved;
+        // drawn under the items, so it never covers what prints.
+        painter.setPen(QPen(QColor(0xc8, 0xc8, 0xc8), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        for (int item = 0; item < int(report_->bands[std::size_t(i)].items.size()); ++item)
+            painter.drawRect(itemRect({i, item}).adjusted(0, 0, -1, -1));
         paintBand(painter, i);
         const bool bandSelected =
             std::find(selection_.begin(), selection_.end(), SurfaceObject{i, -1}) != selection_.end();
