@@ -82,21 +82,24 @@ void setItemGeometry(ItemBase& base, const QRectF& rect) {
     base.height = rect.height();
 }
 
-// An item the data fills prints nothing at design time; show what it is
-// bound to instead, the way a user finds it again.
+// An item the data fills prints nothing at design time, and the engine would
+// warn about its missing column on every repaint; it is shown as a fixed text
+// of what it is bound to instead, in its own box and font, the way a user
+// finds it again.
 void showBinding(Item& item) {
-    ItemBase& base = common(item);
     QString shown;
     if (const auto* text = std::get_if<DataText>(&item))
         shown = text->dataField;
     else if (const auto* expr = std::get_if<Expr>(&item))
         shown = expr->expression;
+    else if (std::holds_alternative<DbImage>(item))
+        shown.clear();
     else
         return;
-    base.onPrint = [shown](const ItemBase&, int, int, QString& text) {
-        if (text.isEmpty())
-            text = shown;
-    };
+    Label label;
+    static_cast<ItemBase&>(label) = common(item);
+    label.caption = shown;
+    item = std::move(label);
 }
 
 } // namespace surfacehelp
@@ -543,8 +546,8 @@ std::shared_ptr<const Document> DesignSurface::layOutBand(int band) const {
     copy.kind = BandKind::Title;
     copy.beforePrint = nullptr;
     for (Item& item : copy.items) {
-        common(item).onPrint = nullptr;
         showBinding(item);
+        common(item).onPrint = nullptr;
     }
     one.bands.push_back(std::move(copy));
     return prepare(one);

@@ -277,9 +277,23 @@ TEST(DesignSurface, ItemsAreDrawnByTheEnginesPaintingAtTheZoom) {
     box.height = 20;
     box.brush.color = Qt::red;
     report.bands[1].items.push_back(box);
+    // Bound to a column of data the surface does not have: shown by its field.
+    rpt::DataText field;
+    field.name = QStringLiteral("QRDBText1");
+    field.dataField = QStringLiteral("WWWW");
+    field.left = 10;
+    field.top = 10;
+    field.width = 60;
+    report.bands[0].items.push_back(field);
     surface.setReport(report);
     surface.setZoom(200);
     const QImage shot = surface.grab().toImage();
+    int dark = 0;
+    const QRect fieldShown = surface.itemRect({0, 1}).adjusted(2, 2, -2, -2);
+    for (int y = fieldShown.top(); y <= fieldShown.bottom(); ++y)
+        for (int x = fieldShown.left(); x <= fieldShown.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+    EXPECT_GT(dark, 20) << "the field's name is drawn";
     const QRect shown = surface.itemRect({1, 1});
     EXPECT_EQ(shown.size(), QSize(80, 40));
     EXPECT_EQ(QColor(shot.pixel(shown.center())), QColor(Qt::red));
