@@ -233,6 +233,9 @@ TEST_F(QRSMdataTest, TenFieldsAreRefusedWithTheMessageAndNineAreHandedBack) {
         openAfterTen = form.isVisible();
         doubleClickRow(form.SelectedFields, 0);
         form.ContinueBtn->click();
+        // A dialog still open here has failed; it must not hold the test.
+        if (form.isVisible())
+            form.CancelBtn->click();
     });
     form.hide();
     EXPECT_EQ(form.showModal(), ui::mrOk);
