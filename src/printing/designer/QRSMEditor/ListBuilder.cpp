@@ -2,6 +2,7 @@
 
 #include "platform/db/Dataset.h"
 #include "platform/grid/DataGridRows.h"
+#include "platform/rpt/DesignSurface.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/RotatedLabelGeometry.h"
 #include "platform/rpt/TextLayout.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <variant>
 
 namespace printing {
 
@@ -22,12 +22,6 @@ namespace listbuilder {
 constexpr double placingGap = 10;
 // A new list keeps to plain column names: none with one of these.
 constexpr QStringView unprintableNameChars = u" /\\&%-";
-
-// The designer's class names of the item kinds, in the order of rpt::Item.
-constexpr std::array<const char*, 9> itemClassNames = {"QRLabel",   "QRDBText",   "QRExpr",
-                                                       "QRSysData", "QRShape",    "QRImage",
-                                                       "QRDBImage", "QRRichText", "QRLabel2"};
-static_assert(std::variant_size_v<rpt::Item> == itemClassNames.size());
 
 bool printableFieldName(const QString& name) {
     return std::none_of(unprintableNameChars.begin(), unprintableNameChars.end(),
@@ -337,7 +331,7 @@ void NameUnnamedObjects(rpt::Report& report) {
     for (rpt::Band& band : report.bands) {
         give(band.name, QStringLiteral("QRBand"));
         for (rpt::Item& item : band.items)
-            give(rpt::common(item).name, QLatin1String(listbuilder::itemClassNames[item.index()]));
+            give(rpt::common(item).name, rpt::DesignSurface::classWord(rpt::ItemKind(item.index())));
     }
 }
 
