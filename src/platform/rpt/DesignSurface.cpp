@@ -89,9 +89,9 @@ void setItemGeometry(ItemBase& base, const QRectF& rect) {
 void showBinding(Item& item) {
     QString shown;
     if (const auto* text = std::get_if<DataText>(&item))
-        shown = text->dataField;
+        shown = text->designCaption.isEmpty() ? text->dataField : text->designCaption;
     else if (const auto* expr = std::get_if<Expr>(&item))
-        shown = expr->expression;
+        shown = expr->designCaption.isEmpty() ? expr->expression : expr->designCaption;
     else if (std::holds_alternative<DbImage>(item))
         shown.clear();
     else

@@ -51,6 +51,7 @@ struct Label : ItemBase {
 // The text of a column of the report's data source in the current row.
 struct DataText : ItemBase {
     QString dataField;
+    QString designCaption; // what the designer shows in its box; never printed
 };
 
 enum class ResultType {
@@ -64,6 +65,7 @@ struct Expr : ItemBase {
     QString expression;
     ResultType resultType = ResultType::Number;
     QString mask; // number pattern of text::formatFloat; empty: the shortest form
+    QString designCaption; // what the designer shows in its box; never printed
 };
 
 // The summed column of a sum expression: the data source's name when the

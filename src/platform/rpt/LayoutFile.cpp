@@ -132,13 +132,21 @@ void writeCommon(QJsonObject& o, const ItemBase& item) {
 void writeOwn(QJsonObject& o, const Label& item) {
     o["caption"] = item.caption;
 }
+// Only a designed template has a design caption; other layouts stay as they were.
+void writeDesignCaption(QJsonObject& o, const QString& caption) {
+    if (!caption.isEmpty())
+        o["designCaption"] = caption;
+}
+
 void writeOwn(QJsonObject& o, const DataText& item) {
     o["dataField"] = item.dataField;
+    writeDesignCaption(o, item.designCaption);
 }
 void writeOwn(QJsonObject& o, const Expr& item) {
     o["expression"] = item.expression;
     o["resultType"] = nameOf(resultTypes, item.resultType);
     o["mask"] = item.mask;
+    writeDesignCaption(o, item.designCaption);
 }
 void writeOwn(QJsonObject& o, const SysData& item) {
     o["data"] = nameOf(sysDataKinds, item.kind);
@@ -242,6 +250,11 @@ class PropertyReader {
             return fail(QStringLiteral("missing property \"%1\"").arg(name));
         const json::Step step(path_, name);
         return read(found.value());
+    }
+
+    // The same for a property that may be left out.
+    template <class Read> bool optionalProperty(const QJsonObject& o, const char* key, Read read) {
+        return !o.contains(QString::fromLatin1(key)) || property(o, key, read);
     }
 
     template <class Read> bool object(const QJsonValue& value, Read read) {
@@ -566,16 +579,21 @@ class LayoutReader {
     bool own(const QJsonObject& o, Label& out) {
         return r_.property(o, "caption", [&](const QJsonValue& v) { return r_.string(v, out.caption); });
     }
+    bool designCaption(const QJsonObject& o, QString& out) {
+        return r_.optionalProperty(o, "designCaption", [&](const QJsonValue& v) { return r_.string(v, out, 256); });
+    }
     bool own(const QJsonObject& o, DataText& out) {
         return r_.property(o, "dataField",
-                           [&](const QJsonValue& v) { return r_.string(v, out.dataField, 256); });
+                           [&](const QJsonValue& v) { return r_.string(v, out.dataField, 256); }) &&
+               designCaption(o, out.designCaption);
     }
     bool own(const QJsonObject& o, Expr& out) {
         return r_.property(o, "expression", [&](const QJsonValue& v) {
             return expression(v, out.expression);
         }) && r_.property(o, "resultType", [&](const QJsonValue& v) {
             return r_.choice(v, out.resultType, resultTypes);
-        }) && r_.property(o, "mask", [&](const QJsonValue& v) { return r_.string(v, out.mask, 256); });
+        }) && r_.property(o, "mask", [&](const QJsonValue& v) { return r_.string(v, out.mask, 256); }) &&
+               designCaption(o, out.designCaption);
     }
     bool own(const QJsonObject& o, SysData& out) {
         return r_.property(o, "data", [&](const QJsonValue& v) {

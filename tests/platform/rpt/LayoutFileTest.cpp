@@ -101,6 +101,7 @@ rpt::Report everything() {
     sum.expression = QStringLiteral("SUM(ADOQueryRpt.CurOut_Amt)");
     sum.resultType = rpt::ResultType::Chinese;
     sum.mask = QStringLiteral("#,##0.00");
+    sum.designCaption = QStringLiteral("大写合计");
     items.push_back(sum);
     auto sys = odd<rpt::SysData>("QRSysData2_21", 4);
     sys.kind = rpt::SysDataKind::PageCount;
@@ -163,6 +164,10 @@ TEST(LayoutFile, EveryBandAndItemKindSurvivesARoundTripByteForByte) {
     EXPECT_EQ(std::get<rpt::Image>(items[5]).picture().size(), QSize(3, 2));
     EXPECT_EQ(std::get<rpt::RichText>(items[7]).text, QStringLiteral("第一行\nsecond line"));
     EXPECT_EQ(std::get<rpt::RotatedLabel>(items[8]).textStyle, rpt::TextStyle::Shadow);
+    // A design caption is written only when there is one.
+    EXPECT_EQ(std::get<rpt::Expr>(items[2]).designCaption, QStringLiteral("大写合计"));
+    EXPECT_TRUE(std::get<rpt::DataText>(items[1]).designCaption.isEmpty());
+    EXPECT_FALSE(first.contains("\"designCaption\": \"\""));
 
     // Every property is written: a default-made item carries as many
     // properties as the odd one.
