@@ -64,7 +64,7 @@ enum class ResultType {
 struct Expr : ItemBase {
     QString expression;
     ResultType resultType = ResultType::Number;
-    QString mask; // number pattern of text::formatFloat; empty: the shortest form
+    QString mask;          // number pattern of text::formatFloat; empty: the shortest form
     QString designCaption; // what the designer shows in its box; never printed
 };
 

@@ -580,19 +580,20 @@ class LayoutReader {
         return r_.property(o, "caption", [&](const QJsonValue& v) { return r_.string(v, out.caption); });
     }
     bool designCaption(const QJsonObject& o, QString& out) {
-        return r_.optionalProperty(o, "designCaption", [&](const QJsonValue& v) { return r_.string(v, out, 256); });
+        return r_.optionalProperty(o, "designCaption",
+                                   [&](const QJsonValue& v) { return r_.string(v, out, 256); });
     }
     bool own(const QJsonObject& o, DataText& out) {
-        return r_.property(o, "dataField",
-                           [&](const QJsonValue& v) { return r_.string(v, out.dataField, 256); }) &&
-               designCaption(o, out.designCaption);
+        return r_.property(o, "dataField", [&](const QJsonValue& v) {
+            return r_.string(v, out.dataField, 256);
+        }) && designCaption(o, out.designCaption);
     }
     bool own(const QJsonObject& o, Expr& out) {
-        return r_.property(o, "expression", [&](const QJsonValue& v) {
-            return expression(v, out.expression);
-        }) && r_.property(o, "resultType", [&](const QJsonValue& v) {
-            return r_.choice(v, out.resultType, resultTypes);
-        }) && r_.property(o, "mask", [&](const QJsonValue& v) { return r_.string(v, out.mask, 256); }) &&
+        return r_.property(o, "expression",
+                           [&](const QJsonValue& v) { return expression(v, out.expression); }) &&
+               r_.property(o, "resultType",
+                           [&](const QJsonValue& v) { return r_.choice(v, out.resultType, resultTypes); }) &&
+               r_.property(o, "mask", [&](const QJsonValue& v) { return r_.string(v, out.mask, 256); }) &&
                designCaption(o, out.designCaption);
     }
     bool own(const QJsonObject& o, SysData& out) {

@@ -35,7 +35,8 @@ std::vector<DesignerField> DesignerFieldsOf(const db::Dataset& rows) {
     return fields;
 }
 
-PropertyPage::PropertyPage(PageTarget target, QWidget* parent) : QWidget(parent), target_(std::move(target)) {}
+PropertyPage::PropertyPage(PageTarget target, QWidget* parent)
+    : QWidget(parent), target_(std::move(target)) {}
 
 void PropertyPage::Fill() {
     const QScopedValueRollback<bool> quiet(filling_, true);
@@ -67,7 +68,8 @@ const QStringList& fontSizeNames() {
 }
 
 const QStringList& alignmentNames() {
-    static const QStringList names = {QStringLiteral("左对齐"), QStringLiteral("居中"), QStringLiteral("右对齐")};
+    static const QStringList names = {QStringLiteral("左对齐"), QStringLiteral("居中"),
+                                      QStringLiteral("右对齐")};
     return names;
 }
 

@@ -99,8 +99,8 @@ class PropertyPage : public QWidget {
 };
 
 // The pages' shared lists.
-QStringList screenFontNames();     // the installed families and the design ones
-const QStringList& fontSizeNames(); // "8" … "72"
+QStringList screenFontNames();       // the installed families and the design ones
+const QStringList& fontSizeNames();  // "8" … "72"
 const QStringList& alignmentNames(); // "左对齐", "居中", "右对齐"
 
 // Shared controls, named for the form's component table. Positions (left,
