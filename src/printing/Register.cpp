@@ -1,6 +1,7 @@
 #include "printing/Register.h"
 
 #include "core/ports/Bindings.h"
+#include "printing/designer/QRSMEditor/QRSMEditor.h"
 #include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
@@ -24,6 +25,8 @@ void registerPrinting() {
     b.printStockCheckList = printing::PrintStockCheckList;
     b.salesDailyReportDialog = printing::ShowSalesDailyReportDialog;
 
-    // The template component asks for a template's save information by name.
+    // The template component asks for a template's save information and for
+    // its designer window by name.
     b.forms.add({"TQRSMSave_F"}, [] { return std::make_unique<TQRSMSave_F>(); });
+    b.forms.add({"TQRSMEditor_F"}, [] { return std::make_unique<TQRSMEditor_F>(); });
 }

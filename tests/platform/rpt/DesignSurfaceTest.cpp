@@ -2,6 +2,8 @@
 
 #include "platform/rpt/LayoutFile.h"
 
+#include "support/MouseSteps.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -47,24 +49,9 @@ rpt::Report twoBands() {
     return report;
 }
 
-void send(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
-          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, modifiers);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void click(QWidget* target, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    send(target, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
-    send(target, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
-}
-
-// Presses at `from`, moves in two steps to from + by, releases there.
-void dragBy(QWidget* target, QPoint from, QPoint by) {
-    send(target, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    send(target, QEvent::MouseMove, from + by / 2, Qt::NoButton, Qt::LeftButton);
-    send(target, QEvent::MouseMove, from + by, Qt::NoButton, Qt::LeftButton);
-    send(target, QEvent::MouseButtonRelease, from + by, Qt::LeftButton, Qt::NoButton);
-}
+using mousesteps::click;
+using mousesteps::dragBy;
+using mousesteps::send;
 
 const rpt::ItemBase& itemOf(DesignSurface& surface, SurfaceObject object) {
     return rpt::common(surface.report()->bands[std::size_t(object.band)].items[std::size_t(object.item)]);
