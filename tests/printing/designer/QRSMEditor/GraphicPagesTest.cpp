@@ -309,7 +309,7 @@ TEST_F(GraphicPages, BandFontReachesFixedTextsOnly) {
         EXPECT_EQ(other.font, itemFont);
         EXPECT_EQ(other.fontColor, itemColour);
     }
-    // A size being typed ("1" on the way to "16") or not a size at all writes nothing.
+    // Text that is not a size writes nothing.
     page.wBandSize->setCurrentText("abc");
     EXPECT_EQ(writes, 6);
     EXPECT_EQ(band().font.points, 14);
