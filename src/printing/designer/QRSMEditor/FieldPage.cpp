@@ -61,13 +61,15 @@ TFieldPage::TFieldPage(PageTarget target, QWidget* parent) : TextItemPage(std::m
     });
 }
 
-void TFieldPage::SetFields(std::vector<DesignerField> fields) {
-    fields_ = std::move(fields);
+void TFieldPage::SetFields(const std::vector<DesignerField>& fields) {
+    fields_ = fields;
     const QSignalBlocker quiet(wTextField);
     wTextField->clear();
     for (const DesignerField& field : fields_)
         wTextField->addItem(field.displayLabel);
     wTextField->setCurrentIndex(-1);
+    // The page may be showing an item: show its field in the new list.
+    Fill();
 }
 
 void TFieldPage::fillControls() {

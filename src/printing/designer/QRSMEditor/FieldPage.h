@@ -19,8 +19,9 @@ class TFieldPage : public TextItemPage<rpt::DataText> {
   public:
     explicit TFieldPage(PageTarget target, QWidget* parent = nullptr);
 
-    // Refills the field list with these fields, in this order.
-    void SetFields(std::vector<DesignerField> fields);
+    // Refills the field list with these fields, in this order, and shows the
+    // item's field among them.
+    void SetFields(const std::vector<DesignerField>& fields);
 
     QComboBox* wTextField = nullptr;
     QComboBox* wTextFont = nullptr;

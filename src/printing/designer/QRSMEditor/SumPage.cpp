@@ -90,6 +90,8 @@ void TSumPage::SetFields(const std::vector<DesignerField>& fields) {
     for (const DesignerField& field : fields_)
         eExprField->addItem(field.displayLabel);
     eExprField->setCurrentIndex(-1);
+    // The page may be showing an item: show its field in the new list.
+    Fill();
 }
 
 void TSumPage::fillControls() {

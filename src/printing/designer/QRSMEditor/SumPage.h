@@ -19,7 +19,8 @@ class TSumPage : public TextItemPage<rpt::Expr> {
   public:
     explicit TSumPage(PageTarget target, QWidget* parent = nullptr);
 
-    // Refills the field list with the numeric ones of these fields.
+    // Refills the field list with the numeric ones of these fields and shows
+    // the summed one among them.
     void SetFields(const std::vector<DesignerField>& fields);
 
     QComboBox* eExprField = nullptr;

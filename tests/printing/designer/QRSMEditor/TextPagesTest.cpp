@@ -335,8 +335,10 @@ TEST_F(TextPages, DataTextTakesItsFieldByDisplayName) {
     EXPECT_EQ(fieldPage->wTextField->currentIndex(), -1);
     EXPECT_EQ(at<rpt::DataText>(FieldSlot).dataField, "已删除");
 
-    fieldPage->SetFields({{"备注", "说明", false}});
-    EXPECT_EQ(fieldPage->wTextField->count(), 1);
+    // A new list shows the item's field at once.
+    fieldPage->SetFields({{"备注", "说明", false}, {"已删除", "旧字段", false}});
+    EXPECT_EQ(fieldPage->wTextField->count(), 2);
+    EXPECT_EQ(fieldPage->wTextField->currentText(), "旧字段");
     choose(fieldPage->wTextField, "说明");
     EXPECT_EQ(at<rpt::DataText>(FieldSlot).dataField, "备注");
 }
