@@ -5,6 +5,7 @@
 #include "platform/rpt/Formatters.h"
 #include "platform/rpt/RotatedLabelGeometry.h"
 #include "platform/rpt/TextLayout.h"
+#include "platform/sys/Clock.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -203,7 +204,9 @@ class Preparer {
     std::map<QString, double> sums_; // by lower-case field name
     std::map<const Expr*, QString> sumField_;
 
-    QDateTime now_ = QDateTime::currentDateTime();
+    // The print time of every date and time item: the program's clock, so a
+    // run prints one moment throughout.
+    QDateTime now_ = sys::clock().now();
     std::map<std::pair<const char*, qsizetype>, std::shared_ptr<const QImage>> pictures_;
     QSet<QString> told_;
 };

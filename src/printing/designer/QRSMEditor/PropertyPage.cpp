@@ -80,6 +80,7 @@ void fillFontNames(QComboBox* box) {
 // Editable, so a size the list lacks (a layout's 10.5) still shows.
 void fillFontSizes(QComboBox* box) {
     box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(fontSizeNames());
 }
 

@@ -7,23 +7,34 @@
 #include "core/controls/SMEdit.h"
 #include "core/ports/Bindings.h"
 #include "platform/db/Dataset.h"
+#include "platform/rpt/DataSource.h"
 #include "platform/rpt/LayoutFile.h"
+#include "platform/rpt/Output.h"
+#include "platform/rpt/Prepare.h"
 #include "printing/designer/QRSMEditor/DesignerRules.h"
 #include "printing/designer/QRSMPageSet/QRSMPageSet.h"
 #include "printing/designer/QRSMPreRpt/QRSMPreRpt.h"
 #include "printing/designer/SMReport/TemplateFile.h"
 
 #include "printing/designer/SaveDialogStandIn.h"
+#include "support/FixedClock.h"
 #include "support/MouseSteps.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDatabase.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -44,6 +55,33 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Picks the entry as a user does: the list moves to it and reports the choice.
+void choose(QComboBox* box, const QString& text) {
+    const int index = box->findText(text);
+    ASSERT_GE(index, 0) << text.toStdString();
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+// Types the text as one key press, as an input method hands Chinese over.
+void typeText(QWidget* edit, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(edit, &press);
+}
+
+template <class W> W* control(QWidget* window, const char* name) {
+    W* found = window->findChild<W*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The first page the report prints over a copy of the rows (a run leaves
+// the rows it reads on their last row).
+QImage firstPage(rpt::Report report, db::Dataset rows) {
+    report.dataSource = std::make_shared<rpt::DatasetSource>(rows);
+    return rpt::renderPage(*rpt::prepare(report), 1, 96);
 }
 
 // A page header over a detail band, as a saved template holds them.
@@ -380,6 +418,180 @@ TEST_F(QRSMEditorTest, ZoomCommandsFitThePageIntoTheWindow) {
     EXPECT_EQ(printing::FitZoom(1, 38), 2);   // 2.5
     EXPECT_EQ(printing::FitZoom(3, 38), 8);   // 7.5
     EXPECT_EQ(printing::FitZoom(10, 38), 25); // 25.0
+}
+
+TEST_F(QRSMEditorTest, ThePageOfTheSelectedObjectShowsAndWritesAtOnce) {
+    window.LoadLayout(headerAndDetail());
+    const auto visibleTabs = [&] {
+        QStringList names;
+        for (int i = 0; i < window.PageControl1->count(); ++i)
+            if (window.PageControl1->isTabVisible(i))
+                names << window.PageControl1->widget(i)->objectName();
+        return names;
+    };
+    mousesteps::click(window.Surface, window.Surface->itemRect({0, 0}).center());
+    ASSERT_TRUE(window.PageControl1->isVisible());
+    EXPECT_EQ(visibleTabs(), QStringList{"tsLabel"});
+    auto* caption = control<QLineEdit>(&window, "wCaption");
+    EXPECT_EQ(caption->text(), "出库单");
+    typeText(caption, "明细");
+    EXPECT_EQ(std::get<rpt::Label>(item(0, 0)).caption, "出库单明细");
+    EXPECT_TRUE(window.Surface->changed()) << "a property changed is a change to save";
+
+    mousesteps::click(window.Surface, window.Surface->itemRect({1, 0}).center());
+    EXPECT_EQ(visibleTabs(), QStringList{"tsField"});
+    choose(control<QComboBox>(&window, "wTextField"), "单价");
+    EXPECT_EQ(std::get<rpt::DataText>(item(1, 0)).dataField, "Price");
+
+    // A sum placed in the detail band: its field by caption, Chinese capitals once.
+    window.btnSum->click();
+    mousesteps::click(window.Surface, inBand(1, {300, 4}));
+    EXPECT_EQ(visibleTabs(), QStringList{"tsSum"});
+    choose(control<QComboBox>(&window, "eExprField"), "出库数量");
+    auto* resultType = control<QComboBox>(&window, "eResultType");
+    choose(resultType, "中文大写金额格式");
+    choose(resultType, "中文大写金额格式");
+    const auto& sum = std::get<rpt::Expr>(item(1, 1));
+    EXPECT_EQ(sum.expression, "sum([CurOut_Num])");
+    EXPECT_EQ(sum.resultType, rpt::ResultType::Chinese);
+    EXPECT_EQ(sum.designCaption, "大写出库数量");
+
+    // A band pressed where it has no item: the band page.
+    mousesteps::click(window.Surface, inBand(0, {5, 50}));
+    EXPECT_EQ(visibleTabs(), QStringList{"tsBand"});
+    // Two objects share no page; delete stays possible.
+    mousesteps::click(window.Surface, window.Surface->itemRect({1, 0}).center());
+    mousesteps::click(window.Surface, window.Surface->itemRect({1, 1}).center(), Qt::ShiftModifier);
+    EXPECT_EQ(window.Surface->selection().size(), 2u);
+    EXPECT_FALSE(window.PageControl1->isVisible());
+    EXPECT_TRUE(window.BtnDel->isEnabled());
+}
+
+TEST_F(QRSMEditorTest, ATemplateMadeInTheDesignerComesBackExactlyAfterSavingAndOpening) {
+    // The list prints its print time.
+    const FixedClock clock(QDateTime(QDate(2026, 12, 15), QTime(9, 30)));
+    QImage jpeg(24, 16, QImage::Format_RGB32);
+    jpeg.fill(QColor(30, 160, 90));
+    const QString picture = path("logo.jpg");
+    ASSERT_TRUE(jpeg.save(picture, "JPG"));
+    window.ChooseFields = [] {
+        return std::optional<QStringList>(QStringList{"Material_Name", "CurOut_Num"});
+    };
+    window.BtnNew->click();
+    ASSERT_TRUE(window.CurrentReport());
+    rpt::PageSetup& page = window.CurrentReport()->page;
+    page.setCustom(2410, 1397);
+    page.orientation = rpt::Orientation::Landscape;
+    page.columns = 3;
+    page.columnSpace = 20;
+    window.Surface->refresh();
+
+    // Each kind placed in the first band and given its properties on its page.
+    const struct {
+        rpt::ItemKind kind;
+        std::function<void()> setUp;
+    } kinds[] = {
+        {rpt::ItemKind::Label,
+         [&] {
+             typeText(control<QLineEdit>(&window, "wCaption"), "合计：");
+             choose(control<QComboBox>(&window, "wFontName"), "黑体");
+             choose(control<QComboBox>(&window, "wLabelSize"), "14");
+             control<QCheckBox>(&window, "wLabelFontBold")->click();
+             control<QPushButton>(&window, "wLabelFontColor")->click();
+             control<QPushButton>(&window, "btnLabelFill")->click();
+             choose(control<QComboBox>(&window, "eLabelAlignment"), "居中");
+         }},
+        {rpt::ItemKind::DataText,
+         [&] {
+             choose(control<QComboBox>(&window, "wTextField"), "单价");
+             control<QSpinBox>(&window, "wTextHeight")->setValue(20);
+             control<QPushButton>(&window, "BtnTextFull")->click();
+         }},
+        {rpt::ItemKind::Expr,
+         [&] {
+             choose(control<QComboBox>(&window, "eExprField"), "出库数量");
+             choose(control<QComboBox>(&window, "eResultType"), "中文大写金额格式");
+             control<QCheckBox>(&window, "eExprFontItalic")->click();
+         }},
+        {rpt::ItemKind::SysData,
+         [&] {
+             choose(control<QComboBox>(&window, "wSysField"), "页码");
+             control<QCheckBox>(&window, "wSysFontUnderLine")->click();
+         }},
+        {rpt::ItemKind::Shape,
+         [&] {
+             choose(control<QComboBox>(&window, "eShpStyle"), "水平线");
+             control<QSpinBox>(&window, "eShpPenWidth")->setValue(2);
+             control<QPushButton>(&window, "BtnShpPen")->click();
+         }},
+        {rpt::ItemKind::Image,
+         [&] {
+             dialogs.port.choose(picture);
+             control<QPushButton>(&window, "BtnLoadPic")->click();
+         }},
+        {rpt::ItemKind::RotatedLabel,
+         [&] {
+             typeText(control<QLineEdit>(&window, "eCaption"), "药");
+             control<QSpinBox>(&window, "eAngle")->setValue(45);
+             choose(control<QComboBox>(&window, "eTextStyle"), "自订阴影");
+             control<QSpinBox>(&window, "eDepth")->setValue(3);
+         }},
+        {rpt::ItemKind::DbImage, [] {}},
+    };
+    int placed = 0;
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(int(k.kind));
+        window.AddClick(k.kind, QStringLiteral("x"));
+        mousesteps::click(window.Surface, inBand(0, {10.0 + 90 * placed, 2}));
+        ++placed;
+        ASSERT_EQ(window.Surface->selection().size(), 1u);
+        k.setUp();
+    }
+    const auto lastOf = [&]<class T>(std::type_identity<T>) -> const T& {
+        const auto& items = window.CurrentReport()->bands[0].items;
+        const auto found = std::find_if(items.rbegin(), items.rend(),
+                                        [](const rpt::Item& i) { return std::holds_alternative<T>(i); });
+        return std::get<T>(*found);
+    };
+    const auto& art = lastOf(std::type_identity<rpt::RotatedLabel>());
+    EXPECT_EQ(art.angle, 450);
+    EXPECT_EQ(art.textStyle, rpt::TextStyle::Shadow);
+    EXPECT_EQ(art.caption, "请输入艺术字标题药");
+    EXPECT_EQ(lastOf(std::type_identity<rpt::Image>()).picture().size(), QSize(24, 16));
+    EXPECT_EQ(lastOf(std::type_identity<rpt::Label>()).font.family, "黑体");
+
+    dialogs.port.choose(path("all.er"));
+    ASSERT_TRUE(window.btnSaveAsClick());
+    const QByteArray made = rpt::writeLayout(*window.CurrentReport());
+    const QImage printed = firstPage(*window.CurrentReport(), *rows);
+    EXPECT_TRUE(window.close()) << "nothing left to save";
+
+    TQRSMEditor_F again;
+    again.SetTemplateComponent(std::make_shared<TSMReport>());
+    again.SetDataSet(rows);
+    again.show();
+    dialogs.port.choose(path("all.er"));
+    again.BtnOpen->click();
+    ASSERT_TRUE(again.CurrentReport());
+    EXPECT_EQ(rpt::writeLayout(*again.CurrentReport()).toStdString(), made.toStdString());
+    EXPECT_TRUE(firstPage(*again.CurrentReport(), *rows) == printed);
+    EXPECT_FALSE(again.Surface->changed());
+}
+
+TEST_F(QRSMEditorTest, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    QDir().mkpath(folder);
+    window.ChooseFields = [] {
+        return std::optional<QStringList>(QStringList{"Material_Name", "CurOut_Num", "Price"});
+    };
+    TSMStruct.KindTitle = QStringLiteral("销售出库单");
+    window.BtnNew->click();
+    window.BtnLabel->click();
+    mousesteps::click(window.Surface, inBand(0, {40, 12}));
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(folder + "/designer-label.png"));
 }
 
 TEST(DesignerRules, RefreshBringsLostObjectsBackOntoTheirBand) {
