@@ -102,6 +102,29 @@ void showBinding(Item& item) {
     item = std::move(label);
 }
 
+// Every band's and item's name, in lower case: a report's names are told
+// apart without letter case, as its fillers look them up.
+QSet<QString> takenNames(const Report& report) {
+    QSet<QString> taken;
+    for (const Band& band : report.bands) {
+        taken.insert(band.name.toLower());
+        for (const Item& item : band.items)
+            taken.insert(common(item).name.toLower());
+    }
+    return taken;
+}
+
+// The word with the smallest number from 1 that is not taken; taken from now on.
+QString firstFreeName(QSet<QString>& taken, const QString& word) {
+    for (int n = 1;; ++n) {
+        const QString name = word + QString::number(n);
+        if (!taken.contains(name.toLower())) {
+            taken.insert(name.toLower());
+            return name;
+        }
+    }
+}
+
 } // namespace surfacehelp
 
 using namespace surfacehelp;
@@ -331,17 +354,18 @@ QString DesignSurface::classWord(ItemKind kind) {
 }
 
 QString DesignSurface::freeName(const Report& report, ItemKind kind) {
-    const QString word = classWord(kind);
-    QSet<QString> taken;
-    for (const Band& band : report.bands) {
-        taken.insert(band.name);
-        for (const Item& item : band.items)
-            taken.insert(common(item).name);
-    }
-    for (int n = 1;; ++n) {
-        const QString name = word + QString::number(n);
-        if (!taken.contains(name))
-            return name;
+    QSet<QString> taken = takenNames(report);
+    return firstFreeName(taken, classWord(kind));
+}
+
+void DesignSurface::nameUnnamed(Report& report) {
+    QSet<QString> taken = takenNames(report);
+    for (Band& band : report.bands) {
+        if (band.name.isEmpty())
+            band.name = firstFreeName(taken, QStringLiteral("QRBand"));
+        for (Item& item : band.items)
+            if (common(item).name.isEmpty())
+                common(item).name = firstFreeName(taken, classWord(ItemKind(item.index())));
     }
 }
 

@@ -100,10 +100,14 @@ class DesignSurface : public QWidget {
     QRect bandRect(int band) const;
     QRect itemRect(SurfaceObject object) const;
 
-    // An item's name: the kind's class word and the smallest number no other
-    // item of the report carries with that word ("QRLabel1", "QRShape2").
+    // An item's name: the kind's class word and the smallest number from 1
+    // that makes a name no other band or item of the report has, letter case
+    // aside ("QRLabel1", "QRShape2").
     static QString classWord(ItemKind kind);
     static QString freeName(const Report& report, ItemKind kind);
+    // Names every band ("QRBand1"…) and item without a name the same way, in
+    // band order and item order.
+    static void nameUnnamed(Report& report);
 
   signals:
     void added(rpt::SurfaceObject object);

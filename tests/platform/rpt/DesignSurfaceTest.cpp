@@ -104,6 +104,10 @@ TEST(DesignSurface, ItemNamesTakeTheSmallestFreeNumberOfTheirClassWord) {
     report.bands[1].items.push_back(shape);
     EXPECT_EQ(DesignSurface::freeName(report, ItemKind::Shape), QStringLiteral("QRShape2"));
     EXPECT_EQ(DesignSurface::freeName(report, ItemKind::DataText), QStringLiteral("QRDBText1"));
+    // Names differ by more than letter case: a filler finds either.
+    report.bands[1].items.push_back(rpt::DataText());
+    rpt::common(report.bands[1].items.back()).name = QStringLiteral("qrdbtext1");
+    EXPECT_EQ(DesignSurface::freeName(report, ItemKind::DataText), QStringLiteral("QRDBText2"));
 }
 
 TEST(DesignSurface, ShiftAddsToTheSelectionAndDraggingMovesEverySelectedItem) {

@@ -8,7 +8,6 @@
 #include "platform/rpt/TextLayout.h"
 #include "printing/designer/SMReport/SMReport.h"
 
-#include <QSet>
 
 #include <algorithm>
 #include <array>
@@ -310,29 +309,7 @@ QStringList QRSMCreateList(rpt::Report& report, const db::Dataset& rows, const Q
 }
 
 void NameUnnamedObjects(rpt::Report& report) {
-    QSet<QString> taken;
-    for (const rpt::Band& band : report.bands) {
-        taken.insert(band.name.toLower());
-        for (const rpt::Item& item : band.items)
-            taken.insert(rpt::common(item).name.toLower());
-    }
-    const auto give = [&](QString& name, const QString& stem) {
-        if (!name.isEmpty())
-            return;
-        for (int n = 1;; ++n) {
-            const QString candidate = stem + QString::number(n);
-            if (!taken.contains(candidate.toLower())) {
-                name = candidate;
-                taken.insert(candidate.toLower());
-                return;
-            }
-        }
-    };
-    for (rpt::Band& band : report.bands) {
-        give(band.name, QStringLiteral("QRBand"));
-        for (rpt::Item& item : band.items)
-            give(rpt::common(item).name, rpt::DesignSurface::classWord(rpt::ItemKind(item.index())));
-    }
+    rpt::DesignSurface::nameUnnamed(report);
 }
 
 } // namespace printing
