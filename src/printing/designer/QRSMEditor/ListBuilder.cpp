@@ -8,7 +8,6 @@
 #include "platform/rpt/TextLayout.h"
 #include "printing/designer/SMReport/SMReport.h"
 
-
 #include <algorithm>
 #include <array>
 #include <cmath>
