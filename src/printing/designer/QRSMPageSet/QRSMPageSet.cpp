@@ -3,15 +3,14 @@
 #include "core/controls/FormControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/ports/Messages.h"
-#include "platform/rpt/Fonts.h"
 #include "platform/rpt/Report.h"
 #include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
+#include "printing/designer/QRSMEditor/PropertyPage.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,18 +21,6 @@
 namespace {
 
 const QStringList pageSetUnitNames = {"MM", "Inches", "Pixes", "Characters", "Native"};
-const QStringList pageSetFontSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
-                                      "20", "22", "24", "26", "28", "36", "48", "72"};
-
-// The installed families and the design families that print through them.
-QStringList pageSetFontNames() {
-    QStringList names = QFontDatabase::families();
-    for (const rpt::FontMapping& mapping : rpt::fontTable())
-        names << mapping.design;
-    names.removeDuplicates();
-    names.sort();
-    return names;
-}
 
 void placePageSetLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     QLabel* made = nullptr;
@@ -163,14 +150,14 @@ TQRSMPageSet_F::TQRSMPageSet_F(rpt::Report& report, QWidget* parent) : ui::Form(
     Units->addItems(pageSetUnitNames);
     FontName->setEditable(true);
     FontName->setInsertPolicy(QComboBox::NoInsert);
-    FontName->addItems(pageSetFontNames());
+    FontName->addItems(printing::screenFontNames());
     // The longest family a layout file holds.
     FontName->lineEdit()->setMaxLength(256);
     FontSize->setEditable(true);
     auto* typedSize = new TSMEdit;
     FontSize->setLineEdit(typedSize);
     FontSize->setInsertPolicy(QComboBox::NoInsert);
-    FontSize->addItems(pageSetFontSizes);
+    FontSize->addItems(printing::fontSizeNames());
     FrameColor->setAutoFillBackground(true);
     FrameColor->setFrameShape(QFrame::Box);
     Columns->setText("1");

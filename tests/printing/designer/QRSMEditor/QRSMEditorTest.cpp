@@ -17,6 +17,7 @@
 #include "printing/designer/SMReport/TemplateFile.h"
 
 #include "printing/designer/SaveDialogStandIn.h"
+#include "support/FileBytes.h"
 #include "support/FixedClock.h"
 #include "support/MouseSteps.h"
 #include "support/ScriptedFileDialogs.h"
@@ -46,16 +47,8 @@ namespace qrsmeditortest {
 using savedialogstandin::SaveAnswer;
 using savedialogstandin::StandInSaveDialog;
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using filebytes::readAll;
+using filebytes::writeAll;
 
 // Picks the entry as a user does: the list moves to it and reports the choice.
 void choose(QComboBox* box, const QString& text) {

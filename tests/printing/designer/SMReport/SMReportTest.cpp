@@ -7,6 +7,7 @@
 #include "printing/designer/QRSMPreRpt/QRSMPreRpt.h"
 
 #include "printing/designer/SaveDialogStandIn.h"
+#include "support/FileBytes.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
 #include "support/TempDatabase.h"
@@ -33,16 +34,8 @@ QString u(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using filebytes::readAll;
+using filebytes::writeAll;
 
 // A list layout: the goods name and quantity per row, their total below.
 rpt::Report goodsList(const QString& title = u("出库单"), const QString& nameField = u("商品名称"),
