@@ -183,6 +183,28 @@ TEST_F(OutListPrintsTest, TheListPrintsThePriceAfterDiscountWhenAsked) {
     }
 }
 
+// The lines of the bill in the current unit, service lines by the dialog's
+// tick; a bill number is only ever a value.
+TEST_F(OutListPrintsTest, TheListOpensTheBillsLinesOfTheUnit) {
+    struct Case {
+        const char* billNo;
+        bool serviceLines;
+        int lines;
+    } cases[] = {
+        {"XS1", false, 2},
+        {"XS1", true, 3},
+        {"XS1' or '1'='1", false, 0},
+        {"XS8", false, 0}, // a bill of unit 02 only
+    };
+    line("02", "XS8", 1, "P1", 4);
+    for (const Case& c : cases) {
+        options.setChecked("cbPrnFW", c.serviceLines);
+        run(outList, QString::fromUtf8(c.billNo));
+        EXPECT_EQ(log.last().queryRows.at("ADOQueryRpt"), c.lines) << c.billNo << " " << c.serviceLines;
+    }
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+}
+
 TEST_F(OutListPrintsTest, TheMakerColumnListFillsItsHeader) {
     TSysPara.ProductKind = '4';
     TSysPara.PrnSelfDefNo = "Y";
