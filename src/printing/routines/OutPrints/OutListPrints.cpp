@@ -1,0 +1,307 @@
+#include "printing/routines/OutPrints/OutListPrints.h"
+
+#include "core/ports/Progress.h"
+#include "core/records/DBVarState.h"
+#include "core/records/SysPara.h"
+#include "core/sql/SqlExec.h"
+#include "core/text/NumberText.h"
+#include "platform/db/Dataset.h"
+#include "platform/rpt/Report.h"
+#include "printing/routines/FillerSteps.h"
+#include "printing/routines/LayoutForms.h"
+#include "printing/routines/OutPrints/OutPrintsSql.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace printing {
+
+namespace outlistprints {
+
+namespace steps = FillerSteps;
+
+const QString outRight = QStringLiteral("B2");
+const QString selfDefHead = QStringLiteral("编  号");
+
+OutPrintBill billOf(const PrintCall& call) {
+    OutPrintBill bill;
+    bill.billNo = call.billNo;
+    bill.comUnitId = TDBVar::state().CurComUnit_ID;
+    bill.items.printServiceItems = call.options.checked(QStringLiteral("cbPrnFW"));
+    bill.items.skipClientPrize = call.options.checked(QStringLiteral("cbNotPrnClientPrice"));
+    bill.items.skipTrafficFee = call.options.checked(QStringLiteral("cbNotPrnTrafficFee"));
+    return bill;
+}
+
+// A column of the bill's first line as the header prints it: a date with no
+// time of day prints as the date alone.
+QString lineText(const db::Dataset& lines, const QString& column) {
+    const QVariant value = lines.value(column);
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    return lines.text(column);
+}
+
+void setCaption(rpt::Report& report, const QString& label, const QString& caption) {
+    report.find<rpt::Label>(label).caption = caption;
+}
+
+// The rows per page the dialog asks for; an entry below 1 counts as 1.
+int rowsPerPage(const PrintOptions& options) {
+    return std::max(1, TMVars::TextToInt(options.text(QStringLiteral("eRowCount_Max"))));
+}
+
+QStringList tailLines(const PrintOptions& options) {
+    QString text = options.text(QStringLiteral("eTail"));
+    text.remove(QLatin1Char('\r'));
+    return text.split(QLatin1Char('\n'));
+}
+
+void setTail(rpt::Report& report, const QString& name, const QString& text, double points) {
+    rpt::RichText& tail = report.find<rpt::RichText>(name);
+    tail.text.clear();
+    tail.addLine(text);
+    tail.font.points = points;
+    tail.parentFont = false;
+}
+
+// A tail of three lines whose last is empty prints larger.
+void setTailThreeLines(rpt::Report& report, const QString& name, const PrintOptions& options) {
+    const QStringList lines = tailLines(options);
+    const bool thirdEmpty = lines.size() > 2 && lines.at(2).isEmpty();
+    setTail(report, name, options.text(QStringLiteral("eTail")), thirdEmpty ? 10 : 9);
+}
+
+// A tail of two filled lines prints smaller than a one-line tail.
+void setTailTwoLines(rpt::Report& report, const QString& name, const PrintOptions& options) {
+    const QStringList lines = tailLines(options);
+    const bool secondFilled = lines.size() > 1 && !lines.at(1).isEmpty();
+    setTail(report, name, options.text(QStringLiteral("eTail")), secondFilled ? 10 : 11);
+}
+
+// The client's phone, unless the dialog leaves it off; then it is not read.
+void setClientPhone(rpt::Report& report, const QString& label, const PrintOptions& options,
+                    const db::Dataset& lines) {
+    if (options.checked(QStringLiteral("cbNotPrnTel"))) {
+        steps::MoveOffPage(report, label);
+        return;
+    }
+    const QString tel = TMVars::QueryScalarText(
+        OutClientTelSql(TDBVar::state().CurComUnit_ID, lineText(lines, QStringLiteral("Client_ID2"))));
+    setCaption(report, label, QStringLiteral("客户电话：") + tel);
+}
+
+// The company unit's address and phone; the dialog's service phone, when
+// given, stands for the unit's.
+void setCompanyLines(rpt::Report& report, const PrintOptions& options) {
+    const QStringList unit = TMVars::QueryRow(OutComUnitSql(TDBVar::state().CurComUnit_ID));
+    const QString unitTel = unit.value(0);
+    const QString serviceTel = options.text(QStringLiteral("eService_Tel"));
+    setCaption(report, QStringLiteral("lAddrOut2"), QStringLiteral("地址：") + unit.value(1));
+    setCaption(report, QStringLiteral("lTelOut2"),
+               QStringLiteral("电话：") + (serviceTel.trimmed().isEmpty() ? unitTel : serviceTel));
+}
+
+// The price head names the business type's price; a return keeps "单价".
+void setPriceHead(rpt::Report& report, const QString& bizType) {
+    if (bizType.isEmpty() || bizType == QStringLiteral("销售退货"))
+        return;
+    setCaption(report, QStringLiteral("lPriceTitle"),
+               bizType.contains(QStringLiteral("价")) ? bizType : bizType + QStringLiteral("价"));
+}
+
+// The form with the bill's lines opened on its query; null when the right is
+// refused, the form is missing or the query fails.
+std::unique_ptr<LayoutForm> openBill(const QString& formClass, const QString& queryName, const QString& sql) {
+    if (!steps::CheckRight(outRight))
+        return nullptr;
+    std::unique_ptr<LayoutForm> form = steps::CreateForm(formClass);
+    if (!form)
+        return nullptr;
+    db::Dataset& lines = form->query(queryName);
+    if (!steps::OpenQuery(lines, OrderedByRow(sql)))
+        return nullptr;
+    lines.first();
+    return form;
+}
+
+} // namespace outlistprints
+
+using namespace outlistprints;
+
+void PrintOutList(const PrintCall& call) {
+    PrintOptions& options = call.options;
+    const bool agioPrice = options.checked(QStringLiteral("cbPrn_AgioPrice"));
+    std::unique_ptr<LayoutForm> form = openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQueryRpt"),
+                                                OutListSql(billOf(call), agioPrice));
+    if (!form)
+        return;
+    const QString reportName = QStringLiteral("QRaOutMemo");
+    rpt::Report& report = form->report(reportName);
+    const db::Dataset& lines = form->query(QStringLiteral("ADOQueryRpt"));
+
+    setCaption(report, QStringLiteral("lClient_Name"),
+               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
+    setCaption(report, QStringLiteral("lPerOut_Date"),
+               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
+    setCaption(report, QStringLiteral("lOutBase_No"),
+               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
+    setCaption(report, QStringLiteral("lInvoice_No"),
+               QStringLiteral("票据号：") + lineText(lines, QStringLiteral("Invoice_No")));
+    setCaption(report, QStringLiteral("lRptManOut"), QStringLiteral("制单人：") + options.text("eRptMan"));
+    setCaption(report, QStringLiteral("lReport_Head"), options.text(QStringLiteral("eReport_Head")));
+    setCaption(report, QStringLiteral("lService_Tel"),
+               QStringLiteral("服务专线：") + options.text("eService_Tel"));
+    setCaption(report, QStringLiteral("lTitle"), options.text(QStringLiteral("eTitleOut")));
+    // The statement lists the price after discount instead of the retail
+    // price; the columns and the total follow it.
+    if (agioPrice) {
+        setCaption(report, QStringLiteral("QRLabel10"), QStringLiteral("单价(元)"));
+        setCaption(report, QStringLiteral("QRLabel12"), QStringLiteral("金额(元)"));
+        report.find<rpt::DataText>(QStringLiteral("QRDBText4")).dataField = QStringLiteral("Out_UnitPrice");
+        report.find<rpt::DataText>(QStringLiteral("QRDBText6")).dataField = QStringLiteral("CurOut_Amt");
+        report.find<rpt::Expr>(QStringLiteral("QRExpr1")).expression = QStringLiteral("sum(CurOut_Amt)");
+    }
+
+    steps::PlaceLogo(options, report, QStringLiteral("PageHeaderBand1"), QStringLiteral("PageFooterBand1"));
+    steps::SetReportMark(report, QStringLiteral("lWWWO1"));
+
+    const int n = lines.recordCount();
+    if (options.checked(QStringLiteral("cbLinkPage")))
+        steps::SetContinuousLength(report, n, QStringLiteral("DetailBand1"),
+                                   {QStringLiteral("PageHeaderBand1"), QStringLiteral("SummaryBand1"),
+                                    QStringLiteral("PageFooterBand1")},
+                                   8);
+    else if (options.checked(QStringLiteral("cbLessPaper")))
+        steps::SetPageLength(report, 5 * n + 55);
+    else
+        steps::SetPageLength(report, 5 * rowsPerPage(options) + 55);
+    form->query(QStringLiteral("ADOQueryRpt")).first();
+
+    steps::ClosePreparedByPF4(*form, reportName, QStringLiteral("lTitle"), options);
+}
+
+void PrintOutOriginList(const PrintCall& call) {
+    PrintOptions& options = call.options;
+    std::unique_ptr<LayoutForm> form =
+        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQOut2"), OutOriginListSql(billOf(call)));
+    if (!form)
+        return;
+    const QString reportName = QStringLiteral("QuickRepOut2");
+    rpt::Report& report = form->report(reportName);
+    const db::Dataset& lines = form->query(QStringLiteral("ADOQOut2"));
+
+    setCaption(report, QStringLiteral("lClient_NameOut2"),
+               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
+    setCaption(report, QStringLiteral("lPerOut_DateOut2"),
+               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
+    setCaption(report, QStringLiteral("lOutBase_NoOut2"),
+               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
+    // Only car repair prints the car and its repair order.
+    const bool carRepair = TSysPara.ProductKind == QLatin1Char('4');
+    setCaption(report, QStringLiteral("lCar_Type1"),
+               carRepair ? "车型：" + lineText(lines, QStringLiteral("Car_Type")) : QString());
+    setCaption(report, QStringLiteral("lCar_No1"),
+               carRepair ? "车牌号：" + lineText(lines, QStringLiteral("Car_No")) : QString());
+    setCaption(report, QStringLiteral("lFix_No1"),
+               carRepair ? "委托单号：" + lineText(lines, QStringLiteral("Fix_No")) : QString());
+    if (isOn(TSysPara.PrnSelfDefNo)) {
+        setCaption(report, QStringLiteral("lIDOut2"), selfDefHead);
+        report.find<rpt::DataText>(QStringLiteral("QRDBText26")).dataField = QStringLiteral("SelfDef_No");
+    }
+    setClientPhone(report, QStringLiteral("lTel_2Addr"), options, lines);
+    setCompanyLines(report, options);
+    setCaption(report, QStringLiteral("lRptManOut2"), QStringLiteral("制单人：") + options.text("eRptMan"));
+    setCaption(report, QStringLiteral("lTitleOut2"), options.text(QStringLiteral("eTitleOut")));
+    setTailThreeLines(report, QStringLiteral("lTail2"), options);
+
+    steps::PlaceLogo(options, report, QStringLiteral("QRBand11"), QStringLiteral("QRBand15"));
+    steps::SetReportMark(report, QStringLiteral("lWWWO2"));
+
+    const int n = lines.recordCount();
+    const int margin = n < 6 ? 65 : 70;
+    if (options.checked(QStringLiteral("cbLinkPage")))
+        steps::SetContinuousLength(
+            report, n, QStringLiteral("QRBand13"),
+            {QStringLiteral("QRBand11"), QStringLiteral("QRBand14"), QStringLiteral("QRBand15")}, 8);
+    else if (options.checked(QStringLiteral("cbLessPaper")))
+        steps::SetPageLength(report, 5 * n + margin);
+    else
+        steps::SetPageLength(report, 5 * rowsPerPage(options) + margin);
+    form->query(QStringLiteral("ADOQOut2")).first();
+
+    steps::ClosePreparedByPF4(*form, reportName, QStringLiteral("lTitleOut2"), options);
+}
+
+void PrintOutRuledList(const PrintCall& call) {
+    PrintOptions& options = call.options;
+    std::unique_ptr<LayoutForm> form =
+        openBill(QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOutLine"), OutRuledListSql(billOf(call)));
+    if (!form)
+        return;
+    const QString reportName = QStringLiteral("QuickRepOutLine");
+    rpt::Report& report = form->report(reportName);
+    db::Dataset& lines = form->query(QStringLiteral("ADOQOutLine"));
+
+    setCaption(report, QStringLiteral("lClient_NameOut3"),
+               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
+    setCaption(report, QStringLiteral("lPerOut_DateOut3"),
+               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
+    setCaption(report, QStringLiteral("lOutBase_NoOut3"),
+               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
+    setPriceHead(report, lineText(lines, QStringLiteral("oBizType_Name")));
+    // The code cell itself follows the same parameter in the layout.
+    if (isOn(TSysPara.PrnSelfDefNo))
+        setCaption(report, QStringLiteral("QRLabel38"), selfDefHead);
+    setClientPhone(report, QStringLiteral("lTel_2"), options, lines);
+    setCompanyLines(report, options);
+    setCaption(report, QStringLiteral("lRptManOutLine"),
+               QStringLiteral("制单人：") + options.text("eRptMan"));
+    setCaption(report, QStringLiteral("lTitleOut3"), options.text(QStringLiteral("eTitleOut")));
+    setTailTwoLines(report, QStringLiteral("lTail2Line"), options);
+    setCaption(report, QStringLiteral("lOutPageCount4"), QString());
+
+    steps::PlaceLogo(options, report, QStringLiteral("QRBandHO3"), QStringLiteral("QRBandFO3"));
+    steps::SetReportMark(report, QStringLiteral("lWWW1"));
+
+    // The totals walk PrnPageCount pages of PrnPageRows rows, so on one long
+    // page PrnPageRows holds every line.
+    const int n = lines.recordCount();
+    if (options.checked(QStringLiteral("cbLinkPage"))) {
+        const bool cut =
+            steps::SetContinuousLength(report, n, QStringLiteral("QRBand8"),
+                                       {QStringLiteral("QRBandHO3"), QStringLiteral("QRBandFO3")}, 8);
+        form->PrnPageCount = cut ? 2 : 1;
+        form->PrnPageRows = n;
+    } else if (options.checked(QStringLiteral("cbLessPaper"))) {
+        steps::SetPageLength(report, std::ceil((n - 1) / 3.0) + 5 * n + 62, true);
+        form->PrnPageCount = 1;
+        form->PrnPageRows = n;
+    } else {
+        const int r = rowsPerPage(options);
+        steps::TurnIntoSummary(report, QStringLiteral("SummaryBand1"));
+        const int g = n % (r + 1) != 0 ? r + 1 : r;
+        const int margin = g == 2 || g == 8 ? 52 : 50;
+        steps::SetPageLength(report, std::ceil((r - 1) / 3.0) + 5 * g + margin);
+        report.page.bottomMargin = 50;
+        form->PrnPageRows = r;
+        form->PrnPageCount = (n + r - 1) / r;
+        form->PrnBlankRows = r - n % r - 1;
+    }
+    form->runTotals(QStringLiteral("CacuOutLineTotals"));
+    lines.first();
+
+    TDBVar::HideProgress();
+    steps::ClosePlain(*form, reportName, options);
+}
+
+void RegisterOutListPrints() {
+    routines().add(QStringLiteral("TDBVar.PrintOutList"), PrintOutList);
+    routines().add(QStringLiteral("TDBVar.PrintOutOriginList"), PrintOutOriginList);
+    routines().add(QStringLiteral("TDBVar.PrintOutRuledList"), PrintOutRuledList);
+}
+
+} // namespace printing
