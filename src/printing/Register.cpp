@@ -6,15 +6,17 @@
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/routines/OutPrints/OutListPrints.h"
 
 void registerPrinting() {
-    // The print routines and the layout forms join their registries in the
-    // registrations of the libraries that build them, after this one. The preview windows need no
+    // The print routines and the layout forms join their registries here and
+    // in the registrations of the later libraries that build them. The preview windows need no
     // binding: callers reach them through TMVars::PreviewReport,
     // TMVars::PreviewReportInChild and TQRSMPreRpt_F::Show, declared in this
     // library, and the exports and file rules are plain functions.
     printing::routines().clear();
     printing::layoutForms().clear();
+    printing::RegisterOutListPrints();
 
     Bindings& b = bindings();
     b.printDocument = printing::PrintDocument;
