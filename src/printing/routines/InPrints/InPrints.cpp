@@ -11,6 +11,8 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/InPrints/InPrintsSql.h"
 
+#include <QDateTime>
+
 namespace printing {
 
 namespace inprints {
@@ -61,9 +63,16 @@ const ListLayout originList = {"QuickRepIn2",
                                "lTitleIn2",
                                true};
 
-// A header value: the first row's column, empty for a bill without rows.
+// A header value: the first row's column, empty for a bill without rows. The
+// stock-in date is stored as a moment; at midnight it prints as the day alone.
 QString firstRow(const db::Dataset& query, const char* column) {
-    return query.recordCount() > 0 ? query.textAt(0, query.fieldIndex(column)) : QString();
+    if (query.recordCount() == 0)
+        return {};
+    const int index = query.fieldIndex(column);
+    const QVariant value = query.valueAt(0, index);
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return query.textAt(0, index);
 }
 
 QString baseOf(const PrintCall& call) {
