@@ -1,0 +1,1 @@
+select Tel,Fax,Post_Addr,Provider_Bank,Bank_AccNo  from cSupplierCom where ComUnit_ID='0''1' and SupplierCom_ID='G''1'
