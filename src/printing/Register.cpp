@@ -5,6 +5,7 @@
 #include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
+#include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
 
@@ -17,6 +18,7 @@ void registerPrinting() {
     printing::routines().clear();
     printing::layoutForms().clear();
     printing::RegisterOutListPrints();
+    printing::RegisterInPrints();
 
     Bindings& b = bindings();
     b.printDocument = printing::PrintDocument;

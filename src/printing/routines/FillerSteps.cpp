@@ -7,6 +7,8 @@
 #include "core/records/PrnInfor.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
+#include "core/text/NumberText.h"
+#include "platform/db/Dataset.h"
 #include "platform/rpt/Jobs.h"
 #include "platform/rpt/Prepare.h"
 #include "platform/rpt/Report.h"
@@ -88,6 +90,24 @@ rpt::ItemBase& ItemNamed(rpt::Report& report, const QString& name) {
             if (rpt::common(item).name == name)
                 return rpt::common(item);
     return report.find<rpt::Label>(name);
+}
+
+QString HeaderText(const db::Dataset& lines, const QString& column) {
+    if (lines.recordCount() == 0)
+        return {};
+    const int index = lines.fieldIndex(column);
+    const QVariant value = lines.valueAt(0, index);
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
+    return lines.textAt(0, index);
+}
+
+void SetCaption(rpt::Report& report, const QString& labelName, const QString& caption) {
+    report.find<rpt::Label>(labelName).caption = caption;
+}
+
+int RowsPerPage(const PrintOptions& options) {
+    return std::max(1, TMVars::TextToInt(options.text(QStringLiteral("eRowCount_Max"))));
 }
 
 void MoveOffPage(rpt::Report& report, const QString& itemName, double left) {

@@ -44,6 +44,15 @@ rpt::Band* BandNamed(rpt::Report& report, const QString& name);
 // and answered with a detached label, as rpt::Report::find does.
 rpt::ItemBase& ItemNamed(rpt::Report& report, const QString& name);
 
+// A header value: the column of the document's first line as a header label
+// prints it (a date with no time of day as the date alone); empty for a
+// document without lines.
+QString HeaderText(const db::Dataset& lines, const QString& column);
+// A fixed text's caption.
+void SetCaption(rpt::Report& report, const QString& labelName, const QString& caption);
+// The rows per page the dialog asks for ("eRowCount_Max"); below 1 counts as 1.
+int RowsPerPage(const PrintOptions& options);
+
 // Moves an item the print does not want out of the printed area; moving it
 // back to its design position shows it again.
 constexpr double offPage = -5000;

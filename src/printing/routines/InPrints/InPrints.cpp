@@ -63,24 +63,8 @@ const ListLayout originList = {"QuickRepIn2",
                                "lTitleIn2",
                                true};
 
-// A header value: the first row's column, empty for a bill without rows. The
-// stock-in date is stored as a moment; at midnight it prints as the day alone.
-QString firstRow(const db::Dataset& query, const char* column) {
-    if (query.recordCount() == 0)
-        return {};
-    const int index = query.fieldIndex(column);
-    const QVariant value = query.valueAt(0, index);
-    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
-        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
-    return query.textAt(0, index);
-}
-
 QString baseOf(const PrintCall& call) {
     return call.firstText.trimmed().isEmpty() ? InBaseSql() : call.firstText;
-}
-
-void setLabel(rpt::Report& report, const QString& name, const QString& caption) {
-    report.find<rpt::Label>(name).caption = caption;
 }
 
 void printList(const PrintCall& call, const ListLayout& layout) {
@@ -99,16 +83,18 @@ void printList(const PrintCall& call, const ListLayout& layout) {
 
     const PrintOptions& options = call.options;
     rpt::Report& report = form->report(layout.report);
-    setLabel(report, layout.supplier, "供应商名称：" + firstRow(query, "SupplierCom_Name"));
-    setLabel(report, layout.inDate, "入库日期：" + firstRow(query, "In_Date"));
-    setLabel(report, layout.billNo, "入库单号：" + firstRow(query, "InWare_No"));
-    setLabel(report, layout.rptMan, "制单人：" + options.text(QStringLiteral("eRptMan")));
-    setLabel(report, layout.reportHead, options.text(QStringLiteral("eReport_Head")));
+    FillerSteps::SetCaption(report, layout.supplier,
+                            "供应商名称：" + FillerSteps::HeaderText(query, "SupplierCom_Name"));
+    FillerSteps::SetCaption(report, layout.inDate, "入库日期：" + FillerSteps::HeaderText(query, "In_Date"));
+    FillerSteps::SetCaption(report, layout.billNo,
+                            "入库单号：" + FillerSteps::HeaderText(query, "InWare_No"));
+    FillerSteps::SetCaption(report, layout.rptMan, "制单人：" + options.text(QStringLiteral("eRptMan")));
+    FillerSteps::SetCaption(report, layout.reportHead, options.text(QStringLiteral("eReport_Head")));
     const QString tel = options.text(QStringLiteral("eService_Tel"));
-    setLabel(report, layout.serviceTel, layout.serviceTelPrefixed ? "服务专线：" + tel : tel);
-    setLabel(report, layout.title, options.text(QStringLiteral("eTitleIn")));
+    FillerSteps::SetCaption(report, layout.serviceTel, layout.serviceTelPrefixed ? "服务专线：" + tel : tel);
+    FillerSteps::SetCaption(report, layout.title, options.text(QStringLiteral("eTitleIn")));
     if (layout.ownCode && isOn(TSysPara.PrnSelfDefNo)) {
-        setLabel(report, QStringLiteral("QRLabel13"), QStringLiteral("编  号"));
+        FillerSteps::SetCaption(report, QStringLiteral("QRLabel13"), QStringLiteral("编  号"));
         report.find<rpt::DataText>(QStringLiteral("QRDBText42")).dataField = QStringLiteral("SelfDef_No");
     }
 
@@ -128,20 +114,20 @@ void printList(const PrintCall& call, const ListLayout& layout) {
 void setSupplierLines(rpt::Report& report, const QString& supplierId) {
     const QStringList row = TMVars::QueryRow(InSupplierSql(TDBVar::state().CurComUnit_ID, supplierId));
     const auto field = [&row](int column) { return row.value(column); };
-    setLabel(report, QStringLiteral("lsTel"), field(0));
-    setLabel(report, QStringLiteral("lsFax"), row.isEmpty() ? QString() : "传真：" + field(1));
-    setLabel(report, QStringLiteral("lsPost_Addr"), field(2));
-    setLabel(report, QStringLiteral("lProvider_Bank"), field(3));
-    setLabel(report, QStringLiteral("lsBank_AccNo"), field(4));
+    FillerSteps::SetCaption(report, QStringLiteral("lsTel"), field(0));
+    FillerSteps::SetCaption(report, QStringLiteral("lsFax"), row.isEmpty() ? QString() : "传真：" + field(1));
+    FillerSteps::SetCaption(report, QStringLiteral("lsPost_Addr"), field(2));
+    FillerSteps::SetCaption(report, QStringLiteral("lProvider_Bank"), field(3));
+    FillerSteps::SetCaption(report, QStringLiteral("lsBank_AccNo"), field(4));
 }
 
 void setOwnUnitLines(rpt::Report& report) {
     const QStringList row = TMVars::QueryRow(InComUnitSql(TDBVar::state().CurComUnit_ID));
-    setLabel(report, QStringLiteral("lComUnit_Name"), row.value(0));
-    setLabel(report, QStringLiteral("lTelOut2"), row.value(1));
-    setLabel(report, QStringLiteral("lPost_Addr"), row.value(2));
-    setLabel(report, QStringLiteral("llClient_Bank"), row.value(3));
-    setLabel(report, QStringLiteral("llBank_AccNo"), row.value(4));
+    FillerSteps::SetCaption(report, QStringLiteral("lComUnit_Name"), row.value(0));
+    FillerSteps::SetCaption(report, QStringLiteral("lTelOut2"), row.value(1));
+    FillerSteps::SetCaption(report, QStringLiteral("lPost_Addr"), row.value(2));
+    FillerSteps::SetCaption(report, QStringLiteral("llClient_Bank"), row.value(3));
+    FillerSteps::SetCaption(report, QStringLiteral("llBank_AccNo"), row.value(4));
 }
 
 constexpr int supplierListRows = 6;
@@ -153,7 +139,6 @@ void setBandHeight(rpt::Report& report, const QString& bandName, double height) 
 
 } // namespace inprints
 
-using inprints::setLabel;
 
 void PrintInList(const PrintCall& call) {
     inprints::printList(call, inprints::plainList);
@@ -179,22 +164,26 @@ void PrintInSupplierList(const PrintCall& call) {
     const PrintOptions& options = call.options;
     rpt::Report& report = form->report(reportName);
 
-    using inprints::firstRow;
-    setLabel(report, QStringLiteral("lSupplierCom_Name"), firstRow(query, "SupplierCom_Name"));
-    setLabel(report, QStringLiteral("lIn_Date"), "入库日期：" + firstRow(query, "In_Date"));
-    setLabel(report, QStringLiteral("lInWare_No"), "入库单号：" + firstRow(query, "InWare_No"));
-    setLabel(report, QStringLiteral("lInRemark"), firstRow(query, "InRemark"));
-    setLabel(report, QStringLiteral("lIn_Name"), "经办人：" + firstRow(query, "In_Name"));
+    FillerSteps::SetCaption(report, QStringLiteral("lSupplierCom_Name"),
+                            FillerSteps::HeaderText(query, "SupplierCom_Name"));
+    FillerSteps::SetCaption(report, QStringLiteral("lIn_Date"),
+                            "入库日期：" + FillerSteps::HeaderText(query, "In_Date"));
+    FillerSteps::SetCaption(report, QStringLiteral("lInWare_No"),
+                            "入库单号：" + FillerSteps::HeaderText(query, "InWare_No"));
+    FillerSteps::SetCaption(report, QStringLiteral("lInRemark"), FillerSteps::HeaderText(query, "InRemark"));
+    FillerSteps::SetCaption(report, QStringLiteral("lIn_Name"),
+                            "经办人：" + FillerSteps::HeaderText(query, "In_Name"));
     // The buyer, or else the supplier's salesperson; no one prints nothing.
-    const QString purchaser =
-        isOn(TSysPara.ViewBuyMan) ? firstRow(query, "Buy_Man") : firstRow(query, "S_Seller");
-    setLabel(report, QStringLiteral("lS_Seller"), "采购员：" + purchaser);
+    const QString purchaser = isOn(TSysPara.ViewBuyMan) ? FillerSteps::HeaderText(query, "Buy_Man")
+                                                        : FillerSteps::HeaderText(query, "S_Seller");
+    FillerSteps::SetCaption(report, QStringLiteral("lS_Seller"), "采购员：" + purchaser);
     if (!isOn(TSysPara.ViewBuyMan) && purchaser.isEmpty())
         steps::MoveOffPage(report, QStringLiteral("lS_Seller"), -1000);
-    inprints::setSupplierLines(report, firstRow(query, "Supplier_Com"));
+    inprints::setSupplierLines(report, FillerSteps::HeaderText(query, "Supplier_Com"));
     inprints::setOwnUnitLines(report);
-    setLabel(report, QStringLiteral("lRptManIn"), "制单人：" + options.text(QStringLiteral("eRptMan")));
-    setLabel(report, QStringLiteral("lTitleIn"), options.text(QStringLiteral("eTitleIn")));
+    FillerSteps::SetCaption(report, QStringLiteral("lRptManIn"),
+                            "制单人：" + options.text(QStringLiteral("eRptMan")));
+    FillerSteps::SetCaption(report, QStringLiteral("lTitleIn"), options.text(QStringLiteral("eTitleIn")));
 
     if (options.checked(QStringLiteral("cbLinkPage"))) {
         const bool cut =
@@ -212,7 +201,8 @@ void PrintInSupplierList(const PrintCall& call) {
         inprints::setBandHeight(report, QStringLiteral("PageFooterBandIn"), 173);
     }
     form->runTotals(QStringLiteral("PrepareInListLayout"));
-    setLabel(report, QStringLiteral("lInPageCount"), "/ 共 " + QString::number(form->PrnPageCount) + " 页");
+    FillerSteps::SetCaption(report, QStringLiteral("lInPageCount"),
+                            "/ 共 " + QString::number(form->PrnPageCount) + " 页");
     query.first();
 
     steps::ClosePlain(*form, reportName, options);

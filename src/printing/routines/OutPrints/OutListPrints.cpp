@@ -36,24 +36,6 @@ OutPrintBill billOf(const PrintCall& call) {
     return bill;
 }
 
-// A column of the bill's first line as the header prints it: a date with no
-// time of day prints as the date alone.
-QString lineText(const db::Dataset& lines, const QString& column) {
-    const QVariant value = lines.value(column);
-    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    return lines.text(column);
-}
-
-void setCaption(rpt::Report& report, const QString& label, const QString& caption) {
-    report.find<rpt::Label>(label).caption = caption;
-}
-
-// The rows per page the dialog asks for; an entry below 1 counts as 1.
-int rowsPerPage(const PrintOptions& options) {
-    return std::max(1, TMVars::TextToInt(options.text(QStringLiteral("eRowCount_Max"))));
-}
-
 QStringList tailLines(const PrintOptions& options) {
     QString text = options.text(QStringLiteral("eTail"));
     text.remove(QLatin1Char('\r'));
@@ -89,9 +71,9 @@ void setClientPhone(rpt::Report& report, const QString& label, const PrintOption
         steps::MoveOffPage(report, label);
         return;
     }
-    const QString tel = TMVars::QueryScalarText(
-        OutClientTelSql(TDBVar::state().CurComUnit_ID, lineText(lines, QStringLiteral("Client_ID2"))));
-    setCaption(report, label, QStringLiteral("客户电话：") + tel);
+    const QString tel = TMVars::QueryScalarText(OutClientTelSql(
+        TDBVar::state().CurComUnit_ID, steps::HeaderText(lines, QStringLiteral("Client_ID2"))));
+    steps::SetCaption(report, label, QStringLiteral("客户电话：") + tel);
 }
 
 // The company unit's address and phone; the dialog's service phone, when
@@ -100,17 +82,17 @@ void setCompanyLines(rpt::Report& report, const PrintOptions& options) {
     const QStringList unit = TMVars::QueryRow(OutComUnitSql(TDBVar::state().CurComUnit_ID));
     const QString unitTel = unit.value(0);
     const QString serviceTel = options.text(QStringLiteral("eService_Tel"));
-    setCaption(report, QStringLiteral("lAddrOut2"), QStringLiteral("地址：") + unit.value(1));
-    setCaption(report, QStringLiteral("lTelOut2"),
-               QStringLiteral("电话：") + (serviceTel.trimmed().isEmpty() ? unitTel : serviceTel));
+    steps::SetCaption(report, QStringLiteral("lAddrOut2"), QStringLiteral("地址：") + unit.value(1));
+    steps::SetCaption(report, QStringLiteral("lTelOut2"),
+                      QStringLiteral("电话：") + (serviceTel.trimmed().isEmpty() ? unitTel : serviceTel));
 }
 
 // The price head names the business type's price; a return keeps "单价".
 void setPriceHead(rpt::Report& report, const QString& bizType) {
     if (bizType.isEmpty() || bizType == QStringLiteral("销售退货"))
         return;
-    setCaption(report, QStringLiteral("lPriceTitle"),
-               bizType.contains(QStringLiteral("价")) ? bizType : bizType + QStringLiteral("价"));
+    steps::SetCaption(report, QStringLiteral("lPriceTitle"),
+                      bizType.contains(QStringLiteral("价")) ? bizType : bizType + QStringLiteral("价"));
 }
 
 // The form with the bill's lines opened on its query; null when the right is
@@ -143,24 +125,25 @@ void PrintOutList(const PrintCall& call) {
     rpt::Report& report = form->report(reportName);
     const db::Dataset& lines = form->query(QStringLiteral("ADOQueryRpt"));
 
-    setCaption(report, QStringLiteral("lClient_Name"),
-               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
-    setCaption(report, QStringLiteral("lPerOut_Date"),
-               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
-    setCaption(report, QStringLiteral("lOutBase_No"),
-               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
-    setCaption(report, QStringLiteral("lInvoice_No"),
-               QStringLiteral("票据号：") + lineText(lines, QStringLiteral("Invoice_No")));
-    setCaption(report, QStringLiteral("lRptManOut"), QStringLiteral("制单人：") + options.text("eRptMan"));
-    setCaption(report, QStringLiteral("lReport_Head"), options.text(QStringLiteral("eReport_Head")));
-    setCaption(report, QStringLiteral("lService_Tel"),
-               QStringLiteral("服务专线：") + options.text("eService_Tel"));
-    setCaption(report, QStringLiteral("lTitle"), options.text(QStringLiteral("eTitleOut")));
+    steps::SetCaption(report, QStringLiteral("lClient_Name"),
+                      QStringLiteral("客户名称：") + steps::HeaderText(lines, QStringLiteral("Client_Name")));
+    steps::SetCaption(report, QStringLiteral("lPerOut_Date"),
+                      QStringLiteral("出库日期：") + steps::HeaderText(lines, QStringLiteral("PerOut_Date")));
+    steps::SetCaption(report, QStringLiteral("lOutBase_No"),
+                      QStringLiteral("出库单号：") + steps::HeaderText(lines, QStringLiteral("OutBase_No")));
+    steps::SetCaption(report, QStringLiteral("lInvoice_No"),
+                      QStringLiteral("票据号：") + steps::HeaderText(lines, QStringLiteral("Invoice_No")));
+    steps::SetCaption(report, QStringLiteral("lRptManOut"),
+                      QStringLiteral("制单人：") + options.text("eRptMan"));
+    steps::SetCaption(report, QStringLiteral("lReport_Head"), options.text(QStringLiteral("eReport_Head")));
+    steps::SetCaption(report, QStringLiteral("lService_Tel"),
+                      QStringLiteral("服务专线：") + options.text("eService_Tel"));
+    steps::SetCaption(report, QStringLiteral("lTitle"), options.text(QStringLiteral("eTitleOut")));
     // The statement lists the price after discount instead of the retail
     // price; the columns and the total follow it.
     if (agioPrice) {
-        setCaption(report, QStringLiteral("QRLabel10"), QStringLiteral("单价(元)"));
-        setCaption(report, QStringLiteral("QRLabel12"), QStringLiteral("金额(元)"));
+        steps::SetCaption(report, QStringLiteral("QRLabel10"), QStringLiteral("单价(元)"));
+        steps::SetCaption(report, QStringLiteral("QRLabel12"), QStringLiteral("金额(元)"));
         report.find<rpt::DataText>(QStringLiteral("QRDBText4")).dataField = QStringLiteral("Out_UnitPrice");
         report.find<rpt::DataText>(QStringLiteral("QRDBText6")).dataField = QStringLiteral("CurOut_Amt");
         report.find<rpt::Expr>(QStringLiteral("QRExpr1")).expression = QStringLiteral("sum(CurOut_Amt)");
@@ -178,7 +161,7 @@ void PrintOutList(const PrintCall& call) {
     else if (options.checked(QStringLiteral("cbLessPaper")))
         steps::SetPageLength(report, 5 * n + 55);
     else
-        steps::SetPageLength(report, 5 * rowsPerPage(options) + 55);
+        steps::SetPageLength(report, 5 * steps::RowsPerPage(options) + 55);
     form->query(QStringLiteral("ADOQueryRpt")).first();
 
     steps::ClosePreparedByPF4(*form, reportName, QStringLiteral("lTitle"), options);
@@ -194,28 +177,32 @@ void PrintOutOriginList(const PrintCall& call) {
     rpt::Report& report = form->report(reportName);
     const db::Dataset& lines = form->query(QStringLiteral("ADOQOut2"));
 
-    setCaption(report, QStringLiteral("lClient_NameOut2"),
-               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
-    setCaption(report, QStringLiteral("lPerOut_DateOut2"),
-               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
-    setCaption(report, QStringLiteral("lOutBase_NoOut2"),
-               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
+    steps::SetCaption(report, QStringLiteral("lClient_NameOut2"),
+                      QStringLiteral("客户名称：") + steps::HeaderText(lines, QStringLiteral("Client_Name")));
+    steps::SetCaption(report, QStringLiteral("lPerOut_DateOut2"),
+                      QStringLiteral("出库日期：") + steps::HeaderText(lines, QStringLiteral("PerOut_Date")));
+    steps::SetCaption(report, QStringLiteral("lOutBase_NoOut2"),
+                      QStringLiteral("出库单号：") + steps::HeaderText(lines, QStringLiteral("OutBase_No")));
     // Only car repair prints the car and its repair order.
     const bool carRepair = TSysPara.ProductKind == QLatin1Char('4');
-    setCaption(report, QStringLiteral("lCar_Type1"),
-               carRepair ? "车型：" + lineText(lines, QStringLiteral("Car_Type")) : QString());
-    setCaption(report, QStringLiteral("lCar_No1"),
-               carRepair ? "车牌号：" + lineText(lines, QStringLiteral("Car_No")) : QString());
-    setCaption(report, QStringLiteral("lFix_No1"),
-               carRepair ? "委托单号：" + lineText(lines, QStringLiteral("Fix_No")) : QString());
+    steps::SetCaption(report, QStringLiteral("lCar_Type1"),
+                      carRepair ? "车型：" + steps::HeaderText(lines, QStringLiteral("Car_Type"))
+                                : QString());
+    steps::SetCaption(report, QStringLiteral("lCar_No1"),
+                      carRepair ? "车牌号：" + steps::HeaderText(lines, QStringLiteral("Car_No"))
+                                : QString());
+    steps::SetCaption(report, QStringLiteral("lFix_No1"),
+                      carRepair ? "委托单号：" + steps::HeaderText(lines, QStringLiteral("Fix_No"))
+                                : QString());
     if (isOn(TSysPara.PrnSelfDefNo)) {
-        setCaption(report, QStringLiteral("lIDOut2"), selfDefHead);
+        steps::SetCaption(report, QStringLiteral("lIDOut2"), selfDefHead);
         report.find<rpt::DataText>(QStringLiteral("QRDBText26")).dataField = QStringLiteral("SelfDef_No");
     }
     setClientPhone(report, QStringLiteral("lTel_2Addr"), options, lines);
     setCompanyLines(report, options);
-    setCaption(report, QStringLiteral("lRptManOut2"), QStringLiteral("制单人：") + options.text("eRptMan"));
-    setCaption(report, QStringLiteral("lTitleOut2"), options.text(QStringLiteral("eTitleOut")));
+    steps::SetCaption(report, QStringLiteral("lRptManOut2"),
+                      QStringLiteral("制单人：") + options.text("eRptMan"));
+    steps::SetCaption(report, QStringLiteral("lTitleOut2"), options.text(QStringLiteral("eTitleOut")));
     setTailThreeLines(report, QStringLiteral("lTail2"), options);
 
     steps::PlaceLogo(options, report, QStringLiteral("QRBand11"), QStringLiteral("QRBand15"));
@@ -230,7 +217,7 @@ void PrintOutOriginList(const PrintCall& call) {
     else if (options.checked(QStringLiteral("cbLessPaper")))
         steps::SetPageLength(report, 5 * n + margin);
     else
-        steps::SetPageLength(report, 5 * rowsPerPage(options) + margin);
+        steps::SetPageLength(report, 5 * steps::RowsPerPage(options) + margin);
     form->query(QStringLiteral("ADOQOut2")).first();
 
     steps::ClosePreparedByPF4(*form, reportName, QStringLiteral("lTitleOut2"), options);
@@ -246,23 +233,23 @@ void PrintOutRuledList(const PrintCall& call) {
     rpt::Report& report = form->report(reportName);
     db::Dataset& lines = form->query(QStringLiteral("ADOQOutLine"));
 
-    setCaption(report, QStringLiteral("lClient_NameOut3"),
-               QStringLiteral("客户名称：") + lineText(lines, QStringLiteral("Client_Name")));
-    setCaption(report, QStringLiteral("lPerOut_DateOut3"),
-               QStringLiteral("出库日期：") + lineText(lines, QStringLiteral("PerOut_Date")));
-    setCaption(report, QStringLiteral("lOutBase_NoOut3"),
-               QStringLiteral("出库单号：") + lineText(lines, QStringLiteral("OutBase_No")));
-    setPriceHead(report, lineText(lines, QStringLiteral("oBizType_Name")));
+    steps::SetCaption(report, QStringLiteral("lClient_NameOut3"),
+                      QStringLiteral("客户名称：") + steps::HeaderText(lines, QStringLiteral("Client_Name")));
+    steps::SetCaption(report, QStringLiteral("lPerOut_DateOut3"),
+                      QStringLiteral("出库日期：") + steps::HeaderText(lines, QStringLiteral("PerOut_Date")));
+    steps::SetCaption(report, QStringLiteral("lOutBase_NoOut3"),
+                      QStringLiteral("出库单号：") + steps::HeaderText(lines, QStringLiteral("OutBase_No")));
+    setPriceHead(report, steps::HeaderText(lines, QStringLiteral("oBizType_Name")));
     // The code cell itself follows the same parameter in the layout.
     if (isOn(TSysPara.PrnSelfDefNo))
-        setCaption(report, QStringLiteral("QRLabel38"), selfDefHead);
+        steps::SetCaption(report, QStringLiteral("QRLabel38"), selfDefHead);
     setClientPhone(report, QStringLiteral("lTel_2"), options, lines);
     setCompanyLines(report, options);
-    setCaption(report, QStringLiteral("lRptManOutLine"),
-               QStringLiteral("制单人：") + options.text("eRptMan"));
-    setCaption(report, QStringLiteral("lTitleOut3"), options.text(QStringLiteral("eTitleOut")));
+    steps::SetCaption(report, QStringLiteral("lRptManOutLine"),
+                      QStringLiteral("制单人：") + options.text("eRptMan"));
+    steps::SetCaption(report, QStringLiteral("lTitleOut3"), options.text(QStringLiteral("eTitleOut")));
     setTailTwoLines(report, QStringLiteral("lTail2Line"), options);
-    setCaption(report, QStringLiteral("lOutPageCount4"), QString());
+    steps::SetCaption(report, QStringLiteral("lOutPageCount4"), QString());
 
     steps::PlaceLogo(options, report, QStringLiteral("QRBandHO3"), QStringLiteral("QRBandFO3"));
     steps::SetReportMark(report, QStringLiteral("lWWW1"));
@@ -281,7 +268,7 @@ void PrintOutRuledList(const PrintCall& call) {
         form->PrnPageCount = 1;
         form->PrnPageRows = n;
     } else {
-        const int r = rowsPerPage(options);
+        const int r = steps::RowsPerPage(options);
         steps::TurnIntoSummary(report, QStringLiteral("SummaryBand1"));
         const int g = n % (r + 1) != 0 ? r + 1 : r;
         const int margin = g == 2 || g == 8 ? 52 : 50;
