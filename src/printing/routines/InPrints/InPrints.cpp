@@ -139,7 +139,6 @@ void setBandHeight(rpt::Report& report, const QString& bandName, double height) 
 
 } // namespace inprints
 
-
 void PrintInList(const PrintCall& call) {
     inprints::printList(call, inprints::plainList);
 }
