@@ -7,6 +7,8 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/routines/OutPrints/OutNoteSteps.h"
 
+#include <QDateTime>
+
 #include <cmath>
 
 namespace printing {
@@ -23,7 +25,11 @@ OutPrintBill billOf(const PrintOptions& options, const QString& billNo) {
     return bill;
 }
 
+// A bill date is stored as a moment at midnight; it prints as the date.
 QString firstValue(const db::Dataset& lines, const QString& column) {
+    const QVariant value = lines.valueAt(0, lines.fieldIndex(column));
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
     return lines.textAt(0, lines.fieldIndex(column)).trimmed();
 }
 
