@@ -278,6 +278,7 @@ TEST_F(OutNotePrintsTest, WarePositionColumnOnlyWhenAskedFor) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(item(shown, c.name).left, c.left) << c.name;
+    EXPECT_EQ(layout(shown).missingNames(), QStringList());
 
     const rpt::Report& report = layout(shown);
     const rpt::Band& head = report.bands.at(0);
@@ -412,6 +413,7 @@ TEST_F(OutNotePrintsTest, ContinuousPaperPrintsTheFootOnceAndNoPageSubtotals) {
     const auto& list = run(subtotalList);
     for (const char* name : {"lPagePerOut_Num", "lPageCurOut_Amt", "QRLabel19"})
         EXPECT_EQ(item(list, name).left, printing::FillerSteps::offPage) << name;
+    EXPECT_EQ(layout(list).missingNames(), QStringList());
 
     options.setChecked("cbLinkPage", false);
     const auto& paged = run(subtotalList);
