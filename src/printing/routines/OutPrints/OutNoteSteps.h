@@ -1,0 +1,47 @@
+#pragma once
+
+#include "printing/routines/OutPrints/OutPrintsSql.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+class Dataset;
+}
+namespace rpt {
+class Report;
+}
+
+namespace printing {
+class LayoutForm;
+class PrintOptions;
+} // namespace printing
+
+// What the stock-out note prints share beyond the filler steps.
+namespace printing::outnotes {
+
+// The bill of the current company unit with the dialog's item ticks.
+OutPrintBill billOf(const PrintOptions& options, const QString& billNo);
+
+// A column of the bill's first line; empty for a bill without lines.
+QString firstValue(const db::Dataset& lines, const QString& column);
+
+// The tail under the two-line rule: the dialog's tail text in the rich text,
+// at 10 points when its second line holds text, else at 11.
+void SetTwoLineTail(rpt::Report& report, const QString& richTextName, const QString& tail);
+
+// The price head after the business type of the bill: the type itself when
+// it names a price, else the type + "价"; the design caption for no type and
+// for sales returns.
+void SetPriceHead(rpt::Report& report, const QString& labelName, const QString& bizType);
+
+// "/ 共 n 页".
+QString PageCountText(int pages);
+
+// The rows-per-page number of the dialog.
+int RowsPerPage(const PrintOptions& options);
+
+// The less-paper length of the ruled lists: ceil((n − 1) / 3) + 5n + 62 mm.
+double LessPaperLength(int lines);
+
+} // namespace printing::outnotes
