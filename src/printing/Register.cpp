@@ -8,6 +8,7 @@
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
+#include "printing/routines/OutPrints/OutNotePrints.h"
 
 void registerPrinting() {
     // The print routines and the layout forms join their registries here and
@@ -18,6 +19,7 @@ void registerPrinting() {
     printing::routines().clear();
     printing::layoutForms().clear();
     printing::RegisterOutListPrints();
+    printing::RegisterOutNotePrints();
     printing::RegisterInPrints();
 
     Bindings& b = bindings();

@@ -99,7 +99,11 @@ QString HeaderText(const db::Dataset& lines, const QString& column) {
     const QVariant value = lines.valueAt(0, index);
     if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
         return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
-    return lines.textAt(0, index);
+    return lines.textAt(0, index).trimmed();
+}
+
+QString PageCountText(int pages) {
+    return QStringLiteral("/ 共 ") + QString::number(pages) + QStringLiteral(" 页");
 }
 
 void SetCaption(rpt::Report& report, const QString& labelName, const QString& caption) {

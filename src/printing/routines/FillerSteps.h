@@ -45,9 +45,11 @@ rpt::Band* BandNamed(rpt::Report& report, const QString& name);
 rpt::ItemBase& ItemNamed(rpt::Report& report, const QString& name);
 
 // A header value: the column of the document's first line as a header label
-// prints it (a date with no time of day as the date alone); empty for a
-// document without lines.
+// prints it (trimmed; a date with no time of day as the date alone); empty
+// for a document without lines.
 QString HeaderText(const db::Dataset& lines, const QString& column);
+// The page-count label's text: "/ 共 n 页".
+QString PageCountText(int pages);
 // A fixed text's caption.
 void SetCaption(rpt::Report& report, const QString& labelName, const QString& caption);
 // The rows per page the dialog asks for ("eRowCount_Max"); below 1 counts as 1.

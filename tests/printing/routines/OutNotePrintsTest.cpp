@@ -391,11 +391,12 @@ TEST_F(OutNotePrintsTest, PagingByPrintMode) {
         EXPECT_EQ(form.PrnPageRows, c.pageRows) << what;
         EXPECT_EQ(form.PrnPageCount, c.pageCount) << what;
         EXPECT_EQ(form.PrnBlankRows, c.blankRows) << what;
-        if (*c.pageCountText)
+        if (*c.pageCountText) {
             EXPECT_EQ(
                 caption(form, std::string(c.routine) == subtotalList ? "lOutPageCount4" : "lInPageCount_19"),
                 QString::fromUtf8(c.pageCountText))
                 << what;
+        }
     }
 }
 

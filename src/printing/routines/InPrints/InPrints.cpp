@@ -201,7 +201,7 @@ void PrintInSupplierList(const PrintCall& call) {
     }
     form->runTotals(QStringLiteral("PrepareInListLayout"));
     FillerSteps::SetCaption(report, QStringLiteral("lInPageCount"),
-                            "/ 共 " + QString::number(form->PrnPageCount) + " 页");
+                            FillerSteps::PageCountText(form->PrnPageCount));
     query.first();
 
     steps::ClosePlain(*form, reportName, options);

@@ -9,6 +9,7 @@
 #include "platform/rpt/Report.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/routines/OutPrints/OutPrintSteps.h"
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 
 #include <QDateTime>
@@ -25,44 +26,6 @@ namespace steps = FillerSteps;
 
 const QString outRight = QStringLiteral("B2");
 const QString selfDefHead = QStringLiteral("编  号");
-
-OutPrintBill billOf(const PrintCall& call) {
-    OutPrintBill bill;
-    bill.billNo = call.billNo;
-    bill.comUnitId = TDBVar::state().CurComUnit_ID;
-    bill.items.printServiceItems = call.options.checked(QStringLiteral("cbPrnFW"));
-    bill.items.skipClientPrize = call.options.checked(QStringLiteral("cbNotPrnClientPrice"));
-    bill.items.skipTrafficFee = call.options.checked(QStringLiteral("cbNotPrnTrafficFee"));
-    return bill;
-}
-
-QStringList tailLines(const PrintOptions& options) {
-    QString text = options.text(QStringLiteral("eTail"));
-    text.remove(QLatin1Char('\r'));
-    return text.split(QLatin1Char('\n'));
-}
-
-void setTail(rpt::Report& report, const QString& name, const QString& text, double points) {
-    rpt::RichText& tail = report.find<rpt::RichText>(name);
-    tail.text.clear();
-    tail.addLine(text);
-    tail.font.points = points;
-    tail.parentFont = false;
-}
-
-// A tail of three lines whose last is empty prints larger.
-void setTailThreeLines(rpt::Report& report, const QString& name, const PrintOptions& options) {
-    const QStringList lines = tailLines(options);
-    const bool thirdEmpty = lines.size() > 2 && lines.at(2).isEmpty();
-    setTail(report, name, options.text(QStringLiteral("eTail")), thirdEmpty ? 10 : 9);
-}
-
-// A tail of two filled lines prints smaller than a one-line tail.
-void setTailTwoLines(rpt::Report& report, const QString& name, const PrintOptions& options) {
-    const QStringList lines = tailLines(options);
-    const bool secondFilled = lines.size() > 1 && !lines.at(1).isEmpty();
-    setTail(report, name, options.text(QStringLiteral("eTail")), secondFilled ? 10 : 11);
-}
 
 // The client's phone, unless the dialog leaves it off; then it is not read.
 void setClientPhone(rpt::Report& report, const QString& label, const PrintOptions& options,
@@ -87,14 +50,6 @@ void setCompanyLines(rpt::Report& report, const PrintOptions& options) {
                       QStringLiteral("电话：") + (serviceTel.trimmed().isEmpty() ? unitTel : serviceTel));
 }
 
-// The price head names the business type's price; a return keeps "单价".
-void setPriceHead(rpt::Report& report, const QString& bizType) {
-    if (bizType.isEmpty() || bizType == QStringLiteral("销售退货"))
-        return;
-    steps::SetCaption(report, QStringLiteral("lPriceTitle"),
-                      bizType.contains(QStringLiteral("价")) ? bizType : bizType + QStringLiteral("价"));
-}
-
 // The form with the bill's lines opened on its query; null when the right is
 // refused, the form is missing or the query fails.
 std::unique_ptr<LayoutForm> openBill(const QString& formClass, const QString& queryName, const QString& sql) {
@@ -117,8 +72,9 @@ using namespace outlistprints;
 void PrintOutList(const PrintCall& call) {
     PrintOptions& options = call.options;
     const bool agioPrice = options.checked(QStringLiteral("cbPrn_AgioPrice"));
-    std::unique_ptr<LayoutForm> form = openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQueryRpt"),
-                                                OutListSql(billOf(call), agioPrice));
+    std::unique_ptr<LayoutForm> form =
+        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQueryRpt"),
+                 OutListSql(outprints::BillOf(call.options, call.billNo), agioPrice));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QRaOutMemo");
@@ -170,7 +126,8 @@ void PrintOutList(const PrintCall& call) {
 void PrintOutOriginList(const PrintCall& call) {
     PrintOptions& options = call.options;
     std::unique_ptr<LayoutForm> form =
-        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQOut2"), OutOriginListSql(billOf(call)));
+        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQOut2"),
+                 OutOriginListSql(outprints::BillOf(call.options, call.billNo)));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QuickRepOut2");
@@ -203,7 +160,7 @@ void PrintOutOriginList(const PrintCall& call) {
     steps::SetCaption(report, QStringLiteral("lRptManOut2"),
                       QStringLiteral("制单人：") + options.text("eRptMan"));
     steps::SetCaption(report, QStringLiteral("lTitleOut2"), options.text(QStringLiteral("eTitleOut")));
-    setTailThreeLines(report, QStringLiteral("lTail2"), options);
+    outprints::SetThreeLineTail(report, QStringLiteral("lTail2"), options.text(QStringLiteral("eTail")));
 
     steps::PlaceLogo(options, report, QStringLiteral("QRBand11"), QStringLiteral("QRBand15"));
     steps::SetReportMark(report, QStringLiteral("lWWWO2"));
@@ -226,7 +183,8 @@ void PrintOutOriginList(const PrintCall& call) {
 void PrintOutRuledList(const PrintCall& call) {
     PrintOptions& options = call.options;
     std::unique_ptr<LayoutForm> form =
-        openBill(QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOutLine"), OutRuledListSql(billOf(call)));
+        openBill(QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOutLine"),
+                 OutRuledListSql(outprints::BillOf(call.options, call.billNo)));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QuickRepOutLine");
@@ -239,7 +197,8 @@ void PrintOutRuledList(const PrintCall& call) {
                       QStringLiteral("出库日期：") + steps::HeaderText(lines, QStringLiteral("PerOut_Date")));
     steps::SetCaption(report, QStringLiteral("lOutBase_NoOut3"),
                       QStringLiteral("出库单号：") + steps::HeaderText(lines, QStringLiteral("OutBase_No")));
-    setPriceHead(report, steps::HeaderText(lines, QStringLiteral("oBizType_Name")));
+    outprints::SetPriceHead(report, QStringLiteral("lPriceTitle"),
+                            steps::HeaderText(lines, QStringLiteral("oBizType_Name")));
     // The code cell itself follows the same parameter in the layout.
     if (isOn(TSysPara.PrnSelfDefNo))
         steps::SetCaption(report, QStringLiteral("QRLabel38"), selfDefHead);
@@ -248,7 +207,7 @@ void PrintOutRuledList(const PrintCall& call) {
     steps::SetCaption(report, QStringLiteral("lRptManOutLine"),
                       QStringLiteral("制单人：") + options.text("eRptMan"));
     steps::SetCaption(report, QStringLiteral("lTitleOut3"), options.text(QStringLiteral("eTitleOut")));
-    setTailTwoLines(report, QStringLiteral("lTail2Line"), options);
+    outprints::SetTwoLineTail(report, QStringLiteral("lTail2Line"), options.text(QStringLiteral("eTail")));
     steps::SetCaption(report, QStringLiteral("lOutPageCount4"), QString());
 
     steps::PlaceLogo(options, report, QStringLiteral("QRBandHO3"), QStringLiteral("QRBandFO3"));

@@ -3,7 +3,7 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
-#include "printing/routines/OutPrints/OutNoteSteps.h"
+#include "printing/routines/OutPrints/OutPrintSteps.h"
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 
 #include <map>
@@ -23,18 +23,17 @@ const std::map<int, double> lengthByRows = {{2, 74},  {3, 80},  {4, 86},   {5, 9
 constexpr double otherLength = 92;
 
 void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options) {
-    using outnotes::firstValue;
     auto label = [&report](const char* name) -> QString& {
         return report.find<rpt::Label>(QString::fromLatin1(name)).caption;
     };
-    label("lClient_Name_19") = "销往单位：" + firstValue(lines, "Client_Name");
-    label("lPerOut_Date_19") = "开票日期：" + firstValue(lines, "PerOut_Date");
-    label("lOutWare_No_19") = "单据编号：" + firstValue(lines, "OutBase_No");
-    label("lCheck_Man_19") = "复核员：" + firstValue(lines, "Check_Man");
-    label("lOut_Name_19") = "经办人：" + firstValue(lines, "Out_Name");
+    label("lClient_Name_19") = "销往单位：" + FillerSteps::HeaderText(lines, "Client_Name");
+    label("lPerOut_Date_19") = "开票日期：" + FillerSteps::HeaderText(lines, "PerOut_Date");
+    label("lOutWare_No_19") = "单据编号：" + FillerSteps::HeaderText(lines, "OutBase_No");
+    label("lCheck_Man_19") = "复核员：" + FillerSteps::HeaderText(lines, "Check_Man");
+    label("lOut_Name_19") = "经办人：" + FillerSteps::HeaderText(lines, "Out_Name");
     label("lRptManOut_19") = "开票员：" + options.text(QStringLiteral("eRptMan"));
     label("lTitleOut_19") = options.text(QStringLiteral("eTitleOut"));
-    outnotes::SetTwoLineTail(report, QStringLiteral("lTailOut_19"), options.text(QStringLiteral("eTail")));
+    outprints::SetTwoLineTail(report, QStringLiteral("lTailOut_19"), options.text(QStringLiteral("eTail")));
 }
 
 // Continuous paper prints the bill on one page with the foot once at its
@@ -49,7 +48,7 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
         form.PrnPageRows = lines;
         return;
     }
-    const int rows = outnotes::RowsPerPage(options);
+    const int rows = FillerSteps::RowsPerPage(options);
     FillerSteps::PageByRows(form, lines, rows);
     const auto length = lengthByRows.find(rows);
     FillerSteps::SetPageLength(report, length == lengthByRows.end() ? otherLength : length->second);
@@ -60,7 +59,7 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 void PrintOutPiecesList(const PrintCall& call) {
     if (!FillerSteps::CheckRight(QStringLiteral("B2")))
         return;
-    const OutPrintBill bill = outnotes::billOf(call.options, call.billNo);
+    const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
     std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TRpt_OutNew_F"));
     if (!form)
         return;
@@ -73,7 +72,7 @@ void PrintOutPiecesList(const PrintCall& call) {
     FillerSteps::PlaceLogo(call.options, report, pieceslist::headerBand, pieceslist::footerBand);
     pieceslist::setPaging(*form, report, lines.recordCount(), call.options);
     report.find<rpt::Label>(QStringLiteral("lInPageCount_19")).caption =
-        outnotes::PageCountText(form->PrnPageCount);
+        FillerSteps::PageCountText(form->PrnPageCount);
     form->runTotals(QStringLiteral("CacuOutStyleTotals"), QStringLiteral("19"));
     lines.first();
     FillerSteps::ClosePlain(*form, pieceslist::reportName, call.options);

@@ -6,7 +6,7 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
-#include "printing/routines/OutPrints/OutNoteSteps.h"
+#include "printing/routines/OutPrints/OutPrintSteps.h"
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 
 #include <map>
@@ -27,14 +27,14 @@ const std::map<int, double> lengthByRows = {{2, 75},  {3, 81},  {4, 87},   {5, 9
 
 void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options,
                const QString& comUnitId) {
-    using outnotes::firstValue;
     auto label = [&report](const char* name) -> QString& {
         return report.find<rpt::Label>(QString::fromLatin1(name)).caption;
     };
-    label("lClient_NameOut3") = "客户名称：" + firstValue(lines, "Client_Name");
-    label("lPerOut_DateOut3") = "出库日期：" + firstValue(lines, "PerOut_Date");
-    label("lOutBase_NoOut3") = "出库单号：" + firstValue(lines, "OutBase_No");
-    outnotes::SetPriceHead(report, QStringLiteral("lPriceTitle"), firstValue(lines, "oBizType_Name"));
+    label("lClient_NameOut3") = "客户名称：" + FillerSteps::HeaderText(lines, "Client_Name");
+    label("lPerOut_DateOut3") = "出库日期：" + FillerSteps::HeaderText(lines, "PerOut_Date");
+    label("lOutBase_NoOut3") = "出库单号：" + FillerSteps::HeaderText(lines, "OutBase_No");
+    outprints::SetPriceHead(report, QStringLiteral("lPriceTitle"),
+                            FillerSteps::HeaderText(lines, "oBizType_Name"));
     // The code cell follows the same switch in the layout's own line feeding.
     if (isOn(TSysPara.PrnSelfDefNo))
         label("QRLabel38") = QStringLiteral("编  号");
@@ -42,8 +42,9 @@ void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintOptions
     if (options.checked(QStringLiteral("cbNotPrnTel")))
         FillerSteps::MoveOffPage(report, QStringLiteral("lTel_18"));
     else
-        label("lTel_18") = "客户电话：" + TMVars::QueryScalarText(
-                                              OutClientTelSql(comUnitId, firstValue(lines, "Client_ID2")));
+        label("lTel_18") =
+            "客户电话：" +
+            TMVars::QueryScalarText(OutClientTelSql(comUnitId, FillerSteps::HeaderText(lines, "Client_ID2")));
 
     const QList<QStringList> units = TMVars::OpenQueryRows(OutComUnitSql(comUnitId));
     const QStringList unit = units.isEmpty() ? QStringList{QString(), QString()} : units.first();
@@ -52,7 +53,7 @@ void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintOptions
     label("lTelOut2") = "电话：" + (serviceTel.isEmpty() ? unit.value(0) : serviceTel);
     label("lRptManOutLine") = "制单人：" + options.text(QStringLiteral("eRptMan"));
     label("lTitleOut3") = options.text(QStringLiteral("eTitleOut"));
-    outnotes::SetTwoLineTail(report, QStringLiteral("lTail2Line"), options.text(QStringLiteral("eTail")));
+    outprints::SetTwoLineTail(report, QStringLiteral("lTail2Line"), options.text(QStringLiteral("eTail")));
 }
 
 double leftOf(rpt::Report& report, const QString& name) {
@@ -126,12 +127,12 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
         form.PrnPageCount = 1;
         form.PrnPageRows = lines;
     } else if (options.checked(QStringLiteral("cbLessPaper"))) {
-        FillerSteps::SetPageLength(report, outnotes::LessPaperLength(lines), true);
+        FillerSteps::SetPageLength(report, outprints::LessPaperLength(lines), true);
         hidePageSubtotals(report);
         form.PrnPageCount = 1;
         form.PrnPageRows = lines;
     } else {
-        const int rows = outnotes::RowsPerPage(options);
+        const int rows = FillerSteps::RowsPerPage(options);
         FillerSteps::PageByRows(form, lines, rows);
         const auto length = lengthByRows.find(rows);
         if (length != lengthByRows.end())
@@ -144,7 +145,7 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 void PrintOutSubtotalList(const PrintCall& call) {
     if (!FillerSteps::CheckRight(QStringLiteral("B2")))
         return;
-    const OutPrintBill bill = outnotes::billOf(call.options, call.billNo);
+    const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
     std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TRpt_C_F"));
     if (!form)
         return;
@@ -159,7 +160,7 @@ void PrintOutSubtotalList(const PrintCall& call) {
     FillerSteps::SetReportMark(report, QStringLiteral("lWWW1"));
     subtotallist::setPaging(*form, report, lines.recordCount(), call.options);
     report.find<rpt::Label>(QStringLiteral("lOutPageCount4")).caption =
-        outnotes::PageCountText(form->PrnPageCount);
+        FillerSteps::PageCountText(form->PrnPageCount);
     form->runTotals(QStringLiteral("CacuOutLineTotals"));
     lines.first();
     FillerSteps::ClosePlain(*form, subtotallist::reportName, call.options);

@@ -7,7 +7,7 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
-#include "printing/routines/OutPrints/OutNoteSteps.h"
+#include "printing/routines/OutPrints/OutPrintSteps.h"
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 
 namespace printing {
@@ -28,23 +28,23 @@ QStringList firstRow(const QString& sql, int columns) {
 
 void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintCall& call,
                const QString& comUnitId) {
-    using outnotes::firstValue;
     auto label = [&report](const char* name) -> QString& {
         return report.find<rpt::Label>(QString::fromLatin1(name)).caption;
     };
     const QStringList texts = call.extra.toStringList();
     label("lTitel") = texts.value(0);
-    label("lClient_NameOut2") = "客户名称：" + firstValue(lines, "Client_Name");
-    label("lPerOut_DateOut2") = "出库日期：" + firstValue(lines, "PerOut_Date");
-    label("lOutBase_NoOut2") = "出库单号：" + firstValue(lines, "OutBase_No");
-    label("lTraffic_Fee") = TMVars::FormatAmountGrouped(firstValue(lines, "Traffic_Fee"));
-    label("lTrafficMode_Name") = "运输方式：" + firstValue(lines, "TrafficMode_Name");
-    report.find<rpt::RichText>(QStringLiteral("lRemark")).addLine(firstValue(lines, "OutRemark"));
+    label("lClient_NameOut2") = "客户名称：" + FillerSteps::HeaderText(lines, "Client_Name");
+    label("lPerOut_DateOut2") = "出库日期：" + FillerSteps::HeaderText(lines, "PerOut_Date");
+    label("lOutBase_NoOut2") = "出库单号：" + FillerSteps::HeaderText(lines, "OutBase_No");
+    label("lTraffic_Fee") = TMVars::FormatAmountGrouped(FillerSteps::HeaderText(lines, "Traffic_Fee"));
+    label("lTrafficMode_Name") = "运输方式：" + FillerSteps::HeaderText(lines, "TrafficMode_Name");
+    report.find<rpt::RichText>(QStringLiteral("lRemark"))
+        .addLine(FillerSteps::HeaderText(lines, "OutRemark"));
     report.find<rpt::RichText>(QStringLiteral("QRRichText1")).addLine(texts.value(1));
-    label("lChk_Man") = "质检员：" + firstValue(lines, "Chk_Man");
-    label("lAcc_Man") = "会计：" + firstValue(lines, "Acc_Man");
-    label("lKeep_Man") = "保管员：" + firstValue(lines, "Keep_Man");
-    label("lOut_Name") = "经手人：" + firstValue(lines, "Out_Name");
+    label("lChk_Man") = "质检员：" + FillerSteps::HeaderText(lines, "Chk_Man");
+    label("lAcc_Man") = "会计：" + FillerSteps::HeaderText(lines, "Acc_Man");
+    label("lKeep_Man") = "保管员：" + FillerSteps::HeaderText(lines, "Keep_Man");
+    label("lOut_Name") = "经手人：" + FillerSteps::HeaderText(lines, "Out_Name");
     if (isOn(TSysPara.PrnSelfDefNo)) {
         label("QRLabel1") = QStringLiteral("编  号");
         report.find<rpt::DataText>(QStringLiteral("QRDBText3")).dataField = QStringLiteral("SelfDef_No");
@@ -65,7 +65,7 @@ void setHeader(rpt::Report& report, const db::Dataset& lines, const PrintCall& c
 
     // Fax,linkMan_Name
     const QStringList client =
-        firstRow(OutSupplyNoteClientSql(comUnitId, firstValue(lines, "Client_ID2")), 2);
+        firstRow(OutSupplyNoteClientSql(comUnitId, FillerSteps::HeaderText(lines, "Client_ID2")), 2);
     label("lClientFax") = "To： " + client.at(0);
     label("llinkMan_Name") = "  " + client.at(1) + "  收";
 }
@@ -91,7 +91,7 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 void PrintOutSupplyNote(const PrintCall& call) {
     if (!FillerSteps::CheckRight(QStringLiteral("B2")))
         return;
-    const OutPrintBill bill = outnotes::billOf(call.options, call.billNo);
+    const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
     std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TQROut3_F"));
     if (!form)
         return;

@@ -17,31 +17,26 @@ class LayoutForm;
 class PrintOptions;
 } // namespace printing
 
-// What the stock-out note prints share beyond the filler steps.
-namespace printing::outnotes {
+// What the stock-out prints share beyond the filler steps.
+namespace printing::outprints {
 
 // The bill of the current company unit with the dialog's item ticks.
-OutPrintBill billOf(const PrintOptions& options, const QString& billNo);
-
-// A column of the bill's first line; empty for a bill without lines.
-QString firstValue(const db::Dataset& lines, const QString& column);
+OutPrintBill BillOf(const PrintOptions& options, const QString& billNo);
 
 // The tail under the two-line rule: the dialog's tail text in the rich text,
 // at 10 points when its second line holds text, else at 11.
 void SetTwoLineTail(rpt::Report& report, const QString& richTextName, const QString& tail);
+
+// The tail under the three-line rule: at 10 points when the tail has a third
+// line and it is empty, else at 9.
+void SetThreeLineTail(rpt::Report& report, const QString& richTextName, const QString& tail);
 
 // The price head after the business type of the bill: the type itself when
 // it names a price, else the type + "价"; the design caption for no type and
 // for sales returns.
 void SetPriceHead(rpt::Report& report, const QString& labelName, const QString& bizType);
 
-// "/ 共 n 页".
-QString PageCountText(int pages);
-
-// The rows-per-page number of the dialog.
-int RowsPerPage(const PrintOptions& options);
-
 // The less-paper length of the ruled lists: ceil((n − 1) / 3) + 5n + 62 mm.
 double LessPaperLength(int lines);
 
-} // namespace printing::outnotes
+} // namespace printing::outprints
