@@ -50,7 +50,9 @@ struct FontRule {
 std::optional<double> ruleSize(const FontRule& rule, const QString& text, double bandPoints);
 
 // Sets the size of the item's font by the rule and the text it is about to
-// print; the family and style stay those it prints in now.
+// print; the family and style stay those it prints in now. The text is what
+// the layout's rule measures: where a rule counts a rich text's line with its
+// line break, the caller passes the line followed by "\r\n".
 void applyFontRule(const FontRule& rule, rpt::ItemBase& item, const rpt::Font& bandFont, const QString& text);
 
 struct FontRuleRow {
