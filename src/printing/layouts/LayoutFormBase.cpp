@@ -128,6 +128,8 @@ void LayoutFormBase::setField(const QString& name, const QVariant& value) {
 
 void LayoutFormBase::preview(const QString& reportName) {
     rpt::Report& layout = report(reportName);
+    if (unloaded_.contains(reportName))
+        return;
     handToPreview(layout, reportName, previews_.value(reportName));
 }
 
@@ -139,6 +141,10 @@ const PageSums& LayoutFormBase::pageSums(const QString& table) const {
     static const PageSums none;
     const auto found = pageSums_.find(table);
     return found == pageSums_.end() ? none : found->second;
+}
+
+std::shared_ptr<rpt::DataSource> LayoutFormBase::rowsOf(const QString& queryName) {
+    return std::make_shared<rpt::DatasetSource>(query(queryName));
 }
 
 void LayoutFormBase::declareQuery(const QString& name, const QString& placeholderSql) {

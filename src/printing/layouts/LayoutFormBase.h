@@ -129,13 +129,17 @@ class LayoutFormBase : public printing::LayoutForm {
     // A name the form did not declare is logged and ignored.
     void setField(const QString& name, const QVariant& value) override;
     // The layout's preview event (see PreviewSpec); a layout without one goes
-    // to the preview under its own title on its own paper.
+    // to the preview under its own title on its own paper. A layout that
+    // could not be loaded shows nothing (its loader has said why).
     void preview(const QString& reportName) override;
 
     const QStringList& unloadedLayouts() const { return unloaded_; }
     // The page-sum table of that name, made empty on first use.
     PageSums& pageSums(const QString& table);
     const PageSums& pageSums(const QString& table) const;
+    // The rows of a query, for the totals walk and line feeding; moving
+    // through them moves the query.
+    std::shared_ptr<rpt::DataSource> rowsOf(const QString& queryName);
 
   protected:
     void declareQuery(const QString& name, const QString& placeholderSql);

@@ -281,6 +281,15 @@ TEST_F(LayoutFormBaseTest, EachFooterPrintsTheSumsOfItsOwnPageAndTheTotalsEqualT
               sumOf(printed.texts(1, "lAmt")) + sumOf(printed.texts(2, "lAmt")));
 }
 
+TEST_F(LayoutFormBaseTest, NoRowsPerPageCountsNoRows) {
+    TestForm form(linesOf(5));
+    form.PrnPageRows = 0;
+    form.PrnPageCount = 1;
+    form.runTotals("CacuOutTotals");
+    EXPECT_TRUE(form.pageSums("PageSumNum").total().isZero());
+    EXPECT_EQ(printing::layouts::itemCaption(form.report(layoutName), "lTotalNum"), "0");
+}
+
 TEST_F(LayoutFormBaseTest, AnEmptyDocumentPrintsZeroTotals) {
     TestForm form(linesOf(0));
     const Printed printed = print(form, 0);
@@ -455,6 +464,13 @@ TEST_F(LayoutFormBaseTest, QueriesFieldsAndALayoutThatCannotBeLoaded) {
     EXPECT_EQ(&form.report("QuickRepGone"), &missing);
     EXPECT_EQ(form.unloadedLayouts().size(), 1);
     EXPECT_EQ(rpt::prepare(missing)->pageCount(), 0);
+    form.preview("QuickRepGone");
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TPreview_F*>(top), nullptr);
+
+    // A query not opened has no rows to feed or sum.
+    std::shared_ptr<rpt::DataSource> rows = form.rowsOf("ADOQueryOut");
+    EXPECT_TRUE(rows->eof());
 }
 
 TEST_F(LayoutFormBaseTest, ThePreviewIsTitledByTheTitleLabel) {
