@@ -281,6 +281,28 @@ TEST_F(LayoutFormBaseTest, EachFooterPrintsTheSumsOfItsOwnPageAndTheTotalsEqualT
               sumOf(printed.texts(1, "lAmt")) + sumOf(printed.texts(2, "lAmt")));
 }
 
+TEST_F(LayoutFormBaseTest, AmountsAreSummedAsTheyPrint) {
+    // Half-cent amounts: the lines print rounded, and so must their total.
+    auto rows = linesOf(3);
+    for (QVariantMap& row : rows->rows)
+        row["CurOut_Amt"] = "1.005";
+    rows->rows[2]["CurOut_Amt"] = 2.675; // no exact double
+    TestForm form(rows);
+    const Printed printed = print(form, 3);
+    EXPECT_EQ(printed.text(1, "lAmt"), "1.01|1.01|2.68");
+    EXPECT_EQ(printed.text(1, "lSumAmt"), "4.70");
+    EXPECT_EQ(printed.text(1, "lTotalAmt"), "4.70");
+
+    struct Case {
+        const char* value;
+        const char* rounded;
+    };
+    for (const Case& c :
+         {Case{"0.005", "0.01"}, Case{"-0.005", "-0.01"}, Case{"0.0049", "0"}, Case{"12.345", "12.35"}})
+        EXPECT_EQ(printing::layouts::toMoneyDecimals(Money::fromText(c.value)).toSqlText(), c.rounded)
+            << c.value;
+}
+
 TEST_F(LayoutFormBaseTest, NoRowsPerPageCountsNoRows) {
     TestForm form(linesOf(5));
     form.PrnPageRows = 0;
