@@ -67,16 +67,19 @@ QString OutSubtotalListSql(const OutPrintBill& bill) {
     return outprintssql::ruledListSql(bill, true);
 }
 
-// The big class is read by the note's big-class cell.
+// The big class is read by the note's big-class cell. FitPrice is a row's
+// preferential amount, summed like the other amounts: as a group column it
+// would keep rows of one line apart, or count only one of them when their
+// amounts agree.
 QString OutSupplyNoteSql(const OutPrintBill& bill) {
     return " select min(RowNo) as "
            "RowNo,Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,"
            "Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,"
            "Row_Remark,sum(PerOut_Num) as "
            "PerOut_Num,Traffic_Fee,Chk_Man,Acc_Man,Keep_Man,Out_Name,Retail_Price,"
-           "FitPrice,MaterialBigType_Name,sum(Sell_Amt) as Sell_Amt" +
+           "sum(FitPrice) as FitPrice,MaterialBigType_Name,sum(Sell_Amt) as Sell_Amt" +
            fromBill(bill) +
-           "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Retail_Price,FitPrice,"
+           "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Retail_Price,"
            "MaterialBigType_Name,Traffic_Fee,Chk_Man,Acc_Man,Keep_Man,Out_Name,Client_ID2,Client_Name,"
            "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark";
 }

@@ -1,0 +1,1 @@
+select Tel from aClient where ComUnit_ID='01' and Client_ID='C''1' 
