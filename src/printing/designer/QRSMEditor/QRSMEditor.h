@@ -25,8 +25,8 @@ class PropertyPage;
 
 // "报表编辑器": the window in which a user lays out a print template on the
 // editing surface, changes its objects on the property pages, sets up the
-// page, previews it over the document and saves and opens ".er" files
-// through the template component that opened it.
+// page, previews it over the document and saves and opens ".er" templates
+// and plain ".json" layouts through the template component that opened it.
 class TQRSMEditor_F : public ui::Form, public TemplateDesigner {
     Q_OBJECT
   public:

@@ -109,14 +109,20 @@ bool TQRSMEditor_F::save(bool asNewFile) {
     if (!TemplateComponent)
         return false;
     ui::showWaitCursor();
-    // A template without a path yet is saved under a name the user gives.
-    const bool inPlace = !asNewFile && TSMStruct.SaveInPlace && !TSMStruct.TemplatePath.isEmpty();
-    const bool written = inPlace ? TemplateComponent->SaveTemplate(*CurrentReport(), TSMStruct.TemplatePath)
+    // A template without a path yet is saved under a name the user gives. A
+    // plain layout opened is saved back where it belongs, which may be the
+    // workstation's copy of an installed layout: that copy is edited from then on.
+    const QString path = TSMStruct.TemplatePath;
+    const bool inPlace =
+        !asNewFile && !path.isEmpty() && (TSMStruct.SaveInPlace || TSMReport::isPlainLayout(path));
+    const bool written = inPlace ? TemplateComponent->SaveTemplate(*CurrentReport(), path)
                                  : TemplateComponent->SaveTemplateAs(*CurrentReport());
     if (!written) {
         ui::restoreCursor();
         return false;
     }
+    if (inPlace)
+        TSMStruct.TemplatePath = TemplateComponent->FileName;
     Surface->setChanged(false);
     SetStatusText(QStringLiteral("编辑报表 - ") + TSMStruct.TemplatePath);
     // The hourglass stays a moment, so the user sees the save happened.

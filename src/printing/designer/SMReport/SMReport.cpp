@@ -10,7 +10,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/MessagePort.h"
 #include "printing/designer/QRSMPreRpt/QRSMPreRpt.h"
+#include "printing/layouts/LayoutFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -19,7 +21,9 @@ TSMStructRecord TSMStruct;
 
 namespace {
 
-const QString templateFileFilter = QStringLiteral("自定义报表(*.er)");
+// A template of the users (".er", with its header) or a plain layout file
+// such as the built-in document layouts (".json", no header, no rights).
+const QString templateFileFilter = QStringLiteral("自定义报表(*.er);;报表布局(*.json)");
 
 void templateBox(ui::BoxKind kind, const QString& text) {
     ui::messages().messageBox(kind, QStringLiteral("报表"), text);
@@ -47,6 +51,37 @@ QString saveDialogText(const QObject* dialog, const char* name) {
 bool saveDialogChecked(const QObject* dialog, const char* name) {
     const QObject* control = dialog->findChild<QObject*>(QString::fromLatin1(name));
     return control && control->property("checked").toBool();
+}
+
+// The file's path inside the folder (resolved through links, so a path into
+// the installation is known whichever way it was reached); empty when it lies
+// elsewhere. The file and its folder need not exist yet.
+QString pathInside(const QString& folder, const QString& path) {
+    const QFileInfo parent(QFileInfo(path).absolutePath());
+    const QString resolved =
+        parent.exists() ? parent.canonicalFilePath() : QDir::cleanPath(parent.absoluteFilePath());
+    const QString relative = QDir(QFileInfo(folder).canonicalFilePath())
+                                 .relativeFilePath(resolved + '/' + QFileInfo(path).fileName());
+    if (relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        return {};
+    return relative;
+}
+
+// Where a plain layout is written: a file of the installation goes to the
+// same place under the workstation folder, where the layout loader looks
+// first, and the installed layout stays as shipped. Empty when it lies in
+// the installation and no workstation folder outside it can take it.
+QString plainLayoutTarget(const QString& path) {
+    const printing::layouts::LayoutFolders folders = printing::layouts::layoutFolders();
+    if (folders.installed.isEmpty() || !QFileInfo::exists(folders.installed))
+        return path;
+    const QString relative = pathInside(folders.installed, path);
+    if (relative.isEmpty())
+        return path;
+    if (folders.workstation.isEmpty())
+        return {};
+    const QString target = QDir(folders.workstation).filePath(relative);
+    return pathInside(folders.installed, target).isEmpty() ? target : QString();
 }
 
 } // namespace
@@ -101,27 +136,45 @@ void TSMReport::NewTemplate() {
 }
 
 bool TSMReport::SaveTemplateAs(const rpt::Report& layout) {
-    const std::optional<printing::TemplateHeader> header = askSaveInformation();
-    if (!header)
-        return false;
     // A new template is proposed where the print dialog looks for it.
     const QString proposed = FileName.isEmpty() ? TSMStruct.TemplatePath : FileName;
+    // A plain layout has no save information; a template asks for it before
+    // the file name, as it always has.
+    const bool editingPlainLayout = isPlainLayout(proposed);
+    std::optional<printing::TemplateHeader> header;
+    if (!editingPlainLayout) {
+        header = askSaveInformation();
+        if (!header)
+            return false;
+    }
     ui::SaveFileRequest request;
     request.folder = templateFolderOf(proposed);
     request.fileName = QFileInfo(proposed).fileName();
     request.filter = templateFileFilter;
-    request.defaultSuffix = QStringLiteral("er");
+    request.defaultSuffix = editingPlainLayout ? QStringLiteral("json") : QStringLiteral("er");
     request.confirmOverwrite = true;
     // A cancelled dialog writes nothing: the template opened stays as it was.
     const QString path = ui::fileDialogs().saveFileName(request);
-    if (path.isEmpty() || !write(path, printing::writeTemplateHeader(*header), layout))
+    if (path.isEmpty())
         return false;
-    FileName = path;
-    TSMStruct.TemplatePath = path;
+    if (isPlainLayout(path)) {
+        if (!writePlainLayout(path, layout))
+            return false;
+    } else {
+        // A plain layout saved as a template: now its header is asked.
+        if (!header)
+            header = askSaveInformation();
+        if (!header || !write(path, printing::writeTemplateHeader(*header), layout))
+            return false;
+        FileName = path;
+    }
+    TSMStruct.TemplatePath = FileName;
     return true;
 }
 
 bool TSMReport::SaveTemplate(const rpt::Report& layout, const QString& fileName) {
+    if (isPlainLayout(fileName))
+        return writePlainLayout(fileName, layout);
     // Saving a template in place must not hand it to others: the header it
     // has stays byte for byte.
     QByteArray header;
@@ -210,6 +263,24 @@ bool TSMReport::writeTemplateFile(const QString& path, const QByteArray& bytes) 
     return printing::writeFileWhole(path, bytes);
 }
 
+bool TSMReport::isPlainLayout(const QString& fileName) {
+    return QFileInfo(fileName).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive) == 0;
+}
+
+bool TSMReport::writePlainLayout(const QString& path, const rpt::Report& layout) {
+    const QString target = plainLayoutTarget(path);
+    if (target.isEmpty()) {
+        templateBox(ui::BoxKind::Error, QStringLiteral("报表模板无法保存到文件：") + path);
+        return false;
+    }
+    // The workstation's layout folders exist only once a layout is adjusted.
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!write(target, {}, layout))
+        return false;
+    FileName = target;
+    return true;
+}
+
 std::optional<rpt::Report> TSMReport::open(const QString& path, printing::TemplateUse use) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -223,6 +294,15 @@ std::optional<rpt::Report> TSMReport::open(const QString& path, printing::Templa
     // byte more is enough to tell.
     const QByteArray bytes = file.read(printing::templateHeaderBytes + rpt::maxLayoutBytes + 1);
     file.close();
+    if (isPlainLayout(path)) {
+        auto read = rpt::readLayout(bytes);
+        if (const auto* error = std::get_if<rpt::LayoutError>(&read)) {
+            templateBox(ui::BoxKind::Info, QStringLiteral("打开模板有误！\n") + error->message());
+            return std::nullopt;
+        }
+        FileName = path;
+        return std::move(std::get<rpt::Report>(read));
+    }
     const std::optional<printing::TemplateHeader> header = printing::readTemplateHeader(bytes);
     if (!header) {
         templateBox(ui::BoxKind::Error, QStringLiteral("报表模板文件已损坏：") + path);

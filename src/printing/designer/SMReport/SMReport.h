@@ -72,6 +72,12 @@ class TemplateDesigner {
 // are checked.
 //
 // Every open and save leaves FileName as it was unless it succeeded.
+//
+// A ".json" file is a plain layout of the report engine, as the built-in
+// document layouts are kept: it opens and saves without header, rights or
+// save information. One opened from the installation's layouts is saved to
+// the same place under the workstation folder, which the print then reads
+// first; the installed file is never written.
 class TSMReport : public std::enable_shared_from_this<TSMReport> {
   public:
     // Sets TSMStruct.StyleChar to 'R' and clears TSMStruct.SaveInPlace.
@@ -104,12 +110,16 @@ class TSMReport : public std::enable_shared_from_this<TSMReport> {
     void NewTemplate();
     // Asks the save information and a file name, then writes the template
     // there; TSMStruct.TemplatePath follows. False when cancelled or not
-    // written (nothing is written then).
+    // written (nothing is written then). A name ending in ".json" is written
+    // as a plain layout; while a plain layout is edited the save information
+    // is asked only when it is saved as a template.
     virtual bool SaveTemplateAs(const rpt::Report& layout);
     // Writes the template to the file. A file that is a template keeps its
     // header (who made it and who may open it); a new file asks the save
     // information first. False when cancelled or not written.
     bool SaveTemplate(const rpt::Report& layout, const QString& fileName);
+    // Whether the file is a plain layout (".json") rather than a template.
+    static bool isPlainLayout(const QString& fileName);
     // The layout of a template the user chooses (or of the file named), when
     // the file is sound and its header lets this user edit it; otherwise the
     // user has been told why and nothing is returned.
@@ -135,6 +145,9 @@ class TSMReport : public std::enable_shared_from_this<TSMReport> {
 
   private:
     std::optional<rpt::Report> open(const QString& path, printing::TemplateUse use);
+    // Writes the layout alone, where plain layouts go (see the class); FileName
+    // follows the file written.
+    bool writePlainLayout(const QString& path, const rpt::Report& layout);
     std::optional<QString> chooseFileToOpen();
     // The header the save-information dialog gives; empty when cancelled.
     std::optional<printing::TemplateHeader> askSaveInformation();

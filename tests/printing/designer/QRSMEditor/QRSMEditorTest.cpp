@@ -15,6 +15,7 @@
 #include "printing/designer/QRSMPageSet/QRSMPageSet.h"
 #include "printing/designer/QRSMPreRpt/QRSMPreRpt.h"
 #include "printing/designer/SMReport/TemplateFile.h"
+#include "printing/layouts/LayoutFiles.h"
 
 #include "printing/designer/SaveDialogStandIn.h"
 #include "support/FileBytes.h"
@@ -29,11 +30,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -569,6 +573,56 @@ TEST_F(QRSMEditorTest, ATemplateMadeInTheDesignerComesBackExactlyAfterSavingAndO
     EXPECT_EQ(rpt::writeLayout(*again.CurrentReport()).toStdString(), made.toStdString());
     EXPECT_TRUE(firstPage(*again.CurrentReport(), *rows) == printed);
     EXPECT_FALSE(again.Surface->changed());
+}
+
+TEST_F(QRSMEditorTest, AnInstalledLayoutAdjustedAndSavedBecomesTheWorkstationsCopy) {
+    const QString installed = path("share") + '/';
+    const QString workstation = path("station") + '/';
+    printing::layouts::setLayoutFolders(workstation, installed);
+    const QString name = printing::layouts::layoutFileName("TQROut_F", "QRaOutMemo");
+    const QString shipped = installed + name;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(shipped).absolutePath()));
+    writeAll(shipped, rpt::writeLayout(headerAndDetail()));
+    const QByteArray shippedBytes = readAll(shipped);
+    // The installation is read-only, as it is for a user.
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(shipped, QFileDevice::ReadOwner);
+    QFile::setPermissions(QFileInfo(shipped).absolutePath(), readOnly);
+    const auto restore = qScopeGuard([&] {
+        QFile::setPermissions(QFileInfo(shipped).absolutePath(), readOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(shipped, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        printing::layouts::setLayoutFolders({}, {});
+    });
+
+    open(shipped);
+    ASSERT_TRUE(window.CurrentReport());
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+    mousesteps::dragBy(window.Surface, window.Surface->itemRect({0, 0}).center(), {30, 5});
+    const double movedTo = std::get<rpt::Label>(item(0, 0)).left;
+    ASSERT_NE(movedTo, 300);
+    window.BtnSave->click();
+
+    const QString copy = workstation + name;
+    EXPECT_EQ(saving.shown, 0) << "a plain layout has no save information";
+    EXPECT_FALSE(window.Surface->changed());
+    EXPECT_EQ(readAll(copy), rpt::writeLayout(*window.CurrentReport())) << "the layout alone, no header";
+    EXPECT_EQ(readAll(shipped), shippedBytes);
+    EXPECT_EQ(TSMStruct.TemplatePath, copy);
+    EXPECT_EQ(window.StatusText(), "编辑报表 - " + copy);
+
+    // The print takes the workstation's copy, and so does the designer.
+    auto loaded = printing::layouts::loadLayout("TQROut_F", "QRaOutMemo");
+    ASSERT_TRUE(std::holds_alternative<rpt::Report>(loaded));
+    EXPECT_EQ(std::get<rpt::Label>(std::get<rpt::Report>(loaded).bands[0].items[0]).left, movedTo);
+    TQRSMEditor_F again;
+    again.SetTemplateComponent(std::make_shared<TSMReport>());
+    again.SetDataSet(rows);
+    again.show();
+    dialogs.port.choose(copy);
+    again.BtnOpen->click();
+    ASSERT_TRUE(again.CurrentReport());
+    EXPECT_EQ(std::get<rpt::Label>(again.CurrentReport()->bands[0].items[0]).left, movedTo);
+    EXPECT_TRUE(dialogs.port.openAsked.back().filter.endsWith(";;报表布局(*.json)"));
 }
 
 TEST_F(QRSMEditorTest, Shots) {

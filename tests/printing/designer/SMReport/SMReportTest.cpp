@@ -218,7 +218,7 @@ TEST_F(SMReportTest, SaveAsWritesTheHeaderOfTheSaveDialogAndTheLayoutThatReadsBa
     ASSERT_EQ(dialogs.port.asked.size(), 1);
     EXPECT_EQ(dialogs.port.asked[0].folder, folder.path());
     EXPECT_EQ(dialogs.port.asked[0].fileName, u("出库单.er"));
-    EXPECT_EQ(dialogs.port.asked[0].filter, u("自定义报表(*.er)"));
+    EXPECT_EQ(dialogs.port.asked[0].filter, u("自定义报表(*.er);;报表布局(*.json)"));
     EXPECT_EQ(dialogs.port.asked[0].defaultSuffix, u("er"));
     EXPECT_EQ(readAll(target),
               templateBytes({u("QRMemo\n"), u("张三"), u("出库单"), u("2026-12-15"), 0, 0}, layout));
@@ -308,7 +308,7 @@ TEST_F(SMReportTest, OpenAndSaveDialogsStartAtTheTemplateInUseAndOnlyASoundOpenC
     EXPECT_FALSE(component->OpenForEdit());
     ASSERT_EQ(dialogs.port.openAsked.size(), 1);
     EXPECT_EQ(dialogs.port.openAsked[0].folder, folder.path());
-    EXPECT_EQ(dialogs.port.openAsked[0].filter, u("自定义报表(*.er)"));
+    EXPECT_EQ(dialogs.port.openAsked[0].filter, u("自定义报表(*.er);;报表布局(*.json)"));
     EXPECT_TRUE(component->FileName.isEmpty());
 
     dialogs.port.choose(file);
@@ -329,6 +329,85 @@ TEST_F(SMReportTest, OpenAndSaveDialogsStartAtTheTemplateInUseAndOnlyASoundOpenC
     EXPECT_FALSE(fresh->SaveTemplateAs(goodsList()));
     EXPECT_EQ(dialogs.port.asked.back().folder, folder.path());
     EXPECT_EQ(dialogs.port.asked.back().fileName, u("入库单.er"));
+}
+
+TEST_F(SMReportTest, PlainLayoutsOpenWithoutHeaderOrRightsAndDamagedOnesAreRefused) {
+    // Rights that would refuse every template: a plain layout has none to check.
+    component->Creator = u("李四");
+    component->TemplateName = u("入库单");
+    const QByteArray layout = rpt::writeLayout(goodsList());
+    const QString file = path("QRaOutMemo.json");
+    writeAll(file, layout);
+    const std::optional<rpt::Report> read = component->OpenForEditByName(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(rpt::writeLayout(*read), layout);
+    EXPECT_EQ(component->FileName, file);
+    EXPECT_TRUE(messages.port.shown.isEmpty());
+
+    QByteArray newer = layout;
+    newer.replace("\"version\": 1", "\"version\": 99");
+    ASSERT_NE(newer, layout);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* because;
+    } cases[] = {
+        {"empty file", {}, "empty"},
+        {"a layout cut short", layout.left(layout.size() / 2), "JSON"},
+        {"a layout of version 99", newer, "version 99"},
+        {"a template named as a layout", templateBytes({{}, {}, {}, {}, 1, 0}), "JSON"},
+    };
+    auto* window = new StandInDesigner(designer);
+    component->EditorForm = window;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString damaged = path("damaged.json");
+        writeAll(damaged, c.bytes);
+        messages.port.shown.clear();
+        messages.port.answer(ui::AnswerOk);
+
+        EXPECT_FALSE(component->LoadIntoEditor(damaged));
+
+        ASSERT_EQ(messages.port.shown.size(), 1);
+        EXPECT_EQ(messages.port.shown[0].kind, u("Info"));
+        EXPECT_EQ(messages.port.shown[0].caption, u("报表"));
+        EXPECT_TRUE(messages.port.shown[0].text.startsWith(u("打开模板有误！\n")));
+        EXPECT_TRUE(messages.port.shown[0].text.contains(u(c.because)))
+            << messages.port.shown[0].text.toStdString();
+        EXPECT_TRUE(designer.loaded.isEmpty());
+        EXPECT_EQ(component->FileName, file);
+    }
+}
+
+TEST_F(SMReportTest, SaveAsWritesAPlainLayoutUnderAJsonNameAndATemplateOtherwise) {
+    const rpt::Report layout = goodsList(u("送货清单"));
+    component->FileName = path("QRaOutMemo.json");
+
+    // Editing a plain layout: no save information, the layout alone.
+    const QString plain = path("窄纸.json");
+    dialogs.port.choose(plain);
+    ASSERT_TRUE(component->SaveTemplateAs(layout));
+    EXPECT_EQ(saving.shown, 0);
+    EXPECT_EQ(dialogs.port.asked[0].filter, u("自定义报表(*.er);;报表布局(*.json)"));
+    EXPECT_EQ(dialogs.port.asked[0].defaultSuffix, u("json"));
+    EXPECT_EQ(readAll(plain), rpt::writeLayout(layout));
+    EXPECT_EQ(component->FileName, plain);
+    EXPECT_EQ(TSMStruct.TemplatePath, plain);
+
+    // The plain layout kept as a user's template gets its header.
+    const QString kept = path("送货清单.er");
+    dialogs.port.choose(kept);
+    ASSERT_TRUE(component->SaveTemplateAs(layout));
+    EXPECT_EQ(saving.shown, 1);
+    EXPECT_EQ(readAll(kept), templateBytes({u("QRMemo\n"), {}, {}, u("2026-12-15"), 1, 0}, layout));
+    EXPECT_EQ(component->FileName, kept);
+
+    // And a template saved under a layout's name loses it.
+    const QString back = path("回存.json");
+    dialogs.port.choose(back);
+    ASSERT_TRUE(component->SaveTemplateAs(layout));
+    EXPECT_EQ(readAll(back), rpt::writeLayout(layout));
+    EXPECT_EQ(TSMStruct.TemplatePath, back);
 }
 
 // Three outbound lines; the rows stand on the second.
