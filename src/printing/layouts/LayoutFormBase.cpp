@@ -161,17 +161,17 @@ void LayoutFormBase::addTotals(const QString& routine, std::function<void(const 
     totals_.insert(routine, std::move(run));
 }
 
-void LayoutFormBase::addPreview(const QString& reportName, PreviewSpec spec) {
-    previews_.insert(reportName, std::move(spec));
+void LayoutFormBase::addPreview(const QString& reportName, PreviewPlan plan) {
+    previews_.insert(reportName, std::move(plan));
 }
 
-Totals LayoutFormBase::walkTotals(rpt::Report& report, rpt::DataSource& rows, const TotalsSpec& spec) {
+Totals LayoutFormBase::walkTotals(rpt::Report& report, rpt::DataSource& rows, const TotalsPlan& plan) {
     std::vector<SumColumn> columns;
-    if (!spec.quantityColumn.isEmpty())
-        columns.push_back({spec.quantityColumn, QStringLiteral("PageSumNum"), false});
-    if (!spec.amountColumn.isEmpty())
-        columns.push_back({spec.amountColumn, QStringLiteral("PageSumAmt"), true});
-    columns.insert(columns.end(), spec.more.begin(), spec.more.end());
+    if (!plan.quantityColumn.isEmpty())
+        columns.push_back({plan.quantityColumn, QStringLiteral("PageSumNum"), false});
+    if (!plan.amountColumn.isEmpty())
+        columns.push_back({plan.amountColumn, QStringLiteral("PageSumAmt"), true});
+    columns.insert(columns.end(), plan.more.begin(), plan.more.end());
     for (const SumColumn& column : columns)
         pageSums(column.table).reset(std::max(PrnPageCount, 1));
 
@@ -188,14 +188,14 @@ Totals LayoutFormBase::walkTotals(rpt::Report& report, rpt::DataSource& rows, co
     Totals totals;
     totals.quantity = pageSums(QStringLiteral("PageSumNum")).total();
     totals.amount = pageSums(QStringLiteral("PageSumAmt")).total();
-    if (!spec.totalQuantityLabel.isEmpty())
-        setItemText(report, spec.totalQuantityLabel, layoutformbase::quantityText(totals.quantity));
+    if (!plan.totalQuantityLabel.isEmpty())
+        setItemText(report, plan.totalQuantityLabel, layoutformbase::quantityText(totals.quantity));
     const bool noPrice = TPrnInfor.NoPrice;
-    if (!spec.totalAmountLabel.isEmpty())
-        setItemText(report, spec.totalAmountLabel,
+    if (!plan.totalAmountLabel.isEmpty())
+        setItemText(report, plan.totalAmountLabel,
                     noPrice ? QString() : layoutformbase::amountText(totals.amount));
-    if (!spec.capitalsLabel.isEmpty())
-        setItemText(report, spec.capitalsLabel,
+    if (!plan.capitalsLabel.isEmpty())
+        setItemText(report, plan.capitalsLabel,
                     noPrice ? QString() : TMVars::AmountInChineseCapitals(totals.amount.toDouble()));
     return totals;
 }
@@ -368,12 +368,12 @@ QString goodsCode(const rpt::DataSource& row) {
     return row.text(column).trimmed();
 }
 
-void handToPreview(rpt::Report& report, const QString& reportName, const PreviewSpec& spec) {
-    if (!spec.titleLabel.isEmpty())
-        report.title = itemCaption(report, spec.titleLabel);
-    else if (!spec.fixedTitle.isEmpty())
-        report.title = spec.fixedTitle;
-    TMVars::PreviewReport(rpt::prepare(report), spec.paper, reportName);
+void handToPreview(rpt::Report& report, const QString& reportName, const PreviewPlan& plan) {
+    if (!plan.titleLabel.isEmpty())
+        report.title = itemCaption(report, plan.titleLabel);
+    else if (!plan.fixedTitle.isEmpty())
+        report.title = plan.fixedTitle;
+    TMVars::PreviewReport(rpt::prepare(report), plan.paper, reportName);
 }
 
 } // namespace printing::layouts

@@ -64,7 +64,7 @@ struct SumColumn {
 
 // The columns and target labels of a form's totals routine. Empty label
 // names are skipped.
-struct TotalsSpec {
+struct TotalsPlan {
     QString quantityColumn; // summed into PageSumNum
     QString amountColumn;   // summed into PageSumAmt as printed amounts
     QString totalQuantityLabel;
@@ -82,7 +82,7 @@ struct Totals {
 // Where a layout's pages go for the preview: the title from a label's caption
 // (or the fixed title when no label is named) and the paper ("A4", "A3", or
 // any other text to keep the layout's paper).
-struct PreviewSpec {
+struct PreviewPlan {
     QString titleLabel;
     QString fixedTitle;
     QString paper;
@@ -128,7 +128,7 @@ class LayoutFormBase : public printing::LayoutForm {
     QVariant field(const QString& name) const override;
     // A name the form did not declare is logged and ignored.
     void setField(const QString& name, const QVariant& value) override;
-    // The layout's preview event (see PreviewSpec); a layout without one goes
+    // The layout's preview event (see PreviewPlan); a layout without one goes
     // to the preview under its own title on its own paper. A layout that
     // could not be loaded shows nothing (its loader has said why).
     void preview(const QString& reportName) override;
@@ -145,7 +145,7 @@ class LayoutFormBase : public printing::LayoutForm {
     void declareQuery(const QString& name, const QString& placeholderSql);
     void declareField(const QString& name, const QVariant& initial);
     void addTotals(const QString& routine, std::function<void(const QString& tag)> run);
-    void addPreview(const QString& reportName, PreviewSpec spec);
+    void addPreview(const QString& reportName, PreviewPlan plan);
 
     // The totals walk: from the first row, PrnPageRows rows per page into the
     // page tables (no rows when PrnPageRows is 0 or less), for as many pages
@@ -153,7 +153,7 @@ class LayoutFormBase : public printing::LayoutForm {
     // the labels: the quantity through FormatQuantity, the amount grouped and
     // in capitals, both empty under the no-price flag. The rows are left at
     // their end.
-    Totals walkTotals(rpt::Report& report, rpt::DataSource& rows, const TotalsSpec& spec);
+    Totals walkTotals(rpt::Report& report, rpt::DataSource& rows, const TotalsPlan& plan);
 
     // Installs need-data and before-print on the layout. Before-print takes a
     // fresh copy of PrnBlankRows and rewinds the rows, so a layout prepared
@@ -173,7 +173,7 @@ class LayoutFormBase : public printing::LayoutForm {
     std::map<QString, std::unique_ptr<db::Dataset>> queries_;
     QHash<QString, QVariant> fields_;
     QHash<QString, std::function<void(const QString&)>> totals_;
-    QHash<QString, PreviewSpec> previews_;
+    QHash<QString, PreviewPlan> previews_;
     std::map<QString, PageSums> pageSums_;
     // Layouts with the less-paper variant: their footer band's name.
     QHash<QString, QString> lessPaperFooters_;
@@ -206,8 +206,8 @@ void setGoodsHeads(rpt::Report& report, const GoodsHeads& heads);
 // else Material_ID; trimmed.
 QString goodsCode(const rpt::DataSource& row);
 
-// The preview hand-off: title and paper as the spec says, the pages prepared
+// The preview hand-off: title and paper as the plan says, the pages prepared
 // and handed to TMVars::PreviewReport.
-void handToPreview(rpt::Report& report, const QString& reportName, const PreviewSpec& spec);
+void handToPreview(rpt::Report& report, const QString& reportName, const PreviewPlan& plan);
 
 } // namespace printing::layouts

@@ -127,15 +127,15 @@ class TestForm final : public LayoutFormBase {
         declareQuery("ADOQueryOut", "select * from V_aOutMemo where 1=1");
         declareField("SettleTotalAmt", 0.0);
         addTotals("CacuOutTotals", [this](const QString&) {
-            printing::layouts::TotalsSpec spec;
-            spec.quantityColumn = "PerOut_Num";
-            spec.amountColumn = "CurOut_Amt";
-            spec.totalQuantityLabel = "lTotalNum";
-            spec.totalAmountLabel = "lTotalAmt";
-            spec.capitalsLabel = "lBigAmt";
-            walkTotals(report(layoutName), *rows_, spec);
+            printing::layouts::TotalsPlan plan;
+            plan.quantityColumn = "PerOut_Num";
+            plan.amountColumn = "CurOut_Amt";
+            plan.totalQuantityLabel = "lTotalNum";
+            plan.totalAmountLabel = "lTotalAmt";
+            plan.capitalsLabel = "lBigAmt";
+            walkTotals(report(layoutName), *rows_, plan);
         });
-        printing::layouts::PreviewSpec preview;
+        printing::layouts::PreviewPlan preview;
         preview.titleLabel = "lTitle";
         preview.paper = "A4";
         addPreview(layoutName, preview);
