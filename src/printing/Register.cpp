@@ -5,6 +5,7 @@
 #include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/Register.h"
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
@@ -21,6 +22,7 @@ void registerPrinting() {
     printing::RegisterOutListPrints();
     printing::RegisterOutNotePrints();
     printing::RegisterInPrints();
+    printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
     b.printDocument = printing::PrintDocument;

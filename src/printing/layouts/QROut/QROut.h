@@ -1,0 +1,31 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QSet>
+#include <QString>
+
+// The layout form of the simple bill lists: the delivery list (QRaOutMemo),
+// the stock-in list (QRAuditor) and the stock-out and stock-in notes with the
+// origin column (QuickRepOut2, QuickRepIn2), each bound to its query, one
+// detail band per line. The print routines fill the heads and the paging; this form
+// formats quantities and money as they print, keeps prices from operators
+// who may not see them and from prints without prices, writes the amount in
+// capitals under the lines and hands the pages to the preview.
+class TQROut_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TQROut_F(printing::layouts::LayoutLoader loader);
+
+    // The layout, on first use bound to its query and given its print events.
+    rpt::Report& report(const QString& name) override;
+    // With PF4 on, the routines show the pages themselves.
+    void preview(const QString& reportName) override;
+
+  private:
+    void prepareOutMemo(rpt::Report& report);
+    void prepareAuditor(rpt::Report& report);
+    void prepareOutNote(rpt::Report& report);
+    void prepareInNote(rpt::Report& report);
+
+    QSet<QString> prepared_;
+};
