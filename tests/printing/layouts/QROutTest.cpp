@@ -29,6 +29,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <variant>
+
 #include <gtest/gtest.h>
 
 namespace qrouttest {
@@ -290,6 +292,51 @@ TEST_F(QROutPrints, TheNotesWithOriginNameTheirPriceAndTotalInCapitals) {
     for (const char* item : {"QRDBText32", "QRDBText33", "QRExpr6", "QRLabel223"})
         EXPECT_EQ(texts(*bare, item), "") << item;
     EXPECT_EQ(texts(*bare, "QRDBText30"), TMVars::FormatQuantity(4));
+}
+
+// Each installed layout of the form as the documents' set-up has it: paper,
+// the seven page values, band heights and the empty-bill rule; and no detail
+// item reaching past the printable width.
+TEST(QROutLayoutFiles, PageSetUpAndBandsAreTheDocumentsOwn) {
+    struct Case {
+        const char* layout;
+        double page[7];    // bottom, length, top, width, left, right margin, column space
+        double heights[5]; // page header, title, detail, summary, page footer
+        bool printIfEmpty;
+    };
+    const Case cases[] = {
+        {"QRaOutMemo", {100, 1400, 50, 2200, 50, 50, 0}, {87, 0, 20, 23, 29}, true},
+        {"QRAuditor", {100, 1400, 50, 2200, 50, 50, 0}, {87, 0, 20, 23, 24}, false},
+        {"QuickRepOut2", {10, 1400, 50, 2200, 50, 50, 0}, {107, 0, 21, 25, 79}, true},
+        {"QuickRepIn2", {100, 1400, 50, 2200, 50, 50, 0}, {88, 0, 21, 26, 24}, true},
+    };
+    const rpt::BandKind kinds[] = {rpt::BandKind::PageHeader, rpt::BandKind::Title, rpt::BandKind::Detail,
+                                   rpt::BandKind::Summary, rpt::BandKind::PageFooter};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        auto read = printing::layouts::readLayoutFile(
+            installedFolder() + printing::layouts::layoutFileName("TQROut_F", c.layout));
+        ASSERT_TRUE(std::holds_alternative<rpt::Report>(read))
+            << std::get<printing::layouts::LayoutLoadError>(read).message().toStdString();
+        rpt::Report& layout = std::get<rpt::Report>(read);
+        const rpt::PageSetup& page = layout.page;
+        EXPECT_EQ(page.paper, QPageSize::Custom);
+        const double values[7] = {page.bottomMargin, page.length,      page.topMargin,  page.width,
+                                  page.leftMargin,   page.rightMargin, page.columnSpace};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(values[i], c.page[i]) << "page value " << i;
+        EXPECT_EQ(layout.bands.size(), 5u);
+        for (int i = 0; i < 5; ++i) {
+            const rpt::Band* band = layout.band(kinds[i]);
+            ASSERT_TRUE(band) << "band " << i;
+            EXPECT_EQ(band->height, c.heights[i]) << band->name.toStdString();
+        }
+        EXPECT_EQ(layout.printIfEmpty, c.printIfEmpty);
+        for (const rpt::Item& item : layout.band(rpt::BandKind::Detail)->items) {
+            const rpt::ItemBase& base = rpt::common(item);
+            EXPECT_LE(base.left + base.width, page.printableWidthPixels()) << base.name.toStdString();
+        }
+    }
 }
 
 // With ZQ_SHOT_DIR set, writes the first page of each list there for a look.
