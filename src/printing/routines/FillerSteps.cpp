@@ -165,12 +165,11 @@ bool SetContinuousLength(rpt::Report& report, int lines, const QString& detailBa
     const bool cut = TPrnInfor.MaxPageLength > 0 && length > TPrnInfor.MaxPageLength;
     if (cut)
         length = TPrnInfor.MaxPageLength;
-    SetPageLength(report, length, true);
+    SetPageLength(report, length);
     return cut;
 }
 
-// A page of another length is no longer the standard paper it was.
-void SetPageLength(rpt::Report& report, double millimetres, bool) {
+void SetPageLength(rpt::Report& report, double millimetres) {
     report.page.setCustom(report.page.width, millimetres * 10);
 }
 

@@ -79,8 +79,9 @@ void SetReportMark(rpt::Report& report, const QString& labelName);
 // limit. True when the length had to be cut.
 bool SetContinuousLength(rpt::Report& report, int lines, const QString& detailBand,
                          const QStringList& otherBands, int constant);
-// The page length in millimetres, on custom paper when asked.
-void SetPageLength(rpt::Report& report, double millimetres, bool customPaper = false);
+// The page length in millimetres; a page of another length is no longer the
+// standard paper it was, so it goes on custom paper.
+void SetPageLength(rpt::Report& report, double millimetres);
 // The band prints once after the last line instead of on every page.
 void TurnIntoSummary(rpt::Report& report, const QString& bandName);
 void TurnIntoTitle(rpt::Report& report, const QString& bandName);

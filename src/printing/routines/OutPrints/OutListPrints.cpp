@@ -223,7 +223,7 @@ void PrintOutRuledList(const PrintCall& call) {
         form->PrnPageCount = cut ? 2 : 1;
         form->PrnPageRows = n;
     } else if (options.checked(QStringLiteral("cbLessPaper"))) {
-        steps::SetPageLength(report, std::ceil((n - 1) / 3.0) + 5 * n + 62, true);
+        steps::SetPageLength(report, outprints::LessPaperLength(n));
         form->PrnPageCount = 1;
         form->PrnPageRows = n;
     } else {

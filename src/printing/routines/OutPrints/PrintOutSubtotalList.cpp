@@ -127,7 +127,7 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
         form.PrnPageCount = 1;
         form.PrnPageRows = lines;
     } else if (options.checked(QStringLiteral("cbLessPaper"))) {
-        FillerSteps::SetPageLength(report, outprints::LessPaperLength(lines), true);
+        FillerSteps::SetPageLength(report, outprints::LessPaperLength(lines));
         hidePageSubtotals(report);
         form.PrnPageCount = 1;
         form.PrnPageRows = lines;
