@@ -19,7 +19,9 @@ namespace rpt {
 struct ItemBase;
 
 // Called just before an item is laid out on a page, with the text it is about
-// to print; the handler may change the text (page subtotals, "第 n 页").
+// to print; the handler may change the text (page subtotals, "第 n 页") and,
+// through the report it fills, the item's font, which is read after it (a
+// long goods name prints smaller).
 using ItemPrint = std::function<void(const ItemBase& item, int page, int pageCount, QString& text)>;
 
 struct ItemBase {

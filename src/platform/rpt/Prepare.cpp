@@ -404,13 +404,14 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
     const QRectF area(
         placed.origin,
         QSizeF(placed.width, std::max(0.0, std::min(placed.height, placed.bottomLimit - placed.origin.y()))));
-    PageFont font = pageFont(base.parentFont ? band.font : base.font);
-
     QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
     if (const auto* sys = std::get_if<SysData>(&item))
         text = sysValue(*sys, now_, placed.page, pageCount, placed.record, recordCount, report_.title);
     if (base.onPrint)
         base.onPrint(base, placed.page, pageCount, text);
+    // Read after the print event: a long text may have made its item's font
+    // smaller for this line.
+    PageFont font = pageFont(base.parentFont ? band.font : base.font);
 
     const bool textItem = std::holds_alternative<Label>(item) || std::holds_alternative<DataText>(item) ||
                           std::holds_alternative<Expr>(item) || std::holds_alternative<SysData>(item);

@@ -560,6 +560,26 @@ TEST(Prepare, PrintEventsOfDetailItemsFindTheDataOnTheirOwnRow) {
     EXPECT_EQ(rpt::itemText(*document, 2, "dName").value(2), QStringLiteral("货品 20 @20 p2"));
 }
 
+TEST(Prepare, APrintEventMayMakeItsItemsFontSmallerForOneLine) {
+    rpt::Report report = stockList();
+    const auto rows = goods(3);
+    report.dataSource = rows;
+    rpt::Report* filled = &report;
+    report.find<rpt::DataText>("dName").onPrint = [filled, rows](const rpt::ItemBase&, int, int, QString&) {
+        rpt::DataText& name = filled->find<rpt::DataText>("dName");
+        name.parentFont = rows->text("Qty") != QLatin1String("2");
+        name.font.points = 7;
+    };
+    const auto document = rpt::prepare(report);
+    std::vector<double> sizes;
+    for (const rpt::TextRun& run : rpt::pageText(*document, 1))
+        if (run.tag.itemName == QLatin1String("dName"))
+            sizes.push_back(run.font.points);
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_EQ(sizes, (std::vector<double>{sizes[0], 7, sizes[0]}));
+    EXPECT_NE(sizes[0], 7);
+}
+
 TEST(Prepare, AnAutoSizedTextKeepsTheEdgeItIsAlignedTo) {
     struct Case {
         rpt::Alignment alignment;
