@@ -331,4 +331,26 @@ TEST_F(Rpt_FH2Prints, EveryLayoutOpensByClassNameAndKeepsItsNames) {
     EXPECT_TRUE(own->unloadedLayouts().isEmpty());
 }
 
+// With ZQ_SHOT_DIR set, writes the first page of each layout there for a look.
+TEST_F(Rpt_FH2Prints, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    seedLines("XS3", 3, false, 2);
+    seedLines("RK3", 3, true, 2);
+    struct Shot {
+        const char* layout;
+        const char* routine;
+        const char* bill;
+    };
+    for (const Shot& shot : {Shot{"QuickRep_ZhengHeOut", "CacuZhengHeOutTotals", "XS3"},
+                             Shot{"QuickRep_ZhengHeIn", "CacuZhengHeInTotals", "RK3"},
+                             Shot{"QuickRep_A4", "CacuA4InTotals", "RK3"},
+                             Shot{"QuickRepPre_Price", "CacuPrePriceTotals", "RK3"},
+                             Shot{"QuickRepSupplierSale", "CacuSupplierSaleTotals", "RK3"}}) {
+        const auto pages = print(shot.layout, shot.routine, shot.bill);
+        EXPECT_TRUE(rpt::writeImages(*pages, folder + "/" + shot.layout + ".png", 96, 1, 1)) << shot.layout;
+    }
+}
+
 } // namespace rptfh2test
