@@ -15,6 +15,7 @@
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
@@ -22,6 +23,7 @@
 
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QHash>
 #include <QTemporaryDir>
@@ -329,6 +331,39 @@ TEST_F(Rpt_FH2Prints, EveryLayoutOpensByClassNameAndKeepsItsNames) {
         EXPECT_EQ(form->report(c.layout).missingNames(), QStringList());
     }
     EXPECT_TRUE(own->unloadedLayouts().isEmpty());
+}
+
+TEST_F(Rpt_FH2Prints, ThePreviewIsTitledByTheTitleLabel) {
+    seedLines("XS1", 1, false);
+    seedLines("RK1", 1, true);
+    struct Case {
+        const char* layout;
+        const char* routine;
+        const char* bill;
+        const char* titleLabel;
+        QString caption; // what the filler sets on the title label
+        QString title;   // the preview's title
+    };
+    // The supplier's note adds "销售单" to the company name.
+    for (const Case& c :
+         {Case{"QuickRep_ZhengHeOut", "CacuZhengHeOutTotals", "XS1", "lTitleOut", "送 货 单", "送 货 单"},
+          Case{"QuickRep_ZhengHeIn", "CacuZhengHeInTotals", "RK1", "lTitleIn", "入 库 单", "入 库 单"},
+          Case{"QuickRep_A4", "CacuA4InTotals", "RK1", "lTitle1", "销售入库单", "销售入库单"},
+          Case{"QuickRepPre_Price", "CacuPrePriceTotals", "RK1", "lTitlep", "入库清单", "入库清单"},
+          Case{"QuickRepSupplierSale", "CacuSupplierSaleTotals", "RK1", "lTitle1s", "东风茶厂",
+               "东风茶厂销售单"}}) {
+        SCOPED_TRACE(c.layout);
+        printing::FillerSteps::SetCaption(form->report(c.layout), c.titleLabel, c.caption);
+        print(c.layout, c.routine, c.bill);
+        form->preview(c.layout);
+        TPreview_F* shown = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<TPreview_F*>(top); preview && preview->isVisible())
+                shown = preview;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->ReportTitle, c.title);
+        delete shown;
+    }
 }
 
 // With ZQ_SHOT_DIR set, writes the first page of each layout there for a look.
