@@ -245,26 +245,6 @@ void printPageNumber(rpt::Report& report, const Layout& layout, const fb::Layout
     });
 }
 
-// When the less-paper print turns the page footer into a summary, an empty
-// page footer of its height keeps its room on every page: the pages then hold
-// the rows the page subtotals were summed by (PrnPageRows), and the summary
-// follows the last row of the last page with the subtotal of that page's
-// rows. Without it the pages would take more rows than the subtotals count.
-void keepPageRoom(rpt::Report& report, const QString& footerBand) {
-    const QString roomName = footerBand + QStringLiteral("Room");
-    std::erase_if(report.bands, [&](const rpt::Band& band) { return band.name == roomName; });
-    for (const rpt::Band& band : report.bands)
-        if (band.name == footerBand && band.kind == rpt::BandKind::Summary) {
-            rpt::Band room;
-            room.name = roomName;
-            room.kind = rpt::BandKind::PageFooter;
-            room.height = band.height;
-            room.font = band.font;
-            report.bands.push_back(room);
-            return;
-        }
-}
-
 // The grand totals of each routine: the columns it sums and where the totals
 // go.
 struct TotalsRoutine {
@@ -332,8 +312,6 @@ rpt::Report& TRpt_FH2_F::report(const QString& name) {
         prepared_.insert(name);
         prepare(layout);
     }
-    if (const rptfh2::Layout* plan = rptfh2::layoutNamed(name); plan && plan->lessPaperVariant)
-        rptfh2::keepPageRoom(layout, plan->footerBand);
     return layout;
 }
 
