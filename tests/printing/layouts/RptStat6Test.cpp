@@ -203,4 +203,26 @@ TEST_F(RptStat6Layouts, TheConsumptionReceiptPrintsWhatTheFillerPlaces) {
     EXPECT_TRUE(stat->report("QuickRepXFD").missingNames().isEmpty());
 }
 
+// With ZQ_SHOT_DIR set, writes the first page of each layout there for a look.
+TEST_F(RptStat6Layouts, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    TSysPara.GoodsWord = "商品";
+    auto stat = form();
+    rpt::Report& note = stat->report("QuickRepOut2");
+    printing::layouts::setItemText(note, "lClient_NameOut2", "客户名称：西湖茶社");
+    printing::layouts::setItemText(note, "lTailSHD", "本单一式三联，白联存根，红联客户，黄联结算。");
+    struct Shot {
+        const char* layout;
+        const char* query;
+    };
+    for (const Shot& shot : {Shot{"QRaOutMemo", "QOutMemo"}, Shot{"QuickRepOut2", "ADOQOut2"}}) {
+        const auto pages = print(*stat, shot.layout, shot.query);
+        EXPECT_TRUE(rpt::writeImages(*pages, folder + "/" + shot.layout + ".png", 96, 1, 1)) << shot.layout;
+    }
+    const auto receipt = rpt::prepare(stat->report("QuickRepXFD"));
+    EXPECT_TRUE(rpt::writeImages(*receipt, folder + "/QuickRepXFD.png", 96, 1, 1));
+}
+
 } // namespace rptstat6test

@@ -165,4 +165,15 @@ TEST_F(SaleListLayout, HeadingsCarryTheGoodsWordAndTheFormOpensByClassName) {
     EXPECT_NE(dynamic_cast<TRptStatRetire_F*>(form.get()), nullptr);
 }
 
+// With ZQ_SHOT_DIR set, writes the pages of the list there for a look.
+TEST_F(SaleListLayout, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    TSysPara.GoodsWord = "商品";
+    auto form = filled();
+    const auto pages = rpt::prepare(form->report("QuickRepSaleList"));
+    EXPECT_TRUE(rpt::writeImages(*pages, folder + "/QuickRepSaleList.png", 96, 1, 3));
+}
+
 } // namespace rptstatretiretest
