@@ -15,12 +15,14 @@
 #include "platform/rpt/Items.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
 
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -201,6 +203,51 @@ TEST_F(RptStat6Layouts, TheConsumptionReceiptPrintsWhatTheFillerPlaces) {
     for (const Placed& value : values)
         EXPECT_EQ(rpt::itemText(*pages, 1, value.name), QStringList{value.text});
     EXPECT_TRUE(stat->report("QuickRepXFD").missingNames().isEmpty());
+}
+
+// The visible preview window (one at most), closed and released.
+QString takeShownPreview() {
+    QString title = "(none)";
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<TPreview_F*>(top)) {
+            if (preview->isVisible())
+                title = preview->ReportTitle;
+            delete preview;
+        }
+    return title;
+}
+
+// The note's routine shows its own pages when pages are kept apart (PF4);
+// the receipts always go to the preview under their title label.
+TEST_F(RptStat6Layouts, PreviewsFollowTheirTitleAndTheNoteYieldsToPageSpacing) {
+    struct Case {
+        const char* layout;
+        const char* query;
+        const char* pf4;
+        const char* titleItem;
+        const char* titleText;
+        QString title;
+    };
+    const Case cases[] = {
+        {"QuickRepOut2", "ADOQOut2", "N", "lTitleOut2", "出　库　单", "出　库　单"},
+        {"QuickRepOut2", "ADOQOut2", "Y", "lTitleOut2", "出　库　单", "(none)"},
+        {"QRaOutMemo", "QOutMemo", "Y", "lTitle", "小票一", "小票一"},
+        {"QuickRepXFD", nullptr, "Y", "lTitleOut_17", "消费单二", "消费单二"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " PF4 " + c.pf4);
+        TSysPara.PF4 = c.pf4;
+        auto stat = form();
+        rpt::Report& layout = stat->report(c.layout);
+        printing::layouts::setItemText(layout, c.titleItem, c.titleText);
+        if (c.query) {
+            db::Dataset& rows = stat->query(c.query);
+            rows.setSql("select * from V_aOutMemo where OutBase_No = " + db::quote("XS1"));
+            ASSERT_TRUE(rows.open());
+        }
+        stat->preview(c.layout);
+        EXPECT_EQ(takeShownPreview(), c.title);
+    }
 }
 
 // With ZQ_SHOT_DIR set, writes the first page of each layout there for a look.
