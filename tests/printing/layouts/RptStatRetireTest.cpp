@@ -156,6 +156,17 @@ TEST_F(SaleListLayout, TheNoPriceFlagEmptiesPricesAndTheTotalWhileQuantitiesPrin
     EXPECT_EQ(detailRules(*pages, 3), 50);
 }
 
+// A filler that reckons fewer pages than the rows fill still gets a total
+// over every row.
+TEST_F(SaleListLayout, TheTotalCountsRowsPastThePagesTheFillerReckoned) {
+    auto form = filled();
+    form->PrnPageCount = 1;
+    form->runTotals("CacuSaleListTotals");
+    const auto pages = rpt::prepare(form->report("QuickRepSaleList"));
+    ASSERT_EQ(pages->pageCount(), 3);
+    EXPECT_EQ(rpt::itemText(*pages, 3, "lTotalSumAmtOut"), QStringList{"812.50"});
+}
+
 TEST_F(SaleListLayout, HeadingsCarryTheGoodsWordAndTheFormOpensByClassName) {
     TSysPara.GoodsWord = "药品";
     auto form = filled();
