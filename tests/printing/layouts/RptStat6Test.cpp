@@ -68,7 +68,7 @@ class RptStat6Layouts : public ServicesFixture {
 
     std::unique_ptr<printing::LayoutForm> form() {
         std::unique_ptr<printing::LayoutForm> made = printing::layoutForms().create("TRptStat6_F");
-        EXPECT_NE(made, nullptr);
+        EXPECT_NE(dynamic_cast<TRptStat6_F*>(made.get()), nullptr);
         return made;
     }
 
