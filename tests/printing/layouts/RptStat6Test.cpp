@@ -109,7 +109,7 @@ TEST_F(RptStat6Layouts, TheReceiptPrintsItsSixLinesAndTotals) {
     // 10.5 × (1 + 4 + 9 + 16 + 25 + 36)
     EXPECT_EQ(rpt::itemText(*pages, 1, "QRExpr7"), QStringList{"955.50"});
     EXPECT_EQ(rpt::itemText(*pages, 1, "lTotle"), QStringList{"合    计"});
-    for (const QString& layout : {"QRaOutMemo", "QuickRepOut2", "QuickRepXFD"})
+    for (const char* layout : {"QRaOutMemo", "QuickRepOut2", "QuickRepXFD"})
         expectFits(*stat, layout);
 }
 
@@ -157,10 +157,10 @@ TEST_F(RptStat6Layouts, TheDebtNoteCarriesTheGoodsWordAndItsFooter) {
     TSysPara.GoodsWord = "药品";
     auto stat = form();
     rpt::Report& note = stat->report("QuickRepOut2");
-    for (const QString& name :
+    for (const char* name :
          {"lRptManOut2", "lOutRemark", "lAmtMode_Name", "lOShould_Amt", "lOReal_Amt", "QRLabel2", "lWWWO3",
           "lTailSHD", "lClient_NameOut2", "lPerOut_DateOut2", "lOutBase_NoOut2"})
-        printing::layouts::setItemText(note, name, name + "值");
+        printing::layouts::setItemText(note, name, QString(name) + "值");
     const auto pages = print(*stat, "QuickRepOut2", "ADOQOut2");
     ASSERT_EQ(pages->pageCount(), 1);
     EXPECT_EQ(rpt::itemText(*pages, 1, "lIDOut2"), QStringList{"药品号"});

@@ -158,9 +158,10 @@ TEST_F(Rpt_FH2Prints, ThePresetPriceListNumbersItsRowsAndFillsTheLastPage) {
         for (int page = 1; page <= 3; ++page) {
             numbers << filled(*pages, page, "lRecNop");
             // Under less paper the footer with the page number prints once, after the last row.
-            if (!c.lessPaper || page == 3)
+            if (!c.lessPaper || page == 3) {
                 EXPECT_EQ(rpt::itemText(*pages, page, "QRSysData5").join('|'),
                           QString("第 %1 页 / 共 3 页").arg(page));
+            }
         }
         ASSERT_EQ(numbers.size(), 45);
         EXPECT_EQ(numbers.front(), "001");
@@ -237,8 +238,9 @@ TEST_F(Rpt_FH2Prints, ALongNameShrinksItsRowAndEveryLaterName) {
     // A new print starts from the design size again.
     const auto again = rpt::prepare(form->report("QuickRep_ZhengHeOut"));
     for (const rpt::TextRun& run : rpt::pageText(*again, 1))
-        if (run.tag.itemName == "lMaterial_Name" && run.text() == "货品1")
+        if (run.tag.itemName == "lMaterial_Name" && run.text() == "货品1") {
             EXPECT_EQ(run.font.points, 10);
+        }
 }
 
 TEST_F(Rpt_FH2Prints, TheNoPriceFlagEmptiesPricesAmountsTotalsAndCapitalsWhileQuantitiesPrint) {
@@ -326,8 +328,9 @@ TEST_F(Rpt_FH2Prints, EveryLayoutOpensByClassNameAndKeepsItsNames) {
         SCOPED_TRACE(c.layout);
         const auto pages = print(c.layout, c.routine, c.bill);
         EXPECT_EQ(pages->pageCount(), 1);
-        if (*c.nameHead)
+        if (*c.nameHead) {
             EXPECT_EQ(rpt::itemText(*pages, 1, c.nameHead).join(""), "药品名称");
+        }
         EXPECT_EQ(form->report(c.layout).missingNames(), QStringList());
     }
     EXPECT_TRUE(own->unloadedLayouts().isEmpty());
