@@ -18,11 +18,13 @@
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/routines/FillerSteps.h"
 
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -93,6 +95,18 @@ int pageOf(const rpt::Document& pages, const QString& item) {
         if (!texts(pages, page, item).isEmpty())
             return page;
     return 0;
+}
+
+// The title of the preview window the form opened; empty when it opened none.
+// Every preview window is closed after.
+QString previewTitle() {
+    QString title;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<TPreview_F*>(top); preview && preview->isVisible()) {
+            title = preview->ReportTitle;
+            preview->close();
+        }
+    return title;
 }
 
 class StocktakingSheet : public ServicesFixture {
@@ -234,6 +248,16 @@ TEST_F(StocktakingSheet, SignersPrintUnderTheLastLineAndOnTheFootersOfThePagesBe
     }
 }
 
+TEST_F(StocktakingSheet, ThePreviewIsTitledAndLeftToTheRoutinesWithPF4) {
+    for (const char* pf4 : {"N", "Y"}) {
+        SCOPED_TRACE(pf4);
+        TSysPara.PF4 = pf4;
+        ASSERT_TRUE(sheet(3));
+        form->preview("QuickRepCheck");
+        EXPECT_EQ(previewTitle(), TSysPara.PF4 == "Y" ? QString() : QStringLiteral("盘点清单"));
+    }
+}
+
 // The points each printing of the item on page 1 has, in reading order.
 std::vector<double> pointsOf(const rpt::Document& pages, const QString& item) {
     std::vector<double> points;
@@ -325,6 +349,19 @@ TEST_F(SettlementList, AServiceLinePrintsItsAmountOnlyAndTheTotalIsTheSettlement
     }
 }
 
+// The filler may retitle the list; the preview takes the title label's text.
+void setItemTextForTitle(TQROut_F& form) {
+    printing::layouts::setItemText(form.report("QuickRepBan"), "lTitle2", "汽车维修结算清单（二）");
+}
+
+TEST_F(SettlementList, ThePreviewOpensWhateverPF4Says) {
+    TSysPara.PF4 = "Y";
+    ASSERT_TRUE(settlement());
+    setItemTextForTitle(*form);
+    form->preview("QuickRepBan");
+    EXPECT_EQ(previewTitle(), "汽车维修结算清单（二）");
+}
+
 // Rows held in memory, for the layouts' detail bands; a column they lack
 // reads empty.
 class NameRows final : public rpt::DataSource {
@@ -392,6 +429,28 @@ TEST(QROutFontRules, LongTextsOnTheBoundListsPrintSmallerAndTheNextShortLineAtTh
         }
     }
     printing::layouts::setLayoutFolders({}, {});
+}
+
+} // namespace qroutchecktest
+
+namespace qroutchecktest {
+
+TEST_F(StocktakingSheet, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    const auto pages = sheet(20);
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(rpt::writeImages(*pages, folder + "/QuickRepCheck.png", 96, 1, pages->pageCount()));
+}
+
+TEST_F(SettlementList, Shots) {
+    const QString folder = qEnvironmentVariable("ZQ_SHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "ZQ_SHOT_DIR not set";
+    const auto pages = settlement();
+    ASSERT_TRUE(pages);
+    EXPECT_TRUE(rpt::writeImages(*pages, folder + "/QuickRepBan.png", 96, 1, 1));
 }
 
 } // namespace qroutchecktest
