@@ -46,20 +46,29 @@ std::unique_ptr<TQROut_F> newForm() {
         [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
 }
 
-// Goods G01..G20: cost 2.50, retail 4.00; G02 with a specification and a
-// maker long enough to print small. Sheet PD1 counts one more of each than
-// the book stock (remain = the line number), so every line is 1 over, worth
-// 2.50.
-const QString longPattern = QStringLiteral("规格型号长长长");    // 14 bytes, 16 with the line end
-const QString longOrigin = QStringLiteral("浙江省杭州市西湖区"); // 18 bytes, 20 with the line end
+// Goods G01..G20: cost 2.50, retail 4.00. Sheet PD1 counts one more of each
+// than the book stock (remain = the line number), so every line is 1 over,
+// worth 2.50. G02 and G03 carry a specification and a maker on either side
+// of the length where they print small (measured with the line end: 15 and
+// 19 bytes).
+QString patternOf(int goods) {
+    return goods == 2   ? QStringLiteral("规格型号长长a")
+           : goods == 3 ? QStringLiteral("规格型号长长")
+                        : "500g";
+}
+QString originOf(int goods) {
+    return goods == 2   ? QStringLiteral("浙江省杭州市西湖a")
+           : goods == 3 ? QStringLiteral("浙江省杭州市西湖")
+                        : "杭州";
+}
 
 // Runs each statement through `exec`.
 void seedStocktaking(const std::function<void(const QString&)>& exec) {
     exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','东方茶行')");
     for (int i = 1; i <= 20; ++i) {
         const QString id = QStringLiteral("G%1").arg(i, 2, 10, QLatin1Char('0'));
-        const QString pattern = i == 2 ? longPattern : QStringLiteral("500g");
-        const QString origin = i == 2 ? longOrigin : QStringLiteral("杭州");
+        const QString pattern = patternOf(i);
+        const QString origin = originOf(i);
         exec(QStringLiteral("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,"
                             "Use_Flag,Cost_Price,Retail_Price,Material_Pattern,Create_Addr) "
                             "values(%1,%2,'-','2006-01-20','Y',2.5,4,%3,%4)")
@@ -270,7 +279,8 @@ std::vector<double> pointsOf(const rpt::Document& pages, const QString& item) {
 TEST_F(StocktakingSheet, ALongSpecificationOrMakerPrintsSmall) {
     const auto pages = sheet(3);
     ASSERT_TRUE(pages);
-    // Row 2 holds the long texts; blank rows measure as short.
+    // Row 2 holds the texts just long enough to print small, row 3 those one
+    // byte shorter.
     const std::vector<double> pattern = pointsOf(*pages, "lMaterial_Pattern");
     const std::vector<double> origin = pointsOf(*pages, "lCreate_Addr");
     ASSERT_GE(pattern.size(), 3u);
@@ -421,7 +431,7 @@ TEST(QROutFontRules, LongTextsOnTheBoundListsPrintSmallerAndTheNextShortLineAtTh
         auto rows = std::make_shared<NameRows>();
         rows->rows = {{{c.column, ofBytes(c.bytes)}}, {{c.column, QStringLiteral("短")}}};
         layout.dataSource = rows;
-        for (int run = 0; run < 2; ++run) { // a second run starts from the design sizes
+        for (int run = 0; run < 2; ++run) { // prepared again, the same sizes
             const auto pages = rpt::prepare(layout);
             ASSERT_EQ(pages->pageCount(), 1);
             EXPECT_EQ(pointsOf(*pages, c.item), (std::vector<double>{c.points, c.bandPoints}))
