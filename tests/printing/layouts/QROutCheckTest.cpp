@@ -82,6 +82,15 @@ void seedStocktaking(const std::function<void(const QString&)>& exec) {
                  .arg(db::quote(id))
                  .arg(i + 1));
     }
+    // PD2: three lines of goods costing 0.125, each 1 over: 0.125 a line.
+    exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,Cost_Price) "
+         "values('G21','散茶','-','2006-01-20','Y',0.125)");
+    for (int line = 1; line <= 3; ++line)
+        exec(QStringLiteral(
+                 "insert into aCheck(ComUnit_ID,List_No,Chk_No,Chk_Date,StorePos_ID,Row_No,Material_ID,"
+                 "Remain_Num,Chk_Num) values('01',%1,'PD2','2006-01-20',1,%2,'G21',1,2)")
+                 .arg(20 + line)
+                 .arg(line));
 }
 
 // Every text the item printed on the page, empty ones left out, joined by "|".
@@ -141,10 +150,11 @@ class StocktakingSheet : public ServicesFixture {
     // them: `rows` lines a page, the last page padded with blank rows, on a
     // page `pageMillimetres` long (none: the layout's own A4).
     std::shared_ptr<const rpt::Document> sheet(int lines, int rows = 17,
-                                               std::optional<double> pageMillimetres = std::nullopt) {
+                                               std::optional<double> pageMillimetres = std::nullopt,
+                                               const QString& sheetNo = "PD1") {
         form = newForm();
         db::Dataset& query = form->query("ADOQueryCheck");
-        query.setSql("select * from V_aCheck where Chk_No = " + db::quote("PD1") +
+        query.setSql("select * from V_aCheck where Chk_No = " + db::quote(sheetNo) +
                      " and Row_No <= " + QString::number(lines) + " order by Row_No");
         EXPECT_TRUE(query.open()) << query.lastError().toStdString();
         printing::FillerSteps::PageByRows(*form, lines, rows);
@@ -191,6 +201,16 @@ TEST_F(StocktakingSheet, TwentyLinesAtSeventeenAPagePadTheSecondPageAndSumEveryL
     ASSERT_EQ(again->pageCount(), pages->pageCount());
     EXPECT_EQ(detailRows(*again, 2), 17);
     EXPECT_EQ(texts(*again, last, "lSumOdd_Amt"), TMVars::FormatAmount(50));
+}
+
+TEST_F(StocktakingSheet, TheAmountTotalIsTheSumOfTheAmountsAsPrinted) {
+    const auto pages = sheet(3, 17, std::nullopt, "PD2");
+    ASSERT_TRUE(pages);
+    const QString line = TMVars::FormatAmount(0.125);
+    ASSERT_EQ(line, TMVars::FormatAmount(0.13)); // rounded up on each line
+    EXPECT_EQ(texts(*pages, 1, "lOdd_Amt"), QStringList({line, line, line}).join('|'));
+    // 3 × 0.13, not 0.375 rounded.
+    EXPECT_EQ(texts(*pages, 1, "lSumOdd_Amt"), TMVars::FormatAmount(0.39));
 }
 
 TEST_F(StocktakingSheet, PricesShowByTheSheetsSwitchesAndTheOperatorsRights) {
