@@ -160,6 +160,8 @@ void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
     };
 }
 
+// Runs `handler` as each band of the kind is placed, after the band's own
+// before-print, unless that left the band out.
 void chainBandBeforePrint(rpt::Report& report, rpt::BandKind kind, std::function<void()> handler) {
     for (rpt::Band& band : report.bands) {
         if (band.kind != kind)
@@ -168,7 +170,8 @@ void chainBandBeforePrint(rpt::Report& report, rpt::BandKind kind, std::function
         band.beforePrint = [earlier, handler](rpt::Band& placed, bool& print) {
             if (earlier)
                 earlier(placed, print);
-            handler();
+            if (print)
+                handler();
         };
     }
 }
