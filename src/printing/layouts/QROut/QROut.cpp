@@ -8,8 +8,10 @@
 #include "platform/rpt/Band.h"
 #include "platform/rpt/DataSource.h"
 #include "platform/rpt/Items.h"
+#include "printing/layouts/FontRules.h"
 
 #include <memory>
+#include <vector>
 
 namespace qrout {
 
@@ -19,14 +21,15 @@ const QString outMemo = QStringLiteral("QRaOutMemo");
 const QString auditor = QStringLiteral("QRAuditor");
 const QString outNote = QStringLiteral("QuickRepOut2");
 const QString inNote = QStringLiteral("QuickRepIn2");
+const QString settlement = QStringLiteral("QuickRepBan");
+const QString stocktaking = QStringLiteral("QuickRepCheck");
 
 // The query each bound layout prints one line of per detail band.
 const QHash<QString, QString>& boundQueries() {
     static const QHash<QString, QString> queries = {
-        {outMemo, QStringLiteral("ADOQueryRpt")},
-        {auditor, QStringLiteral("ADOQueryIn")},
-        {outNote, QStringLiteral("ADOQOut2")},
-        {inNote, QStringLiteral("ADOQueryIn2")},
+        {outMemo, QStringLiteral("ADOQueryRpt")},    {auditor, QStringLiteral("ADOQueryIn")},
+        {outNote, QStringLiteral("ADOQOut2")},       {inNote, QStringLiteral("ADOQueryIn2")},
+        {settlement, QStringLiteral("ADOQueryRpt")},
     };
     return queries;
 }
@@ -114,6 +117,112 @@ printing::layouts::GoodsHeads goodsHeads(const QString& nameHead, const QString&
     return heads;
 }
 
+using printing::layouts::FontRule;
+using printing::layouts::FontRuleRow;
+
+// Long names, makers and remarks print smaller so they keep to their column;
+// the rules by item, per layout.
+const std::map<QString, std::vector<FontRuleRow>>& fontRules() {
+    static const std::map<QString, std::vector<FontRuleRow>> rules = [] {
+        const FontRule listName = FontRule::elseBand({{46, 9}, {36, 10}});
+        const FontRule inNoteName = FontRule::elseBand({{34, 8}, {27, 9}, {20, 10}});
+        std::map<QString, std::vector<FontRuleRow>> byLayout;
+        byLayout[outMemo] = {{QStringLiteral("QRDBText1"), FontRule::elseBand({{34, 10}})},
+                             {QStringLiteral("QRDBText5"), FontRule::elseBand({{34, 10}})}};
+        byLayout[auditor] = {{QStringLiteral("QRDBText7"), listName},
+                             {QStringLiteral("QRDBText12"), listName}};
+        byLayout[settlement] = {{QStringLiteral("QRDBText19"), listName},
+                                {QStringLiteral("QRDBText21"), FontRule::elseBand({{18, 10}})}};
+        byLayout[outNote] = {{QStringLiteral("QRDBText27"), FontRule::elseBand({{26, 9}, {20, 10}})},
+                             {QStringLiteral("QRDBText28"), FontRule::elseBand({{17, 9}, {13, 10}})},
+                             {QStringLiteral("QRDBText31"), FontRule::elseBand({{17, 9}, {10, 10}})},
+                             {QStringLiteral("QRDBText34"), FontRule::elseBand({{10, 10}})}};
+        byLayout[inNote] = {{QStringLiteral("QRDBText42"), FontRule::elseBand({{8, 10}})},
+                            {QStringLiteral("QRDBText43"), inNoteName},
+                            {QStringLiteral("QRDBText44"), inNoteName},
+                            {QStringLiteral("QRDBText46"), FontRule::elseBand({{17, 8}, {10, 10}})},
+                            {QStringLiteral("QRDBText47"), FontRule::elseBand({{26, 9}, {15, 10}})}};
+        // The stocktaking sheet's rich texts are measured with their line end.
+        byLayout[stocktaking] = {{QStringLiteral("lMaterial_Pattern"), FontRule::elseSize({{14, 7}}, 9)},
+                                 {QStringLiteral("lCreate_Addr"), FontRule::elseSize({{18, 7}}, 9)}};
+        return byLayout;
+    }();
+    return rules;
+}
+
+// Runs `handler` after the report's own before-print.
+void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
+    std::function<void()> earlier = report.beforePrint;
+    report.beforePrint = [earlier, handler] {
+        if (earlier)
+            earlier();
+        handler();
+    };
+}
+
+// Runs `handler` as each band of the kind is placed, after the band's own
+// before-print, unless that left the band out.
+void chainBandBeforePrint(rpt::Report& report, rpt::BandKind kind, std::function<void()> handler) {
+    for (rpt::Band& band : report.bands) {
+        if (band.kind != kind)
+            continue;
+        std::function<void(rpt::Band&, bool&)> earlier = band.beforePrint;
+        band.beforePrint = [earlier, handler](rpt::Band& placed, bool& print) {
+            if (earlier)
+                earlier(placed, print);
+            if (print)
+                handler();
+        };
+    }
+}
+
+// Installs the layout's font rules: each item takes its size from the text it
+// prints, and every run of the report starts from the design sizes.
+void printFontRules(rpt::Report& report, const QString& layout, bool withLineEnd = false) {
+    const auto found = fontRules().find(layout);
+    if (found == fontRules().end())
+        return;
+    auto rules = std::make_shared<printing::layouts::FontRules>(found->second);
+    // The form keeps its reports for its lifetime at a fixed place.
+    rpt::Report* printed = &report;
+    chainBeforePrint(report, [rules, printed] { rules->restart(*printed); });
+    for (const FontRuleRow& row : found->second) {
+        const QString name = row.item;
+        chainOnPrint(report, name,
+                     [rules, printed, name, withLineEnd](const rpt::ItemBase&, int, int, QString& text) {
+                         rules->apply(*printed, name, withLineEnd ? text + QStringLiteral("\r\n") : text);
+                     });
+    }
+}
+
+// A service line of a repair settlement: its goods code starts with "FW".
+bool serviceLine(const rpt::DataSource* rows) {
+    return rows && !rows->eof() &&
+           rows->text(QStringLiteral("Material_ID")).trimmed().startsWith(QLatin1String("FW"));
+}
+
+// A price of the stocktaking sheet: none when the sheet does not show the
+// column, "*" for an operator without the right to see it.
+QString stocktakingPrice(const QString& showColumn, bool right, const QVariant& value) {
+    if (!isOn(showColumn))
+        return {};
+    return right ? TMVars::FormatAmount(value) : QStringLiteral("*");
+}
+
+// A column's text on one line: line breaks read as spaces.
+QString oneLine(QString text) {
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return text;
+}
+
+// The 1-based row number the stocktaking query stands on (one past the
+// count at its end).
+int rowNumber(const rpt::DataSource& rows) {
+    return rows.currentRow() + 1;
+}
+
 } // namespace qrout
 
 TQROut_F::TQROut_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
@@ -131,6 +240,9 @@ TQROut_F::TQROut_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std:
     addPreview(qrout::auditor, {QStringLiteral("lTitle1"), {}, listPaper});
     addPreview(qrout::outNote, {QStringLiteral("lTitleOut2"), {}, listPaper});
     addPreview(qrout::inNote, {QStringLiteral("lTitleIn2"), {}, listPaper});
+    const QString a4 = QStringLiteral("A4");
+    addPreview(qrout::settlement, {QStringLiteral("lTitle2"), {}, a4});
+    addPreview(qrout::stocktaking, {{}, QStringLiteral("盘点清单"), a4});
 }
 
 rpt::Report& TQROut_F::report(const QString& name) {
@@ -149,11 +261,20 @@ rpt::Report& TQROut_F::report(const QString& name) {
         prepareOutNote(layout);
     else if (name == qrout::inNote)
         prepareInNote(layout);
+    else if (name == qrout::settlement)
+        prepareSettlement(layout);
+    else if (name == qrout::stocktaking)
+        prepareStocktaking(layout);
+    if (name == qrout::stocktaking)
+        qrout::printFontRules(layout, name, true);
+    else
+        qrout::printFontRules(layout, name);
     return layout;
 }
 
 void TQROut_F::preview(const QString& reportName) {
-    if (isOn(TSysPara.PF4))
+    // The settlement list goes to the preview whatever PF4 says.
+    if (reportName != qrout::settlement && isOn(TSysPara.PF4))
         return;
     LayoutFormBase::preview(reportName);
 }
@@ -191,4 +312,132 @@ void TQROut_F::prepareInNote(rpt::Report& report) {
     qrout::printMoney(report, {QStringLiteral("QRDBText39"), QStringLiteral("QRDBText40")}, false);
     qrout::printCapitals(report, QStringLiteral("QRExpr8"), QStringLiteral("QRLabel241"),
                          QStringLiteral("合 计："), false);
+}
+
+void TQROut_F::prepareSettlement(rpt::Report& report) {
+    // The settlement prints its prices whatever the print job's no-price flag.
+    std::shared_ptr<rpt::DataSource> rows = report.dataSource;
+    printing::layouts::chainOnPrint(report, QStringLiteral("QRDBText22"),
+                                    [rows](const rpt::ItemBase&, int, int, QString& text) {
+                                        if (qrout::serviceLine(rows.get()))
+                                            text.clear();
+                                    });
+    printing::layouts::chainOnPrint(
+        report, QStringLiteral("QRDBText24"), [rows](const rpt::ItemBase&, int, int, QString& text) {
+            text = qrout::serviceLine(rows.get()) ? QString() : TMVars::FormatAmountGrouped(text);
+        });
+    printing::layouts::chainOnPrint(
+        report, QStringLiteral("QRDBText23"),
+        [](const rpt::ItemBase&, int, int, QString& text) { text = TMVars::FormatAmountGrouped(text); });
+    // The total is what the settlement charges, repair fee included, not the
+    // sum of the parts printed above it.
+    printing::layouts::chainOnPrint(
+        report, QStringLiteral("QRExprCurOut_Amt"), [this](const rpt::ItemBase&, int, int, QString& text) {
+            text = TMVars::FormatAmountGrouped(field(QStringLiteral("SettleTotalAmt")));
+        });
+    printing::layouts::chainOnPrint(
+        report, QStringLiteral("QRLabel58"), [this](const rpt::ItemBase&, int, int, QString& text) {
+            text = QStringLiteral("总计（含维修费）：") +
+                   TMVars::AmountInChineseCapitals(field(QStringLiteral("SettleTotalAmt")));
+        });
+}
+
+void TQROut_F::prepareStocktaking(rpt::Report& report) {
+    using printing::layouts::setItemText;
+    std::shared_ptr<rpt::DataSource> rows = rowsOf(QStringLiteral("ADOQueryCheck"));
+    struct Sums {
+        TMVars::Money remain, counted, odd, oddAmount;
+    };
+    auto sums = std::make_shared<Sums>();
+    rpt::Report* sheet = &report;
+
+    printing::layouts::LineFeed feed;
+    feed.rows = rows;
+    feed.fillRow = [rows, sums, sheet] {
+        rpt::Report& r = *sheet;
+        const rpt::DataSource& row = *rows;
+        const auto text = [&row](const char* column) { return row.text(QLatin1String(column)).trimmed(); };
+        setItemText(r, QStringLiteral("lxhCheck"), QString::number(qrout::rowNumber(row)));
+        setItemText(r, QStringLiteral("lMaterial_Name"), text("Material_Name"));
+        setItemText(r, QStringLiteral("lMaterialUnit_Name"), text("MaterialUnit_Name"));
+        setItemText(r, QStringLiteral("lRemain_Num"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("Remain_Num"))));
+        setItemText(r, QStringLiteral("lChk_Num"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("Chk_Num"))));
+        setItemText(r, QStringLiteral("lOdd_Num"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("Odd_Num"))));
+        setItemText(r, QStringLiteral("lRetail_Price"),
+                    qrout::stocktakingPrice(TSysPara.ChkRetailPrice, TsOperator.P2,
+                                            row.value(QStringLiteral("Retail_Price"))));
+        setItemText(r, QStringLiteral("lCost_Price"),
+                    qrout::stocktakingPrice(TSysPara.ChkCostPrice, TsOperator.P1,
+                                            row.value(QStringLiteral("Cost_Price"))));
+        setItemText(r, QStringLiteral("lOdd_Amt"),
+                    TMVars::FormatAmount(row.value(QStringLiteral("Odd_Amt"))));
+        // One line each: a line break inside the column's text would start a
+        // second line the row has no room for.
+        setItemText(r, QStringLiteral("lMaterial_Pattern"), qrout::oneLine(text("Material_Pattern")));
+        setItemText(r, QStringLiteral("lCreate_Addr"), qrout::oneLine(text("Create_Addr")));
+        setItemText(r, QStringLiteral("lBatch_No"), text("Batch_No"));
+        setItemText(r, QStringLiteral("lValid_Date"), text("Valid_Date"));
+        setItemText(r, QStringLiteral("lRow_Remark"), text("Row_Remark"));
+        // The sums add what the lines print: the amount as rounded for its
+        // line, so the total agrees with the lines above it.
+        sums->remain += printing::layouts::moneyOf(row.value(QStringLiteral("Remain_Num")));
+        sums->counted += printing::layouts::moneyOf(row.value(QStringLiteral("Chk_Num")));
+        sums->odd += printing::layouts::moneyOf(row.value(QStringLiteral("Odd_Num")));
+        sums->oddAmount += printing::layouts::toMoneyDecimals(
+            printing::layouts::moneyOf(row.value(QStringLiteral("Odd_Amt"))));
+    };
+    feed.clearRow = [sheet] {
+        for (const char* name : {"lxhCheck", "lMaterial_Name", "lMaterialUnit_Name", "lMaterial_Pattern",
+                                 "lCreate_Addr", "lRemain_Num", "lChk_Num", "lOdd_Num", "lCost_Price",
+                                 "lRetail_Price", "lOdd_Amt", "lBatch_No", "lValid_Date", "lRow_Remark"})
+            setItemText(*sheet, QLatin1String(name), QString());
+    };
+    qrout::chainBeforePrint(report, [sums] { *sums = Sums{}; });
+    feedLines(report, std::move(feed));
+
+    const auto printSum = [&report, sums](const char* item, TMVars::Money Sums::*sum, bool money) {
+        printing::layouts::chainOnPrint(
+            report, QLatin1String(item), [sums, sum, money](const rpt::ItemBase&, int, int, QString& text) {
+                const QString value = ((*sums).*sum).toSqlText();
+                text = money ? TMVars::FormatAmount(value) : TMVars::FormatQuantity(value);
+            });
+    };
+    printSum("lSumRemain_Num", &Sums::remain, false);
+    printSum("lSumChk_Num", &Sums::counted, false);
+    printSum("lSumOdd_Num", &Sums::odd, false);
+    printSum("lSumOdd_Amt", &Sums::oddAmount, true);
+
+    // The signers print once under the last line (the summary, placed when
+    // the feed has gone back to the first row) and on the footers of the
+    // pages before it, where the feed stands past row 14; the last page's
+    // footer stays empty. The engine places every band before any item
+    // prints, so each placement's decision is taken as the band is placed
+    // and read back by page when its items print.
+    struct Signers {
+        bool summaryBlank = false;
+        std::vector<bool> footerBlank; // by page
+    };
+    auto signers = std::make_shared<Signers>();
+    qrout::chainBeforePrint(report, [signers] { *signers = Signers{}; });
+    qrout::chainBandBeforePrint(report, rpt::BandKind::Summary,
+                                [signers, rows] { signers->summaryBlank = qrout::rowNumber(*rows) > 14; });
+    qrout::chainBandBeforePrint(report, rpt::BandKind::PageFooter, [signers, rows] {
+        signers->footerBlank.push_back(qrout::rowNumber(*rows) < 15);
+    });
+    for (const char* name : {"lInput_Man", "lChk_Man", "lRemark"})
+        printing::layouts::chainOnPrint(report, QLatin1String(name),
+                                        [signers](const rpt::ItemBase&, int, int, QString& text) {
+                                            if (signers->summaryBlank)
+                                                text.clear();
+                                        });
+    for (const char* name : {"QRLabel205", "QRLabel206", "QRLabel207"})
+        printing::layouts::chainOnPrint(
+            report, QLatin1String(name), [signers](const rpt::ItemBase&, int page, int, QString& text) {
+                const std::size_t at = std::size_t(page - 1);
+                if (page >= 1 && at < signers->footerBlank.size() && signers->footerBlank[at])
+                    text.clear();
+            });
 }
