@@ -52,6 +52,7 @@ class QROutGolden : public ServicesFixture {
         TMVars::state().ServerDateText = printseed::billDate;
         TSysPara = TSysParaRecord();
         TSysPara.PF4 = "N";
+        TSysPara.GoodsWord = "商品";
         TPrnInfor = TPrnInforRecord{};
         TsOperator.P2 = true;
         printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
