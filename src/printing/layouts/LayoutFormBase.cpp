@@ -247,9 +247,25 @@ void LayoutFormBase::settleFooter(rpt::Report& report) {
     if (found == lessPaperFooters_.constEnd())
         return;
     const bool summary = TPrnInfor.LessPaper && PrnBlankRows > 0;
+    // While the footer prints as a summary, an empty page footer of its
+    // height keeps its room on every page: the pages then hold the rows the
+    // page subtotals were summed by (PrnPageRows), and the summary follows
+    // the last row with the subtotal of that page's rows.
+    const QString roomName = *found + QStringLiteral("Room");
+    std::erase_if(report.bands, [&](const rpt::Band& band) { return band.name == roomName; });
     for (rpt::Band& band : report.bands)
-        if (band.name == *found)
+        if (band.name == *found) {
             band.kind = summary ? rpt::BandKind::Summary : rpt::BandKind::PageFooter;
+            if (summary) {
+                rpt::Band room;
+                room.name = roomName;
+                room.kind = rpt::BandKind::PageFooter;
+                room.height = band.height;
+                room.font = band.font;
+                report.bands.push_back(room);
+            }
+            return;
+        }
 }
 
 void LayoutFormBase::printPageSum(rpt::Report& report, const QString& itemName, const QString& table,

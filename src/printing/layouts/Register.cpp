@@ -2,17 +2,29 @@
 
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QROut/QROut.h"
+#include "printing/layouts/RptStat6/RptStat6.h"
+#include "printing/layouts/RptStatRetire/RptStatRetire.h"
+#include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
 #include "printing/routines/LayoutForms.h"
 
 #include <memory>
 
 namespace printing::layouts {
 
-void registerPrintLayouts() {
-    layoutForms().add(QStringLiteral("TQROut_F"), [] {
-        return std::make_unique<TQROut_F>(
-            [](const QString& name) { return loadLayoutOrSay(QStringLiteral("TQROut_F"), name); });
+// A form made by its class name, reading its layouts from the files of its
+// folder.
+template <class Form>
+void addForm(const QString& formClass) {
+    layoutForms().add(formClass, [formClass] {
+        return std::make_unique<Form>([formClass](const QString& name) { return loadLayoutOrSay(formClass, name); });
     });
+}
+
+void registerPrintLayouts() {
+    addForm<TQROut_F>(QStringLiteral("TQROut_F"));
+    addForm<TRpt_FH2_F>(QStringLiteral("TRpt_FH2_F"));
+    addForm<TRptStat6_F>(QStringLiteral("TRptStat6_F"));
+    addForm<TRptStatRetire_F>(QStringLiteral("TRptStatRetire_F"));
 }
 
 } // namespace printing::layouts

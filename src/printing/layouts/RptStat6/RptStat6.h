@@ -1,0 +1,29 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QSet>
+#include <QString>
+
+// The statistics layout form whose document layouts the bill prints fill:
+// the counter receipt (QRaOutMemo, bound to QOutMemo), the outbound note
+// with the amount owed (QuickRepOut2, bound to ADOQOut2) and the
+// consumption receipt (QuickRepXFD, a page header whose values the filler
+// places). The receipt keeps sales prices from operators without the
+// retail-price right; both bound layouts print no prices under the print
+// job's no-price flag.
+class TRptStat6_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TRptStat6_F(printing::layouts::LayoutLoader loader);
+
+    // The layout, on first use bound to its query and given its print events.
+    rpt::Report& report(const QString& name) override;
+    // With PF4 on, the outbound note's routine shows the pages itself.
+    void preview(const QString& reportName) override;
+
+  private:
+    void prepareOutMemo(rpt::Report& report);
+    void prepareOutNote(rpt::Report& report);
+
+    QSet<QString> prepared_;
+};

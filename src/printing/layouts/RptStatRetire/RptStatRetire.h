@@ -1,0 +1,26 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QSet>
+#include <QString>
+
+// The statistics layout form of the sales list (QuickRepSaleList): a ruled
+// list fed row by row from the query QAuditorOut, PrnPageRows lines a page,
+// the last page filled with unruled blank lines, the total amount in every
+// page footer and "页：n/count" under it.
+class TRptStatRetire_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TRptStatRetire_F(printing::layouts::LayoutLoader loader);
+
+    // The layout, on first use given its row feed and print events.
+    rpt::Report& report(const QString& name) override;
+
+  private:
+    void prepareSaleList(rpt::Report& report);
+    // Sums every row per page and writes the total amount (plain money
+    // format, nothing under the no-price flag) into the footer.
+    void totalSaleList();
+
+    QSet<QString> prepared_;
+};

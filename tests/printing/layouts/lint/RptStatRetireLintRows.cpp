@@ -1,0 +1,21 @@
+#include "LayoutLint.h"
+
+namespace rptstatretirelintrows {
+
+const bool added = layoutlint::addRows({
+    {"TRptStatRetire_F/QuickRepSaleList",
+     QPageSize::Custom,
+     false,
+     {50, 1400, 50, 2400, 100, 100, 0},
+     {{"QRBand5", 108}, {"QRBand6", 27}, {"QRBandZHeOut", 104}},
+     {"lTitleOut",         "lClient_NameOut", "lPerOut_DateOut", "lOutBase_NoOut",
+      "lCo_Seller",        "lTail2",          "lPost_Addr_C",    "lTel_C",
+      "lRptManOut",        "lWWW1",           "lMaterial_ID",    "lMaterial_Name",
+      "lMaterial_Pattern", "lPerOut_Num",     "lOut_UnitPrice",  "lCurOut_Amt",
+      "QRLabel40",         "QRLabel45",       "QRLabel57",       "QRLabel60",
+      "lBatch_No",         "lPass",           "QRShape83",       "QRShape92",
+      "QRShape97",         "QRShape104",      "lTotalSumAmtOut", "lSumSmallAmt_15",
+      "lAllSumAmtOut",     "QRLabel43",       "QRLabel47",       "lPageOut"}},
+});
+
+} // namespace rptstatretirelintrows
