@@ -84,8 +84,9 @@ QString bandTextDump(const rpt::Document& document) {
 void expectBandText(const rpt::Document& document, const QString& name) {
     const QString path = goldenPath(name);
     const QString dump = bandTextDump(document);
-    if (updating())
+    if (updating()) {
         ASSERT_TRUE(writeFile(path, dump.toUtf8())) << path.toStdString();
+    }
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly))
         << path.toStdString() << " is missing: run the target update-print-references";
