@@ -9,6 +9,7 @@
 #include "core/text/DisplayFormats.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
+#include "platform/rpt/LayoutFile.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
 #include "printing/layouts/LayoutFiles.h"
@@ -19,7 +20,10 @@
 #include "support/ServicesFixture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,16 @@ TEST_F(StockTable, TheFormsOpenByClassName) {
     EXPECT_EQ(stock->report("QuickRepSaveMemoNum").page.width, 2100);
     auto in = printing::layoutForms().create("TRptStat7_F");
     EXPECT_EQ(in->report("QuickRepIn").page.length, 1400);
+    // The files are as the engine writes them, so a save from the designer
+    // changes only what was changed.
+    for (const char* file : {"TRptStat5_F/QuickRepSaveMemoNum.json", "TRptStat7_F/QuickRepIn.json"}) {
+        QFile layout(installedFolder() + "layouts/" + file);
+        ASSERT_TRUE(layout.open(QIODevice::ReadOnly)) << file;
+        const QByteArray bytes = layout.readAll();
+        const auto read = rpt::readLayout(bytes);
+        ASSERT_TRUE(std::holds_alternative<rpt::Report>(read)) << file;
+        EXPECT_EQ(rpt::writeLayout(std::get<rpt::Report>(read)), bytes) << file;
+    }
 }
 
 // With ZQ_SHOT_DIR set, the pages as images for a look.
