@@ -12,6 +12,7 @@
 #include "platform/rpt/LayoutFile.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
@@ -19,6 +20,7 @@
 
 #include "support/ServicesFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -223,6 +225,23 @@ TEST_F(StockTable, TheFormsOpenByClassName) {
         ASSERT_TRUE(std::holds_alternative<rpt::Report>(read)) << file;
         EXPECT_EQ(rpt::writeLayout(std::get<rpt::Report>(read)), bytes) << file;
     }
+}
+
+TEST_F(StockTable, ThePreviewOpensMaximisedUnderTheReportTitle) {
+    seed(2);
+    auto form = fill(stockSql);
+    ASSERT_TRUE(form);
+    printing::layouts::setItemText(form->report("QuickRepSaveMemoNum"), "lTitle2", "本店库存");
+    form->preview("QuickRepSaveMemoNum");
+    std::vector<TPreview_F*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TPreview_F*>(widget))
+            windows.push_back(window);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0]->windowTitle(), "库存数量表");
+    EXPECT_TRUE(windows[0]->windowState() & Qt::WindowMaximized);
+    for (TPreview_F* window : windows)
+        delete window;
 }
 
 // With ZQ_SHOT_DIR set, the pages as images for a look.
