@@ -178,7 +178,7 @@ TEST_F(StockTable, LongTextsPrintSmaller) {
             << c.cell << " " << c.length;
     EXPECT_FALSE(printing::layouts::stockTablePoints("lMaterialUnit_Name", "盒"));
 
-    // On the page, row by row: a 19-character specification at 7 pt, an
+    // On the page, row by row: a 19-character pattern (规格) at 7 pt, an
     // 18-character one and the short ones after it at 9.
     seed(3, {QString(19, QChar('x')), QString(18, QChar(u'规')), "50g"});
     auto form = fill(stockSql);

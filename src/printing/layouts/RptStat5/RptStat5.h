@@ -28,7 +28,7 @@ class TRptStat5_F : public printing::layouts::LayoutFormBase {
 namespace printing::layouts {
 // The point size of a stock-table cell for its text: the store name up to 8
 // characters 9 pt, else 8; the goods name up to 20 characters 9 pt, else 8;
-// the specification and the origin up to 18 characters 9 pt, else 7. Other
+// the pattern (规格) and the origin up to 18 characters 9 pt, else 7. Other
 // cells keep their size (none).
 std::optional<double> stockTablePoints(const QString& cell, const QString& text);
 } // namespace printing::layouts
