@@ -18,6 +18,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -232,6 +233,7 @@ TEST_F(StockTable, ThePreviewOpensMaximisedUnderTheReportTitle) {
     auto form = fill(stockSql);
     ASSERT_TRUE(form);
     printing::layouts::setItemText(form->report("QuickRepSaveMemoNum"), "lTitle2", "本店库存");
+    shownpreviews::takeShownPreviews();
     form->preview("QuickRepSaveMemoNum");
     std::vector<TPreview_F*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -240,8 +242,7 @@ TEST_F(StockTable, ThePreviewOpensMaximisedUnderTheReportTitle) {
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_EQ(windows[0]->windowTitle(), "库存数量表");
     EXPECT_TRUE(windows[0]->windowState() & Qt::WindowMaximized);
-    for (TPreview_F* window : windows)
-        delete window;
+    shownpreviews::takeShownPreviews();
 }
 
 // With ZQ_SHOT_DIR set, the pages as images for a look.
