@@ -59,7 +59,8 @@ std::variant<rpt::Report, LayoutLoadError> readLayoutFile(const QString& path) {
     // The reader refuses a layout larger than it takes; one byte more tells.
     // A bounded read reserves the whole bound first, so files within it are
     // read as they are.
-    const QByteArray bytes = file.size() > rpt::maxLayoutBytes ? file.read(rpt::maxLayoutBytes + 1) : file.readAll();
+    const QByteArray bytes =
+        file.size() > rpt::maxLayoutBytes ? file.read(rpt::maxLayoutBytes + 1) : file.readAll();
     auto read = rpt::readLayout(bytes);
     if (const auto* error = std::get_if<rpt::LayoutError>(&read))
         return LayoutLoadError{path, error->message()};

@@ -15,10 +15,10 @@ namespace printing::layouts {
 
 // A form made by its class name, reading its layouts from the files of its
 // folder.
-template <class Form>
-void addForm(const QString& formClass) {
+template <class Form> void addForm(const QString& formClass) {
     layoutForms().add(formClass, [formClass] {
-        return std::make_unique<Form>([formClass](const QString& name) { return loadLayoutOrSay(formClass, name); });
+        return std::make_unique<Form>(
+            [formClass](const QString& name) { return loadLayoutOrSay(formClass, name); });
     });
 }
 
