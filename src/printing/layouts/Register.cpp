@@ -2,7 +2,9 @@
 
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QROut/QROut.h"
+#include "printing/layouts/RptStat5/RptStat5.h"
 #include "printing/layouts/RptStat6/RptStat6.h"
+#include "printing/layouts/RptStat7/RptStat7.h"
 #include "printing/layouts/RptStatRetire/RptStatRetire.h"
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
 #include "printing/routines/LayoutForms.h"
@@ -23,7 +25,9 @@ void addForm(const QString& formClass) {
 void registerPrintLayouts() {
     addForm<TQROut_F>(QStringLiteral("TQROut_F"));
     addForm<TRpt_FH2_F>(QStringLiteral("TRpt_FH2_F"));
+    addForm<TRptStat5_F>(QStringLiteral("TRptStat5_F"));
     addForm<TRptStat6_F>(QStringLiteral("TRptStat6_F"));
+    addForm<TRptStat7_F>(QStringLiteral("TRptStat7_F"));
     addForm<TRptStatRetire_F>(QStringLiteral("TRptStatRetire_F"));
 }
 

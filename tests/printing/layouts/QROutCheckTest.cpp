@@ -23,6 +23,7 @@
 #include "printing/routines/FillerSteps.h"
 
 #include "printing/layouts/LayoutFillers.h"
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -119,13 +120,7 @@ int pageOf(const rpt::Document& pages, const QString& item) {
 // The title of the preview window the form opened; empty when it opened none.
 // Every preview window is closed after.
 QString previewTitle() {
-    QString title;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TPreview_F*>(top); preview && preview->isVisible()) {
-            title = preview->ReportTitle;
-            preview->close();
-        }
-    return title;
+    return shownpreviews::takeShownPreviews().join('|');
 }
 
 class StocktakingSheet : public ServicesFixture {

@@ -20,6 +20,7 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -207,14 +208,8 @@ TEST_F(RptStat6Layouts, TheConsumptionReceiptPrintsWhatTheFillerPlaces) {
 
 // The visible preview window (one at most), closed and released.
 QString takeShownPreview() {
-    QString title = "(none)";
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TPreview_F*>(top)) {
-            if (preview->isVisible())
-                title = preview->ReportTitle;
-            delete preview;
-        }
-    return title;
+    const QStringList shown = shownpreviews::takeShownPreviews();
+    return shown.isEmpty() ? QString("(none)") : shown.join('|');
 }
 
 // The note's routine shows its own pages when pages are kept apart (PF4);
@@ -234,6 +229,7 @@ TEST_F(RptStat6Layouts, PreviewsFollowTheirTitleAndTheNoteYieldsToPageSpacing) {
         {"QRaOutMemo", "QOutMemo", "Y", "lTitle", "小票一", "小票一"},
         {"QuickRepXFD", nullptr, "Y", "lTitleOut_17", "消费单二", "消费单二"},
     };
+    shownpreviews::takeShownPreviews();
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " PF4 " + c.pf4);
         TSysPara.PF4 = c.pf4;

@@ -1,12 +1,15 @@
-// The stock-in bill prints over the test layouts: the bill's rows of the
-// current unit only, the header labels, the page for each print mode with the
-// paging fields of "样式四", its supplier and own-unit lines and purchaser,
-// the three closings, the print right and the SQL Server texts.
+// The stock-in bill prints over the test layouts, the supplier list over the
+// program's own form and layout file: the bill's rows of the current unit only, the header labels, the page
+// for each print mode with the paging fields of "样式四", its supplier and own-unit lines and purchaser, the
+// three closings, the print right and the SQL Server texts.
 
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/InPrints/InPrintsSql.h"
 
 #include "TestLayoutForm.h"
+
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/RptStat7/RptStat7.h"
 
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
@@ -24,7 +27,10 @@
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -62,12 +68,54 @@ const char* const fixtureRows[] = {
 
 const QString baseSql = QStringLiteral(" select * from V_aAuditor where 1=1 ");
 
+// The program's supplier-list form over its installed layout, noting what the
+// routine left in it as the test forms do; its preview event only notes.
+class RecordedRptStat7 final : public TRptStat7_F {
+  public:
+    explicit RecordedRptStat7(testlayouts::Log& log)
+        : TRptStat7_F([](const QString& name) {
+              return printing::layouts::loadLayoutOrSay(QStringLiteral("TRptStat7_F"), name);
+          }),
+          log_(log) {
+        record_.className = QStringLiteral("TRptStat7_F");
+    }
+    ~RecordedRptStat7() override {
+        record_.PrnPageRows = PrnPageRows;
+        record_.PrnPageCount = PrnPageCount;
+        record_.PrnBlankRows = PrnBlankRows;
+        for (const QString& name : used_)
+            record_.reports[name] = TRptStat7_F::report(name);
+        db::Dataset& rows = TRptStat7_F::query(QStringLiteral("ADOQIn"));
+        record_.queryRows[QStringLiteral("ADOQIn")] = rows.isOpen() ? rows.recordCount() : -1;
+        log_.forms.push_back(std::move(record_));
+    }
+    rpt::Report& report(const QString& name) override {
+        used_.insert(name);
+        return TRptStat7_F::report(name);
+    }
+    void runTotals(const QString& routine, const QString& tag) override {
+        record_.totals << (tag.isEmpty() ? routine : routine + " " + tag);
+        TRptStat7_F::runTotals(routine, tag);
+    }
+    void preview(const QString& reportName) override { record_.previews << reportName; }
+
+  private:
+    testlayouts::Log& log_;
+    testlayouts::FormRecord record_;
+    QSet<QString> used_;
+};
+
 class InPrints : public ServicesFixture {
   protected:
     InPrints() {
         for (const char* row : fixtureRows)
             database.exec(QString::fromUtf8(row));
-        testlayouts::registerTestForms({"TQROut_F", "TRptStat7_F"}, database.copy.connection(), log);
+        testlayouts::registerTestForms({"TQROut_F"}, database.copy.connection(), log);
+        printing::layouts::setLayoutFolders(
+            workstation.path() + "/",
+            QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/");
+        printing::layoutForms().add("TRptStat7_F",
+                                    [this] { return std::make_unique<RecordedRptStat7>(log); });
         bindings().rightCheck = [this](const QString& code) {
             asked << code;
             return !refused;
@@ -87,6 +135,7 @@ class InPrints : public ServicesFixture {
     ~InPrints() override {
         printing::FillerSteps::setDirectPrinter({});
         printing::layoutForms().clear();
+        printing::layouts::setLayoutFolders({}, {});
         printing::routines().clear();
         bindings().rightCheck = {};
         TPrnInfor = savedPrnInfor;
@@ -126,6 +175,7 @@ class InPrints : public ServicesFixture {
     }
 
     TPrnInforRecord savedPrnInfor = TPrnInfor;
+    QTemporaryDir workstation;
     testlayouts::Log log;
     printing::MemoryOptions options;
     QStringList asked;
@@ -226,11 +276,11 @@ TEST_F(InPrints, ThePurchaserIsTheBuyerOrTheSalespersonOrNoOne) {
         const char* viewBuyMan;
         const char* bill;
         const char* caption;
-        double left; // 500 is the design position
+        double left; // 566 is the design position
     } cases[] = {
-        {"Y", "RK1", "采购员：王五", 500},
-        {"N", "RK1", "采购员：李四", 500},
-        {"Y", "RK2", "采购员：", 500},
+        {"Y", "RK1", "采购员：王五", 566},
+        {"N", "RK1", "采购员：李四", 566},
+        {"Y", "RK2", "采购员：", 566},
         {"N", "RK2", "采购员：", -1000},
     };
     for (const Case& c : cases) {
@@ -272,11 +322,11 @@ TEST_F(InPrints, ThePageFitsThePrintMode) {
         {"TDBVar.PrintInSupplierList", "RK13", false, true, "17", 2311, 1400, 6, 3, 5},
         {"TDBVar.PrintInSupplierList", "RK12", false, false, "8", 2311, 1400, 6, 2, 0},
         {"TDBVar.PrintInSupplierList", "RK0", false, false, "17", 2311, 1400, 6, 1, 6},
-        // (4 × 60 + 230 + 150) px → 164 mm, + 5 + 10 margins + 8
-        {"TDBVar.PrintInSupplierList", "RK1", true, false, "17", 2311, 1870, 3, 1, 0},
+        // (4 × 25 + 145 + 173) px → 111 mm, + 5 + 10 margins + 8
+        {"TDBVar.PrintInSupplierList", "RK1", true, false, "17", 2311, 1340, 3, 1, 0},
         // A long bill: cut to the limit, yet the totals still walk every line.
-        {"TDBVar.PrintInSupplierList", "RK150", true, false, "17", 2311, 23110, 150, 2, 0},
-        {"TDBVar.PrintInSupplierList", "RK150", true, false, "17", 5000, 25270, 150, 1, 0},
+        {"TDBVar.PrintInSupplierList", "RK150", true, false, "17", 1000, 10000, 150, 2, 0},
+        {"TDBVar.PrintInSupplierList", "RK150", true, false, "17", 2311, 11090, 150, 1, 0},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(c.routine) + " " + c.bill + (c.continuous ? " continuous" : "");
@@ -302,9 +352,9 @@ TEST_F(InPrints, ThePageFitsThePrintMode) {
             } else if (band.name == "PageFooterBandIn") {
                 EXPECT_EQ(band.kind, c.continuous ? rpt::BandKind::Summary : rpt::BandKind::PageFooter)
                     << what;
-                EXPECT_EQ(band.height, c.continuous ? 150 : 173) << what;
+                EXPECT_EQ(band.height, 173) << what;
             } else if (band.name == "DetailBandIn") {
-                EXPECT_EQ(band.height, c.continuous ? 60 : 25) << what;
+                EXPECT_EQ(band.height, 25) << what;
             }
         }
     }
