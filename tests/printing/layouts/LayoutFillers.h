@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,30 @@ inline std::unique_ptr<printing::LayoutForm> pagedSaleList(const QString& sql, i
     EXPECT_TRUE(rows.open()) << rows.lastError().toStdString();
     printing::FillerSteps::PageByRows(*form, rows.recordCount(), rowsPerPage);
     form->runTotals("CacuSaleListTotals");
+    return form;
+}
+
+// The stock quantity table (TRptStat5_F) over the rows `sql` selects, 17 a
+// page, the last page padded with empty lines; the total is run, the pages
+// not yet made.
+inline std::unique_ptr<printing::LayoutForm> stockTable(const QString& sql, bool ownCode = false) {
+    auto form = printing::layoutForms().create("TRptStat5_F");
+    EXPECT_TRUE(form);
+    if (!form)
+        return form;
+    db::Dataset& query = form->query("QSaveMemoNum");
+    EXPECT_TRUE(printing::FillerSteps::OpenQuery(query, sql));
+    const int rows = query.recordCount();
+    rpt::Report& report = form->report("QuickRepSaveMemoNum");
+    printing::layouts::setItemText(report, "lComName2", "单位名称：东方药店");
+    printing::layouts::setItemText(report, "lStorePos_Name", "所有仓库");
+    printing::layouts::setItemText(report, "lRptMan2", "制表人：张三");
+    form->PrnPageRows = 17;
+    form->PrnPageCount = std::max(1, (rows + 16) / 17);
+    form->PrnBlankRows = rows % 17 == 0 ? 0 : 17 - rows % 17;
+    form->setField("UseSelfDefNo", ownCode);
+    form->runTotals("CacuSaveMemoNumTotals");
+    printing::layouts::setItemText(report, "lTolPage1", QString(" / 共 %1 页").arg(form->PrnPageCount));
     return form;
 }
 
