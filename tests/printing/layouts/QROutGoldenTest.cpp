@@ -41,7 +41,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 
 namespace qroutgolden {
 
@@ -173,9 +172,15 @@ TEST_F(QROutGolden, TheStocktakingSheetOfTwentyLinesAtSeventeenAPage) {
     TSysPara.ChkRetailPrice = "Y";
     TsOperator.P1 = true;
     TQROut_F form([](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
-    const auto pages = layoutfillers::stocktakingSheet(form, printseed::checkSheet, 20, 17, std::nullopt);
+    // 155 mm of paper hold the head, 17 rows and the foot, as the routine
+    // sizes the page for the dialog's row count.
+    const auto pages = layoutfillers::stocktakingSheet(form, printseed::checkSheet, 20, 17, 155.0);
     ASSERT_TRUE(pages);
     ASSERT_GE(pages->pageCount(), 2);
+    int firstPageLines = 0;
+    for (const rpt::BandText& band : rpt::bandTexts(*pages, 1))
+        firstPageLines += band.bandKind == QLatin1String("detail") ? 1 : 0;
+    EXPECT_EQ(firstPageLines, 17);
     printgolden::expectBandText(*pages, "TQROut_F/QuickRepCheck-20lines");
     printgolden::expectPageImages(*pages, "TQROut_F/QuickRepCheck-20lines");
 }

@@ -37,6 +37,7 @@ class RptStat5Golden : public ServicesFixture {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
         TSysPara = TSysParaRecord();
+        TSysPara.GoodsWord = "商品";
         printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
         printing::layoutForms().clear();
         printing::layouts::registerPrintLayouts();
