@@ -22,6 +22,7 @@
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/routines/FillerSteps.h"
 
+#include "printing/layouts/LayoutFillers.h"
 #include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
@@ -148,18 +149,7 @@ class StocktakingSheet : public ServicesFixture {
                                                std::optional<double> pageMillimetres = std::nullopt,
                                                const QString& sheetNo = "PD1") {
         form = newForm();
-        db::Dataset& query = form->query("ADOQueryCheck");
-        query.setSql("select * from V_aCheck where Chk_No = " + db::quote(sheetNo) +
-                     " and Row_No <= " + QString::number(lines) + " order by Row_No");
-        EXPECT_TRUE(query.open()) << query.lastError().toStdString();
-        printing::FillerSteps::PageByRows(*form, lines, rows);
-        rpt::Report& layout = form->report("QuickRepCheck");
-        EXPECT_EQ(form->unloadedLayouts(), QStringList());
-        printing::layouts::setItemText(layout, "lInput_Man", "制单人：店长");
-        printing::layouts::setItemText(layout, "QRLabel205", "制单人：店长");
-        if (pageMillimetres)
-            printing::FillerSteps::SetPageLength(layout, *pageMillimetres);
-        return rpt::prepare(layout);
+        return layoutfillers::stocktakingSheet(*form, sheetNo, lines, rows, pageMillimetres);
     }
 
     QTemporaryDir workstation;

@@ -10,14 +10,17 @@
 #include "core/records/PrnInfor.h"
 #include "core/records/SysPara.h"
 #include "core/text/ChineseCapitals.h"
+#include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Output.h"
+#include "platform/rpt/Prepare.h"
 #include "platform/text/Gbk.h"
 #include "printing/engine/Dispatch.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/LayoutFillers.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/InPrints/InPrints.h"
@@ -160,6 +163,42 @@ TEST_F(QROutGolden, TheStockInNoteWithOrigin) {
     ASSERT_TRUE(pages);
     printgolden::expectBandText(*pages, "TQROut_F/QuickRepIn2-20lines");
     printgolden::expectPageImages(*pages, "TQROut_F/QuickRepIn2-20lines");
+}
+
+// The sheet's own filler: 20 lines at 17 a page, the second page padded with
+// blank rows and closed by the sums and the signers.
+TEST_F(QROutGolden, TheStocktakingSheetOfTwentyLinesAtSeventeenAPage) {
+    TSysPara.ChkCostPrice = "Y";
+    TSysPara.ChkRetailPrice = "Y";
+    TsOperator.P1 = true;
+    TQROut_F form([](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
+    // 155 mm of paper hold the head, 17 rows and the foot, as the routine
+    // sizes the page for the dialog's row count.
+    const auto pages = layoutfillers::stocktakingSheet(form, printseed::checkSheet, 20, 17, 155.0);
+    ASSERT_TRUE(pages);
+    ASSERT_GE(pages->pageCount(), 2);
+    int firstPageLines = 0;
+    for (const rpt::BandText& band : rpt::bandTexts(*pages, 1))
+        firstPageLines += band.bandKind == QLatin1String("detail") ? 1 : 0;
+    EXPECT_EQ(firstPageLines, 17);
+    printgolden::expectBandText(*pages, "TQROut_F/QuickRepCheck-20lines");
+    printgolden::expectPageImages(*pages, "TQROut_F/QuickRepCheck-20lines");
+}
+
+TEST_F(QROutGolden, TheRepairSettlementList) {
+    TQROut_F form([](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
+    db::Dataset& rows = form.query("ADOQueryRpt");
+    rows.setSql("select * from V_aOutMemo where OutBase_No = " + db::quote(printseed::settleBill) +
+                " order by RowNo");
+    ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
+    form.setField("SettleTotalAmt", printseed::settleTotal());
+    const auto pages = rpt::prepare(form.report("QuickRepBan"));
+    ASSERT_EQ(form.unloadedLayouts(), QStringList());
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(texts(*pages, "QRLabel58"),
+              "总计（含维修费）：" + TMVars::AmountInChineseCapitals(printseed::settleTotal()));
+    printgolden::expectBandText(*pages, "TQROut_F/QuickRepBan-5lines");
+    printgolden::expectPageImages(*pages, "TQROut_F/QuickRepBan-5lines");
 }
 
 // The proof itself: a moved rule or a missing word fails the page, a few

@@ -18,6 +18,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/layouts/LayoutFillers.h"
 #include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
@@ -84,24 +85,7 @@ class StockTable : public ServicesFixture {
     // Fills the layout as its filler does; the total is run, the pages not
     // yet made.
     std::unique_ptr<printing::LayoutForm> fill(const QString& sql, bool ownCode = false) {
-        auto form = printing::layoutForms().create("TRptStat5_F");
-        EXPECT_TRUE(form);
-        if (!form)
-            return form;
-        db::Dataset& query = form->query("QSaveMemoNum");
-        EXPECT_TRUE(printing::FillerSteps::OpenQuery(query, sql));
-        const int rows = query.recordCount();
-        rpt::Report& report = form->report("QuickRepSaveMemoNum");
-        printing::layouts::setItemText(report, "lComName2", "单位名称：东方药店");
-        printing::layouts::setItemText(report, "lStorePos_Name", "所有仓库");
-        printing::layouts::setItemText(report, "lRptMan2", "制表人：张三");
-        form->PrnPageRows = 17;
-        form->PrnPageCount = std::max(1, (rows + 16) / 17);
-        form->PrnBlankRows = rows % 17 == 0 ? 0 : 17 - rows % 17;
-        form->setField("UseSelfDefNo", ownCode);
-        form->runTotals("CacuSaveMemoNumTotals");
-        printing::layouts::setItemText(report, "lTolPage1", QString(" / 共 %1 页").arg(form->PrnPageCount));
-        return form;
+        return layoutfillers::stockTable(sql, ownCode);
     }
     static QString texts(const rpt::Document& pages, int page, const QString& item) {
         return rpt::itemText(pages, page, item).join("|");

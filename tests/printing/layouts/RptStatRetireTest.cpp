@@ -18,6 +18,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/layouts/LayoutFillers.h"
 #include "support/ServicesFixture.h"
 
 #include <QDir>
@@ -69,14 +70,9 @@ class SaleListLayout : public ServicesFixture {
 
     // The filler's part: open the rows, page them, total them.
     std::unique_ptr<printing::LayoutForm> filled() {
-        std::unique_ptr<printing::LayoutForm> form = printing::layoutForms().create("TRptStatRetire_F");
-        EXPECT_NE(form, nullptr);
-        db::Dataset& rows = form->query("QAuditorOut");
-        rows.setSql("select * from V_aOutMemo where OutBase_No = " + db::quote("XS9") + " order by RowNo");
-        EXPECT_TRUE(rows.open()) << rows.lastError().toStdString();
-        printing::FillerSteps::PageByRows(*form, rows.recordCount(), rowsPerPage);
-        form->runTotals("CacuSaleListTotals");
-        return form;
+        return layoutfillers::pagedSaleList(
+            "select * from V_aOutMemo where OutBase_No = " + db::quote("XS9") + " order by RowNo",
+            rowsPerPage);
     }
 };
 

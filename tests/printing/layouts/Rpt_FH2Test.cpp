@@ -21,6 +21,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/layouts/LayoutFillers.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -77,20 +78,7 @@ class Rpt_FH2Prints : public ServicesFixture {
     // The filler's part: the bill's rows, paged, totalled and prepared.
     std::shared_ptr<const rpt::Document> print(const QString& layout, const QString& routine,
                                                const QString& billNo) {
-        const int rowsPerPage = rowsFitting(layout);
-        db::Dataset& rows = form->query("ADOQueryOut");
-        rows.close();
-        const bool inbound = layout != "QuickRep_ZhengHeOut";
-        rows.setSql(inbound
-                        ? "select v.*, a.Pre_RetailPrice, a.Pre_JobPrice from V_aAuditor v join aAuditor a "
-                          "on a.ComUnit_ID = v.ComUnit_ID and a.List_No = v.List_No where v.InWare_No = " +
-                              db::quote(billNo) + " order by v.aOrder_ID"
-                        : "select * from V_aOutMemo where OutBase_No = " + db::quote(billNo) +
-                              " order by Order_ID");
-        EXPECT_TRUE(rows.open());
-        printing::FillerSteps::PageByRows(*form, rows.recordCount(), rowsPerPage);
-        form->runTotals(routine);
-        return rpt::prepare(form->report(layout));
+        return layoutfillers::pagedWithSubtotals(*form, layout, routine, billNo, rowsFitting(layout));
     }
 
     static int detailRows(const rpt::Document& pages, int page) {

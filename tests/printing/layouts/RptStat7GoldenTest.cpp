@@ -1,0 +1,84 @@
+// The stock-in list with the supplier's details, printed by its routine over
+// the seeded 20-line stock-in bill, proven by its band texts and page images
+// against the reviewed files.
+
+#include "printing/layouts/RptStat7/RptStat7.h"
+
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/PrnInfor.h"
+#include "core/records/SysPara.h"
+#include "platform/rpt/Document.h"
+#include "printing/engine/Dispatch.h"
+#include "printing/engine/PrintOptions.h"
+#include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/Register.h"
+#include "printing/routines/FillerSteps.h"
+#include "printing/routines/InPrints/InPrints.h"
+#include "printing/routines/LayoutForms.h"
+#include "printing/support/PrintGolden.h"
+#include "printing/support/PrintSeed.h"
+
+#include "support/ServicesFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace rptstat7golden {
+
+QString installedFolder() {
+    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
+}
+
+class RptStat7Golden : public ServicesFixture {
+  protected:
+    RptStat7Golden() {
+        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
+        TMVars::state().ServerDateText = printseed::billDate;
+        TSysPara = TSysParaRecord();
+        TSysPara.GoodsWord = "商品";
+        TPrnInfor = TPrnInforRecord{};
+        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
+        printing::routines().clear();
+        printing::layoutForms().clear();
+        printing::RegisterInPrints();
+        printing::layouts::registerPrintLayouts();
+        printing::FillerSteps::setDirectPrinter(
+            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
+        options.setText("eRptMan", "张三");
+        options.setText("eTitleIn", "入  库  单");
+        options.setText("eRowCount_Max", "17");
+    }
+    ~RptStat7Golden() override {
+        printing::FillerSteps::setDirectPrinter({});
+        printing::routines().clear();
+        printing::layoutForms().clear();
+        printing::layouts::setLayoutFolders({}, {});
+        TSysPara = TSysParaRecord();
+        TPrnInfor = TPrnInforRecord{};
+        TDBVar::resetState();
+    }
+
+    QTemporaryDir workstation;
+    printing::MemoryOptions options;
+    std::vector<std::shared_ptr<const rpt::Document>> printed;
+};
+
+TEST_F(RptStat7Golden, TheStockInSupplierListOfTwentyLines) {
+    const printing::DirectPrintScope direct;
+    ASSERT_TRUE(
+        printing::routines().run("TDBVar.PrintInSupplierList",
+                                 {options, " select * from V_aAuditor where 1=1 ", printseed::inBill, {}}));
+    ASSERT_EQ(printed.size(), 1u);
+    const auto& pages = printed.front();
+    printgolden::expectBandText(*pages, "TRptStat7_F/QuickRepIn-20lines");
+    printgolden::expectPageImages(*pages, "TRptStat7_F/QuickRepIn-20lines");
+}
+
+} // namespace rptstat7golden
