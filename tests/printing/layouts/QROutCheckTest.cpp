@@ -23,6 +23,7 @@
 #include "printing/routines/FillerSteps.h"
 
 #include "printing/layouts/LayoutFillers.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
@@ -39,9 +40,7 @@
 
 namespace qroutchecktest {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 std::unique_ptr<TQROut_F> newForm() {
     return std::make_unique<TQROut_F>(

@@ -26,6 +26,7 @@
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -44,9 +45,7 @@
 
 namespace qroutgolden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class QROutGolden : public ServicesFixture {
   protected:

@@ -26,6 +26,7 @@
 
 #include "support/ServicesFixture.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -35,10 +36,7 @@
 
 namespace qrouttest {
 
-// The layouts as installed: the repository's share folder.
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 // The form the program registers, noting on release which names its layouts
 // lacked when the routine asked for them.

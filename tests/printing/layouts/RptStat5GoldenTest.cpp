@@ -15,6 +15,7 @@
 #include "printing/layouts/LayoutFillers.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -27,9 +28,7 @@
 
 namespace rptstat5golden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class RptStat5Golden : public ServicesFixture {
   protected:

@@ -19,6 +19,7 @@
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/layouts/LayoutFillers.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
@@ -33,9 +34,7 @@
 
 namespace rptstat5test {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 // The stock of unit 01 by store and goods, as the filler asks for it.
 const QString stockSql = QStringLiteral(

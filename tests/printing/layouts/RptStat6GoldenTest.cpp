@@ -16,6 +16,7 @@
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -27,9 +28,7 @@
 
 namespace rptstat6golden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class RptStat6Golden : public ServicesFixture {
   protected:

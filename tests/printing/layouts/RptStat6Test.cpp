@@ -20,6 +20,7 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
@@ -30,9 +31,7 @@
 
 namespace rptstat6test {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 // Six lines of one receipt: quantity i, price 10.5 × i (the amount 10.5 × i × i).
 class RptStat6Layouts : public ServicesFixture {

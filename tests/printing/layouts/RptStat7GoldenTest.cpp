@@ -17,6 +17,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -32,9 +33,7 @@
 
 namespace rptstat7golden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class RptStat7Golden : public ServicesFixture {
   protected:

@@ -24,6 +24,7 @@
 
 #include "support/ServicesFixture.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -31,9 +32,7 @@
 
 namespace rptstat7test {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 TEST(InListRuling, RulesAndLabelsFallUnderTheHeaderSeparators) {
     using printing::layouts::inListRuling;

@@ -14,6 +14,7 @@
 #include "printing/layouts/LayoutFillers.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -25,9 +26,7 @@
 
 namespace rptstatretiregolden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class RptStatRetireGolden : public ServicesFixture {
   protected:

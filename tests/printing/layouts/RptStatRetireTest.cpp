@@ -21,6 +21,7 @@
 #include "printing/layouts/LayoutFillers.h"
 #include "support/ServicesFixture.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include <QDir>
 
 #include <variant>
@@ -29,9 +30,7 @@
 
 namespace rptstatretiretest {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 constexpr int lines = 25;
 constexpr int rowsPerPage = 10;

@@ -12,6 +12,7 @@
 #include "printing/layouts/LayoutFillers.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 
@@ -24,9 +25,7 @@
 
 namespace rptfh2golden {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 class Rpt_FH2Golden : public ServicesFixture {
   protected:

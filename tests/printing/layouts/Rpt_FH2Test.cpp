@@ -24,6 +24,7 @@
 #include "printing/layouts/LayoutFillers.h"
 #include "support/ServicesFixture.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include <QApplication>
 #include <QDir>
 #include <QHash>
@@ -36,9 +37,7 @@
 
 namespace rptfh2test {
 
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 using TMVars::Money;
 

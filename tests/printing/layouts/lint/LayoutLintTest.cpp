@@ -12,6 +12,7 @@
 #include "platform/rpt/TextLayout.h"
 #include "printing/layouts/LayoutFiles.h"
 
+#include "printing/support/InstalledLayouts.h"
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -36,10 +37,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 
 namespace layoutlinttest {
 
-// The layouts as installed: the repository's share folder.
-QString installedFolder() {
-    return QDir(qEnvironmentVariable("ZQ_TEST_DATA") + "/../../share/zuqsoft").absolutePath() + "/";
-}
+using installedlayouts::installedFolder;
 
 QString layoutPath(const QString& layout) {
     return installedFolder() + "layouts/" + layout + ".json";
