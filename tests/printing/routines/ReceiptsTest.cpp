@@ -6,6 +6,8 @@
 #include "core/records/MVarsState.h"
 #include "core/records/PrnInfor.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "core/sql/SqlLang.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Report.h"
@@ -22,7 +24,9 @@
 
 #include "TestLayoutForm.h"
 #include "support/FixedClock.h"
+#include "support/GoldenFiles.h"
 #include "support/ServicesFixture.h"
+#include "support/TempWorkstation.h"
 
 #include <QApplication>
 
@@ -520,6 +524,24 @@ TEST_F(ReceiptsTest, WithoutTheRightNothingIsCreated) {
     }
     EXPECT_EQ(asked, QStringList({"B2", "B2", "B2"}));
     EXPECT_FALSE(options.checked("cbPrnFW"));
+}
+
+// Every bill number, unit id and card number enters as a quoted value.
+TEST(ReceiptsSqlText, SqlServerText) {
+    TempWorkstation ws; // puts the parameters back afterwards
+    TrSetup.DBKind = "SQL";
+    TDBVar::FillSqlLang();
+    TSysPara.RidClientPrize = "Y";
+    const printing::OutPrintBill plain{"XF'1", "01", {}};
+    const printing::OutPrintBill services{"XF1", "0'1", {true, false, false}};
+    std::map<QString, QString> texts;
+    texts["out-receipt"] = printing::OutReceiptSql(plain);
+    texts["consumption-receipt"] = printing::ConsumptionReceiptSql(services);
+    texts["card-balance"] = printing::CardBalanceSql("01", "K'001");
+    texts["sales-summary"] = printing::SalesSummarySql("XF'1", "01");
+    TrSetup.DBKind = "FB";
+    TDBVar::FillSqlLang();
+    ExpectGoldenFiles("printing/receipts", texts);
 }
 
 } // namespace receiptstest

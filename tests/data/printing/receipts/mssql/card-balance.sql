@@ -1,0 +1,1 @@
+select CardRemain_Amt from aClient where Leaguer_Card='K''001' and ComUnit_ID='01' 

@@ -1,0 +1,1 @@
+ select Client_Name,PerOut_Date,sum(PerOut_Num) as PerOut_Num,sum(PerOut_Num*Out_UnitPrice) as CurOut_Amt from aOutMemo where OutBase_No='XF''1' and ComUnit_ID='01' and PerOut_Num<>0 group by Client_Name,PerOut_Date
