@@ -410,13 +410,17 @@ TEST_F(ReceiptsTest, TheConsumptionReceiptWithoutPaidAmountOrCard) {
 TEST_F(ReceiptsTest, DirectPrintUsesTheDialogsMargins) {
     TDBVar::state().DirectPrint = true;
     options.setText("eLeftMargin", "3");
-    options.setText("eTopMargin", "4.5");
+    options.setText("eTopMargin", "30.5");
     run("TDBVar.PrintConsumptionReceipt", "XF1", "50");
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_EQ(printed[0]->pageCount(), 1);
     rpt::Report& report = layout("QuickRepXFD");
     EXPECT_DOUBLE_EQ(report.page.leftMargin, 30);
-    EXPECT_DOUBLE_EQ(report.page.topMargin, 45);
+    EXPECT_DOUBLE_EQ(report.page.topMargin, 305);
+    // A top margin far beyond the design's still leaves room for the band.
+    const rpt::Band& band = *printing::FillerSteps::BandNamed(report, "QRBand8");
+    EXPECT_GE(rpt::tenthsToPixels(report.page.length - report.page.topMargin - report.page.bottomMargin),
+              band.height);
     EXPECT_TRUE(log.last().previews.isEmpty());
 }
 

@@ -357,21 +357,24 @@ void PrintConsumptionReceipt(const PrintCall& call) {
             band->items.push_back(std::move(item));
         band->height = placed.bandHeight;
     }
-    // A till receipt is never cut mid-bill: one page as long as its lines.
-    steps::SetPageLength(
-        report,
-        ConsumptionReceiptLength(placed.bandHeight, report.page.topMargin, report.page.bottomMargin) / 10);
     steps::SetCaption(report, QStringLiteral("lTitleOut_17"), options.text(QStringLiteral("eTitleOut")));
     placeBandLogo(options, report, QStringLiteral("QRBand8"));
 
     TDBVar::ApplyCustomPageMargins(options, report);
-    if (TDBVar::state().DirectPrint) {
+    const bool direct = TDBVar::state().DirectPrint;
+    if (direct) {
         report.page.leftMargin = TMVars::TextToFloat(options.text(QStringLiteral("eLeftMargin"))) * 10;
         report.page.topMargin = TMVars::TextToFloat(options.text(QStringLiteral("eTopMargin"))) * 10;
-        steps::PrintAtOnce(rpt::prepare(report));
-    } else {
-        form->preview(reportName);
     }
+    // A till receipt is never cut mid-bill: one page as long as its lines,
+    // measured with the margins it prints with.
+    steps::SetPageLength(
+        report,
+        ConsumptionReceiptLength(placed.bandHeight, report.page.topMargin, report.page.bottomMargin) / 10);
+    if (direct)
+        steps::PrintAtOnce(rpt::prepare(report));
+    else
+        form->preview(reportName);
 }
 
 void PrintSalesSummary(const PrintCall& call) {
