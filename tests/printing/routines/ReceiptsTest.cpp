@@ -29,7 +29,10 @@
 #include "support/TempWorkstation.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -516,6 +519,40 @@ TEST_F(ReceiptsTest, TheBillIsReadInTheCurrentUnitOnly) {
     EXPECT_EQ(log.last().queryRows.at("QOutMemo"), 1);
     run("TDBVar.PrintSalesSummary");
     EXPECT_EQ(caption(layout("QuickRepOut_SaleSum"), "lOutSumNum"), "数量总计：9");
+}
+
+// The one-band layouts take the logo on that band whether the dialog asks for
+// the header or the footer.
+TEST_F(ReceiptsTest, TheLogoGoesOnTheOnlyBand) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    ASSERT_TRUE(picture.save(folder.filePath("logo.png")));
+    options.setText("eRptLogoPath", folder.filePath("logo.png"));
+    options.setText("eImgLeftMargin", "12");
+    options.setText("eImgTopMargin", "3");
+    const struct {
+        const char* routine;
+        const char* layout;
+        const char* band;
+    } cases[] = {
+        {"TDBVar.PrintConsumptionReceipt", "QuickRepXFD", "QRBand8"},
+        {"TDBVar.PrintSalesSummary", "QuickRepOut_SaleSum", "QRBand_SaleSum"},
+    };
+    for (const auto& c : cases)
+        for (bool header : {false, true}) {
+            options.setChecked("rbPageHead", header);
+            run(c.routine);
+            const rpt::Band& band = *printing::FillerSteps::BandNamed(layout(c.layout), c.band);
+            const auto logo = std::find_if(band.items.begin(), band.items.end(), [](const rpt::Item& item) {
+                return std::holds_alternative<rpt::Image>(item);
+            });
+            ASSERT_NE(logo, band.items.end()) << c.routine << " header " << header;
+            EXPECT_EQ(rpt::common(*logo).left, 12) << c.routine;
+            EXPECT_EQ(rpt::common(*logo).top, 3) << c.routine;
+            EXPECT_EQ(rpt::common(*logo).width, 40) << c.routine;
+        }
 }
 
 TEST_F(ReceiptsTest, WithoutTheRightNothingIsCreated) {
