@@ -10,6 +10,7 @@
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
+#include "printing/routines/StylePrints/StylePrints.h"
 
 void registerPrinting() {
     // The print routines and the layout forms join their registries here and
@@ -22,6 +23,7 @@ void registerPrinting() {
     printing::RegisterOutListPrints();
     printing::RegisterOutNotePrints();
     printing::RegisterInPrints();
+    printing::RegisterStylePrints();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
