@@ -23,6 +23,8 @@
 #include "printing/support/InstalledLayouts.h"
 #include "support/ServicesFixture.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -309,6 +311,8 @@ TEST_F(StylePrintsTest, PagingOfEveryStyle) {
         {pageSubtotal, "XS12", Continuous, 10, -1, 12, 1},
         {inPageSubtotal, "RK12", Continuous, 10, -1, 12, 1},
         {salesList, "XS12", Continuous, 10, -1, 12, 1},
+        // A bill without lines: one page of blank rows.
+        {pageSubtotal, "XS0", Rows10, 10, 0, 10, 1},
     };
     for (const auto& c : cases) {
         options.setChecked("cbMaxPrnRow", c.mode == DialogRows);
@@ -594,6 +598,43 @@ TEST_F(StylePrintsTest, PriceListHeaderAndPreview) {
     EXPECT_EQ(layout(*form).missingNames(), QStringList());
     ASSERT_EQ(printed.size(), 1u);
     EXPECT_TRUE(form->totals.isEmpty());
+}
+
+// Each outbound style puts the logo on its own header or footer band; the
+// inbound styles print none.
+TEST_F(StylePrintsTest, LogoOnTheStylesBands) {
+    const QString picture = ws.path("logo.png");
+    QImage image(30, 12, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(picture));
+    options.setText("eRptLogoPath", picture);
+    const struct {
+        const char* routine;
+        const char* bill;
+        const char* header;
+        const char* footer;
+    } cases[] = {
+        {debtNote, "XS1", "QRBand11", "QRBand15"},
+        {pageSubtotal, "XS1", "QRBand_OutHead", "QRBand_OutFoot"},
+        {priceList, "XS1", "QRBand1", "QRBand4"},
+        {salesList, "XS1", "QRBand5", "QRBandZHeOut"},
+        {expiryNote, "XS1", "QRBand5", "QRBandZHeOut"},
+        {inPageSubtotal, "RK1", "", ""},
+    };
+    for (const auto& c : cases)
+        for (const bool pageHead : {true, false}) {
+            options.setChecked("rbPageHead", pageHead);
+            const testlayouts::FormRecord* form = run(c.routine, c.bill);
+            ASSERT_TRUE(form) << c.routine;
+            QStringList bands;
+            for (const rpt::Band& band : layout(*form).bands)
+                for (const rpt::Item& item : band.items)
+                    if (std::holds_alternative<rpt::Image>(item) && rpt::common(item).name == "ImgLogo")
+                        bands << band.name;
+            const char* expected = pageHead ? c.header : c.footer;
+            EXPECT_EQ(bands, *expected ? QStringList{expected} : QStringList{})
+                << c.routine << " " << pageHead;
+        }
 }
 
 TEST_F(StylePrintsTest, WithoutTheRightNothingIsCreated) {
