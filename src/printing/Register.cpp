@@ -11,6 +11,7 @@
 #include "printing/routines/OutPrints/OutListPrints.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
 #include "printing/routines/Receipts/Receipts.h"
+#include "printing/routines/StylePrints/StylePrints.h"
 
 void registerPrinting() {
     // The print routines and the layout forms join their registries here and
@@ -24,6 +25,7 @@ void registerPrinting() {
     printing::RegisterOutNotePrints();
     printing::RegisterInPrints();
     printing::RegisterReceipts();
+    printing::RegisterStylePrints();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

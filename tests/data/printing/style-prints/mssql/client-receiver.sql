@@ -1,0 +1,1 @@
+select Receive_Man from aClient where ComUnit_ID='01' and Client_ID='C''1' 

@@ -1,0 +1,1 @@
+select Tel,Post_Addr  from cComUnit where ComUnit_ID='0''1' 

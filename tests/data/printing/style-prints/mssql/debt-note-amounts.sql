@@ -1,0 +1,1 @@
+select OShould_Amt,OReal_Amt from aOutMemo where OutBase_No='XC''1' and ComUnit_ID='01' and RowNo=1 and substring(Material_ID,1,2)<>'FW' 

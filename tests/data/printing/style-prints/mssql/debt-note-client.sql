@@ -1,0 +1,1 @@
+select Post_Addr,Tel,Mobile from aClient where Client_ID= 'C''1' and ComUnit_ID='01' 

@@ -1,0 +1,1 @@
+select Post_Addr,linkMan_Name,Tel from cSupplierCom where ComUnit_ID='01' and SupplierCom_ID='G''1' 
