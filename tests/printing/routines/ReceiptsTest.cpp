@@ -389,9 +389,11 @@ TEST_F(ReceiptsTest, TheConsumptionReceiptFillsItsHeaderAndPlacesTheBill) {
     EXPECT_TRUE(printed.empty());
     // The balance label stands at the left edge: the signature does too, and
     // the header values get the line's width.
-    for (const rpt::Item& item : band.items)
-        if (const auto* label = std::get_if<rpt::Label>(&item); label && label->caption == "客户签字:")
+    for (const rpt::Item& item : band.items) {
+        if (const auto* label = std::get_if<rpt::Label>(&item); label && label->caption == "客户签字:") {
             EXPECT_EQ(label->left, 0);
+        }
+    }
     EXPECT_GE(report.find<rpt::Label>("QRLabel50").width, 190);
 }
 
