@@ -49,7 +49,7 @@ std::unique_ptr<TQROut_F> newForm() {
 
 // Goods G01..G20: cost 2.50, retail 4.00. Sheet PD1 counts one more of each
 // than the book stock (remain = the line number), so every line is 1 over,
-// worth 2.50. G02 and G03 carry a specification and a maker on either side
+// worth 2.50. G02 and G03 carry a pattern (pack size) and a maker on either side
 // of the length where they print small (measured with the line end: 15 and
 // 19 bytes).
 QString patternOf(int goods) {
@@ -280,7 +280,7 @@ std::vector<double> pointsOf(const rpt::Document& pages, const QString& item) {
     return points;
 }
 
-TEST_F(StocktakingSheet, ALongSpecificationOrMakerPrintsSmall) {
+TEST_F(StocktakingSheet, ALongPatternOrMakerPrintsSmall) {
     const auto pages = sheet(3);
     ASSERT_TRUE(pages);
     // Row 2 holds the texts just long enough to print small, row 3 those one

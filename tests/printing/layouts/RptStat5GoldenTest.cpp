@@ -1,5 +1,5 @@
 // The stock quantity table of 18 rows (the seeded stock-in lines as stock
-// rows: long names and specifications, a row of quantity zero, a fractional
+// rows: long names and patterns (pack sizes), a row of quantity zero, a fractional
 // quantity), proven by its band texts and page images against the reviewed
 // files.
 

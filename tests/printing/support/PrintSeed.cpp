@@ -26,7 +26,7 @@ struct Goods {
     double retail;
 };
 
-// Names and specifications from short to the longest a line holds.
+// Names and patterns (pack sizes) from short to the longest a line holds.
 const Goods goods[] = {
     {"G001", "特级明前西湖龙井茶叶礼盒装（二百五十克）", "250g×2罐/盒 铁罐真空包装", "浙江杭州", 368},
     {"G002", "祁门红茶", "100g/袋", "安徽祁门", 45.5},

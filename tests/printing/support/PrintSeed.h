@@ -6,7 +6,7 @@
 // Bills for proving the built-in print layouts, seeded on a copy of a template
 // database in company unit "01", all dated 2024-05-01. The values are chosen
 // to stress a layout: a unit whose name and address fill 40 GBK bytes, a
-// client whose name holds a quote, goods with long names and specifications.
+// client whose name holds a quote, goods with long names and patterns (pack sizes).
 namespace printseed {
 
 inline const QString unit = QStringLiteral("01");
