@@ -6,14 +6,6 @@ namespace printing {
 
 namespace outprintssql {
 
-// The bill's lines of the unit, the item filter opened; the style's
-// group-by part closes the filter's bracket.
-QString fromBill(const OutPrintBill& bill) {
-    return " from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0 " +
-           TDBVar::BuildPrintItemFilter(bill.items) + ") group by ";
-}
-
 // The ruled list's columns; the subtotal list adds the ware position after
 // the line remark.
 QString ruledListSql(const OutPrintBill& bill, bool warePosition) {
@@ -22,7 +14,7 @@ QString ruledListSql(const OutPrintBill& bill, bool warePosition) {
            "RowNo,Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,"
            "Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,oBizType_Name,Row_Remark" +
            ware + ",sum(PerOut_Num) as PerOut_Num,Out_UnitPrice,Create_Addr,sum(CurOut_Amt) as CurOut_Amt" +
-           fromBill(bill) +
+           FromOutBill(bill) +
            "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Out_UnitPrice,Client_ID2,"
            "Client_Name,PerOut_Date,StorePos_Name,OutBase_No,oBizType_Name,Row_Remark" +
            ware + ",Create_Addr";
@@ -30,7 +22,11 @@ QString ruledListSql(const OutPrintBill& bill, bool warePosition) {
 
 } // namespace outprintssql
 
-using outprintssql::fromBill;
+QString FromOutBill(const OutPrintBill& bill) {
+    return " from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0 " +
+           TDBVar::BuildPrintItemFilter(bill.items) + ") group by ";
+}
 
 QString OutListSql(const OutPrintBill& bill, bool agioPrice) {
     const QString p1 = agioPrice ? QStringLiteral(",Out_UnitPrice,sum(CurOut_Amt) as CurOut_Amt")
@@ -40,7 +36,7 @@ QString OutListSql(const OutPrintBill& bill, bool agioPrice) {
            "RowNo,Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,"
            "Client_Name,PerOut_Date,StorePos_Name,OutBase_No,Invoice_No,OutRemark,TrafficMode_Name,Co_Seller,"
            "Row_Remark,sum(PerOut_Num) as PerOut_Num" +
-           p1 + fromBill(bill) + "Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern" + p2 +
+           p1 + FromOutBill(bill) + "Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern" + p2 +
            ",Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,Invoice_No,OutRemark,TrafficMode_"
            "Name,"
            "Co_Seller,Row_Remark";
@@ -53,7 +49,7 @@ QString OutOriginListSql(const OutPrintBill& bill) {
            "TrafficMode_Name,Co_Seller,Row_Remark,sum(PerOut_Num) as "
            "PerOut_Num,Out_UnitPrice,Fix_No,Car_Type,"
            "Car_No,sum(CurOut_Amt) as CurOut_Amt" +
-           fromBill(bill) +
+           FromOutBill(bill) +
            "oBizType_ID,Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Create_Addr,"
            "Out_UnitPrice,Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,"
            "TrafficMode_Name,Co_Seller,Row_Remark,Car_Type,Car_No,Fix_No";
@@ -78,7 +74,7 @@ QString OutSupplyNoteSql(const OutPrintBill& bill) {
            "Row_Remark,sum(PerOut_Num) as "
            "PerOut_Num,Traffic_Fee,Chk_Man,Acc_Man,Keep_Man,Out_Name,Retail_Price,"
            "sum(FitPrice) as FitPrice,MaterialBigType_Name,sum(Sell_Amt) as Sell_Amt" +
-           fromBill(bill) +
+           FromOutBill(bill) +
            "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Retail_Price,"
            "MaterialBigType_Name,Traffic_Fee,Chk_Man,Acc_Man,Keep_Man,Out_Name,Client_ID2,Client_Name,"
            "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark";
@@ -90,7 +86,7 @@ QString OutPiecesListSql(const OutPrintBill& bill) {
            "Client_Name,PerOut_Date,OutBase_No,sum(PerOut_Num) as "
            "PerOut_Num,Out_UnitPrice,Create_Addr,Pack_Num,"
            "Retail_Price,Batch_No,Valid_Date,Check_Man,Out_Name,sum(CurOut_Amt) as CurOut_Amt" +
-           fromBill(bill) +
+           FromOutBill(bill) +
            "Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Out_UnitPrice,Client_ID2,Client_"
            "Name,"
            "PerOut_Date,OutBase_No,Create_Addr,Pack_Num,Retail_Price,Batch_No,Valid_Date,Check_Man,Out_Name";

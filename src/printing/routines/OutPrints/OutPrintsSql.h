@@ -17,6 +17,10 @@ struct OutPrintBill {
     TDBVar::PrintItemChoices items;
 };
 
+// " from V_aOutMemo where …": the bill's lines of the unit with the item
+// filter's bracket opened, ending in " group by " for the style's columns,
+// which close the bracket. Later styles build on it too.
+QString FromOutBill(const OutPrintBill& bill);
 // "样式一": the price after discount and its amount (agioPrice), or the
 // retail price and the retail amount.
 QString OutListSql(const OutPrintBill& bill, bool agioPrice);

@@ -4,23 +4,11 @@
 
 namespace printing {
 
-namespace receiptssql {
-
-// The bill's lines of the unit, the item filter opened; the group-by part
-// closes the filter's bracket.
-QString fromBill(const OutPrintBill& bill) {
-    return " from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0 " +
-           TDBVar::BuildPrintItemFilter(bill.items) + ") group by ";
-}
-
-} // namespace receiptssql
-
 QString OutReceiptSql(const OutPrintBill& bill) {
     return " select min(RowNo) as RowNo,Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,"
            "Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,"
            "Row_Remark,sum(PerOut_Num) as PerOut_Num,Out_UnitPrice,sum(CurOut_Amt) as CurOut_Amt" +
-           receiptssql::fromBill(bill) +
+           FromOutBill(bill) +
            "Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Out_UnitPrice,Client_ID2,Client_"
            "Name,"
            "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark"
@@ -31,7 +19,7 @@ QString ConsumptionReceiptSql(const OutPrintBill& bill) {
     return " select min(RowNo) as RowNo,Material_ID,Material_Name,Client_Name,Leaguer_Card,PerOut_Date,"
            "OutBase_No,Co_Seller,AmtMode_Name,sum(PerOut_Num) as PerOut_Num,Out_UnitPrice,"
            "sum(CurOut_Amt) as CurOut_Amt" +
-           receiptssql::fromBill(bill) +
+           FromOutBill(bill) +
            "Material_ID,Material_Name,Out_UnitPrice,Client_Name,Leaguer_Card,PerOut_Date,OutBase_No,Co_"
            "Seller,"
            "AmtMode_Name order by RowNo ";

@@ -5,27 +5,13 @@
 
 namespace printing {
 
-namespace styleprintssql {
-
-// The bill's lines of the unit, the item filter opened; the group-by part
-// closes the filter's bracket.
-QString fromBill(const OutPrintBill& bill) {
-    return " from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0 " +
-           TDBVar::BuildPrintItemFilter(bill.items) + ") group by ";
-}
-
-} // namespace styleprintssql
-
-using styleprintssql::fromBill;
-
 QString OutDebtNoteSql(const OutPrintBill& bill) {
     return OrderedByRow(
         " select min(RowNo) as RowNo,Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,"
         "Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,"
         "Row_Remark,Ware_No,sum(PerOut_Num) as PerOut_Num,Out_UnitPrice,AmtMode_Name,sum(CurOut_Amt) as "
         "CurOut_Amt" +
-        fromBill(bill) +
+        FromOutBill(bill) +
         "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
         "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark,Ware_No,"
         "Out_UnitPrice,AmtMode_Name");
@@ -37,7 +23,7 @@ QString OutPriceListSql(const OutPrintBill& bill) {
         "Material_Pattern,Create_Addr,Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,"
         "TrafficMode_Name,Co_Seller,Row_Remark,sum(PerOut_Num) as PerOut_Num,sum(CurOut_Amt) as CurOut_Amt,"
         "Out_UnitPrice" +
-        fromBill(bill) +
+        FromOutBill(bill) +
         "oBizType_ID,Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Create_Addr,"
         "Client_ID2,Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,"
         "Row_Remark,Out_UnitPrice");
@@ -49,7 +35,7 @@ QString OutStyleListSql(const OutPrintBill& bill) {
         "Client_Name,PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark,"
         "sum(PerOut_Num) as PerOut_Num,sum(CurOut_Amt) as CurOut_Amt,Out_UnitPrice,Post_Addr,Tel,Out_Name,"
         "RefPrice,Create_Addr,Batch_No,Valid_Date,Create_Date,Authorize_No" +
-        fromBill(bill) +
+        FromOutBill(bill) +
         "Material_ID,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,PerOut_Date,"
         "StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark,Out_UnitPrice,Post_Addr,"
         "Tel,Out_Name,RefPrice,Create_Addr,Batch_No,Valid_Date,Create_Date,Authorize_No");
