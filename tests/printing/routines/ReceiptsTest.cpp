@@ -385,6 +385,21 @@ TEST_F(ReceiptsTest, TheConsumptionReceiptFillsItsHeaderAndPlacesTheBill) {
     EXPECT_EQ(band.height, 134 + 13 + 2 * 13 + 17 + 13 + 13 + 5 * 14 + 14 + 56);
     EXPECT_GE(rpt::tenthsToPixels(report.page.length - report.page.topMargin - report.page.bottomMargin),
               band.height);
+    // The layout's heads and their rule end where the first placed line
+    // begins: none of them runs into it.
+    const rpt::ItemBase* first = nullptr;
+    for (const rpt::Item& item : band.items)
+        if (const rpt::ItemBase& base = rpt::common(item);
+            base.name.isEmpty() && (!first || base.top < first->top))
+            first = &base;
+    ASSERT_NE(first, nullptr);
+    const double firstPlaced = first->top;
+    for (const rpt::Item& item : band.items) {
+        const rpt::ItemBase& base = rpt::common(item);
+        if (!base.name.isEmpty() && base.top < first->top + first->height) {
+            EXPECT_LE(base.top + base.height, firstPlaced) << base.name.toStdString();
+        }
+    }
     EXPECT_EQ(log.last().previews, QStringList{"QuickRepXFD"});
     EXPECT_TRUE(printed.empty());
     // The balance label stands at the left edge: the signature does too, and
