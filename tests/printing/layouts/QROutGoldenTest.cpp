@@ -29,6 +29,7 @@
 #include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "support/ServicesFixture.h"
 
@@ -45,48 +46,21 @@
 
 namespace qroutgolden {
 
-using installedlayouts::installedFolder;
-
-class QROutGolden : public ServicesFixture {
+class QROutGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     QROutGolden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
         TSysPara.PF4 = "N";
         TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
         TsOperator.P2 = true;
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::RegisterOutListPrints();
         printing::RegisterInPrints();
         printing::layouts::registerPrintLayouts();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRptMan", "张三");
         options.setText("eTitleOut", "送  货  清  单");
         options.setText("eTitleIn", "入  库  清  单");
         options.setText("eRowCount_Max", "17");
-    }
-    ~QROutGolden() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    std::shared_ptr<const rpt::Document> print(const QString& routine, const QString& billNo,
-                                               const QString& base = {}) {
-        printed.clear();
-        const printing::DirectPrintScope direct;
-        EXPECT_TRUE(printing::routines().run(routine, {options, base, billNo, {}}));
-        EXPECT_EQ(printed.size(), 1u);
-        return printed.empty() ? nullptr : printed.front();
     }
     static inline const QString inBase = " select * from V_aAuditor where 1=1 ";
 
@@ -97,10 +71,6 @@ class QROutGolden : public ServicesFixture {
         shown.removeAll(QString());
         return shown.join("|");
     }
-
-    QTemporaryDir workstation;
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 // The seed holds what it promises, so a golden built on it proves those cases.
@@ -136,21 +106,21 @@ TEST_F(QROutGolden, TheSeededBillsHoldTheHardCases) {
 }
 
 TEST_F(QROutGolden, TheDeliveryListOfTwentyLines) {
-    const auto pages = print("TDBVar.PrintOutList", printseed::outBill);
+    const auto pages = printAtOnce("TDBVar.PrintOutList", printseed::outBill);
     ASSERT_TRUE(pages);
     printgolden::expectBandText(*pages, "TQROut_F/QRaOutMemo-20lines");
     printgolden::expectPageImages(*pages, "TQROut_F/QRaOutMemo-20lines");
 }
 
 TEST_F(QROutGolden, TheStockInListOfTwentyLines) {
-    const auto pages = print("TDBVar.PrintInList", printseed::inBill, inBase);
+    const auto pages = printAtOnce("TDBVar.PrintInList", printseed::inBill, inBase);
     ASSERT_TRUE(pages);
     printgolden::expectBandText(*pages, "TQROut_F/QRAuditor-20lines");
     printgolden::expectPageImages(*pages, "TQROut_F/QRAuditor-20lines");
 }
 
 TEST_F(QROutGolden, TheOutboundNoteWithOriginAtTheWholesalePrice) {
-    const auto pages = print("TDBVar.PrintOutOriginList", printseed::outBill);
+    const auto pages = printAtOnce("TDBVar.PrintOutOriginList", printseed::outBill);
     ASSERT_TRUE(pages);
     EXPECT_TRUE(texts(*pages, "lPriceName").startsWith("批发价"));
     printgolden::expectBandText(*pages, "TQROut_F/QuickRepOut2-20lines");
@@ -158,7 +128,7 @@ TEST_F(QROutGolden, TheOutboundNoteWithOriginAtTheWholesalePrice) {
 }
 
 TEST_F(QROutGolden, TheStockInNoteWithOrigin) {
-    const auto pages = print("TDBVar.PrintInOriginList", printseed::inBill, inBase);
+    const auto pages = printAtOnce("TDBVar.PrintInOriginList", printseed::inBill, inBase);
     ASSERT_TRUE(pages);
     printgolden::expectBandText(*pages, "TQROut_F/QuickRepIn2-20lines");
     printgolden::expectPageImages(*pages, "TQROut_F/QuickRepIn2-20lines");
@@ -260,7 +230,7 @@ TEST_F(QROutGolden, TheDeliveryListAsPdfKeepsItsChineseTextAndFonts) {
     const QString pdffonts = QStandardPaths::findExecutable("pdffonts");
     if (pdftotext.isEmpty() || pdffonts.isEmpty())
         GTEST_SKIP() << "pdftotext and pdffonts not installed (poppler-utils)";
-    const auto pages = print("TDBVar.PrintOutList", printseed::outBill);
+    const auto pages = printAtOnce("TDBVar.PrintOutList", printseed::outBill);
     ASSERT_TRUE(pages);
     QTemporaryDir folder;
     const QString pdf = folder.path() + "/delivery.pdf";

@@ -27,8 +27,8 @@
 #include "support/ServicesFixture.h"
 
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/RoutinePrints.h"
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <variant>
 
@@ -86,52 +86,26 @@ const char* const billRows[] = {
     "Supplier_Com) values('01',2,2,'RK1','2006-01-20','P2',15.5,4,'G1')",
 };
 
-class QROutPrints : public ServicesFixture {
+class QROutPrints : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     QROutPrints() {
         for (const char* row : billRows)
             database.exec(QString::fromUtf8(row));
-        TSysPara = TSysParaRecord();
         TSysPara.PF4 = "N";
-        TPrnInfor = TPrnInforRecord{};
         TsOperator.P2 = true;
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::RegisterOutListPrints();
         printing::RegisterInPrints();
         printing::layouts::registerPrintLayouts();
         // The program's factory stands; this one only notes missing names.
         printing::layoutForms().add("TQROut_F", [this] { return std::make_unique<NotingQROut>(missing); });
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRptMan", "张三");
         options.setText("eTitleOut", "送  货  清  单");
         options.setText("eTitleIn", "入  库  清  单");
         options.setText("eRowCount_Max", "17");
     }
-    ~QROutPrints() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    // The pages the routine printed; none when it printed nothing.
-    std::shared_ptr<const rpt::Document> print(const QString& routine, const QString& billNo,
-                                               const QString& base = {}) {
-        printed.clear();
-        const printing::DirectPrintScope direct;
-        EXPECT_TRUE(printing::routines().run(routine, {options, base, billNo, {}}));
-        EXPECT_LE(printed.size(), 1u);
-        return printed.empty() ? nullptr : printed.front();
-    }
-    std::shared_ptr<const rpt::Document> outList() { return print("TDBVar.PrintOutList", "XS1"); }
+    std::shared_ptr<const rpt::Document> outList() { return printAtOnce("TDBVar.PrintOutList", "XS1"); }
     std::shared_ptr<const rpt::Document> inList(const QString& billNo = "RK1") {
-        return print("TDBVar.PrintInList", billNo, " select * from V_aAuditor where 1=1 ");
+        return printAtOnce("TDBVar.PrintInList", billNo, " select * from V_aAuditor where 1=1 ");
     }
 
     // The non-empty texts an item printed on page 1, joined by "|".
@@ -147,10 +121,7 @@ class QROutPrints : public ServicesFixture {
         return {};
     }
 
-    QTemporaryDir workstation;
-    printing::MemoryOptions options;
     QStringList missing;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST_F(QROutPrints, TheDeliveryListPrintsItsHeadsLinesTotalAndCapitals) {
@@ -264,19 +235,19 @@ TEST_F(QROutPrints, TheNotesWithOriginNameTheirPriceAndTotalInCapitals) {
     };
     for (const Case& c : {Case{"XS1", "单价"}, Case{"XS2", "批发价"}}) {
         SCOPED_TRACE(c.bill);
-        const auto pages = print("TDBVar.PrintOutOriginList", c.bill);
+        const auto pages = printAtOnce("TDBVar.PrintOutOriginList", c.bill);
         ASSERT_TRUE(pages);
         EXPECT_EQ(missing, QStringList());
         EXPECT_EQ(texts(*pages, "lPriceName"), c.head);
         EXPECT_EQ(texts(*pages, "lIDOut2"), TSysPara.GoodsWord + "号");
     }
-    const auto pages = print("TDBVar.PrintOutOriginList", "XS2");
+    const auto pages = printAtOnce("TDBVar.PrintOutOriginList", "XS2");
     ASSERT_TRUE(pages);
     EXPECT_EQ(texts(*pages, "QRDBText32"), "11.00");
     EXPECT_EQ(texts(*pages, "QRExpr6"), "44.00");
     EXPECT_EQ(texts(*pages, "QRLabel223"), "大写合计：" + TMVars::AmountInChineseCapitals(44));
 
-    const auto in = print("TDBVar.PrintInOriginList", "RK1", " select * from V_aAuditor where 1=1 ");
+    const auto in = printAtOnce("TDBVar.PrintInOriginList", "RK1", " select * from V_aAuditor where 1=1 ");
     ASSERT_TRUE(in);
     EXPECT_EQ(missing, QStringList());
     EXPECT_EQ(texts(*in, "QRLabel240"), "1|2");
@@ -285,7 +256,7 @@ TEST_F(QROutPrints, TheNotesWithOriginNameTheirPriceAndTotalInCapitals) {
     EXPECT_EQ(texts(*in, "QRLabel241"), "合 计：" + TMVars::AmountInChineseCapitals(122));
 
     TPrnInfor.NoPrice = true;
-    const auto bare = print("TDBVar.PrintOutOriginList", "XS2");
+    const auto bare = printAtOnce("TDBVar.PrintOutOriginList", "XS2");
     ASSERT_TRUE(bare);
     for (const char* item : {"QRDBText32", "QRDBText33", "QRExpr6", "QRLabel223"})
         EXPECT_EQ(texts(*bare, item), "") << item;
@@ -353,7 +324,7 @@ TEST_F(QROutPrints, Shots) {
                              Shot{"QRAuditor.png", "TDBVar.PrintInList", "RK1", inBase},
                              Shot{"QuickRepOut2.png", "TDBVar.PrintOutOriginList", "XS2", {}},
                              Shot{"QuickRepIn2.png", "TDBVar.PrintInOriginList", "RK1", inBase}}) {
-        const auto pages = print(shot.routine, shot.bill, shot.base);
+        const auto pages = printAtOnce(shot.routine, shot.bill, shot.base);
         ASSERT_TRUE(pages) << shot.file;
         EXPECT_TRUE(rpt::writeImages(*pages, folder + "/" + shot.file, 96, 1, 1)) << shot.file;
     }

@@ -20,11 +20,11 @@
 #include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "support/ServicesFixture.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -33,49 +33,24 @@
 
 namespace rptstat7golden {
 
-using installedlayouts::installedFolder;
-
-class RptStat7Golden : public ServicesFixture {
+class RptStat7Golden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     RptStat7Golden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::RegisterInPrints();
         printing::layouts::registerPrintLayouts();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRptMan", "张三");
         options.setText("eTitleIn", "入  库  单");
         options.setText("eRowCount_Max", "17");
     }
-    ~RptStat7Golden() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    QTemporaryDir workstation;
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST_F(RptStat7Golden, TheStockInSupplierListOfTwentyLines) {
-    const printing::DirectPrintScope direct;
-    ASSERT_TRUE(
-        printing::routines().run("TDBVar.PrintInSupplierList",
-                                 {options, " select * from V_aAuditor where 1=1 ", printseed::inBill, {}}));
-    ASSERT_EQ(printed.size(), 1u);
-    const auto& pages = printed.front();
+    const auto pages =
+        printAtOnce("TDBVar.PrintInSupplierList", printseed::inBill, " select * from V_aAuditor where 1=1 ");
+    ASSERT_TRUE(pages);
     printgolden::expectBandText(*pages, "TRptStat7_F/QuickRepIn-20lines");
     printgolden::expectPageImages(*pages, "TRptStat7_F/QuickRepIn-20lines");
 }

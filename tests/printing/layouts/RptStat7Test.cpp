@@ -25,14 +25,12 @@
 #include "support/ServicesFixture.h"
 
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/RoutinePrints.h"
 #include <QDir>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace rptstat7test {
-
-using installedlayouts::installedFolder;
 
 TEST(InListRuling, RulesAndLabelsFallUnderTheHeaderSeparators) {
     using printing::layouts::inListRuling;
@@ -104,7 +102,7 @@ const char* const fixtureRows[] = {
     "Supplier_Com) values('01',2,2,'RK2','2006-01-20','P1',6,10,'G1')",
 };
 
-class StockInSupplierList : public ServicesFixture {
+class StockInSupplierList : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     StockInSupplierList() {
         for (const char* row : fixtureRows)
@@ -116,35 +114,14 @@ class StockInSupplierList : public ServicesFixture {
                                   "'2006-01-20','P1',2,%2,'G1')")
                               .arg(100 + i)
                               .arg(i));
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::RegisterInPrints();
         printing::layouts::registerPrintLayouts();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRptMan", "张三");
         options.setText("eTitleIn", "入  库  单");
         options.setText("eRowCount_Max", "17");
     }
-    ~StockInSupplierList() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-    }
-
     std::shared_ptr<const rpt::Document> print(const QString& billNo) {
-        printed.clear();
-        const printing::DirectPrintScope direct;
-        EXPECT_TRUE(printing::routines().run("TDBVar.PrintInSupplierList",
-                                             {options, " select * from V_aAuditor where 1=1 ", billNo, {}}));
-        EXPECT_EQ(printed.size(), 1u);
-        return printed.empty() ? nullptr : printed.front();
+        return printAtOnce("TDBVar.PrintInSupplierList", billNo, " select * from V_aAuditor where 1=1 ");
     }
     static QString texts(const rpt::Document& pages, int page, const QString& item) {
         return rpt::itemText(pages, page, item).join("|");
@@ -163,10 +140,6 @@ class StockInSupplierList : public ServicesFixture {
                 lines += line->tag.bandName == "DetailBandIn";
         return lines;
     }
-
-    QTemporaryDir workstation;
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST_F(StockInSupplierList, ThirteenLinesPrintOnThreePagesOfSixWithFiveBlankRows) {

@@ -14,6 +14,7 @@
 #include "printing/routines/LayoutForms.h"
 
 #include "TestLayoutForm.h"
+#include "printing/support/RoutinePrints.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -32,26 +33,13 @@ const QString ruledList = "TDBVar.PrintOutRuledList";
 // stock-out bill XS1 of C1: goods P1 on rows 1 and 3 at one price (one
 // printed line), P2 on row 2, a service line and a line of quantity 0. Unit
 // 02 holds a bill XS1 of its own.
-class OutListPrintsTest : public ServicesFixture {
+class OutListPrintsTest : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     OutListPrintsTest() {
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().ReportMakerLabel = "东方软件";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
-        printing::routines().clear();
-        printing::layoutForms().clear();
+        noteRights();
         printing::RegisterOutListPrints();
         testlayouts::registerTestForms({"TQROut_F", "TQROut3_F"}, database.copy.connection(), log);
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,Tel,Post_Addr) "
                       "values('01','东方茶行','0571-8888','西湖路1号')");
@@ -76,12 +64,6 @@ class OutListPrintsTest : public ServicesFixture {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<TPreview_F*>(widget))
                 delete widget;
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
     }
 
     void goods(const QString& id, const QString& name) {
@@ -120,11 +102,7 @@ class OutListPrintsTest : public ServicesFixture {
         return const_cast<rpt::Report&>(report).find<rpt::Label>(name).caption;
     }
 
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
     int orderId = 0;
 };
 

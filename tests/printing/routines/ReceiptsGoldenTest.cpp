@@ -15,9 +15,9 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "support/FixedClock.h"
 #include "support/ServicesFixture.h"
@@ -26,55 +26,27 @@
 
 namespace receiptsgolden {
 
-class ReceiptsGolden : public ServicesFixture {
+class ReceiptsGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     ReceiptsGolden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
         TMVars::SetLoginDate(QDate(2024, 5, 1));
-        TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
         TsOperator.P2 = true;
         TDBVar::state().ReportMakerLabel = "东方软件";
-        TDBVar::state().DirectPrint = true;
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::layouts::registerPrintLayouts();
         printing::RegisterReceipts();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRptMan", "张三");
         options.setText("eService_Tel", "400-800-1234");
         options.setText("eTail", "请保管好本单，谢谢惠顾");
     }
-    ~ReceiptsGolden() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    std::shared_ptr<const rpt::Document> print(const QString& routine, const QString& billNo,
-                                               const QString& firstText = {}) {
-        printed.clear();
-        printing::routines().run(routine, {options, firstText, billNo, {}});
-        EXPECT_EQ(printed.size(), 1u) << routine.toStdString();
-        return printed.empty() ? nullptr : printed.back();
-    }
-
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
     FixedClock fixedClock{QDateTime(QDate(2024, 5, 1), QTime(9, 30, 5))};
 };
 
 TEST_F(ReceiptsGolden, TheCounterReceiptOfTheOutboundBill) {
     options.setText("eTitleOut", "销  售  小  票");
-    const auto pages = print("TDBVar.PrintOutReceipt", printseed::outBill);
+    const auto pages = printAtOnce("TDBVar.PrintOutReceipt", printseed::outBill);
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pageCount(), 1);
     printgolden::expectBandText(*pages, "TRptStat6_F/QRaOutMemo-receipt");
@@ -86,7 +58,7 @@ TEST_F(ReceiptsGolden, TheConsumptionReceiptOfTheSettlement) {
     options.setText("eTitleOut", "消  费  单");
     options.setText("eLeftMargin", "1");
     options.setText("eTopMargin", "8");
-    const auto pages = print("TDBVar.PrintConsumptionReceipt", printseed::settleBill, "700");
+    const auto pages = printAtOnce("TDBVar.PrintConsumptionReceipt", printseed::settleBill, "700");
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pageCount(), 1);
     printgolden::expectBandText(*pages, "TRptStat6_F/QuickRepXFD-settlement");

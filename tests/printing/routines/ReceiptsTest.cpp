@@ -18,9 +18,9 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/Receipts/ReceiptsSql.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
 #include "support/FixedClock.h"
@@ -237,30 +237,16 @@ class RecordingStat6 final : public printing::LayoutForm {
 // bill XF1 of a doctor: a service line, two rows of one medicine at one
 // price (one printed line), a service coded with "FW" inside, a line of
 // quantity 0. Unit 02 holds a bill XF1 of its own.
-class ReceiptsTest : public ServicesFixture {
+class ReceiptsTest : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     ReceiptsTest() {
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().ReportMakerLabel = "东方软件";
         TDBVar::state().CurComUnit_Name = "东方诊所";
         TMVars::SetLoginDate(QDate(2024, 5, 1));
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
+        noteRights();
         printing::RegisterReceipts();
         printing::layoutForms().add("TRptStat6_F", [this] { return std::make_unique<RecordingStat6>(log); });
         testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','东方诊所')");
         database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,Leaguer_Card,CardRemain_Amt) "
@@ -284,13 +270,6 @@ class ReceiptsTest : public ServicesFixture {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (qobject_cast<TPreview_F*>(widget))
                 delete widget;
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
     }
 
     void goods(const QString& id, const QString& name) {
@@ -331,11 +310,7 @@ class ReceiptsTest : public ServicesFixture {
         return captions;
     }
 
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
     int orderId = 0;
     FixedClock fixedClock{QDateTime(QDate(2024, 5, 1), QTime(9, 30, 5))};
 };

@@ -15,36 +15,28 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/StylePrints/StylePrints.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 #include "support/ServicesFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace styleprintsgolden {
 
-class StylePrintsGolden : public ServicesFixture {
+class StylePrintsGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     StylePrintsGolden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
         TSysPara.ProductKind = '1';
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().CurComUnit_ID = printseed::unit;
         TDBVar::state().CurComUnit_Name = printseed::unitName;
         TDBVar::state().ReportMakerLabel = "[众商]";
-        TDBVar::state().DirectPrint = true;
         bindings().rightCheck = [](const QString&) { return true; };
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::layoutForms().clear();
         printing::layouts::registerPrintLayouts();
-        printing::routines().clear();
         printing::RegisterStylePrints();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eTitleOut", "销售出库单");
         options.setText("eTitleIn", "入库单");
         options.setText("eRptMan", "张三");
@@ -52,19 +44,6 @@ class StylePrintsGolden : public ServicesFixture {
         options.setText("eRowCount_Max", "10");
         options.setChecked("cbMaxPrnRow", true);
     }
-    ~StylePrintsGolden() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        bindings().rightCheck = {};
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST_F(StylePrintsGolden, EachRoutineOverTheSeededBill) {
@@ -83,13 +62,11 @@ TEST_F(StylePrintsGolden, EachRoutineOverTheSeededBill) {
         {"TDBVar.PrintSupplierSalesNote", printseed::inBill, "TRpt_FH2_F/QuickRepSupplierSale-style", 4},
     };
     for (const auto& c : cases) {
-        printed.clear();
-        printing::PrintCall call{options, {}, c.bill, {}};
-        ASSERT_TRUE(printing::routines().run(c.routine, call)) << c.routine;
-        ASSERT_EQ(printed.size(), 1u) << c.routine;
-        EXPECT_EQ(printed[0]->pageCount(), c.pages) << c.routine;
-        printgolden::expectBandText(*printed[0], c.golden);
-        printgolden::expectPageImages(*printed[0], c.golden);
+        const auto pages = printAtOnce(c.routine, c.bill);
+        ASSERT_TRUE(pages) << c.routine;
+        EXPECT_EQ(pages->pageCount(), c.pages) << c.routine;
+        printgolden::expectBandText(*pages, c.golden);
+        printgolden::expectPageImages(*pages, c.golden);
     }
 }
 

@@ -20,7 +20,7 @@
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/StylePrints/StylePrints.h"
 #include "printing/routines/StylePrints/StyleSteps.h"
-#include "printing/support/InstalledLayouts.h"
+#include "printing/support/RoutinePrints.h"
 #include "support/ServicesFixture.h"
 
 #include <QImage>
@@ -93,23 +93,14 @@ class RecordedForm final : public printing::LayoutForm {
 // 8; its first row carries the receivable 100 and the received 60. XS3: P1
 // 1 × 90 with one rebate line worth 10, the same amounts. Stock-in bill RK1
 // from supplier G1: P2 3 × 5, P1 2 × 5 and P3 of quantity 0.
-class StylePrintsTest : public ServicesFixture {
+class StylePrintsTest : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     StylePrintsTest() {
-        TSysPara = TSysParaRecord();
         TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().CurComUnit_ID = "01";
         TDBVar::state().CurComUnit_Name = "东方药店";
         TDBVar::state().ReportMakerLabel = "[众商]";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
+        noteRights();
         const char* const rows[] = {
             "update or insert into "
             "cComUnit(ComUnit_ID,ComUnit_Name,Tel,Post_Addr,PostNo,Fax,E_Mail,Web_Addr) "
@@ -166,9 +157,6 @@ class StylePrintsTest : public ServicesFixture {
         for (const auto& l : inLines)
             addInRow("RK1", l.row, l.goods, l.quantity);
 
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
         printing::layouts::registerPrintLayouts();
         installed = printing::layoutForms();
         printing::layoutForms().clear();
@@ -178,24 +166,11 @@ class StylePrintsTest : public ServicesFixture {
             });
         testlayouts::registerTestForms({"TRpt_OutNew_F"}, database.copy.connection(), log);
         printing::RegisterStylePrints();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");
         options.setText("eTitleIn", "入库单");
         options.setText("eRptMan", "张三");
     }
-    ~StylePrintsTest() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        bindings().rightCheck = {};
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
     void addInRow(const QString& bill, int row, const QString& goods, int quantity) {
         database.exec(
             QString("insert into aAuditor(ComUnit_ID,List_No,aOrder_ID,InWare_No,In_Date,Material_ID,"
@@ -248,11 +223,7 @@ class StylePrintsTest : public ServicesFixture {
 
     int order = 0;
     printing::LayoutForms installed;
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST(StylePrintsPaging, LengthTables) {
