@@ -64,6 +64,14 @@ HAlign hAlign(Alignment alignment) {
     return HAlign::Left;
 }
 
+// The room a text keeps inside its item: off the rule of a framed side by
+// the pen's width and one pixel, so a right-aligned figure never runs into
+// the text of the cell beside it. The item's box itself stays as designed.
+QRectF textBox(const QRectF& box, const Frame& frame) {
+    const double inset = frame.width + 1;
+    return box.adjusted(frame.left ? inset : 0, 0, frame.right ? -inset : 0, 0);
+}
+
 StrokeStyle strokeStyle(LineStyle style) {
     switch (style) {
     case LineStyle::Solid:
@@ -529,7 +537,9 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                 }
             } else {
                 if (!text.isEmpty()) {
-                    TextRun made = layoutText(font, box, text, hAlign(base.alignment), base.wordWrap);
+                    TextRun made = layoutText(font, textBox(box, base.frame), text, hAlign(base.alignment),
+                                              base.wordWrap);
+                    made.rect = box;
                     made.tag = tag;
                     made.colour = base.fontColor;
                     made.clip = clip;

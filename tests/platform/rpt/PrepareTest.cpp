@@ -607,4 +607,42 @@ TEST(Prepare, AnAutoSizedTextKeepsTheEdgeItIsAlignedTo) {
     }
 }
 
+TEST(Prepare, TextKeepsOffTheRuleOfAFramedSide) {
+    struct Case {
+        rpt::Alignment alignment;
+        bool leftRule;
+        bool rightRule;
+        double x; // of the line, for a 200-pixel item at 100 with a pen of 2
+    };
+    rpt::PageFont song;
+    song.family = QStringLiteral("宋体");
+    const double width = rpt::textWidth(song, QStringLiteral("248.00"));
+    const Case cases[] = {
+        {rpt::Alignment::Left, true, true, 103},
+        {rpt::Alignment::Right, true, true, 297 - width},
+        {rpt::Alignment::Center, true, true, 200 - width / 2},
+        {rpt::Alignment::Right, true, false, 300 - width},
+        {rpt::Alignment::Left, false, true, 100},
+    };
+    for (const Case& c : cases) {
+        rpt::Report report = stockList();
+        rpt::Label& sign = report.find<rpt::Label>("lSign");
+        sign.caption = QStringLiteral("248.00");
+        sign.left = 100;
+        sign.width = 200;
+        sign.alignment = c.alignment;
+        sign.frame.left = c.leftRule;
+        sign.frame.right = c.rightRule;
+        sign.frame.width = 2;
+        const auto document = rpt::prepare(report);
+        const auto runs = rpt::pageText(*document, 1);
+        const auto run = std::find_if(runs.begin(), runs.end(),
+                                      [](const rpt::TextRun& r) { return r.tag.itemName == "lSign"; });
+        ASSERT_NE(run, runs.end());
+        EXPECT_NEAR(run->lines.at(0).pos.x(), c.x, 1e-9) << int(c.alignment) << c.leftRule << c.rightRule;
+        EXPECT_NEAR(run->rect.left(), 100, 1e-9);
+        EXPECT_NEAR(run->rect.width(), 200, 1e-9);
+    }
+}
+
 } // namespace preparetest
