@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 namespace printing {
@@ -86,11 +87,23 @@ QString mileage(const db::Dataset& order, const QString& unit) {
     return TMVars::FormatQuantity(km) + unit;
 }
 
-// Each label gets the plain value of the order's column.
+// A cell's text: a label's caption, or the whole text of a cell the layout
+// holds as rich text (a remark or a note may take several lines).
+void setCell(rpt::Report& report, const QString& name, const QString& text) {
+    for (rpt::Band& band : report.bands)
+        for (rpt::Item& item : band.items)
+            if (auto* rich = std::get_if<rpt::RichText>(&item); rich && rich->name == name) {
+                rich->text = text;
+                return;
+            }
+    steps::SetCaption(report, name, text);
+}
+
+// Each cell gets the plain value of the order's column.
 void fillCells(rpt::Report& report, const db::Dataset& order,
                const std::vector<std::pair<QString, QString>>& labelColumns) {
     for (const auto& [label, column] : labelColumns)
-        steps::SetCaption(report, label, steps::HeaderText(order, column));
+        setCell(report, label, steps::HeaderText(order, column));
 }
 
 void setTail(rpt::Report& report, const QString& richTextName, const PrintOptions& options) {
@@ -296,11 +309,11 @@ void repairOrder(const PrintCall& call) {
     steps::SetReportMark(report, QStringLiteral("lWWW"));
 
     // The box shows the reported items alone, one a line.
-    rpt::RichText& box = report.find<rpt::RichText>(QStringLiteral("QRRichTextFix_Item"));
-    box.text.clear();
+    QStringList lines;
     const int name = names.fieldIndex(QStringLiteral("Material_Name"));
     for (int row = 0; row < rowsOf(names); ++row)
-        box.addLine(names.textAt(row, name).trimmed());
+        lines << names.textAt(row, name).trimmed();
+    report.find<rpt::RichText>(QStringLiteral("QRRichTextFix_Item")).text = lines.join(QLatin1Char('\n'));
 
     // The order has no item rows: its header and its one body band are the
     // page, counted as a "detail" band of no lines.
@@ -392,8 +405,7 @@ void vehicleRepairCommission(const PrintCall& call) {
     steps::SetCaption(report, layout.mileage, mileage(order, layout.mileageUnit));
     steps::SetCaption(report, layout.arrival, ArrivalTime(order));
     if (layout.accessories) {
-        report.find<rpt::RichText>(QStringLiteral("lInnerFace")).text =
-            steps::HeaderText(order, QStringLiteral("InnerFace"));
+        setCell(report, QStringLiteral("lInnerFace"), steps::HeaderText(order, QStringLiteral("InnerFace")));
         MarkAttachmentChecks(report, steps::HeaderText(order, QStringLiteral("FollowSlave")));
     }
 
