@@ -5,8 +5,6 @@
 
 #include "printing/routines/RepairPrints/RepairPrints.h"
 
-#include "core/ports/Bindings.h"
-#include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
 #include "core/records/PrnInfor.h"
 #include "core/records/SysPara.h"
@@ -21,6 +19,7 @@
 #include "printing/routines/RepairPrints/RepairPrintsSql.h"
 
 #include "TestLayoutForm.h"
+#include "printing/support/RoutinePrints.h"
 #include "support/GoldenFiles.h"
 #include "support/ServicesFixture.h"
 #include "support/TempWorkstation.h"
@@ -39,21 +38,12 @@ const char* const baseSql = " select * from V_bCarFix where 1=1 ";
 // a truck client ("大车"), each with the same five items, the third and
 // fourth given out to another workshop, work fees 100 + 50 + 30.5 + 1000 +
 // 200 = 1380.5. Unit 02 has an order WX1 (id 11) of its own with one item.
-class RepairPrintsTest : public ServicesFixture {
+class RepairPrintsTest : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     RepairPrintsTest() : ServicesFixture(testdb::Group::Repair) {
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().CurComUnit_Name = "东方汽修";
         TDBVar::state().ReportMakerLabel = "[众商]";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
+        noteRights();
         const char* const rows[] = {
             "update or insert into "
             "cComUnit(ComUnit_ID,ComUnit_Name,Tel,Mobile,Post_Addr,Fax,E_Mail,Web_Addr) "
@@ -82,23 +72,10 @@ class RepairPrintsTest : public ServicesFixture {
                         fees[row - 1]);
         addItem("02", 11, 1, "FW09", "Y", 9);
 
-        printing::routines().clear();
-        printing::layoutForms().clear();
         testlayouts::registerTestForms({"TQRCarFix_F", "TQRCarFix1_F"}, database.copy.connection(), log);
         printing::RegisterRepairPrints();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
         options.setText("eTitleCarFix", "维修单");
         options.setText("eTail", "本单一式三联");
-    }
-    ~RepairPrintsTest() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        bindings().rightCheck = {};
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
     }
 
     void addOrder(const char* unit, int fixId, const char* number, const char* clientType,
@@ -152,11 +129,7 @@ class RepairPrintsTest : public ServicesFixture {
         return {};
     }
 
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 TEST_F(RepairPrintsTest, EachStyleFillsItsLayout) {
