@@ -1,0 +1,1 @@
+select ClientType_Name from V_bCarFix where ComUnit_ID = '0''1' and Fix_No='WX''1' 

@@ -1,0 +1,1 @@
+select Post_Addr,Fax,Tel,RowCount_Out,Web_Addr,E_Mail from cComUnit where ComUnit_ID='0''1' 

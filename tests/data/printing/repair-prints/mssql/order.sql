@@ -1,0 +1,1 @@
+ select * from V_bCarFix where 1=1  and Fix_No='WX''1' and ComUnit_ID='0''1' 

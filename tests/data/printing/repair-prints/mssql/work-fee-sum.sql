@@ -1,0 +1,1 @@
+select sum(Work_Fee) from bCarSubFix where 1=1  and Fix_ID='1''1' and ComUnit_ID='0''1'
