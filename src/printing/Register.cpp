@@ -11,6 +11,7 @@
 #include "printing/routines/OutPrints/OutListPrints.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
 #include "printing/routines/Receipts/Receipts.h"
+#include "printing/routines/SettlePrints/SettlePrints.h"
 #include "printing/routines/StylePrints/StylePrints.h"
 
 void registerPrinting() {
@@ -26,6 +27,7 @@ void registerPrinting() {
     printing::RegisterInPrints();
     printing::RegisterReceipts();
     printing::RegisterStylePrints();
+    printing::RegisterSettlePrints();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
