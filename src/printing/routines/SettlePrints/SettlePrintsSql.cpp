@@ -69,45 +69,46 @@ QString sheetOutServicesHead(SettleSheet sheet, const SettleBill& bill) {
 
 } // namespace settlesql
 
-using namespace settlesql;
-
 QString SettleListLinesSql(const SettleBill& bill) {
     return " select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num) as PerOut_Num,"
            "UnitPrice as Out_UnitPrice, MaterialUnit_Name, Material_Pattern,sum(Settle_Num*UnitPrice) as "
            "CurOut_Amt,Row_Remark as OutRemark,Settle_No as OutBase_No" +
-           settleRows(bill, " ") + " and Material_Name<>'维修费' and Settle_Num<>0  " +
-           rebateCondition(bill) +
+           settlesql::settleRows(bill, " ") + " and Material_Name<>'维修费' and Settle_Num<>0  " +
+           settlesql::rebateCondition(bill) +
            " group by Material_ID,Material_Name,UnitPrice, MaterialUnit_Name, Material_Pattern,"
            "Row_Remark,Settle_No order by RowNo ";
 }
 
 QString SettleListFeeSql(const SettleBill& bill) {
     return "select sum(Settle_Num*UnitPrice) from V_bSettle where Settle_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + isService() + rebateCondition(bill);
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + settlesql::isService() +
+           settlesql::rebateCondition(bill);
 }
 
 QString SettleListTotalSql(const SettleBill& bill) {
     return "select sum(Settle_Num*UnitPrice) from V_bSettle where Settle_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " " + rebateCondition(bill);
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " " + settlesql::rebateCondition(bill);
 }
 
 QString SettleListOutLinesSql(const SettleBill& bill) {
     return " select min(RowNo) as RowNo,Material_ID,Material_Name,sum(PerOut_Num) as PerOut_Num,"
            "Out_UnitPrice,MaterialUnit_Name, Material_Pattern,sum(PerOut_Num*Out_UnitPrice) as CurOut_Amt,"
            "OutRemark,OutBase_No" +
-           outRows(bill, " ") + " and Material_Name<>'维修费' and PerOut_Num<>0 " + rebateCondition(bill) +
+           settlesql::outRows(bill, " ") + " and Material_Name<>'维修费' and PerOut_Num<>0 " +
+           settlesql::rebateCondition(bill) +
            " group by Material_ID,Material_Name,Out_UnitPrice,MaterialUnit_Name, Material_Pattern,"
            "OutRemark,OutBase_No order by RowNo ";
 }
 
 QString SettleListOutFeeSql(const SettleBill& bill) {
     return "select sum(PerOut_Num*Out_UnitPrice) from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + isService() + rebateCondition(bill);
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + settlesql::isService() +
+           settlesql::rebateCondition(bill);
 }
 
 QString SettleListOutTotalSql(const SettleBill& bill) {
     return "select sum(PerOut_Num*Out_UnitPrice) from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " " + rebateCondition(bill);
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " " + settlesql::rebateCondition(bill);
 }
 
 QString SettleListHeadSql(const SettleBill& bill) {
@@ -142,7 +143,8 @@ QString SheetServicesSql(SettleSheet sheet, const SettleBill& bill) {
                              "Settle_Remark order by RowNo ")
             : QStringLiteral(" and Work_Time>0 group by Material_ID,Material_Name,"
                              "Settle_Remark order by RowNo");
-    return sheetServicesHead(sheet, bill) + isService() + rebateCondition(bill) + groups;
+    return settlesql::sheetServicesHead(sheet, bill) + settlesql::isService() +
+           settlesql::rebateCondition(bill) + groups;
 }
 
 QString SheetOutServicesSql(SettleSheet sheet, const SettleBill& bill) {
@@ -159,7 +161,8 @@ QString SheetOutServicesSql(SettleSheet sheet, const SettleBill& bill) {
             QStringLiteral(" group by Material_ID,Material_Name,Out_UnitPrice,OutRemark order by RowNo ");
         break;
     }
-    return sheetOutServicesHead(sheet, bill) + isService() + rebateCondition(bill) + groups;
+    return settlesql::sheetOutServicesHead(sheet, bill) + settlesql::isService() +
+           settlesql::rebateCondition(bill) + groups;
 }
 
 QString SheetPartsSql(SettleSheet sheet, const SettleBill& bill) {
@@ -167,36 +170,36 @@ QString SheetPartsSql(SettleSheet sheet, const SettleBill& bill) {
     case SettleSheet::Sheet:
         return " select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num) as PerOut_Num,"
                "UnitPrice as Out_UnitPrice,sum(Settle_Num*UnitPrice) as CurOut_Amt" +
-               settleRows(bill, "  ") + " and Settle_Num<>0 " + isPart() +
+               settlesql::settleRows(bill, "  ") + " and Settle_Num<>0 " + settlesql::isPart() +
                " group by Material_ID,Material_Name,UnitPrice order by RowNo ";
     case SettleSheet::Truck:
         return " select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num) as "
                "Settle_Num,UnitPrice,"
                "sum(Settle_Num*UnitPrice) as Settle_Amt " +
-               settleRows(bill, "  ") + " and Settle_Num<>0 " + isPart() +
+               settlesql::settleRows(bill, "  ") + " and Settle_Num<>0 " + settlesql::isPart() +
                " group by Material_ID,Material_Name,UnitPrice order by RowNo ";
     case SettleSheet::Gov:
         break;
     }
-    return sheetServicesHead(sheet, bill) + isPart() +
+    return settlesql::sheetServicesHead(sheet, bill) + settlesql::isPart() +
            " group by Material_ID,Material_Name,UnitPrice,Settle_Remark order by RowNo ";
 }
 
 QString SheetOutPartsSql(SettleSheet sheet, const SettleBill& bill) {
     switch (sheet) {
     case SettleSheet::Sheet:
-        return sheetOutServicesHead(sheet, bill) + isPart() +
+        return settlesql::sheetOutServicesHead(sheet, bill) + settlesql::isPart() +
                " group by Material_ID,Material_Name,Out_UnitPrice,OutRemark order by RowNo ";
     case SettleSheet::Truck:
         return " select min(RowNo) as RowNo,Material_ID,Material_Name,sum(PerOut_Num) as Settle_Num,"
                "Out_UnitPrice as UnitPrice,sum(PerOut_Num*Out_UnitPrice) as Settle_Amt" +
-               outRows(bill, "  ") + " and PerOut_Num<>0 " + isPart() +
+               settlesql::outRows(bill, "  ") + " and PerOut_Num<>0 " + settlesql::isPart() +
                " group by Material_ID,Material_Name,Out_UnitPrice order by RowNo ";
     case SettleSheet::Gov:
         break;
     }
     // The government sheet lists its parts in the order of their codes.
-    return sheetOutServicesHead(sheet, bill) + isPart() +
+    return settlesql::sheetOutServicesHead(sheet, bill) + settlesql::isPart() +
            " group by Material_ID,Material_Name,Out_UnitPrice,OutRemark order by Material_ID ";
 }
 
