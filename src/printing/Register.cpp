@@ -12,6 +12,7 @@
 #include "printing/routines/OutPrints/OutNotePrints.h"
 #include "printing/routines/Receipts/Receipts.h"
 #include "printing/routines/RepairPrints/RepairPrints.h"
+#include "printing/routines/SettlePrints/SettlePrints.h"
 #include "printing/routines/StylePrints/StylePrints.h"
 
 void registerPrinting() {
@@ -28,6 +29,7 @@ void registerPrinting() {
     printing::RegisterReceipts();
     printing::RegisterStylePrints();
     printing::RegisterRepairPrints();
+    printing::RegisterSettlePrints();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

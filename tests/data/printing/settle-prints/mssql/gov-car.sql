@@ -1,0 +1,1 @@
+select Car_Type,Car_No,Car_Color,Car_KM,Tel,GetCar_Man,GoCar_Date,GetCar_Date,FixYear_No  from bCarFix where ComUnit_ID='0''1' and Fix_No='WX''1' 

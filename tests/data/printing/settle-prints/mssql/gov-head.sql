@@ -1,0 +1,1 @@
+ select Fix_No,Work_Man,Client_Name,Settle_Date from V_aOutMemo where OutBase_No='JS''1' and ComUnit_ID='0''1' and Fix_No<>'' and RowNo=1 

@@ -1,0 +1,1 @@
+ select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num) as Settle_Num,UnitPrice,sum(Work_Time) as Work_Time,sum(Settle_Num*UnitPrice) as Settle_Amt,Settle_Remark from V_bSettle where 1=1  and Settle_No='JS''1' and ComUnit_ID='0''1' and Settle_Num<>0  and substring(Material_ID,1,2)<>'FW'  group by Material_ID,Material_Name,UnitPrice,Settle_Remark order by RowNo 

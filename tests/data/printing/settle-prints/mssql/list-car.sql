@@ -1,0 +1,1 @@
+select Car_Type,Car_No,Car_KM,Settle_Date from aOutMemo where ComUnit_ID='0''1' and OutBase_No='JS''1' 

@@ -1,0 +1,1 @@
+select Post_Addr,Mobile,Tel from cComUnit where ComUnit_ID='0''1' 

@@ -1,0 +1,1 @@
+select sum(Settle_Num*UnitPrice) from V_bSettle where Settle_No='JS1' and ComUnit_ID='01' and substring(Material_ID,1,2)='FW'  and (Material_Name<>'客户返利')

@@ -1,0 +1,1 @@
+select Client_Name,Tel,ClientType_ID,Settle_Date as PerOut_Date,Out_Tax,Fix_No from V_aOutMemo where  OutBase_No='JS''1' and ComUnit_ID='0''1' 

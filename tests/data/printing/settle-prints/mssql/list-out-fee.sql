@@ -1,0 +1,1 @@
+select sum(PerOut_Num*Out_UnitPrice) from V_aOutMemo where OutBase_No='JS''1' and ComUnit_ID='0''1' and substring(Material_ID,1,2)='FW' 

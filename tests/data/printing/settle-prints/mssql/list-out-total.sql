@@ -1,0 +1,1 @@
+select sum(PerOut_Num*Out_UnitPrice) from V_aOutMemo where OutBase_No='JS1' and ComUnit_ID='01'  and (Material_Name<>'客户返利')

@@ -1,0 +1,1 @@
+select sum(Settle_Num*UnitPrice) from V_bSettle where Settle_No='JS''1' and ComUnit_ID='0''1' 

@@ -1,0 +1,1 @@
+select Tel from bCarFix where ComUnit_ID='0''1'  and Fix_No='WX''1' 

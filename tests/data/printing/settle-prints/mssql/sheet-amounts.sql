@@ -1,0 +1,1 @@
+ select sum(OShould_Amt) as OShould_Amt,sum(OReal_Amt) as OReal_Amt from aOutMemo where OutBase_No='JS''1' and ComUnit_ID='0''1' and RowNo=1 

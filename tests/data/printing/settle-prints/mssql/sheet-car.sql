@@ -1,0 +1,1 @@
+select Fix_No,Car_Type,Car_No,Car_Color,Car_KM,Tel  from bCarFix where ComUnit_ID='0''1' and Fix_No='WX''1' 

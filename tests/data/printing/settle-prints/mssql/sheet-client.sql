@@ -1,0 +1,1 @@
+select Client_Name from V_aOutMemo where  OutBase_No='JS''1' and ComUnit_ID='0''1' 

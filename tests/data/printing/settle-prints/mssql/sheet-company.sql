@@ -1,0 +1,1 @@
+select Post_Addr,Fax,Tel from cComUnit where ComUnit_ID='0''1' 

@@ -1,0 +1,1 @@
+ select Fix_No,Work_Man,Settle_Date from aOutMemo where OutBase_No='JS''1' and ComUnit_ID='0''1' and Fix_No<>'' 

@@ -1,0 +1,1 @@
+ select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num) as PerOut_Num,UnitPrice as Out_UnitPrice,sum(Settle_Num*UnitPrice) as CurOut_Amt from V_bSettle where 1=1  and Settle_No='JS''1' and ComUnit_ID='0''1' and Settle_Num<>0  and substring(Material_ID,1,2)<>'FW'  group by Material_ID,Material_Name,UnitPrice order by RowNo 

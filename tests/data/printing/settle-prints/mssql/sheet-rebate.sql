@@ -1,0 +1,1 @@
+select PerOut_Num*Out_UnitPrice from V_aOutMemo where OutBase_No='JS''1' and ComUnit_ID='0''1' and PerOut_Num<>0 and Material_Name='客户返利' 

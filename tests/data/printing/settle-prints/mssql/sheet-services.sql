@@ -1,0 +1,1 @@
+ select min(RowNo) as RowNo,Material_ID,Material_Name,sum(Settle_Num*UnitPrice) as CurOut_Amt,Settle_Remark from V_bSettle where 1=1  and Settle_No='JS1' and ComUnit_ID='01' and Settle_Num<>0  and substring(Material_ID,1,2)='FW'  and (Material_Name<>'客户返利') and Work_Time>0 group by Material_ID,Material_Name,Settle_Remark order by RowNo

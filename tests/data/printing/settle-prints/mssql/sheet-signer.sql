@@ -1,0 +1,1 @@
+select Settle_SignMan,Input_Date from bSettle where ComUnit_ID = '0''1' and Settle_No='JS''1' and RowNo=1 

@@ -1,0 +1,1 @@
+ select min(RowNo) as RowNo,Material_ID,Material_Name,sum(PerOut_Num) as Settle_Num,Out_UnitPrice as UnitPrice,sum(PerOut_Num*Out_UnitPrice) as Settle_Amt from V_aOutMemo where 1=1  and OutBase_No='JS1' and ComUnit_ID='01' and PerOut_Num<>0  and substring(Material_ID,1,2)<>'FW'  group by Material_ID,Material_Name,Out_UnitPrice order by RowNo 
