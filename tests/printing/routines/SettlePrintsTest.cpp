@@ -488,8 +488,8 @@ TEST_F(SettlePrintsTest, ContinuousPaperLengths) {
         // round((9 × 24 + 6 + 215 + 101) / 3.77) + 5 + 5 + 58.
         {"TDBVar.PrintSettlementSheetGov", "QuickRepJSGov", "QRBand4", 211},
         // The repair-fee line is no line of the list: six lines of 23 pixels
-        // and one more, round((7 × 23 + 140 + 205) / 3.77) + 5 + 10 + 8.
-        {"TDBVar.PrintSettlementList", "QuickRepBan", "SummaryBand4", 157},
+        // and one more, round((7 × 23 + 140 + 227) / 3.77) + 5 + 10 + 8.
+        {"TDBVar.PrintSettlementList", "QuickRepBan", "SummaryBand4", 163},
     };
     for (const auto& c : cases) {
         run(c.routine, "JS3");

@@ -47,7 +47,7 @@ const bool added = layoutlint::addRows({
         QPageSize::A4,
         false,
         {100, 2970, 50, 2100, 100, 100, 0},
-        {{"pageHeader", 140}, {"detail", 23}, {"summary", 205}},
+        {{"pageHeader", 140}, {"detail", 23}, {"summary", 227}},
         {"lTitle2",          "lClient_Name2",   "lOut_Tax",      "lTel2",        "lCar_No",
          "lSettle_Date",     "lCar_Type",       "lPerOut_Date2", "lOutBase_No2", "QRLabel43",
          "QRDBText22",       "QRDBText24",      "QRDBText23",    "lFixFee",      "QRLabel58",
