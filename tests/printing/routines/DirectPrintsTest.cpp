@@ -23,6 +23,7 @@
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
+#include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/InstalledLayouts.h"
 
@@ -426,6 +427,34 @@ TEST_F(DirectPrints, VehicleOrderSentenceAndTotalInCapitals) {
     for (const auto& [label, caption] : expected)
         EXPECT_EQ(report.find<rpt::Label>(label).caption, caption) << label.toStdString();
     EXPECT_EQ(report.find<rpt::RichText>("lStatement").text, "声明：订金不退");
+}
+
+TEST_F(DirectPrints, WhileTheDialogsDirectPrintRunsThePagesGoToThePrinter) {
+    std::vector<std::shared_ptr<const rpt::Document>> printed;
+    printing::FillerSteps::setDirectPrinter(
+        [&printed](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
+    TDBVar::state().DirectPrint = true;
+    const struct {
+        const char* routine;
+        const char* number;
+        const char* baseSql;
+        const char* title;
+    } cases[] = {
+        {"TDBVar.PrintStockCheckList", "PD17", "", "盘点清单"},
+        {"TDBVar.PrintCarPreOrder", "CP'01", " select * from V_bCarPre where 1=1 ", "东方茶行车辆订购单"},
+        {"TDBVar.PrintQuotationPriceList", "BJ'01", " select * from V_aOutPrice where 1=1 ",
+         "东方茶行价目表"},
+        {"TDBVar.PrintPurchaseOrder", "DD'01", " select * from V_aIndent where 1=1 ", "采购订单"},
+    };
+    for (const auto& c : cases) {
+        printed.clear();
+        EXPECT_TRUE(run(c.routine, c.number, c.baseSql));
+        ASSERT_EQ(printed.size(), 1u) << c.routine;
+        EXPECT_EQ(printed[0]->title(), c.title) << c.routine;
+        EXPECT_TRUE(takePreviews().empty()) << c.routine;
+    }
+    EXPECT_TRUE(log.last().previews.isEmpty());
+    printing::FillerSteps::setDirectPrinter({});
 }
 
 } // namespace directprintstest

@@ -101,11 +101,21 @@ bool openRow(db::Dataset& rows, const QString& sql) {
     return steps::OpenQuery(rows, sql);
 }
 
+// While the print dialog's direct print runs, the pages go to the printer
+// at once, as the dialog's prints do; true when they went.
+bool printedAtOnce(rpt::Report& report) {
+    if (!TDBVar::state().DirectPrint)
+        return false;
+    steps::PrintAtOnce(rpt::prepare(report));
+    return true;
+}
+
 // Prepared, titled with the title label's caption and handed to the preview
 // window on the layout's own paper.
 void previewTitled(rpt::Report& report, const QString& reportName, const QString& titleLabel) {
     report.title = captionOf(report, titleLabel);
-    TMVars::PreviewReport(rpt::prepare(report), QString(), reportName);
+    if (!printedAtOnce(report))
+        TMVars::PreviewReport(rpt::prepare(report), QString(), reportName);
 }
 
 } // namespace directprints_detail
@@ -221,11 +231,13 @@ void PrintStockCheckList(const PrintCall& call) {
 
     steps::PageByRows(*form, count, stockCheckRows);
     BreakPagesEvery(report, stockCheckRows);
+    report.title = QStringLiteral("盘点清单");
+    if (detail::printedAtOnce(report))
+        return;
     if (!isOn(TSysPara.PF4)) {
         form->preview(detail::stockCheckReport);
         return;
     }
-    report.title = QStringLiteral("盘点清单");
     TMVars::PreviewReport(rpt::prepare(report), QStringLiteral("A4"), detail::stockCheckReport);
 }
 
@@ -269,7 +281,9 @@ void PrintCarPreOrder(const PrintCall& call) {
     set("lBuySign_Date", QStringLiteral("签字日期：") + text("BuySign_Date"));
     set("lCom_Name", detail::unitName());
     set("lComSign_Date", QStringLiteral("签字日期：") + text("ComSign_Date"));
-    form->preview(detail::carPreReport);
+    report.title = detail::captionOf(report, QStringLiteral("lTitleCarPre"));
+    if (!detail::printedAtOnce(report))
+        form->preview(detail::carPreReport);
 }
 
 void PrintQuotationPriceList(const PrintCall& call) {
