@@ -158,8 +158,10 @@ void ArrangeStockCheckColumns(rpt::Report& report, bool byBatch, bool withValidi
 void BreakPagesEvery(rpt::Report& report, int rows) {
     if (rows < 1 || !report.band(rpt::BandKind::Detail))
         return;
+    // Rows on the page being filled: a page the engine starts for want of
+    // room counts from 0 again as its header is placed.
     struct Paging {
-        int placed = 0;
+        int onPage = 0;
         double designHeight = 0;
     };
     auto paging = std::make_shared<Paging>();
@@ -171,8 +173,18 @@ void BreakPagesEvery(rpt::Report& report, int rows) {
     report.beforePrint = [earlierStart, paging] {
         if (earlierStart)
             earlierStart();
-        paging->placed = 0;
+        paging->onPage = 0;
     };
+    for (rpt::Band& band : report.bands) {
+        if (band.kind != rpt::BandKind::PageHeader && band.kind != rpt::BandKind::ColumnHeader)
+            continue;
+        std::function<void(rpt::Band&, bool&)> earlier = band.beforePrint;
+        band.beforePrint = [earlier, paging](rpt::Band& placed, bool& print) {
+            if (earlier)
+                earlier(placed, print);
+            paging->onPage = 0;
+        };
+    }
     // The engine measures a row against the room left before the row's band
     // runs its before-print: a row that is to start a page is measured as
     // taller than any page, and gets its own height back as it is placed.
@@ -182,8 +194,10 @@ void BreakPagesEvery(rpt::Report& report, int rows) {
         if (feed)
             feed(more);
         rpt::Band* detail = sheet->band(rpt::BandKind::Detail);
-        if (more && detail && paging->placed > 0 && paging->placed % rows == 0)
+        if (more && detail && paging->onPage >= rows) {
             detail->height = sheet->page.lengthPixels() + 1;
+            paging->onPage = 0;
+        }
     };
     rpt::Band* detail = report.band(rpt::BandKind::Detail);
     std::function<void(rpt::Band&, bool&)> earlierRow = detail->beforePrint;
@@ -192,7 +206,7 @@ void BreakPagesEvery(rpt::Report& report, int rows) {
         if (earlierRow)
             earlierRow(band, print);
         if (print)
-            ++paging->placed;
+            ++paging->onPage;
     };
 }
 
