@@ -96,11 +96,6 @@ void setBlock(rpt::Report& report, const db::Dataset& rows, const BlockLine (&li
                   QLatin1String(line.column));
 }
 
-// A header row read beside the document; false after the query's message.
-bool openRow(db::Dataset& rows, const QString& sql) {
-    return steps::OpenQuery(rows, sql);
-}
-
 // While the print dialog's direct print runs, the pages go to the printer
 // at once, as the dialog's prints do; true when they went.
 bool printedAtOnce(rpt::Report& report) {
@@ -260,7 +255,7 @@ void PrintCarPreOrder(const PrintCall& call) {
     if (!form)
         return;
     db::Dataset order(TMVars::state().Connection);
-    if (!detail::openRow(order, CarPreOrderSql(call.firstText, call.billNo, detail::unitId())))
+    if (!steps::OpenQuery(order, CarPreOrderSql(call.firstText, call.billNo, detail::unitId())))
         return;
     rpt::Report& report = form->report(detail::carPreReport);
     const auto text = [&order](const char* column) {
@@ -321,7 +316,7 @@ void PrintQuotationPriceList(const PrintCall& call) {
     detail::setText(report, QStringLiteral("lTitleOut21"), detail::unitName() + QStringLiteral("价目表"));
 
     db::Dataset company(TMVars::state().Connection);
-    if (!detail::openRow(company, QuotationCompanySql(detail::unitId())))
+    if (!steps::OpenQuery(company, QuotationCompanySql(detail::unitId())))
         return;
     static const detail::BlockLine companyLines[] = {
         {"lPost_Addr1", "地址：", "Post_Addr"},
@@ -335,7 +330,7 @@ void PrintQuotationPriceList(const PrintCall& call) {
 
     db::Dataset client(TMVars::state().Connection);
     const QString clientId = steps::HeaderText(lines, QStringLiteral("Client_ID2"));
-    if (!detail::openRow(client, QuotationClientSql(detail::unitId(), clientId)))
+    if (!steps::OpenQuery(client, QuotationClientSql(detail::unitId(), clientId)))
         return;
     detail::setHeader(report, QStringLiteral("lClientFax2"), QStringLiteral("To： "), client,
                       QStringLiteral("Fax"));
@@ -366,7 +361,7 @@ void PrintPurchaseOrder(const PrintCall& call) {
                       QStringLiteral("InDent_No"));
 
     db::Dataset unit(TMVars::state().Connection);
-    if (!detail::openRow(unit, PurchaseOrderUnitSql(detail::unitId())))
+    if (!steps::OpenQuery(unit, PurchaseOrderUnitSql(detail::unitId())))
         return;
     static const detail::BlockLine unitLines[] = {
         {"lComUnit_Name2", "订货单位：", "ComUnit_Name"},
