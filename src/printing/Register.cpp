@@ -6,6 +6,7 @@
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/Register.h"
+#include "printing/routines/DirectPrints/DirectPrints.h"
 #include "printing/routines/InPrints/InPrints.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
@@ -30,6 +31,7 @@ void registerPrinting() {
     printing::RegisterStylePrints();
     printing::RegisterRepairPrints();
     printing::RegisterSettlePrints();
+    printing::directprints::RegisterDirectPrints();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

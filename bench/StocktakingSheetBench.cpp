@@ -1,0 +1,149 @@
+// Times printing the stocktaking sheet of a whole store, 5,000 lines at 17 a
+// page (295 pages, the last padded with blank rows), prepared and not
+// previewed, through the print routine over the installed layout, on an
+// embedded database of 300,000 goods: the form, the sheet's statement, the
+// header labels, the column arrangement, the paging and the prepared pages
+// with their sums. Against it, in the same round: the bare select of the
+// sheet from V_aCheck with every value read. Rounds of 3 prints, the side
+// going first taking turns; the figure is the median of the rounds' ratios.
+// Aim: within three times the bare side.
+
+#include "ViewBench.h"
+#include "core/ports/Bindings.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
+#include "core/records/Operator.h"
+#include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/rpt/Document.h"
+#include "platform/rpt/TextLayout.h"
+#include "printing/engine/PrintOptions.h"
+#include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/Register.h"
+#include "printing/routines/DirectPrints/DirectPrints.h"
+#include "printing/routines/DirectPrints/DirectPrintsSql.h"
+#include "printing/routines/FillerSteps.h"
+#include "printing/routines/LayoutForms.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int goods = 300000;
+constexpr int lines = 5000;
+constexpr int pagesOfSheet =
+    (lines + printing::directprints::stockCheckRows - 1) / printing::directprints::stockCheckRows;
+constexpr int printsPerRound = 3;
+const QString unit = QStringLiteral("01");
+const QString sheetNo = QStringLiteral("PD000001");
+const int rounds = viewbench::roundsOr(7);
+
+// The sheet counts every 60th goods item of store 1, one more than the book.
+bool fill(QSqlDatabase& connection) {
+    return viewbench::fillUnitsStoresAndGoods(connection, goods) &&
+           viewbench::run(connection,
+                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                                  "insert into aCheck(ComUnit_ID,List_No,Chk_No,Chk_Date,StorePos_ID,Chk_Man,"
+                                  "Input_Man,Input_Date,Remark,Row_No,Material_ID,Remain_Num,Chk_Num,"
+                                  "Batch_No) values('01', :i + 1, '%2', date '2024-01-01', 1, '老王', "
+                                  "'店长', date '2024-01-01', '年末', :i + 1, 'M' || (:i * 60), "
+                                  "mod(:i, 40), mod(:i, 40) + 1, 'B' || mod(:i, 7)); i = i + 1; end end")
+                              .arg(lines)
+                              .arg(sheetNo));
+}
+
+printing::MemoryOptions& options() {
+    static printing::MemoryOptions held;
+    return held;
+}
+
+std::shared_ptr<const rpt::Document> lastPages;
+
+// One print through the routine; the pages' count, or -1.
+int printOnce() {
+    lastPages.reset();
+    printing::PrintCall call{options(), {}, sheetNo, {}};
+    if (!printing::routines().run(QStringLiteral("TDBVar.PrintStockCheckList"), call) || !lastPages)
+        return -1;
+    return lastPages->pageCount();
+}
+
+// The bare side: the sheet's select, every value of every line read; the
+// pages the lines fill.
+int selectOnce() {
+    db::Dataset query;
+    query.setConnection(TMVars::state().Connection);
+    query.setSql(printing::StockCheckListSql(sheetNo, unit, false));
+    if (!query.open())
+        return -1;
+    for (query.first(); !query.eof(); query.next())
+        for (int column = 0; column < query.fieldCount(); ++column)
+            query.text(query.field(column).name);
+    return (query.recordCount() + printing::directprints::stockCheckRows - 1) /
+           printing::directprints::stockCheckRows;
+}
+
+double timedPrints(const std::function<int()>& once) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < printsPerRound; ++i)
+        if (once() != pagesOfSheet)
+            return -1;
+    return viewbench::msSince(timer);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    viewbench::quietenDriver();
+    viewbench::PrintedMessages boxes;
+    ui::setMessages(&boxes);
+    viewbench::Session session(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!session.ready())
+        return 1;
+    QSqlDatabase connection = session.connection();
+    if (!viewbench::filled(QString("%1 goods and a stocktaking sheet of %2 lines").arg(goods).arg(lines),
+                           [&] { return fill(connection); }))
+        return 1;
+    viewbench::useConnection(connection, unit);
+    bindings().rightCheck = [](const QString&) { return true; };
+    TSysPara.ChkCostPrice = QStringLiteral("Y");
+    TSysPara.ChkRetailPrice = QStringLiteral("Y");
+    TSysPara.ListByBatNo = QStringLiteral("Y");
+    TsOperator.P1 = true;
+    TsOperator.P2 = true;
+    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
+    printing::layoutForms().clear();
+    printing::layouts::registerPrintLayouts();
+    printing::routines().clear();
+    printing::directprints::RegisterDirectPrints();
+    TDBVar::state().DirectPrint = true;
+    printing::FillerSteps::setDirectPrinter(
+        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
+    // Fonts are loaded once before either side is timed.
+    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("盘点"));
+
+    const int pages = printOnce();
+    const int selected = selectOnce();
+    if (pages != pagesOfSheet || selected != pagesOfSheet) {
+        std::printf("the sheet printed %d pages and selected %d, not %d\n", pages, selected, pagesOfSheet);
+        return 1;
+    }
+    std::printf("one print: %d lines on %d pages\n", lines, pages);
+    std::printf(
+        "%s", viewbench::plans(connection, {printing::StockCheckListSql(sheetNo, unit, false)}).constData());
+    const bool ok =
+        viewbench::medianOfRounds(QString("盘点清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+                                  "print", rounds, 3.0, [](int) {
+                                      return viewbench::Round{[] { return timedPrints(printOnce); },
+                                                              [] { return timedPrints(selectOnce); }};
+                                  });
+    return ok ? 0 : 1;
+}

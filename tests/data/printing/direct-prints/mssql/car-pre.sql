@@ -1,0 +1,1 @@
+ select * from V_bCarPre where 1=1  and CarPre_No='CP01' and ComUnit_ID='01' 

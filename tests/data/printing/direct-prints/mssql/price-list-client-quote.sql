@@ -1,0 +1,1 @@
+select Fax,linkMan_Name from aClient where ComUnit_ID='01' and Client_ID='C''01'

@@ -1,0 +1,1 @@
+select Tel,Post_Addr,PostNo,Fax,E_Mail,Web_Addr from cComUnit where ComUnit_ID='01' 

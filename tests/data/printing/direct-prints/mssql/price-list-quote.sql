@@ -1,0 +1,1 @@
+ select * from V_aOutPrice where 1=1  and Price_No='BJ''01' and ComUnit_ID='01' 

@@ -1,0 +1,1 @@
+ select * from V_aInDent where 1=1  and InDent_No='DD''01' and ComUnit_ID='01' 

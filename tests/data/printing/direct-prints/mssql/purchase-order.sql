@@ -1,0 +1,1 @@
+ select * from V_aIndent where 1=1  and InDent_No='DD01' and ComUnit_ID='01' 

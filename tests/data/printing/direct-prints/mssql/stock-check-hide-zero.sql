@@ -1,0 +1,1 @@
+select * from V_aCheck where Chk_No='PD01' and ComUnit_ID='01'  and Chk_Num<>0 

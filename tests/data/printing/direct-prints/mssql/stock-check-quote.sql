@@ -1,0 +1,1 @@
+select * from V_aCheck where Chk_No='PD''01' and ComUnit_ID='0''1'  and Chk_Num<>0 
