@@ -205,6 +205,7 @@ class Preparer {
     double columnTop_ = 0;
     double deepest_ = 0; // the lowest point any column of the page has reached
     bool detailOnPage_ = false;
+    int rowsInColumn_ = 0;
     int records_ = 0;
     bool toldTall_ = false;
 
@@ -338,6 +339,7 @@ void Preparer::startPage() {
     deepest_ = top_;
     column_ = 0;
     detailOnPage_ = false;
+    rowsInColumn_ = 0;
     if (page_ > 1 || report_.pageHeaderOnFirstPage)
         place(BandKind::PageHeader, left_, y_, width_);
     if (page_ == 1)
@@ -360,7 +362,9 @@ void Preparer::placeDetail() {
     if (!detail)
         return;
     const double height = detail->height;
-    if (y_ + height > limit() + 1e-6 && detailOnPage_) {
+    const bool counted = report_.rowsPerPage > 0 && rowsInColumn_ >= report_.rowsPerPage;
+    if ((y_ + height > limit() + 1e-6 && detailOnPage_) || counted) {
+        rowsInColumn_ = 0;
         if (column_ + 1 < columns_) {
             ++column_;
             y_ = columnTop_;
@@ -371,8 +375,10 @@ void Preparer::placeDetail() {
         }
     }
     if (place(BandKind::Detail, left_ + column_ * (columnWidth_ + columnSpace_), y_,
-              columns_ > 1 ? columnWidth_ : width_))
+              columns_ > 1 ? columnWidth_ : width_)) {
         detailOnPage_ = true;
+        ++rowsInColumn_;
+    }
 }
 
 void Preparer::placeSummary() {

@@ -91,6 +91,10 @@ class Report {
     std::shared_ptr<DataSource> dataSource;
     std::function<void()> beforePrint;
     std::function<void(bool& more)> needData;
+    // A new column or page after this many detail rows, however much room
+    // is left (0: as the room allows), for a document whose pages hold the
+    // rows its filler counted.
+    int rowsPerPage = 0;
     // Asked to show the prepared pages instead of the engine's own preview.
     std::function<void(const std::shared_ptr<const Document>& pages)> preview;
 

@@ -645,4 +645,57 @@ TEST(Prepare, TextKeepsOffTheRuleOfAFramedSide) {
     }
 }
 
+// A report of `lines` rows of 20 pixels fed by need-data under a header of
+// 40, on a page `roomRows` rows long between the header and the margins.
+rpt::Report fedReport(int lines, int roomRows) {
+    rpt::Report report;
+    report.name = "Fed";
+    report.page.setCustom(2100, rpt::pixelsToTenths(40 + 20 * roomRows + 10));
+    rpt::Band header;
+    header.kind = rpt::BandKind::PageHeader;
+    header.height = 40;
+    rpt::Band detail;
+    detail.kind = rpt::BandKind::Detail;
+    detail.height = 20;
+    rpt::Label cell;
+    cell.name = "lRow";
+    cell.caption = "行";
+    cell.width = 100;
+    cell.height = 20;
+    detail.items.push_back(cell);
+    report.bands = {header, detail};
+    auto fed = std::make_shared<int>(0);
+    report.beforePrint = [fed] { *fed = 0; };
+    report.needData = [fed, lines](bool& more) { more = ++*fed <= lines; };
+    return report;
+}
+
+TEST(Prepare, RowsPerPageBreaksThePagesOrTheRoomDoes) {
+    const struct {
+        int lines, rows, roomRows;
+        std::vector<int> perPage;
+    } cases[] = {
+        {7, 3, 10, {3, 3, 1}},   // the count breaks the pages
+        {6, 3, 10, {3, 3}},      // a full last page: no empty page after it
+        {7, 3, 2, {2, 2, 2, 1}}, // the room breaks first: each page counts afresh
+        {5, 10, 10, {5}},
+    };
+    for (const auto& c : cases) {
+        rpt::Report report = fedReport(c.lines, c.roomRows);
+        report.rowsPerPage = c.rows;
+        const auto pages = rpt::prepare(report);
+        std::vector<int> perPage;
+        for (int page = 1; page <= pages->pageCount(); ++page) {
+            int rows = 0;
+            for (const rpt::BandText& band : rpt::bandTexts(*pages, page))
+                rows += band.bandKind == QLatin1String("detail") ? 1 : 0;
+            perPage.push_back(rows);
+        }
+        EXPECT_EQ(perPage, c.perPage)
+            << c.lines << " lines, " << c.rows << " a page, room for " << c.roomRows;
+        // Prepared again, the same pages.
+        EXPECT_EQ(rpt::prepare(report)->pageCount(), pages->pageCount());
+    }
+}
+
 } // namespace preparetest

@@ -76,59 +76,6 @@ TEST(DirectPrintsSql, SqlServerTexts) {
 
 // ---- Rows a page ----
 
-// A report of `lines` rows of 20 pixels fed by need-data under a header of
-// 40, on a page `roomRows` rows long between the header and the margins.
-rpt::Report fedReport(int lines, int roomRows) {
-    rpt::Report report;
-    report.name = "Fed";
-    report.page.setCustom(2100, rpt::pixelsToTenths(40 + 20 * roomRows + 10));
-    rpt::Band header;
-    header.kind = rpt::BandKind::PageHeader;
-    header.height = 40;
-    rpt::Band detail;
-    detail.kind = rpt::BandKind::Detail;
-    detail.height = 20;
-    rpt::Label cell;
-    cell.name = "lRow";
-    cell.caption = "行";
-    cell.width = 100;
-    cell.height = 20;
-    detail.items.push_back(cell);
-    report.bands = {header, detail};
-    auto fed = std::make_shared<int>(0);
-    report.beforePrint = [fed] { *fed = 0; };
-    report.needData = [fed, lines](bool& more) { more = ++*fed <= lines; };
-    return report;
-}
-
-TEST(BreakPagesEvery, PagesHoldTheRowsCountedOrWhatTheRoomAllows) {
-    const struct {
-        int lines, rows, roomRows;
-        std::vector<int> perPage;
-    } cases[] = {
-        {7, 3, 10, {3, 3, 1}},   // the count breaks the pages
-        {6, 3, 10, {3, 3}},      // a full last page: no empty page after it
-        {7, 3, 2, {2, 2, 2, 1}}, // the room breaks first: each page counts afresh
-        {5, 10, 10, {5}},
-    };
-    for (const auto& c : cases) {
-        rpt::Report report = fedReport(c.lines, c.roomRows);
-        printing::directprints::BreakPagesEvery(report, c.rows);
-        const auto pages = rpt::prepare(report);
-        std::vector<int> perPage;
-        for (int page = 1; page <= pages->pageCount(); ++page) {
-            int rows = 0;
-            for (const rpt::BandText& band : rpt::bandTexts(*pages, page))
-                rows += band.bandKind == QLatin1String("detail") ? 1 : 0;
-            perPage.push_back(rows);
-        }
-        EXPECT_EQ(perPage, c.perPage)
-            << c.lines << " lines, " << c.rows << " a page, room for " << c.roomRows;
-        // Prepared again, the same pages.
-        EXPECT_EQ(rpt::prepare(report)->pageCount(), pages->pageCount());
-    }
-}
-
 // ---- The routines over a database ----
 
 // The preview window the routine opened: its title and pages. Every preview
@@ -163,16 +110,16 @@ int detailRows(const rpt::Document& pages, int page) {
     return rows;
 }
 
-// Where the item printed its first text on page 1, from the left of the row
-// number's cell; nothing when it printed nothing.
-std::optional<double> leftOf(const rpt::Document& pages, const QString& item) {
+// Where the box of the item's first text on page 1 starts (or ends), from
+// the left of the row number's cell; nothing when it printed nothing.
+std::optional<double> edgeOf(const rpt::Document& pages, const QString& item, bool rightEdge = false) {
     std::optional<double> origin;
     std::optional<double> found;
     for (const rpt::TextRun& run : rpt::pageText(pages, 1)) {
         if (!origin && run.tag.itemName == QLatin1String("lxhCheck"))
             origin = run.rect.left();
         if (!found && run.tag.itemName == item)
-            found = run.rect.left();
+            found = rightEdge ? run.rect.right() : run.rect.left();
     }
     if (!origin || !found)
         return std::nullopt;
@@ -328,14 +275,16 @@ TEST_F(DirectPrints, StocktakingSheetWithoutLinesPrintsNothingAndSaysNothing) {
 }
 
 TEST_F(DirectPrints, StocktakingSheetColumnsByBatchAndValidity) {
-    // Design: batch at 832, validity at 912, remark at 988 (heads and cells).
+    // Design: batch at 832, validity at 912, remark at 988 to 1084 (heads
+    // and cells). A column in a dropped column's place takes its room: the
+    // heads stay over their cells and the table keeps its right edge.
     const struct {
         const char* byBatch;
         const char* withValidity;
         std::optional<double> batch, batchHead, validity, validityHead, remark, remarkHead;
     } cases[] = {
         {"Y", "Y", 832, 832, 912, 912, 988, 988},
-        {"Y", "N", 832, 832, std::nullopt, std::nullopt, 912, 922},
+        {"Y", "N", 832, 832, std::nullopt, std::nullopt, 912, 912},
         {"N", "Y", std::nullopt, std::nullopt, 832, 832, 988, 988},
         {"N", "N", std::nullopt, std::nullopt, std::nullopt, std::nullopt, 832, 832},
     };
@@ -345,12 +294,17 @@ TEST_F(DirectPrints, StocktakingSheetColumnsByBatchAndValidity) {
         const Shown shown = stockCheck("PD17");
         ASSERT_TRUE(shown.pages);
         const std::string what = std::string(c.byBatch) + c.withValidity;
-        EXPECT_EQ(leftOf(*shown.pages, "lBatch_No"), c.batch) << what;
-        EXPECT_EQ(leftOf(*shown.pages, "lBatch_NoTitle"), c.batchHead) << what;
-        EXPECT_EQ(leftOf(*shown.pages, "lValid_Date"), c.validity) << what;
-        EXPECT_EQ(leftOf(*shown.pages, "lValid_DateTitle"), c.validityHead) << what;
-        EXPECT_EQ(leftOf(*shown.pages, "lRow_Remark"), c.remark) << what;
-        EXPECT_EQ(leftOf(*shown.pages, "lRow_RemarkTitle"), c.remarkHead) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lBatch_No"), c.batch) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lBatch_NoTitle"), c.batchHead) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lValid_Date"), c.validity) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lValid_DateTitle"), c.validityHead) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lRow_Remark"), c.remark) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lRow_RemarkTitle"), c.remarkHead) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lRow_Remark", true), 1084) << what;
+        EXPECT_EQ(edgeOf(*shown.pages, "lRow_RemarkTitle", true), 1084) << what;
+        if (c.validity) {
+            EXPECT_EQ(edgeOf(*shown.pages, "lValid_Date", true), 988) << what;
+        }
     }
 }
 

@@ -124,21 +124,31 @@ void ArrangeStockCheckColumns(rpt::Report& report, bool byBatch, bool withValidi
     rpt::ItemBase& valid = steps::ItemNamed(report, QStringLiteral("lValid_Date"));
     rpt::ItemBase& remarkTitle = steps::ItemNamed(report, QStringLiteral("lRow_RemarkTitle"));
     rpt::ItemBase& remark = steps::ItemNamed(report, QStringLiteral("lRow_Remark"));
-    // Every move is measured from where the design puts the columns.
+    // Every move is measured from where the design puts the columns. The
+    // heads keep their places over their cells, and a column that takes a
+    // dropped column's place takes its room too, so the table keeps its
+    // width and has no hole.
     const double batchTitleLeft = batchTitle.left;
     const double batchLeft = batch.left;
-    const double validTitleLeft = validTitle.left;
     const double validLeft = valid.left;
+    const double remarkTitleOffset = remarkTitle.left - remark.left;
+    const double tableRight = remark.left + remark.width;
+    const double titleRight = remarkTitle.left + remarkTitle.width;
 
     if (!byBatch && !withValidity) {
-        remarkTitle.left = batchTitleLeft;
         remark.left = batchLeft;
+        remarkTitle.left = batchLeft + remarkTitleOffset;
     } else if (!withValidity) {
-        remarkTitle.left = validTitleLeft + 10;
         remark.left = validLeft;
+        remarkTitle.left = validLeft + remarkTitleOffset;
     }
+    remark.width = tableRight - remark.left;
+    remarkTitle.width = titleRight - remarkTitle.left;
     if (!byBatch) {
         if (withValidity) {
+            // The validity column widens over the batch column's room.
+            valid.width += valid.left - batchLeft;
+            validTitle.width += validTitle.left - batchTitleLeft;
             valid.left = batchLeft;
             validTitle.left = batchTitleLeft;
         }
@@ -148,61 +158,6 @@ void ArrangeStockCheckColumns(rpt::Report& report, bool byBatch, bool withValidi
     if (!withValidity)
         for (const char* name : {"lValid_Date", "lValid_DateTitle", "QRShape152", "QRShape160"})
             steps::MoveOffPage(report, QLatin1String(name));
-}
-
-void BreakPagesEvery(rpt::Report& report, int rows) {
-    if (rows < 1 || !report.band(rpt::BandKind::Detail))
-        return;
-    // Rows on the page being filled: a page the engine starts for want of
-    // room counts from 0 again as its header is placed.
-    struct Paging {
-        int onPage = 0;
-        double designHeight = 0;
-    };
-    auto paging = std::make_shared<Paging>();
-    paging->designHeight = report.band(rpt::BandKind::Detail)->height;
-    // The form keeps its layouts at a fixed place for its lifetime.
-    rpt::Report* sheet = &report;
-
-    std::function<void()> earlierStart = report.beforePrint;
-    report.beforePrint = [earlierStart, paging] {
-        if (earlierStart)
-            earlierStart();
-        paging->onPage = 0;
-    };
-    for (rpt::Band& band : report.bands) {
-        if (band.kind != rpt::BandKind::PageHeader && band.kind != rpt::BandKind::ColumnHeader)
-            continue;
-        std::function<void(rpt::Band&, bool&)> earlier = band.beforePrint;
-        band.beforePrint = [earlier, paging](rpt::Band& placed, bool& print) {
-            if (earlier)
-                earlier(placed, print);
-            paging->onPage = 0;
-        };
-    }
-    // The engine measures a row against the room left before the row's band
-    // runs its before-print: a row that is to start a page is measured as
-    // taller than any page, and gets its own height back as it is placed.
-    std::function<void(bool&)> feed = report.needData;
-    report.needData = [feed, paging, sheet, rows](bool& more) {
-        more = false;
-        if (feed)
-            feed(more);
-        rpt::Band* detail = sheet->band(rpt::BandKind::Detail);
-        if (more && detail && paging->onPage >= rows) {
-            detail->height = sheet->page.lengthPixels() + 1;
-            paging->onPage = 0;
-        }
-    };
-    rpt::Band* detail = report.band(rpt::BandKind::Detail);
-    std::function<void(rpt::Band&, bool&)> earlierRow = detail->beforePrint;
-    detail->beforePrint = [earlierRow, paging](rpt::Band& band, bool& print) {
-        band.height = paging->designHeight;
-        if (earlierRow)
-            earlierRow(band, print);
-        if (print)
-            ++paging->onPage;
-    };
 }
 
 void PrintStockCheckList(const PrintCall& call) {
@@ -239,7 +194,7 @@ void PrintStockCheckList(const PrintCall& call) {
     ArrangeStockCheckColumns(report, isOn(TSysPara.ListByBatNo), isOn(TSysPara.ChkValidDate));
 
     steps::PageByRows(*form, count, stockCheckRows);
-    BreakPagesEvery(report, stockCheckRows);
+    report.rowsPerPage = stockCheckRows;
     report.title = QStringLiteral("盘点清单");
     if (detail::printedAtOnce(report))
         return;

@@ -36,9 +36,4 @@ constexpr int stockCheckRows = 17;
 // not show goes off the page and the columns right of it close up.
 void ArrangeStockCheckColumns(rpt::Report& report, bool byBatch, bool withValidity);
 
-// Starts a new page after every `rows` detail rows, however much room the
-// page has left, so that the pages hold the rows the paging counted and the
-// last page, padded to the same rows, still has the room for the summary.
-void BreakPagesEvery(rpt::Report& report, int rows);
-
 } // namespace printing::directprints
