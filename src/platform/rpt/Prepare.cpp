@@ -72,6 +72,20 @@ QRectF textBox(const QRectF& box, const Frame& frame) {
     return box.adjusted(frame.left ? inset : 0, 0, frame.right ? -inset : 0, 0);
 }
 
+int sidesOf(const Frame& frame) {
+    return int(frame.top) + int(frame.bottom) + int(frame.left) + int(frame.right);
+}
+
+// The most entries a placed band adds to its page: each item's text or
+// shape (a shape of two lines counts two) and the rules of its framed
+// sides, and the band's own frame.
+std::size_t entriesOf(const Band& band) {
+    std::size_t entries = std::size_t(sidesOf(band.frame));
+    for (const Item& item : band.items)
+        entries += 2 + std::size_t(sidesOf(common(item).frame));
+    return entries;
+}
+
 StrokeStyle strokeStyle(LineStyle style) {
     switch (style) {
     case LineStyle::Solid:
@@ -677,9 +691,12 @@ std::shared_ptr<const Document> Preparer::run() {
     // Room for every page's entries at once: a long report has hundreds of
     // thousands of them, and growing each list step by step costs more than
     // laying them out.
+    std::vector<std::size_t> perBand;
+    for (const Band& band : report_.bands)
+        perBand.push_back(entriesOf(band));
     std::vector<std::size_t> room(pages.size(), report_.frame.any() ? 4 : 0);
     for (const Placed& placed : placed_)
-        room[std::size_t(placed.page - 1)] += report_.bands[std::size_t(placed.band)].items.size() + 1;
+        room[std::size_t(placed.page - 1)] += perBand[std::size_t(placed.band)];
     for (std::size_t i = 0; i < pages.size(); ++i)
         pages[i].entries.reserve(room[i]);
 
