@@ -11,6 +11,7 @@
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutListPrints.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
+#include "printing/routines/Preprinted/Preprinted.h"
 #include "printing/routines/Receipts/Receipts.h"
 #include "printing/routines/RepairPrints/RepairPrints.h"
 #include "printing/routines/SettlePrints/SettlePrints.h"
@@ -32,6 +33,7 @@ void registerPrinting() {
     printing::RegisterRepairPrints();
     printing::RegisterSettlePrints();
     printing::directprints::RegisterDirectPrints();
+    printing::RegisterPreprinted();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

@@ -1,0 +1,1 @@
+select sum(PerOut_Num*Out_UnitPrice) from aOutMemo where OutBase_No='XS''1' and ComUnit_ID='0''1' and PerOut_Num<>0 and substring(Material_ID,1,2)<>'FW' 
