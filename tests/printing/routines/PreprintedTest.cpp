@@ -362,6 +362,8 @@ TEST_F(PreprintedTest, TwoWorkstationsTakingNumbersAtOnceGetTwoNumbers) {
 
     EXPECT_TRUE(second.taken) << second.error.toStdString();
     EXPECT_EQ(second.number, "102");
+    // It met this one's commit once and counted on at the second try.
+    EXPECT_EQ(second.attempts, 2);
     EXPECT_EQ(stored("MaxMediFeeBarNo"), "102");
 }
 

@@ -193,13 +193,15 @@ ReceiptNumber TakeReceiptNumber(QSqlDatabase connection, const QString& dialogTe
     }
     const QString sql = NextReceiptNumberSql(typed.toLongLong());
     for (int attempt = 1; attempt <= numberAttempts; ++attempt) {
+        result.attempts = attempt;
         const Attempt taken = tryTake(connection, sql);
         if (!taken.error.isValid() && !taken.number.isEmpty()) {
             result.taken = result.counted = true;
             result.number = taken.number;
             return result;
         }
-        result.error = taken.error.isValid() ? db::errorText(taken.error) : QStringLiteral("no number");
+        result.error =
+            taken.error.isValid() ? db::errorText(taken.error) : QStringLiteral("执行失败！返回单据号为空");
         // Another workstation stored its number while this one waited: the
         // next try reads that number and counts on from it.
         if (!db::isConflict(taken.error))

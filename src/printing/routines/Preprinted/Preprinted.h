@@ -48,6 +48,7 @@ int FeeCategoryOf(const QStringList& classNames);
 struct ReceiptNumber {
     bool taken = false;
     bool counted = false; // counted on and stored here
+    int attempts = 0;     // tries of the locked transaction
     QString number;
     QString failedSql;
     QString error;
