@@ -313,58 +313,65 @@ TEST_F(PreprintedTest, ReceiptNumberCountsOnFromTheLargerNumber) {
 // number locked: it waits, and once this one has committed it counts on from
 // the number this one stored.
 TEST_F(PreprintedTest, TwoWorkstationsTakingNumbersAtOnceGetTwoNumbers) {
-    database.exec("update or insert into sPaEx(Para_ID,Para_Name) values('MaxMediFeeBarNo','100')");
-    QSqlDatabase holder = QSqlDatabase::cloneDatabase(database.copy.connection(), "receipt-holder");
-    ASSERT_TRUE(holder.open());
-    ASSERT_TRUE(holder.transaction());
-    QString first;
-    {
-        QSqlQuery query(holder);
-        ASSERT_TRUE(query.exec(printing::NextReceiptNumberSql(100)));
-        ASSERT_TRUE(query.next());
-        first = query.value(0).toString().trimmed();
-    }
-    EXPECT_EQ(first, "101");
-
-    const QString source = database.copy.connection().connectionName();
-    printing::preprinted::ReceiptNumber second;
-    QThread* other = QThread::create([&second, source] {
+    // Before the first receipt there is no stored number: the other
+    // workstation then waits for this one's row instead of its lock.
+    for (bool storedBefore : {true, false}) {
+        database.exec("delete from sPaEx where Para_ID='MaxMediFeeBarNo'");
+        if (storedBefore)
+            database.exec("insert into sPaEx(Para_ID,Para_Name) values('MaxMediFeeBarNo','100')");
+        QSqlDatabase holder = QSqlDatabase::cloneDatabase(database.copy.connection(), "receipt-holder");
+        ASSERT_TRUE(holder.open());
+        ASSERT_TRUE(holder.transaction());
+        QString first;
         {
-            QSqlDatabase connection = QSqlDatabase::cloneDatabase(source, "receipt-other");
-            if (connection.open())
-                second = printing::preprinted::TakeReceiptNumber(connection, "100");
-            connection.close();
+            QSqlQuery query(holder);
+            ASSERT_TRUE(query.exec(printing::NextReceiptNumberSql(100)));
+            ASSERT_TRUE(query.next());
+            first = query.value(0).toString().trimmed();
         }
-        QSqlDatabase::removeDatabase("receipt-other");
-    });
-    other->start();
-    // Commit only once the other is seen waiting for the lock.
-    QDeadlineTimer deadline(patientWaitMs);
-    while (!other->isFinished() && !deadline.hasExpired()) {
-        bool seen = false;
-        {
-            // A query of its own each time: a fresh view of the monitoring tables.
-            QSqlQuery waiting(database.copy.connection());
-            waiting.exec("select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
-                         "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'");
-            seen = waiting.next() && waiting.value(0).toInt() > 0;
-        }
-        if (seen)
-            break;
-        QThread::yieldCurrentThread();
-    }
-    ASSERT_TRUE(holder.commit());
-    other->wait();
-    delete other;
-    holder.close();
-    holder = QSqlDatabase();
-    QSqlDatabase::removeDatabase("receipt-holder");
+        EXPECT_EQ(first, "101");
 
-    EXPECT_TRUE(second.taken) << second.error.toStdString();
-    EXPECT_EQ(second.number, "102");
-    // It met this one's commit once and counted on at the second try.
-    EXPECT_EQ(second.attempts, 2);
-    EXPECT_EQ(stored("MaxMediFeeBarNo"), "102");
+        const QString source = database.copy.connection().connectionName();
+        printing::preprinted::ReceiptNumber second;
+        QThread* other = QThread::create([&second, source] {
+            {
+                QSqlDatabase connection = QSqlDatabase::cloneDatabase(source, "receipt-other");
+                if (connection.open())
+                    second = printing::preprinted::TakeReceiptNumber(connection, "100");
+                connection.close();
+            }
+            QSqlDatabase::removeDatabase("receipt-other");
+        });
+        other->start();
+        // Commit only once the other is seen waiting for the lock.
+        QDeadlineTimer deadline(patientWaitMs);
+        while (!other->isFinished() && !deadline.hasExpired()) {
+            bool seen = false;
+            {
+                // A query of its own each time: a fresh view of the monitoring tables.
+                QSqlQuery waiting(database.copy.connection());
+                waiting.exec(
+                    "select count(*) from MON$STATEMENTS where MON$STATE = 1 and MON$ATTACHMENT_ID <> "
+                    "CURRENT_CONNECTION and MON$SQL_TEXT containing 'with lock'");
+                seen = waiting.next() && waiting.value(0).toInt() > 0;
+            }
+            if (seen)
+                break;
+            QThread::yieldCurrentThread();
+        }
+        ASSERT_TRUE(holder.commit());
+        other->wait();
+        delete other;
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("receipt-holder");
+
+        EXPECT_TRUE(second.taken) << storedBefore << " " << second.error.toStdString();
+        EXPECT_EQ(second.number, "102") << storedBefore;
+        // It met this one's commit once and counted on at the second try.
+        EXPECT_EQ(second.attempts, 2) << storedBefore;
+        EXPECT_EQ(stored("MaxMediFeeBarNo"), "102");
+    }
 }
 
 TEST_F(PreprintedTest, SecondPositionMovesTheCellsOnAShorterPage) {

@@ -182,6 +182,15 @@ Attempt tryTake(QSqlDatabase& connection, const QString& sql) {
     return attempt;
 }
 
+// Worth another try: a conflict with another workstation's transaction, or,
+// before the first receipt has stored its number, the other workstation's
+// row stored first.
+bool worthAnotherTry(const QSqlError& error) {
+    return db::isConflict(error) ||
+           error.text().contains(QLatin1String("violation of PRIMARY or UNIQUE KEY")) ||
+           error.nativeErrorCode() == QLatin1String("2627");
+}
+
 ReceiptNumber TakeReceiptNumber(QSqlDatabase connection, const QString& dialogText) {
     ReceiptNumber result;
     static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]{1,18}$"));
@@ -204,7 +213,7 @@ ReceiptNumber TakeReceiptNumber(QSqlDatabase connection, const QString& dialogTe
             taken.error.isValid() ? db::errorText(taken.error) : QStringLiteral("执行失败！返回单据号为空");
         // Another workstation stored its number while this one waited: the
         // next try reads that number and counts on from it.
-        if (!db::isConflict(taken.error))
+        if (!worthAnotherTry(taken.error))
             break;
     }
     result.failedSql = sql;
