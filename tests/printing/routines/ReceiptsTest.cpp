@@ -199,40 +199,6 @@ TEST(ConsumptionReceiptPlacement, ThePageIsAsLongAsTheBand) {
 
 // ---- The routines over the bill ----
 
-// The installed statistics form, its layouts kept in the log when the routine
-// releases it; its preview event is logged instead of shown.
-class RecordingStat6 final : public printing::LayoutForm {
-  public:
-    explicit RecordingStat6(testlayouts::Log& log)
-        : inner_([](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptStat6_F", name); }),
-          log_(log) {
-        record_.className = "TRptStat6_F";
-    }
-    ~RecordingStat6() override {
-        for (const QString& name : asked_)
-            record_.reports[name] = inner_.report(name);
-        for (const QString& name : {QString("QOutMemo")})
-            record_.queryRows[name] = inner_.query(name).isOpen() ? inner_.query(name).recordCount() : -1;
-        log_.forms.push_back(std::move(record_));
-    }
-    rpt::Report& report(const QString& name) override {
-        if (!asked_.contains(name))
-            asked_ << name;
-        return inner_.report(name);
-    }
-    db::Dataset& query(const QString& name) override { return inner_.query(name); }
-    void runTotals(const QString& routine, const QString& tag) override { inner_.runTotals(routine, tag); }
-    QVariant field(const QString& name) const override { return inner_.field(name); }
-    void setField(const QString& name, const QVariant& value) override { inner_.setField(name, value); }
-    void preview(const QString& reportName) override { record_.previews << reportName; }
-
-  private:
-    TRptStat6_F inner_;
-    testlayouts::Log& log_;
-    testlayouts::FormRecord record_;
-    QStringList asked_;
-};
-
 // Unit 01 "东方诊所" with the member C1 (card K001, balance 88.50) and the
 // bill XF1 of a doctor: a service line, two rows of one medicine at one
 // price (one printed line), a service coded with "FW" inside, a line of
@@ -245,7 +211,11 @@ class ReceiptsTest : public ServicesFixture, protected routineprints::PrintRegis
         TMVars::SetLoginDate(QDate(2024, 5, 1));
         noteRights();
         printing::RegisterReceipts();
-        printing::layoutForms().add("TRptStat6_F", [this] { return std::make_unique<RecordingStat6>(log); });
+        printing::layoutForms().add("TRptStat6_F", [this] {
+            auto installed = std::make_unique<TRptStat6_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptStat6_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptStat6_F", log);
+        });
         testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','东方诊所')");

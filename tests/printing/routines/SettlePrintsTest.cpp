@@ -17,7 +17,7 @@
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/SettlePrints/SettlePrintsSql.h"
-#include "printing/support/InstalledLayouts.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
 #include "support/GoldenFiles.h"
@@ -33,42 +33,6 @@ namespace settleprintstest {
 using printing::SettleBill;
 using printing::SettleSheet;
 
-// The installed list form, its layouts and its settlement total kept in the
-// log when the routine releases it; its preview event is logged instead of
-// shown.
-class RecordingQROut final : public printing::LayoutForm {
-  public:
-    explicit RecordingQROut(testlayouts::Log& log)
-        : inner_([](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); }),
-          log_(log) {
-        record_.className = "TQROut_F";
-    }
-    ~RecordingQROut() override {
-        for (const QString& name : asked_)
-            record_.reports[name] = inner_.report(name);
-        record_.fields["SettleTotalAmt"] = inner_.field("SettleTotalAmt");
-        db::Dataset& lines = inner_.query("ADOQueryRpt");
-        record_.queryRows["ADOQueryRpt"] = lines.isOpen() ? lines.recordCount() : -1;
-        log_.forms.push_back(std::move(record_));
-    }
-    rpt::Report& report(const QString& name) override {
-        if (!asked_.contains(name))
-            asked_ << name;
-        return inner_.report(name);
-    }
-    db::Dataset& query(const QString& name) override { return inner_.query(name); }
-    void runTotals(const QString& routine, const QString& tag) override { inner_.runTotals(routine, tag); }
-    QVariant field(const QString& name) const override { return inner_.field(name); }
-    void setField(const QString& name, const QVariant& value) override { inner_.setField(name, value); }
-    void preview(const QString& reportName) override { record_.previews << reportName; }
-
-  private:
-    TQROut_F inner_;
-    testlayouts::Log& log_;
-    testlayouts::FormRecord record_;
-    QStringList asked_;
-};
-
 struct Row {
     const char* goods;
     double quantity;
@@ -83,29 +47,21 @@ struct Row {
 // receivable and 950 received. JS2 is an outbound bill without settlement
 // rows: a part coded P3 first, a service, a part coded P1. Unit 02 holds a
 // settlement JS1 of its own.
-class SettlePrintsTest : public ServicesFixture {
+class SettlePrintsTest : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     SettlePrintsTest() : ServicesFixture(testdb::Group::Repair) {
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().ReportMakerLabel = "东方软件";
         TDBVar::state().CurComUnit_Name = "东方汽修";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
+        noteRights();
         printing::RegisterSettlePrints();
-        printing::layoutForms().add("TQROut_F", [this] { return std::make_unique<RecordingQROut>(log); });
+        // The installed list form, recorded with its settlement total.
+        printing::layoutForms().add("TQROut_F", [this] {
+            auto installed = std::make_unique<TQROut_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut_F", log,
+                                                               QStringList{"SettleTotalAmt"});
+        });
         testlayouts::registerTestForms({"TQRCarFix_F", "TQRCarFix2_F"}, database.copy.connection(), log);
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
 
         database.exec(
             "insert into cComUnit(ComUnit_ID,ComUnit_Name,Post_Addr,Mobile,Tel,Fax,E_Mail,Web_Addr) "
@@ -150,16 +106,6 @@ class SettlePrintsTest : public ServicesFixture {
         options.setText("eTitleSettle", "维修结算单");
         options.setText("eTail", "谢谢惠顾");
     }
-    ~SettlePrintsTest() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
     void settle(const QString& unit, const QString& no, const std::vector<Row>& rows) {
         int rowNo = 0;
         for (const Row& r : rows)
@@ -204,11 +150,7 @@ class SettlePrintsTest : public ServicesFixture {
     }
     double field(const char* name) const { return last().fields.at(name).toDouble(); }
 
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
     int orderId = 0;
 };
 

@@ -41,53 +41,6 @@ const char* const retailPrice = "TDBVar.PrintInRetailPriceNote";
 const char* const presetPrice = "TDBVar.PrintInPresetPriceNote";
 const char* const supplierSales = "TDBVar.PrintSupplierSalesNote";
 
-// An installed layout form whose state is kept in the log once the routine
-// has released it; its previews are only recorded.
-class RecordedForm final : public printing::LayoutForm {
-  public:
-    RecordedForm(std::unique_ptr<printing::LayoutForm> real, const QString& className, testlayouts::Log& log)
-        : real_(std::move(real)), log_(log) {
-        record_.className = className;
-    }
-    ~RecordedForm() override {
-        record_.PrnPageRows = PrnPageRows;
-        record_.PrnPageCount = PrnPageCount;
-        record_.PrnBlankRows = PrnBlankRows;
-        for (const QString& name : reports_)
-            record_.reports.emplace(name, real_->report(name));
-        for (const QString& name : queries_) {
-            db::Dataset& rows = real_->query(name);
-            record_.queryRows[name] = rows.isOpen() ? rows.recordCount() : -1;
-        }
-        log_.forms.push_back(std::move(record_));
-    }
-    rpt::Report& report(const QString& name) override {
-        reports_.insert(name);
-        return real_->report(name);
-    }
-    db::Dataset& query(const QString& name) override {
-        queries_.insert(name);
-        return real_->query(name);
-    }
-    void runTotals(const QString& routine, const QString& tag) override {
-        record_.totals << (tag.isEmpty() ? routine : routine + " " + tag);
-        real_->PrnPageRows = PrnPageRows;
-        real_->PrnPageCount = PrnPageCount;
-        real_->PrnBlankRows = PrnBlankRows;
-        real_->runTotals(routine, tag);
-    }
-    QVariant field(const QString& name) const override { return real_->field(name); }
-    void setField(const QString& name, const QVariant& value) override { real_->setField(name, value); }
-    void preview(const QString& reportName) override { record_.previews << reportName; }
-
-  private:
-    std::unique_ptr<printing::LayoutForm> real_;
-    testlayouts::Log& log_;
-    testlayouts::FormRecord record_;
-    std::set<QString> reports_;
-    std::set<QString> queries_;
-};
-
 // Unit 01 "东方药店". Stock-out bill XS1: P1 2 × 25 and 1 × 25 (one line),
 // P2 1 × 30, two client rebate lines worth 10 and 5 and a freight line worth
 // 8; its first row carries the receivable 100 and the received 60. XS3: P1
@@ -162,7 +115,8 @@ class StylePrintsTest : public ServicesFixture, protected routineprints::PrintRe
         printing::layoutForms().clear();
         for (const QString className : {"TRptStat6_F", "TRptStatRetire_F", "TRpt_FH2_F"})
             printing::layoutForms().add(className, [this, className] {
-                return std::make_unique<RecordedForm>(installed.create(className), className, log);
+                return std::make_unique<testlayouts::RecordedForm>(installed.create(className), className,
+                                                                   log);
             });
         testlayouts::registerTestForms({"TRpt_OutNew_F"}, database.copy.connection(), log);
         printing::RegisterStylePrints();

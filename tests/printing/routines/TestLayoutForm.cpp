@@ -141,6 +141,57 @@ void TestLayoutForm::preview(const QString& reportName) {
     record_.previews << reportName;
 }
 
+RecordedForm::RecordedForm(std::unique_ptr<printing::LayoutForm> real, QString className, Log& log,
+                           QStringList fields)
+    : real_(std::move(real)), log_(log), fields_(std::move(fields)) {
+    record_.className = std::move(className);
+}
+
+RecordedForm::~RecordedForm() {
+    record_.PrnPageRows = PrnPageRows;
+    record_.PrnPageCount = PrnPageCount;
+    record_.PrnBlankRows = PrnBlankRows;
+    for (const QString& name : reports_)
+        record_.reports.emplace(name, real_->report(name));
+    for (const QString& name : queries_) {
+        db::Dataset& rows = real_->query(name);
+        record_.queryRows[name] = rows.isOpen() ? rows.recordCount() : -1;
+    }
+    for (const QString& name : fields_)
+        record_.fields[name] = real_->field(name);
+    log_.forms.push_back(std::move(record_));
+}
+
+rpt::Report& RecordedForm::report(const QString& name) {
+    reports_.insert(name);
+    return real_->report(name);
+}
+
+db::Dataset& RecordedForm::query(const QString& name) {
+    queries_.insert(name);
+    return real_->query(name);
+}
+
+void RecordedForm::runTotals(const QString& routine, const QString& tag) {
+    record_.totals << (tag.isEmpty() ? routine : routine + " " + tag);
+    real_->PrnPageRows = PrnPageRows;
+    real_->PrnPageCount = PrnPageCount;
+    real_->PrnBlankRows = PrnBlankRows;
+    real_->runTotals(routine, tag);
+}
+
+QVariant RecordedForm::field(const QString& name) const {
+    return real_->field(name);
+}
+
+void RecordedForm::setField(const QString& name, const QVariant& value) {
+    real_->setField(name, value);
+}
+
+void RecordedForm::preview(const QString& reportName) {
+    record_.previews << reportName;
+}
+
 void registerTestForms(const QStringList& classNames, QSqlDatabase connection, Log& log) {
     for (const QString& className : classNames)
         printing::layoutForms().add(className, [className, connection, &log] {

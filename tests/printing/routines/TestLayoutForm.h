@@ -24,6 +24,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace testlayouts {
@@ -63,6 +64,32 @@ class TestLayoutForm final : public printing::LayoutForm {
     Log& log_;
     FormRecord record_;
     std::map<QString, std::unique_ptr<db::Dataset>> queries_;
+};
+
+// A real layout form whose state is kept in the log once the routine has
+// released it, as a test layout form's is: the layouts and queries asked for,
+// the paging fields, the totals run and the named fields; its previews are
+// only recorded.
+class RecordedForm final : public printing::LayoutForm {
+  public:
+    RecordedForm(std::unique_ptr<printing::LayoutForm> real, QString className, Log& log,
+                 QStringList fields = {});
+    ~RecordedForm() override;
+
+    rpt::Report& report(const QString& name) override;
+    db::Dataset& query(const QString& name) override;
+    void runTotals(const QString& routine, const QString& tag) override;
+    QVariant field(const QString& name) const override;
+    void setField(const QString& name, const QVariant& value) override;
+    void preview(const QString& reportName) override;
+
+  private:
+    std::unique_ptr<printing::LayoutForm> real_;
+    Log& log_;
+    FormRecord record_;
+    QStringList fields_;
+    std::set<QString> reports_;
+    std::set<QString> queries_;
 };
 
 // The test layout of a form, read from its file; fails the test when missing.
