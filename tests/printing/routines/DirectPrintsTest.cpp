@@ -27,14 +27,13 @@
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
 #include "support/GoldenFiles.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <map>
 #include <memory>
@@ -126,15 +125,13 @@ std::optional<double> edgeOf(const rpt::Document& pages, const QString& item, bo
     return *found - *origin;
 }
 
-class DirectPrints : public ServicesFixture {
+class DirectPrints : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     // The repair product's database: it has the vehicle orders.
     DirectPrints() : ServicesFixture(testdb::Group::Repair) {
         seed();
-        TSysPara = TSysParaRecord();
         TSysPara.ChkCostPrice = "Y";
         TSysPara.ChkRetailPrice = "Y";
-        TPrnInfor = TPrnInforRecord{};
         TsOperator.P1 = true;
         TsOperator.P2 = true;
         TDBVar::state().CurComUnit_ID = "01";
@@ -143,23 +140,11 @@ class DirectPrints : public ServicesFixture {
             asked << code;
             return !refused.contains(code);
         };
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedlayouts::installedFolder());
-        printing::layoutForms().clear();
         printing::layouts::registerPrintLayouts();
         testlayouts::registerTestForms({"TQROut3_F", "TQRCarFix_F"}, database.copy.connection(), log);
-        printing::routines().clear();
         printing::directprints::RegisterDirectPrints();
     }
-    ~DirectPrints() override {
-        takePreviews();
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        bindings().rightCheck = {};
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
+    ~DirectPrints() override { takePreviews(); }
 
     void seed() {
         database.exec(
@@ -225,11 +210,7 @@ class DirectPrints : public ServicesFixture {
         return shown.empty() ? Shown{} : shown.front();
     }
 
-    QTemporaryDir workstation;
-    printing::MemoryOptions options;
     testlayouts::Log log;
-    QStringList asked;
-    QStringList refused;
 };
 
 TEST_F(DirectPrints, StocktakingSheetSeventeenLinesAPageWithTheSummaryOnTheLastPage) {
@@ -441,9 +422,6 @@ TEST_F(DirectPrints, VehicleOrderSentenceAndTotalInCapitals) {
 }
 
 TEST_F(DirectPrints, WhileTheDialogsDirectPrintRunsThePagesGoToThePrinter) {
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
-    printing::FillerSteps::setDirectPrinter(
-        [&printed](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
     TDBVar::state().DirectPrint = true;
     const struct {
         const char* routine;
@@ -465,7 +443,6 @@ TEST_F(DirectPrints, WhileTheDialogsDirectPrintRunsThePagesGoToThePrinter) {
         EXPECT_TRUE(takePreviews().empty()) << c.routine;
     }
     EXPECT_TRUE(log.last().previews.isEmpty());
-    printing::FillerSteps::setDirectPrinter({});
 }
 
 } // namespace directprintstest

@@ -16,9 +16,9 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 
 #include "support/ServicesFixture.h"
 
@@ -28,24 +28,16 @@ namespace settleprintsgolden {
 
 // The seeded settlement with its settlement rows: the five lines of the
 // bill and a repair-fee line of 120, signed, on the repair order of a car.
-class SettlePrintsGolden : public ServicesFixture {
+class SettlePrintsGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
     SettlePrintsGolden() : ServicesFixture(testdb::Group::Repair) {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
         TSysPara.Store_Fix = "Y";
-        TPrnInfor = TPrnInforRecord{};
         TDBVar::state().ReportMakerLabel = "东方软件";
         TDBVar::state().CurComUnit_Name = printseed::unitName;
-        TDBVar::state().DirectPrint = true;
-        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::routines().clear();
-        printing::layoutForms().clear();
         printing::layouts::registerPrintLayouts();
         printing::RegisterSettlePrints();
-        printing::FillerSteps::setDirectPrinter(
-            [this](std::shared_ptr<const rpt::Document> pages) { printed.push_back(std::move(pages)); });
 
         database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag) "
                       "values('FW900001','维修费','-','2024-05-01','Y')");
@@ -66,26 +58,14 @@ class SettlePrintsGolden : public ServicesFixture {
         database.exec("update cComUnit set Mobile='13800000000' where ComUnit_ID='01'");
         options.setText("eTail", "请保管好本单，谢谢惠顾");
     }
-    ~SettlePrintsGolden() override {
-        printing::FillerSteps::setDirectPrinter({});
-        printing::routines().clear();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    printing::MemoryOptions options;
-    std::vector<std::shared_ptr<const rpt::Document>> printed;
 };
 
 // Two services and three parts as lines; the repair fee counts in the fee
 // line and in the total, not among the lines.
 TEST_F(SettlePrintsGolden, TheSettlementListOfTheSettlement) {
-    printing::routines().run("TDBVar.PrintSettlementList", {options, QString(), printseed::settleBill, {}});
-    ASSERT_EQ(printed.size(), 1u);
-    const rpt::Document& pages = *printed.front();
+    const auto printedPages = printAtOnce("TDBVar.PrintSettlementList", printseed::settleBill);
+    ASSERT_TRUE(printedPages);
+    const rpt::Document& pages = *printedPages;
     EXPECT_EQ(pages.pageCount(), 1);
     const double total = printseed::settleTotal() + 120;
     EXPECT_EQ(rpt::itemText(pages, 1, "QRLabel58").join("|"),
