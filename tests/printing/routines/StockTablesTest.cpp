@@ -62,10 +62,12 @@ class StockTablesTest : public ServicesFixture, protected routineprints::PrintRe
     }
     ~StockTablesTest() override { takePreview(); }
 
-    // Goods item `id` (own number "Z" + id) with one stock batch in store 1 of
-    // unit 01: in, out and its audit state.
-    void stock(const QString& id, double in, double out, const QString& audit = "V", int batch = 0) {
-        if (batch == 0)
+    // A stock batch of goods item `id` (own number "Z" + id) in store 1 of
+    // unit 01: in, out and its audit state; the item is added with its first
+    // batch.
+    void stock(const QString& id, double in, double out, const QString& audit = "V",
+               bool furtherBatch = false) {
+        if (!furtherBatch)
             database.exec(
                 QString("insert into aMaterial(Material_ID,SelfDef_No,Material_Name,Material_BigType,"
                         "MidType_ID,mtInput_Date,Use_Flag) values('%1','Z%1','茶%1','T9','-',"
@@ -126,7 +128,7 @@ TEST_F(StockTablesTest, TheHeaderAndTheRowsOfStockNotZero) {
     stock("T02", 3, 3); // sums to zero
     stock("FW01", 9, 0);
     stock("T03", 4, 0);
-    stock("T03", 1, 0, "V", 2); // a second batch of T03
+    stock("T03", 1, 0, "V", true); // a second batch of T03
     ScriptedMessagesScope messages;
     TDBVar::StockRemainTableRequest request = fromStockQuery();
     request.reportMan = "张三";
@@ -155,7 +157,7 @@ TEST_F(StockTablesTest, TheHeaderAndTheRowsOfStockNotZero) {
 // Only passed stock-in rows count while stock-in must be audited.
 TEST_F(StockTablesTest, UnpassedRowsCountOnlyWithoutTheAudit) {
     stock("T01", 5, 0);
-    stock("T01", 7, 0, "N", 2);
+    stock("T01", 7, 0, "N", true);
     stock("T02", 4, 0, "N");
     const struct {
         const char* audit;
