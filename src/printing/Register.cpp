@@ -15,6 +15,7 @@
 #include "printing/routines/Receipts/Receipts.h"
 #include "printing/routines/RepairPrints/RepairPrints.h"
 #include "printing/routines/SettlePrints/SettlePrints.h"
+#include "printing/routines/StockTables/StockTables.h"
 #include "printing/routines/StylePrints/StylePrints.h"
 
 void registerPrinting() {
@@ -34,6 +35,7 @@ void registerPrinting() {
     printing::RegisterSettlePrints();
     printing::directprints::RegisterDirectPrints();
     printing::RegisterPreprinted();
+    printing::RegisterStockTables();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

@@ -24,7 +24,7 @@ const QStringList later = {
     "priceLabelChoice",   "recipeRegister",         "recipeHistory",      "loginForm",
     "stockWarningReport", "validDateWarningReport", "recordTemplateForm", "printSalesContract",
     "linkedRepairOrder",  "linkedSettlement",       "sellerSalesDetail",  "repairCommissionDetail",
-    "moneyDayReport",
+    "moneyDayReport",     "clientNumStatForm",      "storeNumForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

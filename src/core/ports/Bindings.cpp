@@ -86,6 +86,8 @@ QMap<QString, bool> hookStates() {
         {"goodsCodeChangeForm", bool(b.goodsCodeChangeForm)},
         {"clientVisitQueryWindow", bool(b.clientVisitQueryWindow)},
         {"moneyDayReport", bool(b.moneyDayReport)},
+        {"clientNumStatForm", bool(b.clientNumStatForm)},
+        {"storeNumForm", bool(b.storeNumForm)},
     };
 }
 

@@ -27,6 +27,8 @@ struct PriceSetRequest;
 struct GoodsCodeChangeRequest;
 struct ClientVisitQueryRequest;
 struct MoneyDayReportRequest;
+struct ClientNumStatRequest;
+struct StoreNumRequest;
 struct PrintRequest;
 struct StockRemainTableRequest;
 struct PurchaseInvoiceEntryRequest;
@@ -209,6 +211,9 @@ struct Bindings {
     std::function<void(const TDBVar::ClientVisitQueryRequest& request)> clientVisitQueryWindow;
     // The daily money sheet of one day, previewed (reports).
     std::function<void(const TDBVar::MoneyDayReportRequest& request)> moneyDayReport;
+    // The per-client and per-store quantity tables, modal (reports).
+    std::function<void(const TDBVar::ClientNumStatRequest& request)> clientNumStatForm;
+    std::function<void(const TDBVar::StoreNumRequest& request)> storeNumForm;
 
     // The forms every subsystem registers, by name.
     FormRegistry forms;

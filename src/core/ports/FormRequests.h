@@ -2,7 +2,9 @@
 
 #include <QChar>
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 // What a record opener decided for a form of a later subsystem. The opener
 // checks the right, reads what it needs and fills one request; the form's
@@ -98,6 +100,77 @@ struct MoneyDayReportRequest {
     QString reportDate;
     QDate day;
     QString sql; // the day's receipts followed by its payments
+};
+
+// The table of quantities each ticked client bought, per goods item of the
+// unit ("客户购物数量表"). The window keeps the store name, report man,
+// report date, period text and extra condition for its computation and
+// remembers the ticked clients itself.
+struct ClientNumStatRequest {
+    QString caption;
+    QString title;    // pTitle
+    QString subTitle; // pSubTitle: the unit and the store
+    QString footer;   // pFooter: report man and report date
+    QString storeName;
+    QString reportMan;
+    QString reportDate;
+    QString periodText;
+    QString extraWhere;
+    // The unit's clients in id order, ids and names trimmed; ticked when the
+    // id was among the clients remembered from the last run.
+    struct Client {
+        QString id;
+        QString name;
+        bool ticked = false;
+    };
+    QList<Client> clients;
+};
+
+// One of the six tables of quantities per store, by kind letter: 'A'
+// purchase orders, 'B' supplier receipts, 'C' stock-in, 'D' stock on hand,
+// 'E' stock-out, 'F' open reservations. The window computes the table when
+// the operator confirms it, leaving out zero rows unless printZero is set.
+struct StoreNumRequest {
+    // The grid's fixed columns: column 0 carries the row numbers; the stores
+    // follow from firstStoreColumn, then the remark column.
+    static constexpr int IdColumn = 1;
+    static constexpr int NameColumn = 2;
+    static constexpr int PatternColumn = 3;
+    static constexpr int UnitColumn = 4;
+    static constexpr int OriginColumn = 5;
+    static constexpr int TotalColumn = 6;
+    static constexpr int CostPriceColumn = 7;
+    static constexpr int BatchColumn = 8;
+    static constexpr int FirstStoreColumn = 9;
+
+    QChar kind;
+    QString caption;  // the window's caption and pCaption
+    QString title;    // pTitle
+    QString subTitle; // pSubTitle
+    QString footer;   // pFooter
+    QString reportMan;
+    QString reportDate;
+    QString periodText;
+    QString extraWhere;
+    bool printZero = false;
+    // The column ticks ("显示产地", "显示成本价", "显示批号"): hidden and
+    // clear except for kind 'E', which shows them as its options allow.
+    struct Tick {
+        bool shown = false;
+        bool checked = false;
+    };
+    Tick originTick;
+    Tick costPriceTick;
+    Tick batchTick;
+    // The unit's named stores in id order, ids and names trimmed.
+    struct Store {
+        QString id;
+        QString name;
+    };
+    QList<Store> stores;
+    // Row 0 of the grid, one text a column: empty over the row numbers, the
+    // eight fixed heads, one head per store, "备 注" last.
+    QStringList columnHeads;
 };
 
 } // namespace TDBVar

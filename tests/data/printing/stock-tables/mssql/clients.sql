@@ -1,0 +1,1 @@
+select distinct a.Client_ID2,a.Client_Name from aOutMemo a where a.Client_Name<>'' and a.ComUnit_ID='0''1' order by a.Client_ID2 

@@ -1,0 +1,1 @@
+select distinct a.StorePos_ID,a.StorePos_Name from aStorePos a where a.StorePos_Name<>'' and a.ComUnit_ID='0''1' order by a.StorePos_ID 
