@@ -21,10 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",   "recipeRegister",         "recipeHistory",      "loginForm",
-    "stockWarningReport", "validDateWarningReport", "recordTemplateForm", "printSalesContract",
-    "linkedRepairOrder",  "linkedSettlement",       "sellerSalesDetail",  "repairCommissionDetail",
-    "moneyDayReport",
+    "recipeRegister",     "recipeHistory",          "loginForm",
+    "stockWarningReport", "validDateWarningReport", "recordTemplateForm",
+    "printSalesContract", "linkedRepairOrder",      "linkedSettlement",
+    "sellerSalesDetail",  "repairCommissionDetail", "moneyDayReport",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

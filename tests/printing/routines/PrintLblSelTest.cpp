@@ -5,6 +5,7 @@
 
 #include "printing/routines/PrintLblSel/PrintLblSel.h"
 
+#include "../../codes/RecordingPopups.h"
 #include "core/controls/ComboSMEdit.h"
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
@@ -12,6 +13,7 @@
 #include "core/ports/FormRequests.h"
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
+#include "core/services/PrintServices.h"
 #include "platform/db/SqlText.h"
 #include "platform/grid/DataGrid.h"
 #include "platform/ui/Layout.h"
@@ -55,6 +57,7 @@ class PriceLabelList : public ServicesFixture {
     ~PriceLabelList() override {
         TSysPara = TSysParaRecord{};
         bindings().goodsForm = {};
+        bindings().printDocument = {};
     }
     void addGoods(const QString& id, const QString& name, const QString& abbr, const QString& top,
                   const QString& small, const QString& flag = "Y") {
@@ -262,6 +265,41 @@ TEST_F(PriceLabelList, StockRefreshShowsZeroInRed) {
     window.cbRemainLarge0Click();
     EXPECT_EQ(ids(window.QSearch), QStringList()) << "no item has stock above zero";
     EXPECT_FALSE(window.cbRemainLarge0->isHidden());
+}
+
+// The class pickers need their parents and narrow by them; a choice runs the
+// search. Find goes to the chosen item's entry; print hands the whole list
+// and the current entry's item to the print dialog.
+TEST_F(PriceLabelList, PickersFindAndPrint) {
+    list({"0101A", "0201A", "0102A"});
+    TPrintLblSel_F window;
+    RecordingPopups popups;
+    window.eMaterial_BigType->setText("");
+    messages.port.answer(ui::AnswerOk);
+    window.eMaterial_TinyTypeBtnClick();
+    EXPECT_EQ(messages.port.shown.back().text, "请先选择大类");
+    EXPECT_TRUE(popups.calls.isEmpty());
+    popups.planRow({"01", "茶叶"});
+    window.eMaterial_BigTypeBtnClick();
+    EXPECT_TRUE(popups.calls.last().request.sql.contains(" and MaterialBigType_ID<>'FW' "));
+    popups.planRow({"02", "红茶"});
+    window.eMaterial_TinyTypeBtnClick();
+    EXPECT_TRUE(popups.calls.last().request.sql.contains(" and MaterialBigType_ID = '01'  "));
+    EXPECT_EQ(ids(window.QSearch), QStringList({"0102A"}));
+
+    popups.planRow({"0201A"});
+    window.btnSearchClick();
+    EXPECT_TRUE(popups.calls.last().request.sql.contains(")<>'FW' "));
+    EXPECT_EQ(window.listRecord(), 1);
+
+    QList<TDBVar::PrintRequest> printed;
+    bindings().printDocument = [&](const TDBVar::PrintRequest& request) { printed << request; };
+    window.btnPrintPriceClick();
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].kind, "价签");
+    EXPECT_EQ(printed[0].baseSql, "select * from V_aMateSel where SelType_ID='JQ' order by RowNo ");
+    EXPECT_EQ(printed[0].billNo, "0201A");
+    EXPECT_EQ(printed[0].mode, QChar('V'));
 }
 
 TEST_F(PriceLabelList, ThreeLevelsShowTheMiddleClass) {
