@@ -224,6 +224,7 @@ TEST(PriceLabelsSqlText, SqlServerText) {
     texts["listed-goods"] = printing::ListedGoodsSql();
     texts["last-entry"] = printing::LastEntryOfSql("L'1");
     texts["add"] = printing::AddToPriceLabelListSql("L'1");
+    texts["add-many"] = printing::AddManyToPriceLabelListSql({"L'1", "L2", "L3"});
     texts["remove"] = printing::RemoveFromPriceLabelListSql(7, "L'1");
     texts["clear"] = printing::ClearPriceLabelListSql();
     texts["write-stock"] = printing::WriteGoodsStockSql("L'1", "-2.5");

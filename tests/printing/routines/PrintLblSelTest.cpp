@@ -337,9 +337,11 @@ TEST_F(PriceLabelList, TwoWorkstationsAddingAtOnceThenOneRemoval) {
     EXPECT_EQ(storedList(), "1:0101A");
 }
 
-// A failure at the 50th insert of an add-all leaves the list as it was.
+// A failure at the 50th insert of an add-all leaves the list as it was; once
+// it goes through, the goods are numbered on from the list's end, each
+// position once, two goods a statement here.
 TEST_F(PriceLabelList, AddAllIsAllOrNothing) {
-    for (int i = 1; i <= 60; ++i)
+    for (int i = 1; i <= 250; ++i)
         addGoods(QString("03%1").arg(i, 3, 10, QChar('0')), QString("货%1").arg(i), "H", "02", "01");
     list({"0201A"});
     database.exec("create exception E_LABEL_TEST 'refused'");
@@ -349,12 +351,20 @@ TEST_F(PriceLabelList, AddAllIsAllOrNothing) {
     TPrintLblSel_F window;
     window.eMaterial_BigType->setText("02");
     window.bAppendClick();
-    ASSERT_EQ(window.QSearch.recordCount(), 61);
+    ASSERT_EQ(window.QSearch.recordCount(), 251);
     messages.port.answer(ui::AnswerYes).answer(ui::AnswerOk);
     window.btnAddAllClick();
     EXPECT_EQ(messages.port.shown.back().kind, "Error");
     EXPECT_EQ(storedList(), "1:0201A");
     EXPECT_TRUE(window.SMProgressBar1->isHidden());
+
+    messages.port.answer(ui::AnswerYes);
+    window.btnAddAllClick();
+    EXPECT_EQ(
+        committedText("select count(*) || ' ' || count(distinct RowNo) || ' ' || max(RowNo) from aMateSel "
+                      "where Material_ID starting with '03'"),
+        "250 250 251");
+    EXPECT_EQ(window.QPrintList.recordCount(), 251);
 }
 
 TEST_F(PriceLabelList, Shots) {

@@ -530,7 +530,10 @@ void TPrintLblSel_F::btnAddClick() {
 }
 
 // All or none: the inserts run in one transaction, so a failure part of the
-// way leaves the list as it was; the bar still moves row by row.
+// way leaves the list as it was. The goods go in runs of about a hundredth of
+// the search (at most 200), each numbered on from the largest position read
+// by its own statement: the bar still moves by each whole percent, and the
+// list is not read once per row.
 void TPrintLblSel_F::btnAddAllClick() {
     if (!searchHasRows())
         return;
@@ -543,19 +546,25 @@ void TPrintLblSel_F::btnAddAllClick() {
             listed.insert(row.first());
     const int rows = QSearch.recordCount();
     const int idField = QSearch.fieldIndex("Material_ID");
-    QStringList inserts;
-    std::vector<int> rowOfInsert;
+    const int perRun = qBound(1, rows / 100, 200);
+    QStringList runs;
+    std::vector<int> lastRowOfRun;
+    QStringList ids;
     for (int record = 0; record < rows; ++record) {
         const QString id = QSearch.textAt(record, idField).trimmed();
-        if (listed.contains(id))
-            continue;
-        listed.insert(id);
-        inserts << printing::AddToPriceLabelListSql(id);
-        rowOfInsert.push_back(record);
+        if (!listed.contains(id)) {
+            listed.insert(id);
+            ids << id;
+        }
+        if (ids.size() == perRun || (record == rows - 1 && !ids.isEmpty())) {
+            runs << printing::AddManyToPriceLabelListSql(ids);
+            lastRowOfRun.push_back(record);
+            ids.clear();
+        }
     }
     showProgress(0, rows);
     const bool added = TMVars::ExecInOneTransaction(
-        inserts, [&](qsizetype i) { showProgress(rowOfInsert[std::size_t(i)] + 1, rows); });
+        runs, [&](qsizetype i) { showProgress(lastRowOfRun[std::size_t(i)] + 1, rows); });
     hideProgress();
     if (added)
         RefreshPrintList();

@@ -106,6 +106,28 @@ QString AddToPriceLabelListSql(const QString& goodsId) {
            " from aMateSel where SelType_ID=" + lblselsql::listType;
 }
 
+QString AddManyToPriceLabelListSql(const QStringList& goodsIds) {
+    if (goodsIds.isEmpty())
+        return {};
+    const QString largest = "coalesce(max(RowNo),0) from aMateSel where SelType_ID=" + lblselsql::listType;
+    const QString insert = QStringLiteral("insert into aMateSel(SelType_ID,RowNo,Material_ID) values");
+    const auto row = [&](int i, const QString& number) {
+        return "(" + lblselsql::listType + "," + number + "+" + QString::number(i + 1) + "," +
+               db::quote(goodsIds[i]) + ")";
+    };
+    QString sql;
+    if (IsFirebird()) {
+        sql = "EXECUTE BLOCK AS declare n integer; begin select " + largest + " into :n; ";
+        for (int i = 0; i < goodsIds.size(); ++i)
+            sql += insert + row(i, ":n") + "; ";
+        return sql + "end";
+    }
+    sql = "declare @n int; select @n=" + largest + "; " + insert;
+    for (int i = 0; i < goodsIds.size(); ++i)
+        sql += (i == 0 ? " " : ",") + row(i, "@n");
+    return sql;
+}
+
 QString RemoveFromPriceLabelListSql(int rowNo, const QString& goodsId) {
     const QString where = " where SelType_ID=" + lblselsql::listType +
                           " and RowNo=" + QString::number(rowNo) + " and Material_ID=" + db::quote(goodsId);

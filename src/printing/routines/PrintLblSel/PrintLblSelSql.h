@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The statements of the price-label list window: the goods search and its
 // conditions, the class names and pickers' conditions, and the shared list
@@ -56,6 +57,10 @@ QString LastEntryOfSql(const QString& goodsId);
 // same statement, so that no other statement runs between reading the
 // number and using it.
 QString AddToPriceLabelListSql(const QString& goodsId);
+// New entries of the goods in their order, numbered on from the list's
+// largest position read once in the same statement (a Firebird block, a SQL
+// Server batch). Meant for a few hundred goods at a time; no goods: empty.
+QString AddManyToPriceLabelListSql(const QStringList& goodsIds);
 // Removes one entry: the row of that position and goods item, at most one
 // row even when two workstations gave one position twice.
 QString RemoveFromPriceLabelListSql(int rowNo, const QString& goodsId);
