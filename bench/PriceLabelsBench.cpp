@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("one add-all: %d labels in %.0f ms, %.3f ms a label\n", inClass, once, once / inClass);
+    // Of which the list read again into its grid at the end.
+    std::printf("the list of %d read again: %.0f ms\n", inClass,
+                viewbench::bestOfThree([&] { window.RefreshPrintList(); }));
     const bool ok = viewbench::medianOfRounds(QString("全部加入打印列表, %1 goods").arg(inClass), "add-all",
                                               rounds, 3.0, [&](int) {
                                                   return viewbench::Round{throughWindow, bare};
