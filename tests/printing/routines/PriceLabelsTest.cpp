@@ -212,7 +212,8 @@ TEST(PriceLabelsSqlText, SqlServerText) {
                                    .inUseFilter = "  and ( (Use_Flag = 'Y') or (Use_Flag = '使用') ) "};
     std::map<QString, QString> texts;
     texts["single-label"] = printing::SinglePriceLabelSql("L'1");
-    texts["search"] = printing::PriceLabelSearchBaseSql() + printing::PriceLabelSearchWhere(all);
+    texts["search"] = printing::PriceLabelSearchSql(printing::PriceLabelSearchBaseSql(),
+                                                    printing::PriceLabelSearchWhere(all));
     texts["first-top-class"] = printing::FirstTopClassSql(TSQLLang.FirstRowsWord);
     texts["top-class-name"] = printing::TopClassNameSql("0'1");
     texts["middle-class-name"] = printing::MiddleClassNameSql("0'1", "0'2");

@@ -396,7 +396,7 @@ QString TPrintLblSel_F::BuildSearchWhere() const {
 }
 
 void TPrintLblSel_F::RunSearch() {
-    openSearch(SearchBaseSql + BuildSearchWhere());
+    openSearch(printing::PriceLabelSearchSql(SearchBaseSql, BuildSearchWhere()));
     const bool rows = searchHasRows();
     for (QPushButton* b : {btnAddAll, btnAdd, btnViewRemain})
         b->setEnabled(rows);
@@ -452,7 +452,7 @@ void TPrintLblSel_F::eMaterial_TinyTypeChange() {
 
 void TPrintLblSel_F::eM_AbbrChange() {
     if (QSearch.isOpen())
-        openSearch(SearchBaseSql + BuildSearchWhere());
+        openSearch(printing::PriceLabelSearchSql(SearchBaseSql, BuildSearchWhere()));
 }
 
 void TPrintLblSel_F::eMaterial_BigTypeBtnClick() {

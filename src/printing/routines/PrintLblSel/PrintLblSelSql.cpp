@@ -42,6 +42,10 @@ QString PriceLabelSearchWhere(const PriceLabelSearch& s) {
     return where + s.inUseFilter + " and Material_BigType<>'FW' ";
 }
 
+QString PriceLabelSearchSql(const QString& baseSql, const QString& where) {
+    return baseSql + where + " order by Material_ID ";
+}
+
 QString FirstTopClassSql(const QString& firstRowsWord) {
     return "select " + firstRowsWord + " 1 Material_BigType from aMaterial where Material_BigType<>'FW' ";
 }

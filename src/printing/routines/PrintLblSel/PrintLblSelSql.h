@@ -31,6 +31,9 @@ struct PriceLabelSearch {
 // no service items.
 QString PriceLabelSearchWhere(const PriceLabelSearch& search);
 
+// The search with its conditions, by goods id.
+QString PriceLabelSearchSql(const QString& baseSql, const QString& where);
+
 // The first top class that is not the service class; firstRowsWord is the
 // database's first-row word (" top " or " FIRST ").
 QString FirstTopClassSql(const QString& firstRowsWord);
