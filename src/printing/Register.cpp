@@ -12,6 +12,8 @@
 #include "printing/routines/OutPrints/OutListPrints.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
 #include "printing/routines/Preprinted/Preprinted.h"
+#include "printing/routines/PriceLabels/PriceLabels.h"
+#include "printing/routines/PrintLblSel/PrintLblSel.h"
 #include "printing/routines/Receipts/Receipts.h"
 #include "printing/routines/RepairPrints/RepairPrints.h"
 #include "printing/routines/SettlePrints/SettlePrints.h"
@@ -36,12 +38,14 @@ void registerPrinting() {
     printing::directprints::RegisterDirectPrints();
     printing::RegisterPreprinted();
     printing::RegisterStockTables();
+    printing::RegisterPriceLabels();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
     b.printDocument = printing::PrintDocument;
     b.printPriceLabels = printing::PrintPriceLabels;
     b.printSinglePriceLabel = printing::PrintSinglePriceLabel;
+    b.priceLabelChoice = printing::ShowPriceLabelChoice;
     b.printStockRemainTable = printing::PrintStockRemainTable;
     b.printPurchaseOrder = printing::PrintPurchaseOrder;
     b.printCarPreOrder = printing::PrintCarPreOrder;

@@ -21,10 +21,11 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "priceLabelChoice",   "recipeRegister",         "recipeHistory",      "loginForm",
-    "stockWarningReport", "validDateWarningReport", "recordTemplateForm", "printSalesContract",
-    "linkedRepairOrder",  "linkedSettlement",       "sellerSalesDetail",  "repairCommissionDetail",
-    "moneyDayReport",     "clientNumStatForm",      "storeNumForm",
+    "recipeRegister",     "recipeHistory",          "loginForm",
+    "stockWarningReport", "validDateWarningReport", "recordTemplateForm",
+    "printSalesContract", "linkedRepairOrder",      "linkedSettlement",
+    "sellerSalesDetail",  "repairCommissionDetail", "moneyDayReport",
+    "clientNumStatForm",  "storeNumForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

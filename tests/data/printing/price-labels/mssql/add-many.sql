@@ -1,0 +1,1 @@
+declare @n int; select @n=coalesce(max(RowNo),0) from aMateSel where SelType_ID='JQ'; insert into aMateSel(SelType_ID,RowNo,Material_ID) values ('JQ',@n+1,'L''1'),('JQ',@n+2,'L2'),('JQ',@n+3,'L3')

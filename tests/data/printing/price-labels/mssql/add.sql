@@ -1,0 +1,1 @@
+insert into aMateSel(SelType_ID,RowNo,Material_ID) select 'JQ',coalesce(max(RowNo),0)+1,'L''1' from aMateSel where SelType_ID='JQ'

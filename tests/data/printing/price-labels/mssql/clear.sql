@@ -1,0 +1,1 @@
+ delete from aMateSel where SelType_ID='JQ' 

@@ -1,0 +1,1 @@
+select  top  1 Material_BigType from aMaterial where Material_BigType<>'FW' 

@@ -1,0 +1,1 @@
+select * from aMaterial where 1=1 and Material_ID='L''1' 

@@ -1,0 +1,1 @@
+select max(RowNo) from aMateSel where SelType_ID='JQ' and Material_ID='L''1'

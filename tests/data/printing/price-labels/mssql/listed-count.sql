@@ -1,0 +1,1 @@
+select count(*) from aMateSel where Material_ID='L''1' and SelType_ID='JQ' 

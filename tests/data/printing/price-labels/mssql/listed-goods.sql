@@ -1,0 +1,1 @@
+select distinct Material_ID from aMateSel where SelType_ID='JQ'

@@ -1,0 +1,1 @@
+select MidType_Name from cMidType where MaterialBigType_ID='0''1' and MidType_ID='0''2'

@@ -1,0 +1,1 @@
+select Material_ID from V_aMaterial where 1=1 and substring(Material_ID,1,2)<>'FW' 

@@ -1,0 +1,1 @@
+select MidType_ID from V_cMidType where 1=1 and MaterialBigType_ID='0''1' 

@@ -1,0 +1,1 @@
+select MaterialTinyType_ID from V_cMaterialTinyType where 1=1 and MaterialBigType_ID = '0''1' and MidType_ID like '%0''2%' 

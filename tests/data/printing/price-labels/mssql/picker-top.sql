@@ -1,0 +1,1 @@
+select MaterialBigType_ID from cMaterialBigType where 1=1 and MaterialBigType_ID<>'FW' 

@@ -1,0 +1,1 @@
+select * from V_aMateSel where SelType_ID='JQ' order by RowNo 

@@ -1,0 +1,1 @@
+delete top (1) from aMateSel where SelType_ID='JQ' and RowNo=7 and Material_ID='L''1'

@@ -1,0 +1,1 @@
+ select Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Create_Addr,Retail_Price,Job_Price from V_aMaterial where Material_ID='L''1' 

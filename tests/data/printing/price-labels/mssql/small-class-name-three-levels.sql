@@ -1,0 +1,1 @@
+select MaterialTinyType_Name from cMaterialTinyType where MaterialBigType_ID='0''1' and MidType_ID='0''2' and MaterialTinyType_ID='0''3'

@@ -1,0 +1,1 @@
+select MaterialBigType_Name from cMaterialBigType where MaterialBigType_ID='0''1'

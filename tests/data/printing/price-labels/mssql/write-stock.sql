@@ -1,0 +1,1 @@
+update aMaterial set mRemain_Num='-2.5' where Material_ID='L''1'
