@@ -129,8 +129,6 @@ class DirectPrints : public ServicesFixture, protected routineprints::PrintRegis
   protected:
     // The repair product's database: it has the vehicle orders.
     DirectPrints() : ServicesFixture(testdb::Group::Repair) {
-        // Preview windows an earlier test left open are not this test's.
-        takePreviews();
         seed();
         TSysPara.ChkCostPrice = "Y";
         TSysPara.ChkRetailPrice = "Y";

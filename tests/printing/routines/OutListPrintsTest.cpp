@@ -60,12 +60,6 @@ class OutListPrintsTest : public ServicesFixture, protected routineprints::Print
         options.setText("eTitleOut", "东方茶行出库单");
         options.setText("eRowCount_Max", "17");
     }
-    ~OutListPrintsTest() override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<TPreview_F*>(widget))
-                delete widget;
-    }
-
     void goods(const QString& id, const QString& name) {
         database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,"
                       "Retail_Price,SelfDef_No) values('" +

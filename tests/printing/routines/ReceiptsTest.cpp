@@ -236,12 +236,6 @@ class ReceiptsTest : public ServicesFixture, protected routineprints::PrintRegis
         options.setText("eService_Tel", "400-100");
         options.setText("eTail", "谢谢惠顾");
     }
-    ~ReceiptsTest() override {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<TPreview_F*>(widget))
-                delete widget;
-    }
-
     void goods(const QString& id, const QString& name) {
         database.exec("insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,"
                       "Retail_Price) values('" +

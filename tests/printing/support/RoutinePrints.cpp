@@ -1,6 +1,7 @@
 #include "RoutinePrints.h"
 
 #include "InstalledLayouts.h"
+#include "ShownPreviews.h"
 
 #include "core/ports/Bindings.h"
 #include "core/ports/Messages.h"
@@ -23,6 +24,7 @@ void resetPrintRecords() {
 }
 
 PrintRegistries::PrintRegistries() {
+    shownpreviews::takeShownPreviews();
     resetPrintRecords();
     printing::routines().clear();
     printing::layoutForms().clear();
@@ -32,6 +34,7 @@ PrintRegistries::PrintRegistries() {
 }
 
 PrintRegistries::~PrintRegistries() {
+    shownpreviews::takeShownPreviews();
     printing::FillerSteps::setDirectPrinter({});
     printing::routines().clear();
     printing::layoutForms().clear();

@@ -1,8 +1,9 @@
 #pragma once
 
 // The print registries as a test of print routines needs them: empty before
-// the test and after it, layout files only from the installed folder, the
-// printing records reset, and the pages a routine prints at once collected.
+// the test and after it, no preview window left from another test, layout
+// files only from the installed folder, the printing records reset, and the
+// pages a routine prints at once collected.
 // A fixture derives from it beside ServicesFixture, then registers the
 // routines and layout forms it tests.
 
