@@ -24,7 +24,6 @@ namespace outlistprints {
 
 namespace steps = FillerSteps;
 
-const QString outRight = QStringLiteral("B2");
 const QString selfDefHead = QStringLiteral("编  号");
 
 // The client's phone, unless the dialog leaves it off; then it is not read.
@@ -50,21 +49,6 @@ void setCompanyLines(rpt::Report& report, const PrintOptions& options) {
                       QStringLiteral("电话：") + (serviceTel.trimmed().isEmpty() ? unitTel : serviceTel));
 }
 
-// The form with the bill's lines opened on its query; null when the right is
-// refused, the form is missing or the query fails.
-std::unique_ptr<LayoutForm> openBill(const QString& formClass, const QString& queryName, const QString& sql) {
-    if (!steps::CheckRight(outRight))
-        return nullptr;
-    std::unique_ptr<LayoutForm> form = steps::CreateForm(formClass);
-    if (!form)
-        return nullptr;
-    db::Dataset& lines = form->query(queryName);
-    if (!steps::OpenQuery(lines, OrderedByRow(sql)))
-        return nullptr;
-    lines.first();
-    return form;
-}
-
 } // namespace outlistprints
 
 using namespace outlistprints;
@@ -72,9 +56,9 @@ using namespace outlistprints;
 void PrintOutList(const PrintCall& call) {
     PrintOptions& options = call.options;
     const bool agioPrice = options.checked(QStringLiteral("cbPrn_AgioPrice"));
-    std::unique_ptr<LayoutForm> form =
-        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQueryRpt"),
-                 OutListSql(outprints::BillOf(call.options, call.billNo), agioPrice));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TQROut_F"), QStringLiteral("ADOQueryRpt"),
+        OrderedByRow(OutListSql(outprints::BillOf(call.options, call.billNo), agioPrice)));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QRaOutMemo");
@@ -125,9 +109,9 @@ void PrintOutList(const PrintCall& call) {
 
 void PrintOutOriginList(const PrintCall& call) {
     PrintOptions& options = call.options;
-    std::unique_ptr<LayoutForm> form =
-        openBill(QStringLiteral("TQROut_F"), QStringLiteral("ADOQOut2"),
-                 OutOriginListSql(outprints::BillOf(call.options, call.billNo)));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TQROut_F"), QStringLiteral("ADOQOut2"),
+        OrderedByRow(OutOriginListSql(outprints::BillOf(call.options, call.billNo))));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QuickRepOut2");
@@ -183,8 +167,8 @@ void PrintOutOriginList(const PrintCall& call) {
 void PrintOutRuledList(const PrintCall& call) {
     PrintOptions& options = call.options;
     std::unique_ptr<LayoutForm> form =
-        openBill(QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOutLine"),
-                 OutRuledListSql(outprints::BillOf(call.options, call.billNo)));
+        outprints::OpenBillLines(QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOutLine"),
+                                 OrderedByRow(OutRuledListSql(outprints::BillOf(call.options, call.billNo))));
     if (!form)
         return;
     const QString reportName = QStringLiteral("QuickRepOutLine");

@@ -1,8 +1,11 @@
 #include "printing/routines/OutPrints/OutPrintSteps.h"
 
 #include "core/records/DBVarState.h"
+#include "platform/db/Dataset.h"
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
+#include "printing/routines/FillerSteps.h"
+#include "printing/routines/LayoutForms.h"
 
 #include <cmath>
 
@@ -18,6 +21,21 @@ OutPrintBill BillOf(const PrintOptions& options, const QString& billNo) {
     bill.items.skipClientPrize = options.checked(QStringLiteral("cbNotPrnClientPrice"));
     bill.items.skipTrafficFee = options.checked(QStringLiteral("cbNotPrnTrafficFee"));
     return bill;
+}
+
+std::unique_ptr<LayoutForm> OpenBillLines(const QString& formClass, const QString& queryName,
+                                          const QString& sql) {
+    if (!FillerSteps::CheckRight(QStringLiteral("B2")))
+        return nullptr;
+    std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(formClass);
+    if (!form)
+        return nullptr;
+    db::Dataset& lines = form->query(queryName);
+    if (!FillerSteps::OpenQuery(lines, sql))
+        return nullptr;
+    lines.fetchAll();
+    lines.first();
+    return form;
 }
 
 namespace tails {

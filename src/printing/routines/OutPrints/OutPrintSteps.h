@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace db {
 class Dataset;
 }
@@ -22,6 +24,12 @@ namespace printing::outprints {
 
 // The bill of the current company unit with the dialog's item ticks.
 OutPrintBill BillOf(const PrintOptions& options, const QString& billNo);
+
+// The form with the bill's lines read whole on its query, on the first line:
+// the opening every stock-out print shares. Null when the right "B2" is
+// refused, the form is missing or the query fails (each said to the user).
+std::unique_ptr<LayoutForm> OpenBillLines(const QString& formClass, const QString& queryName,
+                                          const QString& sql);
 
 // The tail under the two-line rule: the dialog's tail text in the rich text,
 // at 10 points when its second line holds text, else at 11.

@@ -57,16 +57,12 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 } // namespace pieceslist
 
 void PrintOutPiecesList(const PrintCall& call) {
-    if (!FillerSteps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TRpt_OutNew_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TRpt_OutNew_F"), QStringLiteral("ADOQuery1"), OrderedByRow(OutPiecesListSql(bill)));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQuery1"));
-    if (!FillerSteps::OpenQuery(lines, OrderedByRow(OutPiecesListSql(bill))))
-        return;
-    lines.fetchAll();
     rpt::Report& report = form->report(pieceslist::reportName);
     pieceslist::setHeader(report, lines, call.options);
     FillerSteps::PlaceLogo(call.options, report, pieceslist::headerBand, pieceslist::footerBand);

@@ -143,16 +143,12 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 } // namespace subtotallist
 
 void PrintOutSubtotalList(const PrintCall& call) {
-    if (!FillerSteps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TRpt_C_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TRpt_C_F"), QStringLiteral("ADOQuery1"), OrderedByRow(OutSubtotalListSql(bill)));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQuery1"));
-    if (!FillerSteps::OpenQuery(lines, OrderedByRow(OutSubtotalListSql(bill))))
-        return;
-    lines.fetchAll();
     rpt::Report& report = form->report(subtotallist::reportName);
     subtotallist::setHeader(report, lines, call.options, bill.comUnitId);
     subtotallist::setWareColumn(report, call.options);

@@ -89,16 +89,12 @@ void setPaging(LayoutForm& form, rpt::Report& report, int lines, const PrintOpti
 } // namespace supplynote
 
 void PrintOutSupplyNote(const PrintCall& call) {
-    if (!FillerSteps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TQROut3_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TQROut3_F"), QStringLiteral("ADOQOut2"), OrderedByRow(OutSupplyNoteSql(bill)));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQOut2"));
-    if (!FillerSteps::OpenQuery(lines, OrderedByRow(OutSupplyNoteSql(bill))))
-        return;
-    lines.fetchAll();
     rpt::Report& report = form->report(supplynote::reportName);
     supplynote::setHeader(report, lines, call, bill.comUnitId);
     FillerSteps::PlaceLogo(call.options, report, QStringLiteral("QRBand11"), QStringLiteral("QRBand14"));

@@ -118,16 +118,12 @@ void setValidityOptions(rpt::Report& report, const PrintOptions& options) {
 }
 
 void printSaleStyle(const PrintCall& call, const SaleLayout& layout) {
-    if (!steps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = steps::CreateForm(QString::fromLatin1(layout.formClass));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QString::fromLatin1(layout.formClass), QString::fromLatin1(layout.query), OutStyleListSql(bill));
     if (!form)
         return;
     db::Dataset& lines = form->query(QString::fromLatin1(layout.query));
-    if (!steps::OpenQuery(lines, OutStyleListSql(bill)))
-        return;
-    lines.fetchAll();
     const PrintOptions& options = call.options;
     const QString reportName = QString::fromLatin1(layout.reportName);
     rpt::Report& report = form->report(reportName);
@@ -197,16 +193,12 @@ void PrintOutExpiryNote(const PrintCall& call) {
 void PrintOutPageSubtotalNote(const PrintCall& call) {
     namespace steps = FillerSteps;
     namespace page = outstyles::pagesubtotal;
-    if (!steps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = steps::CreateForm(QStringLiteral("TRpt_FH2_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TRpt_FH2_F"), QStringLiteral("ADOQueryOut"), OutStyleListSql(bill));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQueryOut"));
-    if (!steps::OpenQuery(lines, OutStyleListSql(bill)))
-        return;
-    lines.fetchAll();
     const PrintOptions& options = call.options;
     rpt::Report& report = form->report(page::reportName);
     page::setHeader(report, lines, options, bill.comUnitId);
@@ -234,16 +226,12 @@ void PrintOutPageSubtotalNote(const PrintCall& call) {
 void PrintOutPriceListNote(const PrintCall& call) {
     namespace steps = FillerSteps;
     using outstyles::caption;
-    if (!steps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = steps::CreateForm(QStringLiteral("TRpt_OutNew_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TRpt_OutNew_F"), QStringLiteral("ADOQOut"), OutPriceListSql(bill));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQOut"));
-    if (!steps::OpenQuery(lines, OutPriceListSql(bill)))
-        return;
-    lines.fetchAll();
     const PrintOptions& options = call.options;
     const QString reportName = QStringLiteral("QuickRepOutPrice");
     rpt::Report& report = form->report(reportName);

@@ -164,16 +164,12 @@ void addClientAddress(rpt::Report& report, const QString& comUnitId, const QStri
 } // namespace debtnote
 
 void PrintOutDebtNote(const PrintCall& call) {
-    if (!FillerSteps::CheckRight(QStringLiteral("B2")))
-        return;
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = FillerSteps::CreateForm(QStringLiteral("TRptStat6_F"));
+    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
+        QStringLiteral("TRptStat6_F"), QStringLiteral("ADOQOut2"), OutDebtNoteSql(bill));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQOut2"));
-    if (!FillerSteps::OpenQuery(lines, OutDebtNoteSql(bill)))
-        return;
-    lines.fetchAll();
     const PrintOptions& options = call.options;
     rpt::Report& report = form->report(debtnote::reportName);
     debtnote::setHeader(report, lines, options);
