@@ -455,53 +455,50 @@ void TPrintLblSel_F::eM_AbbrChange() {
         openSearch(printing::PriceLabelSearchSql(SearchBaseSql, BuildSearchWhere()));
 }
 
-void TPrintLblSel_F::eMaterial_BigTypeBtnClick() {
-    TDBVar::PickGoodsBigType(eMaterial_BigType->text().trimmed(), printing::TopClassPickerWhere());
+// False, with the warning and the focus on the edit, while the class it
+// holds is not chosen yet.
+bool TPrintLblSel_F::classChosen(TComboSMEdit* edit, const QString& warning) {
+    if (!edit->text().trimmed().isEmpty())
+        return true;
+    TMVars::ShowWarning(warning);
+    edit->setFocus();
+    return false;
+}
+
+// The class the picker returned goes into its edit and the search runs again;
+// a cancelled picker changes nothing.
+void TPrintLblSel_F::takePickedClass(TComboSMEdit* edit) {
     const QString chosen = TCodeResult.crFields[0].trimmed();
     if (chosen.isEmpty())
         return;
-    eMaterial_BigType->setText(chosen);
+    edit->setText(chosen);
     RunSearch();
-    TMVars::FocusNextControl(eMaterial_BigType);
+    TMVars::FocusNextControl(edit);
+}
+
+void TPrintLblSel_F::eMaterial_BigTypeBtnClick() {
+    TDBVar::PickGoodsBigType(eMaterial_BigType->text().trimmed(), printing::TopClassPickerWhere());
+    takePickedClass(eMaterial_BigType);
 }
 
 void TPrintLblSel_F::eMidType_IDBtnClick() {
+    if (!classChosen(eMaterial_BigType, QStringLiteral("请先选择大类")))
+        return;
     const QString top = eMaterial_BigType->text().trimmed();
-    if (top.isEmpty()) {
-        TMVars::ShowWarning(QStringLiteral("请先选择大类"));
-        eMaterial_BigType->setFocus();
-        return;
-    }
     TDBVar::PickGoodsMidType(eMidType_ID->text().trimmed(), printing::MiddleClassPickerWhere(top));
-    const QString chosen = TCodeResult.crFields[0].trimmed();
-    if (chosen.isEmpty())
-        return;
-    eMidType_ID->setText(chosen);
-    RunSearch();
-    TMVars::FocusNextControl(eMidType_ID);
+    takePickedClass(eMidType_ID);
 }
 
 void TPrintLblSel_F::eMaterial_TinyTypeBtnClick() {
+    if (!classChosen(eMaterial_BigType, QStringLiteral("请先选择大类")))
+        return;
     const QString top = eMaterial_BigType->text().trimmed();
-    if (top.isEmpty()) {
-        TMVars::ShowWarning(QStringLiteral("请先选择大类"));
-        eMaterial_BigType->setFocus();
+    if (lblsel::fourDir() && !classChosen(eMidType_ID, QStringLiteral("请先选择中类")))
         return;
-    }
     const QString middle = eMidType_ID->text().trimmed();
-    if (lblsel::fourDir() && middle.isEmpty()) {
-        TMVars::ShowWarning(QStringLiteral("请先选择中类"));
-        eMidType_ID->setFocus();
-        return;
-    }
     TDBVar::PickGoodsTinyType(eMaterial_TinyType->text().trimmed(),
                               printing::SmallClassPickerWhere(top, middle, lblsel::fourDir()));
-    const QString chosen = TCodeResult.crFields[0].trimmed();
-    if (chosen.isEmpty())
-        return;
-    eMaterial_TinyType->setText(chosen);
-    RunSearch();
-    TMVars::FocusNextControl(eMaterial_TinyType);
+    takePickedClass(eMaterial_TinyType);
 }
 
 void TPrintLblSel_F::btnAddClick() {

@@ -91,6 +91,8 @@ class TPrintLblSel_F : public ui::Form {
     void hideProgress();
     QString searchText(const char* field) const;
     QString listText(const char* field) const;
+    bool classChosen(TComboSMEdit* edit, const QString& warning);
+    void takePickedClass(TComboSMEdit* edit);
 };
 
 namespace printing {
