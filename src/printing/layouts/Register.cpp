@@ -1,6 +1,8 @@
 #include "printing/layouts/Register.h"
 
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QRCarFix/QRCarFix.h"
+#include "printing/layouts/QRCarFix1/QRCarFix1.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/layouts/RptStat5/RptStat5.h"
 #include "printing/layouts/RptStat6/RptStat6.h"
@@ -29,6 +31,8 @@ void registerPrintLayouts() {
     addForm<TRptStat6_F>(QStringLiteral("TRptStat6_F"));
     addForm<TRptStat7_F>(QStringLiteral("TRptStat7_F"));
     addForm<TRptStatRetire_F>(QStringLiteral("TRptStatRetire_F"));
+    addForm<TQRCarFix_F>(QStringLiteral("TQRCarFix_F"));
+    addForm<TQRCarFix1_F>(QStringLiteral("TQRCarFix1_F"));
 }
 
 } // namespace printing::layouts

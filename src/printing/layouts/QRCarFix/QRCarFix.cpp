@@ -1,0 +1,48 @@
+#include "printing/layouts/QRCarFix/QRCarFix.h"
+
+#include "platform/rpt/Report.h"
+#include "printing/layouts/QRCarFix/RepairItems.h"
+
+namespace qrcarfix {
+
+const QString repairOrder = QStringLiteral("QuickRepFix");
+const QString commission = QStringLiteral("QuickRepWTS");
+const QString carOrder = QStringLiteral("QuickRepCarPre");
+const QString settlement = QStringLiteral("QuickRepJS");
+
+} // namespace qrcarfix
+
+TQRCarFix_F::TQRCarFix_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
+    declareQuery(QStringLiteral("QCarFix"), QStringLiteral("select * from V_bCarFix where 1=1"));
+    declareQuery(QStringLiteral("QbCarSubFix"), QStringLiteral("select * from V_bCarSubFix where 1=1"));
+    declareQuery(QStringLiteral("QSettle"), QStringLiteral("select * from V_aOutMemo where 1=1"));
+    declareQuery(QStringLiteral("QSettleMate"), QStringLiteral("select * from V_aOutMemo where 1=1"));
+
+    // Each prints on its own page set-up, titled by its title label.
+    addPreview(qrcarfix::repairOrder, {QStringLiteral("lTitle"), {}, {}});
+    addPreview(qrcarfix::commission, {QStringLiteral("lTitle1"), {}, {}});
+    addPreview(qrcarfix::carOrder, {QStringLiteral("lTitleCarPre"), {}, {}});
+}
+
+rpt::Report& TQRCarFix_F::report(const QString& name) {
+    rpt::Report& layout = LayoutFormBase::report(name);
+    if (prepared_.contains(name) || unloadedLayouts().contains(name))
+        return layout;
+    prepared_.insert(name);
+    if (name == qrcarfix::repairOrder) {
+        layout.dataSource = rowsOf(QStringLiteral("QCarFix"));
+    } else if (name == qrcarfix::commission) {
+        layout.dataSource = rowsOf(QStringLiteral("QbCarSubFix"));
+        prepareCommission(layout);
+    } else if (name == qrcarfix::settlement) {
+        prepareSettlementList(layout);
+    }
+    return layout;
+}
+
+void TQRCarFix_F::prepareSettlementList(rpt::Report&) {}
+
+void TQRCarFix_F::prepareCommission(rpt::Report& report) {
+    printing::layouts::printRowNumbers(report, QStringLiteral("lxh1"));
+    printing::layouts::printWorkFee(report, QStringLiteral("QRDBText16"));
+}
