@@ -23,6 +23,7 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QRCarFix/QRCarFix.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
 #include "printing/routines/FillerSteps.h"
@@ -141,7 +142,12 @@ class DirectPrints : public ServicesFixture, protected routineprints::PrintRegis
             return !refused.contains(code);
         };
         printing::layouts::registerPrintLayouts();
-        testlayouts::registerTestForms({"TQROut3_F", "TQRCarFix_F"}, database.copy.connection(), log);
+        testlayouts::registerTestForms({"TQROut3_F"}, database.copy.connection(), log);
+        printing::layoutForms().add("TQRCarFix_F", [this] {
+            auto installed = std::make_unique<TQRCarFix_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQRCarFix_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQRCarFix_F", log);
+        });
         printing::directprints::RegisterDirectPrints();
     }
     ~DirectPrints() override { takePreviews(); }

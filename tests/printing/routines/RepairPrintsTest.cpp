@@ -1,4 +1,4 @@
-// The repair-order prints over test layouts on a repair database: the order's
+// The repair-order prints on the installed layouts over a repair database: the order's
 // cells, items and titles per layout, the truck and car commissions, the
 // accessory marks, the work fee shown or moved out, continuous paper, the
 // closings and the right. The SQL Server texts as golden files.
@@ -14,6 +14,9 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QRCarFix/QRCarFix.h"
+#include "printing/layouts/QRCarFix1/QRCarFix1.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/RepairPrints/RepairPrintsSql.h"
@@ -72,7 +75,9 @@ class RepairPrintsTest : public ServicesFixture, protected routineprints::PrintR
                         fees[row - 1]);
         addItem("02", 11, 1, "FW09", "Y", 9);
 
-        testlayouts::registerTestForms({"TQRCarFix_F", "TQRCarFix1_F"}, database.copy.connection(), log);
+        // The installed repair forms, recorded.
+        addRecorded<TQRCarFix_F>("TQRCarFix_F");
+        addRecorded<TQRCarFix1_F>("TQRCarFix1_F");
         printing::RegisterRepairPrints();
         options.setText("eTitleCarFix", "维修单");
         options.setText("eTail", "本单一式三联");
@@ -102,6 +107,21 @@ class RepairPrintsTest : public ServicesFixture, protected routineprints::PrintR
                           .arg(row)
                           .arg(goods, consigned)
                           .arg(fee));
+    }
+
+    template <class Form> void addRecorded(const QString& formClass) {
+        printing::layoutForms().add(formClass, [this, formClass] {
+            auto installed = std::make_unique<Form>([formClass](const QString& name) {
+                return printing::layouts::loadLayoutOrSay(formClass, name);
+            });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), formClass, log);
+        });
+    }
+    // The layout as installed, before a routine changed it.
+    static rpt::Report installedLayout(const QString& formClass, const QString& name) {
+        auto loaded = printing::layouts::loadLayout(formClass, name);
+        EXPECT_TRUE(std::holds_alternative<rpt::Report>(loaded)) << name.toStdString();
+        return std::holds_alternative<rpt::Report>(loaded) ? std::get<rpt::Report>(loaded) : rpt::Report();
     }
 
     // The form the routine left; none when it created none.
@@ -331,13 +351,13 @@ TEST_F(RepairPrintsTest, WorkFeePrintsOnlyWhileTheBoxIsShownAndTicked) {
          "QuickRepWTS_D",
          "lWorkFeeSum_D",
          {"QRDBText11", "QRLabel3", "QRShape6", "lWorkFeeSum_D", "QRShape22"},
-         {{"QRLabel44", 545 - 10}, {"QRDBText8", 560 + 2}}},
+         {{"QRLabel44", 590 - 10}, {"QRDBText8", 500 + 2}}},
         {"WX1",
          vehicle,
          "QuickRepWTS_X",
          "lWorkFeeSum_X",
          {"lWorkFeeSum_X", "QRDBText12", "QRLabel4", "QRShape84", "QRShape107"},
-         {{"QRLabel91", 545}, {"QRDBText4", 560 + 2}}},
+         {{"QRLabel91", 590}, {"QRDBText4", 500 + 2}}},
     };
     for (const auto& s : states)
         for (const auto& l : layouts) {
@@ -347,7 +367,7 @@ TEST_F(RepairPrintsTest, WorkFeePrintsOnlyWhileTheBoxIsShownAndTicked) {
             const testlayouts::FormRecord* form = run(l.routine, l.fixNo);
             ASSERT_TRUE(form) << what;
             rpt::Report& report = layout(*form, l.report);
-            const rpt::Report design = testlayouts::loadTestLayout(form->className, l.report);
+            const rpt::Report design = installedLayout(form->className, l.report);
             const bool fee = s.shown && s.ticked;
             EXPECT_EQ(text(report, l.sum), fee ? total : "合计") << what;
             for (const QString& name : l.out)
@@ -365,8 +385,8 @@ TEST_F(RepairPrintsTest, WorkFeePrintsOnlyWhileTheBoxIsShownAndTicked) {
     options.setShown("cbPrnWorkFee", false);
     const rpt::ItemBase& tail =
         printing::FillerSteps::ItemNamed(layout(*run(commission, "WX1"), "QuickRepWTS"), "lTail2");
-    EXPECT_EQ(tail.top, 40 - 17);
-    EXPECT_EQ(tail.height, 40 + 17);
+    EXPECT_EQ(tail.top, 22 - 17);
+    EXPECT_EQ(tail.height, 30 + 17);
 }
 
 TEST_F(RepairPrintsTest, ContinuousPaperIsAsLongAsTheBands) {
@@ -378,16 +398,16 @@ TEST_F(RepairPrintsTest, ContinuousPaperIsAsLongAsTheBands) {
         double lengthMm;     // round(pixels / 3.77) + top + bottom + 8
         const char* summary; // the band that prints once after the items
     } cases[] = {
-        // Header and body alone: (69 + 406) px.
+        // Header and body alone: 18.3 + 107.7 mm of bands.
         {repairOrder, "WX1", "QuickRepFix", 0, 126 + 5 + 10 + 8, ""},
-        // (5 + 1) × 26 + 112 + 108 + 104 px.
+        // (5 + 1) × 6.9 + 29.6 + 28.6 + 27.5 mm of bands.
         {commission, "WX1", "QuickRepWTS", 0, 127 + 5 + 10 + 8, "PageFooterBand1"},
         {commission, "WX1", "QuickRepWTS", 120, 120, "PageFooterBand1"},
-        // (5 + 1) × 24 + 89 + 330 + 145 px.
+        // (5 + 1) × 6.3 + 23.5 + 87.6 + 38.4 mm of bands.
         {vehicle, "WX1", "QuickRepWTS_X", 0, 188 + 5 + 10 + 8, "SummaryBand1"},
-        // (5 + 1) × 28 + 89 + 330 + 145 px.
+        // (5 + 1) × 7.4 + 23.5 + 87.6 + 38.4 mm of bands.
         {vehicle, "WX2", "QuickRepWTS_D", 0, 194 + 5 + 10 + 8, "QRBand3"},
-        // Two consigned items: (2 + 1) × 24 + 165 + 91 px.
+        // Two consigned items: (2 + 1) × 6.3 + 43.7 + 24.1 mm of bands.
         {outside, "WX1", "QuickRepSGD", 0, 87 + 5 + 5 + 8, "PageFooterBand2"},
     };
     options.setChecked("cbLinkPage", true);
@@ -424,8 +444,9 @@ TEST_F(RepairPrintsTest, ClosingOnCustomPaperExceptTheWorkOrder) {
             const testlayouts::FormRecord* form = run(c.routine, "WX1");
             ASSERT_TRUE(form) << c.report;
             const rpt::Report& report = layout(*form, c.report);
-            const rpt::Report design = testlayouts::loadTestLayout(form->className, c.report);
-            EXPECT_EQ(report.page.paper == QPageSize::Custom, c.custom) << c.report;
+            const rpt::Report design = installedLayout(form->className, c.report);
+            // The work order keeps the paper of its layout.
+            EXPECT_EQ(report.page.paper, c.custom ? QPageSize::Custom : design.page.paper) << c.report;
             EXPECT_EQ(report.page.length, design.page.length) << c.report;
             EXPECT_EQ(printed.size(), direct ? 1u : 0u) << c.report;
             EXPECT_EQ(form->previews, direct ? QStringList() : QStringList{c.report}) << c.report;
