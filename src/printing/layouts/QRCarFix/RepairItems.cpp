@@ -10,7 +10,7 @@
 
 namespace printing::layouts {
 
-void printRowNumbers(rpt::Report& report, const QString& labelName, bool onlyOnRow) {
+void printRowNumbers(rpt::Report& report, const QString& labelName) {
     // Item print events run after the page is laid out, when the rows have
     // moved on; the number is taken as the band is placed on its row.
     std::shared_ptr<rpt::DataSource> rows = report.dataSource;
@@ -21,14 +21,11 @@ void printRowNumbers(rpt::Report& report, const QString& labelName, bool onlyOnR
                 continue;
             const QString designText = label->caption;
             std::function<void(rpt::Band&, bool&)> earlier = band.beforePrint;
-            band.beforePrint = [rows, earlier, labelName, designText, onlyOnRow](rpt::Band& placed,
-                                                                                 bool& print) {
+            band.beforePrint = [rows, earlier, labelName, designText](rpt::Band& placed, bool& print) {
                 if (earlier)
                     earlier(placed, print);
-                const bool onRow = rows && !rows->eof();
-                QString text = designText;
-                if (rows && (onRow || !onlyOnRow))
-                    text = QString::number(rows->currentRow() + 1);
+                const QString text =
+                    rows && !rows->eof() ? QString::number(rows->currentRow() + 1) : designText;
                 for (rpt::Item& cell : placed.items)
                     if (auto* number = std::get_if<rpt::Label>(&cell); number && number->name == labelName)
                         number->caption = text;

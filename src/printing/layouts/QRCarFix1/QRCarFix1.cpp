@@ -43,11 +43,8 @@ rpt::Report& TQRCarFix1_F::report(const QString& name) {
         if (name != QLatin1String(table.layout))
             continue;
         layout.dataSource = rowsOf(QString::fromLatin1(table.query));
-        // The work order numbers only the rows it stands on; with no row the
-        // cell keeps its design text.
-        const bool workOrder = QLatin1String(table.workFee).isEmpty();
-        printing::layouts::printRowNumbers(layout, QString::fromLatin1(table.rowNumber), workOrder);
-        if (!workOrder)
+        printing::layouts::printRowNumbers(layout, QString::fromLatin1(table.rowNumber));
+        if (!QLatin1String(table.workFee).isEmpty())
             printing::layouts::printWorkFee(layout, QString::fromLatin1(table.workFee));
     }
     return layout;
