@@ -4,6 +4,7 @@
 #include "printing/layouts/QRCarFix/QRCarFix.h"
 #include "printing/layouts/QRCarFix1/QRCarFix1.h"
 #include "printing/layouts/QROut/QROut.h"
+#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/layouts/RptStat5/RptStat5.h"
 #include "printing/layouts/RptStat6/RptStat6.h"
 #include "printing/layouts/RptStat7/RptStat7.h"
@@ -26,6 +27,7 @@ template <class Form> void addForm(const QString& formClass) {
 
 void registerPrintLayouts() {
     addForm<TQROut_F>(QStringLiteral("TQROut_F"));
+    addForm<TQROut3_F>(QStringLiteral("TQROut3_F"));
     addForm<TRpt_FH2_F>(QStringLiteral("TRpt_FH2_F"));
     addForm<TRptStat5_F>(QStringLiteral("TRptStat5_F"));
     addForm<TRptStat6_F>(QStringLiteral("TRptStat6_F"));

@@ -24,6 +24,7 @@
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QRCarFix/QRCarFix.h"
+#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
 #include "printing/routines/FillerSteps.h"
@@ -142,11 +143,16 @@ class DirectPrints : public ServicesFixture, protected routineprints::PrintRegis
             return !refused.contains(code);
         };
         printing::layouts::registerPrintLayouts();
-        testlayouts::registerTestForms({"TQROut3_F"}, database.copy.connection(), log);
         printing::layoutForms().add("TQRCarFix_F", [this] {
             auto installed = std::make_unique<TQRCarFix_F>(
                 [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQRCarFix_F", name); });
             return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQRCarFix_F", log);
+        });
+        // The installed form of the price list and the purchase order, recorded.
+        printing::layoutForms().add("TQROut3_F", [this] {
+            auto installed = std::make_unique<TQROut3_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut3_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
         });
         printing::directprints::RegisterDirectPrints();
     }

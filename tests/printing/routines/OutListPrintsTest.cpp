@@ -10,6 +10,8 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/Preview/Preview.h"
 #include "printing/engine/PrintOptions.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
@@ -39,7 +41,13 @@ class OutListPrintsTest : public ServicesFixture, protected routineprints::Print
         TDBVar::state().ReportMakerLabel = "东方软件";
         noteRights();
         printing::RegisterOutListPrints();
-        testlayouts::registerTestForms({"TQROut_F", "TQROut3_F"}, database.copy.connection(), log);
+        testlayouts::registerTestForms({"TQROut_F"}, database.copy.connection(), log);
+        // The installed form of the ruled list, recorded.
+        printing::layoutForms().add("TQROut3_F", [this] {
+            auto installed = std::make_unique<TQROut3_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut3_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
+        });
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,Tel,Post_Addr) "
                       "values('01','东方茶行','0571-8888','西湖路1号')");
@@ -308,7 +316,7 @@ TEST_F(OutListPrintsTest, TheRuledListNamesThePriceByBusinessTypeAndSizesItsTail
 
 // Page lengths in millimetres and the paging fields for each print mode.
 TEST_F(OutListPrintsTest, EachPrintModeSizesThePage) {
-    TPrnInfor.MaxPageLength = 2311;
+    TPrnInfor.MaxPageLength = 800;
     for (int n : {3, 4, 5, 6, 18, 150})
         billOfLines(QString("B%1").arg(n), n);
     enum Mode { Continuous, LessPaper, RowsPerPage };
@@ -333,9 +341,9 @@ TEST_F(OutListPrintsTest, EachPrintModeSizesThePage) {
         {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 3, RowsPerPage, 5, 82, 5, 1, 1},
         {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 0, RowsPerPage, 8, 95, 8, 0, 7},
         {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 4, LessPaper, 8, 83, 4, 1, 0},
-        {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 3, Continuous, 8, 158, 3, 1, 0},
+        {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 3, Continuous, 8, 81, 3, 1, 0},
         // Cut to the limit the totals still walk every line.
-        {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 150, Continuous, 8, 2311, 150, 2, 0},
+        {"TDBVar.PrintOutRuledList", "QuickRepOutLine", 150, Continuous, 8, 800, 150, 2, 0},
     };
     for (const Case& c : cases) {
         options = printing::MemoryOptions();

@@ -12,9 +12,12 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
+#include "printing/support/InstalledLayouts.h"
 #include "support/ServicesFixture.h"
 
 #include <QImage>
@@ -75,8 +78,19 @@ class OutNotePrintsTest : public ServicesFixture {
         };
         for (const char* row : rows)
             database.exec(QString::fromUtf8(row));
-        testlayouts::registerTestForms({"TQROut3_F", "TRpt_C_F", "TRpt_OutNew_F"}, database.copy.connection(),
-                                       log);
+        testlayouts::registerTestForms({"TRpt_C_F", "TRpt_OutNew_F"}, database.copy.connection(), log);
+        // The installed form of the supply note, recorded.
+        printing::layoutForms().add("TQROut3_F", [this] {
+            auto installed =
+                std::make_unique<TQROut3_F>([](const QString& name) -> std::optional<rpt::Report> {
+                    auto read = printing::layouts::readLayoutFile(installedlayouts::installedFolder() +
+                                                                  "layouts/TQROut3_F/" + name + ".json");
+                    if (auto* report = std::get_if<rpt::Report>(&read))
+                        return std::move(*report);
+                    return std::nullopt;
+                });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
+        });
         printing::RegisterOutNotePrints();
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");
@@ -163,8 +177,8 @@ TEST_F(OutNotePrintsTest, SupplyNoteHeaderFromTheFirstLineTheUnitAndTheClient) {
                              {"lClientFax", "To： 0571-4444"},
                              {"llinkMan_Name", "  王平  收"},
                              {"lWWW3", "[众商]"},
-                             {"QRLabel1", "编号"},
                          });
+    EXPECT_EQ(caption(form, "QRLabel1"), TSysPara.GoodsWord + "号");
     rpt::Report& report = const_cast<rpt::Report&>(layout(form));
     EXPECT_EQ(report.find<rpt::RichText>("lRemark").text.trimmed(), "月底结清");
     EXPECT_EQ(report.find<rpt::RichText>("QRRichText1").text.trimmed(), "工行 6222 0001");
@@ -180,15 +194,16 @@ TEST_F(OutNotePrintsTest, SupplyNoteTitleAndOwnCodes) {
         const char* codeHead;
         const char* codeField;
     } cases[] = {
-        {"出库单", "N", "东方药店出库单", "编号", "Material_ID"},
+        {"出库单", "N", "东方药店出库单", "号", "Material_ID"},
         {"东方药店供货单", "Y", "东方药店供货单", "编  号", "SelfDef_No"},
-        {"", "N", "东方药店", "编号", "Material_ID"},
+        {"", "N", "东方药店", "号", "Material_ID"},
     };
     for (const Case& c : cases) {
         options.setText("eTitleOut", QString::fromUtf8(c.title));
         TSysPara.PrnSelfDefNo = c.selfDefNo;
         const auto& form = run(supplyNote, "XS1", QStringList{"", ""});
         EXPECT_EQ(caption(form, "lTitleOut2"), QString::fromUtf8(c.printed)) << c.title;
+        // The form heads the code with the goods word (none set here).
         EXPECT_EQ(caption(form, "QRLabel1"), QString::fromUtf8(c.codeHead)) << c.title;
         EXPECT_EQ(const_cast<rpt::Report&>(layout(form)).find<rpt::DataText>("QRDBText3").dataField,
                   c.codeField);
@@ -356,10 +371,10 @@ TEST_F(OutNotePrintsTest, PagingByPrintMode) {
         {piecesList, "less", 4, 92, 5, 1, 1, "/ 共 1 页"},
         // (3 × 19 + 113 + 76) / 3.77 = 65.25 → 65, + 5 + 5 − 5.
         {piecesList, "link", 2, 70, 2, 1, 0, "/ 共 1 页"},
-        {supplyNote, "10", 2, 140, 2, 1, 0, ""},
-        {supplyNote, "less", 21, 140, 21, 1, 0, ""},
-        // (3 × 19 + 151 + 132) / 3.77 = 90.19 → 90, + 5 + 5 + 8.
-        {supplyNote, "link", 2, 108, 2, 1, 0, ""},
+        {supplyNote, "10", 2, 297, 2, 1, 0, ""},
+        {supplyNote, "less", 21, 297, 21, 1, 0, ""},
+        // (3 × 21 + 143 + 531) / 3.77 = 195.49 → 195, + 10 + 10 + 8.
+        {supplyNote, "link", 2, 223, 2, 1, 0, ""},
     };
     addBill(21);
     TPrnInfor.MaxPageLength = 2311;
@@ -405,7 +420,7 @@ TEST_F(OutNotePrintsTest, ContinuousPaperPrintsTheFootOnceAndNoPageSubtotals) {
     struct Case {
         const char* routine;
         int footBand;
-    } cases[] = {{subtotalList, 2}, {piecesList, 2}, {supplyNote, 2}};
+    } cases[] = {{subtotalList, 2}, {piecesList, 2}, {supplyNote, 3}};
     for (const Case& c : cases) {
         const auto& form = run(c.routine, "XS1", QStringList{"", ""});
         EXPECT_EQ(layout(form).bands.at(c.footBand).kind, rpt::BandKind::Summary) << c.routine;
@@ -490,7 +505,7 @@ TEST_F(OutNotePrintsTest, SupplyNoteIsTitledOnCustomPaper) {
     const auto& form = run(supplyNote, "XS1", QStringList{"", ""});
     EXPECT_EQ(layout(form).title, "东方药店出库单");
     EXPECT_EQ(layout(form).page.paper, QPageSize::Custom);
-    EXPECT_DOUBLE_EQ(layout(form).page.lengthMm(), 140);
+    EXPECT_DOUBLE_EQ(layout(form).page.lengthMm(), 297);
 }
 
 TEST_F(OutNotePrintsTest, WithoutTheRightNothingIsCreated) {
@@ -525,7 +540,7 @@ TEST_F(OutNotePrintsTest, LogoOnTheChosenBandAtWholeNumberOffsets) {
         {subtotalList, true, "-", "7", 0, 0, 7},
         {subtotalList, false, "12", "", 2, 12, 0},
         {piecesList, true, " 3 ", "x", 0, 3, 0},
-        {supplyNote, false, "5", "6", 2, 5, 6},
+        {supplyNote, false, "5", "6", 3, 5, 6},
     };
     options.setText("eRptLogoPath", path);
     for (const Case& c : cases) {
