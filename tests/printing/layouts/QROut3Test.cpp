@@ -14,13 +14,17 @@
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/LayoutFormBase.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/support/InstalledLayouts.h"
 #include "support/ServicesFixture.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -276,6 +280,52 @@ TEST_F(QROut3Prints, ThePurchaseOrderSumsItsLinesAndHidesItsPricesWithoutTheRigh
         EXPECT_EQ(texts(*pages, "QRDBText23"), "店长") << c.noPrice;
         EXPECT_EQ(texts(*pages, "QRDBText24"), "老王") << c.noPrice;
         EXPECT_EQ(texts(*pages, "QRLabel42"), TSysPara.GoodsWord + "名称") << c.noPrice;
+    }
+}
+
+// The totals count every line of the bill, also lines past the pages the
+// filler reckoned (one line on one page here).
+TEST_F(QROut3Prints, TheTotalsCountLinesBeyondThePagesReckoned) {
+    const struct {
+        const char* query;
+        const char* bill;
+        const char* routine;
+        const char* layout;
+        const char* item;
+        const char* total;
+    } cases[] = {
+        {"ADOQOutLine", "LN1", "CacuOutLineTotals", "QuickRepOutLine", "lSumCurOut_Amt", "79.00"},
+        {"ADOQOut2", "GY1", "CacuOut2Totals", "QuickRepOut2", "lSum", "970.00"},
+    };
+    for (const auto& c : cases) {
+        open(c.query, QString("select * from V_aOutMemo where OutBase_No='%1' order by RowNo").arg(c.bill));
+        form->PrnPageRows = 1;
+        form->PrnPageCount = 1;
+        form->runTotals(c.routine);
+        EXPECT_EQ(printing::layouts::itemCaption(form->report(c.layout), c.item), c.total) << c.routine;
+    }
+}
+
+TEST_F(QROut3Prints, TheTwoNotesGoToThePreviewUnderTheirTitles) {
+    const struct {
+        const char* query;
+        const char* layout;
+        const char* titleLabel;
+    } cases[] = {
+        {"ADOQOutLine", "QuickRepOutLine", "lTitleOut3"},
+        {"ADOQOut2", "QuickRepOut2", "lTitleOut2"},
+    };
+    for (const auto& c : cases) {
+        open(c.query, "select * from V_aOutMemo where OutBase_No='GY1' order by RowNo");
+        printing::layouts::setItemText(form->report(c.layout), c.titleLabel, "东方茶行出库单");
+        form->preview(c.layout);
+        QStringList titles;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* preview = qobject_cast<TPreview_F*>(top)) {
+                titles << preview->ReportTitle;
+                delete preview;
+            }
+        EXPECT_EQ(titles, QStringList{"东方茶行出库单"}) << c.layout;
     }
 }
 
