@@ -34,9 +34,9 @@ const QHash<QString, QString>& boundQueries() {
     return queries;
 }
 
-// Long codes, names, specifications and remarks print smaller so they keep
-// to their column. The price list's and the purchase order's codes and the
-// ruled note's code stay small for the lines after a long one.
+// Long codes, names, sizes and remarks print smaller so they keep
+// to their column. The price list's and the ruled note's codes and the
+// purchase order's store stay small for the lines after a long one.
 const std::map<QString, std::vector<fb::FontRuleRow>>& fontRules() {
     static const std::map<QString, std::vector<fb::FontRuleRow>> rules = [] {
         using fb::FontRule;
