@@ -20,6 +20,13 @@ namespace rpt {
 
 namespace {
 
+// An item's place across its band and its alignment.
+struct Stand {
+    double left = 0;
+    double width = 0;
+    Alignment alignment = Alignment::Left;
+};
+
 // A band placed on a page, with what its items print taken from the data at
 // the moment it was placed.
 struct Placed {
@@ -32,6 +39,10 @@ struct Placed {
     double bottomLimit = 0; // the band is clipped here (a band taller than the page)
     int record = 0;         // detail rows placed so far, this one included
     std::vector<QVariant> values;
+    // Where each item stands across the band when it was placed: a need-data
+    // event may move, widen or realign an item between rows (a rule shown on
+    // some rows only, a text set further in).
+    std::vector<Stand> stands;
 };
 
 QString kindWord(BandKind kind) {
@@ -199,7 +210,8 @@ class Preparer {
 
     void layOut(const Placed& placed, int pageCount, int recordCount, std::vector<Page>& pages);
     void layOutItem(const Placed& placed, const Band& band, const Item& item, const QVariant& value,
-                    const EntryTag& tag, int pageCount, int recordCount, std::vector<Entry>& out);
+                    const Stand& stand, const EntryTag& tag, int pageCount, int recordCount,
+                    std::vector<Entry>& out);
     std::shared_ptr<const QImage> picture(const QByteArray& bytes, bool shared);
 
     Report& report_;
@@ -284,8 +296,11 @@ QString Preparer::sumFor(const Expr& item) {
 // source or the need-data feed stands on this band's row.
 void Preparer::takeValues(Placed& placed, const Band& band) {
     placed.values.resize(band.items.size());
+    placed.stands.resize(band.items.size());
     for (std::size_t i = 0; i < band.items.size(); ++i) {
         const Item& item = band.items[i];
+        const ItemBase& base = common(item);
+        placed.stands[i] = {base.left, base.width, base.alignment};
         QVariant& value = placed.values[i];
         if (const auto* label = std::get_if<Label>(&item)) {
             value = label->caption;
@@ -426,9 +441,10 @@ std::shared_ptr<const QImage> Preparer::picture(const QByteArray& bytes, bool sh
 }
 
 void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& item, const QVariant& value,
-                          const EntryTag& tag, int pageCount, int recordCount, std::vector<Entry>& out) {
+                          const Stand& stand, const EntryTag& tag, int pageCount, int recordCount,
+                          std::vector<Entry>& out) {
     const ItemBase& base = common(item);
-    QRectF box(placed.origin.x() + base.left, placed.origin.y() + base.top, base.width, base.height);
+    QRectF box(placed.origin.x() + stand.left, placed.origin.y() + base.top, stand.width, base.height);
     const QRectF area(
         placed.origin,
         QSizeF(placed.width, std::max(0.0, std::min(placed.height, placed.bottomLimit - placed.origin.y()))));
@@ -447,9 +463,9 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
         double widest = 0;
         for (const BrokenLine& line : breakLines(font, box.width(), text, false))
             widest = std::max(widest, line.width);
-        if (base.alignment == Alignment::Right)
+        if (stand.alignment == Alignment::Right)
             box.setLeft(box.right() - widest);
-        else if (base.alignment == Alignment::Center)
+        else if (stand.alignment == Alignment::Center)
             box = QRectF(box.center().x() - widest / 2, box.top(), widest, box.height());
         else
             box.setWidth(widest);
@@ -464,7 +480,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
         font.charWidth = size.charWidth;
         const double measuredWidth = textWidth(font, text);
         const double measuredHeight = fontMetrics(font).lineHeight;
-        rotated = rotatedLabelGeometry(*label, QRect(0, 0, int(base.width), int(base.height)), 100,
+        rotated = rotatedLabelGeometry(*label, QRect(0, 0, int(stand.width), int(base.height)), 100,
                                        measuredWidth, measuredHeight);
         if (rotated->resize)
             box.setSize(QSizeF(rotated->boxWidth, rotated->boxHeight));
@@ -545,7 +561,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                     made.lineHeight = metrics.lineHeight;
                     made.decoration = decoration;
                     made.lines.push_back({text,
-                                          QPointF(placed.origin.x() + base.left + at.x(),
+                                          QPointF(placed.origin.x() + stand.left + at.x(),
                                                   placed.origin.y() + base.top + at.y()),
                                           textWidth(font, text)});
                     out.push_back(std::move(made));
@@ -557,7 +573,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                 }
             } else {
                 if (!text.isEmpty()) {
-                    TextRun made = layoutText(font, textBox(box, base.frame), text, hAlign(base.alignment),
+                    TextRun made = layoutText(font, textBox(box, base.frame), text, hAlign(stand.alignment),
                                               base.wordWrap);
                     made.rect = box;
                     made.tag = tag;
@@ -606,7 +622,8 @@ void Preparer::layOut(const Placed& placed, int pageCount, int recordCount, std:
     }
     for (std::size_t i : order) {
         tag.itemName = common(band.items[i]).name;
-        layOutItem(placed, band, band.items[i], placed.values[i], tag, pageCount, recordCount, out);
+        layOutItem(placed, band, band.items[i], placed.values[i], placed.stands[i], tag, pageCount,
+                   recordCount, out);
     }
 
     if (band.frame.any()) {
@@ -716,6 +733,8 @@ std::shared_ptr<const Document> Preparer::run() {
         layOut(placed, pageCount, recordCount, pages);
         placed.values.clear();
         placed.values.shrink_to_fit();
+        placed.stands.clear();
+        placed.stands.shrink_to_fit();
     }
     return std::make_shared<const Document>(report_.title, std::move(pages));
 }

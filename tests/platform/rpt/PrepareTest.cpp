@@ -421,6 +421,63 @@ TEST(Prepare, AnItemParkedOutsideItsBandLeavesNothingAndPrintsAgainWhenMovedBack
     }
 }
 
+// A need-data event that moves, widens or realigns items between rows (a
+// rule shown on some rows only, a text set further in) prints each row with
+// its items where they stood when the row was fed, not where the last row
+// left them.
+TEST(Prepare, EachFedRowPrintsItsItemsWhereTheyStoodWhenItWasFed) {
+    rpt::Report report = stockList();
+    rpt::Band& detail = report.bands[1];
+    detail.items.clear();
+    detail.items.push_back(label("lName", QString(), 10));
+    auto rule = item<rpt::Shape>("shpSide", 300, 0, 1, 24);
+    rule.kind = rpt::ShapeKind::VerticalLine;
+    detail.items.push_back(rule);
+    struct Row {
+        double left;
+        double width;
+        rpt::Alignment alignment;
+        double rule;
+    };
+    const Row rows[] = {{10, 200, rpt::Alignment::Left, 300},
+                        {60, 400, rpt::Alignment::Right, -500},
+                        {10, 200, rpt::Alignment::Center, 300}};
+    std::size_t fed = 0;
+    report.needData = [&](bool& more) {
+        more = fed < std::size(rows);
+        if (!more)
+            return;
+        auto& name = report.find<rpt::Label>("lName");
+        name.left = rows[fed].left;
+        name.width = rows[fed].width;
+        name.alignment = rows[fed].alignment;
+        name.caption = QStringLiteral("行 %1").arg(fed + 1);
+        report.find<rpt::Shape>("shpSide").left = rows[fed].rule;
+        ++fed;
+    };
+    const auto document = rpt::prepare(report);
+    std::vector<const rpt::TextRun*> names;
+    const std::vector<rpt::TextRun> runs = rpt::pageText(*document, 1);
+    for (const rpt::TextRun& run : runs)
+        if (run.tag.itemName == QLatin1String("lName"))
+            names.push_back(&run);
+    ASSERT_EQ(names.size(), std::size(rows));
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(names[i]->rect.left(), rows[i].left) << i;
+        EXPECT_EQ(names[i]->rect.width(), rows[i].width) << i;
+        EXPECT_EQ(names[i]->alignment, rows[i].alignment == rpt::Alignment::Right    ? rpt::HAlign::Right
+                                       : rows[i].alignment == rpt::Alignment::Center ? rpt::HAlign::Center
+                                                                                     : rpt::HAlign::Left)
+            << i;
+    }
+    std::vector<int> ruledRows;
+    for (const rpt::Entry& entry : document->page(1).entries)
+        if (const auto* line = std::get_if<rpt::LineEntry>(&entry); line && line->tag.itemName == "shpSide")
+            ruledRows.push_back(line->tag.bandOrdinal);
+    // The page header is band 0 of the page: the rows are bands 1 to 3.
+    EXPECT_EQ(ruledRows, (std::vector<int>{1, 3}));
+}
+
 TEST(Prepare, ShapesPicturesAndFramesBecomeTheirEntries) {
     rpt::Report report = stockList();
     QImage logo(30, 12, QImage::Format_RGB32);
