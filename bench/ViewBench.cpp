@@ -44,12 +44,12 @@ int& withoutScreen(int& argc) {
 
 } // namespace
 
-Session::Session(int& argc, char** argv) : app_(withoutScreen(argc), argv) {
+Session::Session(int& argc, char** argv, testdb::Group group) : app_(withoutScreen(argc), argv) {
     TrSetup.ProgramFolder = workstation_.path() + "/";
     TrSetup.SystemFolder = TrSetup.ProgramFolder + "sys";
     if (!templatesReady())
         return;
-    database_ = std::make_unique<TestDatabase>();
+    database_ = std::make_unique<TestDatabase>(group);
     ready_ = databaseReady(*database_);
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ui/MessagePort.h"
+#include "support/db/TemplateDatabases.h"
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,9 @@ bool databaseReady(const TestDatabase& database);
 // folder (a failed statement's sql.txt, layouts and exports go there).
 class Session {
   public:
-    Session(int& argc, char** argv);
+    // On a copy of the template of the product group (the repair group holds
+    // the repair and settlement tables).
+    Session(int& argc, char** argv, testdb::Group group = testdb::Group::General);
     ~Session();
     // False, with the reason printed, when the templates or the copy failed.
     bool ready() const { return ready_; }

@@ -3,6 +3,7 @@
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QRCarFix/QRCarFix.h"
 #include "printing/layouts/QRCarFix1/QRCarFix1.h"
+#include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/layouts/QROut3/QROut3.h"
 #include "printing/layouts/RptStat5/RptStat5.h"
@@ -35,6 +36,7 @@ void registerPrintLayouts() {
     addForm<TRptStatRetire_F>(QStringLiteral("TRptStatRetire_F"));
     addForm<TQRCarFix_F>(QStringLiteral("TQRCarFix_F"));
     addForm<TQRCarFix1_F>(QStringLiteral("TQRCarFix1_F"));
+    addForm<TQRCarFix2_F>(QStringLiteral("TQRCarFix2_F"));
 }
 
 } // namespace printing::layouts

@@ -1,6 +1,6 @@
-// The settlement list as its routine prints the seeded settlement on the
-// installed layout, proven by its band texts and page images against the
-// reviewed files.
+// The settlement list and the three settlement sheets as their routines
+// print the seeded settlement on the installed layouts, proven by their band
+// texts and page images against the reviewed files.
 
 #include "printing/routines/SettlePrints/SettlePrints.h"
 
@@ -16,6 +16,7 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/support/HalfSheetForm.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 #include "printing/support/RoutinePrints.h"
@@ -73,6 +74,31 @@ TEST_F(SettlePrintsGolden, TheSettlementListOfTheSettlement) {
     EXPECT_EQ(rpt::itemText(pages, 1, "lFixFee").join("|"), "维修费：312.50");
     printgolden::expectBandText(pages, "TQROut_F/QuickRepBan-settlement");
     printgolden::expectPageImages(pages, "TQROut_F/QuickRepBan-settlement");
+}
+
+// The sheets' table: the service lines, the parts, the settlement block with
+// the bill's tax rate and the remark, each row with its own rules.
+TEST_F(SettlePrintsGolden, TheSettlementSheetsOfTheSettlement) {
+    printing::layoutForms().add("TQRCarFix_F", [] { return std::make_unique<halfsheet::HalfSheetForm>(); });
+    const struct {
+        const char* routine;
+        const char* name;
+        int pages;
+    } sheets[] = {
+        // The half sheet holds fourteen rows: the remark runs onto a second
+        // sheet, which opens with the table's rule.
+        {"TDBVar.PrintSettlementSheet", "TQRCarFix_F/QuickRepJS-settlement", 2},
+        {"TDBVar.PrintSettlementSheetTruck", "TQRCarFix2_F/QuickRepJSBig-settlement", 1},
+        {"TDBVar.PrintSettlementSheetGov", "TQRCarFix2_F/QuickRepJSGov-settlement", 1},
+    };
+    for (const auto& sheet : sheets) {
+        SCOPED_TRACE(sheet.routine);
+        const auto printedPages = printAtOnce(sheet.routine, printseed::settleBill);
+        ASSERT_TRUE(printedPages);
+        EXPECT_EQ(printedPages->pageCount(), sheet.pages);
+        printgolden::expectBandText(*printedPages, sheet.name);
+        printgolden::expectPageImages(*printedPages, sheet.name);
+    }
 }
 
 } // namespace settleprintsgolden

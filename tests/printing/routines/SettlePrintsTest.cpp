@@ -13,10 +13,12 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/SettlePrints/SettlePrintsSql.h"
+#include "printing/support/HalfSheetForm.h"
 #include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
@@ -61,7 +63,18 @@ class SettlePrintsTest : public ServicesFixture, protected routineprints::PrintR
             return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut_F", log,
                                                                QStringList{"SettleTotalAmt"});
         });
-        testlayouts::registerTestForms({"TQRCarFix_F", "TQRCarFix2_F"}, database.copy.connection(), log);
+        // The sheets' forms, recorded with the amounts the routine hands them.
+        const QStringList amounts{"ShouldAmtTotal", "RealAmtTotal"};
+        printing::layoutForms().add("TQRCarFix_F", [this, amounts] {
+            return std::make_unique<testlayouts::RecordedForm>(std::make_unique<halfsheet::HalfSheetForm>(),
+                                                               "TQRCarFix_F", log, amounts);
+        });
+        printing::layoutForms().add("TQRCarFix2_F", [this, amounts] {
+            auto installed = std::make_unique<TQRCarFix2_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQRCarFix2_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQRCarFix2_F", log,
+                                                               amounts);
+        });
 
         database.exec(
             "insert into cComUnit(ComUnit_ID,ComUnit_Name,Post_Addr,Mobile,Tel,Fax,E_Mail,Web_Addr) "
@@ -423,12 +436,15 @@ TEST_F(SettlePrintsTest, ContinuousPaperLengths) {
         const char* summary;
         double millimetres;
     } cases[] = {
-        // Rows of 24 pixels: round((9 × 24 + 6 + 151 + 99) / 3.77) + 5 + 5 + 38.
+        // Rows of 6.3 mm (23.81 pixels), page header 1.6 mm (6.05), title
+        // 40 mm (151.18), summary 26.2 mm (99.02):
+        // round((9 × 23.81 + 6.05 + 151.18 + 99.02) / 3.77) + 5 + 5 + 38.
         {"TDBVar.PrintSettlementSheet", "QuickRepJS", "PageFooterBand2", 173},
-        // round((9 × 24 + 6 + 213 + 101) / 3.77) + 5 + 5 + 58.
+        // Title 56.4 mm (213.17), summary 26.7 mm (100.91):
+        // round((9 × 23.81 + 6.05 + 213.17 + 100.91) / 3.77) + 5 + 5 + 58.
         {"TDBVar.PrintSettlementSheetTruck", "QuickRepJSBig", "PageFooterBand2", 210},
-        // round((9 × 24 + 6 + 215 + 101) / 3.77) + 5 + 5 + 58.
-        {"TDBVar.PrintSettlementSheetGov", "QuickRepJSGov", "QRBand4", 211},
+        // Title 56.9 mm (215.06): round((9 × 23.81 + 6.05 + 215.06 + 100.91) / 3.77) + 5 + 5 + 58.
+        {"TDBVar.PrintSettlementSheetGov", "QuickRepJSGov", "QRBand4", 210},
         // The repair-fee line is no line of the list: six lines of 23 pixels
         // and one more, round((7 × 23 + 140 + 227) / 3.77) + 5 + 10 + 8.
         {"TDBVar.PrintSettlementList", "QuickRepBan", "SummaryBand4", 163},
