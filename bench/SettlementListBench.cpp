@@ -53,17 +53,18 @@ bool fill(QSqlDatabase& connection) {
                                   "Use_Flag) values('FW' || :i, '维修项目' || :i, '-', date '2024-01-01', "
                                   "'Y'); i = i + 1; end end")
                               .arg(services)) &&
-           viewbench::run(connection,
-                          QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                                  "insert into bSettle(ComUnit_ID,Settle_No,RowNo,Material_ID,Settle_Num,"
-                                  "UnitPrice,Work_Time,Settle_Remark) values('01', '%3', :i + 1, "
-                                  "iif(:i < %2, 'FW' || :i, 'M' || (:i - %2)), iif(:i < %2, 1, mod(:i, 5) + 1), "
-                                  "iif(:i < %2, 80 + mod(:i, 40), 12.5 + mod(:i, 30)), iif(:i < %2, 1.5, 0), "
-                                  "'三个月或五千公里内免费复检，请按时保养车辆，更换机油机滤，检查刹车片与轮胎磨损，"
-                                  "雨天注意行车安全，如有异响请及时回厂检查'); i = i + 1; end end")
-                              .arg(services + parts)
-                              .arg(services)
-                              .arg(settleNo)) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into bSettle(ComUnit_ID,Settle_No,RowNo,Material_ID,Settle_Num,"
+                       "UnitPrice,Work_Time,Settle_Remark) values('01', '%3', :i + 1, "
+                       "iif(:i < %2, 'FW' || :i, 'M' || (:i - %2)), iif(:i < %2, 1, mod(:i, 5) + 1), "
+                       "iif(:i < %2, 80 + mod(:i, 40), 12.5 + mod(:i, 30)), iif(:i < %2, 1.5, 0), "
+                       "'三个月或五千公里内免费复检，请按时保养车辆，更换机油机滤，检查刹车片与轮胎磨损，"
+                       "雨天注意行车安全，如有异响请及时回厂检查'); i = i + 1; end end")
+                   .arg(services + parts)
+                   .arg(services)
+                   .arg(settleNo)) &&
            viewbench::run(connection, "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
                                       "PerOut_Num,Out_UnitPrice,PerOut_Date,Out_Tax,OShould_Amt,OReal_Amt) "
                                       "values('01',1,'" +
@@ -100,8 +101,9 @@ int selectOnce() {
         query.setSql(sql);
         if (!query.open())
             return -1;
-        const QString amount =
-            query.fieldIndex(QStringLiteral("Settle_Amt")) >= 0 ? QStringLiteral("Settle_Amt") : QStringLiteral("CurOut_Amt");
+        const QString amount = query.fieldIndex(QStringLiteral("Settle_Amt")) >= 0
+                                   ? QStringLiteral("Settle_Amt")
+                                   : QStringLiteral("CurOut_Amt");
         for (query.first(); !query.eof(); query.next(), ++lines) {
             for (int column = 0; column < query.fieldCount(); ++column)
                 query.text(query.field(column).name);
@@ -131,9 +133,8 @@ int main(int argc, char** argv) {
     if (!session.ready())
         return 1;
     QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("a settlement of %1 service and %2 parts lines").arg(services).arg(parts),
-            [&] { return fill(connection); }))
+    if (!viewbench::filled(QString("a settlement of %1 service and %2 parts lines").arg(services).arg(parts),
+                           [&] { return fill(connection); }))
         return 1;
     viewbench::useConnection(connection, unit);
     bindings().rightCheck = [](const QString&) { return true; };
@@ -156,11 +157,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("one print: %d lines on %d pages\n", lines, pagesOfSheet);
-    std::printf("%s", viewbench::plans(connection, {printing::SheetServicesSql(printing::SettleSheet::Truck, bill),
-                                                    printing::SheetPartsSql(printing::SettleSheet::Truck, bill)})
-                          .constData());
+    std::printf("%s",
+                viewbench::plans(connection, {printing::SheetServicesSql(printing::SettleSheet::Truck, bill),
+                                              printing::SheetPartsSql(printing::SettleSheet::Truck, bill)})
+                    .constData());
     const bool ok = viewbench::medianOfRounds(
-        QString("结算清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0, [](int) {
+        QString("结算清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
+        [](int) {
             return viewbench::Round{[] { return timedRuns(printOnce, pagesOfSheet); },
                                     [] { return timedRuns(selectOnce, services + parts); }};
         });

@@ -2,8 +2,8 @@
 // the cells and rules each row shows, the sums, the tax note, the remark
 // lines and the continuation rule, over settlements made up row by row.
 
-#include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QRCarFix2/SettleList.h"
+#include "printing/layouts/QRCarFix2/QRCarFix2.h"
 
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
@@ -107,9 +107,9 @@ const std::map<SettleListKind, Sheet> sheets = {
 
 // The vertical rules of the table row by letter: left border, number, name,
 // quantity, price, right border.
-const std::map<QString, QString> ruleLetters = {{"QRShapeLeft", "L"},     {"QRShapeNo", "N"},
-                                                {"QRShapeName", "M"},     {"QRShapeQuantity", "Q"},
-                                                {"QRShapePrice", "P"},    {"QRShapeRight", "R"}};
+const std::map<QString, QString> ruleLetters = {{"QRShapeLeft", "L"},  {"QRShapeNo", "N"},
+                                                {"QRShapeName", "M"},  {"QRShapeQuantity", "Q"},
+                                                {"QRShapePrice", "P"}, {"QRShapeRight", "R"}};
 
 // Each detail row as "text | text … [rules]", page after page.
 QStringList tableRows(const rpt::Document& document) {
@@ -168,15 +168,17 @@ class SettleList : public ServicesFixture {
         fb::LayoutFormBase& form = formFor(kind);
         std::vector<QStringList> services;
         for (const Service& s : settlement.services)
-            services.push_back({text(s.name), real(s.fee), real(s.fee), real(s.hours), text(settlement.remark)});
+            services.push_back(
+                {text(s.name), real(s.fee), real(s.fee), real(s.hours), text(settlement.remark)});
         std::vector<QStringList> parts;
         for (const Part& p : settlement.parts)
             parts.push_back({text(p.name), real(p.quantity), real(p.price), real(p.amount), real(p.quantity),
                              real(p.price), real(p.amount)});
         open(form.query("QSettle"),
              rowsSql(services, {"Material_Name", "CurOut_Amt", "UnitPrice", "Work_Time", "Settle_Remark"}));
-        open(form.query("QSettleMate"), rowsSql(parts, {"Material_Name", "PerOut_Num", "Out_UnitPrice", "CurOut_Amt",
-                                                        "Settle_Num", "UnitPrice", "Settle_Amt"}));
+        open(form.query("QSettleMate"),
+             rowsSql(parts, {"Material_Name", "PerOut_Num", "Out_UnitPrice", "CurOut_Amt", "Settle_Num",
+                             "UnitPrice", "Settle_Amt"}));
         rpt::Report& layout = form.report(sheet.layout);
         EXPECT_EQ(form.unloadedLayouts(), QStringList());
         fb::setItemText(layout, sheet.billLabel, "JS1");
@@ -250,7 +252,8 @@ TEST_F(SettleList, TheRowsFollowTheSettlement) {
     const Settlement secondEmpty = with([](Settlement& s) { s.remark = "第一行\n\n第三行"; });
     const Settlement noRemark = with([](Settlement& s) { s.remark.clear(); });
     // Twenty characters are wider than the remark's box: they wrap.
-    const Settlement wide = with([](Settlement& s) { s.remark = "一二三四五六七八九十一二三四五六七八九十"; });
+    const Settlement wide =
+        with([](Settlement& s) { s.remark = "一二三四五六七八九十一二三四五六七八九十"; });
     const std::vector<SettleListKind> all = {SettleListKind::Small, SettleListKind::Big, SettleListKind::Gov};
     const std::vector<SettleListKind> full = {SettleListKind::Big, SettleListKind::Gov};
     const struct {
@@ -261,27 +264,64 @@ TEST_F(SettleList, TheRowsFollowTheSettlement) {
         At at;
         QStringList run;
     } cases[] = {
-        {"no service lines", noServices, {SettleListKind::Small, SettleListKind::Big}, false, At::Start,
+        {"no service lines",
+         noServices,
+         {SettleListKind::Small, SettleListKind::Big},
+         false,
+         At::Start,
          {"小    计： | 0.00 [LPR]", "配  件  明  细 []"}},
-        {"no service lines, hours", noServices, {SettleListKind::Gov}, false, At::Start,
+        {"no service lines, hours",
+         noServices,
+         {SettleListKind::Gov},
+         false,
+         At::Start,
          {"小    计： | 0 | 0.00 [LQPR]", "配  件  明  细 []"}},
-        {"no parts lines", noParts, all, false, At::Anywhere,
+        {"no parts lines",
+         noParts,
+         all,
+         false,
+         At::Anywhere,
          {"序号 | 配  件  名  称 | 数量   | 单 价       | 金 额        [LNMQPR]",
           "小    计： | 0 | 0.00 [LMQPR]", "    结  算                   税率：17% [LR]"}},
         {"no tax", noTax, all, false, At::Anywhere, {"    结  算 [LR]"}},
-        {"nothing received", nothingReceived, full, false, At::Anywhere,
+        {"nothing received",
+         nothingReceived,
+         full,
+         false,
+         At::Anywhere,
          {"应收工费： 300.00 | 实收工费： 0.00 [LR]", "应收材料： 511.00 | 实收材料： 0.00 [LR]",
           "应收合计： 811.00 | 实收合计： 0.00 [LR]"}},
-        {"nothing received, zeros blank", nothingReceived, full, true, At::Anywhere,
+        {"nothing received, zeros blank",
+         nothingReceived,
+         full,
+         true,
+         At::Anywhere,
          {"应收工费： 300.00 | 实收工费：  [LR]", "应收材料： 511.00 | 实收材料：  [LR]",
           "应收合计： 811.00 | 实收合计：  [LR]"}},
-        {"six remark lines print four", sixLines, all, false, At::End,
-         {"应收合计： 811.00 | 实收合计： 811.00 [LR]", "说明(提醒):一 [LR]", "二 [LR]", "三 [LR]", "四 [LR]"}},
-        {"an empty second line ends the remark", secondEmpty, all, false, At::End,
+        {"six remark lines print four",
+         sixLines,
+         all,
+         false,
+         At::End,
+         {"应收合计： 811.00 | 实收合计： 811.00 [LR]", "说明(提醒):一 [LR]", "二 [LR]", "三 [LR]",
+          "四 [LR]"}},
+        {"an empty second line ends the remark",
+         secondEmpty,
+         all,
+         false,
+         At::End,
          {"应收合计： 811.00 | 实收合计： 811.00 [LR]", "说明(提醒):第一行 [LR]"}},
-        {"no remark ends with the totals", noRemark, all, false, At::End,
+        {"no remark ends with the totals",
+         noRemark,
+         all,
+         false,
+         At::End,
          {"应收合计： 811.00 | 实收合计： 811.00 [LR]"}},
-        {"a long remark wraps in its box", wide, all, false, At::End,
+        {"a long remark wraps in its box",
+         wide,
+         all,
+         false,
+         At::End,
          {"说明(提醒):一二三四五六七八九十一二 [LR]", "三四五六七八九十 [LR]"}},
     };
     for (const auto& c : cases) {

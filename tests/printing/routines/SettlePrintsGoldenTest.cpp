@@ -80,6 +80,13 @@ TEST_F(SettlePrintsGolden, TheSettlementListOfTheSettlement) {
 // the bill's tax rate and the remark, each row with its own rules.
 TEST_F(SettlePrintsGolden, TheSettlementSheetsOfTheSettlement) {
     printing::layoutForms().add("TQRCarFix_F", [] { return std::make_unique<halfsheet::HalfSheetForm>(); });
+    // A remark that wraps, and the bill's amounts: part of it still owed.
+    database.exec(
+        "update bSettle set Settle_Remark='三个月内免费复检，请按时回厂保养，更换机油机滤并检查刹车片' "
+        "where Settle_No='" +
+        printseed::settleBill + "'");
+    database.exec("update aOutMemo set OShould_Amt=792.5,OReal_Amt=700 where RowNo=1 and OutBase_No='" +
+                  printseed::settleBill + "'");
     const struct {
         const char* routine;
         const char* name;

@@ -80,7 +80,8 @@ class Table {
   public:
     Table(LayoutFormBase& form, rpt::Report& report, SettleListKind kind)
         : form_(form), report_(report), layout_(ss::layoutOf(kind)), steps_(ss::stepsOf(kind)),
-          services_(form.rowsOf(QStringLiteral("QSettle"))), parts_(form.rowsOf(QStringLiteral("QSettleMate"))) {
+          services_(form.rowsOf(QStringLiteral("QSettle"))),
+          parts_(form.rowsOf(QStringLiteral("QSettleMate"))) {
         for (const rpt::Band& band : report.bands)
             for (const rpt::Item& item : band.items)
                 if (rpt::common(item).name == layout_.headerRule)

@@ -45,7 +45,8 @@ std::vector<Step> fullSheet() {
 
 std::vector<Step> halfSheet() {
     std::vector<Step> steps = fullSheet();
-    std::erase_if(steps, [](const Step& step) { return step.row == Row::WorkFees || step.row == Row::PartsFees; });
+    std::erase_if(steps,
+                  [](const Step& step) { return step.row == Row::WorkFees || step.row == Row::PartsFees; });
     return steps;
 }
 
