@@ -27,6 +27,10 @@ struct Stand {
     Alignment alignment = Alignment::Left;
 };
 
+Stand standOf(const ItemBase& item) {
+    return {item.left, item.width, item.alignment};
+}
+
 // A band placed on a page, with what its items print taken from the data at
 // the moment it was placed.
 struct Placed {
@@ -39,9 +43,8 @@ struct Placed {
     double bottomLimit = 0; // the band is clipped here (a band taller than the page)
     int record = 0;         // detail rows placed so far, this one included
     std::vector<QVariant> values;
-    // Where each item stands across the band when it was placed: a need-data
-    // event may move, widen or realign an item between rows (a rule shown on
-    // some rows only, a text set further in).
+    // Where each item stood across the band when it was placed, when the
+    // report keeps its items so (Report::itemsStayAsPlaced); else empty.
     std::vector<Stand> stands;
 };
 
@@ -296,11 +299,12 @@ QString Preparer::sumFor(const Expr& item) {
 // source or the need-data feed stands on this band's row.
 void Preparer::takeValues(Placed& placed, const Band& band) {
     placed.values.resize(band.items.size());
-    placed.stands.resize(band.items.size());
+    if (report_.itemsStayAsPlaced)
+        placed.stands.resize(band.items.size());
     for (std::size_t i = 0; i < band.items.size(); ++i) {
         const Item& item = band.items[i];
-        const ItemBase& base = common(item);
-        placed.stands[i] = {base.left, base.width, base.alignment};
+        if (report_.itemsStayAsPlaced)
+            placed.stands[i] = standOf(common(item));
         QVariant& value = placed.values[i];
         if (const auto* label = std::get_if<Label>(&item)) {
             value = label->caption;
@@ -622,8 +626,8 @@ void Preparer::layOut(const Placed& placed, int pageCount, int recordCount, std:
     }
     for (std::size_t i : order) {
         tag.itemName = common(band.items[i]).name;
-        layOutItem(placed, band, band.items[i], placed.values[i], placed.stands[i], tag, pageCount,
-                   recordCount, out);
+        const Stand stand = placed.stands.empty() ? standOf(common(band.items[i])) : placed.stands[i];
+        layOutItem(placed, band, band.items[i], placed.values[i], stand, tag, pageCount, recordCount, out);
     }
 
     if (band.frame.any()) {

@@ -422,11 +422,12 @@ TEST(Prepare, AnItemParkedOutsideItsBandLeavesNothingAndPrintsAgainWhenMovedBack
 }
 
 // A need-data event that moves, widens or realigns items between rows (a
-// rule shown on some rows only, a text set further in) prints each row with
-// its items where they stood when the row was fed, not where the last row
-// left them.
-TEST(Prepare, EachFedRowPrintsItsItemsWhereTheyStoodWhenItWasFed) {
+// rule shown on some rows only, a text set further in): with items kept as
+// placed each row prints them where they stood when it was fed; without,
+// every row prints them where the last row left them.
+TEST(Prepare, ItemsKeptAsPlacedPrintWhereTheyStoodWhenTheirRowWasFed) {
     rpt::Report report = stockList();
+    report.itemsStayAsPlaced = true;
     rpt::Band& detail = report.bands[1];
     detail.items.clear();
     detail.items.push_back(label("lName", QString(), 10));
@@ -476,6 +477,15 @@ TEST(Prepare, EachFedRowPrintsItsItemsWhereTheyStoodWhenItWasFed) {
             ruledRows.push_back(line->tag.bandOrdinal);
     // The page header is band 0 of the page: the rows are bands 1 to 3.
     EXPECT_EQ(ruledRows, (std::vector<int>{1, 3}));
+
+    report.itemsStayAsPlaced = false;
+    fed = 0;
+    const auto asLeft = rpt::prepare(report);
+    for (const rpt::TextRun& run : rpt::pageText(*asLeft, 1)) {
+        if (run.tag.itemName == QLatin1String("lName")) {
+            EXPECT_EQ(run.rect.left(), rows[2].left);
+        }
+    }
 }
 
 TEST(Prepare, ShapesPicturesAndFramesBecomeTheirEntries) {

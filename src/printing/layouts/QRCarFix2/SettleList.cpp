@@ -314,6 +314,8 @@ class Table {
 
 void prepareSettleList(LayoutFormBase& form, rpt::Report& report, SettleListKind kind) {
     auto table = std::make_shared<settlelist::Table>(form, report, kind);
+    // The steps move the cells and rules from row to row.
+    report.itemsStayAsPlaced = true;
     report.beforePrint = [table] { table->start(); };
     report.needData = [table](bool& more) { table->feed(more); };
     if (rpt::Band* header = report.band(rpt::BandKind::PageHeader))
