@@ -16,7 +16,6 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
 
-#include "printing/support/HalfSheetForm.h"
 #include "printing/support/InstalledLayouts.h"
 #include "support/ServicesFixture.h"
 
@@ -150,12 +149,9 @@ class SettleList : public ServicesFixture {
 
     fb::LayoutFormBase& formFor(SettleListKind kind) {
         auto& form = forms[kind];
-        if (!form) {
-            if (kind == SettleListKind::Small)
-                form = std::make_unique<halfsheet::HalfSheetForm>();
-            else
-                form = printing::layoutForms().create("TQRCarFix2_F");
-        }
+        if (!form)
+            form = printing::layoutForms().create(kind == SettleListKind::Small ? "TQRCarFix_F"
+                                                                                : "TQRCarFix2_F");
         return dynamic_cast<fb::LayoutFormBase&>(*form);
     }
 

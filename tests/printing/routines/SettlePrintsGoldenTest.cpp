@@ -16,7 +16,6 @@
 #include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/HalfSheetForm.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
 #include "printing/support/RoutinePrints.h"
@@ -79,7 +78,6 @@ TEST_F(SettlePrintsGolden, TheSettlementListOfTheSettlement) {
 // The sheets' table: the service lines, the parts, the settlement block with
 // the bill's tax rate and the remark, each row with its own rules.
 TEST_F(SettlePrintsGolden, TheSettlementSheetsOfTheSettlement) {
-    printing::layoutForms().add("TQRCarFix_F", [] { return std::make_unique<halfsheet::HalfSheetForm>(); });
     // A remark that wraps, and the bill's amounts: part of it still owed.
     database.exec(
         "update bSettle set Settle_Remark='三个月内免费复检，请按时回厂保养，更换机油机滤并检查刹车片' "

@@ -13,12 +13,12 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/QRCarFix/QRCarFix.h"
 #include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/SettlePrints/SettlePrintsSql.h"
-#include "printing/support/HalfSheetForm.h"
 #include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
@@ -65,15 +65,18 @@ class SettlePrintsTest : public ServicesFixture, protected routineprints::PrintR
         });
         // The sheets' forms, recorded with the amounts the routine hands them.
         const QStringList amounts{"ShouldAmtTotal", "RealAmtTotal"};
-        printing::layoutForms().add("TQRCarFix_F", [this, amounts] {
-            return std::make_unique<testlayouts::RecordedForm>(std::make_unique<halfsheet::HalfSheetForm>(),
-                                                               "TQRCarFix_F", log, amounts);
+        const auto loader = [](const QString& formClass) {
+            return [formClass](const QString& name) {
+                return printing::layouts::loadLayoutOrSay(formClass, name);
+            };
+        };
+        printing::layoutForms().add("TQRCarFix_F", [this, amounts, loader] {
+            return std::make_unique<testlayouts::RecordedForm>(
+                std::make_unique<TQRCarFix_F>(loader("TQRCarFix_F")), "TQRCarFix_F", log, amounts);
         });
-        printing::layoutForms().add("TQRCarFix2_F", [this, amounts] {
-            auto installed = std::make_unique<TQRCarFix2_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQRCarFix2_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQRCarFix2_F", log,
-                                                               amounts);
+        printing::layoutForms().add("TQRCarFix2_F", [this, amounts, loader] {
+            return std::make_unique<testlayouts::RecordedForm>(
+                std::make_unique<TQRCarFix2_F>(loader("TQRCarFix2_F")), "TQRCarFix2_F", log, amounts);
         });
 
         database.exec(

@@ -2,6 +2,7 @@
 
 #include "platform/rpt/Report.h"
 #include "printing/layouts/QRCarFix/RepairItems.h"
+#include "printing/layouts/QRCarFix2/SettleList.h"
 
 namespace qrcarfix {
 
@@ -17,6 +18,8 @@ TQRCarFix_F::TQRCarFix_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
     declareQuery(QStringLiteral("QbCarSubFix"), QStringLiteral("select * from V_bCarSubFix where 1=1"));
     declareQuery(QStringLiteral("QSettle"), QStringLiteral("select * from V_aOutMemo where 1=1"));
     declareQuery(QStringLiteral("QSettleMate"), QStringLiteral("select * from V_aOutMemo where 1=1"));
+    for (const QString& field : printing::layouts::settleListFields())
+        declareField(field, 0.0);
 
     // Each prints on its own page set-up, titled by its title label.
     addPreview(qrcarfix::repairOrder, {QStringLiteral("lTitle"), {}, {}});
@@ -40,7 +43,9 @@ rpt::Report& TQRCarFix_F::report(const QString& name) {
     return layout;
 }
 
-void TQRCarFix_F::prepareSettlementList(rpt::Report&) {}
+void TQRCarFix_F::prepareSettlementList(rpt::Report& report) {
+    printing::layouts::prepareSettleList(*this, report, printing::layouts::SettleListKind::Small);
+}
 
 void TQRCarFix_F::prepareCommission(rpt::Report& report) {
     printing::layouts::printRowNumbers(report, QStringLiteral("lxh1"));
