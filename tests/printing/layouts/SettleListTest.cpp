@@ -3,7 +3,6 @@
 // lines and the continuation rule, over settlements made up row by row.
 
 #include "printing/layouts/QRCarFix2/SettleList.h"
-#include "printing/layouts/QRCarFix2/QRCarFix2.h"
 
 #include "core/records/DBVarState.h"
 #include "core/records/SysPara.h"
