@@ -11,6 +11,7 @@
 #include "printing/layouts/RptStat7/RptStat7.h"
 #include "printing/layouts/RptStatRetire/RptStatRetire.h"
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
+#include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
 #include "printing/routines/LayoutForms.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ void registerPrintLayouts() {
     addForm<TQRCarFix_F>(QStringLiteral("TQRCarFix_F"));
     addForm<TQRCarFix1_F>(QStringLiteral("TQRCarFix1_F"));
     addForm<TQRCarFix2_F>(QStringLiteral("TQRCarFix2_F"));
+    addForm<TRpt_OutNew_F>(QStringLiteral("TRpt_OutNew_F"));
 }
 
 } // namespace printing::layouts

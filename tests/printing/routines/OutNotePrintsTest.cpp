@@ -1,6 +1,7 @@
 // The supply note, the subtotal list with the ware position and the pieces
-// list of a stock-out bill, run through the routine registry over the test
-// layouts of their forms.
+// list of a stock-out bill, run through the routine registry over the
+// layouts of their forms (the supply note and the pieces list over their
+// installed layouts, the subtotal list over a test layout).
 
 #include "TestLayoutForm.h"
 
@@ -14,6 +15,7 @@
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QROut3/QROut3.h"
+#include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
@@ -78,7 +80,7 @@ class OutNotePrintsTest : public ServicesFixture {
         };
         for (const char* row : rows)
             database.exec(QString::fromUtf8(row));
-        testlayouts::registerTestForms({"TRpt_C_F", "TRpt_OutNew_F"}, database.copy.connection(), log);
+        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
         // The installed form of the supply note, recorded.
         printing::layoutForms().add("TQROut3_F", [this] {
             auto installed =
@@ -91,6 +93,13 @@ class OutNotePrintsTest : public ServicesFixture {
                 });
             return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
         });
+        printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
+        printing::layoutForms().add("TRpt_OutNew_F", [this] {
+            auto installed = std::make_unique<TRpt_OutNew_F>([](const QString& name) {
+                return printing::layouts::loadLayoutOrSay("TRpt_OutNew_F", name);
+            });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRpt_OutNew_F", log);
+        });
         printing::RegisterOutNotePrints();
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");
@@ -100,6 +109,7 @@ class OutNotePrintsTest : public ServicesFixture {
         printing::FillerSteps::setDirectPrinter({});
         printing::routines().clear();
         printing::layoutForms().clear();
+        printing::layouts::setLayoutFolders({}, {});
         TSysPara = TSysParaRecord{};
         TPrnInfor = TPrnInforRecord{};
         TDBVar::resetState();
@@ -369,8 +379,8 @@ TEST_F(OutNotePrintsTest, PagingByPrintMode) {
         {piecesList, "17", 2, 168, 17, 1, 15, "/ 共 1 页"},
         // Less paper pages this list as the rows per page do (5 here).
         {piecesList, "less", 4, 92, 5, 1, 1, "/ 共 1 页"},
-        // (3 × 19 + 113 + 76) / 3.77 = 65.25 → 65, + 5 + 5 − 5.
-        {piecesList, "link", 2, 70, 2, 1, 0, "/ 共 1 页"},
+        // (3 × 24 + 87 + 123) / 3.77 = 74.80 → 75, + 2 + 2 − 5.
+        {piecesList, "link", 2, 74, 2, 1, 0, "/ 共 1 页"},
         {supplyNote, "10", 2, 297, 2, 1, 0, ""},
         {supplyNote, "less", 21, 297, 21, 1, 0, ""},
         // (3 × 21 + 143 + 531) / 3.77 = 195.49 → 195, + 10 + 10 + 8.

@@ -1,7 +1,6 @@
 // The further stock-out and stock-in styles run through the routine registry
-// over the installed layouts of their forms (the price list and the validity
-// note over test layouts): paging, the amounts owed, options, titles and
-// rights.
+// over the installed layouts of their forms: paging, the amounts owed,
+// options, titles and rights.
 
 #include "TestLayoutForm.h"
 
@@ -113,12 +112,11 @@ class StylePrintsTest : public ServicesFixture, protected routineprints::PrintRe
         printing::layouts::registerPrintLayouts();
         installed = printing::layoutForms();
         printing::layoutForms().clear();
-        for (const QString className : {"TRptStat6_F", "TRptStatRetire_F", "TRpt_FH2_F"})
+        for (const QString className : {"TRptStat6_F", "TRptStatRetire_F", "TRpt_FH2_F", "TRpt_OutNew_F"})
             printing::layoutForms().add(className, [this, className] {
                 return std::make_unique<testlayouts::RecordedForm>(installed.create(className), className,
                                                                    log);
             });
-        testlayouts::registerTestForms({"TRpt_OutNew_F"}, database.copy.connection(), log);
         printing::RegisterStylePrints();
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");
@@ -161,8 +159,6 @@ class StylePrintsTest : public ServicesFixture, protected routineprints::PrintRe
     // The page length the layout was designed with.
     double designLength(const testlayouts::FormRecord& form) {
         const QString name = form.reports.begin()->first;
-        if (form.className == "TRpt_OutNew_F")
-            return testlayouts::loadTestLayout(form.className, name).page.length;
         return installed.create(form.className)->report(name).page.length;
     }
     static rpt::Report& layout(const testlayouts::FormRecord& form) {
@@ -421,7 +417,7 @@ TEST_F(StylePrintsTest, EnteredSalesAmountAddsItsTax) {
     options.setChecked("cbInRptRealSaleAmt", false);
     const testlayouts::FormRecord* form = run(expiryNote, "XS1");
     ASSERT_TRUE(form);
-    EXPECT_EQ(caption(*form, "lSumSmallAmt_20"), "1,017.00");
+    EXPECT_EQ(caption(*form, "lSumSmallAmt_20"), "105.00");
     EXPECT_EQ(item(*form, "lAllSumAmtOut_20").left, printing::FillerSteps::offPage);
     EXPECT_EQ(item(*form, "QRLabel47").left, printing::FillerSteps::offPage);
 }
@@ -443,7 +439,7 @@ TEST_F(StylePrintsTest, ValidityNoteOptions) {
     options.setChecked("cbNotPrnTel", false);
     options.setChecked("cbNotPrnAddr", true);
     form = run(expiryNote, "XS1");
-    EXPECT_EQ(caption(*form, "lHandleMan3"), "");
+    EXPECT_EQ(caption(*form, "lHandleMan3"), "提货人：");
     EXPECT_EQ(item(*form, "lPost_Addr_C").left, printing::FillerSteps::offPage);
     EXPECT_NE(item(*form, "lTel_C").left, printing::FillerSteps::offPage);
 }

@@ -1,0 +1,197 @@
+// The sales note with pieces (QuickRepOut_19) and the validity note
+// (QuickRepOut_20): both fed line by line from ADOQuery1 with blank rows
+// after the last line; style 20's blank rows print without rules.
+
+#include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
+
+#include "core/records/SysPara.h"
+#include "core/text/DisplayFormats.h"
+#include "core/text/Money.h"
+#include "platform/rpt/Band.h"
+#include "platform/rpt/DataSource.h"
+#include "platform/rpt/Items.h"
+#include "printing/layouts/FontRules.h"
+
+#include <cstdlib>
+#include <memory>
+
+namespace outstylenotes {
+
+namespace fb = printing::layouts;
+
+// Where a rule stands while its row is blank.
+constexpr double offPage = -5000;
+
+QString money(const rpt::DataSource& row, const char* column) {
+    return fb::priceText(TMVars::FormatAmountGrouped(row.value(QLatin1String(column))));
+}
+
+// Whole packs: the quantity's size over the pack size, rounded down; empty
+// without a pack size.
+QString pieces(const rpt::DataSource& row) {
+    const TMVars::Money pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num")));
+    if (pack.units() <= 0)
+        return {};
+    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))).units());
+    return TMVars::FormatQuantity(QString::number(quantity / pack.units()));
+}
+
+// A rich text's rule measures its one line with the line break after it.
+void printRichFont(rpt::Report& report, const QString& itemName, const fb::FontRule& rule) {
+    rpt::Report* note = &report;
+    auto fonts = std::make_shared<fb::FontRules>(std::vector<fb::FontRuleRow>{{itemName, rule}});
+    std::function<void()> earlier = report.beforePrint;
+    report.beforePrint = [note, fonts, earlier] {
+        if (earlier)
+            earlier();
+        fonts->restart(*note);
+    };
+    fb::chainOnPrint(report, itemName,
+                     [note, fonts, itemName](const rpt::ItemBase&, int, int, QString& text) {
+                         fonts->apply(*note, itemName, text + QStringLiteral("\r\n"));
+                     });
+}
+
+void clearItems(rpt::Report& report, const QStringList& itemNames) {
+    for (const QString& name : itemNames)
+        fb::setItemText(report, name, {});
+}
+
+const QStringList& piecesCells() {
+    static const QStringList names = {
+        QStringLiteral("lMaterial_Name_19"),    QStringLiteral("lCreate_Addr_19"),
+        QStringLiteral("lMaterial_Pattern_19"), QStringLiteral("lMaterialUnit_Name_19"),
+        QStringLiteral("lPerOut_Num_19"),       QStringLiteral("lOut_UnitPrice_19"),
+        QStringLiteral("lCurOut_Amt_19"),       QStringLiteral("lRetail_Price_19"),
+        QStringLiteral("lBatch_No_19"),         QStringLiteral("lValid_Date_19"),
+        QStringLiteral("lJian_Num_19"),
+    };
+    return names;
+}
+
+void fillPiecesRow(rpt::Report& note, const rpt::DataSource& row) {
+    const auto text = [&row](const char* column) { return row.text(QLatin1String(column)); };
+    fb::setItemText(note, QStringLiteral("lMaterial_Name_19"), text("Material_Name").trimmed());
+    fb::setItemText(note, QStringLiteral("lMaterial_Pattern_19"), text("Material_Pattern").trimmed());
+    fb::setItemText(note, QStringLiteral("lMaterialUnit_Name_19"), text("MaterialUnit_Name").trimmed());
+    fb::setItemText(note, QStringLiteral("lPerOut_Num_19"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("PerOut_Num"))));
+    fb::setItemText(note, QStringLiteral("lJian_Num_19"), pieces(row));
+    fb::setItemText(note, QStringLiteral("lOut_UnitPrice_19"), money(row, "Out_UnitPrice"));
+    fb::setItemText(note, QStringLiteral("lRetail_Price_19"), money(row, "Retail_Price"));
+    fb::setItemText(note, QStringLiteral("lCurOut_Amt_19"), money(row, "CurOut_Amt"));
+    fb::setItemText(note, QStringLiteral("lCreate_Addr_19"), text("Create_Addr"));
+    fb::setItemText(note, QStringLiteral("lBatch_No_19"), text("Batch_No"));
+    fb::setItemText(note, QStringLiteral("lValid_Date_19"), text("Valid_Date"));
+}
+
+const QStringList& validityCells() {
+    static const QStringList names = {
+        QStringLiteral("lMaterial_Name"), QStringLiteral("lMaterial_Pattern"), QStringLiteral("lPerOut_Num"),
+        QStringLiteral("lOut_UnitPrice"), QStringLiteral("lCurOut_Amt"),       QStringLiteral("lBatch_No"),
+        QStringLiteral("lValid_Date"),    QStringLiteral("lAuthorize_No"),
+    };
+    return names;
+}
+
+void fillValidityRow(rpt::Report& note, const rpt::DataSource& row) {
+    const auto text = [&row](const char* column) { return row.text(QLatin1String(column)); };
+    fb::setItemText(note, QStringLiteral("lMaterial_Name"),
+                    text("Material_Name") + QStringLiteral("/") + text("Create_Addr"));
+    fb::setItemText(note, QStringLiteral("lMaterial_Pattern"),
+                    text("Material_Pattern").trimmed() + QStringLiteral("/") +
+                        text("MaterialUnit_Name").trimmed());
+    fb::setItemText(note, QStringLiteral("lPerOut_Num"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("PerOut_Num"))));
+    fb::setItemText(note, QStringLiteral("lOut_UnitPrice"), money(row, "Out_UnitPrice"));
+    fb::setItemText(note, QStringLiteral("lCurOut_Amt"), money(row, "CurOut_Amt"));
+    fb::setItemText(note, QStringLiteral("lBatch_No"), text("Batch_No"));
+    fb::setItemText(note, QStringLiteral("lValid_Date"), text("Valid_Date"));
+    fb::setItemText(note, QStringLiteral("lAuthorize_No"), text("Authorize_No"));
+}
+
+// The rules of style 20's detail line, the bottom rule last.
+const QStringList& validityRules() {
+    static const QStringList names = {
+        QStringLiteral("QRShape60"),  QStringLiteral("QRShape61"),  QStringLiteral("QRShape105"),
+        QStringLiteral("QRShape98"),  QStringLiteral("QRShape100"), QStringLiteral("QRShape102"),
+        QStringLiteral("QRShape104"), QStringLiteral("QRShape106"), QStringLiteral("QRShape99"),
+        QStringLiteral("QRShape59"),
+    };
+    return names;
+}
+
+rpt::ItemBase* itemOf(rpt::Report& report, const QString& name) {
+    for (rpt::Band& band : report.bands)
+        for (rpt::Item& item : band.items)
+            if (rpt::common(item).name == name)
+                return &rpt::common(item);
+    return nullptr;
+}
+
+// Blank rows of style 20 print without rules. The engine lays a line's items
+// out in z-order once every line is placed, so the name cell (under the
+// rules, never empty on a line with data) decides for the rules of its own
+// line just before they are laid out.
+void unruleBlankRows(rpt::Report& report) {
+    struct Rule {
+        rpt::ItemBase* item;
+        double left;
+    };
+    auto rules = std::make_shared<std::vector<Rule>>();
+    for (const QString& name : validityRules())
+        if (rpt::ItemBase* rule = itemOf(report, name))
+            rules->push_back({rule, rule->left});
+    fb::chainOnPrint(report, QStringLiteral("lMaterial_Name"),
+                     [rules](const rpt::ItemBase&, int, int, QString& text) {
+                         const bool blank = text.isEmpty();
+                         for (const Rule& rule : *rules)
+                             rule.item->left = blank ? offPage : rule.left;
+                     });
+}
+
+} // namespace outstylenotes
+
+void TRpt_OutNew_F::preparePiecesNote(rpt::Report& report) {
+    namespace fb = printing::layouts;
+    rpt::Report* note = &report;
+    fb::LineFeed feed;
+    feed.rows = styleRows_;
+    feed.fillRow = [this, note] { outstylenotes::fillPiecesRow(*note, *styleRows_); };
+    feed.clearRow = [note] { outstylenotes::clearItems(*note, outstylenotes::piecesCells()); };
+    feedLines(report, std::move(feed));
+
+    outstylenotes::printRichFont(report, QStringLiteral("lCreate_Addr_19"),
+                                 fb::FontRule::elseSize({{24, 7}}, 9));
+    printPageSum(report, QStringLiteral("lSumNumOut_19"), QStringLiteral("PageSumNum"), false);
+    printPageSum(report, QStringLiteral("lSumAmtOut_19"), QStringLiteral("PageSumAmt"), true);
+    fb::printPageNumber(report, QStringLiteral("QRSysDataIn_19"));
+}
+
+void TRpt_OutNew_F::prepareValidityNote(rpt::Report& report) {
+    namespace fb = printing::layouts;
+    rpt::Report* note = &report;
+    std::function<void()> earlier = report.beforePrint;
+    report.beforePrint = [note, earlier] {
+        if (earlier)
+            earlier();
+        fb::setItemText(*note, QStringLiteral("QRLabel19"),
+                        TSysPara.GoodsWord + QStringLiteral("名称/产地/生产厂家"));
+    };
+    fb::LineFeed feed;
+    feed.rows = styleRows_;
+    feed.fillRow = [this, note] { outstylenotes::fillValidityRow(*note, *styleRows_); };
+    feed.clearRow = [note] { outstylenotes::clearItems(*note, outstylenotes::validityCells()); };
+    feedLines(report, std::move(feed));
+
+    outstylenotes::printRichFont(report, QStringLiteral("lMaterial_Name"),
+                                 fb::FontRule::elseSize({{12, 7}}, 11));
+    outstylenotes::unruleBlankRows(report);
+    // "页：n/count", the count as the filler reckoned it.
+    const fb::LayoutFormBase* owner = this;
+    fb::chainOnPrint(report, QStringLiteral("QRSysData3"),
+                     [owner](const rpt::ItemBase&, int page, int, QString& text) {
+                         text = QStringLiteral("页：") + QString::number(page) + QStringLiteral("/") +
+                                QString::number(owner->PrnPageCount);
+                     });
+}
