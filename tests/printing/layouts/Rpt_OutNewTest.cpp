@@ -261,8 +261,8 @@ TEST_F(OutNewLayouts, DeliveryNoteLinesUnderTheHeaderRulesAndTheTopRuleFromPageT
 }
 
 TEST_F(OutNewLayouts, DeliveryNoteLineTextsAndTheNoPriceFlag) {
-    addGoods("L1", "特级西湖龙井明前茶叶礼盒装", "250g×2罐装礼盒", 0); // name 26 bytes, spec 15
-    addGoods("L2", "龙井", "250g×2罐装木质礼盒装", 0);                 // spec 20 bytes
+    addGoods("L1", "特级西湖龙井明前茶叶礼盒装", "250g×2罐装礼盒", 0); // name 26 bytes, pattern 15
+    addGoods("L2", "龙井", "250g×2罐装木质礼盒装", 0);                 // pattern 20 bytes
     addBill("XS3", {{"L1", 2, 1234.5}, {"L2", 1, 10}, {"G01", 3, 2}});
     for (const bool noPrice : {false, true}) {
         SCOPED_TRACE(noPrice);

@@ -28,7 +28,7 @@ struct LineRule {
     double top = 0;
 };
 
-// Label `index` (1..7: name, specification, unit, quantity, unit price,
+// Label `index` (1..7: name, pattern, unit, quantity, unit price,
 // amount, row remark) of the line.
 struct LineLabel {
     int index = 0;
@@ -46,7 +46,7 @@ struct DeliveryLine {
 // The header rules from the left border to the right border (QRShape89,
 // QRShape90, QRShape116, QRShape91, QRShape94, QRShape95, QRShape96,
 // QRShape97). Each line rule falls on its header rule's line, 2 pixels
-// above the band's top; the labels stand at top 6: name and specification
+// above the band's top; the labels stand at top 6: name and pattern
 // from 2 pixels right of their rule, the unit centred from 17 pixels right
 // of its rule, quantity, price and amount right-aligned ending 2 pixels
 // before the next rule, the remark from 2 pixels right of its rule. Fewer

@@ -72,7 +72,7 @@ void setLabel(rpt::Report& report, int index, const QString& text) {
     fb::setItemText(report, dl::deliveryLabelName(index), text);
 }
 
-// A long name or specification prints smaller in its own column, on its own
+// A long name or pattern prints smaller in its own column, on its own
 // line only.
 std::vector<fb::FontRuleRow> lineFonts() {
     return {{dl::deliveryLabelName(1), fb::FontRule::elseBand({{20, 10}})},
