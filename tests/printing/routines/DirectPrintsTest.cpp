@@ -23,8 +23,6 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/QRCarFix/QRCarFix.h"
-#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
 #include "printing/routines/FillerSteps.h"
@@ -143,17 +141,7 @@ class DirectPrints : public ServicesFixture, protected routineprints::PrintRegis
             return !refused.contains(code);
         };
         printing::layouts::registerPrintLayouts();
-        printing::layoutForms().add("TQRCarFix_F", [this] {
-            auto installed = std::make_unique<TQRCarFix_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQRCarFix_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQRCarFix_F", log);
-        });
-        // The installed form of the price list and the purchase order, recorded.
-        printing::layoutForms().add("TQROut3_F", [this] {
-            auto installed = std::make_unique<TQROut3_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut3_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
-        });
+        testlayouts::registerRecordedForms({"TQRCarFix_F", "TQROut3_F"}, log);
         printing::directprints::RegisterDirectPrints();
     }
     ~DirectPrints() override { takePreviews(); }

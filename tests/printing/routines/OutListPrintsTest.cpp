@@ -10,8 +10,6 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/Preview/Preview.h"
 #include "printing/engine/PrintOptions.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/QROut3/QROut3.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
@@ -43,11 +41,7 @@ class OutListPrintsTest : public ServicesFixture, protected routineprints::Print
         printing::RegisterOutListPrints();
         testlayouts::registerTestForms({"TQROut_F"}, database.copy.connection(), log);
         // The installed form of the ruled list, recorded.
-        printing::layoutForms().add("TQROut3_F", [this] {
-            auto installed = std::make_unique<TQROut3_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut3_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
-        });
+        testlayouts::registerRecordedForms({"TQROut3_F"}, log);
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name,Tel,Post_Addr) "
                       "values('01','东方茶行','0571-8888','西湖路1号')");

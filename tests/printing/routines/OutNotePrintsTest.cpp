@@ -14,8 +14,6 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/QROut3/QROut3.h"
-#include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutNotePrints.h"
@@ -82,24 +80,8 @@ class OutNotePrintsTest : public ServicesFixture {
             database.exec(QString::fromUtf8(row));
         testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
         // The installed form of the supply note, recorded.
-        printing::layoutForms().add("TQROut3_F", [this] {
-            auto installed =
-                std::make_unique<TQROut3_F>([](const QString& name) -> std::optional<rpt::Report> {
-                    auto read = printing::layouts::readLayoutFile(installedlayouts::installedFolder() +
-                                                                  "layouts/TQROut3_F/" + name + ".json");
-                    if (auto* report = std::get_if<rpt::Report>(&read))
-                        return std::move(*report);
-                    return std::nullopt;
-                });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut3_F", log);
-        });
         printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        printing::layoutForms().add("TRpt_OutNew_F", [this] {
-            auto installed = std::make_unique<TRpt_OutNew_F>([](const QString& name) {
-                return printing::layouts::loadLayoutOrSay("TRpt_OutNew_F", name);
-            });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRpt_OutNew_F", log);
-        });
+        testlayouts::registerRecordedForms({"TQROut3_F", "TRpt_OutNew_F"}, log);
         printing::RegisterOutNotePrints();
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");

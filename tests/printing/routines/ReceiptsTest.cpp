@@ -13,8 +13,6 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/Preview/Preview.h"
 #include "printing/engine/PrintOptions.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/RptStat6/RptStat6.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/Receipts/ReceiptsSql.h"
@@ -211,11 +209,7 @@ class ReceiptsTest : public ServicesFixture, protected routineprints::PrintRegis
         TMVars::SetLoginDate(QDate(2024, 5, 1));
         noteRights();
         printing::RegisterReceipts();
-        printing::layoutForms().add("TRptStat6_F", [this] {
-            auto installed = std::make_unique<TRptStat6_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptStat6_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptStat6_F", log);
-        });
+        testlayouts::registerRecordedForms({"TRptStat6_F"}, log);
         testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','东方诊所')");

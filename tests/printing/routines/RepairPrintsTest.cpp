@@ -15,8 +15,6 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/QRCarFix/QRCarFix.h"
-#include "printing/layouts/QRCarFix1/QRCarFix1.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/RepairPrints/RepairPrintsSql.h"
@@ -76,8 +74,7 @@ class RepairPrintsTest : public ServicesFixture, protected routineprints::PrintR
         addItem("02", 11, 1, "FW09", "Y", 9);
 
         // The installed repair forms, recorded.
-        addRecorded<TQRCarFix_F>("TQRCarFix_F");
-        addRecorded<TQRCarFix1_F>("TQRCarFix1_F");
+        testlayouts::registerRecordedForms({"TQRCarFix_F", "TQRCarFix1_F"}, log);
         printing::RegisterRepairPrints();
         options.setText("eTitleCarFix", "维修单");
         options.setText("eTail", "本单一式三联");
@@ -109,14 +106,6 @@ class RepairPrintsTest : public ServicesFixture, protected routineprints::PrintR
                           .arg(fee));
     }
 
-    template <class Form> void addRecorded(const QString& formClass) {
-        printing::layoutForms().add(formClass, [this, formClass] {
-            auto installed = std::make_unique<Form>([formClass](const QString& name) {
-                return printing::layouts::loadLayoutOrSay(formClass, name);
-            });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), formClass, log);
-        });
-    }
     // The layout as installed, before a routine changed it.
     static rpt::Report installedLayout(const QString& formClass, const QString& name) {
         auto loaded = printing::layouts::loadLayout(formClass, name);

@@ -12,10 +12,6 @@
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/QRCarFix/QRCarFix.h"
-#include "printing/layouts/QRCarFix2/QRCarFix2.h"
-#include "printing/layouts/QROut/QROut.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/SettlePrints/SettlePrintsSql.h"
@@ -57,27 +53,10 @@ class SettlePrintsTest : public ServicesFixture, protected routineprints::PrintR
         noteRights();
         printing::RegisterSettlePrints();
         // The installed list form, recorded with its settlement total.
-        printing::layoutForms().add("TQROut_F", [this] {
-            auto installed = std::make_unique<TQROut_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TQROut_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TQROut_F", log,
-                                                               QStringList{"SettleTotalAmt"});
-        });
+        testlayouts::registerRecordedForms({"TQROut_F"}, log, {"SettleTotalAmt"});
         // The sheets' forms, recorded with the amounts the routine hands them.
-        const QStringList amounts{"ShouldAmtTotal", "RealAmtTotal"};
-        const auto loader = [](const QString& formClass) {
-            return [formClass](const QString& name) {
-                return printing::layouts::loadLayoutOrSay(formClass, name);
-            };
-        };
-        printing::layoutForms().add("TQRCarFix_F", [this, amounts, loader] {
-            return std::make_unique<testlayouts::RecordedForm>(
-                std::make_unique<TQRCarFix_F>(loader("TQRCarFix_F")), "TQRCarFix_F", log, amounts);
-        });
-        printing::layoutForms().add("TQRCarFix2_F", [this, amounts, loader] {
-            return std::make_unique<testlayouts::RecordedForm>(
-                std::make_unique<TQRCarFix2_F>(loader("TQRCarFix2_F")), "TQRCarFix2_F", log, amounts);
-        });
+        testlayouts::registerRecordedForms({"TQRCarFix_F", "TQRCarFix2_F"}, log,
+                                           {"ShouldAmtTotal", "RealAmtTotal"});
 
         database.exec(
             "insert into cComUnit(ComUnit_ID,ComUnit_Name,Post_Addr,Mobile,Tel,Fax,E_Mail,Web_Addr) "

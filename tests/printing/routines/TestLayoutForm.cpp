@@ -1,5 +1,7 @@
 #include "TestLayoutForm.h"
 
+#include "printing/layouts/Register.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -196,6 +198,19 @@ void registerTestForms(const QStringList& classNames, QSqlDatabase connection, L
     for (const QString& className : classNames)
         printing::layoutForms().add(className, [className, connection, &log] {
             return std::make_unique<TestLayoutForm>(className, connection, log);
+        });
+}
+
+void registerRecordedForms(const QStringList& classNames, Log& log, const QStringList& fields) {
+    printing::LayoutForms& registry = printing::layoutForms();
+    const printing::LayoutForms held = registry;
+    registry.clear();
+    printing::layouts::registerPrintLayouts();
+    auto installed = std::make_shared<const printing::LayoutForms>(registry);
+    registry = held;
+    for (const QString& className : classNames)
+        registry.add(className, [installed, className, &log, fields] {
+            return std::make_unique<RecordedForm>(installed->create(className), className, log, fields);
         });
 }
 

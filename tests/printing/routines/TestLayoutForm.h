@@ -98,4 +98,8 @@ rpt::Report loadTestLayout(const QString& className, const QString& layoutName);
 // Registers the form classes in the program's layout-form registry.
 void registerTestForms(const QStringList& classNames, QSqlDatabase connection, Log& log);
 
+// Registers the program's own forms of these classes, each recorded in the
+// log with the named fields, in place of what the registry held for them.
+void registerRecordedForms(const QStringList& classNames, Log& log, const QStringList& fields = {});
+
 } // namespace testlayouts
