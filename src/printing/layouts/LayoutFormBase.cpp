@@ -291,6 +291,28 @@ rpt::Item* itemNamed(rpt::Report& report, const QString& itemName) {
 
 } // namespace layoutformbase
 
+rpt::ItemBase* itemOf(rpt::Report& report, const QString& itemName) {
+    rpt::Item* item = layoutformbase::itemNamed(report, itemName);
+    return item ? &rpt::common(*item) : nullptr;
+}
+
+void unruleBlankRows(rpt::Report& report, const QString& decidingItem, const QStringList& ruleNames) {
+    constexpr double offPage = -10000;
+    struct Rule {
+        rpt::ItemBase* item;
+        double left;
+    };
+    auto rules = std::make_shared<std::vector<Rule>>();
+    for (const QString& name : ruleNames)
+        if (rpt::ItemBase* rule = itemOf(report, name))
+            rules->push_back({rule, rule->left});
+    chainOnPrint(report, decidingItem, [rules](const rpt::ItemBase&, int, int, QString& text) {
+        const bool blank = text.isEmpty();
+        for (const Rule& rule : *rules)
+            rule.item->left = blank ? offPage : rule.left;
+    });
+}
+
 void setItemText(rpt::Report& report, const QString& itemName, const QString& text) {
     rpt::Item* item = layoutformbase::itemNamed(report, itemName);
     if (auto* label = item ? std::get_if<rpt::Label>(item) : nullptr)

@@ -187,6 +187,16 @@ QString itemCaption(rpt::Report& report, const QString& itemName);
 // Adds a print handler after the item's present one.
 void chainOnPrint(rpt::Report& report, const QString& itemName, rpt::ItemPrint handler);
 
+// The item of that name in any band; null when the layout lacks it.
+rpt::ItemBase* itemOf(rpt::Report& report, const QString& itemName);
+
+// Blank rows print without the rules named: the deciding item, which prints
+// a text on every row with data, moves its row's rules off the page when it
+// prints empty and puts them back otherwise. The engine lays a row's items
+// out in z-order once every row is placed, so the deciding item must lie
+// under the rules.
+void unruleBlankRows(rpt::Report& report, const QString& decidingItem, const QStringList& ruleNames);
+
 // "第 n 页" on the page-number item; "/ 共 count 页" on the page-count label.
 void printPageNumber(rpt::Report& report, const QString& itemName);
 void printPageCount(rpt::Report& report, const QString& itemName);

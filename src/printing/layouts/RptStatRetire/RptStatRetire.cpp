@@ -36,39 +36,6 @@ const QStringList& detailRules() {
     return names;
 }
 
-// Where a rule stands when its line is blank: far left of the page, where
-// nothing prints.
-constexpr double offPage = -10000;
-
-rpt::ItemBase* itemOf(rpt::Report& report, const QString& name) {
-    for (rpt::Band& band : report.bands)
-        for (rpt::Item& item : band.items)
-            if (rpt::common(item).name == name)
-                return &rpt::common(item);
-    return nullptr;
-}
-
-// Blank lines print without rules. The engine lays the items of a line out
-// in z-order after all lines are placed, so the quality cell (under the
-// rules, and "合格" on every line with data) decides for the rules of its
-// own line just before they are laid out.
-void unruleBlankLines(rpt::Report& report) {
-    struct Rule {
-        rpt::ItemBase* item;
-        double left;
-    };
-    auto rules = std::make_shared<std::vector<Rule>>();
-    for (const QString& name : detailRules())
-        if (rpt::ItemBase* rule = itemOf(report, name))
-            rules->push_back({rule, rule->left});
-    printing::layouts::chainOnPrint(report, QStringLiteral("lPass"),
-                                    [rules](const rpt::ItemBase&, int, int, QString& text) {
-                                        const bool blank = text.isEmpty();
-                                        for (const Rule& rule : *rules)
-                                            rule.item->left = blank ? offPage : rule.left;
-                                    });
-}
-
 } // namespace rptstatretire
 
 TRptStatRetire_F::TRptStatRetire_F(printing::layouts::LayoutLoader loader)
@@ -131,7 +98,7 @@ void TRptStatRetire_F::prepareSaleList(rpt::Report& layout) {
             setItemText(*target, name, {});
     };
     feedLines(layout, std::move(feed));
-    unruleBlankLines(layout);
+    printing::layouts::unruleBlankRows(layout, QStringLiteral("lPass"), detailRules());
 
     // The headings carry the goods word, read when the list prints.
     std::function<void()> earlier = layout.beforePrint;

@@ -39,13 +39,7 @@ const QStringList& headerRuleNames() {
     return names;
 }
 
-rpt::ItemBase* itemOf(rpt::Report& report, const QString& name) {
-    for (rpt::Band& band : report.bands)
-        for (rpt::Item& item : band.items)
-            if (rpt::common(item).name == name)
-                return &rpt::common(item);
-    return nullptr;
-}
+using printing::layouts::itemOf;
 
 rpt::Band* bandNamed(rpt::Report& report, const QString& name) {
     for (rpt::Band& band : report.bands)

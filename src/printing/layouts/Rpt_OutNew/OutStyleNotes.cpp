@@ -19,9 +19,6 @@ namespace outstylenotes {
 
 namespace fb = printing::layouts;
 
-// Where a rule stands while its row is blank.
-constexpr double offPage = -5000;
-
 QString money(const rpt::DataSource& row, const char* column) {
     return fb::priceText(TMVars::FormatAmountGrouped(row.value(QLatin1String(column))));
 }
@@ -121,35 +118,6 @@ const QStringList& validityRules() {
     return names;
 }
 
-rpt::ItemBase* itemOf(rpt::Report& report, const QString& name) {
-    for (rpt::Band& band : report.bands)
-        for (rpt::Item& item : band.items)
-            if (rpt::common(item).name == name)
-                return &rpt::common(item);
-    return nullptr;
-}
-
-// Blank rows of style 20 print without rules. The engine lays a line's items
-// out in z-order once every line is placed, so the name cell (under the
-// rules, never empty on a line with data) decides for the rules of its own
-// line just before they are laid out.
-void unruleBlankRows(rpt::Report& report) {
-    struct Rule {
-        rpt::ItemBase* item;
-        double left;
-    };
-    auto rules = std::make_shared<std::vector<Rule>>();
-    for (const QString& name : validityRules())
-        if (rpt::ItemBase* rule = itemOf(report, name))
-            rules->push_back({rule, rule->left});
-    fb::chainOnPrint(report, QStringLiteral("lMaterial_Name"),
-                     [rules](const rpt::ItemBase&, int, int, QString& text) {
-                         const bool blank = text.isEmpty();
-                         for (const Rule& rule : *rules)
-                             rule.item->left = blank ? offPage : rule.left;
-                     });
-}
-
 } // namespace outstylenotes
 
 void TRpt_OutNew_F::preparePiecesNote(rpt::Report& report) {
@@ -186,7 +154,7 @@ void TRpt_OutNew_F::prepareValidityNote(rpt::Report& report) {
 
     outstylenotes::printRichFont(report, QStringLiteral("lMaterial_Name"),
                                  fb::FontRule::elseSize({{12, 7}}, 11));
-    outstylenotes::unruleBlankRows(report);
+    fb::unruleBlankRows(report, QStringLiteral("lMaterial_Name"), outstylenotes::validityRules());
     // "页：n/count", the count as the filler reckoned it.
     const fb::LayoutFormBase* owner = this;
     fb::chainOnPrint(report, QStringLiteral("QRSysData3"),
