@@ -34,7 +34,7 @@ const std::vector<FontMapping>& fontTable() {
         add({"楷体_GB2312", "楷体", "KaiTi", "KaiTi_GB2312"}, kai, true);
         add({"黑体", "SimHei", "微软雅黑", "Microsoft YaHei"}, hei, true);
         add({"隶书", "LiSu"}, li, true);
-        add({"Arial", "MS Sans Serif", "System"}, arial, false);
+        add({"Arial", "Arial Black", "MS Sans Serif", "System"}, arial, false);
         add({"Arial Narrow"}, arialNarrow, false);
         add({"Tahoma", "Verdana"}, tahoma, false);
         add({"Times New Roman"}, times, false);

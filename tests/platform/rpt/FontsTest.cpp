@@ -25,6 +25,7 @@ TEST(ReportFonts, MapsTheLayoutsFamiliesOntoInstalledFonts) {
         {"隶书", everything, "AR PL UKai CN"},
         {"LiSu", everything, "AR PL UKai CN"},
         {"Arial", everything, "Liberation Sans"},
+        {"Arial Black", everything, "Liberation Sans"},
         {"arial narrow", everything, "Liberation Sans Narrow"},
         {"Tahoma", everything, "DejaVu Sans"},
         {"Arial", noLiberation, "DejaVu Sans"},
