@@ -6,6 +6,7 @@
 #include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/layouts/QROut3/QROut3.h"
+#include "printing/layouts/RptPos/RptPos.h"
 #include "printing/layouts/RptStat5/RptStat5.h"
 #include "printing/layouts/RptStat6/RptStat6.h"
 #include "printing/layouts/RptStat7/RptStat7.h"
@@ -39,6 +40,7 @@ void registerPrintLayouts() {
     addForm<TQRCarFix1_F>(QStringLiteral("TQRCarFix1_F"));
     addForm<TQRCarFix2_F>(QStringLiteral("TQRCarFix2_F"));
     addForm<TRpt_OutNew_F>(QStringLiteral("TRpt_OutNew_F"));
+    addForm<TRptPos_F>(QStringLiteral("TRptPos_F"));
 }
 
 } // namespace printing::layouts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "printing/layouts/FontRules.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace rpt {
+class DataSource;
+class Report;
+} // namespace rpt
+
+// The rows of a price-label sheet: each detail band holds two or three
+// label slots side by side, filled in order from the goods rows. A slot for
+// which no goods are left prints nothing at all: its texts are emptied and
+// its title and frames parked off the page, so a half-used last row never
+// shows a neighbour's price or repeats an earlier label.
+namespace printing::layouts {
+
+// The items of one slot by what they show.
+struct LabelSlot {
+    QString title;
+    QString name;
+    QString number;
+    QString unit;
+    QString origin;
+    QString barcode;
+    QString price;
+    QString memberPrice; // empty on sheets without one
+    // Fixed texts that print on a filled slot only ("品名:", "等级:合格", the
+    // price captions, the checker line).
+    QStringList captions;
+    QStringList frames;
+};
+
+struct LabelSheet {
+    std::vector<LabelSlot> labelSlots;
+};
+
+// What a filled slot shows and a blank one does not: its fixed captions as
+// the filler left them and where its title and frames stand.
+struct LabelDesign {
+    QHash<QString, QString> captions;
+    QHash<QString, double> lefts;
+};
+LabelDesign labelDesign(rpt::Report& report, const LabelSheet& sheet);
+// Every slot as the design has it, for the next run of the report.
+void restoreLabelDesign(rpt::Report& report, const LabelDesign& design);
+
+// Fills the slots of one row from the current goods row on, moving past each
+// row taken, and blanks the slots left over. Returns how many slots got goods.
+int fillLabelRow(rpt::Report& report, const LabelDesign& design, const LabelSheet& sheet,
+                 rpt::DataSource& goods, bool showGenName);
+
+// The sheets' slots as the layouts name them.
+const LabelSheet& threeLabelSheet();
+const LabelSheet& twoLabelSheet();
+
+// The goods name prints smaller the more GBK bytes it has, on each sheet by
+// its own steps.
+FontRule threeLabelNameRule();
+FontRule twoLabelNameRule();
+
+} // namespace printing::layouts
