@@ -1,4 +1,4 @@
-// The prints onto pre-printed forms over test layouts: the VAT invoice list's
+// The prints onto pre-printed forms on their installed layouts: the VAT invoice list's
 // cells, digit boxes and paging, the refusal of a total the boxes cannot hold;
 // the clinic receipt's fee categories, totals, receipt number (also taken by
 // two workstations at once), print position and item list; the right. The
@@ -14,6 +14,8 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/RptPos/RptPos.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/Preprinted/PreprintedSql.h"
 
@@ -80,7 +82,12 @@ class PreprintedTest : public ServicesFixture, protected routineprints::PrintReg
         line("MZ1", 2, "G2", 1, 12.5);
         line("MZ1", 3, "G3", 1, 10);
         line("MZ1", 4, "G4", 1, 5);
-        testlayouts::registerTestForms({"TRptPos_F"}, database.copy.connection(), log);
+        printing::layoutForms().add("TRptPos_F", [this] {
+            auto installed = std::make_unique<TRptPos_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptPos_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptPos_F", log,
+                                                               QStringList{});
+        });
         printing::RegisterPreprinted();
     }
     ~PreprintedTest() override { TPrnInfor = TPrnInforRecord{}; }
@@ -122,6 +129,13 @@ class PreprintedTest : public ServicesFixture, protected routineprints::PrintReg
     }
     QString stored(const QString& key) {
         return committedText("select Para_Name from sPaEx where Para_ID='" + key + "'");
+    }
+
+    // The receipt as installed, before any routine moved its cells.
+    static rpt::Report installedReceipt() {
+        auto read = printing::layouts::loadLayout("TRptPos_F", "QuickRepMediFee");
+        EXPECT_TRUE(std::holds_alternative<rpt::Report>(read));
+        return std::holds_alternative<rpt::Report>(read) ? std::get<rpt::Report>(read) : rpt::Report{};
     }
 
     testlayouts::Log log;
@@ -385,7 +399,7 @@ TEST_F(PreprintedTest, SecondPositionMovesTheCellsOnAShorterPage) {
         {"lTooth", -35, 25},       {"lBarID", -55, 45},    {"lMediDate", -55, 45},     {"lAmt", -50, 40},
         {"QRLabel3", -15, 40},     {"QRShape17", -15, 0},  {"lSelfPay_Type2", -15, 0},
     };
-    const rpt::Report design = testlayouts::loadTestLayout("TRptPos_F", "QuickRepMediFee");
+    const rpt::Report design = installedReceipt();
     for (bool second : {true, false}) {
         options.setChecked("rbDoorFeePrnPos2", second);
         rpt::Report& report = layout(*run(receipt, "MZ1"), "QuickRepMediFee");
@@ -407,7 +421,7 @@ TEST_F(PreprintedTest, ReceiptWithoutItemListMovesItOffThePage) {
     const QStringList list{"QRLabel2",       "QRLabel3",      "QRShape15",      "QRShape17",
                            "lName_Pattern1", "lNum_Price1",   "lSelfPay_Type1", "lName_Pattern2",
                            "lNum_Price2",    "lSelfPay_Type2"};
-    const rpt::Report design = testlayouts::loadTestLayout("TRptPos_F", "QuickRepMediFee");
+    const rpt::Report design = installedReceipt();
     for (bool without : {true, false}) {
         options.setChecked("cbNotPrnMateMemo", without);
         rpt::Report& report = layout(*run(receipt, "MZ1"), "QuickRepMediFee");

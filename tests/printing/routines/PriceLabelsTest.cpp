@@ -1,4 +1,4 @@
-// Price labels over test layouts: the sheets' paging by labels to a row, the
+// Price labels on the installed label layouts: the sheets' paging by labels to a row, the
 // single label's cells, the generic name, the member price moved out, the
 // checker and the right. The SQL Server texts of the label statements and of
 // the list window's statements as golden files.
@@ -13,6 +13,8 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/RptPos/RptPos.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/PriceLabels/PriceLabelsSql.h"
 #include "printing/routines/PrintLblSel/PrintLblSelSql.h"
@@ -39,7 +41,12 @@ class PriceLabelsTest : public ServicesFixture, protected routineprints::PrintRe
             addGoods(QString("L%1").arg(i, 2, 10, QChar('0')), QString("货品%1").arg(i),
                      QString("S%1").arg(i));
         addGoods("L'Q", "无自编码", "  ");
-        testlayouts::registerTestForms({form}, database.copy.connection(), log);
+        printing::layoutForms().add("TRptPos_F", [this] {
+            auto installed = std::make_unique<TRptPos_F>(
+                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptPos_F", name); });
+            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptPos_F", log,
+                                                               QStringList{"ShowGenName"});
+        });
         printing::RegisterPriceLabels();
         options.setText("eTitlePrice", "百佳超市");
     }
