@@ -20,11 +20,6 @@ rpt::ItemBase* itemOf(rpt::Report& report, const QString& name) {
     return nullptr;
 }
 
-void placeAt(rpt::Report& report, const QString& name, double left) {
-    if (rpt::ItemBase* item = itemOf(report, name))
-        item->left = left;
-}
-
 QStringList movedItems(const LabelSlot& slot) {
     return QStringList{slot.title} + slot.frames;
 }
@@ -56,15 +51,11 @@ void fillSlot(rpt::Report& report, const LabelDesign& design, const LabelSlot& s
         setItemText(report, slot.memberPrice, TMVars::FormatAmount(goods.value(QStringLiteral("Job_Price"))));
     for (const QString& caption : slot.captions)
         setItemText(report, caption, design.captions.value(caption));
-    for (const QString& name : movedItems(slot))
-        placeAt(report, name, design.lefts.value(name));
 }
 
 void blankSlot(rpt::Report& report, const LabelSlot& slot) {
     for (const QString& name : textItems(slot))
         setItemText(report, name, QString());
-    for (const QString& name : movedItems(slot))
-        placeAt(report, name, parked);
 }
 
 // A slot's frames are numbered after its slot: QRShape31, QRShape32 …
@@ -105,21 +96,32 @@ LabelSlot twoSlot(int n) {
 
 LabelDesign labelDesign(rpt::Report& report, const LabelSheet& sheet) {
     LabelDesign design;
-    for (const LabelSlot& slot : sheet.labelSlots) {
+    for (const LabelSlot& slot : sheet.labelSlots)
         for (const QString& caption : slot.captions)
             design.captions.insert(caption, itemCaption(report, caption));
-        for (const QString& name : labelrows::movedItems(slot))
-            if (const rpt::ItemBase* item = labelrows::itemOf(report, name))
-                design.lefts.insert(name, item->left);
-    }
     return design;
 }
 
 void restoreLabelDesign(rpt::Report& report, const LabelDesign& design) {
     for (auto caption = design.captions.constBegin(); caption != design.captions.constEnd(); ++caption)
         setItemText(report, caption.key(), caption.value());
-    for (auto left = design.lefts.constBegin(); left != design.lefts.constEnd(); ++left)
-        labelrows::placeAt(report, left.key(), left.value());
+}
+
+void parkBlankSlots(rpt::Report& report, const LabelSheet& sheet) {
+    for (const LabelSlot& slot : sheet.labelSlots) {
+        struct Placed {
+            rpt::ItemBase* item;
+            double left;
+        };
+        std::vector<Placed> moved;
+        for (const QString& name : labelrows::movedItems(slot))
+            if (rpt::ItemBase* item = labelrows::itemOf(report, name))
+                moved.push_back({item, item->left});
+        chainOnPrint(report, slot.unit, [moved](const rpt::ItemBase&, int, int, QString& text) {
+            for (const Placed& placed : moved)
+                placed.item->left = text.isEmpty() ? labelrows::parked : placed.left;
+        });
+    }
 }
 
 int fillLabelRow(rpt::Report& report, const LabelDesign& design, const LabelSheet& sheet,

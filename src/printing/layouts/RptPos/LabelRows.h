@@ -41,20 +41,26 @@ struct LabelSheet {
     std::vector<LabelSlot> labelSlots;
 };
 
-// What a filled slot shows and a blank one does not: its fixed captions as
-// the filler left them and where its title and frames stand.
+// The fixed captions of every slot as the filler left them: a filled slot
+// shows them, a blank one does not.
 struct LabelDesign {
     QHash<QString, QString> captions;
-    QHash<QString, double> lefts;
 };
 LabelDesign labelDesign(rpt::Report& report, const LabelSheet& sheet);
-// Every slot as the design has it, for the next run of the report.
+// Every slot's captions as the design has them, for the next run.
 void restoreLabelDesign(rpt::Report& report, const LabelDesign& design);
 
 // Fills the slots of one row from the current goods row on, moving past each
-// row taken, and blanks the slots left over. Returns how many slots got goods.
+// row taken, and empties the texts of the slots left over. Returns how many
+// slots got goods.
 int fillLabelRow(rpt::Report& report, const LabelDesign& design, const LabelSheet& sheet,
                  rpt::DataSource& goods, bool showGenName);
+
+// Parks the title and frames of a blank slot off the page for its row. The
+// engine lays out a row's items after every row has been fed, so the slot's
+// unit line, laid out before them and empty only in a blank slot, decides
+// for its own row; a filled slot puts them back where the layout has them.
+void parkBlankSlots(rpt::Report& report, const LabelSheet& sheet);
 
 // The sheets' slots as the layouts name them.
 const LabelSheet& threeLabelSheet();

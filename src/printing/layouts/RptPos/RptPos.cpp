@@ -156,6 +156,7 @@ void TRptPos_F::prepareLabelSheet(rpt::Report& report, bool three) {
             goods->first();
         }
     };
+    fb::parkBlankSlots(report, sheet);
     // The name's size follows the text each slot prints.
     for (const fb::FontRuleRow& row : nameRules) {
         const QString item = row.item;
