@@ -15,7 +15,6 @@
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/RptPos/RptPos.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/Preprinted/PreprintedSql.h"
 
@@ -82,12 +81,7 @@ class PreprintedTest : public ServicesFixture, protected routineprints::PrintReg
         line("MZ1", 2, "G2", 1, 12.5);
         line("MZ1", 3, "G3", 1, 10);
         line("MZ1", 4, "G4", 1, 5);
-        printing::layoutForms().add("TRptPos_F", [this] {
-            auto installed = std::make_unique<TRptPos_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptPos_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptPos_F", log,
-                                                               QStringList{});
-        });
+        testlayouts::registerRecordedForms({"TRptPos_F"}, log);
         printing::RegisterPreprinted();
     }
     ~PreprintedTest() override { TPrnInfor = TPrnInforRecord{}; }

@@ -13,8 +13,6 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/RptPos/RptPos.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/PriceLabels/PriceLabelsSql.h"
 #include "printing/routines/PrintLblSel/PrintLblSelSql.h"
@@ -41,12 +39,7 @@ class PriceLabelsTest : public ServicesFixture, protected routineprints::PrintRe
             addGoods(QString("L%1").arg(i, 2, 10, QChar('0')), QString("货品%1").arg(i),
                      QString("S%1").arg(i));
         addGoods("L'Q", "无自编码", "  ");
-        printing::layoutForms().add("TRptPos_F", [this] {
-            auto installed = std::make_unique<TRptPos_F>(
-                [](const QString& name) { return printing::layouts::loadLayoutOrSay("TRptPos_F", name); });
-            return std::make_unique<testlayouts::RecordedForm>(std::move(installed), "TRptPos_F", log,
-                                                               QStringList{"ShowGenName"});
-        });
+        testlayouts::registerRecordedForms({"TRptPos_F"}, log, {"ShowGenName"});
         printing::RegisterPriceLabels();
         options.setText("eTitlePrice", "百佳超市");
     }
