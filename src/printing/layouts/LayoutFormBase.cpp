@@ -79,7 +79,8 @@ rpt::Report& LayoutFormBase::report(const QString& name) {
     auto found = reports_.find(name);
     if (found == reports_.end()) {
         std::optional<rpt::Report> loaded = loader_ ? loader_(name) : std::nullopt;
-        if (!loaded) {
+        const bool read = loaded.has_value();
+        if (!read) {
             unloaded_ << name;
             loaded.emplace();
             loaded->name = name;
@@ -87,6 +88,8 @@ rpt::Report& LayoutFormBase::report(const QString& name) {
             loaded->printIfEmpty = false;
         }
         found = reports_.emplace(name, std::move(*loaded)).first;
+        if (read)
+            prepareLayout(name, found->second);
     }
     // The engine reads the band kinds when it starts preparing, so the
     // less-paper footer is settled whenever the layout is handed out, from
@@ -94,6 +97,8 @@ rpt::Report& LayoutFormBase::report(const QString& name) {
     settleFooter(found->second);
     return found->second;
 }
+
+void LayoutFormBase::prepareLayout(const QString&, rpt::Report&) {}
 
 db::Dataset& LayoutFormBase::query(const QString& name) {
     auto& rows = queries_[name];

@@ -142,6 +142,10 @@ class LayoutFormBase : public printing::LayoutForm {
     std::shared_ptr<rpt::DataSource> rowsOf(const QString& queryName);
 
   protected:
+    // Binds a layout to its query and gives it its print events: called once,
+    // when the layout is first loaded (not for a layout that could not be).
+    virtual void prepareLayout(const QString& name, rpt::Report& layout);
+
     void declareQuery(const QString& name, const QString& placeholderSql);
     void declareField(const QString& name, const QVariant& initial);
     void addTotals(const QString& routine, std::function<void(const QString& tag)> run);

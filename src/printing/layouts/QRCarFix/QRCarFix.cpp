@@ -27,24 +27,15 @@ TQRCarFix_F::TQRCarFix_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
     addPreview(qrcarfix::carOrder, {QStringLiteral("lTitleCarPre"), {}, {}});
 }
 
-rpt::Report& TQRCarFix_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TQRCarFix_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == qrcarfix::repairOrder) {
         layout.dataSource = rowsOf(QStringLiteral("QCarFix"));
     } else if (name == qrcarfix::commission) {
         layout.dataSource = rowsOf(QStringLiteral("QbCarSubFix"));
         prepareCommission(layout);
     } else if (name == qrcarfix::settlement) {
-        prepareSettlementList(layout);
+        printing::layouts::prepareSettleList(*this, layout, printing::layouts::SettleListKind::Small);
     }
-    return layout;
-}
-
-void TQRCarFix_F::prepareSettlementList(rpt::Report& report) {
-    printing::layouts::prepareSettleList(*this, report, printing::layouts::SettleListKind::Small);
 }
 
 void TQRCarFix_F::prepareCommission(rpt::Report& report) {

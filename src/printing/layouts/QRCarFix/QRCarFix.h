@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 namespace rpt {
@@ -20,16 +19,10 @@ class TQRCarFix_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TQRCarFix_F(printing::layouts::LayoutLoader loader);
 
-    // The layout, on first use bound to its query and given its print events.
-    rpt::Report& report(const QString& name) override;
-
   protected:
-    // The settlement list lays out its rows in a machine of its own, which it
-    // installs here on the loaded layout.
-    virtual void prepareSettlementList(rpt::Report& report);
+    // The layout, on first use bound to its query and given its print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareCommission(rpt::Report& report);
-
-    QSet<QString> prepared_;
 };

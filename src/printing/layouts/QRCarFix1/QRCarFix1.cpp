@@ -34,11 +34,7 @@ TQRCarFix1_F::TQRCarFix1_F(printing::layouts::LayoutLoader loader) : LayoutFormB
         addPreview(QString::fromLatin1(table.layout), {QString::fromLatin1(table.titleLabel), {}, {}});
 }
 
-rpt::Report& TQRCarFix1_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TQRCarFix1_F::prepareLayout(const QString& name, rpt::Report& layout) {
     for (const qrcarfix1::ItemTable& table : qrcarfix1::tables) {
         if (name != QLatin1String(table.layout))
             continue;
@@ -47,5 +43,4 @@ rpt::Report& TQRCarFix1_F::report(const QString& name) {
         if (!QLatin1String(table.workFee).isEmpty())
             printing::layouts::printWorkFee(layout, QString::fromLatin1(table.workFee));
     }
-    return layout;
 }

@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 namespace rpt {
@@ -19,9 +18,7 @@ class TQRCarFix1_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TQRCarFix1_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use bound to its query and given its print events.
-    rpt::Report& report(const QString& name) override;
-
-  private:
-    QSet<QString> prepared_;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 };

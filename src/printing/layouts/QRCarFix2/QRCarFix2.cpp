@@ -20,14 +20,9 @@ TQRCarFix2_F::TQRCarFix2_F(printing::layouts::LayoutLoader loader) : LayoutFormB
     addPreview(qrcarfix2::gov, {QStringLiteral("lTitle"), {}, {}});
 }
 
-rpt::Report& TQRCarFix2_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (unloadedLayouts().contains(name) || prepared_.contains(name))
-        return layout;
-    prepared_.insert(name);
+void TQRCarFix2_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == qrcarfix2::big)
         printing::layouts::prepareSettleList(*this, layout, printing::layouts::SettleListKind::Big);
     else if (name == qrcarfix2::gov)
         printing::layouts::prepareSettleList(*this, layout, printing::layouts::SettleListKind::Gov);
-    return layout;
 }

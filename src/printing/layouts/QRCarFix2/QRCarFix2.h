@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The layout form of the full-length settlement sheets: QuickRepJSBig (the
@@ -14,9 +13,7 @@ class TQRCarFix2_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TQRCarFix2_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use given its table.
-    rpt::Report& report(const QString& name) override;
-
-  private:
-    QSet<QString> prepared_;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 };

@@ -245,11 +245,7 @@ TQROut_F::TQROut_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std:
     addPreview(qrout::stocktaking, {{}, QStringLiteral("盘点清单"), a4});
 }
 
-rpt::Report& TQROut_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TQROut_F::prepareLayout(const QString& name, rpt::Report& layout) {
     const QString queryName = qrout::boundQueries().value(name);
     if (!queryName.isEmpty())
         layout.dataSource = rowsOf(queryName);
@@ -269,7 +265,6 @@ rpt::Report& TQROut_F::report(const QString& name) {
         qrout::printFontRules(layout, name, true);
     else
         qrout::printFontRules(layout, name);
-    return layout;
 }
 
 void TQROut_F::preview(const QString& reportName) {

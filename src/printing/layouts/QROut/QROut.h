@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The layout form of the simple bill lists: the delivery list (QRaOutMemo),
@@ -19,10 +18,12 @@ class TQROut_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TQROut_F(printing::layouts::LayoutLoader loader);
 
-    // The layout, on first use bound to its query and given its print events.
-    rpt::Report& report(const QString& name) override;
     // With PF4 on, the routines show the pages themselves.
     void preview(const QString& reportName) override;
+
+  protected:
+    // The layout, on first use bound to its query and given its print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareOutMemo(rpt::Report& report);
@@ -31,6 +32,4 @@ class TQROut_F : public printing::layouts::LayoutFormBase {
     void prepareInNote(rpt::Report& report);
     void prepareSettlement(rpt::Report& report);
     void prepareStocktaking(rpt::Report& report);
-
-    QSet<QString> prepared_;
 };

@@ -168,11 +168,7 @@ TQROut3_F::TQROut3_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     addPreview(qrout3::supplyNote, {QStringLiteral("lTitleOut2"), {}, {}});
 }
 
-rpt::Report& TQROut3_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TQROut3_F::prepareLayout(const QString& name, rpt::Report& layout) {
     const QString queryName = qrout3::boundQueries().value(name);
     if (!queryName.isEmpty())
         layout.dataSource = rowsOf(queryName);
@@ -185,7 +181,6 @@ rpt::Report& TQROut3_F::report(const QString& name) {
     else if (name == qrout3::supplyNote)
         prepareSupplyNote(layout);
     qrout3::printFontRules(layout);
-    return layout;
 }
 
 // The ruled note's grand totals under its lines: the quantity, the amount and

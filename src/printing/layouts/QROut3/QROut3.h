@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -20,9 +19,10 @@ class TQROut3_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TQROut3_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use bound to its query or given its line feeding,
     // and given its print events.
-    rpt::Report& report(const QString& name) override;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void cacuOutLineTotals();
@@ -34,5 +34,4 @@ class TQROut3_F : public printing::layouts::LayoutFormBase {
     void prepareSupplyNote(rpt::Report& report);
 
     std::shared_ptr<rpt::DataSource> lineRows_;
-    QSet<QString> prepared_;
 };

@@ -106,18 +106,13 @@ TRptPos_F::TRptPos_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     addPreview(rptpos::receipt, {{}, QStringLiteral("门诊收费专用收据(套打)"), QStringLiteral("C179")});
 }
 
-rpt::Report& TRptPos_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRptPos_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptpos::threeLabels || name == rptpos::twoLabels)
         prepareLabelSheet(layout, name == rptpos::threeLabels);
     else if (name == rptpos::vatList)
         prepareVatList(layout);
     else if (name == rptpos::receipt)
         prepareReceipt(layout);
-    return layout;
 }
 
 // One row of labels per detail band; after the last goods, PrnBlankRows rows

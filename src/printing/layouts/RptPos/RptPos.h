@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The layout form of the prints on special stock: the single price label
@@ -16,13 +15,12 @@ class TRptPos_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptPos_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use given its line feeding.
-    rpt::Report& report(const QString& name) override;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareLabelSheet(rpt::Report& report, bool three);
     void prepareVatList(rpt::Report& report);
     void prepareReceipt(rpt::Report& report);
-
-    QSet<QString> prepared_;
 };

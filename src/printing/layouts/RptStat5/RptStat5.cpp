@@ -65,14 +65,9 @@ TRptStat5_F::TRptStat5_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
     });
 }
 
-rpt::Report& TRptStat5_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRptStat5_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptstat5::stockTable)
         prepareStockTable(layout);
-    return layout;
 }
 
 void TRptStat5_F::preview(const QString& reportName) {

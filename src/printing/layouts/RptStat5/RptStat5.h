@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The statistics form of the stock quantity table (QuickRepSaveMemoNum, A4):
@@ -14,15 +13,15 @@ class TRptStat5_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStat5_F(printing::layouts::LayoutLoader loader);
 
-    // The layout, on first use given its line feeding and print events.
-    rpt::Report& report(const QString& name) override;
     // In a child window of the main window on A4, titled "库存数量表".
     void preview(const QString& reportName) override;
 
+  protected:
+    // The layout, on first use given its line feeding and print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
+
   private:
     void prepareStockTable(rpt::Report& report);
-
-    QSet<QString> prepared_;
 };
 
 namespace printing::layouts {

@@ -47,11 +47,7 @@ TRptStat6_F::TRptStat6_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
     addPreview(rptstat6::consumption, {QStringLiteral("lTitleOut_17"), {}, {}});
 }
 
-rpt::Report& TRptStat6_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRptStat6_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptstat6::outMemo) {
         layout.dataSource = rowsOf(QStringLiteral("QOutMemo"));
         prepareOutMemo(layout);
@@ -59,7 +55,6 @@ rpt::Report& TRptStat6_F::report(const QString& name) {
         layout.dataSource = rowsOf(QStringLiteral("ADOQOut2"));
         prepareOutNote(layout);
     }
-    return layout;
 }
 
 void TRptStat6_F::preview(const QString& reportName) {

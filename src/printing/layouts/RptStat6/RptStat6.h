@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The statistics layout form whose document layouts the bill prints fill:
@@ -16,14 +15,14 @@ class TRptStat6_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStat6_F(printing::layouts::LayoutLoader loader);
 
-    // The layout, on first use bound to its query and given its print events.
-    rpt::Report& report(const QString& name) override;
     // With PF4 on, the outbound note's routine shows the pages itself.
     void preview(const QString& reportName) override;
+
+  protected:
+    // The layout, on first use bound to its query and given its print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareOutMemo(rpt::Report& report);
     void prepareOutNote(rpt::Report& report);
-
-    QSet<QString> prepared_;
 };

@@ -127,14 +127,9 @@ TRptStat7_F::TRptStat7_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
     addPreview(rptstat7::inList, {QStringLiteral("lTitleIn"), {}, {}});
 }
 
-rpt::Report& TRptStat7_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRptStat7_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptstat7::inList)
         prepareIn(layout);
-    return layout;
 }
 
 void TRptStat7_F::prepareIn(rpt::Report& report) {

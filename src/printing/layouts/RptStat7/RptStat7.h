@@ -4,7 +4,6 @@
 
 #include "platform/rpt/Style.h"
 
-#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -65,13 +64,12 @@ class TRptStat7_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStat7_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use given its line feeding and print events.
-    rpt::Report& report(const QString& name) override;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareIn(rpt::Report& report);
     void cacuInListTotals();
     void prepareInListLayout();
-
-    QSet<QString> prepared_;
 };

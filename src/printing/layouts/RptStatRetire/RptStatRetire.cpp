@@ -45,14 +45,9 @@ TRptStatRetire_F::TRptStatRetire_F(printing::layouts::LayoutLoader loader)
     addPreview(rptstatretire::saleList, {QStringLiteral("lTitleOut"), {}, QStringLiteral("24×14cm")});
 }
 
-rpt::Report& TRptStatRetire_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRptStatRetire_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptstatretire::saleList)
         prepareSaleList(layout);
-    return layout;
 }
 
 void TRptStatRetire_F::totalSaleList() {

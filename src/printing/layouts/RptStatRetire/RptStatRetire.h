@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 // The statistics layout form of the sales list (QuickRepSaleList): a ruled
@@ -13,14 +12,13 @@ class TRptStatRetire_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStatRetire_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use given its row feed and print events.
-    rpt::Report& report(const QString& name) override;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareSaleList(rpt::Report& report);
     // Sums every row per page and writes the total amount (plain money
     // format, nothing under the no-price flag) into the footer.
     void totalSaleList();
-
-    QSet<QString> prepared_;
 };

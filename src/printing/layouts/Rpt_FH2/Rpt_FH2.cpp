@@ -304,15 +304,8 @@ TRpt_FH2_F::TRpt_FH2_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(
     addPreview(QStringLiteral("QuickRepPre_Price"), {QStringLiteral("lTitlep"), {}, QStringLiteral("A4")});
 }
 
-rpt::Report& TRpt_FH2_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (unloadedLayouts().contains(name))
-        return layout;
-    if (!prepared_.contains(name)) {
-        prepared_.insert(name);
-        prepare(layout);
-    }
-    return layout;
+void TRpt_FH2_F::prepareLayout(const QString&, rpt::Report& layout) {
+    prepare(layout);
 }
 
 void TRpt_FH2_F::preview(const QString& reportName) {

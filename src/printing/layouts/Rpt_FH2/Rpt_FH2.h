@@ -3,7 +3,6 @@
 #include "printing/layouts/FontRules.h"
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 #include <map>
@@ -22,16 +21,17 @@ class TRpt_FH2_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRpt_FH2_F(printing::layouts::LayoutLoader loader);
 
-    // The layout, on first use given its line feeding and print events.
-    rpt::Report& report(const QString& name) override;
     // The supplier's note goes to the preview under the company name followed
     // by "销售单"; the others as their title label says.
     void preview(const QString& reportName) override;
+
+  protected:
+    // The layout, on first use given its line feeding and print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepare(rpt::Report& report);
 
     std::shared_ptr<rpt::DataSource> rows_;
     std::map<QString, std::shared_ptr<printing::layouts::FontRules>> fonts_;
-    QSet<QString> prepared_;
 };

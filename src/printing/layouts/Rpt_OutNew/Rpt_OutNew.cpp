@@ -48,11 +48,7 @@ TRpt_OutNew_F::TRpt_OutNew_F(printing::layouts::LayoutLoader loader) : LayoutFor
     addPreview(rptoutnew::validityNote, {QStringLiteral("lTitleOut"), {}, QStringLiteral("24×14cm")});
 }
 
-rpt::Report& TRpt_OutNew_F::report(const QString& name) {
-    rpt::Report& layout = LayoutFormBase::report(name);
-    if (prepared_.contains(name) || unloadedLayouts().contains(name))
-        return layout;
-    prepared_.insert(name);
+void TRpt_OutNew_F::prepareLayout(const QString& name, rpt::Report& layout) {
     if (name == rptoutnew::deliveryNote)
         prepareDeliveryNote(layout);
     else if (name == rptoutnew::priceList)
@@ -61,7 +57,6 @@ rpt::Report& TRpt_OutNew_F::report(const QString& name) {
         preparePiecesNote(layout);
     else if (name == rptoutnew::validityNote)
         prepareValidityNote(layout);
-    return layout;
 }
 
 void TRpt_OutNew_F::CacuDeliveryTotals() {

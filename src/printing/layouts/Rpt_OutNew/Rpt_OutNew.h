@@ -2,7 +2,6 @@
 
 #include "printing/layouts/LayoutFormBase.h"
 
-#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -20,8 +19,9 @@ class TRpt_OutNew_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRpt_OutNew_F(printing::layouts::LayoutLoader loader);
 
+  protected:
     // The layout, on first use given its line feeding and print events.
-    rpt::Report& report(const QString& name) override;
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
     void prepareDeliveryNote(rpt::Report& report);
@@ -40,6 +40,5 @@ class TRpt_OutNew_F : public printing::layouts::LayoutFormBase {
 
     std::shared_ptr<rpt::DataSource> outRows_;   // ADOQOut
     std::shared_ptr<rpt::DataSource> styleRows_; // ADOQuery1
-    QSet<QString> prepared_;
     bool deliveryLineBuilt_ = false;
 };
