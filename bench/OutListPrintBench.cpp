@@ -8,6 +8,7 @@
 // figure is the median of the rounds' ratios. Aim: within three times the
 // bare select.
 
+#include "PrintBills.h"
 #include "ViewBench.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
@@ -37,37 +38,6 @@ constexpr int printsPerRound = 20;
 const QString unit = QStringLiteral("01");
 const QString billNo = QStringLiteral("XS000050000");
 const int rounds = viewbench::roundsOr(10);
-
-// Bill i holds rows 1 to 10 of goods M0 to M9; the printed bill holds 200
-// rows, each at its own price so that each prints as a line of its own.
-bool fill(QSqlDatabase& connection) {
-    return viewbench::fillUnitsStoresAndGoods(connection, 10) &&
-           viewbench::run(
-               connection,
-               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
-                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
-                       "PerOut_Num,Out_UnitPrice,Retail_Price,PerOut_Date,Client_ID2,oBillType_ID) "
-                       "values('01', :i + 1, 'XS' || lpad(:i / %2, 9, '0'), mod(:i, %2) + 1, "
-                       "'M' || mod(:i, 10), 1 + mod(:i, 3), 9, 12.5, '2020-01-01', 'C1', 1); "
-                       "i = i + 1; end end")
-                   .arg(bills * rowsPerBill)
-                   .arg(rowsPerBill)) &&
-           viewbench::run(connection,
-                          QString("update aOutMemo set Out_UnitPrice = 9 + RowNo, Retail_Price = 12 + RowNo "
-                                  "where OutBase_No = '%1'")
-                              .arg(billNo)) &&
-           viewbench::run(
-               connection,
-               QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
-                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
-                       "PerOut_Num,Out_UnitPrice,Retail_Price,PerOut_Date,Client_ID2,oBillType_ID) "
-                       "values('01', %3 + :i, '%4', :i + 1, 'M' || mod(:i, 10), 2, 9 + :i, "
-                       "12 + :i, '2020-01-01', 'C1', 1); i = i + 1; end end")
-                   .arg(rowsPerBill)
-                   .arg(lines)
-                   .arg(bills * rowsPerBill)
-                   .arg(billNo));
-}
 
 rpt::Label label(const QString& name, double left, double top, double width = 200) {
     rpt::Label item;
@@ -207,7 +177,7 @@ int main(int argc, char** argv) {
     QSqlDatabase connection = session.connection();
     if (!viewbench::filled(
             QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines),
-            [&] { return fill(connection); }))
+            [&] { return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines); }))
         return 1;
     viewbench::useConnection(connection, unit);
     TPrnInfor.MaxPageLength = 2311;

@@ -20,6 +20,36 @@ bool fillOutboundBills(QSqlDatabase& connection, int bills) {
                               .arg(bills));
 }
 
+bool fillOutboundLedger(QSqlDatabase& connection, int bills, int rowsPerBill, const QString& billNo,
+                        int lines) {
+    return viewbench::fillUnitsStoresAndGoods(connection, 10) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = 0; begin while (i < %1) do begin "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
+                       "PerOut_Num,Out_UnitPrice,Retail_Price,PerOut_Date,Client_ID2,oBillType_ID) "
+                       "values('01', :i + 1, 'XS' || lpad(:i / %2, 9, '0'), mod(:i, %2) + 1, "
+                       "'M' || mod(:i, 10), 1 + mod(:i, 3), 9, 12.5, '2020-01-01', 'C1', 1); "
+                       "i = i + 1; end end")
+                   .arg(bills * rowsPerBill)
+                   .arg(rowsPerBill)) &&
+           viewbench::run(connection,
+                          QString("update aOutMemo set Out_UnitPrice = 9 + RowNo, Retail_Price = 12 + RowNo "
+                                  "where OutBase_No = '%1'")
+                              .arg(billNo)) &&
+           viewbench::run(
+               connection,
+               QString("execute block as declare i integer = %1; begin while (i < %2) do begin "
+                       "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,"
+                       "PerOut_Num,Out_UnitPrice,Retail_Price,PerOut_Date,Client_ID2,oBillType_ID) "
+                       "values('01', %3 + :i, '%4', :i + 1, 'M' || mod(:i, 10), 2, 9 + :i, "
+                       "12 + :i, '2020-01-01', 'C1', 1); i = i + 1; end end")
+                   .arg(rowsPerBill)
+                   .arg(lines)
+                   .arg(bills * rowsPerBill)
+                   .arg(billNo));
+}
+
 bool writeWorkstationFile(const QString& name, const QString& text) {
     QFile file(TrSetup.ProgramFolder + name);
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;

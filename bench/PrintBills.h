@@ -9,6 +9,12 @@
 namespace printbench {
 
 bool fillOutboundBills(QSqlDatabase& connection, int bills);
+// Unit "01" with ten goods and `bills` outbound bills "XS000000000" … of
+// `rowsPerBill` rows each (goods M0 … M9 in turn), of which `billNo` is grown
+// to `lines` rows, each at its own price so that each prints as a line of its
+// own.
+bool fillOutboundLedger(QSqlDatabase& connection, int bills, int rowsPerBill, const QString& billNo,
+                        int lines);
 bool writeWorkstationFile(const QString& name, const QString& text);
 
 } // namespace printbench
