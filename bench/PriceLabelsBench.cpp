@@ -6,16 +6,36 @@
 // goods. The list is emptied, untimed, before each side. Rounds, the side
 // going first taking turns; the figure is the median of the rounds' ratios,
 // with the time per label beside. Aim: within three times the bare side.
+// Then the listed labels printed as a sheet of three a row (477 pages),
+// prepared by the label routine on its installed layout, against the bare
+// select of the list with every value read, in the same rounds. Aim: within
+// three times the bare select.
 
 #include "ViewBench.h"
+#include "core/ports/Bindings.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
+#include "core/records/TrSetup.h"
+#include "platform/db/Dataset.h"
+#include "platform/rpt/Document.h"
+#include "platform/rpt/TextLayout.h"
 #include "platform/ui/MessagePort.h"
+#include "printing/engine/PrintOptions.h"
+#include "printing/engine/Routines.h"
+#include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/Register.h"
+#include "printing/routines/FillerSteps.h"
+#include "printing/routines/LayoutForms.h"
+#include "printing/routines/PriceLabels/PriceLabels.h"
 #include "printing/routines/PrintLblSel/PrintLblSel.h"
+#include "printing/routines/PrintLblSel/PrintLblSelSql.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -47,11 +67,74 @@ bool fill(QSqlDatabase& connection) {
                                           .arg(inClass));
 }
 
+constexpr int labelsPerPage = 21;
+constexpr int pagesOfSheet = (inClass + labelsPerPage - 1) / labelsPerPage;
+
+std::shared_ptr<const rpt::Document> lastPages;
+
+// One sheet of the listed labels, three a row, through the label routine as
+// the list window's print hands it over; the pages' count, or -1.
+int printSheet() {
+    static printing::MemoryOptions options;
+    options.setChecked(QStringLiteral("rbPrice_Three"), true);
+    lastPages.reset();
+    printing::PrintCall call{options, printing::PriceLabelPrintSql(), {}, QStringLiteral("成批彩打")};
+    if (!printing::routines().run(QStringLiteral("TDBVar.PrintPriceLabels"), call) || !lastPages)
+        return -1;
+    return lastPages->pageCount();
+}
+
+// The bare side: the list's select, every value of every label read; the
+// pages the labels fill.
+int selectSheet() {
+    db::Dataset query;
+    query.setConnection(TMVars::state().Connection);
+    query.setSql(printing::PriceLabelPrintSql());
+    if (!query.open())
+        return -1;
+    for (query.first(); !query.eof(); query.next())
+        for (int column = 0; column < query.fieldCount(); ++column)
+            query.text(query.field(column).name);
+    return (query.recordCount() + labelsPerPage - 1) / labelsPerPage;
+}
+
+double timedSheet(int (*once)()) {
+    QElapsedTimer timer;
+    timer.start();
+    return once() == pagesOfSheet ? viewbench::msSince(timer) : -1;
+}
+
 int listed(QSqlDatabase& connection) {
     QSqlQuery query(connection);
     return query.exec("select count(*) from aMateSel where SelType_ID='JQ'") && query.next()
                ? query.value(0).toInt()
                : -1;
+}
+
+// The sheet half, on the list as add-all left it.
+bool printSheets() {
+    bindings().rightCheck = [](const QString&) { return true; };
+    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
+    printing::layoutForms().clear();
+    printing::layouts::registerPrintLayouts();
+    printing::routines().clear();
+    printing::RegisterPriceLabels();
+    TDBVar::state().DirectPrint = true;
+    printing::FillerSteps::setDirectPrinter(
+        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
+    // Fonts are loaded once before either side is timed.
+    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("价签"));
+    const int pages = printSheet();
+    const int selected = selectSheet();
+    if (pages != pagesOfSheet || selected != pagesOfSheet) {
+        std::printf("the sheet printed %d pages and selected %d, not %d\n", pages, selected, pagesOfSheet);
+        return false;
+    }
+    return viewbench::medianOfRounds(QString("价签, %1 labels three a row").arg(inClass), "sheet", rounds,
+                                     3.0, [](int) {
+                                         return viewbench::Round{[] { return timedSheet(printSheet); },
+                                                                 [] { return timedSheet(selectSheet); }};
+                                     });
 }
 
 } // namespace
@@ -107,9 +190,9 @@ int main(int argc, char** argv) {
     // Of which the list read again into its grid at the end.
     std::printf("the list of %d read again: %.0f ms\n", inClass,
                 viewbench::bestOfThree([&] { window.RefreshPrintList(); }));
-    const bool ok = viewbench::medianOfRounds(QString("全部加入打印列表, %1 goods").arg(inClass), "add-all",
-                                              rounds, 3.0, [&](int) {
-                                                  return viewbench::Round{throughWindow, bare};
-                                              });
-    return ok ? 0 : 1;
+    const bool addAll = viewbench::medianOfRounds(QString("全部加入打印列表, %1 goods").arg(inClass),
+                                                  "add-all", rounds, 3.0, [&](int) {
+                                                      return viewbench::Round{throughWindow, bare};
+                                                  });
+    return addAll && printSheets() ? 0 : 1;
 }
