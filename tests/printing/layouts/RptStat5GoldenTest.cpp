@@ -5,51 +5,20 @@
 
 #include "printing/layouts/RptStat5/RptStat5.h"
 
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
-#include "core/records/SysPara.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFillers.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
-
-#include "support/ServicesFixture.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "printing/support/SeededLayouts.h"
 
 #include <gtest/gtest.h>
 
 namespace rptstat5golden {
 
-using installedlayouts::installedFolder;
-
-class RptStat5Golden : public ServicesFixture {
-  protected:
-    RptStat5Golden() {
-        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
-        TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
-        TSysPara.GoodsWord = "商品";
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::layoutForms().clear();
-        printing::layouts::registerPrintLayouts();
-    }
-    ~RptStat5Golden() override {
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TDBVar::resetState();
-    }
-
-    QTemporaryDir workstation;
-};
+using RptStat5Golden = printgolden::SeededLayouts;
 
 TEST_F(RptStat5Golden, TheStockTableOfEighteenRows) {
     const QString sql =

@@ -4,54 +4,27 @@
 
 #include "printing/layouts/RptStat6/RptStat6.h"
 
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
-#include "core/records/PrnInfor.h"
-#include "core/records/SysPara.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
-
-#include "support/ServicesFixture.h"
-
-#include <QDir>
+#include "printing/support/SeededLayouts.h"
 
 #include <gtest/gtest.h>
 
 namespace rptstat6golden {
 
-using installedlayouts::installedFolder;
-
-class RptStat6Golden : public ServicesFixture {
+class RptStat6Golden : public printgolden::SeededLayouts {
   protected:
     RptStat6Golden() {
-        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
-        TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
-        TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
         TsOperator.P2 = true;
-        printing::layouts::setLayoutFolders(QString(), installedFolder());
-        printing::layoutForms().clear();
-        printing::layouts::registerPrintLayouts();
         stat = printing::layoutForms().create("TRptStat6_F");
     }
-    ~RptStat6Golden() override {
-        stat.reset();
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
+    ~RptStat6Golden() override { stat.reset(); }
 
     // The layout over the rows `where` picks from the seeded outbound bill.
     std::shared_ptr<const rpt::Document> print(const QString& layout, const QString& query,

@@ -3,51 +3,20 @@
 
 #include "printing/layouts/RptStatRetire/RptStatRetire.h"
 
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
-#include "core/records/PrnInfor.h"
-#include "core/records/SysPara.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFillers.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
-
-#include "support/ServicesFixture.h"
-
-#include <QDir>
+#include "printing/support/SeededLayouts.h"
 
 #include <gtest/gtest.h>
 
 namespace rptstatretiregolden {
 
-using installedlayouts::installedFolder;
-
-class RptStatRetireGolden : public ServicesFixture {
-  protected:
-    RptStatRetireGolden() {
-        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
-        TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
-        TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
-        printing::layouts::setLayoutFolders(QString(), installedFolder());
-        printing::layoutForms().clear();
-        printing::layouts::registerPrintLayouts();
-    }
-    ~RptStatRetireGolden() override {
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-};
+using RptStatRetireGolden = printgolden::SeededLayouts;
 
 TEST_F(RptStatRetireGolden, TheSalesListOfTwentyFiveLinesAtTenAPage) {
     auto form = layoutfillers::pagedSaleList("select * from V_aOutMemo where Client_Name = " +

@@ -3,52 +3,18 @@
 
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
 
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
-#include "core/records/PrnInfor.h"
-#include "core/records/SysPara.h"
 #include "platform/rpt/Document.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFillers.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
-
-#include "support/ServicesFixture.h"
-
-#include <QDir>
-#include <QTemporaryDir>
+#include "printing/support/SeededLayouts.h"
 
 #include <gtest/gtest.h>
 
 namespace rptfh2golden {
 
-using installedlayouts::installedFolder;
-
-class Rpt_FH2Golden : public ServicesFixture {
-  protected:
-    Rpt_FH2Golden() {
-        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
-        TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
-        TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
-        printing::layouts::setLayoutFolders(workstation.path() + "/", installedFolder());
-        printing::layoutForms().clear();
-        printing::layouts::registerPrintLayouts();
-    }
-    ~Rpt_FH2Golden() override {
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-
-    QTemporaryDir workstation;
-};
+using Rpt_FH2Golden = printgolden::SeededLayouts;
 
 TEST_F(Rpt_FH2Golden, EachLayoutOverTheSeededBillOfTwentyLines) {
     struct Case {

@@ -6,51 +6,22 @@
 
 #include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
 
-#include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
-#include "core/records/PrnInfor.h"
-#include "core/records/SysPara.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFormBase.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/support/InstalledLayouts.h"
 #include "printing/support/PrintGolden.h"
 #include "printing/support/PrintSeed.h"
-
-#include "support/ServicesFixture.h"
+#include "printing/support/SeededLayouts.h"
 
 #include <gtest/gtest.h>
 
 namespace rptoutnewgolden {
 
-using installedlayouts::installedFolder;
-
-class Rpt_OutNewGolden : public ServicesFixture {
-  protected:
-    Rpt_OutNewGolden() {
-        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
-        TMVars::state().ServerDateText = printseed::billDate;
-        TSysPara = TSysParaRecord();
-        TSysPara.GoodsWord = "商品";
-        TPrnInfor = TPrnInforRecord{};
-        printing::layouts::setLayoutFolders(QString(), installedFolder());
-        printing::layoutForms().clear();
-        printing::layouts::registerPrintLayouts();
-    }
-    ~Rpt_OutNewGolden() override {
-        printing::layoutForms().clear();
-        printing::layouts::setLayoutFolders({}, {});
-        TSysPara = TSysParaRecord();
-        TPrnInfor = TPrnInforRecord{};
-        TDBVar::resetState();
-    }
-};
+using Rpt_OutNewGolden = printgolden::SeededLayouts;
 
 TEST_F(Rpt_OutNewGolden, TheDeliveryNoteOfThirteenLinesAtSixAPage) {
     std::unique_ptr<printing::LayoutForm> form = printing::layoutForms().create("TRpt_OutNew_F");
