@@ -56,7 +56,7 @@ QString boxName(const char* prefix, int box) {
     return QLatin1String(prefix) + QString::number(box);
 }
 
-// A fee item: "name(spec)", "quantity unit×price=amount" and the goods'
+// A fee item: "name(pack size)", "quantity unit×price=amount" and the goods'
 // self-pay ratio.
 struct ReceiptItem {
     QString namePattern;
