@@ -296,6 +296,15 @@ rpt::Item* itemNamed(rpt::Report& report, const QString& itemName) {
 
 } // namespace layoutformbase
 
+void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
+    std::function<void()> earlier = report.beforePrint;
+    report.beforePrint = [earlier, handler] {
+        if (earlier)
+            earlier();
+        handler();
+    };
+}
+
 rpt::ItemBase* itemOf(rpt::Report& report, const QString& itemName) {
     rpt::Item* item = layoutformbase::itemNamed(report, itemName);
     return item ? &rpt::common(*item) : nullptr;

@@ -190,6 +190,8 @@ QString itemCaption(rpt::Report& report, const QString& itemName);
 
 // Adds a print handler after the item's present one.
 void chainOnPrint(rpt::Report& report, const QString& itemName, rpt::ItemPrint handler);
+// Runs `handler` after the report's own before-print.
+void chainBeforePrint(rpt::Report& report, std::function<void()> handler);
 
 // The item of that name in any band; null when the layout lacks it.
 rpt::ItemBase* itemOf(rpt::Report& report, const QString& itemName);

@@ -150,15 +150,7 @@ const std::map<QString, std::vector<FontRuleRow>>& fontRules() {
     return rules;
 }
 
-// Runs `handler` after the report's own before-print.
-void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [earlier, handler] {
-        if (earlier)
-            earlier();
-        handler();
-    };
-}
+using printing::layouts::chainBeforePrint;
 
 // Runs `handler` as each band of the kind is placed, after the band's own
 // before-print, unless that left the band out.

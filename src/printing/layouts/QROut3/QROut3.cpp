@@ -70,15 +70,7 @@ const std::map<QString, std::vector<fb::FontRuleRow>>& fontRules() {
     return rules;
 }
 
-// Runs `handler` after the report's own before-print.
-void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [earlier, handler] {
-        if (earlier)
-            earlier();
-        handler();
-    };
-}
+using printing::layouts::chainBeforePrint;
 
 // Each item takes its size from the text it prints; every run of the report
 // starts from the design sizes.

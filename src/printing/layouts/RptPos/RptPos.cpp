@@ -27,15 +27,7 @@ const QString receipt = QStringLiteral("QuickRepMediFee");
 // 17 % tax.
 constexpr double withVat = 1.17;
 
-// Runs `handler` after the report's own before-print.
-void chainBeforePrint(rpt::Report& report, std::function<void()> handler) {
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [earlier, handler] {
-        if (earlier)
-            earlier();
-        handler();
-    };
-}
+using printing::layouts::chainBeforePrint;
 
 // The digit boxes of an amount from the right: box 1 the last character,
 // box 2 the one before, the decimal point skipped, boxes 3 to 9 the
