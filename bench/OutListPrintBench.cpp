@@ -155,15 +155,6 @@ int selectOnce() {
     return query.recordCount();
 }
 
-double timedPrints(const std::function<int()>& once) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < printsPerRound; ++i)
-        if (once() != lines)
-            return -1;
-    return viewbench::msSince(timer);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -196,8 +187,8 @@ int main(int argc, char** argv) {
                           .constData());
     const bool ok = viewbench::medianOfRounds(
         QString("样式一, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0, [](int) {
-            return viewbench::Round{[] { return timedPrints(printOnce); },
-                                    [] { return timedPrints(selectOnce); }};
+            return viewbench::Round{[] { return viewbench::timedRuns(printsPerRound, printOnce, lines); },
+                                    [] { return viewbench::timedRuns(printsPerRound, selectOnce, lines); }};
         });
     return ok ? 0 : 1;
 }

@@ -77,15 +77,6 @@ int selectOnce() {
     return sum.isZero() ? -1 : (query.recordCount() + 9) / 10;
 }
 
-double timedPrints(const std::function<int()>& once) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < printsPerRound; ++i)
-        if (once() != lines / 10)
-            return -1;
-    return viewbench::msSince(timer);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -129,8 +120,9 @@ int main(int argc, char** argv) {
     const bool ok = viewbench::medianOfRounds(
         QString("样式十二(页小计), %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
         [](int) {
-            return viewbench::Round{[] { return timedPrints(printOnce); },
-                                    [] { return timedPrints(selectOnce); }};
+            return viewbench::Round{
+                [] { return viewbench::timedRuns(printsPerRound, printOnce, lines / 10); },
+                [] { return viewbench::timedRuns(printsPerRound, selectOnce, lines / 10); }};
         });
     return ok ? 0 : 1;
 }

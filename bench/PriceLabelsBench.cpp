@@ -98,12 +98,6 @@ int selectSheet() {
     return (query.recordCount() + labelsPerPage - 1) / labelsPerPage;
 }
 
-double timedSheet(int (*once)()) {
-    QElapsedTimer timer;
-    timer.start();
-    return once() == pagesOfSheet ? viewbench::msSince(timer) : -1;
-}
-
 int listed(QSqlDatabase& connection) {
     QSqlQuery query(connection);
     return query.exec("select count(*) from aMateSel where SelType_ID='JQ'") && query.next()
@@ -130,11 +124,11 @@ bool printSheets() {
         std::printf("the sheet printed %d pages and selected %d, not %d\n", pages, selected, pagesOfSheet);
         return false;
     }
-    return viewbench::medianOfRounds(QString("价签, %1 labels three a row").arg(inClass), "sheet", rounds,
-                                     3.0, [](int) {
-                                         return viewbench::Round{[] { return timedSheet(printSheet); },
-                                                                 [] { return timedSheet(selectSheet); }};
-                                     });
+    return viewbench::medianOfRounds(
+        QString("价签, %1 labels three a row").arg(inClass), "sheet", rounds, 3.0, [](int) {
+            return viewbench::Round{[] { return viewbench::timedRuns(1, printSheet, pagesOfSheet); },
+                                    [] { return viewbench::timedRuns(1, selectSheet, pagesOfSheet); }};
+        });
 }
 
 } // namespace

@@ -92,15 +92,6 @@ int selectOnce() {
     return sum.isZero() ? -1 : (query.recordCount() + rowsPerPage - 1) / rowsPerPage;
 }
 
-double timedPrints(const std::function<int()>& once) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < printsPerRound; ++i)
-        if (once() != pagesOfNote)
-            return -1;
-    return viewbench::msSince(timer);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -131,11 +122,12 @@ int main(int argc, char** argv) {
     }
     std::printf("one print: %d lines on %d pages\n", lines, pages);
     std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok =
-        viewbench::medianOfRounds(QString("销售送货单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
-                                  "print", rounds, 3.0, [](int) {
-                                      return viewbench::Round{[] { return timedPrints(printOnce); },
-                                                              [] { return timedPrints(selectOnce); }};
-                                  });
+    const bool ok = viewbench::medianOfRounds(
+        QString("销售送货单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
+        [](int) {
+            return viewbench::Round{
+                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfNote); },
+                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfNote); }};
+        });
     return ok ? 0 : 1;
 }

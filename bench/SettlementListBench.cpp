@@ -113,15 +113,6 @@ int selectOnce() {
     return sum.isZero() ? -1 : lines;
 }
 
-double timedRuns(const std::function<int()>& once, int expected) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < printsPerRound; ++i)
-        if (once() != expected)
-            return -1;
-    return viewbench::msSince(timer);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -164,8 +155,9 @@ int main(int argc, char** argv) {
     const bool ok = viewbench::medianOfRounds(
         QString("结算清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
         [](int) {
-            return viewbench::Round{[] { return timedRuns(printOnce, pagesOfSheet); },
-                                    [] { return timedRuns(selectOnce, services + parts); }};
+            return viewbench::Round{
+                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfSheet); },
+                [] { return viewbench::timedRuns(printsPerRound, selectOnce, services + parts); }};
         });
     return ok ? 0 : 1;
 }

@@ -89,15 +89,6 @@ int selectOnce() {
            printing::directprints::stockCheckRows;
 }
 
-double timedPrints(const std::function<int()>& once) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < printsPerRound; ++i)
-        if (once() != pagesOfSheet)
-            return -1;
-    return viewbench::msSince(timer);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -139,11 +130,12 @@ int main(int argc, char** argv) {
     std::printf("one print: %d lines on %d pages\n", lines, pages);
     std::printf(
         "%s", viewbench::plans(connection, {printing::StockCheckListSql(sheetNo, unit, false)}).constData());
-    const bool ok =
-        viewbench::medianOfRounds(QString("盘点清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
-                                  "print", rounds, 3.0, [](int) {
-                                      return viewbench::Round{[] { return timedPrints(printOnce); },
-                                                              [] { return timedPrints(selectOnce); }};
-                                  });
+    const bool ok = viewbench::medianOfRounds(
+        QString("盘点清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
+        [](int) {
+            return viewbench::Round{
+                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfSheet); },
+                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfSheet); }};
+        });
     return ok ? 0 : 1;
 }

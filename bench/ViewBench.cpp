@@ -155,6 +155,15 @@ double msSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e6;
 }
 
+double timedRuns(int times, const std::function<int()>& once, int expected) {
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < times; ++i)
+        if (once() != expected)
+            return -1;
+    return msSince(timer);
+}
+
 int readWhole(db::Dataset& rows, const QString& sql) {
     rows.setSql(sql);
     if (!rows.open() || !rows.fetchAll()) {

@@ -102,6 +102,9 @@ bool fillStockEntries(QSqlDatabase& connection, int entries, int goods, int outN
 // Timing.
 
 double msSince(const QElapsedTimer& timer);
+// The milliseconds `times` runs of `once` take, or -1 when a run answers
+// other than `expected` (the pages printed, the rows read).
+double timedRuns(int times, const std::function<int()>& once, int expected);
 // Every row of the statement into a dataset, as a query window reads it; the
 // row count, or -1 with the statement and the error printed.
 int readWhole(db::Dataset& rows, const QString& sql);
