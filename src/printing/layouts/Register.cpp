@@ -11,6 +11,8 @@
 #include "printing/layouts/RptStat6/RptStat6.h"
 #include "printing/layouts/RptStat7/RptStat7.h"
 #include "printing/layouts/RptStatRetire/RptStatRetire.h"
+#include "printing/layouts/Rpt_FH/Rpt_FH.h"
+#include "printing/layouts/Rpt_FH1/Rpt_FH1.h"
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
 #include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
 #include "printing/routines/LayoutForms.h"
@@ -41,6 +43,8 @@ void registerPrintLayouts() {
     addForm<TQRCarFix2_F>(QStringLiteral("TQRCarFix2_F"));
     addForm<TRpt_OutNew_F>(QStringLiteral("TRpt_OutNew_F"));
     addForm<TRptPos_F>(QStringLiteral("TRptPos_F"));
+    addForm<TRpt_FH_F>(QStringLiteral("TRpt_FH_F"));
+    addForm<TRpt_FH1_F>(QStringLiteral("TRpt_FH1_F"));
 }
 
 } // namespace printing::layouts

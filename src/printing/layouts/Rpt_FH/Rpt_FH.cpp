@@ -1,0 +1,47 @@
+#include "printing/layouts/Rpt_FH/Rpt_FH.h"
+
+namespace rptfh {
+
+const QString outQuery = QStringLiteral("ADOQueryOut");
+const QString inQuery = QStringLiteral("ADOQueryIn");
+
+} // namespace rptfh
+
+TRpt_FH_F::TRpt_FH_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
+    const QString placeholder = QStringLiteral("select * from V_aOutMemo where 1=1");
+    declareQuery(rptfh::outQuery, placeholder);
+    declareQuery(rptfh::inQuery, placeholder);
+    outRows_ = rowsOf(rptfh::outQuery);
+    inRows_ = rowsOf(rptfh::inQuery);
+    // Each line's store name in the packing column of the outbound notices.
+    declareField(QStringLiteral("StoreInPackColumn"), false);
+    // The quality column of QuickRepOut_6: this text, or each row's Face_Quali
+    // when it is "-1".
+    declareField(QStringLiteral("QualityText"), QString());
+    // The inbound notice with the acceptance column ("样式八(验收)"), set by
+    // its routine together with the widened rules.
+    declareField(QStringLiteral("WideNotice"), false);
+
+    addTotals(QStringLiteral("CacuOutTotals"), [this](const QString& tag) { CacuOutTotals(tag); });
+    addTotals(QStringLiteral("CacuInTotals"), [this](const QString&) { CacuInTotals(); });
+    addTotals(QStringLiteral("BuildInNoticeLine"), [this](const QString&) { BuildInNoticeLine(); });
+
+    addPreview(QStringLiteral("QuickRepOut"), {QStringLiteral("lTitleOut"), {}, QStringLiteral("340")});
+    addPreview(QStringLiteral("QuickRepOut_6"), {QStringLiteral("lTitleOut_6"), {}, QStringLiteral("241")});
+    addPreview(QStringLiteral("QuickRep_ODC"), {QStringLiteral("lTitleODC"), {}, QStringLiteral("A3")});
+    addPreview(QStringLiteral("QuickRep_BatNo"), {QStringLiteral("lTitleOut3"), {}, QStringLiteral("A4")});
+    addPreview(QStringLiteral("QuickRep_RKD"), {QStringLiteral("lTitleIn"), {}, QStringLiteral("A3")});
+}
+
+void TRpt_FH_F::prepareLayout(const QString& name, rpt::Report& layout) {
+    if (name == QLatin1String("QuickRepOut"))
+        prepareOutNote(layout);
+    else if (name == QLatin1String("QuickRepOut_6"))
+        prepareOutNote6(layout);
+    else if (name == QLatin1String("QuickRep_ODC"))
+        prepareOtcNote(layout);
+    else if (name == QLatin1String("QuickRep_BatNo"))
+        prepareBatchNote(layout);
+    else if (name == QLatin1String("QuickRep_RKD"))
+        prepareInNotice(layout);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace rpt {
+class DataSource;
+}
+
+// The layout form of the outbound notes and the inbound notice: the outbound
+// notice on wide strip paper (QuickRepOut) and on 241 mm paper
+// (QuickRepOut_6), the note with the OTC column (QuickRep_ODC), the note with
+// batch and permit columns (QuickRep_BatNo), all fed line by line from
+// ADOQueryOut, and the inbound notice (QuickRep_RKD), whose detail line is
+// built under its header's column rules and fed from ADOQueryIn. The print
+// routines fill the heads and the paging, then run the totals routine of the
+// layout's style tag.
+class TRpt_FH_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TRpt_FH_F(printing::layouts::LayoutLoader loader);
+
+  protected:
+    // The layout, on first use given its line feeding and print events.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
+
+  private:
+    void prepareOutNote(rpt::Report& report);   // QuickRepOut
+    void prepareOutNote6(rpt::Report& report);  // QuickRepOut_6
+    void prepareOtcNote(rpt::Report& report);   // QuickRep_ODC
+    void prepareBatchNote(rpt::Report& report); // QuickRep_BatNo
+    void prepareInNotice(rpt::Report& report);  // QuickRep_RKD
+
+    // Totals of the outbound layout of the style tag over ADOQueryOut; the
+    // rows are left at their end.
+    void CacuOutTotals(const QString& tag);
+    // Totals of the inbound notice over ADOQueryIn.
+    void CacuInTotals();
+    // Totals, then the inbound notice's detail line under the header's
+    // column rules; the rows are left at their first row.
+    void BuildInNoticeLine();
+
+    std::shared_ptr<rpt::DataSource> outRows_; // ADOQueryOut
+    std::shared_ptr<rpt::DataSource> inRows_;  // ADOQueryIn
+};
