@@ -44,4 +44,6 @@ void TRpt_FH_F::prepareLayout(const QString& name, rpt::Report& layout) {
         prepareBatchNote(layout);
     else if (name == QLatin1String("QuickRep_RKD"))
         prepareInNotice(layout);
+    else if (name.startsWith(QLatin1String("QuickRepOut_2")))
+        prepareOutStyleNote(layout);
 }

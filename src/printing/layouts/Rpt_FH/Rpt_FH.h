@@ -13,11 +13,10 @@ class DataSource;
 // The layout form of the outbound notes and the inbound notice: the outbound
 // notice on wide strip paper (QuickRepOut) and on 241 mm paper
 // (QuickRepOut_6), the note with the OTC column (QuickRep_ODC), the note with
-// batch and permit columns (QuickRep_BatNo), all fed line by line from
-// ADOQueryOut, and the inbound notice (QuickRep_RKD), whose detail line is
-// built under its header's column rules and fed from ADOQueryIn. The print
-// routines fill the heads and the paging, then run the totals routine of the
-// layout's style tag.
+// batch and permit columns (QuickRep_BatNo) and the outbound styles 21 to 27
+// (QuickRepOut_21 .. QuickRepOut_27), all fed line by line from ADOQueryOut, and the inbound notice
+// (QuickRep_RKD), whose detail line is built under its header's column rules and fed from ADOQueryIn. The
+// print routines fill the heads and the paging, then run the totals routine of the layout's style tag.
 class TRpt_FH_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRpt_FH_F(printing::layouts::LayoutLoader loader);
@@ -32,6 +31,8 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     void prepareOtcNote(rpt::Report& report);   // QuickRep_ODC
     void prepareBatchNote(rpt::Report& report); // QuickRep_BatNo
     void prepareInNotice(rpt::Report& report);  // QuickRep_RKD
+    // QuickRepOut_21 .. QuickRepOut_27
+    void prepareOutStyleNote(rpt::Report& report);
 
     // Totals of the outbound layout of the style tag over ADOQueryOut; the
     // rows are left at their end.
