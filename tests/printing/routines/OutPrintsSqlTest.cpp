@@ -6,6 +6,7 @@
 // files.
 
 #include "printing/routines/OutPrints/OutPrintsSql.h"
+#include "printing/layouts/OutNotes/OutNotesSql.h"
 
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
@@ -116,6 +117,11 @@ const struct Style {
     {"ruled list", printing::OutRuledListSql, "CurOut_Amt"},
     {"subtotal list", printing::OutSubtotalListSql, "CurOut_Amt"},
     {"pieces list", printing::OutPiecesListSql, "CurOut_Amt"},
+    {"sales stock-out note", printing::SaleOutNoteSql, "CurOut_Amt"},
+    {"batch note", printing::OutBatchNoteSql, "CurOut_Amt"},
+    {"validity note", printing::OutValidDateNoteSql, "CurOut_Amt"},
+    {"retail-price note", printing::OutBatchRetailNoteSql, "CurOut_Amt"},
+    {"OTC note", printing::OutOtcNoteSql, "CurOut_Amt"},
 };
 // The styles that group by the retail price and print the retail amount: the
 // third P1 row at another price after discount joins the first two.
@@ -154,6 +160,33 @@ TEST_F(OutPrintsSql, EveryStylePrintsItsOwnUnitsLinesGroupedInTheOrderOfTheirFir
             EXPECT_EQ(lines(printing::OrderedByRow(style.sql(c.bill)), style.amount), c.retail);
         }
     }
+}
+
+// The notes with batch and validity keep the rows of two batches apart; a
+// style without them merges every row of the goods at that price.
+TEST_F(OutPrintsSql, BatchNotesKeepTwoBatchesApart) {
+    const struct {
+        int rowNo;
+        const char* batch;
+        int quantity;
+    } rows[] = {{1, "B1", 1}, {2, "B1", 2}, {3, "B2", 1}};
+    for (const auto& r : rows)
+        database.exec(
+            QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
+                    "Out_UnitPrice,Retail_Price,Batch_No,Valid_Date,PerOut_Date,Client_ID2,Client_Name) "
+                    "values('01',%1,'XC2',%2,'P2',%3,19,20,'%4','2026-01-01','2006-01-20','C1','甲公司')")
+                .arg(20 + r.rowNo)
+                .arg(r.rowNo)
+                .arg(r.quantity)
+                .arg(r.batch));
+    const printing::OutPrintBill twoBatches = bill("XC2");
+    for (const Builder& note : {Builder(printing::SaleOutNoteSql), Builder(printing::OutBatchNoteSql),
+                                Builder(printing::OutValidDateNoteSql),
+                                Builder(printing::OutBatchRetailNoteSql), Builder(printing::OutOtcNoteSql)})
+        EXPECT_EQ(lines(printing::OrderedByRow(note(twoBatches)), "CurOut_Amt"),
+                  QStringList({"1 P2 3 57", "3 P2 1 19"}));
+    EXPECT_EQ(lines(printing::OrderedByRow(printing::OutListSql(twoBatches, true)), "CurOut_Amt"),
+              QStringList({"1 P2 4 76"}));
 }
 
 // The service items, the client rebate and the freight rows each by their
@@ -250,6 +283,24 @@ TEST_F(OutPrintsSql, LinesCarryTheColumnsTheLayoutsRead) {
          {"Car_Type", "Car_No", "Fix_No", "Create_Addr"},
          {}},
         {"pieces list", printing::OutPiecesListSql(bill()), {"Pack_Num", "Batch_No", "Valid_Date"}, {}},
+        {"sales stock-out note",
+         printing::SaleOutNoteSql(bill()),
+         {"Gen_Name", "ReagentType_Name", "RefPrice", "Pack_Num", "Authorize_No", "Face_Quali",
+          "MediFlow_Code"},
+         {}},
+        {"batch note",
+         printing::OutBatchNoteSql(bill()),
+         {"Permit_No", "Batch_No", "Authorize_No"},
+         {"Valid_Date"}},
+        {"validity note",
+         printing::OutValidDateNoteSql(bill()),
+         {"Invoice_No", "Valid_Date", "ReagentType_Name", "Face_Quali"},
+         {"SelfDef_No"}},
+        {"retail-price note",
+         printing::OutBatchRetailNoteSql(bill()),
+         {"Bar_No", "Retail_Price", "RefPrice"},
+         {}},
+        {"OTC note", printing::OutOtcNoteSql(bill()), {"Gen_Name", "Authorize_No"}, {"Pack_Num"}},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(c.name);
@@ -317,6 +368,11 @@ TEST(OutPrintsSqlText, SqlServerText) {
     texts["out-subtotal-list"] = printing::OrderedByRow(printing::OutSubtotalListSql(quoted));
     texts["out-supply-note"] = printing::OrderedByRow(printing::OutSupplyNoteSql(quoted));
     texts["out-pieces-list"] = printing::OrderedByRow(printing::OutPiecesListSql(quoted));
+    texts["sale-out-note"] = printing::OrderedByRow(printing::SaleOutNoteSql(quoted));
+    texts["out-batch-note"] = printing::OrderedByRow(printing::OutBatchNoteSql(fees));
+    texts["out-valid-date-note"] = printing::OrderedByRow(printing::OutValidDateNoteSql(quoted));
+    texts["out-batch-retail-note"] = printing::OrderedByRow(printing::OutBatchRetailNoteSql(service));
+    texts["out-otc-note"] = printing::OrderedByRow(printing::OutOtcNoteSql(quoted));
     texts["out-client-tel"] = printing::OutClientTelSql("01", "C'1");
     texts["out-com-unit"] = printing::OutComUnitSql("0'1");
     texts["out-supply-note-com-unit"] = printing::OutSupplyNoteComUnitSql("01");
