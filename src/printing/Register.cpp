@@ -5,6 +5,7 @@
 #include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrints.h"
 #include "printing/routines/InPrints/InPrints.h"
@@ -39,6 +40,7 @@ void registerPrinting() {
     printing::RegisterPreprinted();
     printing::RegisterStockTables();
     printing::RegisterPriceLabels();
+    printing::outnotes::RegisterOutNotes();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
