@@ -31,6 +31,13 @@ TRpt_FH_F::TRpt_FH_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     addPreview(QStringLiteral("QuickRep_ODC"), {QStringLiteral("lTitleODC"), {}, QStringLiteral("A3")});
     addPreview(QStringLiteral("QuickRep_BatNo"), {QStringLiteral("lTitleOut3"), {}, QStringLiteral("A4")});
     addPreview(QStringLiteral("QuickRep_RKD"), {QStringLiteral("lTitleIn"), {}, QStringLiteral("A3")});
+    addPreview(QStringLiteral("QuickRepOut_21"), {QStringLiteral("lTitleOut_21"), {}, QStringLiteral("340")});
+    addPreview(QStringLiteral("QuickRepOut_22"), {QStringLiteral("lTitleOut_22"), {}, QStringLiteral("240")});
+    addPreview(QStringLiteral("QuickRepOut_23"), {QStringLiteral("lTitleOut_23"), {}, QStringLiteral("220")});
+    addPreview(QStringLiteral("QuickRepOut_24"), {QStringLiteral("lTitleOut_24"), {}, QStringLiteral("260")});
+    addPreview(QStringLiteral("QuickRepOut_25"), {QStringLiteral("lTitleOut_25"), {}, QStringLiteral("270")});
+    addPreview(QStringLiteral("QuickRepOut_26"), {QStringLiteral("lTitleOut_26"), {}, QStringLiteral("220")});
+    addPreview(QStringLiteral("QuickRepOut_27"), {QStringLiteral("lTitleOut_27"), {}, QStringLiteral("270")});
 }
 
 void TRpt_FH_F::prepareLayout(const QString& name, rpt::Report& layout) {
