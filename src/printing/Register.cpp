@@ -5,6 +5,7 @@
 #include "printing/designer/QRSMSave/QRSMSave.h"
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
+#include "printing/layouts/CareRecord/CareRecord.h"
 #include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrints.h"
@@ -41,6 +42,7 @@ void registerPrinting() {
     printing::RegisterStockTables();
     printing::RegisterPriceLabels();
     printing::outnotes::RegisterOutNotes();
+    printing::RegisterCareRecord();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
