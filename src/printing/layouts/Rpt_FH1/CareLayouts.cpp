@@ -3,7 +3,6 @@
 
 #include "printing/layouts/Rpt_FH1/Rpt_FH1.h"
 
-#include "core/text/DisplayFormats.h"
 #include "platform/rpt/DataSource.h"
 #include "platform/rpt/Report.h"
 #include "printing/layouts/FontRules.h"
@@ -17,7 +16,7 @@ namespace carelayouts {
 namespace fb = printing::layouts;
 
 // How a detail label of the wrapped record takes its text from the row.
-enum class Cell { RowNumber, Trimmed, Quantity };
+enum class Cell { RowNumber, Trimmed, Stored };
 
 struct DetailCell {
     const char* item;
@@ -32,7 +31,7 @@ const DetailCell wrappedCells[] = {
     {"lMaterialUnit_NameC3", "MaterialUnit_Name"},
     {"lMaterial_PatternC3", "Material_Pattern"},
     {"lCreate_AddrC3", "Create_Addr"},
-    {"lCare_NumC3", "Care_Num", Cell::Quantity},
+    {"lCare_NumC3", "Care_Num", Cell::Stored},
     {"lBatch_NoC3", "Batch_No"},
     {"lValid_DateC3", "Valid_Date"},
     {"lFace_QualiC3", "Face_Quali"},
@@ -64,8 +63,8 @@ QString cellText(const DetailCell& cell, const rpt::DataSource& rows) {
         return QString::number(rowNumber(rows));
     case Cell::Trimmed:
         return rows.text(QLatin1String(cell.column)).trimmed();
-    case Cell::Quantity:
-        return TMVars::FormatQuantity(rows.value(QLatin1String(cell.column)));
+    case Cell::Stored:
+        return rows.text(QLatin1String(cell.column));
     }
     return {};
 }
@@ -85,8 +84,6 @@ void TRpt_FH1_F::prepareCare(rpt::Report& report) {
     const auto stockShown = [this](const rpt::ItemBase&, int, int, QString& text) {
         if (!field(QStringLiteral("ShowCareNum")).toBool())
             text.clear();
-        else if (!text.isEmpty())
-            text = TMVars::FormatQuantity(text);
     };
     fb::chainOnPrint(report, QStringLiteral("QRDBText16"), stockShown);
     fb::chainOnPrint(report, QStringLiteral("QRExpr5"), stockShown);
