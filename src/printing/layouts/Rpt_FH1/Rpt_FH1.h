@@ -25,8 +25,11 @@ class TRpt_FH1_F : public printing::layouts::LayoutFormBase {
     void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
-    void prepareBatchNote(rpt::Report& report);   // QuickRep_BatNo
-    void prepareA4Note(rpt::Report& report);      // QuickRep_A4
+    void prepareBatchNote(rpt::Report& report); // QuickRep_BatNo
+    void prepareA4Note(rpt::Report& report);    // QuickRep_A4
+    // The page subtotals, from the shared page tables, and the page number of
+    // both outbound notes.
+    void printNoteFooter(rpt::Report& report, const QString& quantityLabel, const QString& amountLabel);
     void prepareCare(rpt::Report& report);        // QuickRepCare
     void prepareCareWrapped(rpt::Report& report); // QuickRepCareC3
 
