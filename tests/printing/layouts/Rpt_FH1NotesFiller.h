@@ -46,7 +46,7 @@ inline std::shared_ptr<const rpt::Document> printNote(printing::LayoutForm& form
     const auto column = [&lines](const char* name) { return lines.value(QLatin1String(name)).toString(); };
     lines.first();
     label(QStringLiteral("lClient_NameOut"), QStringLiteral("购货单位：") + column("Client_Name"));
-    label(QStringLiteral("lClient_IDOut"), QStringLiteral("购货单位编号：") + column("Client_ID2"));
+    label(QStringLiteral("lClient_ID"), QStringLiteral("购货单位编号：") + column("Client_ID2"));
     label(QStringLiteral("lPerOut_DateOut"),
           QStringLiteral("开单日期：") +
               lines.value(QStringLiteral("PerOut_Date")).toDate().toString(Qt::ISODate));

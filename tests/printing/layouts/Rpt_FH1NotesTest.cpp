@@ -4,6 +4,9 @@
 
 #include "printing/layouts/Rpt_FH1/Rpt_FH1.h"
 
+#include "core/ports/Bindings.h"
+#include "core/records/DBVarState.h"
+#include "core/records/MVarsState.h"
 #include "core/records/PrnInfor.h"
 #include "core/records/SysPara.h"
 #include "core/text/ChineseCapitals.h"
@@ -14,16 +17,20 @@
 #include "platform/rpt/Output.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/layouts/LayoutFiles.h"
+#include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/layouts/Rpt_FH1NotesFiller.h"
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/PrintSeed.h"
+#include "printing/support/RoutinePrints.h"
 #include "support/ServicesFixture.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -197,13 +204,17 @@ TEST_F(Rpt_FH1Notes, TheA4NoteUnderLessPaperEndsRightUnderItsLastLine) {
         EXPECT_EQ(bands.back().bandName, "QRBand_A4");
         EXPECT_EQ(bands.back().bandKind, lessPaper ? "summary" : "pageFooter");
         const auto lastLine = runOf(*pages, 2, "lPerOut_Num2", TMVars::FormatQuantity(22));
-        const auto footer = runOf(*pages, 2, "QRLabelSub4");
+        const auto footer = runOf(*pages, 2, "QRLabel23");
         ASSERT_TRUE(lastLine && footer);
-        // Without the flag twelve blank rows lie between them.
+        // Where the line's band ends and the footer band starts: the cell
+        // stands 1 below its band's top in a band of 24, "本页小计" 2 below
+        // the footer's top. Without the flag twelve blank rows lie between.
+        const double lineEnds = lastLine->rect.top() - 1 + 24;
+        const double footerStarts = footer->rect.top() - 2;
         if (lessPaper)
-            EXPECT_NEAR(footer->rect.top(), lastLine->rect.bottom(), 0.5);
+            EXPECT_NEAR(footerStarts, lineEnds, 0.5);
         else
-            EXPECT_GE(footer->rect.top(), lastLine->rect.bottom() + 12 * 24);
+            EXPECT_GE(footerStarts, lineEnds + 12 * 24);
         // Page 2's five lines: 18.25 × 18 + … + 22.25 × 22.
         EXPECT_EQ(rpt::itemText(*pages, 2, "QRLabel26").join('|'), "2,035.00");
         EXPECT_EQ(rpt::itemText(*pages, 2, "QRSysData1").join('|'), "第 2 页");
@@ -232,7 +243,8 @@ TEST_F(Rpt_FH1Notes, TheA4ColumnsFollowTheOptions) {
         printing::CurrentDialogScope dialog(options);
         const auto pages = print(a4Note, "XS1", 19);
         EXPECT_EQ(filled(*pages, 1, "lRetail_Price2").join('|'), c.retail);
-        EXPECT_EQ(filled(*pages, 1, "lReagentType_ID2").join('|'), c.dosage);
+        // A long bar code wraps in the narrow column.
+        EXPECT_EQ(filled(*pages, 1, "lReagentType_ID2").join('|').remove('\n'), c.dosage);
         EXPECT_EQ(filled(*pages, 1, "lOut_UnitPrice2").join('|'), "1.25");
     }
 }
@@ -313,6 +325,47 @@ TEST_F(Rpt_FH1Notes, TheNoPriceFlagEmptiesPricesAmountsAndTotalsWhileQuantitiesP
             for (const QString& item : c.prices)
                 EXPECT_EQ(filled(*pages, 1, item).isEmpty(), noPrice) << item.toStdString();
         }
+}
+
+// The notes' own routines over these layout files, printed at once.
+class Rpt_FH1NoteRoutines : public ServicesFixture, protected routineprints::PrintRegistries {
+  protected:
+    Rpt_FH1NoteRoutines() {
+        EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
+        TMVars::state().ServerDateText = printseed::billDate;
+        TSysPara.GoodsWord = "商品";
+        TDBVar::state().CurComUnit_ID = printseed::unit;
+        TDBVar::state().CurComUnit_Name = printseed::unitName;
+        bindings().rightCheck = [](const QString&) { return true; };
+        printing::layouts::registerPrintLayouts();
+        printing::outnotes::RegisterOutNotes();
+        options.setText("eTitleOut", "出库单");
+        options.setText("eRptMan", "张三");
+    }
+};
+
+TEST_F(Rpt_FH1NoteRoutines, OnPaper210WideTheRetailPriceNoteFitsItsPage) {
+    // The routine moves the right-hand columns, their heads, rules and
+    // footer items by name; one the layout lacked would stay where it was
+    // designed, past the narrower page's edge.
+    for (const bool a4Paper : {false, true}) {
+        SCOPED_TRACE(a4Paper);
+        options.setChecked("cbPrnA4", a4Paper);
+        const auto pages = printAtOnce("TZwVar.PrintOutBatchRetailNote", printseed::outBill);
+        ASSERT_TRUE(pages);
+        const rpt::PageFormat& format = pages->page(1).format;
+        EXPECT_EQ(format.paperWidth, a4Paper ? 2100 : 2731);
+        const double right = (format.paperWidth - format.rightMargin) * 96 / 254.0 + 1;
+        double widest = 0;
+        for (const rpt::Entry& entry : pages->page(1).entries) {
+            if (const auto* text = std::get_if<rpt::TextRun>(&entry); text && !text->text().isEmpty())
+                widest = std::max(widest, text->rect.right());
+            else if (const auto* line = std::get_if<rpt::LineEntry>(&entry))
+                widest = std::max({widest, line->from.x(), line->to.x()});
+        }
+        EXPECT_LE(widest, right);
+        EXPECT_GT(widest, right - 30);
+    }
 }
 
 } // namespace rptfh1notestest
