@@ -3,8 +3,198 @@
 
 #include "printing/layouts/Rpt_FH/Rpt_FH.h"
 
-void TRpt_FH_F::prepareInNotice(rpt::Report&) {}
+#include "core/text/DisplayFormats.h"
+#include "platform/rpt/Band.h"
+#include "platform/rpt/DataSource.h"
+#include "platform/rpt/Items.h"
+#include "printing/engine/PrintOptions.h"
+#include "printing/layouts/FontRules.h"
+#include "printing/layouts/Rpt_FH/InNoticeLine.h"
 
-void TRpt_FH_F::CacuInTotals() {}
+#include <QDebug>
 
-void TRpt_FH_F::BuildInNoticeLine() {}
+#include <cstdlib>
+#include <memory>
+
+namespace innoticelayout {
+
+namespace fb = printing::layouts;
+namespace nl = printing::layouts::innotice;
+
+const QString noticeName = QStringLiteral("QuickRep_RKD");
+const QString detailBand = QStringLiteral("DetailBandIn");
+
+// The header's column rules, left border to the right border of the
+// approval column: QRShape1 … QRShape17.
+constexpr int headerRuleCount = nl::columnCount + 1;
+
+rpt::Band* bandNamed(rpt::Report& report, const QString& name) {
+    for (rpt::Band& band : report.bands)
+        if (band.name == name)
+            return &band;
+    return nullptr;
+}
+
+// The header rules as the layout has them; none when one is missing.
+std::vector<nl::HeaderRule> headerRules(rpt::Report& report) {
+    std::vector<nl::HeaderRule> rules;
+    for (int i = 1; i <= headerRuleCount; ++i) {
+        const QString name = QStringLiteral("QRShape") + QString::number(i);
+        const rpt::ItemBase* rule = fb::itemOf(report, name);
+        if (!rule) {
+            qWarning().noquote() << "QuickRep_RKD: no header rule" << name;
+            return {};
+        }
+        rules.push_back({rule->left, rule->width});
+    }
+    return rules;
+}
+
+// Only the labels the line has: before the line is built, or for the
+// acceptance column of the normal notice, there is nothing to fill.
+void setLabel(rpt::Report& report, int index, const QString& text) {
+    const QString name = nl::inNoticeLabelName(index);
+    if (fb::itemOf(report, name))
+        fb::setItemText(report, name, text);
+}
+
+QString amount(const rpt::DataSource& row, const char* column) {
+    return fb::priceText(TMVars::FormatAmountGrouped(row.value(QLatin1String(column))));
+}
+
+// Whole packs of the quantity's size, and what is left over, counted exactly
+// in ten-thousandths so that pieces × pack + loose is the quantity; a return
+// line (negative quantity) gives the same pieces and loose. Both empty
+// without a pack size.
+void setPiecesAndLoose(rpt::Report& report, const rpt::DataSource& row) {
+    const qint64 pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num"))).units();
+    if (pack <= 0) {
+        setLabel(report, nl::Pieces, {});
+        setLabel(report, nl::Loose, {});
+        return;
+    }
+    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("In_Num"))).units());
+    const qint64 pieces = quantity / pack;
+    setLabel(report, nl::Pieces, TMVars::FormatQuantity(QString::number(pieces)));
+    setLabel(report, nl::Loose,
+             TMVars::FormatQuantity(TMVars::Money::fromUnits(quantity - pieces * pack).toSqlText()));
+}
+
+// The acceptance column of the wide notice reads "合格" on every line
+// unless the dialog asks for the conclusion to be left blank.
+QString acceptanceText() {
+    const printing::PrintOptions* dialog = printing::currentDialog();
+    return dialog && dialog->checked(QStringLiteral("cbConcludeNull")) ? QString() : QStringLiteral("合格");
+}
+
+void fillRow(rpt::Report& report, const rpt::DataSource& row) {
+    const auto trimmed = [&row](const char* column) { return row.text(QLatin1String(column)).trimmed(); };
+    setLabel(report, nl::Code, fb::goodsCode(row));
+    setLabel(report, nl::Name, trimmed("Material_Name"));
+    setLabel(report, nl::GenericName, trimmed("Gen_Name"));
+    setLabel(report, nl::Pattern, trimmed("Material_Pattern"));
+    setLabel(report, nl::Unit, trimmed("MaterialUnit_Name"));
+    setLabel(report, nl::Quantity, TMVars::FormatQuantity(row.value(QStringLiteral("In_Num"))));
+    setLabel(report, nl::UnitPrice, amount(row, "Unit_Price"));
+    setLabel(report, nl::RetailPrice, amount(row, "Retail_Price"));
+    setLabel(report, nl::Amount, amount(row, "In_Amt"));
+    setLabel(report, nl::Packing, TMVars::FormatQuantity(row.value(QStringLiteral("Pack_Num"))));
+    setPiecesAndLoose(report, row);
+    setLabel(report, nl::Maker, trimmed("Create_Addr"));
+    setLabel(report, nl::Batch, trimmed("Batch_No"));
+    setLabel(report, nl::Validity, trimmed("Valid_Date"));
+    setLabel(report, nl::Approval, trimmed("Authorize_No"));
+    setLabel(report, nl::Acceptance, acceptanceText());
+}
+
+void clearRow(rpt::Report& report) {
+    for (int index = 1; index <= nl::wideColumnCount; ++index)
+        setLabel(report, index, {});
+}
+
+// Prices and the validity print smaller than the line; a long name,
+// generic name, specification, maker or approval number smaller still.
+std::vector<fb::FontRuleRow> lineFonts() {
+    const auto label = [](int index) { return nl::inNoticeLabelName(index); };
+    return {{label(nl::UnitPrice), fb::FontRule::elseSize({}, 9)},
+            {label(nl::RetailPrice), fb::FontRule::elseSize({}, 10)},
+            {label(nl::Amount), fb::FontRule::elseSize({}, 10)},
+            {label(nl::Validity), fb::FontRule::elseSize({}, 9)},
+            {label(nl::Name), fb::FontRule::elseBand({{22, 10}})},
+            {label(nl::GenericName), fb::FontRule::elseBand({{10, 10}})},
+            {label(nl::Pattern), fb::FontRule::elseBand({{15, 10}})},
+            {label(nl::Maker), fb::FontRule::elseBand({{14, 10}})},
+            {label(nl::Approval), fb::FontRule::elseBand({{14, 10}})}};
+}
+
+// The line's font rules, installed once its labels stand in the band; every
+// print starts from the design sizes.
+void printLineFonts(rpt::Report& report) {
+    rpt::Report* notice = &report;
+    auto fonts = std::make_shared<fb::FontRules>(lineFonts());
+    fb::chainBeforePrint(report, [notice, fonts] { fonts->restart(*notice); });
+    for (const fb::FontRuleRow& row : lineFonts()) {
+        const QString item = row.item;
+        fb::chainOnPrint(report, item, [notice, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
+            fonts->apply(*notice, item, text);
+        });
+    }
+}
+
+} // namespace innoticelayout
+
+void TRpt_FH_F::prepareInNotice(rpt::Report& report) {
+    namespace fb = printing::layouts;
+    rpt::Report* notice = &report;
+    fb::chainBeforePrint(report, [notice] {
+        fb::GoodsHeads heads;
+        heads.nameHead = QStringLiteral("QRLabel12");
+        heads.specHead = QStringLiteral("QRLabel13");
+        heads.tradeNameHead = QStringLiteral("QRLabel4");
+        fb::setGoodsHeads(*notice, heads);
+    });
+
+    fb::LineFeed feed;
+    feed.rows = inRows_;
+    feed.fillRow = [this, notice] { innoticelayout::fillRow(*notice, *inRows_); };
+    feed.clearRow = [notice] { innoticelayout::clearRow(*notice); };
+    feedLines(report, std::move(feed));
+
+    printPageSum(report, QStringLiteral("lSumNumIn"), QStringLiteral("PageSumNum"), false);
+    printPageSum(report, QStringLiteral("lSumAmtIn"), QStringLiteral("PageSumAmt"), true);
+    fb::printPageNumber(report, QStringLiteral("QRSysDataIn"));
+}
+
+void TRpt_FH_F::CacuInTotals() {
+    printing::layouts::TotalsPlan plan;
+    plan.quantityColumn = QStringLiteral("In_Num");
+    plan.amountColumn = QStringLiteral("In_Amt");
+    plan.totalQuantityLabel = QStringLiteral("lTotalSumNumIn");
+    plan.totalAmountLabel = QStringLiteral("lTotalSumAmtIn");
+    plan.capitalsLabel = QStringLiteral("lInBigAmt");
+    walkTotals(report(innoticelayout::noticeName), *inRows_, plan);
+}
+
+void TRpt_FH_F::BuildInNoticeLine() {
+    namespace nl = printing::layouts::innotice;
+    CacuInTotals();
+    inRows_->first();
+    if (inNoticeLineBuilt_)
+        return;
+    rpt::Report& notice = report(innoticelayout::noticeName);
+    rpt::Band* detail = innoticelayout::bandNamed(notice, innoticelayout::detailBand);
+    if (!detail) {
+        qWarning().noquote() << "QuickRep_RKD: no detail band" << innoticelayout::detailBand;
+        return;
+    }
+    const nl::InNoticeLine line = nl::BuildInNoticeLine(innoticelayout::headerRules(notice),
+                                                        field(QStringLiteral("WideNotice")).toBool());
+    if (line.labels.empty())
+        return;
+    for (const nl::LineRule& rule : line.rules)
+        nl::AddInNoticeRule(*detail, rule.left, rule.top);
+    for (const nl::LineLabel& label : line.labels)
+        nl::AddInNoticeLabel(*detail, label);
+    innoticelayout::printLineFonts(notice);
+    inNoticeLineBuilt_ = true;
+}

@@ -31,6 +31,9 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     void prepareOtcNote(rpt::Report& report);   // QuickRep_ODC
     void prepareBatchNote(rpt::Report& report); // QuickRep_BatNo
     void prepareInNotice(rpt::Report& report);  // QuickRep_RKD
+    // The inbound notice's detail line stands in its band once built: a
+    // second BuildInNoticeLine only totals and rewinds.
+    bool inNoticeLineBuilt_ = false;
     // QuickRepOut_21 .. QuickRepOut_27
     void prepareOutStyleNote(rpt::Report& report);
 
