@@ -9,6 +9,9 @@
 namespace rpt {
 class DataSource;
 }
+namespace outnote {
+struct Notice;
+}
 
 // The layout form of the outbound notes and the inbound notice: the outbound
 // notice on wide strip paper (QuickRepOut) and on 241 mm paper
@@ -26,8 +29,10 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
-    void prepareOutNote(rpt::Report& report);   // QuickRepOut
-    void prepareOutNote6(rpt::Report& report);  // QuickRepOut_6
+    void prepareOutNote(rpt::Report& report);  // QuickRepOut
+    void prepareOutNote6(rpt::Report& report); // QuickRepOut_6
+    // What the two outbound notices share, each under its own item names.
+    void prepareNotice(rpt::Report& report, const outnote::Notice& notice);
     void prepareOtcNote(rpt::Report& report);   // QuickRep_ODC
     void prepareBatchNote(rpt::Report& report); // QuickRep_BatNo
     void prepareInNotice(rpt::Report& report);  // QuickRep_RKD
@@ -40,6 +45,9 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     // Totals of the outbound layout of the style tag over ADOQueryOut; the
     // rows are left at their end.
     void CacuOutTotals(const QString& tag);
+    // Whole packs of each page into PageSumPieces (styles 25 and 27); their
+    // total. The rows are left at their end.
+    TMVars::Money sumPieces();
     // Totals of the inbound notice over ADOQueryIn.
     void CacuInTotals();
     // Totals, then the inbound notice's detail line under the header's
