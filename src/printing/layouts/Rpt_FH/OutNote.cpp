@@ -11,6 +11,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -86,7 +87,7 @@ bool dialogTicked(const char* name) {
 // return line splits as its delivery did. A line without a (positive) pack
 // size splits into nothing.
 struct PackSplit {
-    qint64 pieces = 0;
+    TMVars::Money pieces;
     TMVars::Money loose;
 };
 
@@ -95,10 +96,10 @@ std::optional<PackSplit> splitPacks(const rpt::DataSource& row) {
     if (pack.units() <= 0)
         return std::nullopt;
     const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))).units());
-    PackSplit split;
-    split.pieces = quantity / pack.units();
-    split.loose = TMVars::Money::fromUnits(quantity - split.pieces * pack.units());
-    return split;
+    const qint64 whole = quantity / pack.units();
+    // Money counts ten-thousandths.
+    return PackSplit{TMVars::Money::fromUnits(whole * 10000),
+                     TMVars::Money::fromUnits(quantity - whole * pack.units())};
 }
 
 QString quantityText(TMVars::Money quantity) {
@@ -118,7 +119,7 @@ void fillPacking(rpt::Report& report, const Notice& notice, const rpt::DataSourc
     if (storeInPack) {
         packing = row.text(QStringLiteral("StorePos_Name")).trimmed();
     } else if (const std::optional<PackSplit> split = splitPacks(row)) {
-        pieces = quantityText(TMVars::Money::fromUnits(split->pieces * 10000));
+        pieces = quantityText(split->pieces);
         loose = quantityText(split->loose);
     }
     fb::setItemText(report, notice.item("lPack_Num6"), packing);
@@ -280,6 +281,6 @@ TMVars::Money TRpt_FH_F::sumPieces() {
     for (int page = 1; PrnPageRows > 0 && !outRows_->eof(); ++page)
         for (int row = 0; row < PrnPageRows && !outRows_->eof(); ++row, outRows_->next())
             if (const std::optional<outnote::PackSplit> split = outnote::splitPacks(*outRows_))
-                sums.add(page, TMVars::Money::fromUnits(split->pieces * 10000));
+                sums.add(page, split->pieces);
     return sums.total();
 }
