@@ -1,9 +1,7 @@
 // The outbound notices QuickRepOut and QuickRepOut_6 on their installed
 // layout files and the totals of every outbound style tag, filled by a small
 // filler that does what their print routine does: open the lines, page
-// them, run the totals of the style tag, rewind and prepare. The layouts of
-// the other tags are read from the installed files when there are, else from
-// small test layouts that carry only their total labels.
+// them, run the totals of the style tag, rewind and prepare.
 
 #include "printing/layouts/Rpt_FH/Rpt_FH.h"
 
@@ -32,15 +30,12 @@ namespace rptfhouttest {
 
 namespace fb = printing::layouts;
 
-// The installed layout, else the small one of the tests.
-std::optional<rpt::Report> installedOrTestLayout(const QString& name) {
-    const QString file = fb::layoutFileName(QStringLiteral("TRpt_FH_F"), name);
-    for (const QString& folder :
-         {installedlayouts::installedFolder(), qEnvironmentVariable("ZQ_TEST_DATA") + "/printing/"}) {
-        auto read = fb::readLayoutFile(folder + file);
-        if (auto* layout = std::get_if<rpt::Report>(&read))
-            return *layout;
-    }
+// The installed layout, as the program reads it without a workstation copy.
+std::optional<rpt::Report> installedLayout(const QString& name) {
+    auto read = fb::readLayoutFile(installedlayouts::installedFolder() +
+                                   fb::layoutFileName(QStringLiteral("TRpt_FH_F"), name));
+    if (auto* layout = std::get_if<rpt::Report>(&read))
+        return *layout;
     return std::nullopt;
 }
 
@@ -116,7 +111,7 @@ class OutNotes : public ServicesFixture {
 
     int order = 0;
     printing::MemoryOptions dialog;
-    TRpt_FH_F form{installedOrTestLayout};
+    TRpt_FH_F form{installedLayout};
 };
 
 // The texts of an item on a page by detail row (1 = the first row printed
