@@ -56,6 +56,22 @@ TMVars::Money toMoneyDecimals(TMVars::Money value) {
     return TMVars::Money::fromUnits(units < 0 ? -magnitude : magnitude);
 }
 
+std::optional<PackSplit> splitPacks(const rpt::DataSource& row, const QString& quantityColumn) {
+    const qint64 pack = moneyOf(row.value(QStringLiteral("Pack_Num"))).units();
+    if (pack <= 0)
+        return std::nullopt;
+    const qint64 quantity = std::abs(moneyOf(row.value(quantityColumn)).units());
+    const qint64 whole = quantity / pack;
+    // Money counts ten-thousandths.
+    return PackSplit{TMVars::Money::fromUnits(whole * 10000),
+                     TMVars::Money::fromUnits(quantity - whole * pack)};
+}
+
+QString piecesText(const rpt::DataSource& row, const QString& quantityColumn) {
+    const std::optional<PackSplit> split = splitPacks(row, quantityColumn);
+    return split ? TMVars::FormatQuantity(split->pieces.toSqlText()) : QString();
+}
+
 namespace layoutformbase {
 
 QString quantityText(TMVars::Money value) {

@@ -55,6 +55,17 @@ TMVars::Money moneyOf(const QVariant& value);
 // amount prints, so that sums of printed amounts equal their printed total.
 TMVars::Money toMoneyDecimals(TMVars::Money value);
 
+// Whole packs and the units left over, of the quantity's size so that a
+// return line splits as its delivery did, exact in ten-thousandths so that
+// pieces × pack + loose is the quantity. None without a pack size above 0.
+struct PackSplit {
+    TMVars::Money pieces;
+    TMVars::Money loose;
+};
+std::optional<PackSplit> splitPacks(const rpt::DataSource& row, const QString& quantityColumn);
+// The pieces as they print; empty without a pack size.
+QString piecesText(const rpt::DataSource& row, const QString& quantityColumn);
+
 // The column of the page sums a totals walk fills, and how its values count.
 struct SumColumn {
     QString column; // "PerOut_Num"

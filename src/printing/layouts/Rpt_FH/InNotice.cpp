@@ -62,22 +62,11 @@ QString amount(const rpt::DataSource& row, const char* column) {
     return fb::priceText(TMVars::FormatAmountGrouped(row.value(QLatin1String(column))));
 }
 
-// Whole packs of the quantity's size, and what is left over, counted exactly
-// in ten-thousandths so that pieces × pack + loose is the quantity; a return
-// line (negative quantity) gives the same pieces and loose. Both empty
-// without a pack size.
+// Pieces and loose: both empty without a pack size.
 void setPiecesAndLoose(rpt::Report& report, const rpt::DataSource& row) {
-    const qint64 pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num"))).units();
-    if (pack <= 0) {
-        setLabel(report, nl::Pieces, {});
-        setLabel(report, nl::Loose, {});
-        return;
-    }
-    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("In_Num"))).units());
-    const qint64 pieces = quantity / pack;
-    setLabel(report, nl::Pieces, TMVars::FormatQuantity(QString::number(pieces)));
-    setLabel(report, nl::Loose,
-             TMVars::FormatQuantity(TMVars::Money::fromUnits(quantity - pieces * pack).toSqlText()));
+    const std::optional<fb::PackSplit> split = fb::splitPacks(row, QStringLiteral("In_Num"));
+    setLabel(report, nl::Pieces, split ? TMVars::FormatQuantity(split->pieces.toSqlText()) : QString());
+    setLabel(report, nl::Loose, split ? TMVars::FormatQuantity(split->loose.toSqlText()) : QString());
 }
 
 // The acceptance column of the wide notice reads "合格" on every line

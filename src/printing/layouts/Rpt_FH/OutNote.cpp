@@ -83,25 +83,6 @@ bool dialogTicked(const char* name) {
     return dialog && dialog->checked(QLatin1String(name));
 }
 
-// Whole packs and the units left over, of the quantity's size so that a
-// return line splits as its delivery did. A line without a (positive) pack
-// size splits into nothing.
-struct PackSplit {
-    TMVars::Money pieces;
-    TMVars::Money loose;
-};
-
-std::optional<PackSplit> splitPacks(const rpt::DataSource& row) {
-    const TMVars::Money pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num")));
-    if (pack.units() <= 0)
-        return std::nullopt;
-    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))).units());
-    const qint64 whole = quantity / pack.units();
-    // Money counts ten-thousandths.
-    return PackSplit{TMVars::Money::fromUnits(whole * 10000),
-                     TMVars::Money::fromUnits(quantity - whole * pack.units())};
-}
-
 QString quantityText(TMVars::Money quantity) {
     return TMVars::FormatQuantity(quantity.toSqlText());
 }
@@ -118,7 +99,7 @@ void fillPacking(rpt::Report& report, const Notice& notice, const rpt::DataSourc
     QString loose;
     if (storeInPack) {
         packing = row.text(QStringLiteral("StorePos_Name")).trimmed();
-    } else if (const std::optional<PackSplit> split = splitPacks(row)) {
+    } else if (const std::optional<fb::PackSplit> split = fb::splitPacks(row, QStringLiteral("PerOut_Num"))) {
         pieces = quantityText(split->pieces);
         loose = quantityText(split->loose);
     }
@@ -280,7 +261,8 @@ TMVars::Money TRpt_FH_F::sumPieces() {
     outRows_->first();
     for (int page = 1; PrnPageRows > 0 && !outRows_->eof(); ++page)
         for (int row = 0; row < PrnPageRows && !outRows_->eof(); ++row, outRows_->next())
-            if (const std::optional<outnote::PackSplit> split = outnote::splitPacks(*outRows_))
+            if (const std::optional<printing::layouts::PackSplit> split =
+                    printing::layouts::splitPacks(*outRows_, QStringLiteral("PerOut_Num")))
                 sums.add(page, split->pieces);
     return sums.total();
 }

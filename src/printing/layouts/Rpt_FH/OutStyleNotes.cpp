@@ -21,16 +21,6 @@ namespace fhoutstylenotes {
 namespace fb = printing::layouts;
 using outstyles::Cell;
 
-// Whole packs: the quantity's size over the pack size, rounded down, so a
-// return line counts its packs as a sale does; empty without a pack size.
-QString pieces(const rpt::DataSource& row) {
-    const TMVars::Money pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num")));
-    if (pack.units() <= 0)
-        return {};
-    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))).units());
-    return TMVars::FormatQuantity(QString::number(quantity / pack.units()));
-}
-
 QString cellText(const outstyles::DetailCell& cell, const rpt::DataSource& row) {
     switch (cell.kind) {
     case Cell::Stored:
@@ -42,7 +32,7 @@ QString cellText(const outstyles::DetailCell& cell, const rpt::DataSource& row) 
     case Cell::Money:
         return fb::priceText(TMVars::FormatAmount(row.value(cell.column)));
     case Cell::Pieces:
-        return pieces(row);
+        return fb::piecesText(row, QStringLiteral("PerOut_Num"));
     case Cell::RowNumber:
         // The feed stands on the row it prints: its place among the
         // document's lines, whatever page it falls on.

@@ -23,16 +23,6 @@ QString money(const rpt::DataSource& row, const char* column) {
     return fb::priceText(TMVars::FormatAmountGrouped(row.value(QLatin1String(column))));
 }
 
-// Whole packs: the quantity's size over the pack size, rounded down; empty
-// without a pack size.
-QString pieces(const rpt::DataSource& row) {
-    const TMVars::Money pack = fb::moneyOf(row.value(QStringLiteral("Pack_Num")));
-    if (pack.units() <= 0)
-        return {};
-    const qint64 quantity = std::abs(fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))).units());
-    return TMVars::FormatQuantity(QString::number(quantity / pack.units()));
-}
-
 // A rich text's rule measures its one line with the line break after it.
 void printRichFont(rpt::Report& report, const QString& itemName, const fb::FontRule& rule) {
     rpt::Report* note = &report;
@@ -73,7 +63,7 @@ void fillPiecesRow(rpt::Report& note, const rpt::DataSource& row) {
     fb::setItemText(note, QStringLiteral("lMaterialUnit_Name_19"), text("MaterialUnit_Name").trimmed());
     fb::setItemText(note, QStringLiteral("lPerOut_Num_19"),
                     TMVars::FormatQuantity(row.value(QStringLiteral("PerOut_Num"))));
-    fb::setItemText(note, QStringLiteral("lJian_Num_19"), pieces(row));
+    fb::setItemText(note, QStringLiteral("lJian_Num_19"), fb::piecesText(row, QStringLiteral("PerOut_Num")));
     fb::setItemText(note, QStringLiteral("lOut_UnitPrice_19"), money(row, "Out_UnitPrice"));
     fb::setItemText(note, QStringLiteral("lRetail_Price_19"), money(row, "Retail_Price"));
     fb::setItemText(note, QStringLiteral("lCurOut_Amt_19"), money(row, "CurOut_Amt"));
