@@ -103,18 +103,8 @@ int printOnce() {
 // The bare side: the same statement, every value of every row read and the
 // amounts summed once.
 int selectOnce() {
-    db::Dataset query;
-    query.setConnection(TMVars::state().Connection);
-    query.setSql(statement());
-    if (!query.open())
-        return -1;
-    TMVars::Money sum;
-    for (query.first(); !query.eof(); query.next()) {
-        for (int column = 0; column < query.fieldCount(); ++column)
-            query.text(query.field(column).name);
-        sum += TMVars::Money::fromText(query.text("In_Amt"));
-    }
-    return sum.isZero() ? -1 : (query.recordCount() + rowsPerPage - 1) / rowsPerPage;
+    const viewbench::BareRead read = viewbench::readEveryValue(statement(), QStringLiteral("In_Amt"));
+    return read.sum.isZero() ? -1 : (read.rows + rowsPerPage - 1) / rowsPerPage;
 }
 
 } // namespace

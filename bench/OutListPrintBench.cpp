@@ -144,15 +144,7 @@ int printOnce() {
 
 // The bare select: the same statement, every value of every line read.
 int selectOnce() {
-    db::Dataset query;
-    query.setConnection(TMVars::state().Connection);
-    query.setSql(printing::OrderedByRow(printing::OutListSql(printedBill(), false)));
-    if (!query.open())
-        return -1;
-    for (query.first(); !query.eof(); query.next())
-        for (int column = 0; column < query.fieldCount(); ++column)
-            query.text(query.field(column).name);
-    return query.recordCount();
+    return viewbench::readEveryValue(printing::OrderedByRow(printing::OutListSql(printedBill(), false))).rows;
 }
 
 } // namespace

@@ -63,18 +63,9 @@ int printOnce() {
 // The bare side: the same grouped statement, every value of every line read
 // and the amounts summed once.
 int selectOnce() {
-    db::Dataset query;
-    query.setConnection(TMVars::state().Connection);
-    query.setSql(printing::OutStyleListSql({billNo, unit, {}}));
-    if (!query.open())
-        return -1;
-    TMVars::Money sum;
-    for (query.first(); !query.eof(); query.next()) {
-        for (int column = 0; column < query.fieldCount(); ++column)
-            query.text(query.field(column).name);
-        sum += TMVars::Money::fromText(query.text("CurOut_Amt"));
-    }
-    return sum.isZero() ? -1 : (query.recordCount() + 9) / 10;
+    const viewbench::BareRead read = viewbench::readEveryValue(printing::OutStyleListSql({billNo, unit, {}}),
+                                                               QStringLiteral("CurOut_Amt"));
+    return read.sum.isZero() ? -1 : (read.rows + 9) / 10;
 }
 
 } // namespace

@@ -77,16 +77,10 @@ int printOnce() {
 // The bare side: the sheet's select, every value of every line read; the
 // pages the lines fill.
 int selectOnce() {
-    db::Dataset query;
-    query.setConnection(TMVars::state().Connection);
-    query.setSql(printing::StockCheckListSql(sheetNo, unit, false));
-    if (!query.open())
+    const int rows = viewbench::readEveryValue(printing::StockCheckListSql(sheetNo, unit, false)).rows;
+    if (rows < 0)
         return -1;
-    for (query.first(); !query.eof(); query.next())
-        for (int column = 0; column < query.fieldCount(); ++column)
-            query.text(query.field(column).name);
-    return (query.recordCount() + printing::directprints::stockCheckRows - 1) /
-           printing::directprints::stockCheckRows;
+    return (rows + printing::directprints::stockCheckRows - 1) / printing::directprints::stockCheckRows;
 }
 
 } // namespace

@@ -164,6 +164,23 @@ double timedRuns(int times, const std::function<int()>& once, int expected) {
     return msSince(timer);
 }
 
+BareRead readEveryValue(const QString& sql, const QString& amountColumn) {
+    db::Dataset query;
+    query.setConnection(TMVars::state().Connection);
+    query.setSql(sql);
+    BareRead read;
+    if (!query.open())
+        return read;
+    for (query.first(); !query.eof(); query.next()) {
+        for (int column = 0; column < query.fieldCount(); ++column)
+            query.text(query.field(column).name);
+        if (!amountColumn.isEmpty())
+            read.sum += TMVars::Money::fromText(query.text(amountColumn));
+    }
+    read.rows = query.recordCount();
+    return read;
+}
+
 int readWhole(db::Dataset& rows, const QString& sql) {
     rows.setSql(sql);
     if (!rows.open() || !rows.fetchAll()) {

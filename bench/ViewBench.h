@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "core/text/Money.h"
 #include "platform/ui/MessagePort.h"
 #include "support/db/TemplateDatabases.h"
 
@@ -105,6 +106,14 @@ double msSince(const QElapsedTimer& timer);
 // The milliseconds `times` runs of `once` take, or -1 when a run answers
 // other than `expected` (the pages printed, the rows read).
 double timedRuns(int times, const std::function<int()>& once, int expected);
+// The bare side of a print benchmark: the statement on the program's
+// connection, every value of every row read as a print reads it, and the
+// column `amountColumn` summed when one is named. No rows (-1) when it fails.
+struct BareRead {
+    int rows = -1;
+    TMVars::Money sum;
+};
+BareRead readEveryValue(const QString& sql, const QString& amountColumn = {});
 // Every row of the statement into a dataset, as a query window reads it; the
 // row count, or -1 with the statement and the error printed.
 int readWhole(db::Dataset& rows, const QString& sql);
