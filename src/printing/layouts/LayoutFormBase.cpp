@@ -72,6 +72,17 @@ QString piecesText(const rpt::DataSource& row, const QString& quantityColumn) {
     return split ? TMVars::FormatQuantity(split->pieces.toSqlText()) : QString();
 }
 
+TotalsPlan outTotalsPlan(const QString& quantityLabel, const QString& amountLabel,
+                         const QString& capitalsLabel) {
+    TotalsPlan plan;
+    plan.quantityColumn = QStringLiteral("PerOut_Num");
+    plan.amountColumn = QStringLiteral("CurOut_Amt");
+    plan.totalQuantityLabel = quantityLabel;
+    plan.totalAmountLabel = amountLabel;
+    plan.capitalsLabel = capitalsLabel;
+    return plan;
+}
+
 namespace layoutformbase {
 
 QString quantityText(TMVars::Money value) {
@@ -412,12 +423,15 @@ QString priceText(const QString& text) {
     return TPrnInfor.NoPrice ? QString() : text;
 }
 
+bool dialogTicked(const QString& name) {
+    const PrintOptions* dialog = currentDialog();
+    return dialog && dialog->checked(name);
+}
+
 void setGoodsHeads(rpt::Report& report, const GoodsHeads& heads) {
     const QString word = TSysPara.GoodsWord;
     if (!heads.nameHead.isEmpty()) {
-        const PrintOptions* dialog = currentDialog();
-        const bool generic =
-            heads.genericNameTick && dialog && dialog->checked(QStringLiteral("cbViewOutGenName"));
+        const bool generic = heads.genericNameTick && dialogTicked(QStringLiteral("cbViewOutGenName"));
         setItemText(report, heads.nameHead,
                     word + (generic ? QStringLiteral("通用名称") : QStringLiteral("名称")));
     }

@@ -85,6 +85,11 @@ struct TotalsPlan {
     std::vector<SumColumn> more;
 };
 
+// The totals of an outbound note: PerOut_Num and CurOut_Amt into these
+// labels.
+TotalsPlan outTotalsPlan(const QString& quantityLabel, const QString& amountLabel,
+                         const QString& capitalsLabel);
+
 struct Totals {
     TMVars::Money quantity;
     TMVars::Money amount;
@@ -226,6 +231,9 @@ void printBlankZeros(rpt::Report& report, const QStringList& itemNames);
 void printNoPrice(rpt::Report& report, const QStringList& itemNames);
 // A price or amount text, empty under the no-price flag.
 QString priceText(const QString& text);
+// Whether the open print dialog's check box is ticked; a print without the
+// dialog has none ticked.
+bool dialogTicked(const QString& name);
 
 void setGoodsHeads(rpt::Report& report, const GoodsHeads& heads);
 

@@ -72,8 +72,7 @@ void setPiecesAndLoose(rpt::Report& report, const rpt::DataSource& row) {
 // The acceptance column of the wide notice reads "合格" on every line
 // unless the dialog asks for the conclusion to be left blank.
 QString acceptanceText() {
-    const printing::PrintOptions* dialog = printing::currentDialog();
-    return dialog && dialog->checked(QStringLiteral("cbConcludeNull")) ? QString() : QStringLiteral("合格");
+    return fb::dialogTicked(QStringLiteral("cbConcludeNull")) ? QString() : QStringLiteral("合格");
 }
 
 void fillRow(rpt::Report& report, const rpt::DataSource& row) {

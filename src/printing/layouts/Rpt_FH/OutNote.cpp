@@ -78,11 +78,6 @@ QStringList cells(const Notice& notice) {
     return names;
 }
 
-bool dialogTicked(const char* name) {
-    const printing::PrintOptions* dialog = printing::currentDialog();
-    return dialog && dialog->checked(QLatin1String(name));
-}
-
 QString quantityText(TMVars::Money quantity) {
     return TMVars::FormatQuantity(quantity.toSqlText());
 }
@@ -137,8 +132,9 @@ void fillRow(rpt::Report& report, const Notice& notice, const rpt::DataSource& r
     fb::setItemText(report, notice.item("lCreate_Addr6"), text("Create_Addr"));
     fb::setItemText(report, notice.item("lBatch_No6"), text("Batch_No"));
     fb::setItemText(report, notice.item("lValid_Date6"), text("Valid_Date"));
-    fb::setItemText(report, notice.item("lAuthorize_No6"),
-                    text(dialogTicked("cbViewOutReagentType") ? "ReagentType_Name" : "Authorize_No"));
+    fb::setItemText(
+        report, notice.item("lAuthorize_No6"),
+        text(fb::dialogTicked(QStringLiteral("cbViewOutReagentType")) ? "ReagentType_Name" : "Authorize_No"));
     fb::setItemText(report, notice.item("lFace_Quali6"), qualityText(notice, row, options.quality));
 }
 
@@ -238,13 +234,8 @@ void TRpt_FH_F::CacuOutTotals(const QString& tag) {
         return;
     }
     rpt::Report& layout = report(labels->layout);
-    fb::TotalsPlan plan;
-    plan.quantityColumn = QStringLiteral("PerOut_Num");
-    plan.amountColumn = QStringLiteral("CurOut_Amt");
-    plan.totalQuantityLabel = labels->totalQuantity;
-    plan.totalAmountLabel = labels->totalAmount;
-    plan.capitalsLabel = labels->capitals;
-    const fb::Totals totals = walkTotals(layout, *outRows_, plan);
+    const fb::Totals totals = walkTotals(
+        layout, *outRows_, fb::outTotalsPlan(labels->totalQuantity, labels->totalAmount, labels->capitals));
     if (tag == QLatin1String("26"))
         fb::setItemText(layout, QStringLiteral("lTotalSumAmtOut_26"),
                         fb::priceText(QStringLiteral("总计金额：") +

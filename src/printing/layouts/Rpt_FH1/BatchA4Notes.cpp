@@ -22,11 +22,6 @@ namespace fb = printing::layouts;
 const QString batchNote = QStringLiteral("QuickRep_BatNo");
 const QString a4Note = QStringLiteral("QuickRep_A4");
 
-bool ticked(const char* option) {
-    const printing::PrintOptions* dialog = printing::currentDialog();
-    return dialog && dialog->checked(QLatin1String(option));
-}
-
 QString money(const rpt::DataSource& row, const QString& column) {
     return fb::priceText(TMVars::FormatAmountGrouped(row.value(column)));
 }
@@ -81,7 +76,8 @@ void fillA4Row(rpt::Report& note, const rpt::DataSource& row) {
     const auto text = [&row](const char* column) { return row.text(QLatin1String(column)); };
     fb::setItemText(note, QStringLiteral("lMaterial_Name2"), text("Material_Name"));
     fb::setItemText(note, QStringLiteral("lReagentType_ID2"),
-                    ticked("cbViewOutBar_No") ? text("Bar_No") : text("ReagentType_Name"));
+                    fb::dialogTicked(QStringLiteral("cbViewOutBar_No")) ? text("Bar_No")
+                                                                        : text("ReagentType_Name"));
     fb::setItemText(note, QStringLiteral("lMaterial_Pattern2"), text("Material_Pattern"));
     fb::setItemText(note, QStringLiteral("lCreate_Addr2"), text("Create_Addr"));
     fb::setItemText(note, QStringLiteral("lBatch_No2"), text("Batch_No"));
@@ -133,17 +129,6 @@ void printFonts(rpt::Report& report, const std::vector<fb::FontRuleRow>& rows,
     }
 }
 
-fb::TotalsPlan totalsPlan(const QString& quantityLabel, const QString& amountLabel,
-                          const QString& capitalsLabel) {
-    fb::TotalsPlan plan;
-    plan.quantityColumn = QStringLiteral("PerOut_Num");
-    plan.amountColumn = QStringLiteral("CurOut_Amt");
-    plan.totalQuantityLabel = quantityLabel;
-    plan.totalAmountLabel = amountLabel;
-    plan.capitalsLabel = capitalsLabel;
-    return plan;
-}
-
 } // namespace batcha4notes
 
 void TRpt_FH1_F::prepareBatchNote(rpt::Report& report) {
@@ -173,8 +158,9 @@ void TRpt_FH1_F::prepareA4Note(rpt::Report& report) {
 
     auto onA4 = std::make_shared<fb::FontRules>(batcha4notes::a4Fonts(true));
     auto wider = std::make_shared<fb::FontRules>(batcha4notes::a4Fonts(false));
-    batcha4notes::printFonts(report, batcha4notes::a4Fonts(true),
-                             [onA4, wider] { return batcha4notes::ticked("cbPrnA4") ? onA4 : wider; });
+    batcha4notes::printFonts(report, batcha4notes::a4Fonts(true), [onA4, wider] {
+        return printing::layouts::dialogTicked(QStringLiteral("cbPrnA4")) ? onA4 : wider;
+    });
     printNoteFooter(report, QStringLiteral("QRLabel24"), QStringLiteral("QRLabel26"));
 }
 
@@ -188,12 +174,12 @@ void TRpt_FH1_F::printNoteFooter(rpt::Report& report, const QString& quantityLab
 void TRpt_FH1_F::CacuNoteTotals(const QString& tag) {
     if (tag == QLatin1String("9"))
         walkTotals(report(batcha4notes::batchNote), *rows_,
-                   batcha4notes::totalsPlan(QStringLiteral("lTotalSumNumOut3"),
-                                            QStringLiteral("lTotalSumAmtOut3"),
-                                            QStringLiteral("lOutBigAmt3")));
+                   printing::layouts::outTotalsPlan(QStringLiteral("lTotalSumNumOut3"),
+                                                    QStringLiteral("lTotalSumAmtOut3"),
+                                                    QStringLiteral("lOutBigAmt3")));
     else
         walkTotals(report(batcha4notes::a4Note), *rows_,
-                   batcha4notes::totalsPlan(QStringLiteral("lTotalSumNumOut4"),
-                                            QStringLiteral("lTotalSumAmtOut4"),
-                                            QStringLiteral("lOutBigAmt4")));
+                   printing::layouts::outTotalsPlan(QStringLiteral("lTotalSumNumOut4"),
+                                                    QStringLiteral("lTotalSumAmtOut4"),
+                                                    QStringLiteral("lOutBigAmt4")));
 }

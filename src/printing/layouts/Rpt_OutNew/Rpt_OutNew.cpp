@@ -17,17 +17,6 @@ const QString priceList = QStringLiteral("QuickRepOutPrice");
 const QString piecesNote = QStringLiteral("QuickRepOut_19");
 const QString validityNote = QStringLiteral("QuickRepOut_20");
 
-fb::TotalsPlan totalsPlan(const QString& quantityLabel, const QString& amountLabel,
-                          const QString& capitalsLabel) {
-    fb::TotalsPlan plan;
-    plan.quantityColumn = QStringLiteral("PerOut_Num");
-    plan.amountColumn = QStringLiteral("CurOut_Amt");
-    plan.totalQuantityLabel = quantityLabel;
-    plan.totalAmountLabel = amountLabel;
-    plan.capitalsLabel = capitalsLabel;
-    return plan;
-}
-
 } // namespace rptoutnew
 
 TRpt_OutNew_F::TRpt_OutNew_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
@@ -62,8 +51,9 @@ void TRpt_OutNew_F::prepareLayout(const QString& name, rpt::Report& layout) {
 void TRpt_OutNew_F::CacuDeliveryTotals() {
     rpt::Report& note = report(rptoutnew::deliveryNote);
     walkTotals(note, *outRows_,
-               rptoutnew::totalsPlan(QStringLiteral("lTotalSumNumOut"), QStringLiteral("lTotalSumAmtOut"),
-                                     QStringLiteral("lOutBigAmt")));
+               printing::layouts::outTotalsPlan(QStringLiteral("lTotalSumNumOut"),
+                                                QStringLiteral("lTotalSumAmtOut"),
+                                                QStringLiteral("lOutBigAmt")));
     // Kept for the last footer: the footers before it print no totals.
     setField(QStringLiteral("SavedSumNumText"),
              printing::layouts::itemCaption(note, QStringLiteral("lTotalSumNumOut")));
@@ -77,12 +67,12 @@ void TRpt_OutNew_F::CacuOutStyleTotals(const QString& tag) {
     namespace fb = printing::layouts;
     if (tag == QLatin1String("19")) {
         walkTotals(report(rptoutnew::piecesNote), *styleRows_,
-                   rptoutnew::totalsPlan(QStringLiteral("lTotalSumNumOut_19"),
-                                         QStringLiteral("lTotalSumAmtOut_19"),
-                                         QStringLiteral("lBigAmtOut_19")));
+                   printing::layouts::outTotalsPlan(QStringLiteral("lTotalSumNumOut_19"),
+                                                    QStringLiteral("lTotalSumAmtOut_19"),
+                                                    QStringLiteral("lBigAmtOut_19")));
     } else if (tag == QLatin1String("20")) {
         rpt::Report& note = report(rptoutnew::validityNote);
-        const fb::Totals totals = walkTotals(note, *styleRows_, rptoutnew::totalsPlan({}, {}, {}));
+        const fb::Totals totals = walkTotals(note, *styleRows_, printing::layouts::outTotalsPlan({}, {}, {}));
         fb::setItemText(note, QStringLiteral("lTotalOutAmt_20"),
                         fb::priceText(TMVars::FormatAmount(totals.amount.toSqlText())));
     } else {
