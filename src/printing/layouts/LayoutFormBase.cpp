@@ -423,6 +423,22 @@ QString priceText(const QString& text) {
     return TPrnInfor.NoPrice ? QString() : text;
 }
 
+void printFontRules(rpt::Report& report, std::vector<FontRuleRow> rows, bool withLineEnd) {
+    if (rows.empty())
+        return;
+    auto rules = std::make_shared<FontRules>(rows);
+    // The form keeps its reports at a fixed place for its lifetime.
+    rpt::Report* printed = &report;
+    chainBeforePrint(report, [rules, printed] { rules->restart(*printed); });
+    for (const FontRuleRow& row : rows) {
+        const QString name = row.item;
+        chainOnPrint(report, name,
+                     [rules, printed, name, withLineEnd](const rpt::ItemBase&, int, int, QString& text) {
+                         rules->apply(*printed, name, withLineEnd ? text + QStringLiteral("\r\n") : text);
+                     });
+    }
+}
+
 bool dialogTicked(const QString& name) {
     const PrintOptions* dialog = currentDialog();
     return dialog && dialog->checked(name);

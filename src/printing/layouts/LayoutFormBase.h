@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/Money.h"
+#include "printing/layouts/FontRules.h"
 #include "printing/routines/LayoutForms.h"
 
 #include "platform/db/Dataset.h"
@@ -211,6 +212,12 @@ void chainBeforePrint(rpt::Report& report, std::function<void()> handler);
 
 // The item of that name in any band; null when the layout lacks it.
 rpt::ItemBase* itemOf(rpt::Report& report, const QString& itemName);
+
+// Long texts print smaller by the layout's rules: every print of the report
+// starts from the design sizes, then each item takes its size from the text
+// it is about to print. Where a rule counts a rich text's line with its line
+// break, `withLineEnd` measures the text followed by "\r\n".
+void printFontRules(rpt::Report& report, std::vector<FontRuleRow> rows, bool withLineEnd = false);
 
 // Blank rows print without the rules named: the deciding item, which prints
 // a text on every row with data, moves its row's rules off the page when it

@@ -172,19 +172,8 @@ void chainBandBeforePrint(rpt::Report& report, rpt::BandKind kind, std::function
 // prints, and every run of the report starts from the design sizes.
 void printFontRules(rpt::Report& report, const QString& layout, bool withLineEnd = false) {
     const auto found = fontRules().find(layout);
-    if (found == fontRules().end())
-        return;
-    auto rules = std::make_shared<printing::layouts::FontRules>(found->second);
-    // The form keeps its reports for its lifetime at a fixed place.
-    rpt::Report* printed = &report;
-    chainBeforePrint(report, [rules, printed] { rules->restart(*printed); });
-    for (const FontRuleRow& row : found->second) {
-        const QString name = row.item;
-        chainOnPrint(report, name,
-                     [rules, printed, name, withLineEnd](const rpt::ItemBase&, int, int, QString& text) {
-                         rules->apply(*printed, name, withLineEnd ? text + QStringLiteral("\r\n") : text);
-                     });
-    }
+    if (found != fontRules().end())
+        printing::layouts::printFontRules(report, found->second, withLineEnd);
 }
 
 // A service line of a repair settlement: its goods code starts with "FW".

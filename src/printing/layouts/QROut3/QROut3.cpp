@@ -76,18 +76,8 @@ using printing::layouts::chainBeforePrint;
 // starts from the design sizes.
 void printFontRules(rpt::Report& report) {
     const auto found = fontRules().find(report.name);
-    if (found == fontRules().end())
-        return;
-    auto rules = std::make_shared<fb::FontRules>(found->second);
-    // The form keeps its reports at a fixed place for its lifetime.
-    rpt::Report* printed = &report;
-    chainBeforePrint(report, [rules, printed] { rules->restart(*printed); });
-    for (const fb::FontRuleRow& row : found->second) {
-        const QString name = row.item;
-        fb::chainOnPrint(report, name, [rules, printed, name](const rpt::ItemBase&, int, int, QString& text) {
-            rules->apply(*printed, name, text);
-        });
-    }
+    if (found != fontRules().end())
+        fb::printFontRules(report, found->second);
 }
 
 // An empty cell stays empty: the ruled note's blank rows print no zeros.

@@ -115,20 +115,6 @@ std::vector<fb::FontRuleRow> lineFonts() {
             {label(nl::Approval), fb::FontRule::elseBand({{14, 10}})}};
 }
 
-// The line's font rules, installed once its labels stand in the band; every
-// print starts from the design sizes.
-void printLineFonts(rpt::Report& report) {
-    rpt::Report* notice = &report;
-    auto fonts = std::make_shared<fb::FontRules>(lineFonts());
-    fb::chainBeforePrint(report, [notice, fonts] { fonts->restart(*notice); });
-    for (const fb::FontRuleRow& row : lineFonts()) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [notice, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*notice, item, text);
-        });
-    }
-}
-
 } // namespace innoticelayout
 
 void TRpt_FH_F::prepareInNotice(rpt::Report& report) {
@@ -183,6 +169,6 @@ void TRpt_FH_F::BuildInNoticeLine() {
         nl::AddInNoticeRule(*detail, rule.left, rule.top);
     for (const nl::LineLabel& label : line.labels)
         nl::AddInNoticeLabel(*detail, label);
-    innoticelayout::printLineFonts(notice);
+    printing::layouts::printFontRules(notice, innoticelayout::lineFonts());
     inNoticeLineBuilt_ = true;
 }

@@ -149,18 +149,9 @@ fb::LineFeed lineFeed(rpt::Report& report, const Note& note, std::shared_ptr<rpt
 // design sizes and are set per cell as it prints.
 void printEvents(rpt::Report& report, const Note& note) {
     rpt::Report* layout = &report;
-    auto fonts = std::make_shared<fb::FontRules>(note.fonts);
     const fb::GoodsHeads heads = note.heads;
-    fb::chainBeforePrint(report, [layout, fonts, heads] {
-        fonts->restart(*layout);
-        fb::setGoodsHeads(*layout, heads);
-    });
-    for (const fb::FontRuleRow& row : note.fonts) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [layout, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*layout, item, text);
-        });
-    }
+    fb::chainBeforePrint(report, [layout, heads] { fb::setGoodsHeads(*layout, heads); });
+    fb::printFontRules(report, note.fonts);
     fb::printPageNumber(report, note.pageNumber);
 }
 

@@ -140,23 +140,15 @@ void fillRow(rpt::Report& report, const Notice& notice, const rpt::DataSource& r
 
 // The heads carry the goods word as it is at print time; every print starts
 // from the design font sizes.
-void headsBeforePrint(rpt::Report& report, const Notice& notice, std::shared_ptr<fb::FontRules> fonts) {
+void headsBeforePrint(rpt::Report& report, const Notice& notice) {
     rpt::Report* layout = &report;
     fb::GoodsHeads heads;
     heads.nameHead = notice.nameHead;
     heads.specHead = notice.specHead;
     heads.tradeNameHead = notice.tradeNameHead;
     heads.genericNameTick = true;
-    fb::chainBeforePrint(report, [layout, heads, fonts] {
-        fonts->restart(*layout);
-        fb::setGoodsHeads(*layout, heads);
-    });
-    for (const fb::FontRuleRow& row : notice.fonts) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [layout, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*layout, item, text);
-        });
-    }
+    fb::chainBeforePrint(report, [layout, heads] { fb::setGoodsHeads(*layout, heads); });
+    fb::printFontRules(report, notice.fonts);
 }
 
 // What each outbound style tag totals into.
@@ -203,8 +195,7 @@ void TRpt_FH_F::prepareOutNote6(rpt::Report& report) {
 void TRpt_FH_F::prepareNotice(rpt::Report& report, const outnote::Notice& notice) {
     namespace fb = printing::layouts;
     rpt::Report* layout = &report;
-    auto fonts = std::make_shared<fb::FontRules>(notice.fonts);
-    outnote::headsBeforePrint(report, notice, fonts);
+    outnote::headsBeforePrint(report, notice);
 
     fb::LineFeed feed;
     feed.rows = outRows_;

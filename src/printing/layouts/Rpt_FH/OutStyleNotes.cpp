@@ -59,22 +59,6 @@ void setHeads(rpt::Report& report, const outstyles::OutStyle& style) {
         fb::setItemText(report, style.goodsTitle, TSysPara.GoodsWord + QStringLiteral("配送出库单"));
 }
 
-// The font rules measure the text the item is about to print; every print
-// starts from the design sizes.
-void printFonts(rpt::Report& report, const outstyles::OutStyle& style) {
-    if (style.fonts.empty())
-        return;
-    rpt::Report* layout = &report;
-    auto fonts = std::make_shared<fb::FontRules>(style.fonts);
-    fb::chainBeforePrint(report, [layout, fonts] { fonts->restart(*layout); });
-    for (const fb::FontRuleRow& row : style.fonts) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [layout, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*layout, item, text);
-        });
-    }
-}
-
 // Style 26's footer: the page's amount in capitals and as "￥：" + amount,
 // read by the page the engine prints; "第n/count页" with the count the
 // filler reckoned.
@@ -121,7 +105,7 @@ void TRpt_FH_F::prepareOutStyleNote(rpt::Report& report) {
             fb::setItemText(*layout, cell.item, {});
     };
     feedLines(report, std::move(feed));
-    fhoutstylenotes::printFonts(report, *style);
+    fhoutstylenotes::fb::printFontRules(report, style->fonts);
 
     if (style->pageAmountInCapitals) {
         fhoutstylenotes::printStoreFooter(report, *style, *this);

@@ -92,13 +92,9 @@ void TRpt_FH1_F::prepareCare(rpt::Report& report) {
 void TRpt_FH1_F::prepareCareWrapped(rpt::Report& report) {
     namespace fb = printing::layouts;
     rpt::Report* layout = &report;
-    auto fonts = std::make_shared<fb::FontRules>(carelayouts::wrappedFonts());
     // The filler counts the rows of a page (20); a page breaks after them
     // however much room is left, so the blank rows fill the last page.
-    fb::chainBeforePrint(report, [this, layout, fonts] {
-        fonts->restart(*layout);
-        layout->rowsPerPage = std::max(PrnPageRows, 0);
-    });
+    fb::chainBeforePrint(report, [this, layout] { layout->rowsPerPage = std::max(PrnPageRows, 0); });
 
     fb::LineFeed feed;
     feed.rows = rows_;
@@ -112,12 +108,7 @@ void TRpt_FH1_F::prepareCareWrapped(rpt::Report& report) {
     };
     feedLines(report, std::move(feed));
 
-    for (const fb::FontRuleRow& row : carelayouts::wrappedFonts()) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [layout, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*layout, item, text);
-        });
-    }
+    fb::printFontRules(report, carelayouts::wrappedFonts());
 }
 
 void TRpt_FH1_F::CacuCareTotals() {

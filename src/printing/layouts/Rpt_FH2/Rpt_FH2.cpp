@@ -327,16 +327,13 @@ void TRpt_FH2_F::prepare(rpt::Report& report) {
         return;
     rpt::Report* layout = &report;
 
-    auto fonts = std::make_shared<fb::FontRules>(plan->fonts);
-    fonts_[plan->name] = fonts;
-    // Every print starts from the design sizes; then the heads take the goods
-    // word, as the word may have changed since the layout was loaded.
+    // The heads take the goods word, as the word may have changed since the
+    // layout was loaded.
     const QString nameHead = plan->nameHead;
     std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [layout, fonts, nameHead, earlier] {
+    report.beforePrint = [layout, nameHead, earlier] {
         if (earlier)
             earlier();
-        fonts->restart(*layout);
         if (!nameHead.isEmpty()) {
             fb::GoodsHeads heads;
             heads.nameHead = nameHead;
@@ -359,12 +356,7 @@ void TRpt_FH2_F::prepare(rpt::Report& report) {
     feedLines(report, std::move(feed));
 
     rptfh2::printFormatted(report, *plan);
-    for (const fb::FontRuleRow& row : plan->fonts) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [layout, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*layout, item, text);
-        });
-    }
+    fb::printFontRules(report, plan->fonts);
     printPageSum(report, plan->pageSumQuantity, QStringLiteral("PageSumNum"), false);
     printPageSum(report, plan->pageSumAmount, QStringLiteral("PageSumAmt"), true);
     rptfh2::printPageNumber(report, *plan, *this);

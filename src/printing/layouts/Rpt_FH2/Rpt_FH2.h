@@ -1,11 +1,9 @@
 #pragma once
 
-#include "printing/layouts/FontRules.h"
 #include "printing/layouts/LayoutFormBase.h"
 
 #include <QString>
 
-#include <map>
 #include <memory>
 
 // The layout form of the bills with page subtotals: the outbound and inbound
@@ -33,5 +31,4 @@ class TRpt_FH2_F : public printing::layouts::LayoutFormBase {
     void prepare(rpt::Report& report);
 
     std::shared_ptr<rpt::DataSource> rows_;
-    std::map<QString, std::shared_ptr<printing::layouts::FontRules>> fonts_;
 };

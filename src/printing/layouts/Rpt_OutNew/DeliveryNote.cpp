@@ -108,20 +108,7 @@ void printTopRuleFromPageTwo(rpt::Report& report) {
 // The line's font rules, installed once its labels stand in the band; every
 // print starts from the design sizes.
 void printLineFonts(rpt::Report& report) {
-    rpt::Report* note = &report;
-    auto fonts = std::make_shared<fb::FontRules>(lineFonts());
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [note, fonts, earlier] {
-        if (earlier)
-            earlier();
-        fonts->restart(*note);
-    };
-    for (const fb::FontRuleRow& row : lineFonts()) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [note, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*note, item, text);
-        });
-    }
+    fb::printFontRules(report, lineFonts());
 }
 
 } // namespace deliverynote

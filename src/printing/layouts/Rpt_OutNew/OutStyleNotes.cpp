@@ -25,18 +25,7 @@ QString money(const rpt::DataSource& row, const char* column) {
 
 // A rich text's rule measures its one line with the line break after it.
 void printRichFont(rpt::Report& report, const QString& itemName, const fb::FontRule& rule) {
-    rpt::Report* note = &report;
-    auto fonts = std::make_shared<fb::FontRules>(std::vector<fb::FontRuleRow>{{itemName, rule}});
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [note, fonts, earlier] {
-        if (earlier)
-            earlier();
-        fonts->restart(*note);
-    };
-    fb::chainOnPrint(report, itemName,
-                     [note, fonts, itemName](const rpt::ItemBase&, int, int, QString& text) {
-                         fonts->apply(*note, itemName, text + QStringLiteral("\r\n"));
-                     });
+    fb::printFontRules(report, {{itemName, rule}}, true);
 }
 
 void clearItems(rpt::Report& report, const QStringList& itemNames) {

@@ -30,20 +30,7 @@ std::vector<fb::FontRuleRow> fontRules() {
 }
 
 void printFonts(rpt::Report& report) {
-    rpt::Report* list = &report;
-    auto fonts = std::make_shared<fb::FontRules>(fontRules());
-    std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [list, fonts, earlier] {
-        if (earlier)
-            earlier();
-        fonts->restart(*list);
-    };
-    for (const fb::FontRuleRow& row : fontRules()) {
-        const QString item = row.item;
-        fb::chainOnPrint(report, item, [list, fonts, item](const rpt::ItemBase&, int, int, QString& text) {
-            fonts->apply(*list, item, text);
-        });
-    }
+    fb::printFontRules(report, fontRules());
 }
 
 // The row number is taken as the band is placed, while the rows stand on
