@@ -7,6 +7,7 @@
 #include "printing/engine/Routines.h"
 #include "printing/layouts/CareRecord/CareRecord.h"
 #include "printing/layouts/OutNotes/OutNotes.h"
+#include "printing/layouts/OutStyles/OutStyles.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrints.h"
 #include "printing/routines/InPrints/InPrints.h"
@@ -42,6 +43,7 @@ void registerPrinting() {
     printing::RegisterStockTables();
     printing::RegisterPriceLabels();
     printing::outnotes::RegisterOutNotes();
+    printing::outstyles::RegisterOutStyles();
     printing::RegisterCareRecord();
     printing::layouts::registerPrintLayouts();
 
