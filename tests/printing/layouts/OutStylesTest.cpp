@@ -5,6 +5,7 @@
 
 #include "printing/layouts/OutStyles/OutStyles.h"
 
+#include "core/ports/Messages.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
@@ -269,6 +270,7 @@ TEST_F(OutStylesTest, ContinuousPaperCutAtTheLimitCountsEveryLine) {
 TEST_F(OutStylesTest, RefusedRightCreatesNothing) {
     refused << "B2";
     for (const Style& style : styles) {
+        messages.port.answer(ui::AnswerOk);
         printing::routines().run(style.routine, {options, {}, "XS1", {}});
         EXPECT_TRUE(log.forms.empty()) << style.routine;
     }

@@ -7,6 +7,7 @@
 
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 #include "printing/layouts/OutNotes/OutNotesSql.h"
+#include "printing/layouts/OutStyles/OutStylesSql.h"
 
 #include "core/records/SysPara.h"
 #include "core/records/TrSetup.h"
@@ -122,6 +123,15 @@ const struct Style {
     {"validity note", printing::OutValidDateNoteSql, "CurOut_Amt"},
     {"retail-price note", printing::OutBatchRetailNoteSql, "CurOut_Amt"},
     {"OTC note", printing::OutOtcNoteSql, "CurOut_Amt"},
+    {"outbound styles, set A",
+     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::A); },
+     "CurOut_Amt"},
+    {"outbound styles, set B",
+     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::B); },
+     "CurOut_Amt"},
+    {"outbound styles, set C",
+     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::C); },
+     "CurOut_Amt"},
 };
 // The styles that group by the retail price and print the retail amount: the
 // third P1 row at another price after discount joins the first two.
@@ -301,6 +311,18 @@ TEST_F(OutPrintsSql, LinesCarryTheColumnsTheLayoutsRead) {
          {"Bar_No", "Retail_Price", "RefPrice"},
          {}},
         {"OTC note", printing::OutOtcNoteSql(bill()), {"Gen_Name", "Authorize_No"}, {"Pack_Num"}},
+        {"outbound styles, set A",
+         printing::OutStyleLinesSql(bill(), printing::OutStyleColumns::A),
+         {"Invoice_No", "Pack_Num", "Batch_No", "Valid_Date"},
+         {"Check_Man", "Ware_No"}},
+        {"outbound styles, set B",
+         printing::OutStyleLinesSql(bill(), printing::OutStyleColumns::B),
+         {"linkMan_Name", "oBizType_Name", "Check_Man", "Keep_Man"},
+         {"AmtMode_Name", "Ware_No"}},
+        {"outbound styles, set C",
+         printing::OutStyleLinesSql(bill(), printing::OutStyleColumns::C),
+         {"Check_Man", "AmtMode_Name", "Ware_No", "ReagentType_Name"},
+         {}},
     };
     for (const auto& c : columns) {
         SCOPED_TRACE(c.name);
@@ -373,6 +395,13 @@ TEST(OutPrintsSqlText, SqlServerText) {
     texts["out-valid-date-note"] = printing::OrderedByRow(printing::OutValidDateNoteSql(quoted));
     texts["out-batch-retail-note"] = printing::OrderedByRow(printing::OutBatchRetailNoteSql(service));
     texts["out-otc-note"] = printing::OrderedByRow(printing::OutOtcNoteSql(quoted));
+    texts["out-style-columns-a"] =
+        printing::OrderedByRow(printing::OutStyleLinesSql(quoted, printing::OutStyleColumns::A));
+    texts["out-style-columns-b"] =
+        printing::OrderedByRow(printing::OutStyleLinesSql(fees, printing::OutStyleColumns::B));
+    texts["out-style-columns-c"] =
+        printing::OrderedByRow(printing::OutStyleLinesSql(service, printing::OutStyleColumns::C));
+    texts["out-style-com-tel"] = printing::OutStyleComTelSql("0'1");
     texts["out-client-tel"] = printing::OutClientTelSql("01", "C'1");
     texts["out-com-unit"] = printing::OutComUnitSql("0'1");
     texts["out-supply-note-com-unit"] = printing::OutSupplyNoteComUnitSql("01");

@@ -1,0 +1,1 @@
+select Tel  from cComUnit where ComUnit_ID='0''1' 
