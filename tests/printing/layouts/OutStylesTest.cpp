@@ -266,6 +266,66 @@ TEST_F(OutStylesTest, ContinuousPaperCutAtTheLimitCountsEveryLine) {
     EXPECT_EQ(rpt::itemText(*pages, last, "lTotalSumJianNum_25").join("|"), "1200");
 }
 
+QString texts(const rpt::Document& pages, int page, const QString& item) {
+    return rpt::itemText(pages, page, item).join("|");
+}
+
+// What the routines hand each layout's lines, two rows a page: pieces of
+// the pack size, the ware number and dosage form where the style prints
+// them, the row number counted across pages, blank rows unnumbered. (At
+// the lengths of their table styles 26 and 27 hold all three lines on the
+// first page.)
+TEST_F(OutStylesTest, LineValuesOverTheRoutines) {
+    addLine("01", "XS1", 3, "G1", 24, 2, "B3");
+    options.setText("eRowCount_Max", "2");
+    const struct {
+        int style;
+        const char* item;
+        const char* page1;
+        const char* page2;
+    } cases[] = {
+        {25, "lJian_Num_25", "4", "2"},
+        {25, "lSumJianNum_25", "4", "2"},
+        {25, "lTotalSumJianNum_25", "6", "6"},
+        {25, "lWare_No_25", "A-3", "A-3"},
+        {25, "lReagentType_Name_25", "片剂", "片剂"},
+        {22, "lNo_22", "1|2", "3"},
+        {23, "lNo_23", "1|2", "3"},
+        {21, "lPerOut_Num_21", "50|3", "24"},
+        {24, "lPerOut_Num_24", "50|3", "24"},
+        {26, "lMaterial_Name_26", "阿莫西林 片剂|板蓝根|阿莫西林 片剂", ""},
+        {26, "lRowNo_26", "1|2|3", ""},
+        {27, "lJian_Num_27", "4|2", ""},
+        {27, "lTotalSumJianNum_27", "6", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("style %1 %2").arg(c.style).arg(c.item).toStdString());
+        const auto pages = printAtOnce(routineOf(c.style), "XS1");
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(texts(*pages, 1, c.item), QString::fromUtf8(c.page1));
+        if (pages->pageCount() > 1)
+            EXPECT_EQ(texts(*pages, 2, c.item), QString::fromUtf8(c.page2));
+    }
+}
+
+// Under the no-price flag no style prints a price, an amount, an amount
+// subtotal, a total or capitals; quantities and pieces still print.
+TEST_F(OutStylesTest, NoPriceFlagInEveryStyle) {
+    for (const bool noPrice : {false, true}) {
+        TPrnInfor.NoPrice = noPrice;
+        for (const Style& style : styles) {
+            SCOPED_TRACE(QString("%1 %2").arg(style.number).arg(noPrice).toStdString());
+            const QString s = QString("_%1").arg(style.number);
+            const auto pages = printAtOnce(style.routine, "XS1");
+            ASSERT_TRUE(pages);
+            for (const char* item : {"lOut_UnitPrice", "lCurOut_Amt", "lSumAmtOut", "lTotalSumAmtOut", "lOutBigAmt"})
+                EXPECT_EQ(texts(*pages, 1, item + s).isEmpty(), noPrice) << item;
+            EXPECT_EQ(texts(*pages, 1, "lPerOut_Num" + s), "50|3");
+        }
+        EXPECT_EQ(texts(*printAtOnce(routineOf(25), "XS1"), 1, "lJian_Num_25"), "4");
+    }
+}
+
 // Without the right "B2" no style creates anything.
 TEST_F(OutStylesTest, RefusedRightCreatesNothing) {
     refused << "B2";
