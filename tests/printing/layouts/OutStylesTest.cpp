@@ -33,8 +33,9 @@ struct Style {
     const char* routine;
 };
 const Style styles[] = {
-    {21, "TZwVar.PrintOutPickupNote"},  {22, "TZwVar.PrintOutAuditorNote"}, {23, "TZwVar.PrintOutWrapNote"},
-    {24, "TZwVar.PrintOutQualifiedNote"}, {25, "TZwVar.PrintOutPiecesNote"}, {26, "TZwVar.PrintOutStoreNote"},
+    {21, "TZwVar.PrintOutPickupNote"},       {22, "TZwVar.PrintOutAuditorNote"},
+    {23, "TZwVar.PrintOutWrapNote"},         {24, "TZwVar.PrintOutQualifiedNote"},
+    {25, "TZwVar.PrintOutPiecesNote"},       {26, "TZwVar.PrintOutStoreNote"},
     {27, "TZwVar.PrintOutDistributionNote"},
 };
 
@@ -68,7 +69,8 @@ class OutStylesTest : public ServicesFixture, protected routineprints::PrintRegi
             "insert into coBizType(oBizType_ID,oBizType_Name) values(91,'批发')",
             "update cAmtMode set AmtMode_Name='月结' where AmtMode_ID=1",
             "insert into cReagentType(ReagentType_ID,ReagentType_Name) values('1','片剂')",
-            "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,Pack_Num,Ware_No,"
+            "insert into "
+            "aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag,Pack_Num,Ware_No,"
             "ReagentType_ID) values('G1','阿莫西林','-','2006-01-20','Y',12,'A-3','1')",
             "insert into aMaterial(Material_ID,Material_Name,MidType_ID,mtInput_Date,Use_Flag) "
             "values('G2','板蓝根','-','2006-01-20','Y')",
@@ -85,19 +87,21 @@ class OutStylesTest : public ServicesFixture, protected routineprints::PrintRegi
 
     void addLine(const QString& unit, const QString& bill, int row, const QString& goods, double quantity,
                  double price, const QString& batch = "B1") {
-        database.exec(QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
-                              "Out_UnitPrice,PerOut_Date,Client_ID2,Client_Name,Co_Seller,Out_Name,"
-                              "Check_Man,Keep_Man,Invoice_No,AmtMode_ID,oBizType_ID,Batch_No,Tel,linkMan_Name) values('%1',%2,"
-                              "'%3',%4,'%5',%6,%7,'2024-05-01','C1','西湖诊所','钱','李','周','孙','FP1',"
-                              "1,91,'%8','0571-3333','王平')")
-                          .arg(unit)
-                          .arg(++orderId)
-                          .arg(bill)
-                          .arg(row)
-                          .arg(goods)
-                          .arg(quantity)
-                          .arg(price)
-                          .arg(batch));
+        database.exec(
+            QString("insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
+                    "Out_UnitPrice,PerOut_Date,Client_ID2,Client_Name,Co_Seller,Out_Name,"
+                    "Check_Man,Keep_Man,Invoice_No,AmtMode_ID,oBizType_ID,Batch_No,Tel,linkMan_Name) "
+                    "values('%1',%2,"
+                    "'%3',%4,'%5',%6,%7,'2024-05-01','C1','西湖诊所','钱','李','周','孙','FP1',"
+                    "1,91,'%8','0571-3333','王平')")
+                .arg(unit)
+                .arg(++orderId)
+                .arg(bill)
+                .arg(row)
+                .arg(goods)
+                .arg(quantity)
+                .arg(price)
+                .arg(batch));
     }
     // A bill XS2 of `lines` lines of G1, 50 each at 2.00, each of its own
     // batch so that none merge.
@@ -229,7 +233,7 @@ TEST_F(OutStylesTest, PagingByTheTypedRows) {
         double length; // tenths of a millimetre; 0: the design length
         int pages, blankRows;
     } cases[] = {
-        {22, "17", 1720, 1, 15}, {27, "17", 2500, 1, 15}, {23, "9", 0, 1, 7},    {21, "2", 730, 1, 0},
+        {22, "17", 1720, 1, 15}, {27, "17", 2500, 1, 15}, {23, "9", 0, 1, 7},      {21, "2", 730, 1, 0},
         {25, "14", 1980, 1, 12}, {26, "3", 960, 1, 1},    {24, "16", 2280, 1, 14}, {26, "1", 0, 2, 0},
     };
     for (const auto& c : cases) {
@@ -318,7 +322,8 @@ TEST_F(OutStylesTest, NoPriceFlagInEveryStyle) {
             const QString s = QString("_%1").arg(style.number);
             const auto pages = printAtOnce(style.routine, "XS1");
             ASSERT_TRUE(pages);
-            for (const char* item : {"lOut_UnitPrice", "lCurOut_Amt", "lSumAmtOut", "lTotalSumAmtOut", "lOutBigAmt"})
+            for (const char* item :
+                 {"lOut_UnitPrice", "lCurOut_Amt", "lSumAmtOut", "lTotalSumAmtOut", "lOutBigAmt"})
                 EXPECT_EQ(texts(*pages, 1, item + s).isEmpty(), noPrice) << item;
             EXPECT_EQ(texts(*pages, 1, "lPerOut_Num" + s), "50|3");
         }

@@ -124,13 +124,19 @@ const struct Style {
     {"retail-price note", printing::OutBatchRetailNoteSql, "CurOut_Amt"},
     {"OTC note", printing::OutOtcNoteSql, "CurOut_Amt"},
     {"outbound styles, set A",
-     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::A); },
+     [](const printing::OutPrintBill& b) {
+         return printing::OutStyleLinesSql(b, printing::OutStyleColumns::A);
+     },
      "CurOut_Amt"},
     {"outbound styles, set B",
-     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::B); },
+     [](const printing::OutPrintBill& b) {
+         return printing::OutStyleLinesSql(b, printing::OutStyleColumns::B);
+     },
      "CurOut_Amt"},
     {"outbound styles, set C",
-     [](const printing::OutPrintBill& b) { return printing::OutStyleLinesSql(b, printing::OutStyleColumns::C); },
+     [](const printing::OutPrintBill& b) {
+         return printing::OutStyleLinesSql(b, printing::OutStyleColumns::C);
+     },
      "CurOut_Amt"},
 };
 // The styles that group by the retail price and print the retail amount: the

@@ -122,8 +122,8 @@ StyleFiller distributionNote() {
 
 const StyleFiller& styleFiller(int style) {
     static const std::map<int, StyleFiller> fillers = {
-        {21, pickupNote()},    {22, auditorNote(22)}, {23, auditorNote(23)},     {24, qualifiedNote()},
-        {25, piecesNote()},    {26, storeNote()},     {27, distributionNote()},
+        {21, pickupNote()}, {22, auditorNote(22)}, {23, auditorNote(23)},    {24, qualifiedNote()},
+        {25, piecesNote()}, {26, storeNote()},     {27, distributionNote()},
     };
     const auto found = fillers.find(style);
     if (found == fillers.end())

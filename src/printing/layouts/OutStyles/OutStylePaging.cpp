@@ -17,7 +17,7 @@ std::optional<double> StyleLengthForRows(int style, int rows) {
     static const Lengths store = {87, 96, 106, 116, 126, 136, 146, 166, 205, 215, 225, 234};
     static const Lengths distribution = {100, 110, 120, 130, 140, 150, 160, 180, 220, 230, 240, 250};
     static const std::map<int, const Lengths*> byStyle = {
-        {21, &pickup}, {22, &auditor}, {23, &wrapped}, {24, &wrapped},
+        {21, &pickup}, {22, &auditor}, {23, &wrapped},      {24, &wrapped},
         {25, &pieces}, {26, &store},   {27, &distribution},
     };
     const auto lengths = byStyle.find(style);

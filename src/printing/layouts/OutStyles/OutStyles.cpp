@@ -8,8 +8,8 @@
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/OutNotes/OutNoteSteps.h"
 #include "printing/layouts/OutNotes/OutNotePaging.h"
+#include "printing/layouts/OutNotes/OutNoteSteps.h"
 #include "printing/layouts/OutStyles/OutStyleFillers.h"
 #include "printing/layouts/OutStyles/OutStylePaging.h"
 #include "printing/routines/FillerSteps.h"
@@ -43,9 +43,9 @@ void setTitle(rpt::Report& report, const PrintOptions& options, const StyleFille
 void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options,
           const StyleFiller& filler) {
     const QString s = filler.suffix();
-    if (outnotes::PageContinuousIfAsked(form, report, lines, options,
-                                        {"DetailBandOut" + s, "PageHeaderBandOut" + s, "PageFooterBandOut" + s,
-                                         filler.pageSubtotals}))
+    if (outnotes::PageContinuousIfAsked(
+            form, report, lines, options,
+            {"DetailBandOut" + s, "PageHeaderBandOut" + s, "PageFooterBandOut" + s, filler.pageSubtotals}))
         return;
     // The dialog offers 2 to 17; a count below 1 pages as the outbound
     // styles do by default.
@@ -58,9 +58,9 @@ void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& 
 void print(const PrintCall& call, int style) {
     const StyleFiller& filler = styleFiller(style);
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form = outprints::OpenBillLines(
-        QStringLiteral("TRpt_FH_F"), QStringLiteral("ADOQueryOut"),
-        OrderedByRow(OutStyleLinesSql(bill, filler.columns)));
+    std::unique_ptr<LayoutForm> form =
+        outprints::OpenBillLines(QStringLiteral("TRpt_FH_F"), QStringLiteral("ADOQueryOut"),
+                                 OrderedByRow(OutStyleLinesSql(bill, filler.columns)));
     if (!form)
         return;
     db::Dataset& lines = form->query(QStringLiteral("ADOQueryOut"));

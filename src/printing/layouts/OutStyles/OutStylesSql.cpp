@@ -46,7 +46,8 @@ QString OutStyleLinesSql(const OutPrintBill& bill, OutStyleColumns columns) {
            add.afterMaker +
            "Batch_No,Valid_Date,Authorize_No,Face_Quali,MediFlow_Code,"
            "PerOut_Date,StorePos_Name,OutBase_No," +
-           add.afterBillNo + "Invoice_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark" + add.afterRowRemark;
+           add.afterBillNo + "Invoice_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark" +
+           add.afterRowRemark;
 }
 
 QString OutStyleComTelSql(const QString& comUnitId) {
