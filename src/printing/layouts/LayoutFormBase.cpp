@@ -247,9 +247,13 @@ void LayoutFormBase::feedLines(rpt::Report& report, LineFeed feed) {
     feeding->feed = std::move(feed);
     const bool variant = feeding->feed.lessPaperVariant;
     std::function<void()> earlier = report.beforePrint;
-    report.beforePrint = [this, feeding, earlier, variant] {
+    rpt::Report* fed = &report;
+    report.beforePrint = [this, feeding, earlier, variant, fed] {
         if (earlier)
             earlier();
+        // A page holds the rows the filler counted for it, however much room
+        // its paper leaves, so that its page sums are its own lines.
+        fed->rowsPerPage = std::max(PrnPageRows, 0);
         const bool lessPaper = variant && TPrnInfor.LessPaper && PrnBlankRows > 0;
         feeding->blankRows = lessPaper ? 0 : PrnBlankRows;
         if (feeding->feed.rows)

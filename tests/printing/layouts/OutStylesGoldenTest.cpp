@@ -38,17 +38,15 @@ class OutStylesGolden : public ServicesFixture, protected routineprints::PrintRe
     }
 };
 
-// Styles 26 and 27 hold more rows than typed at the lengths of their table,
-// so their pages do not yet end where their page sums do; they get their
-// goldens once that is settled.
 TEST_F(OutStylesGolden, StylesOfTheSeededBill) {
     const struct {
         int style;
         const char* routine;
     } styles[] = {
-        {21, "TZwVar.PrintOutPickupNote"}, {22, "TZwVar.PrintOutAuditorNote"},
-        {23, "TZwVar.PrintOutWrapNote"},   {24, "TZwVar.PrintOutQualifiedNote"},
-        {25, "TZwVar.PrintOutPiecesNote"},
+        {21, "TZwVar.PrintOutPickupNote"},       {22, "TZwVar.PrintOutAuditorNote"},
+        {23, "TZwVar.PrintOutWrapNote"},         {24, "TZwVar.PrintOutQualifiedNote"},
+        {25, "TZwVar.PrintOutPiecesNote"},       {26, "TZwVar.PrintOutStoreNote"},
+        {27, "TZwVar.PrintOutDistributionNote"},
     };
     for (const auto& s : styles) {
         SCOPED_TRACE(s.routine);

@@ -297,18 +297,19 @@ TEST_F(OutStylesTest, LineValuesOverTheRoutines) {
         {23, "lNo_23", "1|2", "3"},
         {21, "lPerOut_Num_21", "50|3", "24"},
         {24, "lPerOut_Num_24", "50|3", "24"},
-        {26, "lMaterial_Name_26", "阿莫西林 片剂|板蓝根|阿莫西林 片剂", ""},
-        {26, "lRowNo_26", "1|2|3", ""},
-        {27, "lJian_Num_27", "4|2", ""},
-        {27, "lTotalSumJianNum_27", "6", ""},
+        {26, "lMaterial_Name_26", "阿莫西林 片剂|板蓝根", "阿莫西林 片剂"},
+        {26, "lRowNo_26", "1|2", "3"},
+        {27, "lJian_Num_27", "4", "2"},
+        {27, "lTotalSumJianNum_27", "6", "6"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(QString("style %1 %2").arg(c.style).arg(c.item).toStdString());
         const auto pages = printAtOnce(routineOf(c.style), "XS1");
         ASSERT_TRUE(pages);
         EXPECT_EQ(texts(*pages, 1, c.item), QString::fromUtf8(c.page1));
-        if (pages->pageCount() > 1)
+        if (pages->pageCount() > 1) {
             EXPECT_EQ(texts(*pages, 2, c.item), QString::fromUtf8(c.page2));
+        }
     }
 }
 

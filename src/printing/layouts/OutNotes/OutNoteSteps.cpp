@@ -18,7 +18,7 @@ namespace steps = FillerSteps;
 OpenedNote OpenNote(const PrintCall& call, const QString& formClass, NoteSql sqlOf) {
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
     OpenedNote note;
-    note.form = outprints::OpenBillLines(formClass, QStringLiteral("ADOQueryOut"), sqlOf(bill));
+    note.form = outprints::OpenBillLines(formClass, QStringLiteral("ADOQueryOut"), OrderedByRow(sqlOf(bill)));
     if (note.form)
         note.lines = &note.form->query(QStringLiteral("ADOQueryOut"));
     note.comUnitId = bill.comUnitId;

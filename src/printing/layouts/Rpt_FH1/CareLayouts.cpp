@@ -92,10 +92,6 @@ void TRpt_FH1_F::prepareCare(rpt::Report& report) {
 void TRpt_FH1_F::prepareCareWrapped(rpt::Report& report) {
     namespace fb = printing::layouts;
     rpt::Report* layout = &report;
-    // The filler counts the rows of a page (20); a page breaks after them
-    // however much room is left, so the blank rows fill the last page.
-    fb::chainBeforePrint(report, [this, layout] { layout->rowsPerPage = std::max(PrnPageRows, 0); });
-
     fb::LineFeed feed;
     feed.rows = rows_;
     feed.fillRow = [this, layout] {
