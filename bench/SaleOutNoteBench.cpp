@@ -10,10 +10,7 @@
 #include "PrintBills.h"
 #include "ViewBench.h"
 #include "core/ports/Bindings.h"
-#include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
-#include "core/text/Money.h"
-#include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/TextLayout.h"
 #include "printing/engine/Dispatch.h"
@@ -75,18 +72,8 @@ int printOnce() {
 // The bare side: the same grouped statement, every value of every line read
 // and the amounts summed once.
 int selectOnce() {
-    db::Dataset query;
-    query.setConnection(TMVars::state().Connection);
-    query.setSql(statement());
-    if (!query.open())
-        return -1;
-    TMVars::Money sum;
-    for (query.first(); !query.eof(); query.next()) {
-        for (int column = 0; column < query.fieldCount(); ++column)
-            query.text(query.field(column).name);
-        sum += TMVars::Money::fromText(query.text("CurOut_Amt"));
-    }
-    return sum.isZero() ? -1 : (query.recordCount() + rowsPerPage - 1) / rowsPerPage;
+    const viewbench::BareRead read = viewbench::readEveryValue(statement(), QStringLiteral("CurOut_Amt"));
+    return read.sum.isZero() ? -1 : (read.rows + rowsPerPage - 1) / rowsPerPage;
 }
 
 } // namespace
