@@ -189,7 +189,7 @@ TEST_F(OutNotes, LineValuesOfTheWideNotice) {
 }
 
 TEST_F(OutNotes, WideNoticeFontsAtTheirByteBoundaries) {
-    // Name 22 / 23 bytes, generic name 10 / 11, specification 15 / 16, maker
+    // Name 22 / 23 bytes, generic name 10 / 11, pack size 15 / 16, maker
     // 16 / 17; a short line after the long one prints at the design sizes.
     addGoods("S1", "甲甲甲甲甲甲甲甲甲甲甲", "丙丙丙丙丙丙丙C", "丁丁丁丁丁丁丁丁", 0, "乙乙乙乙乙");
     addGoods("L1", "甲甲甲甲甲甲甲甲甲甲甲A", "丙丙丙丙丙丙丙丙", "丁丁丁丁丁丁丁丁D", 0, "乙乙乙乙乙B");

@@ -101,7 +101,7 @@ void clearRow(rpt::Report& report) {
 }
 
 // Prices and the validity print smaller than the line; a long name,
-// generic name, specification, maker or approval number smaller still.
+// generic name, pack size (规格), maker or approval number smaller still.
 std::vector<fb::FontRuleRow> lineFonts() {
     const auto label = [](int index) { return nl::inNoticeLabelName(index); };
     return {{label(nl::UnitPrice), fb::FontRule::elseSize({}, 9)},

@@ -17,7 +17,7 @@ struct Band;
 namespace printing::layouts::innotice {
 
 // Columns of the line, left to right: code, name, generic name,
-// specification, unit, quantity, unit price, retail price, amount, packing,
+// pack size (规格), unit, quantity, unit price, retail price, amount, packing,
 // pieces, loose, maker, batch, validity, approval number; the wide notice
 // adds the acceptance column.
 constexpr int columnCount = 16;
