@@ -164,8 +164,8 @@ void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& 
     if (PageContinuousIfAsked(form, report, lines, options, note.page))
         return;
     const bool typed = options.checked(QStringLiteral("cbMaxPrnRow"));
-    PageByRows(form, report, lines, typed ? TypedRowsPerPage(options, note.noteRows) : note.noteRows, typed,
-               note.lengths);
+    const int rows = typed ? TypedRowsPerPage(options, note.noteRows) : note.noteRows;
+    PageByRows(form, report, lines, rows, typed ? NoteLengthForRows(note.lengths, rows) : std::nullopt);
 }
 
 // The remark column and the permit column, each on its own tick; both

@@ -70,20 +70,20 @@ bool PageContinuousIfAsked(LayoutForm& form, rpt::Report& report, int lines, con
     return true;
 }
 
-void PageByRows(LayoutForm& form, rpt::Report& report, int lines, int rows, bool typed, NoteLengths lengths) {
+void PageByRows(LayoutForm& form, rpt::Report& report, int lines, int rows, std::optional<double> lengthMm) {
     steps::PageByRows(form, lines, rows);
-    if (!typed)
-        return;
-    if (const auto length = NoteLengthForRows(lengths, rows))
-        steps::SetPageLength(report, *length);
+    if (lengthMm)
+        steps::SetPageLength(report, *lengthMm);
 }
 
 void CloseNote(LayoutForm& form, db::Dataset& lines, const PrintOptions& options, const NoteClose& close) {
     form.runTotals(QStringLiteral("CacuOutTotals"), close.totalsTag);
     lines.first();
     rpt::Report& report = form.report(close.reportName);
-    steps::SetCaption(report, close.pageCountLabel, steps::PageCountText(form.PrnPageCount));
-    steps::SetReportMark(report, close.reportMarkLabel);
+    if (!close.pageCountLabel.isEmpty())
+        steps::SetCaption(report, close.pageCountLabel, steps::PageCountText(form.PrnPageCount));
+    if (!close.reportMarkLabel.isEmpty())
+        steps::SetReportMark(report, close.reportMarkLabel);
     steps::ClosePlain(form, close.reportName, options);
 }
 

@@ -5,8 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 namespace db {
 class Dataset;
@@ -29,7 +31,7 @@ namespace printing::outnotes {
 
 // Right "B2", the form and the bill's lines: null when refused, missing or
 // failing (each said to the user). `sqlOf` builds the note's statement.
-using NoteSql = QString (*)(const OutPrintBill& bill);
+using NoteSql = std::function<QString(const OutPrintBill& bill)>;
 struct OpenedNote {
     std::unique_ptr<LayoutForm> form;
     db::Dataset* lines = nullptr;
@@ -71,11 +73,13 @@ struct NotePage {
 // True when the bill went on continuous paper.
 bool PageContinuousIfAsked(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options,
                            const NotePage& page);
-// `rows` a page; the length of `lengths` for it when `typed`.
-void PageByRows(LayoutForm& form, rpt::Report& report, int lines, int rows, bool typed, NoteLengths lengths);
+// `rows` a page, on a page of `lengthMm` when the note has a length for
+// that count (else the design length stays).
+void PageByRows(LayoutForm& form, rpt::Report& report, int lines, int rows, std::optional<double> lengthMm);
 
 // Totals of the style tag with the lines rewound, the page count, the report
-// mark and the print at once or the preview.
+// mark and the print at once or the preview. A note without a page count or
+// a report mark names no label for it.
 struct NoteClose {
     QString reportName;
     QString totalsTag;

@@ -220,10 +220,11 @@ void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& 
                               {at.detailBand, at.headerBand, at.footerBand, at.pageSubtotals}))
         return;
     if (narrowPaper) {
-        PageByRows(form, report, lines, TypedRowsPerPage(options, 5), true, NoteLengths::SaleOutNote);
+        const int rows = TypedRowsPerPage(options, 5);
+        PageByRows(form, report, lines, rows, NoteLengthForRows(NoteLengths::SaleOutNote, rows));
         return;
     }
-    PageByRows(form, report, lines, 5, false, NoteLengths::SaleOutNote);
+    PageByRows(form, report, lines, 5, std::nullopt);
     if (rpt::Band* detail = steps::BandNamed(report, at.detailBand))
         detail->height = 24;
     if (rpt::Band* footer = steps::BandNamed(report, at.footerBand))

@@ -14,7 +14,6 @@
 #include "printing/layouts/OutStyles/OutStylePaging.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
-#include "printing/routines/OutPrints/OutPrintSteps.h"
 #include "printing/routines/StylePrints/StyleSteps.h"
 
 namespace printing::outstyles {
@@ -50,25 +49,24 @@ void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& 
     // The dialog offers 2 to 17; a count below 1 pages as the outbound
     // styles do by default.
     const int rows = outnotes::TypedRowsPerPage(options, 10);
-    steps::PageByRows(form, lines, rows);
-    if (const auto length = StyleLengthForRows(filler.style, rows))
-        steps::SetPageLength(report, *length);
+    outnotes::PageByRows(form, report, lines, rows, StyleLengthForRows(filler.style, rows));
 }
 
 void print(const PrintCall& call, int style) {
     const StyleFiller& filler = styleFiller(style);
-    const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
-    std::unique_ptr<LayoutForm> form =
-        outprints::OpenBillLines(QStringLiteral("TRpt_FH_F"), QStringLiteral("ADOQueryOut"),
-                                 OrderedByRow(OutStyleLinesSql(bill, filler.columns)));
-    if (!form)
+    outnotes::OpenedNote note =
+        outnotes::OpenNote(call, QStringLiteral("TRpt_FH_F"), [&filler](const OutPrintBill& bill) {
+            return OutStyleLinesSql(bill, filler.columns);
+        });
+    if (!note.form)
         return;
-    db::Dataset& lines = form->query(QStringLiteral("ADOQueryOut"));
+    LayoutForm& form = *note.form;
+    db::Dataset& lines = *note.lines;
     const PrintOptions& options = call.options;
     const QString s = filler.suffix();
-    rpt::Report& report = form->report(filler.layout());
+    rpt::Report& report = form.report(filler.layout());
 
-    SetStyleHeads(report, {lines, options, bill.comUnitId}, filler.heads);
+    SetStyleHeads(report, {lines, options, note.comUnitId}, filler.heads);
     if (!filler.seller.isEmpty())
         outnotes::SetSalesperson(report, filler.seller, lines,
                                  options.checked(QStringLiteral("cbHideRptSeller")));
@@ -77,13 +75,11 @@ void print(const PrintCall& call, int style) {
     steps::PlaceLogo(options, report, "PageHeaderBandOut" + s, "PageFooterBandOut" + s);
     setTitle(report, options, filler);
     styleprints::SetTailText(report, "lTailSHD" + s, options.text(QStringLiteral("eTail")));
-    page(*form, report, lines.recordCount(), options, filler);
+    page(form, report, lines.recordCount(), options, filler);
 
-    form->runTotals(QStringLiteral("CacuOutTotals"), filler.tag);
-    lines.first();
-    if (filler.pageCount)
-        steps::SetCaption(report, "lOutPageCount" + s, steps::PageCountText(form->PrnPageCount));
-    steps::ClosePlain(*form, filler.layout(), options);
+    outnotes::CloseNote(
+        form, lines, options,
+        {filler.layout(), filler.tag, filler.pageCount ? "lOutPageCount" + s : QString(), {}});
 }
 
 } // namespace
