@@ -6,8 +6,10 @@
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/CareRecord/CareRecord.h"
+#include "printing/layouts/InNotes/InNotes.h"
 #include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/OutStyles/OutStyles.h"
+#include "printing/layouts/Recipes/Recipes.h"
 #include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrints.h"
 #include "printing/routines/InPrints/InPrints.h"
@@ -45,6 +47,8 @@ void registerPrinting() {
     printing::outnotes::RegisterOutNotes();
     printing::outstyles::RegisterOutStyles();
     printing::RegisterCareRecord();
+    printing::innotes::RegisterInNotes();
+    printing::recipes::RegisterRecipes();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();

@@ -11,6 +11,7 @@
 #include "printing/layouts/RptStat6/RptStat6.h"
 #include "printing/layouts/RptStat7/RptStat7.h"
 #include "printing/layouts/RptStatRetire/RptStatRetire.h"
+#include "printing/layouts/Rpt_C/Rpt_C.h"
 #include "printing/layouts/Rpt_FH/Rpt_FH.h"
 #include "printing/layouts/Rpt_FH1/Rpt_FH1.h"
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
@@ -45,6 +46,7 @@ void registerPrintLayouts() {
     addForm<TRptPos_F>(QStringLiteral("TRptPos_F"));
     addForm<TRpt_FH_F>(QStringLiteral("TRpt_FH_F"));
     addForm<TRpt_FH1_F>(QStringLiteral("TRpt_FH1_F"));
+    addForm<TRpt_C_F>(QStringLiteral("TRpt_C_F"));
 }
 
 } // namespace printing::layouts
