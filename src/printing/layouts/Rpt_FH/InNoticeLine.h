@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rpt/Style.h"
+#include "printing/layouts/RunTimeLine.h"
 
 #include <QString>
 
@@ -44,25 +44,9 @@ enum Column {
     Acceptance = 17,
 };
 
-// A column rule of the page header as it stands in the layout, in pixels.
-// A rule shape draws its line in the middle of its width.
-struct HeaderRule {
-    double left = 0;
-    double width = 1;
-};
-
-struct LineRule {
-    double left = 0;
-    double top = 0;
-};
-
-struct LineLabel {
-    int index = 0; // 1..17, as Column
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    rpt::Alignment alignment = rpt::Alignment::Left;
-};
+using runtimeline::HeaderRule;
+using runtimeline::LineLabel; // index 1..17, as Column
+using runtimeline::LineRule;
 
 struct InNoticeLine {
     std::vector<LineRule> rules;

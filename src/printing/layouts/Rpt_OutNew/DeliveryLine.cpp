@@ -1,11 +1,5 @@
 #include "printing/layouts/Rpt_OutNew/DeliveryLine.h"
 
-#include "platform/rpt/Band.h"
-#include "platform/rpt/Items.h"
-
-#include <algorithm>
-#include <variant>
-
 namespace printing::layouts::delivery {
 
 namespace {
@@ -20,10 +14,6 @@ constexpr double labelHeight = 17;
 constexpr double textGap = 2;
 constexpr double unitIndent = 17;
 
-double lineOf(const HeaderRule& rule) {
-    return rule.left + rule.width / 2;
-}
-
 } // namespace
 
 DeliveryLine BuildDeliveryLine(const std::vector<HeaderRule>& headerRules) {
@@ -32,14 +22,13 @@ DeliveryLine BuildDeliveryLine(const std::vector<HeaderRule>& headerRules) {
         return line;
     std::vector<double> x;
     for (int i = 0; i < headerRuleCount; ++i) {
-        x.push_back(lineOf(headerRules[std::size_t(i)]));
+        x.push_back(runtimeline::lineOf(headerRules[std::size_t(i)]));
         line.rules.push_back({x.back() - ruleWidth / 2, ruleTop});
     }
     // Label i stands in the column between rules i - 1 and i (0-based).
     const auto column = [&](int index, double leftGap, double rightGap, rpt::Alignment alignment) {
-        const double left = x[std::size_t(index - 1)] + leftGap;
-        const double right = x[std::size_t(index)] - rightGap;
-        line.labels.push_back({index, left, labelTop, std::max(0.0, right - left), alignment});
+        line.labels.push_back(runtimeline::labelBetween(
+            index, x[std::size_t(index - 1)], x[std::size_t(index)], leftGap, rightGap, labelTop, alignment));
     };
     column(1, textGap, textGap, rpt::Alignment::Left);
     column(2, textGap, textGap, rpt::Alignment::Left);
@@ -52,35 +41,15 @@ DeliveryLine BuildDeliveryLine(const std::vector<HeaderRule>& headerRules) {
 }
 
 void AddDeliveryRule(rpt::Band& detail, RuleKind kind, double left, double top) {
-    int placed = 0;
-    for (const rpt::Item& item : detail.items)
-        if (std::holds_alternative<rpt::Shape>(item) &&
-            rpt::common(item).name.startsWith(QLatin1String("DeliveryRule")))
-            ++placed;
-    rpt::Shape rule;
-    rule.name = deliveryRuleName(placed + 1);
-    rule.left = left;
-    rule.top = top;
-    rule.kind = kind == RuleKind::Vertical ? rpt::ShapeKind::VerticalLine : rpt::ShapeKind::HorizontalLine;
-    rule.width = kind == RuleKind::Vertical ? ruleWidth : horizontalRuleWidth;
-    rule.height = kind == RuleKind::Vertical ? ruleHeight : ruleWidth;
-    rule.pen.width = 1;
-    detail.items.emplace_back(std::move(rule));
+    const bool vertical = kind == RuleKind::Vertical;
+    runtimeline::addRule(
+        detail, QStringLiteral("DeliveryRule"),
+        {vertical, vertical ? ruleWidth : horizontalRuleWidth, vertical ? ruleHeight : ruleWidth}, left, top);
 }
 
 void AddDeliveryLabel(rpt::Band& detail, const LineLabel& label) {
-    rpt::Label made;
-    made.name = deliveryLabelName(label.index);
-    made.left = label.left;
-    made.top = label.top;
-    made.width = label.width;
-    made.height = labelHeight;
-    made.alignment = label.alignment;
-    made.transparent = true;
-    made.parentFont = false;
-    made.font = detail.font;
-    made.font.points = label.index == 7 ? 10 : 11;
-    detail.items.emplace_back(std::move(made));
+    runtimeline::addLabel(detail, deliveryLabelName(label.index), label, labelHeight,
+                          label.index == 7 ? 10 : 11);
 }
 
 QString deliveryLabelName(int index) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/rpt/Style.h"
+#include "printing/layouts/RunTimeLine.h"
 
 #include <QString>
 
@@ -16,27 +16,11 @@ struct Band;
 // (BuildDeliveryLine) and then placed into the detail band.
 namespace printing::layouts::delivery {
 
-// A column rule of the page header as it stands in the layout, in pixels.
-// A rule shape draws its line in the middle of its width.
-struct HeaderRule {
-    double left = 0;
-    double width = 1;
-};
-
-struct LineRule {
-    double left = 0;
-    double top = 0;
-};
-
-// Label `index` (1..7: name, pattern, unit, quantity, unit price,
-// amount, row remark) of the line.
-struct LineLabel {
-    int index = 0;
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    rpt::Alignment alignment = rpt::Alignment::Left;
-};
+using runtimeline::HeaderRule;
+// Label `index` 1..7: name, pattern, unit, quantity, unit price, amount,
+// row remark.
+using runtimeline::LineLabel;
+using runtimeline::LineRule;
 
 struct DeliveryLine {
     std::vector<LineRule> rules;
