@@ -9,23 +9,18 @@
 // rows. Rounds of 5 prints, the side going first taking turns; the figure is
 // the median of the rounds' ratios. Aim: within three times the bare side.
 
+#include "PrintBench.h"
 #include "ViewBench.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/text/Money.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "platform/rpt/TextLayout.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFormBase.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/InPrints/InPrintsSql.h"
 #include "printing/routines/LayoutForms.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -110,39 +105,24 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(
+        argc, argv,
+        {QString("%1 stock-in bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(rows),
+         fill,
+         unit,
+         testdb::Group::General,
+         {},
+         QStringLiteral("入库")});
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("%1 stock-in bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(rows),
-            [&] { return fill(connection); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("入库"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfNotice || selected != pagesOfNotice) {
-        std::printf("the notice printed %d pages and selected %d, not %d\n", pages, selected, pagesOfNotice);
-        return 1;
-    }
-    std::printf("one print: %d rows on %d pages\n", rows, pages);
-    std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("入库通知单, %1 rows, %2 prints").arg(rows).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfNotice); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfNotice); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(), {QString("入库通知单, %1 rows, %2 prints").arg(rows).arg(printsPerRound),
+                               rounds,
+                               printsPerRound,
+                               printOnce,
+                               selectOnce,
+                               pagesOfNotice,
+                               pagesOfNotice,
+                               {statement()}});
     return ok ? 0 : 1;
 }

@@ -9,22 +9,15 @@
 // ratios. Aim: within three times the bare side. Afterwards the same prints
 // with one-line texts give the wrapping's share of a print.
 
+#include "PrintBench.h"
 #include "PrintBills.h"
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "platform/rpt/Document.h"
-#include "platform/rpt/TextLayout.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/OutStyles/OutStyles.h"
 #include "printing/layouts/OutStyles/OutStylesSql.h"
-#include "printing/layouts/Register.h"
-#include "printing/routines/FillerSteps.h"
-#include "printing/routines/LayoutForms.h"
 
 #include <QElapsedTimer>
 
@@ -63,15 +56,14 @@ printing::MemoryOptions& options() {
     return held;
 }
 
-std::shared_ptr<const rpt::Document> lastPages;
-
 // One print through the routine; the pages' count, or -1.
 int printOnce() {
-    lastPages.reset();
+    printbench::lastPages().reset();
     printing::PrintCall call{options(), {}, billNo, {}};
-    if (!printing::routines().run(QStringLiteral("TZwVar.PrintOutPiecesNote"), call) || !lastPages)
+    if (!printing::routines().run(QStringLiteral("TZwVar.PrintOutPiecesNote"), call) ||
+        !printbench::lastPages())
         return -1;
-    return lastPages->pageCount();
+    return printbench::lastPages()->pageCount();
 }
 
 // The bare side: the same grouped statement, every value of every line read
@@ -92,51 +84,28 @@ qint64 printsTakeMs(int prints) {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(
+        argc, argv,
+        {QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines),
+         [](QSqlDatabase& connection) {
+             return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines) &&
+                    setGoodsTexts(connection, true);
+         },
+         unit, testdb::Group::General, printing::outstyles::RegisterOutStyles, QStringLiteral("件数")});
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines),
-            [&] {
-                return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines) &&
-                       setGoodsTexts(connection, true);
-            }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    bindings().rightCheck = [](const QString&) { return true; };
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    printing::routines().clear();
-    printing::outstyles::RegisterOutStyles();
     options().setText(QStringLiteral("eRowCount_Max"), QStringLiteral("10"));
     options().setText(QStringLiteral("eTitleOut"), QStringLiteral("出库单"));
-    TDBVar::state().DirectPrint = true;
-    printing::FillerSteps::setDirectPrinter(
-        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("件数"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfNote || selected != pagesOfNote) {
-        std::printf("the note printed %d pages and selected %d, not %d\n", pages, selected, pagesOfNote);
-        return 1;
-    }
-    std::printf("one print: %d lines on %d pages\n", lines, pages);
-    std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("样式二十五(件数), %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfNote); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfNote); }};
-        });
+    QSqlDatabase connection = session.connection();
+    const bool ok = printbench::compare(
+        connection, {QString("样式二十五(件数), %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+                     rounds,
+                     printsPerRound,
+                     printOnce,
+                     selectOnce,
+                     pagesOfNote,
+                     pagesOfNote,
+                     {statement()}});
 
     // The wrapping's share: the same prints with texts of one line.
     const qint64 wrapped = printsTakeMs(rounds * printsPerRound);

@@ -55,4 +55,17 @@ bool writeWorkstationFile(const QString& name, const QString& text) {
     return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
 }
 
+PrintLedger outboundLedger(int bills, int rowsPerBill, const QString& billNo, int lines,
+                           std::function<void()> registerRoutines, const QString& fontSample) {
+    PrintLedger ledger;
+    ledger.what =
+        QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines);
+    ledger.fill = [=](QSqlDatabase& connection) {
+        return fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines);
+    };
+    ledger.registerRoutines = std::move(registerRoutines);
+    ledger.fontSample = fontSample;
+    return ledger;
+}
+
 } // namespace printbench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintBench.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,6 +17,9 @@ bool fillOutboundBills(QSqlDatabase& connection, int bills);
 // own.
 bool fillOutboundLedger(QSqlDatabase& connection, int bills, int rowsPerBill, const QString& billNo,
                         int lines);
+// That ledger for a print benchmark that prints through `registerRoutines`.
+PrintLedger outboundLedger(int bills, int rowsPerBill, const QString& billNo, int lines,
+                           std::function<void()> registerRoutines, const QString& fontSample);
 bool writeWorkstationFile(const QString& name, const QString& text);
 
 } // namespace printbench

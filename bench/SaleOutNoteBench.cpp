@@ -7,24 +7,17 @@
 // prints, the side going first taking turns; the figure is the median of the
 // rounds' ratios. Aim: within three times the bare side.
 
+#include "PrintBench.h"
 #include "PrintBills.h"
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
-#include "core/records/TrSetup.h"
 #include "platform/rpt/Document.h"
-#include "platform/rpt/TextLayout.h"
 #include "printing/engine/Dispatch.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/OutNotes/OutNotesSql.h"
-#include "printing/layouts/Register.h"
-#include "printing/routines/FillerSteps.h"
-#include "printing/routines/LayoutForms.h"
 #include "printing/routines/OutPrints/OutPrintSteps.h"
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -57,16 +50,14 @@ QString statement() {
     return printing::SaleOutNoteSql(printing::outprints::BillOf(dialog(), billNo));
 }
 
-std::shared_ptr<const rpt::Document> lastPrinted;
-
 // One print by the routine, printed at once; the pages' count, or -1.
 int printOnce() {
-    lastPrinted.reset();
+    printbench::lastPages().reset();
     const printing::DirectPrintScope direct;
     if (!printing::routines().run(QStringLiteral("TZwVar.PrintSaleOutNote"),
                                   {dialog(), {}, billNo, QChar('X')}))
         return -1;
-    return lastPrinted ? lastPrinted->pageCount() : -1;
+    return printbench::lastPages() ? printbench::lastPages()->pageCount() : -1;
 }
 
 // The bare side: the same grouped statement, every value of every line read
@@ -79,43 +70,21 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(argc, argv,
+                                     printbench::outboundLedger(bills, rowsPerBill, billNo, lines,
+                                                                printing::outnotes::RegisterOutNotes,
+                                                                QStringLiteral("出库")));
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines),
-            [&] { return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    printing::outnotes::RegisterOutNotes();
-    bindings().rightCheck = [](const QString&) { return true; };
-    printing::FillerSteps::setDirectPrinter(
-        [](std::shared_ptr<const rpt::Document> pages) { lastPrinted = std::move(pages); });
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("出库"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfNote || selected != pagesOfNote) {
-        std::printf("the note printed %d pages and selected %d, not %d\n", pages, selected, pagesOfNote);
-        return 1;
-    }
-    std::printf("one print: %d lines on %d pages\n", lines, pages);
-    std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("样式六(销售出库单), %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds,
-        3.0, [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfNote); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfNote); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(),
+        {QString("样式六(销售出库单), %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+         rounds,
+         printsPerRound,
+         printOnce,
+         selectOnce,
+         pagesOfNote,
+         pagesOfNote,
+         {statement()}});
     return ok ? 0 : 1;
 }

@@ -9,26 +9,21 @@
 // lines. Rounds of 5 prints, the side going first taking turns; the figure is
 // the median of the rounds' ratios. Aim: within three times the bare side.
 
+#include "PrintBench.h"
 #include "PrintBills.h"
 #include "ViewBench.h"
-#include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/text/Money.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "platform/rpt/TextLayout.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/LayoutFormBase.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/routines/StylePrints/StylePrintsSql.h"
 
 #include <QElapsedTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -85,39 +80,19 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(
+        argc, argv,
+        printbench::outboundLedger(bills, rowsPerBill, billNo, lines, {}, QStringLiteral("送货")));
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(
-            QString("%1 outbound bills of %2 rows and one of %3").arg(bills).arg(rowsPerBill).arg(lines),
-            [&] { return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo, lines); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("送货"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfNote || selected != pagesOfNote) {
-        std::printf("the note printed %d pages and selected %d, not %d\n", pages, selected, pagesOfNote);
-        return 1;
-    }
-    std::printf("one print: %d lines on %d pages\n", lines, pages);
-    std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("销售送货单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfNote); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfNote); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(), {QString("销售送货单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+                               rounds,
+                               printsPerRound,
+                               printOnce,
+                               selectOnce,
+                               pagesOfNote,
+                               pagesOfNote,
+                               {statement()}});
     return ok ? 0 : 1;
 }

@@ -8,21 +8,15 @@
 // turns; the figure is the median of the rounds' ratios. Aim: within three
 // times the bare side.
 
+#include "PrintBench.h"
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/text/Money.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
-#include "platform/rpt/TextLayout.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/Register.h"
-#include "printing/routines/FillerSteps.h"
-#include "printing/routines/LayoutForms.h"
 #include "printing/routines/SettlePrints/SettlePrints.h"
 #include "printing/routines/SettlePrints/SettlePrintsSql.h"
 
@@ -76,18 +70,15 @@ printing::MemoryOptions& options() {
     return held;
 }
 
-std::shared_ptr<const rpt::Document> lastPages;
-
 // One print through the routine; the pages' count, or -1.
 int printOnce() {
-    lastPages.reset();
+    printbench::lastPages().reset();
     printing::PrintCall call{options(), {}, settleNo, {}};
-    if (!printing::routines().run(QStringLiteral("TDBVar.PrintSettlementSheetTruck"), call) || !lastPages)
+    if (!printing::routines().run(QStringLiteral("TDBVar.PrintSettlementSheetTruck"), call) ||
+        !printbench::lastPages())
         return -1;
-    return lastPages->pageCount();
+    return printbench::lastPages()->pageCount();
 }
-
-int pagesOfSheet = 0;
 
 // The bare side: the two selects, every value read, the fees and the parts
 // amounts summed; the lines read.
@@ -116,48 +107,28 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv, testdb::Group::Repair);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(
+        argc, argv,
+        {QString("a settlement of %1 service and %2 parts lines").arg(services).arg(parts), fill, unit,
+         testdb::Group::Repair, printing::RegisterSettlePrints, QStringLiteral("结算")});
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("a settlement of %1 service and %2 parts lines").arg(services).arg(parts),
-                           [&] { return fill(connection); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    bindings().rightCheck = [](const QString&) { return true; };
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    printing::routines().clear();
-    printing::RegisterSettlePrints();
-    TDBVar::state().DirectPrint = true;
-    printing::FillerSteps::setDirectPrinter(
-        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("结算"));
-
-    pagesOfSheet = printOnce();
-    const int lines = selectOnce();
-    if (pagesOfSheet < 2 || lines != services + parts) {
-        std::printf("the sheet printed %d pages and selected %d lines, not %d\n", pagesOfSheet, lines,
-                    services + parts);
+    // The sheet's page count is what its first print gives: at least two.
+    const int pages = printOnce();
+    if (pages < 2) {
+        std::printf("the sheet printed %d pages\n", pages);
         return 1;
     }
-    std::printf("one print: %d lines on %d pages\n", lines, pagesOfSheet);
-    std::printf("%s",
-                viewbench::plans(connection, {printing::SheetServicesSql(printing::SettleSheet::Truck, bill),
-                                              printing::SheetPartsSql(printing::SettleSheet::Truck, bill)})
-                    .constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("结算清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfSheet); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, services + parts); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(),
+        {QString("结算清单, %1 lines, %2 prints").arg(services + parts).arg(printsPerRound),
+         rounds,
+         printsPerRound,
+         printOnce,
+         selectOnce,
+         pages,
+         services + parts,
+         {printing::SheetServicesSql(printing::SettleSheet::Truck, bill),
+          printing::SheetPartsSql(printing::SettleSheet::Truck, bill)}});
     return ok ? 0 : 1;
 }

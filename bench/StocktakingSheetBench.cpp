@@ -8,28 +8,21 @@
 // going first taking turns; the figure is the median of the rounds' ratios.
 // Aim: within three times the bare side.
 
+#include "PrintBench.h"
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
-#include "core/records/TrSetup.h"
 #include "platform/db/Dataset.h"
 #include "platform/rpt/Document.h"
-#include "platform/rpt/TextLayout.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/DirectPrints/DirectPrints.h"
 #include "printing/routines/DirectPrints/DirectPrintsSql.h"
-#include "printing/routines/FillerSteps.h"
-#include "printing/routines/LayoutForms.h"
 
 #include <QElapsedTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -63,15 +56,14 @@ printing::MemoryOptions& options() {
     return held;
 }
 
-std::shared_ptr<const rpt::Document> lastPages;
-
 // One print through the routine; the pages' count, or -1.
 int printOnce() {
-    lastPages.reset();
+    printbench::lastPages().reset();
     printing::PrintCall call{options(), {}, sheetNo, {}};
-    if (!printing::routines().run(QStringLiteral("TDBVar.PrintStockCheckList"), call) || !lastPages)
+    if (!printing::routines().run(QStringLiteral("TDBVar.PrintStockCheckList"), call) ||
+        !printbench::lastPages())
         return -1;
-    return lastPages->pageCount();
+    return printbench::lastPages()->pageCount();
 }
 
 // The bare side: the sheet's select, every value of every line read; the
@@ -86,50 +78,25 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(
+        argc, argv,
+        {QString("%1 goods and a stocktaking sheet of %2 lines").arg(goods).arg(lines), fill, unit,
+         testdb::Group::General, printing::directprints::RegisterDirectPrints, QStringLiteral("盘点")});
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 goods and a stocktaking sheet of %2 lines").arg(goods).arg(lines),
-                           [&] { return fill(connection); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    bindings().rightCheck = [](const QString&) { return true; };
     TSysPara.ChkCostPrice = QStringLiteral("Y");
     TSysPara.ChkRetailPrice = QStringLiteral("Y");
     TSysPara.ListByBatNo = QStringLiteral("Y");
     TsOperator.P1 = true;
     TsOperator.P2 = true;
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    printing::routines().clear();
-    printing::directprints::RegisterDirectPrints();
-    TDBVar::state().DirectPrint = true;
-    printing::FillerSteps::setDirectPrinter(
-        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("盘点"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfSheet || selected != pagesOfSheet) {
-        std::printf("the sheet printed %d pages and selected %d, not %d\n", pages, selected, pagesOfSheet);
-        return 1;
-    }
-    std::printf("one print: %d lines on %d pages\n", lines, pages);
-    std::printf(
-        "%s", viewbench::plans(connection, {printing::StockCheckListSql(sheetNo, unit, false)}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("盘点清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfSheet); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfSheet); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(), {QString("盘点清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+                               rounds,
+                               printsPerRound,
+                               printOnce,
+                               selectOnce,
+                               pagesOfSheet,
+                               pagesOfSheet,
+                               {printing::StockCheckListSql(sheetNo, unit, false)}});
     return ok ? 0 : 1;
 }

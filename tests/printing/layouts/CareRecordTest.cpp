@@ -15,6 +15,7 @@
 #include "printing/support/PrintSeed.h"
 #include "printing/support/RoutinePrints.h"
 
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <QApplication>
@@ -22,6 +23,11 @@
 #include <gtest/gtest.h>
 
 namespace carerecordtest {
+
+using shownpreviews::detailRows;
+using shownpreviews::filledTexts;
+using shownpreviews::Shown;
+using shownpreviews::takePreviews;
 
 TEST(CareRecordSql, TheRecordAndTheUnitAreQuotedAfterTheBaseSelection) {
     const struct {
@@ -38,38 +44,6 @@ TEST(CareRecordSql, TheRecordAndTheUnitAreQuotedAfterTheBaseSelection) {
     for (const auto& c : cases)
         EXPECT_EQ(TZwVar::DrugCareRecordSql(" select * from V_gMediCare where 1=1 ", c.careNo, c.unit), c.sql)
             << c.name;
-}
-
-// The preview window the routine opened: its title and pages.
-struct Shown {
-    QString title;
-    std::shared_ptr<const rpt::Document> pages;
-};
-
-// Every preview window is released; the shown ones are returned.
-std::vector<Shown> takePreviews() {
-    std::vector<Shown> shown;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TPreview_F*>(top)) {
-            if (preview->isVisible())
-                shown.push_back({preview->ReportTitle, preview->document()});
-            delete preview;
-        }
-    return shown;
-}
-
-// The item's non-empty texts on the page, joined by "|".
-QString texts(const rpt::Document& pages, int page, const QString& item) {
-    QStringList printed = rpt::itemText(pages, page, item);
-    printed.removeAll(QString());
-    return printed.join("|");
-}
-
-int detailRows(const rpt::Document& pages, int page) {
-    int rows = 0;
-    for (const rpt::BandText& band : rpt::bandTexts(pages, page))
-        rows += band.bandKind == QLatin1String("detail") ? 1 : 0;
-    return rows;
 }
 
 // "1|2|…|last" from `first`.
@@ -148,11 +122,11 @@ TEST_F(CareRecord, EachStylePrintsItsColumnsPagesAndTotals) {
         const QString stockCell = wrapped ? "lCare_NumC3" : "QRDBText16";
         const QString sum = wrapped ? "lSumRemainNumC3" : "QRExpr5";
         const QString head = wrapped ? "QRLabel307" : "QRLabel28";
-        EXPECT_EQ(texts(pages, 1, head), c.stockHead);
-        EXPECT_EQ(texts(pages, 1, stockCell), c.stock);
-        EXPECT_EQ(texts(pages, c.pages, sum), c.sum);
+        EXPECT_EQ(filledTexts(pages, 1, head), c.stockHead);
+        EXPECT_EQ(filledTexts(pages, 1, stockCell), c.stock);
+        EXPECT_EQ(filledTexts(pages, c.pages, sum), c.sum);
         const int firstOnLast = (c.pages - 1) * 20 + 1;
-        EXPECT_EQ(texts(pages, c.pages, "lxhCheck" + suffix),
+        EXPECT_EQ(filledTexts(pages, c.pages, "lxhCheck" + suffix),
                   numbers(firstOnLast, firstOnLast + c.lastPageLines - 1));
         EXPECT_EQ(detailRows(pages, c.pages), c.lastPageDetail);
     }
@@ -170,11 +144,11 @@ TEST_F(CareRecord, TheTitleAlwaysStartsWithTheUnitsName) {
         ASSERT_TRUE(shown) << style;
         EXPECT_EQ(shown->title, title) << style;
         const rpt::Document& pages = *shown->pages;
-        EXPECT_EQ(texts(pages, 1, "lTitleCare" + suffix), title) << style;
-        EXPECT_EQ(texts(pages, 1, "lStorePos_Name" + suffix), "仓库：一号阴凉库") << style;
-        EXPECT_EQ(texts(pages, 1, "lCare_Date" + suffix), "检查日期：2024-05-01") << style;
-        EXPECT_EQ(texts(pages, 1, "lCare_No" + suffix), "养护单号：" + careseed::careNo) << style;
-        EXPECT_EQ(texts(pages, 1, "lRemark" + suffix), "说明：阴凉处存放，每月检查一次") << style;
+        EXPECT_EQ(filledTexts(pages, 1, "lTitleCare" + suffix), title) << style;
+        EXPECT_EQ(filledTexts(pages, 1, "lStorePos_Name" + suffix), "仓库：一号阴凉库") << style;
+        EXPECT_EQ(filledTexts(pages, 1, "lCare_Date" + suffix), "检查日期：2024-05-01") << style;
+        EXPECT_EQ(filledTexts(pages, 1, "lCare_No" + suffix), "养护单号：" + careseed::careNo) << style;
+        EXPECT_EQ(filledTexts(pages, 1, "lRemark" + suffix), "说明：阴凉处存放，每月检查一次") << style;
     }
 }
 

@@ -40,6 +40,9 @@
 
 namespace qroutchecktest {
 
+using shownpreviews::detailRows;
+using shownpreviews::filledTexts;
+
 using installedlayouts::installedFolder;
 
 std::unique_ptr<TQROut_F> newForm() {
@@ -95,23 +98,10 @@ void seedStocktaking(const std::function<void(const QString&)>& exec) {
 }
 
 // Every text the item printed on the page, empty ones left out, joined by "|".
-QString texts(const rpt::Document& pages, int page, const QString& item) {
-    QStringList shown = rpt::itemText(pages, page, item);
-    shown.removeAll(QString());
-    return shown.join("|");
-}
-
-int detailRows(const rpt::Document& pages, int page) {
-    int rows = 0;
-    for (const rpt::BandText& band : rpt::bandTexts(pages, page))
-        rows += band.bandKind == QLatin1String("detail") ? 1 : 0;
-    return rows;
-}
-
 // The page the item printed something on; 0 when none.
 int pageOf(const rpt::Document& pages, const QString& item) {
     for (int page = 1; page <= pages.pageCount(); ++page)
-        if (!texts(pages, page, item).isEmpty())
+        if (!filledTexts(pages, page, item).isEmpty())
             return page;
     return 0;
 }
@@ -163,28 +153,29 @@ TEST_F(StocktakingSheet, TwentyLinesAtSeventeenAPagePadTheSecondPageAndSumEveryL
     ASSERT_TRUE(pages);
     ASSERT_GE(pages->pageCount(), 2);
     EXPECT_EQ(detailRows(*pages, 1), 17);
-    EXPECT_EQ(texts(*pages, 1, "lxhCheck").split('|').size(), 17);
-    EXPECT_EQ(texts(*pages, 2, "lxhCheck"), "18|19|20");
-    EXPECT_EQ(texts(*pages, 2, "lMaterial_Name"), "茶叶18|茶叶19|茶叶20");
+    EXPECT_EQ(filledTexts(*pages, 1, "lxhCheck").split('|').size(), 17);
+    EXPECT_EQ(filledTexts(*pages, 2, "lxhCheck"), "18|19|20");
+    EXPECT_EQ(filledTexts(*pages, 2, "lMaterial_Name"), "茶叶18|茶叶19|茶叶20");
     EXPECT_EQ(detailRows(*pages, 2), 17); // 3 lines and 14 blank rows
-    EXPECT_EQ(texts(*pages, 2, "lRemain_Num"), TMVars::FormatQuantity(18) + "|" + TMVars::FormatQuantity(19) +
-                                                   "|" + TMVars::FormatQuantity(20));
-    EXPECT_EQ(texts(*pages, 1, "lCost_Price").split('|').first(), TMVars::FormatAmount(2.5));
-    EXPECT_EQ(texts(*pages, 1, "lOdd_Amt").split('|').first(), TMVars::FormatAmount(2.5));
+    EXPECT_EQ(filledTexts(*pages, 2, "lRemain_Num"), TMVars::FormatQuantity(18) + "|" +
+                                                         TMVars::FormatQuantity(19) + "|" +
+                                                         TMVars::FormatQuantity(20));
+    EXPECT_EQ(filledTexts(*pages, 1, "lCost_Price").split('|').first(), TMVars::FormatAmount(2.5));
+    EXPECT_EQ(filledTexts(*pages, 1, "lOdd_Amt").split('|').first(), TMVars::FormatAmount(2.5));
 
     const int last = pages->pageCount();
     EXPECT_EQ(pageOf(*pages, "lSumRemain_Num"), last);
-    EXPECT_EQ(texts(*pages, last, "lSumRemain_Num"), TMVars::FormatQuantity(210));
-    EXPECT_EQ(texts(*pages, last, "lSumChk_Num"), TMVars::FormatQuantity(230));
-    EXPECT_EQ(texts(*pages, last, "lSumOdd_Num"), TMVars::FormatQuantity(20));
-    EXPECT_EQ(texts(*pages, last, "lSumOdd_Amt"), TMVars::FormatAmount(50));
+    EXPECT_EQ(filledTexts(*pages, last, "lSumRemain_Num"), TMVars::FormatQuantity(210));
+    EXPECT_EQ(filledTexts(*pages, last, "lSumChk_Num"), TMVars::FormatQuantity(230));
+    EXPECT_EQ(filledTexts(*pages, last, "lSumOdd_Num"), TMVars::FormatQuantity(20));
+    EXPECT_EQ(filledTexts(*pages, last, "lSumOdd_Amt"), TMVars::FormatAmount(50));
 
     // Prepared again (the engine does so when the page count moves the
     // layout), the blank rows and the sums are the same, not doubled.
     const auto again = rpt::prepare(form->report("QuickRepCheck"));
     ASSERT_EQ(again->pageCount(), pages->pageCount());
     EXPECT_EQ(detailRows(*again, 2), 17);
-    EXPECT_EQ(texts(*again, last, "lSumOdd_Amt"), TMVars::FormatAmount(50));
+    EXPECT_EQ(filledTexts(*again, last, "lSumOdd_Amt"), TMVars::FormatAmount(50));
 }
 
 TEST_F(StocktakingSheet, TheAmountTotalIsTheSumOfTheAmountsAsPrinted) {
@@ -192,9 +183,9 @@ TEST_F(StocktakingSheet, TheAmountTotalIsTheSumOfTheAmountsAsPrinted) {
     ASSERT_TRUE(pages);
     const QString line = TMVars::FormatAmount(0.125);
     ASSERT_EQ(line, TMVars::FormatAmount(0.13)); // rounded up on each line
-    EXPECT_EQ(texts(*pages, 1, "lOdd_Amt"), QStringList({line, line, line}).join('|'));
+    EXPECT_EQ(filledTexts(*pages, 1, "lOdd_Amt"), QStringList({line, line, line}).join('|'));
     // 3 × 0.13, not 0.375 rounded.
-    EXPECT_EQ(texts(*pages, 1, "lSumOdd_Amt"), TMVars::FormatAmount(0.39));
+    EXPECT_EQ(filledTexts(*pages, 1, "lSumOdd_Amt"), TMVars::FormatAmount(0.39));
 }
 
 TEST_F(StocktakingSheet, PricesShowByTheSheetsSwitchesAndTheOperatorsRights) {
@@ -227,10 +218,10 @@ TEST_F(StocktakingSheet, PricesShowByTheSheetsSwitchesAndTheOperatorsRights) {
         const auto thrice = [](const QString& text) {
             return text.isEmpty() ? QString() : QStringList{text, text, text}.join('|');
         };
-        EXPECT_EQ(texts(*pages, 1, "lCost_Price"), thrice(c.cost));
-        EXPECT_EQ(texts(*pages, 1, "lRetail_Price"), thrice(c.retail));
+        EXPECT_EQ(filledTexts(*pages, 1, "lCost_Price"), thrice(c.cost));
+        EXPECT_EQ(filledTexts(*pages, 1, "lRetail_Price"), thrice(c.retail));
         // The difference in money needs no right.
-        EXPECT_EQ(texts(*pages, 1, "lOdd_Amt"), thrice(TMVars::FormatAmount(2.5)));
+        EXPECT_EQ(filledTexts(*pages, 1, "lOdd_Amt"), thrice(TMVars::FormatAmount(2.5)));
     }
 }
 
@@ -254,10 +245,10 @@ TEST_F(StocktakingSheet, SignersPrintUnderTheLastLineAndOnTheFootersOfThePagesBe
         ASSERT_TRUE(pages);
         ASSERT_EQ(pages->pageCount(), c.pages);
         for (int page = 1; page <= c.pages; ++page)
-            EXPECT_EQ(texts(*pages, page, "QRLabel205"), c.footers[page - 1]) << "page " << page;
+            EXPECT_EQ(filledTexts(*pages, page, "QRLabel205"), c.footers[page - 1]) << "page " << page;
         EXPECT_EQ(pageOf(*pages, "lInput_Man"), c.pages);
-        EXPECT_EQ(texts(*pages, c.pages, "lInput_Man"), "制单人：店长");
-        EXPECT_EQ(texts(*pages, c.pages, "lChk_Man"), "经手人：");
+        EXPECT_EQ(filledTexts(*pages, c.pages, "lInput_Man"), "制单人：店长");
+        EXPECT_EQ(filledTexts(*pages, c.pages, "lChk_Man"), "经手人：");
     }
 }
 
@@ -349,17 +340,17 @@ TEST_F(SettlementList, AServiceLinePrintsItsAmountOnlyAndTheTotalIsTheSettlement
         const auto pages = settlement();
         ASSERT_TRUE(pages);
         ASSERT_EQ(pages->pageCount(), 1);
-        EXPECT_EQ(texts(*pages, 1, "QRLabel43"), "1|2");
-        EXPECT_EQ(texts(*pages, 1, "QRDBText19"), "机油滤清器|更换机油工时");
+        EXPECT_EQ(filledTexts(*pages, 1, "QRLabel43"), "1|2");
+        EXPECT_EQ(filledTexts(*pages, 1, "QRDBText19"), "机油滤清器|更换机油工时");
         // The service line prints no quantity and no unit price.
         EXPECT_EQ(rpt::itemText(*pages, 1, "QRDBText22"), QStringList{"2"});
         EXPECT_EQ(rpt::itemText(*pages, 1, "QRDBText24"), QStringList{"1,050.00"});
-        EXPECT_EQ(texts(*pages, 1, "QRDBText23"), "2,100.00|80.00");
+        EXPECT_EQ(filledTexts(*pages, 1, "QRDBText23"), "2,100.00|80.00");
         // Not the 2,180.00 of the lines: the settlement's own total.
-        EXPECT_EQ(texts(*pages, 1, "QRExprCurOut_Amt"), "1,234.50");
-        EXPECT_EQ(texts(*pages, 1, "QRLabel58"),
+        EXPECT_EQ(filledTexts(*pages, 1, "QRExprCurOut_Amt"), "1,234.50");
+        EXPECT_EQ(filledTexts(*pages, 1, "QRLabel58"),
                   "总计（含维修费）：" + TMVars::AmountInChineseCapitals(1234.5));
-        EXPECT_TRUE(texts(*pages, 1, "QRLabel58").contains("壹仟贰佰叁拾肆"));
+        EXPECT_TRUE(filledTexts(*pages, 1, "QRLabel58").contains("壹仟贰佰叁拾肆"));
     }
 }
 

@@ -30,6 +30,7 @@
 #include "printing/support/RoutinePrints.h"
 
 #include "TestLayoutForm.h"
+#include "printing/support/ShownPreviews.h"
 #include "support/GoldenFiles.h"
 #include "support/ServicesFixture.h"
 
@@ -42,6 +43,11 @@
 #include <gtest/gtest.h>
 
 namespace directprintstest {
+
+using shownpreviews::detailRows;
+using shownpreviews::filledTexts;
+using shownpreviews::Shown;
+using shownpreviews::takePreviews;
 
 // ---- Statements ----
 
@@ -76,38 +82,6 @@ TEST(DirectPrintsSql, SqlServerTexts) {
 // ---- Rows a page ----
 
 // ---- The routines over a database ----
-
-// The preview window the routine opened: its title and pages. Every preview
-// window is released after.
-struct Shown {
-    QString title;
-    std::shared_ptr<const rpt::Document> pages;
-};
-
-std::vector<Shown> takePreviews() {
-    std::vector<Shown> shown;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* preview = qobject_cast<TPreview_F*>(top)) {
-            if (preview->isVisible())
-                shown.push_back({preview->ReportTitle, preview->document()});
-            delete preview;
-        }
-    return shown;
-}
-
-// Every text the item printed on the page, empty ones left out, joined by "|".
-QString texts(const rpt::Document& pages, int page, const QString& item) {
-    QStringList printed = rpt::itemText(pages, page, item);
-    printed.removeAll(QString());
-    return printed.join("|");
-}
-
-int detailRows(const rpt::Document& pages, int page) {
-    int rows = 0;
-    for (const rpt::BandText& band : rpt::bandTexts(pages, page))
-        rows += band.bandKind == QLatin1String("detail") ? 1 : 0;
-    return rows;
-}
 
 // Where the box of the item's first text on page 1 starts (or ends), from
 // the left of the row number's cell; nothing when it printed nothing.
@@ -236,17 +210,17 @@ TEST_F(DirectPrints, StocktakingSheetSeventeenLinesAPageWithTheSummaryOnTheLastP
         ASSERT_EQ(pages.pageCount(), c.pages) << c.what;
         for (int page = 1; page <= pages.pageCount(); ++page)
             EXPECT_EQ(detailRows(pages, page), 17) << c.what << " page " << page;
-        EXPECT_EQ(texts(pages, c.pages, "lxhCheck"), c.lastPageLines) << c.what;
-        EXPECT_FALSE(texts(pages, c.pages, "lSumChk_Num").isEmpty()) << c.what;
-        EXPECT_EQ(texts(pages, 1, "lChk_No"), QString("盘点单号：") + c.sheet) << c.what;
-        EXPECT_EQ(texts(pages, 1, "lChk_Man"), c.pages == 1 ? "经手人：老王" : "") << c.what;
+        EXPECT_EQ(filledTexts(pages, c.pages, "lxhCheck"), c.lastPageLines) << c.what;
+        EXPECT_FALSE(filledTexts(pages, c.pages, "lSumChk_Num").isEmpty()) << c.what;
+        EXPECT_EQ(filledTexts(pages, 1, "lChk_No"), QString("盘点单号：") + c.sheet) << c.what;
+        EXPECT_EQ(filledTexts(pages, 1, "lChk_Man"), c.pages == 1 ? "经手人：老王" : "") << c.what;
     }
     // The lines counted as 0 are not on the sheet nor in its sums (2 + … + 19).
     TSysPara.ChkListHideCN0 = "Y";
     const Shown hidden = stockCheck("PD20");
     ASSERT_TRUE(hidden.pages);
-    EXPECT_FALSE(texts(*hidden.pages, 2, "lMaterial_Name").contains("茶叶19"));
-    EXPECT_EQ(texts(*hidden.pages, 2, "lSumChk_Num"), TMVars::FormatQuantity(189));
+    EXPECT_FALSE(filledTexts(*hidden.pages, 2, "lMaterial_Name").contains("茶叶19"));
+    EXPECT_EQ(filledTexts(*hidden.pages, 2, "lSumChk_Num"), TMVars::FormatQuantity(189));
 }
 
 TEST_F(DirectPrints, StocktakingSheetWithoutLinesPrintsNothingAndSaysNothing) {
@@ -319,8 +293,8 @@ TEST_F(DirectPrints, QuotationAndPurchaseOrderLeaveTheNoPriceFlagTheSheetGoesByT
     TPrnInfor.NoPrice = true;
     const Shown sheet = stockCheck("PD17");
     ASSERT_TRUE(sheet.pages);
-    EXPECT_EQ(texts(*sheet.pages, 1, "lCost_Price").split('|').first(), TMVars::FormatAmount(2.5));
-    EXPECT_EQ(texts(*sheet.pages, 1, "lRetail_Price").split('|').first(), "*");
+    EXPECT_EQ(filledTexts(*sheet.pages, 1, "lCost_Price").split('|').first(), TMVars::FormatAmount(2.5));
+    EXPECT_EQ(filledTexts(*sheet.pages, 1, "lRetail_Price").split('|').first(), "*");
 }
 
 TEST_F(DirectPrints, RefusedRightsCreateNothing) {
