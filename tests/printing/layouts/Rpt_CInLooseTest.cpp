@@ -19,6 +19,7 @@
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <vector>
@@ -94,13 +95,6 @@ class LooseAdjustNotes : public ServicesFixture {
     std::unique_ptr<printing::LayoutForm> form;
 };
 
-int detailBands(const rpt::Document& pages, int page) {
-    int count = 0;
-    for (const rpt::BandText& band : rpt::bandTexts(pages, page))
-        count += band.bandKind == "detail" ? 1 : 0;
-    return count;
-}
-
 QString firstText(const rpt::Document& pages, int page, const QString& item) {
     const QStringList texts = rpt::itemText(pages, page, item);
     return texts.isEmpty() ? QString() : texts.front();
@@ -143,7 +137,7 @@ TEST_F(LooseAdjustNotes, EveryCellOfALineAndOfTheBlankRowsAfterIt) {
         SCOPED_TRACE(layoutName);
         const auto pages = note(layoutName, "RK1");
         ASSERT_EQ(pages->pageCount(), 1);
-        EXPECT_EQ(detailBands(*pages, 1), 5);
+        EXPECT_EQ(shownpreviews::detailRows(*pages, 1), 5);
         const QString suffix = QString(layoutName).mid(QString(layoutName).indexOf('_'));
         for (const auto& c : cases) {
             if (!QString(c.item).endsWith(suffix))
