@@ -1,7 +1,6 @@
 // The supply note, the subtotal list with the ware position and the pieces
 // list of a stock-out bill, run through the routine registry over the
-// layouts of their forms (the supply note and the pieces list over their
-// installed layouts, the subtotal list over a test layout).
+// installed layouts of their forms.
 
 #include "TestLayoutForm.h"
 
@@ -78,10 +77,9 @@ class OutNotePrintsTest : public ServicesFixture {
         };
         for (const char* row : rows)
             database.exec(QString::fromUtf8(row));
-        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
-        // The installed form of the supply note, recorded.
+        // The installed forms, recorded.
         printing::layouts::setLayoutFolders(QString(), installedlayouts::installedFolder());
-        testlayouts::registerRecordedForms({"TQROut3_F", "TRpt_OutNew_F"}, log);
+        testlayouts::registerRecordedForms({"TQROut3_F", "TRpt_OutNew_F", "TRpt_C_F"}, log);
         printing::RegisterOutNotePrints();
         options.setText("eRowCount_Max", "10");
         options.setText("eTitleOut", "出库单");
@@ -212,7 +210,7 @@ TEST_F(OutNotePrintsTest, SubtotalListHeaderPriceHeadAndPhone) {
                              {"lPerOut_DateOut3", "出库日期：2006-01-20"},
                              {"lOutBase_NoOut3", "出库单号：XS1"},
                              {"lPriceTitle", "批发价"},
-                             {"QRLabel38", "编号"},
+                             {"QRLabel38", "商品号"},
                              {"lTel_18", "客户电话：0571-3333"},
                              {"lAddrOut2", "地址：湖滨路1号"},
                              {"lTelOut2", "电话：0571-1111"},
@@ -270,7 +268,7 @@ TEST_F(OutNotePrintsTest, TailFontByItsSecondLine) {
 TEST_F(OutNotePrintsTest, WarePositionColumnOnlyWhenAskedFor) {
     const auto& hidden = run(subtotalList);
     EXPECT_EQ(item(hidden, "lWare_No").left, printing::FillerSteps::offPage);
-    EXPECT_EQ(item(hidden, "lCurOut_Amt").left, 600);
+    EXPECT_EQ(item(hidden, "lCurOut_Amt").left, 622);
 
     options.setChecked("cbViewWareNo", true);
     const auto& shown = run(subtotalList);
@@ -278,10 +276,10 @@ TEST_F(OutNotePrintsTest, WarePositionColumnOnlyWhenAskedFor) {
         const char* name;
         double left;
     } cases[] = {
-        {"lWare_No", 690 - 82},      {"QRLabel34", 690 - 32}, {"lCurOut_Amt", 600 - 10},
-        {"QRLabel32", 600 - 8},      {"QRShape55", 590 - 8},  {"lPageCurOut_Amt", 600 - 8},
-        {"lSumCurOut_Amt", 600 - 8}, {"QRShape71", 590 - 8},  {"QRShape78", 590 - 8},
-        {"QRShape64", 590 - 8},      {"QRShape56", 690},      {"QRShape66", 690},
+        {"lWare_No", 792 - 82},      {"QRLabel34", 792 - 32}, {"lCurOut_Amt", 622 - 10},
+        {"QRLabel32", 621 - 8},      {"QRShape55", 704 - 8},  {"lPageCurOut_Amt", 622 - 8},
+        {"lSumCurOut_Amt", 622 - 8}, {"QRShape71", 704 - 8},  {"QRShape78", 704 - 8},
+        {"QRShape64", 704 - 8},      {"QRShape56", 792},      {"QRShape66", 792},
     };
     for (const Case& c : cases)
         EXPECT_EQ(item(shown, c.name).left, c.left) << c.name;
@@ -293,21 +291,26 @@ TEST_F(OutNotePrintsTest, WarePositionColumnOnlyWhenAskedFor) {
     ASSERT_TRUE(title);
     EXPECT_EQ(title->caption, "货位");
     EXPECT_TRUE(title->transparent);
-    EXPECT_EQ(title->top, 100);
-    EXPECT_EQ(title->left, 690 - 32 - 44);
-    EXPECT_EQ(title->font.points, 10);
+    EXPECT_EQ(title->top, 65);
+    EXPECT_EQ(title->left, 792 - 32 - 44);
+    EXPECT_EQ(title->font.points, 11);
     const auto* headRule = std::get_if<rpt::Shape>(&head.items.back());
     ASSERT_TRUE(headRule);
     EXPECT_EQ(headRule->kind, rpt::ShapeKind::VerticalLine);
     EXPECT_EQ(headRule->pen.width, 1);
-    EXPECT_EQ(headRule->left, 690 - 66);
-    EXPECT_EQ(headRule->top, 94);
-    EXPECT_EQ(headRule->height, 38);
-    const auto* lineRule = std::get_if<rpt::Shape>(&report.bands.at(1).items.back());
+    EXPECT_EQ(headRule->left, 792 - 66);
+    // Drawn down its middle: between the ware head and the moved remark head.
+    EXPECT_EQ(headRule->width, 65);
+    EXPECT_EQ(headRule->top, 62);
+    EXPECT_EQ(headRule->height, 22);
+    const rpt::Band* detail =
+        printing::FillerSteps::BandNamed(const_cast<rpt::Report&>(report), QStringLiteral("QRBand8"));
+    ASSERT_TRUE(detail);
+    const auto* lineRule = std::get_if<rpt::Shape>(&detail->items.back());
     ASSERT_TRUE(lineRule);
-    EXPECT_EQ(lineRule->left, 690 - 66);
+    EXPECT_EQ(lineRule->left, 792 - 66);
     EXPECT_EQ(lineRule->top, 0);
-    EXPECT_EQ(lineRule->height, 19);
+    EXPECT_EQ(lineRule->height, 24);
 }
 
 TEST_F(OutNotePrintsTest, PiecesListHeader) {
@@ -353,8 +356,8 @@ TEST_F(OutNotePrintsTest, PagingByPrintMode) {
         {subtotalList, "0", 2, 140, 1, 2, 0, "/ 共 2 页"},
         {subtotalList, "less", 4, 83, 4, 1, 0, "/ 共 1 页"},
         {subtotalList, "less", 1, 67, 1, 1, 0, "/ 共 1 页"},
-        // (3 × 19 + 132 + 94) / 3.77 = 75.07 → 75, + 5 + 5 − 5.
-        {subtotalList, "link", 2, 80, 2, 1, 0, "/ 共 1 页"},
+        // (3 × 24 + 84 + 0 + 108) / 3.77 = 70.03 → 70, + 5 + 5 − 5.
+        {subtotalList, "link", 2, 75, 2, 1, 0, "/ 共 1 页"},
         {piecesList, "15", 2, 92, 15, 1, 13, "/ 共 1 页"},
         {piecesList, "2", 3, 74, 2, 2, 1, "/ 共 2 页"},
         {piecesList, "10", 21, 124, 10, 3, 9, "/ 共 3 页"},
@@ -412,7 +415,7 @@ TEST_F(OutNotePrintsTest, ContinuousPaperPrintsTheFootOnceAndNoPageSubtotals) {
     struct Case {
         const char* routine;
         int footBand;
-    } cases[] = {{subtotalList, 2}, {piecesList, 2}, {supplyNote, 3}};
+    } cases[] = {{subtotalList, 3}, {piecesList, 2}, {supplyNote, 3}};
     for (const Case& c : cases) {
         const auto& form = run(c.routine, "XS1", QStringList{"", ""});
         EXPECT_EQ(layout(form).bands.at(c.footBand).kind, rpt::BandKind::Summary) << c.routine;
@@ -425,8 +428,8 @@ TEST_F(OutNotePrintsTest, ContinuousPaperPrintsTheFootOnceAndNoPageSubtotals) {
 
     options.setChecked("cbLinkPage", false);
     const auto& paged = run(subtotalList);
-    EXPECT_EQ(layout(paged).bands.at(2).kind, rpt::BandKind::PageFooter);
-    EXPECT_EQ(item(paged, "QRLabel19").left, 4);
+    EXPECT_EQ(layout(paged).bands.at(3).kind, rpt::BandKind::PageFooter);
+    EXPECT_EQ(item(paged, "QRLabel19").left, 2);
 }
 
 // The totals routines sum PrnPageCount pages of PrnPageRows lines, so on
@@ -530,7 +533,7 @@ TEST_F(OutNotePrintsTest, LogoOnTheChosenBandAtWholeNumberOffsets) {
         double x, y;
     } cases[] = {
         {subtotalList, true, "-", "7", 0, 0, 7},
-        {subtotalList, false, "12", "", 2, 12, 0},
+        {subtotalList, false, "12", "", 3, 12, 0},
         {piecesList, true, " 3 ", "x", 0, 3, 0},
         {supplyNote, false, "5", "6", 3, 5, 6},
     };

@@ -68,10 +68,11 @@ rpt::Shape verticalRule(double left, const rpt::ItemBase& like) {
     rpt::Shape rule;
     rule.kind = rpt::ShapeKind::VerticalLine;
     rule.pen.width = 1;
+    // The rule keeps a new shape's default width: its line is drawn down the
+    // middle, clear of the heads on either side of it.
     rule.left = left;
     rule.top = like.top;
     rule.height = like.height;
-    rule.width = 1;
     return rule;
 }
 
