@@ -209,8 +209,7 @@ class ReceiptsTest : public ServicesFixture, protected routineprints::PrintRegis
         TMVars::SetLoginDate(QDate(2024, 5, 1));
         noteRights();
         printing::RegisterReceipts();
-        testlayouts::registerRecordedForms({"TRptStat6_F"}, log);
-        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
+        testlayouts::registerRecordedForms({"TRptStat6_F", "TRpt_C_F"}, log);
 
         database.exec("insert into cComUnit(ComUnit_ID,ComUnit_Name) values('01','东方诊所')");
         database.exec("insert into aClient(ComUnit_ID,Client_ID,Client_Name,Leaguer_Card,CardRemain_Amt) "
