@@ -19,6 +19,7 @@
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -83,11 +84,8 @@ class Rpt_COutLine : public ServicesFixture {
         return rpt::prepare(note());
     }
 
-    // The texts the item printed on the page, empty ones left out, joined by "|".
     static QString texts(const rpt::Document& pages, const QString& item, int page = 1) {
-        QStringList printed = rpt::itemText(pages, page, item);
-        printed.removeAll(QString());
-        return printed.join("|");
+        return shownpreviews::filledTexts(pages, page, item);
     }
     // The font sizes the item printed its texts in, page after page.
     static QList<double> sizes(const rpt::Document& pages, const QString& item) {
