@@ -25,6 +25,12 @@ TRpt_C_F::TRpt_C_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std:
     addPreview(QStringLiteral("QuickRepOutLine"), {QStringLiteral("lTitleOut3"), {}, QStringLiteral("C22")});
     addPreview(QStringLiteral("QuickRepOut_SaleSum"),
                {{}, QStringLiteral("销售汇总单"), QStringLiteral("93")});
+    // Style one and two print on A4; the other prescriptions keep their own
+    // paper.
+    const QString recipe = QStringLiteral("处方");
+    addPreview(QStringLiteral("QuickRepReci_1"), {{}, recipe, QStringLiteral("A4")});
+    for (const char* layout : {"QuickRepReci_3", "QuickRepReci_4", "QuickRepReci_5", "QuickRepReci_6"})
+        addPreview(QLatin1String(layout), {{}, recipe, {}});
 }
 
 void TRpt_C_F::prepareLayout(const QString& name, rpt::Report& layout) {
