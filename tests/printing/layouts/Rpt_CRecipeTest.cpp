@@ -75,7 +75,7 @@ struct Rows {
     bool operator==(const Rows&) const = default;
 };
 
-std::vector<Rows> detailRows(const rpt::Document& pages) {
+std::vector<Rows> pageRows(const rpt::Document& pages) {
     std::vector<Rows> counted;
     for (int page = 1; page <= pages.pageCount(); ++page) {
         Rows rows;
@@ -153,7 +153,7 @@ TEST_F(Recipe, LinesFillTheirPageAndBlankRowsPrintEmpty) {
               QStringList({"1、阿莫西林胶囊 2×3.50元/盒 7.00元", "2、当归 2.5×0.80元/盒 2.00元",
                            "3、甘草片 1×12.00元/盒 12.00元"}));
     EXPECT_EQ(printed(*withFees, "lUsageR1"), QStringList({"用法：口服", "用法：口服", "用法：口服"}));
-    EXPECT_EQ(detailRows(*withFees), threeOfTen);
+    EXPECT_EQ(pageRows(*withFees), threeOfTen);
     EXPECT_EQ(printed(*withFees, "QRSysData2"), QStringList{"第 1 页"});
 
     const auto record = print("QuickRepReci_3", rows);
@@ -161,7 +161,7 @@ TEST_F(Recipe, LinesFillTheirPageAndBlankRowsPrintEmpty) {
     ASSERT_EQ(record->pageCount(), 1);
     EXPECT_EQ(printed(*record, "lMateNameR3"),
               QStringList({"阿莫西林胶囊 2盒 0.5g", "当归 2.5盒 0.5g", "甘草片 1盒 0.5g"}));
-    EXPECT_EQ(detailRows(*record), threeOfTen);
+    EXPECT_EQ(pageRows(*record), threeOfTen);
     EXPECT_EQ(printed(*record, "QRSysData3"), QStringList{"第 1 页"});
 }
 
@@ -203,7 +203,7 @@ TEST_F(Recipe, TheFeeRowRepeatsTheDocumentTotalsOnEveryPage) {
     EXPECT_EQ(printed(*pages, "lMateAmtR1"), QStringList({"15.00", "15.00"}));
     EXPECT_EQ(printed(*pages, "lShouldAmtR1"), QStringList({"20.00", "20.00"}));
     EXPECT_EQ(printed(*pages, "QRSysData2"), QStringList({"第 1 页", "第 2 页"}));
-    EXPECT_EQ(detailRows(*pages), std::vector<Rows>({{10, 10}, {10, 2}}));
+    EXPECT_EQ(pageRows(*pages), std::vector<Rows>({{10, 10}, {10, 2}}));
     EXPECT_EQ(rpt::itemText(*pages, 2, "lMateNameR1"),
               QStringList({"11、药11 1×1.25元/盒 1.25元", "12、药12 1×1.25元/盒 1.25元"}));
 }
@@ -214,7 +214,7 @@ TEST_F(Recipe, ARecordWithoutLinesPrintsOnePageOfBlankRows) {
     const auto pages = print("QuickRepReci_1", {}, {"", "8.00", "", "", ""});
     ASSERT_TRUE(pages);
     ASSERT_EQ(pages->pageCount(), 1);
-    EXPECT_EQ(detailRows(*pages), std::vector<Rows>({{10, 0}}));
+    EXPECT_EQ(pageRows(*pages), std::vector<Rows>({{10, 0}}));
     EXPECT_EQ(printed(*pages, "lMateAmtR1"), QStringList{"0.00"});
     EXPECT_EQ(printed(*pages, "lShouldAmtR1"), QStringList{"8.00"});
 }
