@@ -4,7 +4,7 @@
 // open them, page them ten to a page and prepare. The composed line texts
 // are proven apart from any layout.
 
-#include "printing/layouts/Rpt_C/SheetLines.h"
+#include "printing/layouts/Rpt_C/RecipeLines.h"
 
 #include "core/records/PrnInfor.h"
 #include "platform/db/Dataset.h"
@@ -29,23 +29,21 @@
 
 namespace rptcrecipesheettest {
 
-namespace sl = printing::layouts::sheetlines;
+namespace sl = printing::layouts::recipelines;
 using medicinerows::MedicineRow;
 
-TEST(SheetLines, ComposedLinesOfEachStyle) {
+TEST(SheetLines, ComposedLinesOfTheInjectionAndDispenserSheets) {
     // A Chinese line as the routines select it: the dose is the quantity and,
     // on the injection sheet, the total too, in grams. A Western line: its
     // total quantity, and on the injection sheet its dose in its own unit.
-    const sl::MedicineLine chinese{"当归", "饮片", "克", 2, 2, "克", 0.35, "水煎服"};
-    const sl::MedicineLine western{"阿莫西林胶囊", "0.25g×24粒",          "盒", 2.5, 3, "g",
-                                   1234.5,         "口服，\"饭后\"'一'次"};
+    const sl::Medicine chinese{"当归", "饮片", "克", 2, 0.35, {}, "水煎服", 2, "克"};
+    const sl::Medicine western{
+        "阿莫西林胶囊", "0.25g×24粒", "盒", 2.5, 1234.5, {}, "口服，\"饭后\"'一'次", 3, "g"};
     const struct {
         const char* what;
         QString text;
         const char* expected;
     } cases[] = {
-        {"sheet, Chinese", sl::recipeSheetLine(chinese), "当归 2克 饮片"},
-        {"sheet, Western", sl::recipeSheetLine(western), "阿莫西林胶囊 2.5盒 0.25g×24粒"},
         {"injection, Chinese", sl::injectionLine(chinese), "当归 饮片   2克"},
         {"injection, Western", sl::injectionLine(western), "阿莫西林胶囊 0.25g×24粒   3盒"},
         {"dose, Chinese", sl::injectionDoseLine(chinese), "sig: 2克   水煎服 "},
@@ -98,8 +96,9 @@ int bandsBeforeFooter(const rpt::Document& pages, int page) {
     return -1;
 }
 
-sl::MedicineLine lineOf(const MedicineRow& row) {
-    return {row.name, row.pattern, row.unit, row.quantity, row.total, row.doseUnit, row.unitPrice, row.usage};
+sl::Medicine lineOf(const MedicineRow& row) {
+    return {row.name, row.pattern, row.unit,  row.quantity, row.unitPrice,
+            {},       row.usage,   row.total, row.doseUnit};
 }
 
 TEST_F(RecipeSheets, TenLinesAPageWithBlankRowsAfterTheLast) {
@@ -108,12 +107,12 @@ TEST_F(RecipeSheets, TenLinesAPageWithBlankRowsAfterTheLast) {
         const char* pageNumber;
         const char* cell;
         const char* secondCell;
-        QString (*firstLine)(const sl::MedicineLine&);
+        QString (*firstLine)(const sl::Medicine&);
     } layouts[] = {
-        {"QuickRepReci_4", "QRSysData4", "lMateNameR4", nullptr, sl::recipeSheetLine},
+        {"QuickRepReci_4", "QRSysData4", "lMateNameR4", nullptr, sl::patternLine},
         {"QuickRepReci_5", "QRSysData5", "lMateNameR5", "lDo_NumR5", sl::injectionLine},
         {"QuickRepReci_6", "QRSysDataR6", "lMateNameR6", nullptr,
-         [](const sl::MedicineLine& line) { return sl::dispenserLine(line, true); }},
+         [](const sl::Medicine& line) { return sl::dispenserLine(line, true); }},
     };
     // 23 lines: three pages, the last with 3 lines and 7 blank rows. None:
     // one page of blank rows.

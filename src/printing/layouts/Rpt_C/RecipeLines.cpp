@@ -5,6 +5,12 @@
 
 namespace printing::layouts::recipelines {
 
+namespace {
+
+const QString gap = QStringLiteral("   ");
+
+} // namespace
+
 Medicine medicineOf(const rpt::DataSource& row) {
     return {row.text(QStringLiteral("Material_Name")),
             row.text(QStringLiteral("Material_Pattern")),
@@ -12,7 +18,9 @@ Medicine medicineOf(const rpt::DataSource& row) {
             row.value(QStringLiteral("Do_Num")),
             row.value(QStringLiteral("Unit_Price")),
             row.value(QStringLiteral("Do_Amt")),
-            row.text(QStringLiteral("Usage"))};
+            row.text(QStringLiteral("Usage")),
+            row.value(QStringLiteral("Sum_Num")),
+            row.text(QStringLiteral("DoNum_Unit"))};
 }
 
 QString pricedLine(int position, const Medicine& medicine) {
@@ -29,6 +37,23 @@ QString usageLine(const Medicine& medicine) {
 QString patternLine(const Medicine& medicine) {
     return medicine.name + QLatin1Char(' ') + TMVars::FormatQuantity(medicine.quantity) + medicine.unit +
            QLatin1Char(' ') + medicine.pattern;
+}
+
+QString injectionLine(const Medicine& medicine) {
+    return medicine.name + QLatin1Char(' ') + medicine.pattern + gap +
+           TMVars::FormatQuantity(medicine.total) + medicine.unit;
+}
+
+QString injectionDoseLine(const Medicine& medicine) {
+    return QStringLiteral("sig: ") + TMVars::FormatQuantity(medicine.quantity) + medicine.doseUnit + gap +
+           medicine.usage + QLatin1Char(' ');
+}
+
+QString dispenserLine(const Medicine& medicine, bool withPrice) {
+    QString text = medicine.name + gap + medicine.pattern + gap + TMVars::FormatQuantity(medicine.quantity);
+    if (withPrice)
+        text += gap + TMVars::FormatAmount(medicine.price);
+    return text;
 }
 
 } // namespace printing::layouts::recipelines

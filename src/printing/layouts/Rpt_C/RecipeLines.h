@@ -14,15 +14,18 @@ namespace printing::layouts::recipelines {
 
 // One medicine line of a clinic record as the prescription query gives it.
 // The quantity is the line's printed quantity (Do_Num of a Chinese-medicine
-// line, Sum_Num of a Western one: the query has already chosen).
+// line, Sum_Num of a Western one: the query has already chosen); on the
+// injection sheet it is the single dose, beside the total.
 struct Medicine {
     QString name;    // Material_Name
     QString pattern; // Material_Pattern
     QString unit;    // MaterialUnit_Name
     QVariant quantity;
-    QVariant price;  // Unit_Price
-    QVariant amount; // Do_Amt
-    QString usage;   // Usage
+    QVariant price;   // Unit_Price
+    QVariant amount;  // Do_Amt
+    QString usage;    // Usage
+    QVariant total;   // Sum_Num: the total quantity on the injection sheet
+    QString doseUnit; // DoNum_Unit
 };
 
 // The current row of the prescription query.
@@ -42,5 +45,16 @@ QString usageLine(const Medicine& medicine);
 // (QuickRepReci_3, QuickRepReci_4): name + " " + quantity + unit + " " +
 // pattern.
 QString patternLine(const Medicine& medicine);
+
+// The injection sheet's first line (QuickRepReci_5): name + " " + pattern +
+// "   " + total + unit.
+QString injectionLine(const Medicine& medicine);
+// Its second line: "sig: " + dose + dose unit + "   " + usage + " ".
+QString injectionDoseLine(const Medicine& medicine);
+
+// The prescription with the dispenser's signature (QuickRepReci_6): name +
+// "   " + pattern + "   " + quantity and, unless the prices are hidden,
+// "   " + the unit price through FormatAmount.
+QString dispenserLine(const Medicine& medicine, bool withPrice);
 
 } // namespace printing::layouts::recipelines

@@ -4,8 +4,8 @@
 // text, as many lines a page as the print routine pages, with blank rows
 // after the last line.
 
+#include "printing/layouts/Rpt_C/RecipeLines.h"
 #include "printing/layouts/Rpt_C/Rpt_C.h"
-#include "printing/layouts/Rpt_C/SheetLines.h"
 
 #include "platform/rpt/DataSource.h"
 
@@ -17,22 +17,9 @@
 namespace recipesheets {
 
 namespace fb = printing::layouts;
-namespace sl = printing::layouts::sheetlines;
+namespace lines = printing::layouts::recipelines;
 
-sl::MedicineLine lineOf(const rpt::DataSource& row) {
-    sl::MedicineLine line;
-    line.name = row.text(QStringLiteral("Material_Name"));
-    line.pattern = row.text(QStringLiteral("Material_Pattern"));
-    line.unit = row.text(QStringLiteral("MaterialUnit_Name"));
-    line.quantity = row.value(QStringLiteral("Do_Num"));
-    line.total = row.value(QStringLiteral("Sum_Num"));
-    line.doseUnit = row.text(QStringLiteral("DoNum_Unit"));
-    line.unitPrice = row.value(QStringLiteral("Unit_Price"));
-    line.usage = row.text(QStringLiteral("Usage"));
-    return line;
-}
-
-using FillLine = std::function<void(rpt::Report&, const sl::MedicineLine&)>;
+using FillLine = std::function<void(rpt::Report&, const lines::Medicine&)>;
 
 // The rows' lines written by `fill`; a blank row empties the line cells.
 fb::LineFeed sheetFeed(rpt::Report& sheet, const std::shared_ptr<rpt::DataSource>& rows,
@@ -40,7 +27,7 @@ fb::LineFeed sheetFeed(rpt::Report& sheet, const std::shared_ptr<rpt::DataSource
     rpt::Report* fed = &sheet;
     fb::LineFeed feed;
     feed.rows = rows;
-    feed.fillRow = [fed, rows, fill] { fill(*fed, lineOf(*rows)); };
+    feed.fillRow = [fed, rows, fill] { fill(*fed, lines::medicineOf(*rows)); };
     feed.clearRow = [fed, cells] {
         for (const QString& cell : cells)
             fb::setItemText(*fed, cell, {});
@@ -48,20 +35,20 @@ fb::LineFeed sheetFeed(rpt::Report& sheet, const std::shared_ptr<rpt::DataSource
     return feed;
 }
 
-void fillSheetLine(rpt::Report& sheet, const sl::MedicineLine& line) {
-    fb::setItemText(sheet, QStringLiteral("lMateNameR4"), sl::recipeSheetLine(line));
+void fillSheetLine(rpt::Report& sheet, const lines::Medicine& line) {
+    fb::setItemText(sheet, QStringLiteral("lMateNameR4"), lines::patternLine(line));
 }
 
-void fillInjectionLines(rpt::Report& sheet, const sl::MedicineLine& line) {
-    fb::setItemText(sheet, QStringLiteral("lMateNameR5"), sl::injectionLine(line));
-    fb::setItemText(sheet, QStringLiteral("lDo_NumR5"), sl::injectionDoseLine(line));
+void fillInjectionLines(rpt::Report& sheet, const lines::Medicine& line) {
+    fb::setItemText(sheet, QStringLiteral("lMateNameR5"), lines::injectionLine(line));
+    fb::setItemText(sheet, QStringLiteral("lDo_NumR5"), lines::injectionDoseLine(line));
 }
 
 // The dialog's own tick decides, not the print job's no-price flag, as it
 // does for the sheet's total in its print routine.
-void fillDispenserLine(rpt::Report& sheet, const sl::MedicineLine& line) {
+void fillDispenserLine(rpt::Report& sheet, const lines::Medicine& line) {
     const bool withPrice = !fb::dialogTicked(QStringLiteral("cbNonePrice"));
-    fb::setItemText(sheet, QStringLiteral("lMateNameR6"), sl::dispenserLine(line, withPrice));
+    fb::setItemText(sheet, QStringLiteral("lMateNameR6"), lines::dispenserLine(line, withPrice));
 }
 
 } // namespace recipesheets
