@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printing/layouts/LayoutFormBase.h"
+#include "printing/layouts/Rpt_C/InvoicePageSums.h"
 
 #include <QString>
 
@@ -52,4 +53,6 @@ class TRpt_C_F : public printing::layouts::LayoutFormBase {
     void CacuRecipeFeeTotals();
 
     std::shared_ptr<rpt::DataSource> rows_; // ADOQuery1
+    // The invoice list's page sums of amounts and taxes, unrounded.
+    invoiceline::PageSums invoiceSums_;
 };
