@@ -46,13 +46,13 @@ Texts printedTexts(const Line& line) {
     // price / (rate / 100 + 1) = price × 100 / (100 + rate), in millionths.
     const __int128 divisor = powerOfTen(2 + moneyScale) + line.taxRate.units();
     const __int128 priceMillionths =
-        divisor == 0 ? 0 : divideRounded(__int128(line.unitPrice.units()) * powerOfTen(2 + priceScale), divisor);
+        divisor == 0 ? 0
+                     : divideRounded(__int128(line.unitPrice.units()) * powerOfTen(2 + priceScale), divisor);
 
     Texts texts;
     texts.price = text::formatScaled(QStringLiteral("#####0.000000"), qint64(priceMillionths), priceScale);
     // The printed price is exactly priceMillionths: six decimals, no grouping.
-    texts.amount =
-        amountText(moneyRounded(priceMillionths * line.quantity.units(), priceScale + moneyScale));
+    texts.amount = amountText(moneyRounded(priceMillionths * line.quantity.units(), priceScale + moneyScale));
     const TMVars::Money amount = TMVars::Money::fromText(texts.amount);
     // amount × rate / 100, in units of 10^-(4 + 4 + 2).
     texts.tax = amountText(

@@ -18,8 +18,8 @@ struct Line {
 };
 
 struct Texts {
-    QString price;   // without tax, "#####0.000000"
-    QString amount;  // without tax
+    QString price;  // without tax, "#####0.000000"
+    QString amount; // without tax
     QString tax;
     QString withTax;
 };

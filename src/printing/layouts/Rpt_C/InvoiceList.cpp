@@ -22,10 +22,10 @@ constexpr int maxPages = 2000;
 
 const QStringList moneyCells = {QStringLiteral("lOut_UnitPrice6_6"), QStringLiteral("lCurOut_Amt6_6"),
                                 QStringLiteral("lTax"), QStringLiteral("lAmtTax")};
-const QStringList otherCells = {QStringLiteral("lMaterial_Name6_6"),     QStringLiteral("lMaterial_Pattern6_6"),
-                                QStringLiteral("lCreate_Addr6_6"),       QStringLiteral("lMaterialUnit_Name6_6"),
-                                QStringLiteral("lPerOut_Num6_6"),        QStringLiteral("lTaxRate"),
-                                QStringLiteral("lBatch_No6_6"),          QStringLiteral("lValid_Date6_6")};
+const QStringList otherCells = {QStringLiteral("lMaterial_Name6_6"), QStringLiteral("lMaterial_Pattern6_6"),
+                                QStringLiteral("lCreate_Addr6_6"),   QStringLiteral("lMaterialUnit_Name6_6"),
+                                QStringLiteral("lPerOut_Num6_6"),    QStringLiteral("lTaxRate"),
+                                QStringLiteral("lBatch_No6_6"),      QStringLiteral("lValid_Date6_6")};
 
 invoiceline::Line lineOf(const rpt::DataSource& row) {
     return {fb::moneyOf(row.value(QStringLiteral("PerOut_Num"))),
@@ -42,7 +42,8 @@ void fillRow(rpt::Report& report, const rpt::DataSource& row) {
     fb::setItemText(report, QStringLiteral("lPerOut_Num6_6"),
                     TMVars::FormatQuantity(row.value(QStringLiteral("PerOut_Num"))));
     // The rate prints under the no-price flag too: it is no price.
-    fb::setItemText(report, QStringLiteral("lTaxRate"), TMVars::FormatQuantity(row.value(QStringLiteral("Out_Tax"))));
+    fb::setItemText(report, QStringLiteral("lTaxRate"),
+                    TMVars::FormatQuantity(row.value(QStringLiteral("Out_Tax"))));
     fb::setItemText(report, QStringLiteral("lBatch_No6_6"), text("Batch_No"));
     fb::setItemText(report, QStringLiteral("lValid_Date6_6"), text("Valid_Date"));
 
@@ -69,8 +70,9 @@ void TRpt_C_F::prepareInvoiceList(rpt::Report& report) {
     heads.nameHead = QStringLiteral("QRLabel127");
     heads.specHead = QStringLiteral("QRLabel128");
     fb::chainBeforePrint(report, [layout, heads] { fb::setGoodsHeads(*layout, heads); });
-    fb::printFontRules(report, {{QStringLiteral("lMaterial_Pattern6_6"), fb::FontRule::elseSize({{15, 7}}, 9)},
-                                {QStringLiteral("lCreate_Addr6_6"), fb::FontRule::elseSize({{20, 7}}, 9)}});
+    fb::printFontRules(report,
+                       {{QStringLiteral("lMaterial_Pattern6_6"), fb::FontRule::elseSize({{15, 7}}, 9)},
+                        {QStringLiteral("lCreate_Addr6_6"), fb::FontRule::elseSize({{20, 7}}, 9)}});
 
     fb::LineFeed feed;
     feed.rows = rows_;
@@ -123,6 +125,7 @@ void TRpt_C_F::CacuInvoiceListTotals() {
     fb::setItemText(list, QStringLiteral("lTotalSumTax_6"), taxText);
     fb::setItemText(list, QStringLiteral("lTotalSumAmtTax_6"), withTaxText);
     fb::setItemText(list, QStringLiteral("lOutBigAmt_6"),
-                    noPrice ? QString()
-                            : TMVars::AmountInChineseCapitals(TMVars::Money::fromText(withTaxText).toDouble()));
+                    noPrice
+                        ? QString()
+                        : TMVars::AmountInChineseCapitals(TMVars::Money::fromText(withTaxText).toDouble()));
 }
