@@ -1,0 +1,48 @@
+#include "LayoutLint.h"
+
+namespace rptcinvoicelintrows {
+
+const bool added = layoutlint::addRows({
+    {"TRpt_C_F/QuickRepOut_6",
+     QPageSize::Custom,
+     false,
+     {20, 920, 20, 2410, 110, 100, 0},
+     {{"PageHeaderBand_6", 87}, {"DetailBandOut_6", 24}, {"PageFooterBandOut_6", 122}},
+     {"lTitleOut_6",
+      "lClient_ID2_6",
+      "lPerOut_DateOut_6",
+      "lClient_NameOut_6",
+      "lOutBase_NoOut_6",
+      "QRSysData2_6",
+      "lOutPageCount_6",
+      "QRLabel127",
+      "QRLabel128",
+      "lMaterial_Name6_6",
+      "lMaterial_Pattern6_6",
+      "lCreate_Addr6_6",
+      "lMaterialUnit_Name6_6",
+      "lPerOut_Num6_6",
+      "lOut_UnitPrice6_6",
+      "lCurOut_Amt6_6",
+      "lTaxRate",
+      "lTax",
+      "lAmtTax",
+      "lBatch_No6_6",
+      "lValid_Date6_6",
+      "lSumNumOut_6",
+      "lSumAmtOut_6",
+      "lSumTax_6",
+      "lSumAmtTax_6",
+      "lOutBigAmt_6",
+      "lTotalSumNumOut_6",
+      "lTotalSumAmtOut_6",
+      "lTotalSumTax_6",
+      "lTotalSumAmtTax_6",
+      "lRptManOut_6",
+      "lSellor_6",
+      "lHandleMan_6",
+      "lWWW1_6",
+      "lTailSHD_6"}},
+});
+
+} // namespace rptcinvoicelintrows
