@@ -9,23 +9,19 @@
 // taking turns; the figure is the median of the rounds' ratios. Aim: within
 // three times the bare side.
 
+#include "PrintBench.h"
 #include "PrintBills.h"
 #include "ViewBench.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
-#include "platform/rpt/TextLayout.h"
-#include "printing/layouts/LayoutFiles.h"
-#include "printing/layouts/Register.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
 
 #include <QStringList>
 
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -133,46 +129,29 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintLedger ledger;
+    ledger.what = QString("%1 outbound bills of %2 rows, %3 of them of %4")
+                      .arg(bills)
+                      .arg(rowsPerBill)
+                      .arg(listedBills)
+                      .arg(linesPerListedBill);
+    ledger.fill = [](QSqlDatabase& connection) {
+        return printbench::fillOutboundLedger(connection, bills, rowsPerBill, billNo(0), rowsPerBill) &&
+               fillListedBills(connection);
+    };
+    ledger.unit = unit;
+    ledger.fontSample = QStringLiteral("发票");
+    printbench::PrintSession session(argc, argv, ledger);
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 outbound bills of %2 rows, %3 of them of %4")
-                               .arg(bills)
-                               .arg(rowsPerBill)
-                               .arg(listedBills)
-                               .arg(linesPerListedBill),
-                           [&] {
-                               return printbench::fillOutboundLedger(connection, bills, rowsPerBill,
-                                                                     billNo(0), rowsPerBill) &&
-                                      fillListedBills(connection);
-                           }))
-        return 1;
-    viewbench::useConnection(connection, unit);
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("发票"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != pagesOfList || selected != pagesOfList) {
-        std::printf("the list printed %d pages and selected %d, not %d\n", pages, selected, pagesOfList);
-        return 1;
-    }
-    std::printf("one list: %d lines of %d bills on %d pages\n", lines, listedBills, pages);
-    std::printf("%s", viewbench::plans(connection, {statement()}).constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("发票清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{
-                [] { return viewbench::timedRuns(printsPerRound, printOnce, pagesOfList); },
-                [] { return viewbench::timedRuns(printsPerRound, selectOnce, pagesOfList); }};
-        });
+    const bool ok = printbench::compare(
+        session.connection(), {QString("发票清单, %1 lines, %2 prints").arg(lines).arg(printsPerRound),
+                               rounds,
+                               printsPerRound,
+                               printOnce,
+                               selectOnce,
+                               pagesOfList,
+                               pagesOfList,
+                               {statement()}});
     return ok ? 0 : 1;
 }
