@@ -82,11 +82,13 @@ int printOnce() {
     rows.setSql(statement());
     if (!rows.open())
         return -1;
+    rpt::Report& list = form->report(QStringLiteral("QuickRepOut_6"));
+    // The length the form's fillers give a page of 17 rows.
+    printing::FillerSteps::SetPageLength(list, 168);
     printing::FillerSteps::PageByRows(*form, rows.recordCount(), rowsPerPage);
     form->runTotals(QStringLiteral("CacuInvoiceListTotals"));
     rows.first();
-    const std::shared_ptr<const rpt::Document> pages =
-        rpt::prepare(form->report(QStringLiteral("QuickRepOut_6")));
+    const std::shared_ptr<const rpt::Document> pages = rpt::prepare(list);
     return pages ? pages->pageCount() : -1;
 }
 
