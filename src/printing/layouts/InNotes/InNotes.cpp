@@ -2,12 +2,6 @@
 
 #include "printing/engine/Routines.h"
 
-void TZwVar::PrintInNotice(const printing::PrintCall&) {}
-void TZwVar::PrintInStorageNotice(const printing::PrintCall&) {}
-void TZwVar::PrintInLooseNote(const printing::PrintCall&) {}
-void TZwVar::PrintInPriceAdjust(const printing::PrintCall&) {}
-void TZwVar::PrintPurchaseNote(const printing::PrintCall&) {}
-
 namespace printing::innotes {
 
 void RegisterInNotes() {
