@@ -42,7 +42,7 @@ class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegi
         };
         for (const char* sql : updates)
             database.exec(QString::fromUtf8(sql));
-        database.exec("update aAuditor set In_Amt = In_Num * Unit_Price, OldIn_Price = Unit_Price + 0.5, "
+        database.exec("update aAuditor set OldIn_Price = Unit_Price + 0.5, "
                       "StorePos_ID = 1, InRemark = '到货验收', Buy_Man = '王采购', In_Name = '李四', "
                       "Head_No = 'TJ' || InWare_No, Valid_Date = '2026-04-30' where InWare_No = " +
                       bill);

@@ -2,8 +2,8 @@
 // statement, the heads each fills from the bill and the dialog, the
 // acceptance style's additions, the paging and the closing.
 
-#include "printing/layouts/InNotes/InNoteSteps.h"
 #include "printing/layouts/InNotes/InNotes.h"
+#include "printing/layouts/InNotes/InNoteSteps.h"
 #include "printing/layouts/InNotes/InNotesSql.h"
 
 #include "core/records/DBVarState.h"
@@ -72,15 +72,15 @@ class InNotesTest : public ServicesFixture, protected routineprints::PrintRegist
     void addBill(const QString& bill, int lines, const QString& unit = "01", const QString& goods = "P1",
                  const QString& headNo = {}) {
         for (int i = 1; i <= lines; ++i)
-            database.exec(QString("insert into aAuditor(ComUnit_ID,List_No,aOrder_ID,InWare_No,Head_No,In_Date,"
-                                  "Material_ID,Unit_Price,In_Num,In_Amt,Supplier_Com,StorePos_ID,InRemark,"
-                                  "Buy_Man,In_Name) values('%1',%2,%2,'%3','%4','2024-05-01','%5',2.5,%6,%7,"
-                                  "'G1',1,'到货验收','王采购','李经办')")
-                              .arg(unit)
-                              .arg(++row_)
-                              .arg(bill, headNo, goods)
-                              .arg(i)
-                              .arg(2.5 * i));
+            database.exec(
+                QString("insert into aAuditor(ComUnit_ID,List_No,aOrder_ID,InWare_No,Head_No,In_Date,"
+                        "Material_ID,Unit_Price,In_Num,Supplier_Com,StorePos_ID,InRemark,"
+                        "Buy_Man,In_Name) values('%1',%2,%2,'%3','%4','2024-05-01','%5',2.5,%6,"
+                        "'G1',1,'到货验收','王采购','李经办')")
+                    .arg(unit)
+                    .arg(++row_)
+                    .arg(bill, headNo, goods)
+                    .arg(i));
     }
 
     const testlayouts::FormRecord& run(const char* routine, const QString& billNo = "RK1",
@@ -129,9 +129,9 @@ TEST(InNotesSql, TheBillsRowsOfTheUnitQuoted) {
 }
 
 TEST(InNoteLengths, ThePageLengthForTheRowsPerPage) {
-    const std::pair<int, double> cases[] = {{2, 74},  {3, 80},   {4, 86},  {5, 92},  {6, 98},  {7, 105},
-                                            {8, 112}, {10, 124}, {17, 168}, {9, 92}, {14, 92}, {15, 92},
-                                            {16, 92}, {1, 92}};
+    const std::pair<int, double> cases[] = {{2, 74},  {3, 80},  {4, 86},   {5, 92},   {6, 98},
+                                            {7, 105}, {8, 112}, {10, 124}, {17, 168}, {9, 92},
+                                            {14, 92}, {15, 92}, {16, 92},  {1, 92}};
     for (const auto& [rows, millimetres] : cases)
         EXPECT_EQ(printing::innotes::InNoteLengthForRows(rows), millimetres) << rows;
 }
@@ -200,8 +200,11 @@ TEST_F(InNotesTest, NoticeFiveRowsAPage) {
         EXPECT_EQ(band(form, "PageFooterBandIn")->height, 81);
         ASSERT_TRUE(pages);
         ASSERT_EQ(pages->pageCount(), 3);
-        EXPECT_EQ(rpt::itemText(*pages, 3, nl::inNoticeLabelName(nl::Quantity)),
-                  (QStringList{"11", "12", "", "", ""}));
+        EXPECT_EQ(rpt::itemText(*pages, 3, nl::inNoticeLabelName(nl::Quantity)), (QStringList{"11", "12"}));
+        int rows = 0;
+        for (const rpt::BandText& printedBand : rpt::bandTexts(*pages, 3))
+            rows += printedBand.bandKind == "detail" ? 1 : 0;
+        EXPECT_EQ(rows, 5);
         EXPECT_EQ(rpt::itemText(*pages, 3, "lTotalSumNumIn"), QStringList{"78"});
     }
 }
@@ -235,7 +238,8 @@ TEST_F(InNotesTest, AcceptanceStyleAddsItsColumnAndTheFinanceSigner) {
     for (const char* rule : {"QRShape18", "QRShape19", "QRShape20", "QRShape21"})
         EXPECT_EQ(item(form, rule).width, 1278) << rule;
     EXPECT_EQ(caption(form, "QRLabel33"), "业务员：");
-    const std::pair<const char*, double> signers[] = {{"QRLabel31", 420}, {"QRLabel32", 670}, {"QRLabel33", 920}};
+    const std::pair<const char*, double> signers[] = {
+        {"QRLabel31", 420}, {"QRLabel32", 670}, {"QRLabel33", 920}};
     for (const auto& [name, left] : signers)
         EXPECT_EQ(item(form, name).left, left) << name;
     const rpt::ItemBase& finance = item(form, "lFinance");
@@ -247,7 +251,7 @@ TEST_F(InNotesTest, AcceptanceStyleAddsItsColumnAndTheFinanceSigner) {
     const rpt::Document& wide = *printed.front();
     EXPECT_EQ(rpt::itemText(wide, 1, "lAcceptanceHead"), QStringList{"验收"});
     EXPECT_EQ(rpt::itemText(wide, 1, nl::inNoticeLabelName(nl::Acceptance)),
-              (QStringList{"合格", "合格", "合格", "", ""}));
+              (QStringList{"合格", "合格", "合格"}));
     EXPECT_EQ(rpt::itemText(wide, 1, "lFinance"), QStringList{"财务："});
 }
 
@@ -320,12 +324,9 @@ TEST_F(InNotesTest, AdjustmentNoteNamesTheOriginalAndItsOwnNumber) {
     addBill("RK9", 2, "01", "P1", "TJRK9");
     const auto& form = run(adjustNote, "RK9");
     const std::pair<const char*, const char*> captions[] = {
-        {"lHead_No_TJ", "原单据编号：RK9"},
-        {"lInWare_No_TJ", "单据编号：TJRK9"},
-        {"lIn_Date_TJ", "调单日期：2024-05-01"},
-        {"lTitleIn_TJ", "东方药业入库调价单"},
-        {"lSupplier_TJ", "供货单位：华南制药"},
-        {"lRptManIn_TJ", "制单员：张三"},
+        {"lHead_No_TJ", "原单据编号：RK9"},      {"lInWare_No_TJ", "单据编号：TJRK9"},
+        {"lIn_Date_TJ", "调单日期：2024-05-01"}, {"lTitleIn_TJ", "东方药业入库调价单"},
+        {"lSupplier_TJ", "供货单位：华南制药"},  {"lRptManIn_TJ", "制单员：张三"},
     };
     for (const auto& [name, text] : captions)
         EXPECT_EQ(caption(form, name), QString::fromUtf8(text)) << name;
@@ -366,8 +367,8 @@ TEST_F(InNotesTest, LooseNoteOptions) {
     } cases[] = {{false, ""}, {true, "收货：王五"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ticked);
-        for (const char* tick :
-             {"cbViewInCreateDate", "cbViewOKNum", "cbIsOutSignMan", "cbViewVerifyDate", "cbOpenAsArriveDate"})
+        for (const char* tick : {"cbViewInCreateDate", "cbViewOKNum", "cbIsOutSignMan", "cbViewVerifyDate",
+                                 "cbOpenAsArriveDate"})
             options.setChecked(tick, c.ticked);
         options.setText("eOutSignMan", c.ownSigners);
         const auto& form = run(looseNote);

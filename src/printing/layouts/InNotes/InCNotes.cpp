@@ -92,20 +92,23 @@ const Note adjustNote = {
     .page = {"DetailBandIn_TJ", "PageHeaderBand_TJ", "PageFooterBandIn_TJ", {"lSumNumIn_TJ", "lSumAmtIn_TJ"}},
     .pageCount = "lInPageCount_TJ"};
 
-const Note purchaseNote = {
-    .report = "QuickRepIn_10",
-    .totalsTag = "10",
-    .heads = {.handler = "lIn_Name_10"},
-    .date = "lIn_Date_10",
-    .billNo = "lInWare_No_10",
-    .reportMaker = "lRptManIn_10",
-    .title = "lTitleIn_10",
-    .tail = "lTailIn_10",
-    .page = {"DetailBandIn_10", "PageHeaderBandIn_10", "PageFooterBandIn_10", {"lSumNumIn_10", "lSumAmtIn_10"}},
-    .pageCount = "lInPageCount_10"};
+const Note purchaseNote = {.report = "QuickRepIn_10",
+                           .totalsTag = "10",
+                           .heads = {.handler = "lIn_Name_10"},
+                           .date = "lIn_Date_10",
+                           .billNo = "lInWare_No_10",
+                           .reportMaker = "lRptManIn_10",
+                           .title = "lTitleIn_10",
+                           .tail = "lTailIn_10",
+                           .page = {"DetailBandIn_10",
+                                    "PageHeaderBandIn_10",
+                                    "PageFooterBandIn_10",
+                                    {"lSumNumIn_10", "lSumAmtIn_10"}},
+                           .pageCount = "lInPageCount_10"};
 
 // The signers of the loose note when the dialog gives none of its own.
-const QString looseSigners = QStringLiteral("验收员：               保管员：               业务员：               财务：");
+const QString looseSigners =
+    QStringLiteral("验收员：               保管员：               业务员：               财务：");
 
 // A head in a size of its own, in the font it printed in.
 void setPoints(rpt::Report& report, const QString& labelName, double points) {
@@ -130,8 +133,9 @@ void setLooseOptions(rpt::Report& report, const db::Dataset& lines, const PrintO
         setPoints(report, QStringLiteral("QRLabel91"), 7);
     }
     steps::SetCaption(report, QStringLiteral("lSignMan_11"),
-                      options.checked(QStringLiteral("cbIsOutSignMan")) ? options.text(QStringLiteral("eOutSignMan"))
-                                                                        : looseSigners);
+                      options.checked(QStringLiteral("cbIsOutSignMan"))
+                          ? options.text(QStringLiteral("eOutSignMan"))
+                          : looseSigners);
     if (options.checked(QStringLiteral("cbViewVerifyDate")))
         steps::SetCaption(report, QStringLiteral("lVerify_Date"),
                           "验收日期：" + steps::HeaderText(lines, QStringLiteral("In_Date")));
@@ -167,8 +171,8 @@ QString dialogTitle(const PrintOptions& options) {
 // Opened on the date and the number of the bill, as the notice.
 OwnHeads billHeads(const Note& note) {
     return [&note](rpt::Report& report, const db::Dataset& lines, const PrintOptions&) {
-        outnotes::SetHeadLabels(report, lines,
-                                {{note.date, "开单日期：", "In_Date"}, {note.billNo, "单据编号：", "InWare_No"}});
+        outnotes::SetHeadLabels(
+            report, lines, {{note.date, "开单日期：", "In_Date"}, {note.billNo, "单据编号：", "InWare_No"}});
     };
 }
 

@@ -36,7 +36,8 @@ OpenedInNote OpenInNote(const PrintCall& call, const QString& formClass, const Q
     return note;
 }
 
-void SetInHeads(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options, const InHeads& at) {
+void SetInHeads(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options,
+                const InHeads& at) {
     const bool buyers = isOn(TSysPara.ViewBuyMan);
     outnotes::SetHeadLabels(report, lines,
                             {{at.supplier, "供货单位：", "SupplierCom_Name"},
@@ -66,11 +67,12 @@ void SetTail(rpt::Report& report, const PrintOptions& options, const QString& ta
 bool PageContinuousIfAsked(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options,
                            const InPage& page) {
     return outnotes::PageContinuousIfAsked(
-        form, report, lines, options, {page.detailBand, page.headerBand, page.footerBand, page.pageSubtotals});
+        form, report, lines, options,
+        {page.detailBand, page.headerBand, page.footerBand, page.pageSubtotals});
 }
 
 double InNoteLengthForRows(int rows) {
-    static const std::map<int, double> lengths = {{2, 74}, {3, 80}, {4, 86},   {5, 92},  {6, 98},
+    static const std::map<int, double> lengths = {{2, 74},  {3, 80},  {4, 86},   {5, 92},  {6, 98},
                                                   {7, 105}, {8, 112}, {10, 124}, {17, 168}};
     const auto found = lengths.find(rows);
     return found == lengths.end() ? 92 : found->second;

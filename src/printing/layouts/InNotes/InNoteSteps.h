@@ -44,7 +44,8 @@ struct InHeads {
 // Supplier, store ("仓库：" only with "cbViewInStorePos"), supplier id,
 // remark, purchaser (the buyer when the system shows buyers, else the
 // salesperson), handler and the code column's head.
-void SetInHeads(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options, const InHeads& at);
+void SetInHeads(rpt::Report& report, const db::Dataset& lines, const PrintOptions& options,
+                const InHeads& at);
 
 // "制单员：" and the dialog's report maker; the title: the unit's name
 // followed by `title`, whatever the title holds.

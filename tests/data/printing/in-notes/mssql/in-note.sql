@@ -1,0 +1,1 @@
+ select * from V_aAuditor where 1=1  and InWare_No='RK1' and ComUnit_ID='01'  and In_Num<>0 order by Material_ID
