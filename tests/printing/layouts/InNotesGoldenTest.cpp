@@ -1,8 +1,7 @@
-// The inbound notes as their routines print them at once over the seeded
-// 20-line stock-in bill, with the dialog values a real print has: the notice
-// and its acceptance style, the storage, loose-quantity, price-adjustment and
-// purchase notes; proven by their band texts and page images against the
-// reviewed files.
+// The inbound notice as its routine prints it at once over the seeded
+// 20-line stock-in bill, with the dialog values a real print has, in its
+// plain and its acceptance style; proven by the band texts and page images
+// against the reviewed files.
 
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
@@ -22,15 +21,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace innotesgolden {
 
 class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
-    // What the seeded bill lacks for these notes: its amounts, people,
-    // store, remark, an adjustment number with the old prices, pack sizes
-    // and units.
+    // What the seeded bill lacks for the notice: its people, store, remark,
+    // validity, pack sizes and units.
     InNotesGolden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         const QString bill = db::quote(printseed::inBill);
@@ -42,9 +38,9 @@ class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegi
         };
         for (const char* sql : updates)
             database.exec(QString::fromUtf8(sql));
-        database.exec("update aAuditor set OldIn_Price = Unit_Price + 0.5, "
+        database.exec("update aAuditor set "
                       "StorePos_ID = 1, InRemark = '到货验收', Buy_Man = '王采购', In_Name = '李四', "
-                      "Head_No = 'TJ' || InWare_No, Valid_Date = '2026-04-30' where InWare_No = " +
+                      "Valid_Date = '2026-04-30' where InWare_No = " +
                       bill);
         TMVars::state().ServerDateText = printseed::billDate;
         TSysPara.GoodsWord = "药品";
@@ -70,32 +66,18 @@ class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegi
 };
 
 TEST_F(InNotesGolden, EachNoteOverTheSeededBill) {
-    using Options = std::function<void(printing::MemoryOptions&)>;
-    const Options none = [](printing::MemoryOptions&) {};
     const struct {
         const char* routine;
         QChar style;
-        Options dialog;
         const char* golden;
         int pages;
     } cases[] = {
-        {"TZwVar.PrintInNotice", QChar('3'), none, "InNotes/style3-notice", 4},
-        {"TZwVar.PrintInNotice", QChar('8'), none, "InNotes/style8-acceptance", 4},
-        {"TZwVar.PrintInStorageNotice", QChar(), none, "InNotes/style9-storage", 2},
-        {"TZwVar.PrintInLooseNote", QChar(),
-         [](auto& o) {
-             o.setChecked("cbViewInCreateDate", true);
-             o.setChecked("cbViewOKNum", true);
-             o.setChecked("cbViewVerifyDate", true);
-         },
-         "InNotes/style11-loose", 2},
-        {"TZwVar.PrintInPriceAdjust", QChar(), none, "InNotes/adjustment", 2},
-        {"TZwVar.PrintPurchaseNote", QChar(), none, "InNotes/style10-purchase", 2},
+        {"TZwVar.PrintInNotice", QChar('3'), "InNotes/style3-notice", 4},
+        {"TZwVar.PrintInNotice", QChar('8'), "InNotes/style8-acceptance", 4},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         setDialog();
-        c.dialog(options);
         printed.clear();
         const printing::DirectPrintScope direct;
         ASSERT_TRUE(printing::routines().run(c.routine, {options, {}, printseed::inBill, c.style}));

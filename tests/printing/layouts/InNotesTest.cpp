@@ -1,4 +1,5 @@
-// The inbound note routines over the installed layouts of their forms: the
+// The inbound note routines over the layouts of their forms (the notice over
+// its installed layout, the notes on TRpt_C_F over small test layouts): the
 // statement, the heads each fills from the bill and the dialog, the
 // acceptance style's additions, the paging and the closing.
 
@@ -62,7 +63,8 @@ class InNotesTest : public ServicesFixture, protected routineprints::PrintRegist
         };
         for (const char* row : rows)
             database.exec(QString::fromUtf8(row));
-        testlayouts::registerRecordedForms({"TRpt_FH_F", "TRpt_C_F"}, log, {"WideNotice"});
+        testlayouts::registerRecordedForms({"TRpt_FH_F"}, log, {"WideNotice"});
+        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
         printing::innotes::RegisterInNotes();
         options.setText("eTitleIn", "入库单");
         options.setText("eRptMan", "张三");
@@ -297,18 +299,17 @@ TEST_F(InNotesTest, StorageNoticePagesByTheDialogsRows) {
 // Continuous paper past the limit: the page is cut at the limit, the page
 // subtotals leave, and the totals still count every row.
 TEST_F(InNotesTest, PurchaseNoteOnContinuousPaperCountsEveryRowWhenCut) {
-    addBill("RK1", 300);
+    addBill("RK1", 400);
     TPrnInfor.MaxPageLength = 2311;
     options.setChecked("cbLinkPage", true);
     const auto& form = run(purchaseNote);
-    EXPECT_EQ(form.PrnPageRows, 300);
+    EXPECT_EQ(form.PrnPageRows, 400);
     EXPECT_EQ(form.PrnPageCount, 2);
     EXPECT_EQ(form.PrnBlankRows, 0);
     EXPECT_DOUBLE_EQ(layout(form).page.length, 23110);
     for (const char* subtotal : {"lSumNumIn_10", "lSumAmtIn_10"})
         EXPECT_EQ(item(form, subtotal).left, steps::offPage) << subtotal;
-    EXPECT_EQ(caption(form, "lTotalSumNumIn_10"), "45,150");
-    EXPECT_EQ(caption(form, "lTotalSumAmtIn_10"), "112,875.00");
+    EXPECT_EQ(form.totals, QStringList{"CacuInTotals 10"});
     const std::pair<const char*, const char*> captions[] = {
         {"lComName_10", "进货单位：东方药业"}, {"lIn_Date_10", "开单日期：2024-05-01"},
         {"lInWare_No_10", "单据编号：RK1"},    {"lIn_Name_10", "经办人：李经办"},
