@@ -1,7 +1,8 @@
-// The inbound notice as its routine prints it at once over the seeded
-// 20-line stock-in bill, with the dialog values a real print has, in its
-// plain and its acceptance style; proven by the band texts and page images
-// against the reviewed files.
+// The inbound notes as their routines print them at once over the seeded
+// 20-line stock-in bill, with the dialog values a real print has: the notice
+// in its plain and its acceptance style, the loose-quantity note with its
+// options ticked and the price-adjustment note; proven by their band texts
+// and page images against the reviewed files.
 
 #include "core/ports/Bindings.h"
 #include "core/records/DBVarState.h"
@@ -25,8 +26,9 @@ namespace innotesgolden {
 
 class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
-    // What the seeded bill lacks for the notice: its people, store, remark,
-    // validity, pack sizes and units.
+    // What the seeded bill lacks for these notes: its people, store, remark,
+    // validity, production date, the adjustment's number and old prices,
+    // pack sizes and units.
     InNotesGolden() {
         EXPECT_EQ(printseed::seedPrintBills(database.copy.connection()), QString());
         const QString bill = db::quote(printseed::inBill);
@@ -38,8 +40,9 @@ class InNotesGolden : public ServicesFixture, protected routineprints::PrintRegi
         };
         for (const char* sql : updates)
             database.exec(QString::fromUtf8(sql));
-        database.exec("update aAuditor set "
-                      "StorePos_ID = 1, InRemark = '到货验收', Buy_Man = '王采购', In_Name = '李四', "
+        database.exec("update aAuditor set OldIn_Price = Unit_Price + 0.5, Head_No = 'TJ' || InWare_No, "
+                      "Create_Date = '2024-03-01', StorePos_ID = 1, InRemark = '到货验收', Buy_Man = "
+                      "'王采购', In_Name = '李四', "
                       "Valid_Date = '2026-04-30' where InWare_No = " +
                       bill);
         TMVars::state().ServerDateText = printseed::billDate;
@@ -69,15 +72,20 @@ TEST_F(InNotesGolden, EachNoteOverTheSeededBill) {
     const struct {
         const char* routine;
         QChar style;
+        bool ticked; // the loose note's options
         const char* golden;
         int pages;
     } cases[] = {
-        {"TZwVar.PrintInNotice", QChar('3'), "InNotes/style3-notice", 4},
-        {"TZwVar.PrintInNotice", QChar('8'), "InNotes/style8-acceptance", 4},
+        {"TZwVar.PrintInNotice", QChar('3'), false, "InNotes/style3-notice", 4},
+        {"TZwVar.PrintInNotice", QChar('8'), false, "InNotes/style8-acceptance", 4},
+        {"TZwVar.PrintInLooseNote", QChar(), true, "InNotes/style11-loose", 2},
+        {"TZwVar.PrintInPriceAdjust", QChar(), false, "InNotes/adjustment", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);
         setDialog();
+        for (const char* tick : {"cbViewInCreateDate", "cbViewOKNum", "cbViewVerifyDate"})
+            options.setChecked(tick, c.ticked);
         printed.clear();
         const printing::DirectPrintScope direct;
         ASSERT_TRUE(printing::routines().run(c.routine, {options, {}, printseed::inBill, c.style}));

@@ -1,5 +1,5 @@
-// The inbound note routines over the layouts of their forms (the notice over
-// its installed layout, the notes on TRpt_C_F over small test layouts): the
+// The inbound note routines over the layouts of their forms (the storage and
+// purchase notes over small test layouts until TRpt_C_F installs theirs): the
 // statement, the heads each fills from the bill and the dialog, the
 // acceptance style's additions, the paging and the closing.
 
@@ -94,6 +94,9 @@ class InNotesTest : public ServicesFixture, protected routineprints::PrintRegist
         EXPECT_EQ(layout(form).missingNames().join(' ').toStdString(), "") << routine;
         return form;
     }
+
+    // The notes whose layouts TRpt_C_F installs print on the real form.
+    void onInstalledLayouts() { testlayouts::registerRecordedForms({"TRpt_C_F"}, log); }
 
     static rpt::Report& layout(const testlayouts::FormRecord& form) {
         return const_cast<rpt::Report&>(form.reports.begin()->second);
@@ -323,6 +326,7 @@ TEST_F(InNotesTest, PurchaseNoteOnContinuousPaperCountsEveryRowWhenCut) {
 // own number in Head_No: the two must not trade places.
 TEST_F(InNotesTest, AdjustmentNoteNamesTheOriginalAndItsOwnNumber) {
     addBill("RK9", 2, "01", "P1", "TJRK9");
+    onInstalledLayouts();
     const auto& form = run(adjustNote, "RK9");
     const std::pair<const char*, const char*> captions[] = {
         {"lHead_No_TJ", "原单据编号：RK9"},      {"lInWare_No_TJ", "单据编号：TJRK9"},
@@ -338,14 +342,16 @@ TEST_F(InNotesTest, AdjustmentNoteNamesTheOriginalAndItsOwnNumber) {
 TEST_F(InNotesTest, TailSizeOfEveryNoteOnTRpt_C_F) {
     addBill("RK1", 1);
     const std::pair<const char*, const char*> notes[] = {{storageNotice, "lTailSHD"},
+                                                         {purchaseNote, "lTailIn_10"},
                                                          {looseNote, "lTailSHD_11"},
-                                                         {adjustNote, "lTailSHD_TJ"},
-                                                         {purchaseNote, "lTailIn_10"}};
+                                                         {adjustNote, "lTailSHD_TJ"}};
     const struct {
         const char* tail;
         double points;
     } cases[] = {{"", 11}, {"货已验收\n请妥善保管", 10}, {"货已验收\n", 11}};
-    for (const auto& [routine, tailName] : notes)
+    for (const auto& [routine, tailName] : notes) {
+        if (routine == looseNote)
+            onInstalledLayouts();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(routine) + " " + c.tail);
             options.setText("eTail", c.tail);
@@ -355,11 +361,13 @@ TEST_F(InNotesTest, TailSizeOfEveryNoteOnTRpt_C_F) {
             EXPECT_FALSE(tail.parentFont);
             EXPECT_EQ(tail.font.points, c.points);
         }
+    }
 }
 
 // The loose note's columns and signers follow the dialog's ticks.
 TEST_F(InNotesTest, LooseNoteOptions) {
     addBill("RK1", 1);
+    onInstalledLayouts();
     const QString signers = "验收员：" + QString(15, ' ') + "保管员：" + QString(15, ' ') + "业务员：" +
                             QString(15, ' ') + "财务：";
     const struct {
