@@ -17,6 +17,7 @@
 #include "printing/routines/LayoutForms.h"
 
 #include "printing/support/InstalledLayouts.h"
+#include "printing/support/ShownPreviews.h"
 #include "support/ServicesFixture.h"
 
 #include <vector>
@@ -27,38 +28,36 @@ namespace rptcinstoragetest {
 
 using installedlayouts::installedFolder;
 
-// The two layouts, their style tags and the cells their lines fill.
+// The two layouts, their style tags, the suffix of their footer labels and
+// the cells their lines fill.
 struct Note {
     const char* layout;
     const char* tag;
+    QString suffix;
     QStringList cells;
     QString quantity;
     QStringList money;
     QString origin;
-    const char* subtotal;
-    const char* pageNumber;
 };
 
 const Note storage = {"QuickRep_RKD",
                       "9",
+                      "",
                       {"lMaterial_ID", "lMaterial_Name", "lGen_Name", "lMaterial_Pattern",
                        "lMaterialUnit_Name", "lIn_Num", "lUnit_Price", "lIn_Amt", "lCreate_Addr", "lBatch_No",
                        "lValid_Date", "lAuthorize_No", "lConclude"},
                       "lIn_Num",
                       {"lUnit_Price", "lIn_Amt"},
-                      "lCreate_Addr",
-                      "lSumNumIn",
-                      "QRSysDataIn"};
+                      "lCreate_Addr"};
 const Note purchase = {"QuickRepIn_10",
                        "10",
+                       "_10",
                        {"lMaterial_Name_10", "lCreate_Addr_10", "lMaterial_Pattern_10",
                         "lMaterialUnit_Name_10", "lIn_Num_10", "lUnit_Price_10", "lIn_Amt_10",
                         "lRetail_Price_10", "lBatch_No_10", "lValid_Date_10", "lJian_Num_10"},
                        "lIn_Num_10",
                        {"lUnit_Price_10", "lIn_Amt_10", "lRetail_Price_10"},
-                       "lCreate_Addr_10",
-                       "lSumNumIn_10",
-                       "QRSysDataIn_10"};
+                       "lCreate_Addr_10"};
 
 struct InLine {
     QString goods;
@@ -119,13 +118,6 @@ class InStorageLayouts : public ServicesFixture {
     std::unique_ptr<printing::LayoutForm> form;
 };
 
-int detailBands(const rpt::Document& pages, int page) {
-    int count = 0;
-    for (const rpt::BandText& band : rpt::bandTexts(pages, page))
-        count += band.bandKind == "detail" ? 1 : 0;
-    return count;
-}
-
 TEST_F(InStorageLayouts, PiecesOfThePurchaseNoteAreWholePacksOfTheQuantity) {
     addGoods("P12", 12);
     addGoods("P0", 0);
@@ -146,7 +138,7 @@ TEST_F(InStorageLayouts, BlankRowsAtTheEndAreEmptyInEveryColumn) {
         SCOPED_TRACE(note->layout);
         const auto pages = print(*note, "RK2");
         ASSERT_EQ(pages->pageCount(), 1);
-        EXPECT_EQ(detailBands(*pages, 1), 5);
+        EXPECT_EQ(shownpreviews::detailRows(*pages, 1), 5);
         for (const QString& cell : note->cells)
             EXPECT_EQ(rpt::itemText(*pages, 1, cell).size(), 2) << cell.toStdString();
     }
@@ -198,13 +190,14 @@ TEST_F(InStorageLayouts, PagesCarryTheirSubtotalsNumbersAndTotalsWithoutPricesUn
             TPrnInfor.NoPrice = noPrice;
             const auto pages = print(*note, "RK5");
             ASSERT_EQ(pages->pageCount(), 2);
-            const QString suffix = note == &purchase ? "_10" : "";
+            const QString& suffix = note->suffix;
             for (int page = 1; page <= 2; ++page) {
                 SCOPED_TRACE(page);
-                EXPECT_EQ(rpt::itemText(*pages, page, note->subtotal), QStringList{page == 1 ? "15" : "13"});
+                EXPECT_EQ(rpt::itemText(*pages, page, "lSumNumIn" + suffix),
+                          QStringList{page == 1 ? "15" : "13"});
                 EXPECT_EQ(rpt::itemText(*pages, page, "lSumAmtIn" + suffix),
                           noPrice ? QStringList{} : QStringList{page == 1 ? "37.50" : "32.50"});
-                EXPECT_EQ(rpt::itemText(*pages, page, note->pageNumber),
+                EXPECT_EQ(rpt::itemText(*pages, page, "QRSysDataIn" + suffix),
                           QStringList{QString("第 %1 页").arg(page)});
             }
             // Quantities print under the flag; prices, amounts and totals do not.
