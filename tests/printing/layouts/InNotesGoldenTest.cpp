@@ -80,6 +80,8 @@ TEST_F(InNotesGolden, EachNoteOverTheSeededBill) {
         {"TZwVar.PrintInNotice", QChar('8'), false, "InNotes/style8-acceptance", 4},
         {"TZwVar.PrintInLooseNote", QChar(), true, "InNotes/style11-loose", 2},
         {"TZwVar.PrintInPriceAdjust", QChar(), false, "InNotes/adjustment", 2},
+        {"TZwVar.PrintInStorageNotice", QChar(), false, "InNotes/style9-storage", 2},
+        {"TZwVar.PrintPurchaseNote", QChar(), false, "InNotes/style10-purchase", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);

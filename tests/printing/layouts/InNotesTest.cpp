@@ -64,7 +64,7 @@ class InNotesTest : public ServicesFixture, protected routineprints::PrintRegist
         for (const char* row : rows)
             database.exec(QString::fromUtf8(row));
         testlayouts::registerRecordedForms({"TRpt_FH_F"}, log, {"WideNotice"});
-        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
+        testlayouts::registerRecordedForms({"TRpt_C_F"}, log);
         printing::innotes::RegisterInNotes();
         options.setText("eTitleIn", "入库单");
         options.setText("eRptMan", "张三");
@@ -94,9 +94,6 @@ class InNotesTest : public ServicesFixture, protected routineprints::PrintRegist
         EXPECT_EQ(layout(form).missingNames().join(' ').toStdString(), "") << routine;
         return form;
     }
-
-    // The notes whose layouts TRpt_C_F installs print on the real form.
-    void onInstalledLayouts() { testlayouts::registerRecordedForms({"TRpt_C_F"}, log); }
 
     static rpt::Report& layout(const testlayouts::FormRecord& form) {
         return const_cast<rpt::Report&>(form.reports.begin()->second);
@@ -314,9 +311,15 @@ TEST_F(InNotesTest, PurchaseNoteOnContinuousPaperCountsEveryRowWhenCut) {
         EXPECT_EQ(item(form, subtotal).left, steps::offPage) << subtotal;
     EXPECT_EQ(form.totals, QStringList{"CacuInTotals 10"});
     const std::pair<const char*, const char*> captions[] = {
-        {"lComName_10", "进货单位：东方药业"}, {"lIn_Date_10", "开单日期：2024-05-01"},
-        {"lInWare_No_10", "单据编号：RK1"},    {"lIn_Name_10", "经办人：李经办"},
-        {"lRptManIn_10", "制单员：张三"},      {"lTitleIn_10", "东方药业入库单"},
+        {"lComName_10", "进货单位：东方药业"},
+        {"lIn_Date_10", "开单日期：2024-05-01"},
+        {"lInWare_No_10", "单据编号：RK1"},
+        {"lIn_Name_10", "经办人：李经办"},
+        {"lRptManIn_10", "制单员：张三"},
+        {"lTitleIn_10", "东方药业入库单"},
+        // 1 + 2 + … + 400 pieces at 2.50 each.
+        {"lTotalSumNumIn_10", "80200"},
+        {"lTotalSumAmtIn_10", "200,500.00"},
     };
     for (const auto& [name, text] : captions)
         EXPECT_EQ(caption(form, name), QString::fromUtf8(text)) << name;
@@ -326,7 +329,6 @@ TEST_F(InNotesTest, PurchaseNoteOnContinuousPaperCountsEveryRowWhenCut) {
 // own number in Head_No: the two must not trade places.
 TEST_F(InNotesTest, AdjustmentNoteNamesTheOriginalAndItsOwnNumber) {
     addBill("RK9", 2, "01", "P1", "TJRK9");
-    onInstalledLayouts();
     const auto& form = run(adjustNote, "RK9");
     const std::pair<const char*, const char*> captions[] = {
         {"lHead_No_TJ", "原单据编号：RK9"},      {"lInWare_No_TJ", "单据编号：TJRK9"},
@@ -350,8 +352,6 @@ TEST_F(InNotesTest, TailSizeOfEveryNoteOnTRpt_C_F) {
         double points;
     } cases[] = {{"", 11}, {"货已验收\n请妥善保管", 10}, {"货已验收\n", 11}};
     for (const auto& [routine, tailName] : notes) {
-        if (routine == looseNote)
-            onInstalledLayouts();
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(routine) + " " + c.tail);
             options.setText("eTail", c.tail);
@@ -367,7 +367,6 @@ TEST_F(InNotesTest, TailSizeOfEveryNoteOnTRpt_C_F) {
 // The loose note's columns and signers follow the dialog's ticks.
 TEST_F(InNotesTest, LooseNoteOptions) {
     addBill("RK1", 1);
-    onInstalledLayouts();
     const QString signers = "验收员：" + QString(15, ' ') + "保管员：" + QString(15, ' ') + "业务员：" +
                             QString(15, ' ') + "财务：";
     const struct {
