@@ -9,21 +9,16 @@
 // taking turns; the figure is the median of the rounds' ratios. Aim: within
 // three times the bare side.
 
+#include "PrintBench.h"
 #include "ViewBench.h"
-#include "core/ports/Bindings.h"
 #include "core/records/MVarsState.h"
-#include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "platform/rpt/Document.h"
-#include "platform/rpt/TextLayout.h"
+#include "printing/engine/Dispatch.h"
 #include "printing/engine/PrintOptions.h"
 #include "printing/engine/Routines.h"
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/Recipes/Recipes.h"
 #include "printing/layouts/Recipes/RecipesSql.h"
-#include "printing/layouts/Register.h"
-#include "printing/routines/FillerSteps.h"
-#include "printing/routines/LayoutForms.h"
 
 #include <cstdio>
 #include <memory>
@@ -35,6 +30,7 @@ constexpr int printed = 1000;
 constexpr int spacing = records / printed; // every 100th record has lines
 constexpr int linesPerRecord = 12;
 constexpr int printsPerRound = 100;
+constexpr int pagesOfRecord = 2; // 12 lines at 10 a page
 const QString unit = QStringLiteral("01");
 const int rounds = printed / printsPerRound;
 
@@ -84,12 +80,15 @@ bool fillClinic(QSqlDatabase& connection) {
                    .arg(spacing));
 }
 
-printing::MemoryOptions& options() {
-    static printing::MemoryOptions held;
-    return held;
+printing::MemoryOptions& dialog() {
+    static printing::MemoryOptions options = [] {
+        printing::MemoryOptions o;
+        o.setText(QStringLiteral("eTitleRecipe"), QStringLiteral("专用处方"));
+        return o;
+    }();
+    return options;
 }
 
-std::shared_ptr<const rpt::Document> lastPages;
 int nextRecord = 0;
 
 // The next printed record's number, round the printed ones.
@@ -99,13 +98,13 @@ QString takeRecord() {
     return number;
 }
 
-// One print through the routine; its pages, or -1.
+// One print through the routine, printed at once; its pages, or -1.
 int printOnce() {
-    lastPages.reset();
-    printing::PrintCall call{options(), {}, takeRecord(), 1};
-    if (!printing::routines().run(QStringLiteral("TZwVar.PrintRecipe"), call) || !lastPages)
+    printbench::lastPages().reset();
+    const printing::DirectPrintScope direct;
+    if (!printing::routines().run(QStringLiteral("TZwVar.PrintRecipe"), {dialog(), {}, takeRecord(), 1}))
         return -1;
-    return lastPages->pageCount();
+    return printbench::lastPages() ? printbench::lastPages()->pageCount() : -1;
 }
 
 // The bare side: the union of the record with every value read and the
@@ -122,53 +121,31 @@ int selectOnce() {
 } // namespace
 
 int main(int argc, char** argv) {
-    viewbench::quietenDriver();
-    viewbench::PrintedMessages boxes;
-    ui::setMessages(&boxes);
-    viewbench::Session session(argc, argv, testdb::Group::Drug);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    printbench::PrintSession session(argc, argv,
+                                     {.what = QString("%1 clinic records, %2 of them with %3 lines")
+                                                  .arg(records)
+                                                  .arg(printed)
+                                                  .arg(linesPerRecord),
+                                      .fill = fillClinic,
+                                      .unit = unit,
+                                      .group = testdb::Group::Drug,
+                                      .registerRoutines = printing::recipes::RegisterRecipes,
+                                      .fontSample = QStringLiteral("处方")});
     if (!session.ready())
         return 1;
-    QSqlDatabase connection = session.connection();
-    if (!viewbench::filled(QString("%1 clinic records, %2 of them with %3 lines")
-                               .arg(records)
-                               .arg(printed)
-                               .arg(linesPerRecord),
-                           [&] { return fillClinic(connection); }))
-        return 1;
-    viewbench::useConnection(connection, unit);
     TMVars::state().LoginDate = QDate(2024, 5, 1);
-    bindings().rightCheck = [](const QString&) { return true; };
-    printing::layouts::setLayoutFolders(TrSetup.ProgramFolder, QStringLiteral(ZQ_INSTALLED_RESOURCES));
-    printing::layoutForms().clear();
-    printing::layouts::registerPrintLayouts();
-    printing::routines().clear();
-    printing::recipes::RegisterRecipes();
-    options().setText(QStringLiteral("eTitleRecipe"), QStringLiteral("专用处方"));
-    TDBVar::state().DirectPrint = true;
-    printing::FillerSteps::setDirectPrinter(
-        [](std::shared_ptr<const rpt::Document> pages) { lastPages = std::move(pages); });
-    // Fonts are loaded once before either side is timed.
-    rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("处方"));
-
-    const int pages = printOnce();
-    const int selected = selectOnce();
-    if (pages != 2 || selected != 1) {
-        std::printf("the prescription printed %d pages and selected %d\n", pages, selected);
-        return 1;
-    }
     namespace r = printing::recipes;
-    std::printf("%s",
-                viewbench::plans(connection, {r::MedicineLinesSql(r::LineColumns::Priced, recordNo(0), unit),
-                                              r::FeeWordSumSql(QStringLiteral("床位费"), recordNo(0), unit)})
-                    .constData());
-    const bool ok = viewbench::medianOfRounds(
-        QString("样式一, %1 lines, %2 prints").arg(linesPerRecord).arg(printsPerRound), "print", rounds, 3.0,
-        [](int) {
-            return viewbench::Round{[] { return viewbench::timedRuns(printsPerRound, printOnce, 2); },
-                                    [] { return viewbench::timedRuns(printsPerRound, selectOnce, 1); }};
-        });
-    const double printing = viewbench::timedRuns(printsPerRound, printOnce, 2);
-    std::printf("per print: %.2f ms\n", printing / printsPerRound);
+    const bool ok = printbench::compare(
+        session.connection(), {QString("样式一, %1 lines, %2 prints").arg(linesPerRecord).arg(printsPerRound),
+                               rounds,
+                               printsPerRound,
+                               printOnce,
+                               selectOnce,
+                               pagesOfRecord,
+                               1,
+                               {r::MedicineLinesSql(r::LineColumns::Priced, recordNo(0), unit),
+                                r::FeeWordSumSql(QStringLiteral("床位费"), recordNo(0), unit)}});
+    const double ms = viewbench::timedRuns(printsPerRound, printOnce, pagesOfRecord);
+    std::printf("per print: %.2f ms\n", ms / printsPerRound);
     return ok ? 0 : 1;
 }
