@@ -145,7 +145,9 @@ int main(int argc, char** argv) {
                                1,
                                {r::MedicineLinesSql(r::LineColumns::Priced, recordNo(0), unit),
                                 r::FeeWordSumSql(QStringLiteral("床位费"), recordNo(0), unit)}});
+    if (!ok)
+        return 1;
     const double ms = viewbench::timedRuns(printsPerRound, printOnce, pagesOfRecord);
     std::printf("per print: %.2f ms\n", ms / printsPerRound);
-    return ok ? 0 : 1;
+    return 0;
 }
