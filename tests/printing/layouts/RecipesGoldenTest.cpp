@@ -1,4 +1,4 @@
-// The prescription sheets (styles four to six) as their routines print the seeded medical
+// The six prescription styles as their routines print the seeded medical
 // record of 3 Chinese and 20 Western medicine lines on three pages, proven by
 // band texts and page images against the reviewed files.
 
@@ -34,12 +34,15 @@ class RecipesGolden : public ServicesFixture, protected routineprints::PrintRegi
     }
 };
 
-TEST_F(RecipesGolden, TheSheetsOfTheRecord) {
+TEST_F(RecipesGolden, TheSixStylesOfTheRecord) {
     const struct {
         const char* routine;
         int style;
         const char* golden;
     } cases[] = {
+        {"TZwVar.PrintRecipe", 1, "TRpt_C_F/Recipes-style1"},
+        {"TZwVar.PrintRecipe", 2, "TRpt_C_F/Recipes-style2"},
+        {"TZwVar.PrintOutpatientRecord", 0, "TRpt_C_F/Recipes-style3"},
         {"TZwVar.PrintRecipeSheet", 0, "TRpt_C_F/Recipes-style4"},
         {"TZwVar.PrintInjectionSheet", 0, "TRpt_C_F/Recipes-style5"},
         {"TZwVar.PrintRecipeWithDispenser", 0, "TRpt_C_F/Recipes-style6"},
