@@ -115,7 +115,7 @@ class Recipes : public ServicesFixture, protected routineprints::PrintRegistries
   protected:
     Recipes() : ServicesFixture(testdb::Group::Drug) {
         EXPECT_EQ(recipeseed::seedRecipes(database.copy.connection()), QString());
-        testlayouts::registerTestForms({"TRpt_C_F"}, database.copy.connection(), log);
+        testlayouts::registerRecordedForms({"TRpt_C_F"}, log);
         printing::recipes::RegisterRecipes();
         noteRights();
         TDBVar::state().CurComUnit_ID = printseed::unit;
