@@ -408,6 +408,22 @@ void printNothing(rpt::Report& report, const QStringList& itemNames) {
         chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) { text.clear(); });
 }
 
+void printAsQuantity(rpt::Report& report, const QStringList& itemNames) {
+    for (const QString& name : itemNames)
+        chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
+            if (!text.isEmpty())
+                text = TMVars::FormatQuantity(text);
+        });
+}
+
+void printAsMoney(rpt::Report& report, const QStringList& itemNames) {
+    for (const QString& name : itemNames)
+        chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
+            if (!text.isEmpty())
+                text = priceText(TMVars::FormatAmountGrouped(text));
+        });
+}
+
 void printBlankZeros(rpt::Report& report, const QStringList& itemNames) {
     for (const QString& name : itemNames)
         chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {

@@ -231,6 +231,12 @@ void printPageNumber(rpt::Report& report, const QString& itemName);
 void printPageCount(rpt::Report& report, const QString& itemName);
 // Placeholders print nothing.
 void printNothing(rpt::Report& report, const QStringList& itemNames);
+// Cells that receive a column's raw text and print it formatted: a quantity
+// through FormatQuantity, money grouped and empty under the no-price flag.
+// An empty cell (a blank row) stays empty; any other text that is no number
+// prints as 0.
+void printAsQuantity(rpt::Report& report, const QStringList& itemNames);
+void printAsMoney(rpt::Report& report, const QStringList& itemNames);
 // "0", "0.00" and "0.000" print blank.
 void printBlankZeros(rpt::Report& report, const QStringList& itemNames);
 // Prices, amounts, amount subtotals, totals and capitals print empty under

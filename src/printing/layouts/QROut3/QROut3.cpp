@@ -80,24 +80,6 @@ void printFontRules(rpt::Report& report) {
         fb::printFontRules(report, found->second);
 }
 
-// An empty cell stays empty: the ruled note's blank rows print no zeros.
-void printQuantities(rpt::Report& report, const QStringList& items) {
-    for (const QString& name : items)
-        fb::chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
-            if (!text.isEmpty())
-                text = TMVars::FormatQuantity(text);
-        });
-}
-
-// Grouped money; nothing under the no-price flag.
-void printMoney(rpt::Report& report, const QStringList& items) {
-    for (const QString& name : items)
-        fb::chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
-            if (!text.isEmpty())
-                text = fb::priceText(TMVars::FormatAmountGrouped(text));
-        });
-}
-
 // The number of the line the bound rows stand on as the detail prints.
 void printRowNumbers(rpt::Report& report, const QString& item) {
     std::shared_ptr<rpt::DataSource> rows = report.dataSource;
@@ -213,11 +195,11 @@ void TQROut3_F::cacuOut2Totals() {
 
 void TQROut3_F::preparePriceList(rpt::Report& report) {
     qrout3::printRowNumbers(report, QStringLiteral("QRLabel29"));
-    qrout3::printQuantities(report, {QStringLiteral("QRDBText5"), QStringLiteral("QRExpr1")});
+    printing::layouts::printAsQuantity(report, {QStringLiteral("QRDBText5"), QStringLiteral("QRExpr1")});
     qrout3::printSumInCapitals(report, QStringLiteral("QRExpr2"), QStringLiteral("QRLabel30"),
                                QStringLiteral("大写合计："));
-    qrout3::printMoney(report,
-                       {QStringLiteral("QRDBText6"), QStringLiteral("QRDBText7"), QStringLiteral("QRExpr2")});
+    printing::layouts::printAsMoney(
+        report, {QStringLiteral("QRDBText6"), QStringLiteral("QRDBText7"), QStringLiteral("QRExpr2")});
 }
 
 void TQROut3_F::prepareLineNote(rpt::Report& report) {
@@ -255,17 +237,18 @@ void TQROut3_F::prepareLineNote(rpt::Report& report) {
     printing::layouts::printPageNumber(report, QStringLiteral("QRSysData1"));
     printing::layouts::printNothing(report, {QStringLiteral("QRLabel66"), QStringLiteral("QRLabelNullSpace"),
                                              QStringLiteral("QRLabel64")});
-    qrout3::printQuantities(report, {QStringLiteral("lPerOut_Num"), QStringLiteral("lSumPerOut_Num")});
-    qrout3::printMoney(report, {QStringLiteral("lOut_UnitPrice"), QStringLiteral("lCurOut_Amt"),
-                                QStringLiteral("lSumCurOut_Amt")});
+    printing::layouts::printAsQuantity(report,
+                                       {QStringLiteral("lPerOut_Num"), QStringLiteral("lSumPerOut_Num")});
+    printing::layouts::printAsMoney(report, {QStringLiteral("lOut_UnitPrice"), QStringLiteral("lCurOut_Amt"),
+                                             QStringLiteral("lSumCurOut_Amt")});
 }
 
 void TQROut3_F::preparePurchaseOrder(rpt::Report& report) {
     printing::layouts::setItemText(report, QStringLiteral("QRLabel42"),
                                    qrout3::goodsWord() + QStringLiteral("名称"));
     qrout3::printRowNumbers(report, QStringLiteral("QRLabel50"));
-    qrout3::printQuantities(report, {QStringLiteral("QRDBText13"), QStringLiteral("QRExpr9")});
-    qrout3::printMoney(
+    printing::layouts::printAsQuantity(report, {QStringLiteral("QRDBText13"), QStringLiteral("QRExpr9")});
+    printing::layouts::printAsMoney(
         report, {QStringLiteral("QRDBText14"), QStringLiteral("QRDBText15"), QStringLiteral("QRExpr10")});
     qrout3::printFromLastLine(report, QStringLiteral("QRDBText23"), QStringLiteral("Input_Man"));
     qrout3::printFromLastLine(report, QStringLiteral("QRDBText24"), QStringLiteral("Handle_Man"));
@@ -276,8 +259,8 @@ void TQROut3_F::prepareSupplyNote(rpt::Report& report) {
     setItemText(report, QStringLiteral("lNameOut2"), qrout3::goodsWord() + QStringLiteral("名称"));
     setItemText(report, QStringLiteral("QRLabel1"), qrout3::goodsWord() + QStringLiteral("号"));
     qrout3::printRowNumbers(report, QStringLiteral("QRLabel2"));
-    qrout3::printQuantities(report, {QStringLiteral("QRDBText30"), QStringLiteral("QRExpr5")});
-    qrout3::printMoney(
+    printing::layouts::printAsQuantity(report, {QStringLiteral("QRDBText30"), QStringLiteral("QRExpr5")});
+    printing::layouts::printAsMoney(
         report, {QStringLiteral("QRDBText31"), QStringLiteral("QRDBText32"), QStringLiteral("QRExpr6")});
     // The capitals spell the total as it prints beside them.
     rpt::Report* note = &report;

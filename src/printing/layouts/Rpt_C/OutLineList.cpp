@@ -66,25 +66,6 @@ void fillRow(rpt::Report& report, const rpt::DataSource& row) {
         fb::setItemText(report, warePosition, text("Ware_No"));
 }
 
-// A cell of a blank row stays empty rather than printing a zero; any other
-// text that is no number prints as 0.
-void printQuantities(rpt::Report& report, const QStringList& items) {
-    for (const QString& name : items)
-        fb::chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
-            if (!text.isEmpty())
-                text = TMVars::FormatQuantity(text);
-        });
-}
-
-// Grouped money; nothing under the no-price flag.
-void printMoney(rpt::Report& report, const QStringList& items) {
-    for (const QString& name : items)
-        fb::chainOnPrint(report, name, [](const rpt::ItemBase&, int, int, QString& text) {
-            if (!text.isEmpty())
-                text = fb::priceText(TMVars::FormatAmountGrouped(text));
-        });
-}
-
 } // namespace outlinelist
 
 void TRpt_C_F::prepareOutLine(rpt::Report& report) {
@@ -105,9 +86,9 @@ void TRpt_C_F::prepareOutLine(rpt::Report& report) {
                               QStringLiteral("QRLabelNullSpace2"), QStringLiteral("QRLabelNullSpace3")});
     printPageSum(report, QStringLiteral("lPagePerOut_Num"), QStringLiteral("PageSumNum"), false);
     printPageSum(report, QStringLiteral("lPageCurOut_Amt"), QStringLiteral("PageSumAmt"), true);
-    outlinelist::printQuantities(report, {QStringLiteral("lPerOut_Num"), QStringLiteral("lSumPerOut_Num")});
-    outlinelist::printMoney(report, {QStringLiteral("lOut_UnitPrice"), QStringLiteral("lCurOut_Amt"),
-                                     QStringLiteral("lSumCurOut_Amt")});
+    fb::printAsQuantity(report, {QStringLiteral("lPerOut_Num"), QStringLiteral("lSumPerOut_Num")});
+    fb::printAsMoney(report, {QStringLiteral("lOut_UnitPrice"), QStringLiteral("lCurOut_Amt"),
+                              QStringLiteral("lSumCurOut_Amt")});
     fb::printFontRules(report, outlinelist::fontRules());
 }
 
