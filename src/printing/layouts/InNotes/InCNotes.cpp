@@ -15,6 +15,7 @@
 #include "printing/layouts/OutNotes/OutNoteSteps.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/LayoutForms.h"
+#include "printing/routines/OutPrints/OutPrintSteps.h"
 
 #include <functional>
 
@@ -34,7 +35,7 @@ struct Note {
     QString reportMaker;
     QString title;
     QString tail;
-    InPage page;
+    outnotes::NotePage page;
     QString pageCount;
 };
 
@@ -94,7 +95,14 @@ const Note adjustNote = {
 
 const Note purchaseNote = {.report = "QuickRepIn_10",
                            .totalsTag = "10",
-                           .heads = {.handler = "lIn_Name_10"},
+                           // The purchase note names neither supplier nor store.
+                           .heads = {.supplier = {},
+                                     .storePos = {},
+                                     .supplierId = {},
+                                     .remark = {},
+                                     .buyer = {},
+                                     .handler = "lIn_Name_10",
+                                     .codeHead = {}},
                            .date = "lIn_Date_10",
                            .billNo = "lInWare_No_10",
                            .reportMaker = "lRptManIn_10",
@@ -158,8 +166,8 @@ void printNote(const PrintCall& call, const Note& note, const QString& title, co
     SetInHeads(report, lines, options, note.heads);
     ownHeads(report, lines, options);
     SetMakerAndTitle(report, options, note.reportMaker, note.title, title);
-    SetTail(report, options, note.tail);
-    if (!PageContinuousIfAsked(form, report, lines.recordCount(), options, note.page))
+    outprints::SetTwoLineTail(report, note.tail, options.text(QStringLiteral("eTail")));
+    if (!outnotes::PageContinuousIfAsked(form, report, lines.recordCount(), options, note.page))
         PageByDialogRows(form, report, lines.recordCount(), options);
     CloseInNote(form, *opened.lines, options, {note.report, "CacuInTotals", note.totalsTag, note.pageCount});
 }

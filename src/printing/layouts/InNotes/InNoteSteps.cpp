@@ -10,7 +10,6 @@
 #include "printing/layouts/OutNotes/OutNoteSteps.h"
 #include "printing/routines/FillerSteps.h"
 #include "printing/routines/InPrints/InPrintsSql.h"
-#include "printing/routines/OutPrints/OutPrintSteps.h"
 
 #include <map>
 
@@ -58,17 +57,6 @@ void SetMakerAndTitle(rpt::Report& report, const PrintOptions& options, const QS
                       const QString& titleLabel, const QString& title) {
     steps::SetCaption(report, makerLabel, "制单员：" + options.text(QStringLiteral("eRptMan")));
     steps::SetCaption(report, titleLabel, TDBVar::state().CurComUnit_Name + title);
-}
-
-void SetTail(rpt::Report& report, const PrintOptions& options, const QString& tailLabel) {
-    outprints::SetTwoLineTail(report, tailLabel, options.text(QStringLiteral("eTail")));
-}
-
-bool PageContinuousIfAsked(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options,
-                           const InPage& page) {
-    return outnotes::PageContinuousIfAsked(
-        form, report, lines, options,
-        {page.detailBand, page.headerBand, page.footerBand, page.pageSubtotals});
 }
 
 double InNoteLengthForRows(int rows) {

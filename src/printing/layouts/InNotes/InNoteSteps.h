@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -51,22 +50,6 @@ void SetInHeads(rpt::Report& report, const db::Dataset& lines, const PrintOption
 // followed by `title`, whatever the title holds.
 void SetMakerAndTitle(rpt::Report& report, const PrintOptions& options, const QString& makerLabel,
                       const QString& titleLabel, const QString& title);
-
-// The dialog's tail under the note, at 10 points when its second line has
-// text, else at 11.
-void SetTail(rpt::Report& report, const PrintOptions& options, const QString& tailLabel);
-
-// Where a note pages its rows on continuous paper.
-struct InPage {
-    QString detailBand;
-    QString headerBand;
-    QString footerBand;
-    QStringList pageSubtotals;
-};
-// True when the bill went on continuous paper: one page as long as the bill,
-// every row counted by the totals.
-bool PageContinuousIfAsked(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options,
-                           const InPage& page);
 
 // The page length in millimetres of the notes on TRpt_C_F for that many
 // rows per page; 92 for a count without a length of its own.

@@ -93,8 +93,8 @@ void widenForAcceptance(LayoutForm& form, rpt::Report& report) {
 
 // Five rows a page whatever the dialog says, on the design length.
 void page(LayoutForm& form, rpt::Report& report, int lines, const PrintOptions& options) {
-    if (PageContinuousIfAsked(form, report, lines, options,
-                              {detailBand, headerBand, footerBand, {"lSumNumIn", "lSumAmtIn"}}))
+    if (outnotes::PageContinuousIfAsked(form, report, lines, options,
+                                        {detailBand, headerBand, footerBand, {"lSumNumIn", "lSumAmtIn"}}))
         return;
     steps::PageByRows(form, lines, 5);
     if (rpt::Band* detail = steps::BandNamed(report, detailBand))

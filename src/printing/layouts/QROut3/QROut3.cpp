@@ -151,12 +151,10 @@ void TQROut3_F::prepareLayout(const QString& name, rpt::Report& layout) {
 // the amount in capitals, the last two empty under the no-price flag.
 void TQROut3_F::cacuOutLineTotals() {
     rpt::Report& note = report(qrout3::lineNote);
-    printing::layouts::TotalsPlan plan;
-    plan.quantityColumn = QStringLiteral("PerOut_Num");
-    plan.amountColumn = QStringLiteral("CurOut_Amt");
-    plan.totalQuantityLabel = QStringLiteral("lSumPerOut_Num");
-    plan.totalAmountLabel = QStringLiteral("lSumCurOut_Amt");
-    const printing::layouts::Totals totals = walkTotals(note, *lineRows_, plan);
+    const printing::layouts::Totals totals =
+        walkTotals(note, *lineRows_,
+                   printing::layouts::outTotalsPlan(QStringLiteral("lSumPerOut_Num"),
+                                                    QStringLiteral("lSumCurOut_Amt"), {}));
     printing::layouts::setItemText(note, QStringLiteral("QRLabel39"),
                                    TPrnInfor.NoPrice
                                        ? QString()

@@ -99,12 +99,10 @@ void TRpt_C_F::prepareSalesSummary(rpt::Report&) {}
 // in capitals after its caption, the last two empty under the no-price flag.
 void TRpt_C_F::CacuOutLineTotals() {
     rpt::Report& note = report(outlinelist::lineNote);
-    printing::layouts::TotalsPlan plan;
-    plan.quantityColumn = QStringLiteral("PerOut_Num");
-    plan.amountColumn = QStringLiteral("CurOut_Amt");
-    plan.totalQuantityLabel = QStringLiteral("lSumPerOut_Num");
-    plan.totalAmountLabel = QStringLiteral("lSumCurOut_Amt");
-    const printing::layouts::Totals totals = walkTotals(note, *rows_, plan);
+    const printing::layouts::Totals totals =
+        walkTotals(note, *rows_,
+                   printing::layouts::outTotalsPlan(QStringLiteral("lSumPerOut_Num"),
+                                                    QStringLiteral("lSumCurOut_Amt"), {}));
     printing::layouts::setItemText(note, QStringLiteral("QRLabel39"),
                                    TPrnInfor.NoPrice
                                        ? QString()
