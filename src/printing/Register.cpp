@@ -6,7 +6,9 @@
 #include "printing/engine/PrintEntries.h"
 #include "printing/engine/Routines.h"
 #include "printing/layouts/CareRecord/CareRecord.h"
+#include "printing/layouts/Contract/Contract.h"
 #include "printing/layouts/InNotes/InNotes.h"
+#include "printing/layouts/OutLists/OutLists.h"
 #include "printing/layouts/OutNotes/OutNotes.h"
 #include "printing/layouts/OutStyles/OutStyles.h"
 #include "printing/layouts/Recipes/Recipes.h"
@@ -49,6 +51,7 @@ void registerPrinting() {
     printing::RegisterCareRecord();
     printing::innotes::RegisterInNotes();
     printing::recipes::RegisterRecipes();
+    printing::outlists::RegisterOutLists();
     printing::layouts::registerPrintLayouts();
 
     Bindings& b = bindings();
@@ -62,6 +65,7 @@ void registerPrinting() {
     b.printQuotationPriceList = printing::PrintQuotationPriceList;
     b.printStockCheckList = printing::PrintStockCheckList;
     b.salesDailyReportDialog = printing::ShowSalesDailyReportDialog;
+    b.printSalesContract = printing::PrintSalesContract;
 
     // The template component asks for a template's save information and for
     // its designer window by name.

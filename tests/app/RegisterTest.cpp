@@ -21,11 +21,10 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "recipeRegister",     "recipeHistory",          "loginForm",
-    "stockWarningReport", "validDateWarningReport", "recordTemplateForm",
-    "printSalesContract", "linkedRepairOrder",      "linkedSettlement",
-    "sellerSalesDetail",  "repairCommissionDetail", "moneyDayReport",
-    "clientNumStatForm",  "storeNumForm",
+    "recipeRegister",         "recipeHistory",          "loginForm",         "stockWarningReport",
+    "validDateWarningReport", "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
+    "sellerSalesDetail",      "repairCommissionDetail", "moneyDayReport",    "clientNumStatForm",
+    "storeNumForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

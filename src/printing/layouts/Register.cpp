@@ -6,6 +6,7 @@
 #include "printing/layouts/QRCarFix2/QRCarFix2.h"
 #include "printing/layouts/QROut/QROut.h"
 #include "printing/layouts/QROut3/QROut3.h"
+#include "printing/layouts/QRPact/QRPact.h"
 #include "printing/layouts/RptPos/RptPos.h"
 #include "printing/layouts/RptStat5/RptStat5.h"
 #include "printing/layouts/RptStat6/RptStat6.h"
@@ -47,6 +48,7 @@ void registerPrintLayouts() {
     addForm<TRpt_FH_F>(QStringLiteral("TRpt_FH_F"));
     addForm<TRpt_FH1_F>(QStringLiteral("TRpt_FH1_F"));
     addForm<TRpt_C_F>(QStringLiteral("TRpt_C_F"));
+    addForm<TQRPact_F>(QStringLiteral("TQRPact_F"));
 }
 
 } // namespace printing::layouts

@@ -1,5 +1,7 @@
 #include "printing/layouts/Rpt_FH/Rpt_FH.h"
 
+#include "core/records/DBVarState.h"
+
 namespace rptfh {
 
 const QString outQuery = QStringLiteral("ADOQueryOut");
@@ -21,10 +23,18 @@ TRpt_FH_F::TRpt_FH_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     // The inbound notice with the acceptance column ("样式八(验收)"), set by
     // its routine together with the widened rules.
     declareField(QStringLiteral("WideNotice"), false);
+    // The shipping voucher and the delivery note with tax: the dialog's
+    // report maker, its big-font tick, and the delivery note's hidden goods
+    // code, company phone and company address.
+    declareField(QStringLiteral("VoucherRptMan"), QString());
+    for (const char* flag : {"BigFont", "HideGoodsCode", "HideComTel", "HideComAddr"})
+        declareField(QLatin1String(flag), false);
 
     addTotals(QStringLiteral("CacuOutTotals"), [this](const QString& tag) { CacuOutTotals(tag); });
     addTotals(QStringLiteral("CacuInTotals"), [this](const QString&) { CacuInTotals(); });
     addTotals(QStringLiteral("BuildInNoticeLine"), [this](const QString&) { BuildInNoticeLine(); });
+    addTotals(QStringLiteral("BuildShipVoucherGrid"), [this](const QString&) { BuildShipVoucherGrid(); });
+    addTotals(QStringLiteral("BuildTaxDeliveryGrid"), [this](const QString&) { BuildTaxDeliveryGrid(); });
 
     addPreview(QStringLiteral("QuickRepOut"), {QStringLiteral("lTitleOut"), {}, QStringLiteral("340")});
     addPreview(QStringLiteral("QuickRepOut_6"), {QStringLiteral("lTitleOut_6"), {}, QStringLiteral("241")});
@@ -38,6 +48,9 @@ TRpt_FH_F::TRpt_FH_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     addPreview(QStringLiteral("QuickRepOut_25"), {QStringLiteral("lTitleOut_25"), {}, QStringLiteral("270")});
     addPreview(QStringLiteral("QuickRepOut_26"), {QStringLiteral("lTitleOut_26"), {}, QStringLiteral("220")});
     addPreview(QStringLiteral("QuickRepOut_27"), {QStringLiteral("lTitleOut_27"), {}, QStringLiteral("270")});
+    const QString unitName = TDBVar::state().CurComUnit_Name;
+    addPreview(QStringLiteral("QuickRep_FHPZ"), {{}, unitName + "发货凭证", QStringLiteral("A4")});
+    addPreview(QStringLiteral("QuickRep_FHD"), {{}, unitName + "发货单", QStringLiteral("A4")});
 }
 
 void TRpt_FH_F::prepareLayout(const QString& name, rpt::Report& layout) {
@@ -53,4 +66,8 @@ void TRpt_FH_F::prepareLayout(const QString& name, rpt::Report& layout) {
         prepareInNotice(layout);
     else if (name.startsWith(QLatin1String("QuickRepOut_2")))
         prepareOutStyleNote(layout);
+    else if (name == QLatin1String("QuickRep_FHPZ"))
+        prepareShipVoucher(layout);
+    else if (name == QLatin1String("QuickRep_FHD"))
+        prepareTaxDelivery(layout);
 }

@@ -18,8 +18,10 @@ struct Notice;
 // (QuickRepOut_6), the note with the OTC column (QuickRep_ODC), the note with
 // batch and permit columns (QuickRep_BatNo) and the outbound styles 21 to 27
 // (QuickRepOut_21 .. QuickRepOut_27), all fed line by line from ADOQueryOut, and the inbound notice
-// (QuickRep_RKD), whose detail line is built under its header's column rules and fed from ADOQueryIn. The
-// print routines fill the heads and the paging, then run the totals routine of the layout's style tag.
+// (QuickRep_RKD), whose detail line is built under its header's column rules and fed from ADOQueryIn,
+// and two documents that print a block of labels and rules per goods line, built at run time: the
+// shipping voucher with its summary copy (QuickRep_FHPZ) and the delivery note with tax (QuickRep_FHD).
+// The print routines fill the heads and the paging, then run the totals routine of the layout's style tag.
 class TRpt_FH_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRpt_FH_F(printing::layouts::LayoutLoader loader);
@@ -41,6 +43,20 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     bool inNoticeLineBuilt_ = false;
     // QuickRepOut_21 .. QuickRepOut_27
     void prepareOutStyleNote(rpt::Report& report);
+
+    void prepareShipVoucher(rpt::Report& report); // QuickRep_FHPZ
+    void prepareTaxDelivery(rpt::Report& report); // QuickRep_FHD
+
+    // The voucher's block of 33 labels and 53 rules in its detail band; the
+    // lines are left at their first row.
+    void BuildShipVoucherGrid();
+    // The delivery note's block of 46 labels and its rules in the geometry
+    // the BigFont field picks; the lines are left at their first row.
+    void BuildTaxDeliveryGrid();
+
+    // State of the shipping voucher's run.
+
+    // State of the delivery note with tax.
 
     // Totals of the outbound layout of the style tag over ADOQueryOut; the
     // rows are left at their end.

@@ -1,0 +1,7 @@
+#include "printing/layouts/Contract/Contract.h"
+
+namespace printing {
+
+void PrintSalesContract(const QString&, const QString&) {}
+
+} // namespace printing

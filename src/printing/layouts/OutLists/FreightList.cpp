@@ -1,0 +1,3 @@
+#include "printing/layouts/OutLists/OutLists.h"
+
+void TZwVar::PrintOutTrafficList(const printing::PrintCall&) {}
