@@ -88,11 +88,13 @@ QString InvoiceListSql(const QStringList& billNos, const QString& comUnitId,
                          ")  and ComUnit_ID=" + db::quote(comUnitId) + " and PerOut_Num<>0 " +
                          TDBVar::BuildPrintItemFilter(items) + ") group by ";
     const QStringList selected =
-        columns("Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
-                "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark") +
+        columns(
+            "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
+            "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark") +
         QStringList{quantitySum} +
-        columns("Out_UnitPrice,Out_Tax,Post_Addr,Tel,Out_Name,Gen_Name,RefPrice,Pack_Num,Create_Addr,Batch_No,"
-                "Valid_Date,Authorize_No,Face_Quali,MediFlow_Code") +
+        columns(
+            "Out_UnitPrice,Out_Tax,Post_Addr,Tel,Out_Name,Gen_Name,RefPrice,Pack_Num,Create_Addr,Batch_No,"
+            "Valid_Date,Authorize_No,Face_Quali,MediFlow_Code") +
         QStringList{amountSum};
     return grouped(selected, from) + " order by OutBase_No,RowNo ";
 }
@@ -104,8 +106,9 @@ QString InvoiceListPrintNoSql() {
 QString ShipVoucherSql(const OutPrintBill& bill) {
     using namespace outlistssql;
     const QStringList selected =
-        columns("Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
-                "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark") +
+        columns(
+            "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
+            "PerOut_Date,StorePos_Name,OutBase_No,OutRemark,TrafficMode_Name,Co_Seller,Row_Remark") +
         QStringList{quantitySum} +
         columns("Out_UnitPrice,Post_Addr,Tel,Out_Name,Out_Agio,Job_Price,ReagentType_Name,Gen_Name,RefPrice,"
                 "Pack_Num,Create_Addr,Batch_No,Valid_Date,Authorize_No,Face_Quali") +
@@ -116,8 +119,9 @@ QString ShipVoucherSql(const OutPrintBill& bill) {
 QString TaxDeliveryNoteSql(const OutPrintBill& bill) {
     using namespace outlistssql;
     const QStringList selected =
-        columns("Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
-                "PerOut_Date,StorePos_Name,OutBase_No,TrafficMode_Name,Co_Seller,Row_Remark,MediFlow_Code") +
+        columns(
+            "Material_ID,SelfDef_No,Material_Name,MaterialUnit_Name,Material_Pattern,Client_ID2,Client_Name,"
+            "PerOut_Date,StorePos_Name,OutBase_No,TrafficMode_Name,Co_Seller,Row_Remark,MediFlow_Code") +
         QStringList{quantitySum} +
         columns("Out_UnitPrice,Post_Addr,Tel,Out_Name,Out_Agio,RefPrice,ReagentType_Name,Gen_Name,Pack_Num,"
                 "MidPack_Num,Out_Tax,Reg_Mark,Create_Addr,Batch_No,Valid_Date,Authorize_No,Face_Quali") +

@@ -24,7 +24,8 @@ TQRPact_F::TQRPact_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
 
     // The preview's A4 re-print shows the freight list on A4, the dialog's
     // print on the strip paper it was designed for.
-    addPreview(qrpact::freightList, {QStringLiteral("lTitleOut2"), {},
+    addPreview(qrpact::freightList, {QStringLiteral("lTitleOut2"),
+                                     {},
                                      TPrnInfor.PrintingA4 ? QStringLiteral("A4") : QStringLiteral("C22")});
     addPreview(qrpact::pact, {QStringLiteral("lPact_Name"), {}, QStringLiteral("A4")});
 }
