@@ -32,6 +32,7 @@ namespace rptoutnewtest {
 
 using installedlayouts::installedFolder;
 namespace dl = printing::layouts::delivery;
+namespace ol = printing::layouts::outlist;
 
 TEST(DeliveryLine, FollowsTheHeaderRules) {
     // Header rules of widths 1 and 3: each line rule's line falls on its
@@ -39,11 +40,11 @@ TEST(DeliveryLine, FollowsTheHeaderRules) {
     const struct { double headerWidth; } cases[] = {{1}, {3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headerWidth);
-        std::vector<dl::HeaderRule> header;
+        std::vector<ol::HeaderRule> header;
         const std::vector<double> lefts = {0, 200, 340, 410, 480, 560, 655, 754};
         for (double left : lefts)
             header.push_back({left, c.headerWidth});
-        const dl::DeliveryLine line = dl::BuildDeliveryLine(header);
+        const ol::OutListLine line = ol::BuildOutListLine(header);
         ASSERT_EQ(line.rules.size(), 8u);
         for (std::size_t i = 0; i < 8; ++i) {
             EXPECT_DOUBLE_EQ(line.rules[i].left + 0.5, lefts[i] + c.headerWidth / 2) << i;
@@ -63,7 +64,7 @@ TEST(DeliveryLine, FollowsTheHeaderRules) {
             {7, x(6) + 2, x(7) - 2, rpt::Alignment::Left},
         };
         for (std::size_t i = 0; i < 7; ++i) {
-            const dl::LineLabel& made = line.labels[i];
+            const ol::LineLabel& made = line.labels[i];
             EXPECT_EQ(made.index, labels[i].index);
             EXPECT_DOUBLE_EQ(made.left, labels[i].left) << made.index;
             EXPECT_DOUBLE_EQ(made.left + made.width, labels[i].right) << made.index;
@@ -72,7 +73,7 @@ TEST(DeliveryLine, FollowsTheHeaderRules) {
         }
     }
     // A header short of its rules gives no line at all.
-    EXPECT_TRUE(dl::BuildDeliveryLine({{0, 1}, {100, 1}}).labels.empty());
+    EXPECT_TRUE(ol::BuildOutListLine({{0, 1}, {100, 1}}).labels.empty());
 }
 
 struct Line {

@@ -11,7 +11,8 @@ const QString pact = QStringLiteral("QuickRepaPact");
 
 } // namespace qrpact
 
-TQRPact_F::TQRPact_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
+TQRPact_F::TQRPact_F(printing::layouts::LayoutLoader loader)
+    : LayoutFormBase(std::move(loader)), a4Reprint_(TPrnInfor.PrintingA4) {
     const QString placeholder = QStringLiteral("select * from V_aOutMemo where 1=1");
     declareQuery(qrpact::outQuery, placeholder);
     declareQuery(qrpact::pactQuery, placeholder);
@@ -24,9 +25,8 @@ TQRPact_F::TQRPact_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
 
     // The preview's A4 re-print shows the freight list on A4, the dialog's
     // print on the strip paper it was designed for.
-    addPreview(qrpact::freightList, {QStringLiteral("lTitleOut2"),
-                                     {},
-                                     TPrnInfor.PrintingA4 ? QStringLiteral("A4") : QStringLiteral("C22")});
+    addPreview(qrpact::freightList,
+               {QStringLiteral("lTitleOut2"), {}, a4Reprint_ ? QStringLiteral("A4") : QStringLiteral("C22")});
     addPreview(qrpact::pact, {QStringLiteral("lPact_Name"), {}, QStringLiteral("A4")});
 }
 

@@ -38,6 +38,8 @@ class TQRPact_F : public printing::layouts::LayoutFormBase {
     // are left at their first row. Its filler sets the totals.
     void BuildPactLine();
 
+    // Made while the preview re-prints the freight list on A4.
+    const bool a4Reprint_;
     std::shared_ptr<rpt::DataSource> outRows_;  // ADOQOut
     std::shared_ptr<rpt::DataSource> pactRows_; // QaPact
     bool outListLineBuilt_ = false;
