@@ -1,0 +1,1 @@
+select Fax,linkMan_Name,Tel,Client_Name,Post_Addr,PostNo,Client_Bank,Bank_AccNo from aClient where ComUnit_ID='0''1' and Client_ID='C''1'

@@ -1,0 +1,1 @@
+ select * from V_aPact where 1=1  and Pact_No='HT''01' and Pact_Num<>0 and ComUnit_ID='0''1' 

@@ -1,0 +1,1 @@
+select ComUnit_Name,Tel,Post_Addr,PostNo,Fax,linkMan_Name,Client_Bank,Bank_AccNo from cComUnit where ComUnit_ID='0''1' 

@@ -1,0 +1,1 @@
+select sum(Pact_Num),sum(cast(UnitPrice*Pact_Num as numeric(18,4))) from aPact where Pact_No='HT01' and ComUnit_ID='01' and substring(Material_ID,1,2)<>'FW' and Pact_Num<>0 
