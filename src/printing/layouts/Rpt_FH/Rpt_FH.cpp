@@ -29,12 +29,16 @@ TRpt_FH_F::TRpt_FH_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(st
     declareField(QStringLiteral("VoucherRptMan"), QString());
     for (const char* flag : {"BigFont", "HideGoodsCode", "HideComTel", "HideComAddr"})
         declareField(QLatin1String(flag), false);
+    // Set by CheckTaxDeliveryAgio: a line of the delivery note with tax has
+    // a discount not above 0, and the note must not print.
+    declareField(QStringLiteral("TaxDeliveryAgioRefused"), false);
 
     addTotals(QStringLiteral("CacuOutTotals"), [this](const QString& tag) { CacuOutTotals(tag); });
     addTotals(QStringLiteral("CacuInTotals"), [this](const QString&) { CacuInTotals(); });
     addTotals(QStringLiteral("BuildInNoticeLine"), [this](const QString&) { BuildInNoticeLine(); });
     addTotals(QStringLiteral("BuildShipVoucherGrid"), [this](const QString&) { BuildShipVoucherGrid(); });
     addTotals(QStringLiteral("BuildTaxDeliveryGrid"), [this](const QString&) { BuildTaxDeliveryGrid(); });
+    addTotals(QStringLiteral("CheckTaxDeliveryAgio"), [this](const QString&) { CheckTaxDeliveryAgio(); });
 
     addPreview(QStringLiteral("QuickRepOut"), {QStringLiteral("lTitleOut"), {}, QStringLiteral("340")});
     addPreview(QStringLiteral("QuickRepOut_6"), {QStringLiteral("lTitleOut_6"), {}, QStringLiteral("241")});

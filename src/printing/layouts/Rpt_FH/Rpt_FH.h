@@ -57,6 +57,10 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     // State of the shipping voucher's run.
 
     // State of the delivery note with tax.
+    // Before the note is prepared: the first line whose discount is not
+    // above 0 is named to the operator and TaxDeliveryAgioRefused set, so
+    // that the filler prints nothing rather than a note that stops halfway.
+    void CheckTaxDeliveryAgio();
 
     // Totals of the outbound layout of the style tag over ADOQueryOut; the
     // rows are left at their end.
