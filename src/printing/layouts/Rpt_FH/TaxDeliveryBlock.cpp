@@ -3,8 +3,11 @@
 #include "core/text/Money.h"
 #include "platform/db/SqlText.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace printing::layouts::taxdelivery {
 
@@ -92,8 +95,7 @@ void addRowValues(Block& block, int first, const RuledRow& row, const Geometry& 
         double left = i == 0 ? firstColumnLeft : x[i] + labelIndent;
         if (row.rowA && g.hideGoodsCode && first + int(i) == Name)
             left = hiddenCodeNameLeft;
-        block.labels.push_back(
-            labelAt(first + int(i), left, row.top + labelDrop, x[i + 1] - labelEndGap, g));
+        block.labels.push_back(labelAt(first + int(i), left, row.top + labelDrop, x[i + 1] - labelEndGap, g));
     }
 }
 
@@ -136,9 +138,6 @@ void addLabels(Block& block, const Geometry& g) {
     }
     at(CompanyAddress, 15, 231, 445);
     at(CompanyTel, 450, 231, right);
-    at(TitlesA, firstColumnLeft, ruledRows[0].top + labelDrop, right - labelEndGap);
-    at(TitlesB, firstColumnLeft, ruledRows[2].top + labelDrop, right - labelEndGap);
-    at(TitlesC, firstColumnLeft, ruledRows[4].top + labelDrop, right - labelEndGap);
     at(Tail, 15, 271, right);
 }
 
@@ -155,6 +154,37 @@ __int128 powerOfTen(int exponent) {
     for (int i = 0; i < exponent; ++i)
         value *= 10;
     return value;
+}
+
+// One cell per column of the title row, the column's rules 1 pixel clear.
+void addTitleRow(Block& block, const RuledRow& row, const QStringList& captions, const Geometry& g) {
+    std::vector<double> x = columnsOf(row.kind, g.wide);
+    if (row.rowA && g.hideGoodsCode)
+        std::erase(x, codeRule);
+    const Sizes sizes = sizesOf(g.wide);
+    for (std::size_t i = 0; i + 1 < x.size() && i < std::size_t(captions.size()); ++i)
+        block.titles.push_back({captions[qsizetype(i)], x[i] + 1, row.top + labelDrop, x[i + 1] - x[i] - 2,
+                                sizes.height, sizes.points});
+}
+
+void addTitles(Block& block, const Geometry& g, const QString& codeWord) {
+    QStringList rowA = {QStringLiteral("品名"), QStringLiteral("规格"), QStringLiteral("单位"),
+                        QStringLiteral("数量"), QStringLiteral("批价"), QStringLiteral("扣率"),
+                        QStringLiteral("实价"), QStringLiteral("金额"), QStringLiteral("零售价")};
+    if (!g.hideGoodsCode)
+        rowA.prepend(codeWord);
+    addTitleRow(block, ruledRows[0], rowA, g);
+    addTitleRow(block, ruledRows[2],
+                {QStringLiteral("生产批号"), QStringLiteral("有效期"), QStringLiteral("剂型"),
+                 QStringLiteral("中包装"), QStringLiteral("包装"), QStringLiteral("批价金额"),
+                 QStringLiteral("税率"), QStringLiteral("无税单价"), QStringLiteral("税额"),
+                 QStringLiteral("零售金额")},
+                g);
+    addTitleRow(block, ruledRows[4],
+                {QStringLiteral("生产厂家"), QStringLiteral("批准文号"), QStringLiteral("注册商标"),
+                 QStringLiteral("质量状况"), QStringLiteral("无税金额"), QStringLiteral("开票笔数"),
+                 QStringLiteral("实收金额"), QStringLiteral("零售总额")},
+                g);
 }
 
 // The exact quotient numerator / denominator (above 0) as money, rounded to
@@ -188,43 +218,20 @@ QString millionthsText(qint64 millionths) {
 
 } // namespace
 
-Block BuildTaxDeliveryBlock(const Geometry& geometry) {
+Block BuildTaxDeliveryBlock(const Geometry& geometry, const QString& codeWord) {
     Block block;
     addLabels(block, geometry);
+    addTitles(block, geometry, codeWord);
     addRules(block, geometry);
     return block;
 }
 
-QString titlesA(const Geometry& geometry, const QString& codeWord) {
-    QString name;
-    if (geometry.hideGoodsCode)
-        name = geometry.wide ? QStringLiteral("                  品名                   ")
-                             : QStringLiteral("                  品名                          ");
-    else
-        name = geometry.wide ? QStringLiteral("                品名             ")
-                             : QStringLiteral("                品名                    ");
-    const QString rest = geometry.wide
-                             ? QStringLiteral("规格    单位  数量   批价   扣率   实价      金额       零售价  ")
-                             : QStringLiteral("规格     单位  数量   批价   扣率    实价      金额       零售价  ");
-    return QLatin1Char(' ') + (geometry.hideGoodsCode ? QString() : codeWord) + name + rest;
-}
-
-QString titlesB(const Geometry& geometry) {
-    return geometry.wide ? QStringLiteral(" 生产批号            有效期               剂型    中包装 包装 批价金额 税率 "
-                                          "无税单价    税额      零售金额   ")
-                         : QStringLiteral(" 生产批号               有效期                   剂型    中包装 包装 批价金额 "
-                                          "税率 无税单价    税额      零售金额   ");
-}
-
-QString titlesC(const Geometry& geometry) {
-    return geometry.wide ? QStringLiteral("        生产厂家              批准文号         注册商标  质量状况  无税金额 "
-                                          "开票笔数  实收金额    零售总额   ")
-                         : QStringLiteral("         生产厂家                 批准文号            注册商标   质量状况  "
-                                          "无税金额 开票笔数  实收金额    零售总额   ");
-}
-
 FontRule makerFontRule(bool wide) {
     return wide ? FontRule::elseSize({{24, 7}}, 10) : FontRule::elseSize({{26, 7}}, 9);
+}
+
+FontRule priceWithoutTaxFontRule(bool wide) {
+    return FontRule::elseSize({{9, 7}}, sizesOf(wide).points);
 }
 
 bool discountAboveZero(const QString& discount) {
@@ -264,8 +271,8 @@ QString taxDeliveryLabelName(int index) {
     return QStringLiteral("TaxDeliveryLabel") + QString::number(index);
 }
 
-QString taxDeliveryRuleName(int index) {
-    return QStringLiteral("TaxDeliveryRule") + QString::number(index);
+QString taxDeliveryTitleName(int index) {
+    return QStringLiteral("TaxDeliveryTitle") + QString::number(index);
 }
 
 } // namespace printing::layouts::taxdelivery

@@ -16,7 +16,7 @@
 // the layout, together with the figures a line prints.
 namespace printing::layouts::taxdelivery {
 
-constexpr int labelCount = 46;
+constexpr int lastLabel = 46;
 
 // Label numbers of the block.
 enum Label {
@@ -67,9 +67,8 @@ enum Label {
     Checker = 40,
     CompanyAddress = 41,
     CompanyTel = 42,
-    TitlesA = 43,
-    TitlesB = 44,
-    TitlesC = 45,
+    // 43 to 45, the column titles of rows A, B and C, print as one cell
+    // per column (ColumnTitles).
     Tail = 46,
 };
 
@@ -98,8 +97,19 @@ struct BlockRule {
     double length = 0;
 };
 
+// A column title of rows A, B and C, centred in its column.
+struct TitleCell {
+    QString caption;
+    double left = 0;
+    double top = 0;
+    double width = 0;
+    double height = 0;
+    double points = 9;
+};
+
 struct Block {
-    std::vector<BlockLabel> labels; // labels 1 .. 46, in that order
+    std::vector<BlockLabel> labels; // by number, 1 .. 46 without 43 to 45
+    std::vector<TitleCell> titles;  // row A, then B, then C, left to right
     std::vector<BlockRule> rules;
 };
 
@@ -110,18 +120,19 @@ struct Block {
 // from x 15), ending 2 before the next rule. Labels print at 9 pt (wide 10),
 // the title at 15 pt centred at x 360. Without the goods code the name
 // starts at x 14 and row A (titles and values) loses the code column's rule.
-Block BuildTaxDeliveryBlock(const Geometry& geometry);
-
-// The column titles of rows A, B and C. `codeWord` is the goods word +
-// "编号", or "编  号  " for the goods' own codes; without the goods code it
-// is left out and the name title widens in its place.
-QString titlesA(const Geometry& geometry, const QString& codeWord);
-QString titlesB(const Geometry& geometry);
-QString titlesC(const Geometry& geometry);
+// The column titles stand in their columns, each a cell of its own, so that
+// they keep to their columns whatever the widths of the printing font;
+// `codeWord` is the goods word + "编号", or "编  号" for the goods' own codes;
+// without the goods code the name title spans both columns.
+Block BuildTaxDeliveryBlock(const Geometry& geometry, const QString& codeWord);
 
 // The maker prints at 9 pt when shorter than 27 GBK bytes, else at 7
 // (wide: 10 when shorter than 25 bytes, else 7).
 FontRule makerFontRule(bool wide);
+// Six decimals of a price of 100 or more run past the column of the price
+// without tax, which holds nine characters: a longer price prints at 7 pt,
+// so that no digit is cut off.
+FontRule priceWithoutTaxFontRule(bool wide);
 
 // The printed texts a line starts from.
 struct LineTexts {
@@ -157,9 +168,9 @@ std::optional<LineFigures> FigureLine(const LineTexts& line);
 // The invoiced count of the goods on the bill: the sum of aSaleInvoice.
 QString InvoicedCountSql(const QString& billNo, const QString& goodsId, const QString& comUnitId);
 
-// The names the placed items go by: "TaxDeliveryLabel1" … and
-// "TaxDeliveryRule1" ….
+// The names the placed labels go by: "TaxDeliveryLabel1" … and
+// "TaxDeliveryTitle1" … (the rules are "TaxDeliveryRule1" …).
 QString taxDeliveryLabelName(int index);
-QString taxDeliveryRuleName(int index);
+QString taxDeliveryTitleName(int index);
 
 } // namespace printing::layouts::taxdelivery

@@ -14,11 +14,14 @@
 #include "platform/rpt/DataSource.h"
 #include "platform/rpt/Items.h"
 #include "printing/engine/PrintOptions.h"
-#include "printing/layouts/RunTimeLine.h"
 #include "printing/layouts/Rpt_FH/TaxDeliveryBlock.h"
+#include "printing/layouts/RunTimeLine.h"
 #include "printing/routines/OutPrints/OutPrintsSql.h"
 
+#include <QDateTime>
 #include <QDebug>
+
+#include <variant>
 
 namespace taxdeliverynote {
 
@@ -54,17 +57,15 @@ void setLabel(rpt::Report& note, int index, const QString& text) {
 }
 
 QString codeWord() {
-    return isOn(TSysPara.PrnSelfDefNo) ? QStringLiteral("编  号  ") : TSysPara.GoodsWord + QStringLiteral("编号");
+    return isOn(TSysPara.PrnSelfDefNo) ? QStringLiteral("编  号")
+                                       : TSysPara.GoodsWord + QStringLiteral("编号");
 }
 
-// What every block of a run prints alike: the title, the column titles, the
-// company lines, the signers and the tail.
+// What every block of a run prints alike: the title, the company lines, the
+// signers and the tail.
 void fillFixedTexts(rpt::Report& note, const printing::LayoutForm& form) {
     const td::Geometry geometry = geometryOf(form);
     setLabel(note, td::Title, dialogText(QStringLiteral("eTitleOut")));
-    setLabel(note, td::TitlesA, td::titlesA(geometry, codeWord()));
-    setLabel(note, td::TitlesB, td::titlesB(geometry));
-    setLabel(note, td::TitlesC, td::titlesC(geometry));
 
     const QStringList company = TMVars::QueryRow(printing::OutComUnitSql(TDBVar::state().CurComUnit_ID));
     const QString tel = company.value(0);
@@ -83,7 +84,11 @@ void fillFixedTexts(rpt::Report& note, const printing::LayoutForm& form) {
     setLabel(note, td::Tail, dialogText(QStringLiteral("eTail")));
 }
 
+// A column's text, trimmed; a date with no time of day as the date alone.
 QString trimmed(const rpt::DataSource& row, const char* column) {
+    const QVariant value = row.value(QLatin1String(column));
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
     return row.text(QLatin1String(column)).trimmed();
 }
 
@@ -101,7 +106,9 @@ void fillHead(rpt::Report& note, const rpt::DataSource& row) {
 }
 
 void fillFigures(rpt::Report& note, const td::LineTexts& texts, const td::LineFigures& figures) {
-    const auto price = [&note](int index, const QString& text) { setLabel(note, index, fb::priceText(text)); };
+    const auto price = [&note](int index, const QString& text) {
+        setLabel(note, index, fb::priceText(text));
+    };
     setLabel(note, td::Quantity, texts.quantity);
     price(td::WholesalePrice, figures.wholesalePrice);
     setLabel(note, td::Discount, texts.discount);
@@ -118,7 +125,8 @@ void fillFigures(rpt::Report& note, const td::LineTexts& texts, const td::LineFi
     const QString received = TPrnInfor.NoRealAmount ? QString() : fb::priceText(figures.amount);
     setLabel(note, td::AmountReceived, received);
     setLabel(note, td::Capitals,
-             "  供应金额大写  " + (received.isEmpty() ? QString() : TMVars::AmountInChineseCapitals(received)));
+             "  供应金额大写  " +
+                 (received.isEmpty() ? QString() : TMVars::AmountInChineseCapitals(received)));
 }
 
 td::LineTexts lineTexts(const rpt::DataSource& row) {
@@ -156,8 +164,8 @@ bool fillLine(rpt::Report& note, const rpt::DataSource& row, const printing::Lay
     setLabel(note, td::Quality, trimmed(row, "Face_Quali"));
     setLabel(note, td::Remark, "备注  " + trimmed(row, "Row_Remark"));
     setLabel(note, td::InvoicedCount,
-             TMVars::QueryScalarText(td::InvoicedCountSql(trimmed(row, "OutBase_No"), trimmed(row, "Material_ID"),
-                                                          TDBVar::state().CurComUnit_ID)));
+             TMVars::QueryScalarText(td::InvoicedCountSql(
+                 trimmed(row, "OutBase_No"), trimmed(row, "Material_ID"), TDBVar::state().CurComUnit_ID)));
     fillFigures(note, texts, *figures);
     return true;
 }
@@ -173,17 +181,25 @@ void placeBlock(rpt::Band& detail, const td::Block& block) {
         rl::addLabel(detail, td::taxDeliveryLabelName(label.index),
                      {label.index, label.left, label.top, label.width, label.alignment}, label.height,
                      label.points);
+    int index = 0;
+    for (const td::TitleCell& cell : block.titles) {
+        ++index;
+        rl::addLabel(detail, td::taxDeliveryTitleName(index),
+                     {index, cell.left, cell.top, cell.width, rpt::Alignment::Center}, cell.height,
+                     cell.points);
+        std::get<rpt::Label>(detail.items.back()).caption = cell.caption;
+    }
 }
 
-// A long maker prints smaller, line by line.
-void printMakerFont(rpt::Report& note, const rpt::Font& bandFont, bool wide) {
-    const QString name = td::taxDeliveryLabelName(td::Maker);
+// A long text of the label prints smaller, line by line.
+void printFontRule(rpt::Report& note, int index, const fb::FontRule& rule, const rpt::Font& bandFont) {
+    const QString name = td::taxDeliveryLabelName(index);
     rpt::Report* printed = &note;
-    const fb::FontRule rule = td::makerFontRule(wide);
-    fb::chainOnPrint(note, name, [printed, name, rule, bandFont](const rpt::ItemBase&, int, int, QString& text) {
-        if (rpt::ItemBase* maker = fb::itemOf(*printed, name))
-            fb::applyFontRule(rule, *maker, bandFont, text);
-    });
+    fb::chainOnPrint(note, name,
+                     [printed, name, rule, bandFont](const rpt::ItemBase&, int, int, QString& text) {
+                         if (rpt::ItemBase* maker = fb::itemOf(*printed, name))
+                             fb::applyFontRule(rule, *maker, bandFont, text);
+                     });
 }
 
 } // namespace taxdeliverynote
@@ -216,8 +232,10 @@ void TRpt_FH_F::BuildTaxDeliveryGrid() {
     // print, which may differ from the last.
     detail->items.clear();
     const td::Geometry geometry = taxdeliverynote::geometryOf(*this);
-    taxdeliverynote::placeBlock(*detail, td::BuildTaxDeliveryBlock(geometry));
-    taxdeliverynote::printMakerFont(note, detail->font, geometry.wide);
+    taxdeliverynote::placeBlock(*detail, td::BuildTaxDeliveryBlock(geometry, taxdeliverynote::codeWord()));
+    taxdeliverynote::printFontRule(note, td::Maker, td::makerFontRule(geometry.wide), detail->font);
+    taxdeliverynote::printFontRule(note, td::PriceWithoutTax, td::priceWithoutTaxFontRule(geometry.wide),
+                                   detail->font);
 }
 
 void TRpt_FH_F::CheckTaxDeliveryAgio() {
