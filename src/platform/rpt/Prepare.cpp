@@ -20,15 +20,18 @@ namespace rpt {
 
 namespace {
 
-// An item's place across its band and its alignment.
+// An item's box in its band, its alignment and its own font.
 struct Stand {
     double left = 0;
+    double top = 0;
     double width = 0;
+    double height = 0;
     Alignment alignment = Alignment::Left;
+    Font font;
 };
 
 Stand standOf(const ItemBase& item) {
-    return {item.left, item.width, item.alignment};
+    return {item.left, item.top, item.width, item.height, item.alignment, item.font};
 }
 
 // A band placed on a page, with what its items print taken from the data at
@@ -43,8 +46,8 @@ struct Placed {
     double bottomLimit = 0; // the band is clipped here (a band taller than the page)
     int record = 0;         // detail rows placed so far, this one included
     std::vector<QVariant> values;
-    // Where each item stood across the band when it was placed, when the
-    // report keeps its items so (Report::itemsStayAsPlaced); else empty.
+    // Where and in what font each item stood when the band was placed, when
+    // the report keeps its items so (Report::itemsStayAsPlaced); else empty.
     std::vector<Stand> stands;
 };
 
@@ -448,7 +451,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                           const Stand& stand, const EntryTag& tag, int pageCount, int recordCount,
                           std::vector<Entry>& out) {
     const ItemBase& base = common(item);
-    QRectF box(placed.origin.x() + stand.left, placed.origin.y() + base.top, stand.width, base.height);
+    QRectF box(placed.origin.x() + stand.left, placed.origin.y() + stand.top, stand.width, stand.height);
     const QRectF area(
         placed.origin,
         QSizeF(placed.width, std::max(0.0, std::min(placed.height, placed.bottomLimit - placed.origin.y()))));
@@ -458,8 +461,10 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
     if (base.onPrint)
         base.onPrint(base, placed.page, pageCount, text);
     // Read after the print event: a long text may have made its item's font
-    // smaller for this line.
-    PageFont font = pageFont(base.parentFont ? band.font : base.font);
+    // smaller for this line. An item kept as placed prints in the font it
+    // had when its row was fed.
+    const bool kept = !placed.stands.empty();
+    PageFont font = pageFont(base.parentFont ? band.font : kept ? stand.font : base.font);
 
     const bool textItem = std::holds_alternative<Label>(item) || std::holds_alternative<DataText>(item) ||
                           std::holds_alternative<Expr>(item) || std::holds_alternative<SysData>(item);
@@ -484,7 +489,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
         font.charWidth = size.charWidth;
         const double measuredWidth = textWidth(font, text);
         const double measuredHeight = fontMetrics(font).lineHeight;
-        rotated = rotatedLabelGeometry(*label, QRect(0, 0, int(stand.width), int(base.height)), 100,
+        rotated = rotatedLabelGeometry(*label, QRect(0, 0, int(stand.width), int(stand.height)), 100,
                                        measuredWidth, measuredHeight);
         if (rotated->resize)
             box.setSize(QSizeF(rotated->boxWidth, rotated->boxHeight));
@@ -566,7 +571,7 @@ void Preparer::layOutItem(const Placed& placed, const Band& band, const Item& it
                     made.decoration = decoration;
                     made.lines.push_back({text,
                                           QPointF(placed.origin.x() + stand.left + at.x(),
-                                                  placed.origin.y() + base.top + at.y()),
+                                                  placed.origin.y() + stand.top + at.y()),
                                           textWidth(font, text)});
                     out.push_back(std::move(made));
                 };

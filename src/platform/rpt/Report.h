@@ -95,11 +95,12 @@ class Report {
     // is left (0: as the room allows), for a document whose pages hold the
     // rows its filler counted.
     int rowsPerPage = 0;
-    // Each band keeps its items where they stood (left edge, width and
-    // alignment) when it was placed, for a need-data event that moves items
-    // from row to row (a rule shown on some rows only). Otherwise items print
-    // where they stand when the pages are laid out, after every row has been
-    // fed, so a print event may still move them.
+    // Each band keeps its items as they stood (box, alignment and own font)
+    // when it was placed, for a need-data event that moves or resizes items
+    // from row to row (a rule shown on some rows only, a block rearranged
+    // for its last row). Otherwise items print where they stand when the
+    // pages are laid out, after every row has been fed, so a print event may
+    // still move them.
     bool itemsStayAsPlaced = false;
     // Asked to show the prepared pages instead of the engine's own preview.
     std::function<void(const std::shared_ptr<const Document>& pages)> preview;

@@ -421,10 +421,11 @@ TEST(Prepare, AnItemParkedOutsideItsBandLeavesNothingAndPrintsAgainWhenMovedBack
     }
 }
 
-// A need-data event that moves, widens or realigns items between rows (a
-// rule shown on some rows only, a text set further in): with items kept as
-// placed each row prints them where they stood when it was fed; without,
-// every row prints them where the last row left them.
+// A need-data event that moves, widens, realigns or resizes items between
+// rows (a rule shown on some rows only, a text set further in, a last row
+// laid out as a summary): with items kept as placed each row prints them
+// where and as they stood when it was fed; without, every row prints them
+// where the last row left them.
 TEST(Prepare, ItemsKeptAsPlacedPrintWhereTheyStoodWhenTheirRowWasFed) {
     rpt::Report report = stockList();
     report.itemsStayAsPlaced = true;
@@ -439,10 +440,13 @@ TEST(Prepare, ItemsKeptAsPlacedPrintWhereTheyStoodWhenTheirRowWasFed) {
         double width;
         rpt::Alignment alignment;
         double rule;
+        double top;
+        double height;
+        double points;
     };
-    const Row rows[] = {{10, 200, rpt::Alignment::Left, 300},
-                        {60, 400, rpt::Alignment::Right, -500},
-                        {10, 200, rpt::Alignment::Center, 300}};
+    const Row rows[] = {{10, 200, rpt::Alignment::Left, 300, 2, 17, 9},
+                        {60, 400, rpt::Alignment::Right, -500, 4, 20, 12},
+                        {10, 200, rpt::Alignment::Center, 300, 0, 15, 7}};
     std::size_t fed = 0;
     report.needData = [&](bool& more) {
         more = fed < std::size(rows);
@@ -452,6 +456,10 @@ TEST(Prepare, ItemsKeptAsPlacedPrintWhereTheyStoodWhenTheirRowWasFed) {
         name.left = rows[fed].left;
         name.width = rows[fed].width;
         name.alignment = rows[fed].alignment;
+        name.top = rows[fed].top;
+        name.height = rows[fed].height;
+        name.parentFont = false;
+        name.font.points = rows[fed].points;
         name.caption = QStringLiteral("行 %1").arg(fed + 1);
         report.find<rpt::Shape>("shpSide").left = rows[fed].rule;
         ++fed;
@@ -466,6 +474,12 @@ TEST(Prepare, ItemsKeptAsPlacedPrintWhereTheyStoodWhenTheirRowWasFed) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         EXPECT_EQ(names[i]->rect.left(), rows[i].left) << i;
         EXPECT_EQ(names[i]->rect.width(), rows[i].width) << i;
+        // The rows follow one another down the page.
+        EXPECT_DOUBLE_EQ(names[i]->rect.top() - names[0]->rect.top(),
+                         double(i) * detail.height + rows[i].top - rows[0].top)
+            << i;
+        EXPECT_EQ(names[i]->rect.height(), rows[i].height) << i;
+        EXPECT_EQ(names[i]->font.points, rows[i].points) << i;
         EXPECT_EQ(names[i]->alignment, rows[i].alignment == rpt::Alignment::Right    ? rpt::HAlign::Right
                                        : rows[i].alignment == rpt::Alignment::Center ? rpt::HAlign::Center
                                                                                      : rpt::HAlign::Left)

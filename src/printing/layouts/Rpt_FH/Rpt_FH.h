@@ -3,8 +3,10 @@
 #include "printing/layouts/LayoutFormBase.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace rpt {
 class DataSource;
@@ -55,6 +57,26 @@ class TRpt_FH_F : public printing::layouts::LayoutFormBase {
     void BuildTaxDeliveryGrid();
 
     // State of the shipping voucher's run.
+    // The block's labels 1..33 and rules 1..53 in the detail band (empty
+    // until the block is built); the summary copy moves them.
+    std::vector<rpt::Label*> GridLabels;
+    std::vector<rpt::Shape*> GridRules;
+    int GridRuleCount = 1;
+    int VoucherCallCount = 0;
+    // Of the printed sales amounts, wholesale totals and retail totals.
+    TMVars::Money VoucherSumAmt;
+    TMVars::Money VoucherSumJob;
+    TMVars::Money VoucherSumRetail;
+    // The company unit's phone and address, read once a run.
+    QStringList voucherCompany_;
+    void AddShipVoucherLabel(rpt::Band& detail, int index);
+    void AddShipVoucherRule(rpt::Band& detail, bool vertical);
+    // Every label and rule back to its place in the block, in the voucher's
+    // font size; the sums and the call count from 0.
+    void QuickRep_FHPZBeforePrint();
+    void QuickRep_FHPZNeedData(bool& more);
+    void fillVoucherLine();
+    void fillSummaryCopy();
 
     // State of the delivery note with tax.
     // Before the note is prepared: the first line whose discount is not
