@@ -28,8 +28,6 @@ namespace printing::FillerSteps {
 
 namespace fillersteps {
 
-constexpr double pixelsPerMillimetre = 3.77;
-
 DirectPrinter& installedPrinter() {
     static DirectPrinter printer;
     return printer;
@@ -152,7 +150,7 @@ void SetReportMark(rpt::Report& report, const QString& labelName) {
 }
 
 bool SetContinuousLength(rpt::Report& report, int lines, const QString& detailBand,
-                         const QStringList& otherBands, int constant) {
+                         const QStringList& otherBands, int constant, double pixelsPerMillimetre) {
     double pixels = 0;
     if (const rpt::Band* detail = BandNamed(report, detailBand))
         pixels += (lines + 1) * detail->height;
@@ -160,7 +158,7 @@ bool SetContinuousLength(rpt::Report& report, int lines, const QString& detailBa
         if (const rpt::Band* band = BandNamed(report, name))
             pixels += band->height;
     const rpt::PageSetup& page = report.page;
-    double length = std::nearbyint(pixels / fillersteps::pixelsPerMillimetre) + page.topMargin / 10 +
+    double length = std::nearbyint(pixels / pixelsPerMillimetre) + page.topMargin / 10 +
                     page.bottomMargin / 10 + constant;
     const bool cut = TPrnInfor.MaxPageLength > 0 && length > TPrnInfor.MaxPageLength;
     if (cut)

@@ -76,9 +76,12 @@ void SetReportMark(rpt::Report& report, const QString& labelName);
 // Continuous paper: custom paper whose length is round(((lines + 1) ×
 // H(detail) + ΣH(others)) / 3.77) mm, halves to even, plus the top and bottom
 // margins and the layout's constant, cut to the print job's continuous-paper
-// limit. True when the length had to be cut.
+// limit. True when the length had to be cut. A layout drawn at another
+// scale gives its own pixels to the millimetre.
+constexpr double continuousPixelsPerMillimetre = 3.77;
 bool SetContinuousLength(rpt::Report& report, int lines, const QString& detailBand,
-                         const QStringList& otherBands, int constant);
+                         const QStringList& otherBands, int constant,
+                         double pixelsPerMillimetre = continuousPixelsPerMillimetre);
 // The page length in millimetres; a page of another length is no longer the
 // standard paper it was, so it goes on custom paper.
 void SetPageLength(rpt::Report& report, double millimetres);

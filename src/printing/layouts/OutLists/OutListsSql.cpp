@@ -49,6 +49,16 @@ QString SaleDeliveryNoteSql(const OutPrintBill& bill) {
     return outlistssql::grouped(outlistssql::trafficColumns("AmtMode_Name"), FromOutBill(bill));
 }
 
+QString OutListClientSql(const QString& comUnitId, const QString& clientId) {
+    return "select Tel,Post_Addr,Mobile,Receive_Man,Aim_Addr,Fax  from aClient where ComUnit_ID=" +
+           db::quote(comUnitId) + " and Client_ID=" + db::quote(clientId);
+}
+
+QString OutListComUnitSql(const QString& comUnitId) {
+    return "select ComUnit_Name,Tel,Fax,Post_Addr,Client_Bank,Bank_AccNo from cComUnit where ComUnit_ID=" +
+           db::quote(comUnitId) + " ";
+}
+
 QStringList InvoiceListBills(const QString& list) {
     QStringList bills;
     QString number;

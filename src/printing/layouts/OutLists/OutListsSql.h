@@ -18,6 +18,11 @@ QString OutTrafficListSql(const OutPrintBill& bill);
 // "样式十三(销售送货单)": as the freight list with the settlement mode in
 // place of the invoice number.
 QString SaleDeliveryNoteSql(const OutPrintBill& bill);
+// The client's contact box of both: telephone, address, mobile, receiver,
+// destination and fax.
+QString OutListClientSql(const QString& comUnitId, const QString& clientId);
+// The seller box of both: the unit's name, telephone, fax and address.
+QString OutListComUnitSql(const QString& comUnitId);
 
 // The bill numbers of an invoice list as the dispatch hands them, each in
 // single quotes and followed by a comma ('A1','A2',), read back into the

@@ -15,12 +15,13 @@ namespace printing::outnotes {
 
 namespace steps = FillerSteps;
 
-OpenedNote OpenNote(const PrintCall& call, const QString& formClass, NoteSql sqlOf) {
+OpenedNote OpenNote(const PrintCall& call, const QString& formClass, NoteSql sqlOf,
+                    const QString& queryName) {
     const OutPrintBill bill = outprints::BillOf(call.options, call.billNo);
     OpenedNote note;
-    note.form = outprints::OpenBillLines(formClass, QStringLiteral("ADOQueryOut"), OrderedByRow(sqlOf(bill)));
+    note.form = outprints::OpenBillLines(formClass, queryName, OrderedByRow(sqlOf(bill)));
     if (note.form)
-        note.lines = &note.form->query(QStringLiteral("ADOQueryOut"));
+        note.lines = &note.form->query(queryName);
     note.comUnitId = bill.comUnitId;
     return note;
 }

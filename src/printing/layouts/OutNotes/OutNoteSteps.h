@@ -29,15 +29,17 @@ struct OutPrintBill;
 // report mark and the print or preview.
 namespace printing::outnotes {
 
-// Right "B2", the form and the bill's lines: null when refused, missing or
-// failing (each said to the user). `sqlOf` builds the note's statement.
+// Right "B2", the form and the bill's lines on its query: null when refused,
+// missing or failing (each said to the user). `sqlOf` builds the note's
+// statement.
 using NoteSql = std::function<QString(const OutPrintBill& bill)>;
 struct OpenedNote {
     std::unique_ptr<LayoutForm> form;
     db::Dataset* lines = nullptr;
     QString comUnitId;
 };
-OpenedNote OpenNote(const PrintCall& call, const QString& formClass, NoteSql sqlOf);
+OpenedNote OpenNote(const PrintCall& call, const QString& formClass, NoteSql sqlOf,
+                    const QString& queryName = QStringLiteral("ADOQueryOut"));
 
 // A head label: the prefix followed by the column of the bill's first line.
 // A label without a name is left out.

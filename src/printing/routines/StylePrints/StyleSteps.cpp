@@ -95,8 +95,8 @@ void SetSeller(rpt::Report& report, const QString& labelName, const db::Dataset&
 }
 
 void PageContinuous(LayoutForm& form, rpt::Report& report, int lines, const ContinuousPage& page) {
-    const bool cut =
-        FillerSteps::SetContinuousLength(report, lines, page.detailBand, page.otherBands, page.constant);
+    const bool cut = FillerSteps::SetContinuousLength(report, lines, page.detailBand, page.otherBands,
+                                                      page.constant, page.pixelsPerMillimetre);
     if (!page.otherBands.isEmpty())
         FillerSteps::TurnIntoSummary(report, page.otherBands.last());
     form.PrnPageRows = lines;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/text/Money.h"
+#include "printing/routines/FillerSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,7 @@ struct ContinuousPage {
     QStringList otherBands; // the last one is the page footer
     int constant;
     QStringList pageSubtotals;
+    double pixelsPerMillimetre = FillerSteps::continuousPixelsPerMillimetre;
 };
 void PageContinuous(LayoutForm& form, rpt::Report& report, int lines, const ContinuousPage& page);
 

@@ -1,0 +1,1 @@
+select Tel,Post_Addr,Mobile,Receive_Man,Aim_Addr,Fax  from aClient where ComUnit_ID='0''1' and Client_ID='C''1'

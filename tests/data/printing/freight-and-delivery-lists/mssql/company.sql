@@ -1,0 +1,1 @@
+select ComUnit_Name,Tel,Fax,Post_Addr,Client_Bank,Bank_AccNo from cComUnit where ComUnit_ID='0''1' 
