@@ -11,7 +11,9 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "platform/rpt/Band.h"
+#include "platform/rpt/Document.h"
 #include "platform/rpt/Items.h"
+#include "platform/rpt/Output.h"
 #include "platform/rpt/Report.h"
 #include "printing/engine/Preview/Preview.h"
 #include "printing/engine/PrintOptions.h"
@@ -43,7 +45,7 @@ class OutListsFreight : public ServicesFixture, protected routineprints::PrintRe
         TSysPara.SellerTitle = QStringLiteral("业务员");
         EXPECT_EQ(outlistseed::seedParties(database.copy.connection()).toStdString(), "");
         noteRights();
-        testlayouts::registerTestForms({"TQRPact_F"}, database.copy.connection(), log);
+        testlayouts::registerRecordedForms({"TQRPact_F"}, log);
         printing::outlists::RegisterOutLists();
         options.setText("eTitleOut", "出库清单");
         options.setText("eRptMan", "张三");
@@ -58,7 +60,9 @@ class OutListsFreight : public ServicesFixture, protected routineprints::PrintRe
         const std::size_t before = log.forms.size();
         EXPECT_TRUE(printing::routines().run(freightList, {options, {}, billNo, {}}));
         EXPECT_EQ(log.forms.size(), before + 1);
-        return log.last();
+        const testlayouts::FormRecord& form = log.last();
+        EXPECT_EQ(layout(form).missingNames().join(' ').toStdString(), "");
+        return form;
     }
 
     static rpt::Report& layout(const testlayouts::FormRecord& form) {
@@ -126,49 +130,58 @@ TEST_F(OutListsFreight, BatchesOfOneGoodsAtOnePriceMakeOneLine) {
 }
 
 // The dialog's print: six lines a page; the A4 re-print: one A4 page filled
-// to 30 rows, or whole pages of 30; continuous paper: one page of every line.
+// to 30 rows, or whole pages of 30 and no page of blank rows; continuous
+// paper: one page of every line.
 TEST_F(OutListsFreight, PagingForTheDialogTheA4ReprintAndContinuousPaper) {
     addLines("XS60", 60);
     addLines("XS8", 8, 100);
     addLines("XS7", 7, 100);
     addLines("XS30", 30, 100);
+    // 125 mm within the margins are 472 px: 148 + 7 + 173 leave room for six
+    // rows of 24 on the list's paper, not of 25.
     const struct {
         const char* bill;
         bool a4;
         int rows, pages, blank;
         double detail, footer;
     } cases[] = {
-        {"XS8", false, 6, 2, 4, 25, 173},  {"XS0", false, 6, 1, 6, 25, 173},
+        {"XS8", false, 6, 2, 4, 24, 173},  {"XS0", false, 6, 1, 6, 24, 173},
         {"XS7", true, 30, 1, 23, 24, 190}, {"XS30", true, 30, 1, 0, 24, 190},
         {"XS60", true, 30, 2, 0, 24, 190}, {"XS0", true, 30, 1, 30, 24, 190},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.bill) + (c.a4 ? " A4" : ""));
         TPrnInfor.PrintingA4 = c.a4;
-        const auto& form = run(c.bill);
+        const auto pages = printAtOnce(freightList, c.bill);
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(pages->pageCount(), c.pages);
+        const auto& form = log.last();
         EXPECT_EQ(form.PrnPageRows, c.rows);
         EXPECT_EQ(form.PrnPageCount, c.pages);
         EXPECT_EQ(form.PrnBlankRows, c.blank);
         EXPECT_DOUBLE_EQ(bandHeight(form, "QRBand11"), 148);
         EXPECT_DOUBLE_EQ(bandHeight(form, "DetailBandOut"), c.detail);
         EXPECT_DOUBLE_EQ(bandHeight(form, "PageFooterBandOut"), c.footer);
-        EXPECT_EQ(caption(form, "lOutPageCount"), QString("/ 共 %1 页").arg(c.pages));
+        EXPECT_EQ(rpt::itemText(*pages, c.pages, "lOutPageCount"),
+                  QStringList{QString("/ 共 %1 页").arg(c.pages)});
     }
     TPrnInfor.PrintingA4 = false;
 
-    // (61 × 24 + 148 + 7 + 186) px / 3.778 → 478 mm, + 5 + 5 + 8; cut at the
-    // limit the list is still one page of every line.
+    // (61 × 24 + 148 + 7 + 186) px / 3.778 → 478 mm, + 5 + 10 + 8; cut at
+    // the limit the list is still one page of every line.
     options.setChecked("cbLinkPage", true);
     const auto& continuous = run("XS60");
     EXPECT_EQ(continuous.PrnPageRows, 60);
     EXPECT_EQ(continuous.PrnPageCount, 1);
-    EXPECT_DOUBLE_EQ(layout(continuous).page.length, 4960);
+    EXPECT_DOUBLE_EQ(layout(continuous).page.length, 5010);
     EXPECT_EQ(printing::FillerSteps::BandNamed(layout(continuous), "QRBand11")->kind, rpt::BandKind::Title);
+    EXPECT_EQ(caption(continuous, "lTotalSumNumOut"), "1830");
     TPrnInfor.MaxPageLength = 300;
     const auto& cut = run("XS60");
     EXPECT_EQ(cut.PrnPageRows, 60);
     EXPECT_EQ(cut.PrnPageCount, 1);
     EXPECT_DOUBLE_EQ(layout(cut).page.length, 3000);
+    EXPECT_EQ(caption(cut, "lTotalSumNumOut"), "1830");
 }
 
 // The list keeps its statement and bill number; the preview's A4 button
