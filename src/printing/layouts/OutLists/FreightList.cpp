@@ -76,7 +76,7 @@ void TZwVar::PrintOutTrafficList(const printing::PrintCall& call) {
     using namespace printing::outlists;
     namespace steps = printing::FillerSteps;
     namespace notes = printing::outnotes;
-    namespace freight = freightlist;
+    namespace freight = printing::outlists::freightlist;
     notes::OpenedNote note =
         notes::OpenNote(call, QStringLiteral("TQRPact_F"), printing::OutTrafficListSql, linesQuery);
     if (!note.form)

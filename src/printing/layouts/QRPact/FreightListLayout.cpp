@@ -3,6 +3,7 @@
 
 #include "printing/layouts/QRPact/QRPact.h"
 
+#include "platform/rpt/DataSource.h"
 #include "printing/layouts/FontRules.h"
 #include "printing/layouts/QRPact/OutListLine.h"
 
