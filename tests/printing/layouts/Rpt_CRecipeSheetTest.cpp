@@ -134,11 +134,13 @@ TEST_F(RecipeSheets, TenLinesAPageWithBlankRowsAfterTheLast) {
             }
             const int lastLines = int(rpt::itemText(*pages, record.pages, layout.cell).size());
             EXPECT_EQ(lastLines, record.linesOnLastPage);
-            if (layout.secondCell)
+            if (layout.secondCell) {
                 EXPECT_EQ(rpt::itemText(*pages, record.pages, layout.secondCell).size(), lastLines);
-            if (!rows.empty())
+            }
+            if (!rows.empty()) {
                 EXPECT_EQ(rpt::itemText(*pages, 1, layout.cell).first(),
                           layout.firstLine(lineOf(rows.front())));
+            }
         }
 }
 

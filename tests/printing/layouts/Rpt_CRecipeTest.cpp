@@ -30,9 +30,9 @@ namespace fb = printing::layouts;
 namespace lines = printing::layouts::recipelines;
 
 TEST(RecipeLines, EachStyleComposesItsLineFromTheValues) {
-    const lines::Medicine western{"阿莫西林胶囊", "0.25g*24粒", "盒", 2, 3.5, 7, "口服 一日三次"};
-    const lines::Medicine chinese{"当归", "", "克", 2.5, 0.8, 2, "水煎服"};
-    const lines::Medicine dear{"人参", "特级", "支", 1, 1234.5, 1234.5, "饭后'温水'送服"};
+    const lines::Medicine western{"阿莫西林胶囊", "0.25g*24粒", "盒", 2, 3.5, 7, "口服 一日三次", {}, {}};
+    const lines::Medicine chinese{"当归", "", "克", 2.5, 0.8, 2, "水煎服", {}, {}};
+    const lines::Medicine dear{"人参", "特级", "支", 1, 1234.5, 1234.5, "饭后'温水'送服", {}, {}};
     const struct {
         const char* name;
         int position;

@@ -123,8 +123,9 @@ TEST(TaxDeliveryBlock, RulesAndLabelsStandWhereTheFormSaysInBothWidths) {
         EXPECT_EQ(verticalsAt(block, 206), c.rowD);
         // Each column rule spans its row, so the grid closes.
         for (const td::BlockRule& rule : block.rules)
-            if (rule.vertical)
+            if (rule.vertical) {
                 EXPECT_EQ(rule.length, rule.top == 85 ? 21 : 20) << rule.left << " " << rule.top;
+            }
         std::vector<double> horizontals;
         for (const td::BlockRule& rule : block.rules)
             if (!rule.vertical) {
@@ -183,8 +184,9 @@ TEST(TaxDeliveryBlock, RulesAndLabelsStandWhereTheFormSaysInBothWidths) {
                 const td::BlockLabel& label = labelOf(block, row.first + int(i));
                 SCOPED_TRACE(label.index);
                 EXPECT_EQ(label.top, row.top);
-                if (label.index != td::Name)
+                if (label.index != td::Name) {
                     EXPECT_EQ(label.left, i == 0 ? 15 : (*row.columns)[i] + 4);
+                }
                 EXPECT_LT(label.left + label.width, (*row.columns)[i + 1]);
             }
     }
@@ -535,8 +537,9 @@ TEST_F(TaxDeliveryNote, ADiscountNotAboveZeroIsFoundBeforeTheNoteAndStopsItsFeed
         form->runTotals("CheckTaxDeliveryAgio");
         EXPECT_EQ(form->field("TaxDeliveryAgioRefused").toBool(), c.refused);
         ASSERT_EQ(messages.port.shown.size(), c.refused ? 1 : 0);
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(messages.port.shown.front().text, c.told);
+        }
         // The check leaves the lines at their first row for the print.
         EXPECT_EQ(form->query("ADOQueryOut").value("Material_ID").toString(), "G1");
     }
