@@ -25,10 +25,10 @@ QString grouped(const QStringList& selected, const QString& from) {
 }
 
 // The bill's lines of the unit without service items: no item ticks, so no
-// bracket to close.
+// bracket to close. The condition stands where the item filter would.
 QString fromBillWithoutServices(const OutPrintBill& bill) {
     return " from V_aOutMemo where OutBase_No=" + db::quote(bill.billNo) +
-           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0 and substring(" +
+           " and ComUnit_ID=" + db::quote(bill.comUnitId) + " and PerOut_Num<>0  and substring(" +
            TDBVar::BuildSubstringArgs(QStringLiteral("Material_ID"), 1, 2) + ")<>'FW'  group by ";
 }
 
@@ -94,6 +94,9 @@ QString InvoiceListSql(const QStringList& billNos, const QString& comUnitId,
     QStringList quoted;
     for (const QString& number : billNos)
         quoted << db::quote(number);
+    // No bill selects no line rather than breaking the "in" list.
+    if (quoted.isEmpty())
+        quoted << db::quote(QString());
     const QString from = " from V_aOutMemo where 1=1  and OutBase_No in (" + quoted.join(',') +
                          ")  and ComUnit_ID=" + db::quote(comUnitId) + " and PerOut_Num<>0 " +
                          TDBVar::BuildPrintItemFilter(items) + ") group by ";

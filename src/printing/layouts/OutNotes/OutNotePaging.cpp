@@ -31,6 +31,11 @@ std::optional<double> NoteLengthForRows(NoteLengths note, int rows) {
           {17, 185}}},
         {NoteLengths::OtcNote,
          {{2, 80}, {3, 86}, {4, 93}, {5, 99}, {6, 106}, {7, 112}, {8, 118}, {10, 130}, {17, 176}}},
+        // The invoice list's bands are those of the sales note on 241 mm
+        // paper, so are its lengths: 10 rows on the design length would run
+        // over the page.
+        {NoteLengths::InvoiceList,
+         {{2, 73}, {3, 79}, {4, 85}, {5, 92}, {6, 99}, {7, 105}, {8, 111}, {10, 124}, {17, 169}}},
     };
     const Lengths& table = lengths.at(note);
     const auto found = table.find(rows);

@@ -12,7 +12,7 @@ namespace printing::outnotes {
 
 // The notes whose page length follows the rows per page typed into the
 // dialog.
-enum class NoteLengths { SaleOutNote, BatchNote, ValidDateNote, BatchRetailNote, OtcNote };
+enum class NoteLengths { SaleOutNote, BatchNote, ValidDateNote, BatchRetailNote, OtcNote, InvoiceList };
 
 // The page length in millimetres for that many rows per page; none for a
 // count the note has no length for (the design length stays).

@@ -1,0 +1,1 @@
+select Para_Name from sPaEx where Para_ID = 'InvoiceListPrintNo'
