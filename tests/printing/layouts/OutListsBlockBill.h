@@ -3,8 +3,8 @@
 // The bill the voucher and the delivery note with tax print, for their
 // fillers' tests: unit 01 "东方药业", bill XS1 for the clinic C1 of three
 // goods lines at discount 0.9 and a service line (a goods code beginning
-// "FW"). Until their layout form builds its blocks the fillers run on test
-// layouts of it, which record what the filler left in the form.
+// "FW"). The fillers run on the program's own form, recorded, or on a test
+// form of its class that only records what the filler left in it.
 
 #include "core/records/DBVarState.h"
 #include "platform/rpt/Band.h"
@@ -20,7 +20,8 @@ namespace outlistsblock {
 
 class BlockBill : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
-    BlockBill() {
+    enum class Form { Real, Test };
+    explicit BlockBill(Form form) {
         TDBVar::state().CurComUnit_Name = QStringLiteral("东方药业");
         noteRights();
         const char* const goods[][2] = {
@@ -31,7 +32,12 @@ class BlockBill : public ServicesFixture, protected routineprints::PrintRegistri
                               .arg(g[0], QString::fromUtf8(g[1])));
         for (const char* g : {"P1", "P2", "FW01", "P3"})
             addLine(g, 0.9);
-        testlayouts::registerTestForms({"TRpt_FH_F"}, database.copy.connection(), log);
+        if (form == Form::Real)
+            testlayouts::registerRecordedForms(
+                {"TRpt_FH_F"}, log,
+                {"VoucherRptMan", "BigFont", "HideGoodsCode", "HideComTel", "HideComAddr"});
+        else
+            testlayouts::registerTestForms({"TRpt_FH_F"}, database.copy.connection(), log);
         printing::outlists::RegisterOutLists();
         options.setText("eRptMan", "张三");
     }

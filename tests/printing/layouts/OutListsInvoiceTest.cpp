@@ -12,6 +12,7 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
+#include "platform/db/SqlText.h"
 #include "platform/rpt/Band.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Items.h"

@@ -12,7 +12,17 @@ namespace outliststaxdeliverytest {
 
 const char* const taxDeliveryNote = "TZwVar.PrintTaxDeliveryNote";
 
-class OutListsTaxDelivery : public outlistsblock::BlockBill {};
+class OutListsTaxDelivery : public outlistsblock::BlockBill {
+  protected:
+    OutListsTaxDelivery() : BlockBill(Form::Real) {}
+};
+
+TEST_F(OutListsTaxDelivery, ServiceItemsLeftOutWhateverTheDialogSays) {
+    for (const bool printServices : {false, true}) {
+        options.setChecked("cbPrnFW", printServices);
+        EXPECT_EQ(run(taxDeliveryNote).queryRows.at("ADOQueryOut"), 3) << printServices;
+    }
+}
 
 TEST_F(OutListsTaxDelivery, FieldsForTheBlockFromTheDialog) {
     const struct {
@@ -29,7 +39,7 @@ TEST_F(OutListsTaxDelivery, FieldsForTheBlockFromTheDialog) {
         EXPECT_EQ(form.fields.at("HideComTel").toBool(), c.noTel);
         EXPECT_EQ(form.fields.at("HideComAddr").toBool(), !c.companyAddress);
         EXPECT_EQ(form.fields.at("BigFont").toBool(), c.bigFont);
-        EXPECT_EQ(form.totals, QStringList{"BuildTaxDeliveryGrid"});
+        EXPECT_EQ(form.totals, QStringList({"CheckTaxDeliveryAgio", "BuildTaxDeliveryGrid"}));
         EXPECT_EQ(form.previews, QStringList{"QuickRep_FHD"});
     }
 }
@@ -75,7 +85,7 @@ TEST_F(OutListsTaxDelivery, DiscountNotAboveZeroPrintsNothing) {
         EXPECT_EQ(printAtOnce(taxDeliveryNote, "XS1"), nullptr);
         ASSERT_EQ(messages.port.shown.size(), 1);
         EXPECT_EQ(messages.port.shown[0].text, QString("扣率值必须大于0 [不能是：%1 ]").arg(c.shown));
-        EXPECT_TRUE(log.last().totals.isEmpty());
+        EXPECT_EQ(log.last().totals, QStringList{"CheckTaxDeliveryAgio"});
         EXPECT_TRUE(log.last().previews.isEmpty());
     }
 }

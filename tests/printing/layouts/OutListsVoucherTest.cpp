@@ -14,15 +14,18 @@ namespace outlistsvouchertest {
 const char* const shipVoucher = "TZwVar.PrintShipVoucher";
 const char* const taxDeliveryNote = "TZwVar.PrintTaxDeliveryNote";
 
-class OutListsVoucher : public outlistsblock::BlockBill {};
+// The voucher's layout comes later: a test form of its class records what
+// the filler leaves in it.
+class OutListsVoucher : public outlistsblock::BlockBill {
+  protected:
+    OutListsVoucher() : BlockBill(Form::Test) {}
+};
 
-TEST_F(OutListsVoucher, BlockPrintsLeaveServiceItemsOutWhateverTheDialogSays) {
-    for (const char* routine : {shipVoucher, taxDeliveryNote})
-        for (const bool printServices : {false, true}) {
-            SCOPED_TRACE(std::string(routine) + (printServices ? " with services ticked" : ""));
-            options.setChecked("cbPrnFW", printServices);
-            EXPECT_EQ(run(routine).queryRows.at("ADOQueryOut"), 3);
-        }
+TEST_F(OutListsVoucher, ServiceItemsLeftOutWhateverTheDialogSays) {
+    for (const bool printServices : {false, true}) {
+        options.setChecked("cbPrnFW", printServices);
+        EXPECT_EQ(run(shipVoucher).queryRows.at("ADOQueryOut"), 3) << printServices;
+    }
 }
 
 TEST_F(OutListsVoucher, FieldsForTheBlockThenItsPreview) {

@@ -2,10 +2,6 @@
 // tax and retail figures, built by the layout form. A line whose discount is
 // not above 0 would end the note halfway, so such a bill prints nothing.
 
-#include "core/ports/Messages.h"
-#include "core/text/DisplayFormats.h"
-#include "core/text/NumberText.h"
-#include "platform/db/Dataset.h"
 #include "platform/rpt/Band.h"
 #include "platform/rpt/Report.h"
 #include "printing/engine/PrintOptions.h"
@@ -15,27 +11,17 @@
 #include "printing/layouts/OutNotes/OutNoteSteps.h"
 #include "printing/routines/FillerSteps.h"
 
-#include <optional>
-
 namespace printing::outlists {
 
 namespace taxdelivery {
 
-namespace steps = FillerSteps;
-
 const QString layoutName = QStringLiteral("QuickRep_FHD");
 
-// The discount as the note prints it, when the first line holding one that
-// is not above 0 has it; the lines are left at their first row.
-std::optional<QString> firstDiscountNotAboveZero(db::Dataset& lines) {
-    std::optional<QString> found;
-    for (lines.first(); !found && !lines.eof(); lines.next()) {
-        const QString discount = TMVars::FormatNumberBlankZero(lines.value(QStringLiteral("Out_Agio")));
-        if (!(TMVars::TextToFloat(discount) > 0))
-            found = discount;
-    }
-    lines.first();
-    return found;
+// The form names the first line whose discount is not above 0 to the
+// operator; true when there is one. The lines are left at their first row.
+bool discountRefused(LayoutForm& form) {
+    form.runTotals(QStringLiteral("CheckTaxDeliveryAgio"), {});
+    return form.field(QStringLiteral("TaxDeliveryAgioRefused")).toBool();
 }
 
 void setFields(LayoutForm& form, const PrintOptions& options) {
@@ -67,11 +53,9 @@ void TZwVar::PrintTaxDeliveryNote(const printing::PrintCall& call) {
     outnotes::OpenedNote opened = outnotes::OpenNote(call, QStringLiteral("TRpt_FH_F"), TaxDeliveryNoteSql);
     if (!opened.form)
         return;
-    if (const std::optional<QString> discount = note::firstDiscountNotAboveZero(*opened.lines)) {
-        TMVars::ShowInfo("扣率值必须大于0 [不能是：" + *discount + " ]");
-        return;
-    }
     LayoutForm& form = *opened.form;
+    if (note::discountRefused(form))
+        return;
     rpt::Report& report = form.report(note::layoutName);
     note::setFields(form, options);
     if (options.checked(QStringLiteral("cbBigRptFont")))
