@@ -3,8 +3,7 @@
 // The bill the voucher and the delivery note with tax print, for their
 // fillers' tests: unit 01 "东方药业", bill XS1 for the clinic C1 of three
 // goods lines at discount 0.9 and a service line (a goods code beginning
-// "FW"). The fillers run on the program's own form, recorded, or on a test
-// form of its class that only records what the filler left in it.
+// "FW"). The fillers run on the program's own form, recorded.
 
 #include "core/records/DBVarState.h"
 #include "platform/rpt/Band.h"
@@ -20,8 +19,7 @@ namespace outlistsblock {
 
 class BlockBill : public ServicesFixture, protected routineprints::PrintRegistries {
   protected:
-    enum class Form { Real, Test };
-    explicit BlockBill(Form form) {
+    BlockBill() {
         TDBVar::state().CurComUnit_Name = QStringLiteral("东方药业");
         noteRights();
         const char* const goods[][2] = {
@@ -32,12 +30,8 @@ class BlockBill : public ServicesFixture, protected routineprints::PrintRegistri
                               .arg(g[0], QString::fromUtf8(g[1])));
         for (const char* g : {"P1", "P2", "FW01", "P3"})
             addLine(g, 0.9);
-        if (form == Form::Real)
-            testlayouts::registerRecordedForms(
-                {"TRpt_FH_F"}, log,
-                {"VoucherRptMan", "BigFont", "HideGoodsCode", "HideComTel", "HideComAddr"});
-        else
-            testlayouts::registerTestForms({"TRpt_FH_F"}, database.copy.connection(), log);
+        testlayouts::registerRecordedForms(
+            {"TRpt_FH_F"}, log, {"VoucherRptMan", "BigFont", "HideGoodsCode", "HideComTel", "HideComAddr"});
         printing::outlists::RegisterOutLists();
         options.setText("eRptMan", "张三");
     }

@@ -1,4 +1,4 @@
-// The delivery note with tax as its routine prints it at once over the
+// The delivery note with tax and the shipping voucher as their routines print them at once over the
 // seeded stock-out bill (its lines at discount 0.9), with the dialog values a
 // real print has; proven by its band texts and page images against the
 // reviewed files.
@@ -31,6 +31,7 @@ class OutListsBlockGolden : public ServicesFixture, protected routineprints::Pri
                       db::quote(printseed::outBill));
         TMVars::state().ServerDateText = printseed::billDate;
         TSysPara.GoodsWord = "商品";
+        TSysPara.SellerTitle = "业务员";
         TDBVar::state().CurComUnit_ID = printseed::unit;
         TDBVar::state().CurComUnit_Name = printseed::unitName;
         bindings().rightCheck = [](const QString&) { return true; };
@@ -42,12 +43,13 @@ class OutListsBlockGolden : public ServicesFixture, protected routineprints::Pri
     }
 };
 
-TEST_F(OutListsBlockGolden, DeliveryNoteWithTaxOverTheSeededBill) {
+TEST_F(OutListsBlockGolden, DeliveryNoteWithTaxAndShipVoucherOverTheSeededBill) {
     const struct {
         const char* routine;
         const char* golden;
     } cases[] = {
         {"TZwVar.PrintTaxDeliveryNote", "OutLists/tax-delivery-note"},
+        {"TZwVar.PrintShipVoucher", "OutLists/ship-voucher"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.golden);

@@ -14,7 +14,7 @@ const char* const taxDeliveryNote = "TZwVar.PrintTaxDeliveryNote";
 
 class OutListsTaxDelivery : public outlistsblock::BlockBill {
   protected:
-    OutListsTaxDelivery() : BlockBill(Form::Real) {}
+    OutListsTaxDelivery() = default;
 };
 
 TEST_F(OutListsTaxDelivery, ServiceItemsLeftOutWhateverTheDialogSays) {

@@ -14,11 +14,9 @@ namespace outlistsvouchertest {
 const char* const shipVoucher = "TZwVar.PrintShipVoucher";
 const char* const taxDeliveryNote = "TZwVar.PrintTaxDeliveryNote";
 
-// The voucher's layout comes later: a test form of its class records what
-// the filler leaves in it.
 class OutListsVoucher : public outlistsblock::BlockBill {
   protected:
-    OutListsVoucher() : BlockBill(Form::Test) {}
+    OutListsVoucher() = default;
 };
 
 TEST_F(OutListsVoucher, ServiceItemsLeftOutWhateverTheDialogSays) {
