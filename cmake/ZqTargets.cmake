@@ -57,15 +57,19 @@ function(zq_library name)
     zq_moc(${name} ${sources})
 endfunction()
 
-# zq_tests(<name> [DATABASE] [LABELS label...] [DEPS target...])
+# zq_tests(<name> [DATABASE] [LABELS label...] [DEPS target...] [EXCLUDE_DIRS folder...])
 # Builds every .cpp of the calling test folder and its sub-folders into one
 # GoogleTest executable with the test main (tests/support) and registers each test case
 # with CTest. DEPS: what the tests use, test support included. DATABASE: the tests
 # copy template databases, so they need the fixture that builds them. LABELS:
-# the CTest labels of every test case.
+# the CTest labels of every test case. EXCLUDE_DIRS: sub-folders built apart (a
+# support library other test folders link too).
 function(zq_tests name)
-    cmake_parse_arguments(ARG "DATABASE" "" "DEPS;LABELS" ${ARGN})
+    cmake_parse_arguments(ARG "DATABASE" "" "DEPS;LABELS;EXCLUDE_DIRS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(excluded IN LISTS ARG_EXCLUDE_DIRS)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${excluded}/")
+    endforeach()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE zq_testmain ${ARG_DEPS})
     target_precompile_headers(${name} REUSE_FROM zq_testpch)

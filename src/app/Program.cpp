@@ -21,6 +21,7 @@
 #include "platform/ui/Application.h"
 #include "printing/Register.h"
 #include "purchasing/Register.h"
+#include "reports/Register.h"
 #include "sales/Register.h"
 #include "schema/Register.h"
 #include "shell/Main/Main.h"
@@ -45,6 +46,7 @@ void registerSubsystems() {
     registerInventory();
     registerFinance();
     registerPrinting();
+    registerReports();
 }
 
 int runSession() {

@@ -1,6 +1,5 @@
 #include "printing/layouts/Register.h"
 
-#include "printing/layouts/LayoutFiles.h"
 #include "printing/layouts/QRCarFix/QRCarFix.h"
 #include "printing/layouts/QRCarFix1/QRCarFix1.h"
 #include "printing/layouts/QRCarFix2/QRCarFix2.h"
@@ -17,20 +16,8 @@
 #include "printing/layouts/Rpt_FH1/Rpt_FH1.h"
 #include "printing/layouts/Rpt_FH2/Rpt_FH2.h"
 #include "printing/layouts/Rpt_OutNew/Rpt_OutNew.h"
-#include "printing/routines/LayoutForms.h"
-
-#include <memory>
 
 namespace printing::layouts {
-
-// A form made by its class name, reading its layouts from the files of its
-// folder.
-template <class Form> void addForm(const QString& formClass) {
-    layoutForms().add(formClass, [formClass] {
-        return std::make_unique<Form>(
-            [formClass](const QString& name) { return loadLayoutOrSay(formClass, name); });
-    });
-}
 
 void registerPrintLayouts() {
     addForm<TQROut_F>(QStringLiteral("TQROut_F"));

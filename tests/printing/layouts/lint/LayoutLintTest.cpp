@@ -4,7 +4,7 @@
 // that are installed, and prints nothing past the page's edge or clipped in
 // its headings. Each failure names the file and the item.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Fonts.h"

@@ -1,7 +1,7 @@
 // What the layout files of the settlement lists must keep: the half sheet of
 // TQRCarFix_F and the two full sheets of TQRCarFix2_F.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace qrcarfix2lint {
 

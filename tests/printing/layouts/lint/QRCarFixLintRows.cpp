@@ -1,7 +1,7 @@
 // What the layout files of the repair order, the commissions, the vehicle
 // order and the outside work order must keep.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace qrcarfixlint {
 

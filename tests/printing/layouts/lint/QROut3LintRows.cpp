@@ -4,7 +4,7 @@
 // sum items the form's handlers format and total, so a renamed item shows
 // here before a print comes out with its prices or totals missing.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace qrout3lint {
 

@@ -5,7 +5,7 @@
 // handlers format, so a layout that renamed one would show here before a
 // print came out without its prices hidden.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace qroutlint {
 

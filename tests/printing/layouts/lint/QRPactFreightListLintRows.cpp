@@ -3,7 +3,7 @@
 // rule of the second header band and the footer's totals, so a renamed item
 // shows here before a list comes out without it.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace qrpactfreightlistlint {
 

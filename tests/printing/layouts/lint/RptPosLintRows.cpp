@@ -1,6 +1,6 @@
 // What the layout files of the price labels and the pre-printed forms must keep.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptposlint {
 

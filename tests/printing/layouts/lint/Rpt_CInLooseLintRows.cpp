@@ -2,7 +2,7 @@
 // of TRpt_C_F must keep: the bands and items their filler sets, moves or
 // pages by, and the cells and sums the form fills.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptcinlooselintrows {
 

@@ -4,7 +4,7 @@
 // the sums it formats, so a renamed item shows here before a print comes out
 // with its prices, totals or ware column missing.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptcoutlinelint {
 

@@ -3,7 +3,7 @@
 // routines fill, the items they move off the page, the bands the logo goes
 // into, and the line cells, page numbers and fee totals the form prints.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rpt_crecipelint {
 

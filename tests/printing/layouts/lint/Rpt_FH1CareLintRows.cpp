@@ -3,7 +3,7 @@
 // sum items the form fills, numbers and hides, and the stock column's title
 // and rules that style 1 moves out of sight.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptfh1carelint {
 

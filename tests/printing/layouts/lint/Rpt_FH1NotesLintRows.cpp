@@ -5,7 +5,7 @@
 // the totals the totals routine writes and, on the retail-price note, the
 // heads, cells and rules its routine moves for paper 210 mm wide.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptfh1noteslint {
 

@@ -1,6 +1,6 @@
 // What the layout files of the bills with page subtotals must keep.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rptfh2lint {
 

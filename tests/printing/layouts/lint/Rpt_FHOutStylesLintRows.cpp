@@ -3,7 +3,7 @@
 // heights, and the items the form's handlers, its totals routine and the
 // styles' print routines fill.
 
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace rpt_fhoutstyleslint {
 

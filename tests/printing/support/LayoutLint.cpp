@@ -1,4 +1,4 @@
-#include "LayoutLint.h"
+#include "printing/support/LayoutLint.h"
 
 namespace layoutlint {
 

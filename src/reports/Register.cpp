@@ -1,0 +1,3 @@
+#include "reports/Register.h"
+
+void registerReports() {}
