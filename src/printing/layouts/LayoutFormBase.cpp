@@ -491,7 +491,10 @@ void handToPreview(rpt::Report& report, const QString& reportName, const Preview
         report.title = itemCaption(report, plan.titleLabel);
     else if (!plan.fixedTitle.isEmpty())
         report.title = plan.fixedTitle;
-    TMVars::PreviewReport(rpt::prepare(report), plan.paper, reportName);
+    if (plan.inChild)
+        TMVars::PreviewReportInChild(rpt::prepare(report), plan.paper, reportName);
+    else
+        TMVars::PreviewReport(rpt::prepare(report), plan.paper, reportName);
 }
 
 } // namespace printing::layouts

@@ -98,11 +98,13 @@ struct Totals {
 
 // Where a layout's pages go for the preview: the title from a label's caption
 // (or the fixed title when no label is named) and the paper ("A4", "A3", or
-// any other text to keep the layout's paper).
+// any other text to keep the layout's paper), in a window of its own or, for
+// the statistics tables, in a maximised child of the main window.
 struct PreviewPlan {
     QString titleLabel;
     QString fixedTitle;
     QString paper;
+    bool inChild = false;
 };
 
 // The column heads that carry the goods word. Empty names are skipped.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QString>
+
+// The statistics layout form of the sales ranking table.
+class TRptStat4_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TRptStat4_F(printing::layouts::LayoutLoader loader);
+
+  protected:
+    // The layout, on first use bound to its query and given its print rules.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
+};

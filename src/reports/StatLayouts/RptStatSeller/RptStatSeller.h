@@ -1,0 +1,15 @@
+#pragma once
+
+#include "printing/layouts/LayoutFormBase.h"
+
+#include <QString>
+
+// The statistics layout form of the operators' and salesmen's sales tables.
+class TRptStatSeller_F : public printing::layouts::LayoutFormBase {
+  public:
+    explicit TRptStatSeller_F(printing::layouts::LayoutLoader loader);
+
+  protected:
+    // The layout, on first use bound to its query and given its print rules.
+    void prepareLayout(const QString& name, rpt::Report& layout) override;
+};
