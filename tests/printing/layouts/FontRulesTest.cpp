@@ -2,6 +2,7 @@
 // layout's rules carry a size from line to line.
 
 #include "printing/layouts/FontRules.h"
+#include "printing/layouts/StatRules/StatRules.h"
 
 #include "platform/rpt/Report.h"
 
@@ -51,6 +52,31 @@ TEST(FontRules, TheLayoutsTablesGiveTheirSizes) {
         {"a long text past the rule's own size", FontRule::elseSize({{20, 9}}, 10), chinese(10) + "x", 9},
         {"sticky: a long code gets the size", FontRule::sticky({{8, 10}}), "ABCDEFGHI", 10},
         {"sticky: a short code keeps the size it has", FontRule::sticky({{8, 10}}), "ABCDEFGH", std::nullopt},
+    };
+    for (const SizeCase& c : cases)
+        EXPECT_EQ(ruleSize(c.rule, c.text, band), c.points) << c.name;
+}
+
+// The statistics tables' rules by GBK bytes: at least a: 7; at least b: 8;
+// at most c: the band's size; between: 9. Codes: longer than n: 9.
+TEST(FontRules, TheStatisticsStepsFallOnTheirBounds) {
+    using printing::layouts::statFit;
+    using printing::layouts::statFitOneStep;
+    const double band = 10.5;
+    const FontRule name = statFit(45, 39, 32); // the stock warning's goods name
+    const FontRule kind = statFit(15, 12);     // a class or pattern of the stock warning
+    const SizeCase cases[] = {
+        {"45 bytes: 7", name, chinese(22) + "x", 7},
+        {"44 bytes: 8", name, chinese(22), 8},
+        {"39 bytes: 8", name, chinese(19) + "x", 8},
+        {"38 bytes: 9", name, chinese(19), 9},
+        {"33 bytes: 9", name, chinese(16) + "x", 9},
+        {"32 bytes: the band's size", name, chinese(16), band},
+        {"a class of 15 bytes: 8", kind, chinese(7) + "x", 8},
+        {"a class of 13 bytes: 9", kind, chinese(6) + "x", 9},
+        {"a class of 12 bytes: the band's size", kind, chinese(6), band},
+        {"a code of 12 bytes: 9", statFitOneStep(11), "YP0000000001", 9},
+        {"a code of 11 bytes: the band's size", statFitOneStep(11), "YP000000001", band},
     };
     for (const SizeCase& c : cases)
         EXPECT_EQ(ruleSize(c.rule, c.text, band), c.points) << c.name;
