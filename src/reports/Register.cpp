@@ -1,5 +1,6 @@
 #include "reports/Register.h"
 
+#include "core/ports/Bindings.h"
 #include "printing/layouts/Register.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
@@ -7,6 +8,7 @@
 #include "reports/StatLayouts/RptStat3/RptStat3.h"
 #include "reports/StatLayouts/RptStat4/RptStat4.h"
 #include "reports/StatLayouts/RptStatJXC/RptStatJXC.h"
+#include "reports/StatLayouts/RptStatMoney/MoneyDaySheet.h"
 #include "reports/StatLayouts/RptStatMoney/RptStatMoney.h"
 #include "reports/StatLayouts/RptStatSeller/RptStatSeller.h"
 
@@ -20,4 +22,5 @@ void registerReports() {
     addForm<TRptStat4_F>(QStringLiteral("TRptStat4_F"));
     addForm<TRptStatJXC_F>(QStringLiteral("TRptStatJXC_F"));
     addForm<TRptStatMoney_F>(QStringLiteral("TRptStatMoney_F"));
+    bindings().moneyDayReport = reports::moneyDayReport;
 }

@@ -23,7 +23,7 @@ namespace {
 const QStringList later = {
     "recipeRegister",         "recipeHistory",          "loginForm",         "stockWarningReport",
     "validDateWarningReport", "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
-    "sellerSalesDetail",      "repairCommissionDetail", "moneyDayReport",    "clientNumStatForm",
+    "sellerSalesDetail",      "repairCommissionDetail", "clientNumStatForm",
     "storeNumForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.

@@ -23,7 +23,10 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
 
     // TRptStatMoney_F
-
+    {"TRptStatMoney_F", "QuickRepDay", "QDay", "lTitle", "lComName", "lStatDate", "", "lRptMan", "lRptDate",
+     "lTolPage"},
+    {"TRptStatMoney_F", "QuickRepMonth", "QMonth", "lTitle2", "lComName2", "lStatDate2", "", "lRptMan2",
+     "lRptDate2", "lTolPage2"},
     // end of TRptStatMoney_F
 
     // TRptStatRetire_F and TRptStat6_F

@@ -27,7 +27,27 @@ const std::vector<StatLayoutRules> rulesTable = {
     // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
 
     // TRptStatMoney_F
-
+    {"TRptStatMoney_F",
+     "QuickRepDay",
+     {{"QRDBText3", StatRule::PlainAmount},
+      {"QRExpr1", StatRule::PlainAmount},
+      {"QRDBText4", StatRule::PlainAmount},
+      {"QRExpr2", StatRule::PlainAmount},
+      {"QRDBText1", StatRule::Fit, statFit(19, 17, 13)},
+      {"QRDBText2", StatRule::Fit, statFit(32, 28, 23)},
+      {"QRDBText5", StatRule::Fit, statFit(13, 12, 9)},
+      {"QRDBText6", StatRule::Fit, statFit(26, 23, 19)},
+      {"QRSysData1", StatRule::PageNumber}}},
+    {"TRptStatMoney_F",
+     "QuickRepMonth",
+     {{"lNo2", StatRule::RowFromOne},
+      {"QRDBText12", StatRule::PlainAmount},
+      {"QRExpr11", StatRule::PlainAmount},
+      {"QRDBText13", StatRule::PlainAmount},
+      {"QRExpr12", StatRule::PlainAmount},
+      {"QRDBText14", StatRule::PlainAmount},
+      {"QRExpr13", StatRule::PlainAmount},
+      {"QRSysData2", StatRule::PageNumber}}},
     // end of TRptStatMoney_F
 };
 

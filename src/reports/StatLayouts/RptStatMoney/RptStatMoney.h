@@ -4,7 +4,10 @@
 
 #include <QString>
 
-// The statistics layout form of the daily and monthly money tables.
+// The statistics layout form of the daily and monthly money tables:
+// QuickRepDay ("现金收支日报", query QDay) and QuickRepMonth ("月份收支汇总表",
+// query QMonth). The monthly table's "累  计" line (ltotalGet, ltotalPay,
+// ltotalRemain) is its filler's.
 class TRptStatMoney_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStatMoney_F(printing::layouts::LayoutLoader loader);
@@ -12,4 +15,7 @@ class TRptStatMoney_F : public printing::layouts::LayoutFormBase {
   protected:
     // The layout, on first use bound to its query and given its print rules.
     void prepareLayout(const QString& name, rpt::Report& layout) override;
+
+  private:
+    void prepareDay(rpt::Report& layout);
 };
