@@ -23,8 +23,7 @@ namespace {
 const QStringList later = {
     "recipeRegister",         "recipeHistory",          "loginForm",         "stockWarningReport",
     "validDateWarningReport", "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
-    "sellerSalesDetail",      "repairCommissionDetail", "clientNumStatForm",
-    "storeNumForm",
+    "sellerSalesDetail",      "repairCommissionDetail", "clientNumStatForm", "storeNumForm",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};

@@ -17,5 +17,7 @@ class TRptStatMoney_F : public printing::layouts::LayoutFormBase {
     void prepareLayout(const QString& name, rpt::Report& layout) override;
 
   private:
+    // "收支净额： " under the totals: income less expense as the two sums
+    // printed, so the figure always agrees with them.
     void prepareDay(rpt::Report& layout);
 };
