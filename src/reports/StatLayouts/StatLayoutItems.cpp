@@ -15,6 +15,18 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStatSeller_F
 
     // TRptStat1_F and TRptStat2_F
+    {"TRptStat1_F", "QuickRepAuditorMemo", "QAuditorMemo", "lTitle1", "lComName1", "lIn_Date",
+     "lStorePos_Name", "lRptMan1", "lRptDate1", "lTolPage1"},
+    {"TRptStat1_F", "QuickRepClientSell", "QClientSell", "lTitle2", "lClient", "lStatDate", "lStorePos_Name2",
+     "lRptMan2", "lRptDate2", "lTolPage2"},
+    {"TRptStat2_F", "QuickRepClientPlace", "QClientPlace", "lTitle3", "lComName3", "lIn_Date1", "",
+     "lRptMan3", "lRptDate3", "lTolPage3"},
+    {"TRptStat2_F", "QuickRepSaveMemo", "QSaveMemo", "lTitle1", "lComName1", "", "lStorePos_Name", "lRptMan1",
+     "lRptDate1", "lTolPage1"},
+    {"TRptStat2_F", "QuickRepSaveSell", "QSaveSell", "lTitle21", "lComName21", "", "lStorePos_Name21",
+     "lRptMan21", "lRptDate21", "lTolPage21"},
+    {"TRptStat2_F", "QuickRepSaveF", "QSaveF", "lTitle4", "lComName4", "", "lStorePos_Name4", "lRptMan4",
+     "lRptDate4", "lTolPage4"},
 
     // end of TRptStat1_F and TRptStat2_F
 
