@@ -51,11 +51,17 @@ class RptStat2 : public statfixture::StatLayouts {
 
     // The ranking as its filler leaves it when freight is not to be seen.
     static void moveFreightOut(rpt::Report& ranking) {
+        const auto place = [&ranking](const QString& name, double left) {
+            if (rpt::ItemBase* item = itemOf(ranking, name))
+                item->left = left;
+            else
+                ADD_FAILURE() << name.toStdString() << " is missing";
+        };
         for (const QString& name : freightItems)
-            itemOf(ranking, name)->left = -5000;
-        itemOf(ranking, "QRLabel23")->left = 858;
-        itemOf(ranking, "QRDBText19")->left = 903;
-        itemOf(ranking, "QRExpr13")->left = 868;
+            place(name, -5000);
+        place("QRLabel23", 858);
+        place("QRDBText19", 903);
+        place("QRExpr13", 868);
     }
 
     TsOperatorRecord before;

@@ -3,11 +3,11 @@
 #include "reports/StatLayouts/StatLayoutItems.h"
 #include "reports/StatLayouts/StatPrintRules.h"
 
-namespace {
+namespace rptstat1 {
 
 const QString form = QStringLiteral("TRptStat1_F");
 
-} // namespace
+} // namespace rptstat1
 
 TRptStat1_F::TRptStat1_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
     // Every filler replaces the statement; until then the layouts print empty.
@@ -20,7 +20,7 @@ TRptStat1_F::TRptStat1_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
 }
 
 void TRptStat1_F::prepareLayout(const QString& name, rpt::Report& layout) {
-    const reports::StatLayoutItems* items = reports::statLayoutItemsOf(form, name);
+    const reports::StatLayoutItems* items = reports::statLayoutItemsOf(rptstat1::form, name);
     if (!items)
         return;
     layout.dataSource = rowsOf(items->query);
@@ -29,5 +29,5 @@ void TRptStat1_F::prepareLayout(const QString& name, rpt::Report& layout) {
     heads.codeWord = QStringLiteral("号");
     heads.nameHead = QStringLiteral("QRLabel3");
     printing::layouts::setGoodsHeads(layout, heads);
-    reports::attachStatRules(layout, form, name);
+    reports::attachStatRules(layout, rptstat1::form, name);
 }

@@ -4,7 +4,7 @@
 #include "reports/StatLayouts/StatLayoutItems.h"
 #include "reports/StatLayouts/StatPrintRules.h"
 
-namespace {
+namespace rptstat2 {
 
 const QString form = QStringLiteral("TRptStat2_F");
 
@@ -27,7 +27,7 @@ void headWholesalePrice(rpt::Report& layout) {
     });
 }
 
-} // namespace
+} // namespace rptstat2
 
 TRptStat2_F::TRptStat2_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
     // Every filler replaces the statement; until then the layouts print empty.
@@ -43,14 +43,14 @@ TRptStat2_F::TRptStat2_F(printing::layouts::LayoutLoader loader) : LayoutFormBas
 }
 
 void TRptStat2_F::prepareLayout(const QString& name, rpt::Report& layout) {
-    const reports::StatLayoutItems* items = reports::statLayoutItemsOf(form, name);
+    const reports::StatLayoutItems* items = reports::statLayoutItemsOf(rptstat2::form, name);
     if (!items)
         return;
     layout.dataSource = rowsOf(items->query);
     // The ranking lists clients, not goods.
     if (name != QLatin1String("QuickRepClientPlace"))
-        headGoodsColumns(layout);
+        rptstat2::headGoodsColumns(layout);
     if (name == QLatin1String("QuickRepSaveSell"))
-        headWholesalePrice(layout);
-    reports::attachStatRules(layout, form, name);
+        rptstat2::headWholesalePrice(layout);
+    reports::attachStatRules(layout, rptstat2::form, name);
 }
