@@ -135,6 +135,20 @@ TEST_F(RptStat2, WithoutFreightTheCostColumnPrintsInTheFreightColumnsPlace) {
     EXPECT_FALSE(hasInk(rpt::renderPage(*withoutFreight, 1, 96).copy(box.translated(box.width() + 4, 0))));
 }
 
+// The ranking's filler names it by its order; the preview takes that name,
+// in the main window's child (which leaves the report title of the normal
+// preview empty).
+TEST_F(RptStat2, TheRankingPreviewsUnderTheTitleItsFillerGave) {
+    rpt::Report& ranking =
+        opened("QuickRepClientPlace", "QClientPlace", statfixture::statRowsSql(placeColumns));
+    printing::layouts::setItemText(ranking, "lTitle3", "客户购物金额排行榜");
+    form->preview("QuickRepClientPlace");
+    const std::vector<shownpreviews::Shown> shown = shownpreviews::takePreviews();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, "");
+    EXPECT_EQ(shown[0].pages->title(), "客户购物金额排行榜");
+}
+
 // Freight and cost are cost-side amounts behind P1, the sales amount behind
 // P2; a total follows its column, a masked zero is still "*".
 TEST_F(RptStat2, TheRankingsAmountsFollowTheRights) {
