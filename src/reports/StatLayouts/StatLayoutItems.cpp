@@ -42,6 +42,14 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStatMoney_F
 
     // TRptStatRetire_F and TRptStat6_F
+    {"TRptStatRetire_F", "QuickRepRetireIn", "QAuditorIn", "lTitle", "lComName", "lStatDate",
+     "lStorePos_Name", "lRptMan", "lRptDate", "lTolPage"},
+    {"TRptStatRetire_F", "QuickRepRetireOut", "QAuditorOut", "lTitle1", "lComName1", "lStatDate1",
+     "lStorePos_Name2", "lRptMan1", "lRptDate1", "lTolPage1"},
+    {"TRptStat6_F", "QuickRepIsAgentSale", "QIsAgentSale", "lTitle1", "lComName1", "lDate1", "", "lRptMan1",
+     "lRptDate1", "lTolPage1"},
+    {"TRptStat6_F", "QuickRepSellMemo", "QSellMemo", "lTitle2", "lComName2", "", "", "lRptMan2", "lRptDate2",
+     "lTolPage2"},
 
     // end of TRptStatRetire_F and TRptStat6_F
 };

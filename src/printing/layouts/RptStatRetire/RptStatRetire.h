@@ -8,6 +8,11 @@
 // list fed row by row from the query QAuditorOut, PrnPageRows lines a page,
 // the last page filled with unruled blank lines, the total amount in every
 // page footer and "页：n/count" under it.
+// Also the two return tables of the report centre: purchase returns
+// (QuickRepRetireIn on QAuditorIn, the amount behind the cost-price right)
+// and sales returns (QuickRepRetireOut on QAuditorOut, the amount behind the
+// retail-price right), previewed in a child window as "返厂退货清单" and
+// "销售退货清单".
 class TRptStatRetire_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStatRetire_F(printing::layouts::LayoutLoader loader);

@@ -27,6 +27,21 @@ const bool added = layoutlint::addRows({
      {{"QRBand8", 230}},
      {"lTitleOut_17", "QRLabel49", "QRLabel50", "QRLabel45", "QRLabel47", "QRLabel46", "QRLabel48",
       "QRLabel51", "QRLabel53", "QRLabel52"}},
+    {"TRptStat6_F/QuickRepIsAgentSale",
+     QPageSize::A4,
+     false,
+     {100, 2970, 100, 2100, 100, 100, 0},
+     {{"PageHeaderBand1", 80}, {"DetailBand1", 22}, {"SummaryBand1", 24}, {"PageFooterBand1", 26}},
+     {"lAgentHead", "lTitle1", "lComName1", "lDate1", "lRptMan1", "lRptDate1", "lTolPage1", "QRDBText1",
+      "QRDBText2", "QRDBText3", "QRDBText4", "QRDBText5", "QRExpr1", "QRExpr2", "QRExpr3", "QRExpr4",
+      "QRSysData1"}},
+    {"TRptStat6_F/QuickRepSellMemo",
+     QPageSize::A4,
+     false,
+     {100, 2970, 100, 2100, 100, 100, 0},
+     {{"PageHeaderBand1", 80}, {"DetailBand1", 22}, {"SummaryBand1", 24}, {"PageFooterBand1", 26}},
+     {"lTitle2", "lComName2", "lRptMan2", "lRptDate2", "lTolPage2", "QRLabel3", "QRLabel7", "QRDBText2",
+      "QRDBText3", "QRDBText5", "QRDBText6", "QRDBText7", "QRDBText8", "QRExpr1", "QRExpr2", "QRSysData1"}},
 });
 
 } // namespace rptstat6lintrows
