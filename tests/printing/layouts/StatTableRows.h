@@ -12,9 +12,14 @@
 #include "platform/db/SqlText.h"
 #include "platform/rpt/Document.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFormBase.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/SeededLayouts.h"
+#include "printing/support/ShownPreviews.h"
+
+#include <QApplication>
+#include <QLabel>
 
 #include <QHash>
 #include <QString>
@@ -23,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace stattablerows {
 
@@ -135,13 +141,34 @@ inline const Table& monthSales() {
     return table;
 }
 
+// A preview window on screen, as the user sees it.
+struct ShownWindow {
+    QString title;
+    bool inChild = false; // the statistics variant, which carries no report title
+    bool maximised = false;
+    QString paper; // " A4"
+};
+
+// The preview windows on screen; every one is released after.
+inline std::vector<ShownWindow> takeWindows() {
+    std::vector<ShownWindow> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<TPreview_F*>(widget))
+            shown.push_back({window->windowTitle(), window->ReportTitle.isEmpty(),
+                             (window->windowState() & Qt::WindowMaximized) != 0, window->lPaperSize->text()});
+    shownpreviews::takeShownPreviews();
+    return shown;
+}
+
 class StatTables : public printgolden::SeededLayouts {
   protected:
     StatTables() {
         TSysPara.GoodsWord = "药品";
         TsOperator.P1 = true;
         TsOperator.P2 = true;
+        shownpreviews::takeShownPreviews();
     }
+    ~StatTables() override { shownpreviews::takeShownPreviews(); }
 
     // A new form of the table's class with the table's query open on the rows.
     std::unique_ptr<printing::LayoutForm> filled(const Table& table) {
