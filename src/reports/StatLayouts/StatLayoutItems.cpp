@@ -11,6 +11,14 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStat_F
 
     // TRptStatSeller_F
+    {"TRptStatSeller_F", "QuickRepSeller", "QSeller", "lTitle1", "lComName1", "lDate1", "", "lRptMan1",
+     "lRptDate1", "lTolPage1"},
+    {"TRptStatSeller_F", "QuickRepSellerDay", "QSellerDay", "lTitle2", "lComName2", "lDate", "", "lRptMan2",
+     "lRptDate2", "lTolPage2"},
+    {"TRptStatSeller_F", "QuickRepSell", "QSell", "lTitle3", "lComName3", "lDate3", "", "lRptMan3",
+     "lRptDate3", "lTolPage3"},
+    {"TRptStatSeller_F", "QuickRepsellSum", "QsellSum", "lTitle4", "lComName4", "lDate2", "", "lRptMan4",
+     "lRptDate4", "lTolPage4"},
 
     // end of TRptStatSeller_F
 
