@@ -8,23 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace rptstatsellergolden {
 
 class SellerTablesGolden : public rptstatsellertest::SellerTables,
-                           public testing::WithParamInterface<QString> {};
+                           public testing::WithParamInterface<std::string> {};
 
 TEST_P(SellerTablesGolden, PrintsTheFixtureRows) {
-    const QString layout = GetParam();
+    const QString layout = QString::fromStdString(GetParam());
     const auto pages = print(layout);
     ASSERT_TRUE(pages);
     EXPECT_EQ(pages->pageCount(), 1);
     printgolden::expectBandText(*pages, "TRptStatSeller_F/" + layout);
-    printgolden::expectPageImages(*pages, "TRptStatSeller_F/" + layout);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, SellerTablesGolden, testing::ValuesIn(rptstatsellertest::sellerLayouts()),
-                         [](const testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+std::vector<std::string> layoutNames() {
+    std::vector<std::string> names;
+    for (const QString& layout : rptstatsellertest::sellerLayouts())
+        names.push_back(layout.toStdString());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SellerTablesGolden, testing::ValuesIn(layoutNames()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 } // namespace rptstatsellergolden

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace rptstatsellertest {
@@ -94,8 +95,9 @@ TEST_F(SellerTablesTest, MaskedColumnsTheirSumsAndTheProfitFollowTheRights) {
             };
             expect(layout.costSide, right.p1);
             expect(layout.salesSide, right.p2);
-            if (layout.layout == "QuickRepSellerDay")
+            if (layout.layout == "QuickRepSellerDay") {
                 EXPECT_EQ(filledTexts(*pages, 1, "lProfit"), right.profit);
+            }
         }
     }
 }
@@ -161,6 +163,10 @@ TEST_F(SellerTablesTest, TheSalesAmountTakesTheFreightColumnsPlace) {
     for (const char* rule : {"QRShape81", "QRShape108", "QRShape43", "lTrafficHeadCell", "lTrafficCell"})
         EXPECT_TRUE(verticalsOf(*after, rule).empty()) << rule;
 
+    const std::vector<double> freightFrames = verticalsOf(*before, "lTrafficCell");
+    ASSERT_FALSE(freightFrames.empty());
+    const double columnLeft = *std::min_element(freightFrames.begin(), freightFrames.end());
+    const double columnRight = *std::max_element(freightFrames.begin(), freightFrames.end());
     const std::pair<QString, QString> moved[] = {
         {"QRLabel44", "QRLabel45"}, {"QRDBText21", "QRDBText27"}, {"QRExpr17", "QRExpr15"}};
     for (const auto& [freight, sales] : moved) {
@@ -168,11 +174,9 @@ TEST_F(SellerTablesTest, TheSalesAmountTakesTheFreightColumnsPlace) {
         const auto now = runsOf(*after, sales);
         ASSERT_EQ(was.size(), now.size()) << sales.toStdString();
         for (std::size_t i = 0; i < was.size(); ++i) {
-            EXPECT_NEAR(now[i].lines.back().pos.x() + now[i].lines.back().width,
-                        was[i].lines.back().pos.x() + was[i].lines.back().width, 20)
-                << sales.toStdString();
-            EXPECT_GE(now[i].rect.left(), was[i].rect.left() - 0.5) << sales.toStdString();
-            EXPECT_LE(now[i].rect.right(), was[i].rect.right() + 0.5) << sales.toStdString();
+            EXPECT_NEAR(now[i].rect.right(), was[i].rect.right(), 0.5) << sales.toStdString();
+            EXPECT_GE(now[i].rect.left(), columnLeft) << sales.toStdString();
+            EXPECT_LE(now[i].rect.right(), columnRight) << sales.toStdString();
         }
     }
     EXPECT_EQ(verticalsOf(*after, "lSellHeadCell"), verticalsOf(*before, "lTrafficHeadCell"));
