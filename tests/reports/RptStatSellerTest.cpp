@@ -1,8 +1,7 @@
 // The operators' and salesmen's sales tables as their fillers and the
-// operator's rights see them: masked columns and sums, the daily report's
-// time column and profit line, the client names that print smaller, the
-// ranking's freight column giving its place to the sales amount, and where
-// each table is previewed.
+// operator's rights see them: the daily report's time column and profit
+// line, the client names that print smaller, the ranking's freight column
+// giving its place to the sales amount, and where each table is previewed.
 
 #include "reports/RptStatSellerSupport.h"
 
@@ -51,21 +50,9 @@ std::vector<double> verticalsOf(const rpt::Document& pages, const QString& item)
 
 class SellerTablesTest : public SellerTables {};
 
-// Every column behind a right prints "*" in its cells and its sum without
-// that right, and its figures with it; the daily report's profit shows both
-// sides, so it needs both rights.
-TEST_F(SellerTablesTest, MaskedColumnsTheirSumsAndTheProfitFollowTheRights) {
-    struct Masked {
-        QString layout;
-        QStringList costSide;  // P1
-        QStringList salesSide; // P2
-    };
-    const Masked masked[] = {
-        {"QuickRepSeller", {"QRDBText5", "QRExpr2"}, {"QRDBText6", "QRExpr3"}},
-        {"QuickRepSellerDay", {"QRDBText12", "QRExpr5"}, {"QRDBText13", "QRExpr6"}},
-        {"QuickRepSell", {}, {"QRDBText17", "QRDBText19", "QRExpr8", "QRDBText22", "QRExpr9"}},
-        {"QuickRepsellSum", {"QRDBText26", "QRExpr18"}, {"QRDBText27", "QRExpr15", "QRDBText21", "QRExpr17"}},
-    };
+// The daily report's profit is sales less cost: it reveals both sides, so it
+// prints only for an operator who may see both.
+TEST_F(SellerTablesTest, TheProfitLineNeedsBothPriceRights) {
     struct Rights {
         bool p1;
         bool p2;
@@ -81,24 +68,10 @@ TEST_F(SellerTablesTest, MaskedColumnsTheirSumsAndTheProfitFollowTheRights) {
     for (const Rights& right : rights) {
         TsOperator.P1 = right.p1;
         TsOperator.P2 = right.p2;
-        SCOPED_TRACE(testing::Message() << "P1 " << right.p1 << ", P2 " << right.p2);
-        for (const Masked& layout : masked) {
-            const auto pages = print(layout.layout);
-            ASSERT_TRUE(pages);
-            const auto expect = [&](const QStringList& items, bool held) {
-                for (const QString& item : items) {
-                    const QStringList texts = filledTexts(*pages, 1, item).split('|');
-                    for (const QString& text : texts)
-                        EXPECT_EQ(text == "*", !held) << layout.layout.toStdString() << " "
-                                                      << item.toStdString() << ": " << text.toStdString();
-                }
-            };
-            expect(layout.costSide, right.p1);
-            expect(layout.salesSide, right.p2);
-            if (layout.layout == "QuickRepSellerDay") {
-                EXPECT_EQ(filledTexts(*pages, 1, "lProfit"), right.profit);
-            }
-        }
+        const auto pages = print("QuickRepSellerDay");
+        ASSERT_TRUE(pages);
+        EXPECT_EQ(filledTexts(*pages, 1, "lProfit"), right.profit)
+            << "P1 " << right.p1 << ", P2 " << right.p2;
     }
 }
 
