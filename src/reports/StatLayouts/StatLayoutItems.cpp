@@ -39,6 +39,24 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStat1_F and TRptStat2_F
 
     // TRptStat3_F, TRptStat4_F and TRptStatJXC_F
+    // The client detail's filler names the client, not the unit.
+    {QStringLiteral("TRptStat3_F"), QStringLiteral("QuickRepSellMemoDate"), QStringLiteral("QSellMemoDate"),
+     QStringLiteral("lTitle2"), QStringLiteral("lComName2"), QStringLiteral("lPerOut_Date"),
+     QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan2"), QStringLiteral("lRptDate2"),
+     QStringLiteral("lTolPage2")},
+    {QStringLiteral("TRptStat3_F"), QStringLiteral("QuickRepSellMemoRemark"), QStringLiteral("QSellMemoRemark"),
+     QStringLiteral("lTitle1"), {}, QStringLiteral("lPerOut_Date1"), QStringLiteral("lStorePos_Name1"),
+     QStringLiteral("lRptMan1"), QStringLiteral("lRptDate1"), QStringLiteral("lTolPage1")},
+    {QStringLiteral("TRptStat4_F"), QStringLiteral("QuickRepSellPlace"), QStringLiteral("QSellPlace"),
+     QStringLiteral("lTitle"), QStringLiteral("lComName1"), QStringLiteral("lPerOut_Date1"),
+     QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan1"), QStringLiteral("lRptDate1"),
+     QStringLiteral("lTolPage")},
+    {QStringLiteral("TRptStatJXC_F"), QStringLiteral("QuickRepJXC"), QStringLiteral("QStat"), QStringLiteral("lTitle"),
+     QStringLiteral("lComName"), QStringLiteral("lStatDate"), QStringLiteral("lStorePos_Name"),
+     QStringLiteral("lRptMan"), QStringLiteral("lRptDate"), QStringLiteral("lTolPage")},
+    {QStringLiteral("TRptStatJXC_F"), QStringLiteral("QuickRepAgentSaleMemo"), QStringLiteral("QAgentSaleMemo"),
+     QStringLiteral("lTitle1"), QStringLiteral("lComName1"), QStringLiteral("lDate1"), {}, QStringLiteral("lRptMan1"),
+     QStringLiteral("lRptDate1"), QStringLiteral("lTolPage1")},
 
     // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
 

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// The statistics layout form of the sales detail and client purchase detail tables.
+// The statistics layout form of the sales detail and client purchase detail
+// tables.
 class TRptStat3_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStat3_F(printing::layouts::LayoutLoader loader);

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The statistics layout form of the sales ranking table.
+// The statistics layout form of the goods sales ranking.
 class TRptStat4_F : public printing::layouts::LayoutFormBase {
   public:
     explicit TRptStat4_F(printing::layouts::LayoutLoader loader);
