@@ -65,9 +65,10 @@ QString cell(int row, int column) {
     }
 }
 
-const std::array<const char*, 11> columns = {
-    "Material_ID", "Material_Name", "MaterialBigType_Name", "MaterialUnit_Name", "Material_Pattern", "PerOut_Date",
-    "Client_Name", "StorePos_Name",        "Out_UnitPrice",     "PerOut_Num",       "Out_Amt"};
+const std::array<const char*, 11> columns = {"Material_ID",       "Material_Name",    "MaterialBigType_Name",
+                                             "MaterialUnit_Name", "Material_Pattern", "PerOut_Date",
+                                             "Client_Name",       "StorePos_Name",    "Out_UnitPrice",
+                                             "PerOut_Num",        "Out_Amt"};
 
 class SalesRows : public rpt::DataSource {
   public:
@@ -161,8 +162,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "pages differ: %d with rules, %d plain\n", ruledPages, plainPages);
             return 1;
         }
-        std::printf("round %d: %d pages, with rules %.0f ms, plain %.0f ms, ratio %.2f\n", round + 1, ruledPages, r,
-                    p, r / p);
+        std::printf("round %d: %d pages, with rules %.0f ms, plain %.0f ms, ratio %.2f\n", round + 1,
+                    ruledPages, r, p, r / p);
         ruledMs.push_back(r);
         plainMs.push_back(p);
         ratios.push_back(r / p);

@@ -33,9 +33,7 @@ QString salesDetailRows(int count) {
 
 class SalesDetailPages : public statfixture::StatLayouts {
   protected:
-    SalesDetailPages() {
-        TsOperator.P2 = true;
-    }
+    SalesDetailPages() { TsOperator.P2 = true; }
 };
 
 TEST_F(SalesDetailPages, SixtyRowsGiveHeadersOnEveryPageAndOneSummaryAtTheEnd) {

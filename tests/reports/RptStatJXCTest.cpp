@@ -2,6 +2,7 @@
 // or stock quantity, the two quantity totals are the ones handed to the form
 // (without services, exact), the other totals are sums that keep services.
 
+#include "reports/StatLayouts/RptStatJXC/RptStatJXC.h"
 #include "core/records/Operator.h"
 #include "core/text/DisplayFormats.h"
 #include "platform/db/Dataset.h"
@@ -10,7 +11,6 @@
 #include "platform/rpt/Prepare.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/ShownPreviews.h"
-#include "reports/StatLayouts/RptStatJXC/RptStatJXC.h"
 #include "reports/support/StatFixture.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +31,10 @@ class StockFlow : public statfixture::StatLayouts {
     // that blank cells and totals without it show.
     db::Dataset& openRows(const QHash<QString, QStringList>& values) {
         db::Dataset& rows = form->query("QStat");
-        rows.setSql(statfixture::statRowsSql({"Material_ID", "Material_Name", "MaterialBigType_Name",
-                                              "MaterialUnit_Name", "Material_Pattern", "Prior_Num", "In_Num",
-                                              "In_Amt", "PerOut_Num", "CurOut_Amt", "Remain_Num", "Remain_Amt"},
-                                             values));
+        rows.setSql(statfixture::statRowsSql(
+            {"Material_ID", "Material_Name", "MaterialBigType_Name", "MaterialUnit_Name", "Material_Pattern",
+             "Prior_Num", "In_Num", "In_Amt", "PerOut_Num", "CurOut_Amt", "Remain_Num", "Remain_Amt"},
+            values));
         EXPECT_TRUE(rows.open()) << rows.lastError().toStdString();
         return rows;
     }
@@ -43,8 +43,9 @@ class StockFlow : public statfixture::StatLayouts {
 };
 
 const QHash<QString, QStringList> serviceFigures = {
-    {"Prior_Num", {"100", "5", "4"}},       {"In_Num", {"50", "-5", "2"}},     {"PerOut_Num", {"30", "-2", "1"}},
-    {"Remain_Num", {"120", "-3", "7"}},     {"CurOut_Amt", {"564", "-24", "5"}},
+    {"Prior_Num", {"100", "5", "4"}},    {"In_Num", {"50", "-5", "2"}},
+    {"PerOut_Num", {"30", "-2", "1"}},   {"Remain_Num", {"120", "-3", "7"}},
+    {"CurOut_Amt", {"564", "-24", "5"}},
 };
 
 TEST_F(StockFlow, ServiceRowsPrintNoSalesOrStockAndLeaveTheQuantityTotals) {
@@ -61,7 +62,8 @@ TEST_F(StockFlow, ServiceRowsPrintNoSalesOrStockAndLeaveTheQuantityTotals) {
     EXPECT_EQ(filledTexts(*pages, 1, "lSaleNumTotal"), quantity("28"));
     EXPECT_EQ(filledTexts(*pages, 1, "lRemainNumTotal"), quantity("117"));
     // The other columns print the service and sum it.
-    EXPECT_EQ(filledTexts(*pages, 1, "QRDBText7"), quantity("50") + "|" + quantity("-5") + "|" + quantity("2"));
+    EXPECT_EQ(filledTexts(*pages, 1, "QRDBText7"),
+              quantity("50") + "|" + quantity("-5") + "|" + quantity("2"));
     EXPECT_EQ(filledTexts(*pages, 1, "QRExpr1"), quantity("109"));
     EXPECT_EQ(filledTexts(*pages, 1, "QRExpr2"), quantity("47"));
     EXPECT_EQ(filledTexts(*pages, 1, "QRExpr4"), TMVars::FormatAmountGrouped(QString("545")));
@@ -87,7 +89,8 @@ TEST_F(StockFlow, HandedTotalsAreExactSumsOfTheRowsWithoutServices) {
         QStringList ids;
         for (const QString& id : c.ids)
             ids << "cast(" + id + " as varchar(20))";
-        db::Dataset& rows = openRows({{"Material_ID", ids}, {"PerOut_Num", c.sold}, {"Remain_Num", c.remaining}});
+        db::Dataset& rows =
+            openRows({{"Material_ID", ids}, {"PerOut_Num", c.sold}, {"Remain_Num", c.remaining}});
         rpt::Report& layout = form->report("QuickRepJXC");
         const rptstatjxc::QuantityTotals totals = rptstatjxc::serviceFreeTotals(*layout.dataSource);
         EXPECT_EQ(totals.sold.toSqlText(), c.soldTotal);

@@ -14,7 +14,8 @@ const QString ranking = QStringLiteral("QuickRepSellPlace");
 TRptStat4_F::TRptStat4_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
     declareQuery(QStringLiteral("QSellPlace"), QStringLiteral("select * from aOutMemo where 1=0"));
 
-    addPreview(rptstat4::ranking, {{}, TSysPara.GoodsWord + QStringLiteral("销售排行榜"), QStringLiteral("A4"), true});
+    addPreview(rptstat4::ranking,
+               {{}, TSysPara.GoodsWord + QStringLiteral("销售排行榜"), QStringLiteral("A4"), true});
 }
 
 void TRptStat4_F::prepareLayout(const QString& name, rpt::Report& layout) {

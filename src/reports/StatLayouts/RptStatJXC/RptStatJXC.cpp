@@ -1,7 +1,7 @@
 #include "reports/StatLayouts/RptStatJXC/RptStatJXC.h"
 
-#include "core/text/DisplayFormats.h"
 #include "core/records/SysPara.h"
+#include "core/text/DisplayFormats.h"
 #include "platform/rpt/DataSource.h"
 #include "reports/StatLayouts/StatPrintRules.h"
 
@@ -45,7 +45,10 @@ TRptStatJXC_F::TRptStatJXC_F(printing::layouts::LayoutLoader loader) : LayoutFor
 
     addPreview(rptstatjxc::stockFlow, {{}, QStringLiteral("进销存一览表"), QStringLiteral("A4"), true});
     addPreview(rptstatjxc::agentSales,
-               {{}, QStringLiteral("代销") + TSysPara.GoodsWord + QStringLiteral("销售明细表"), QStringLiteral("A4"), true});
+               {{},
+                QStringLiteral("代销") + TSysPara.GoodsWord + QStringLiteral("销售明细表"),
+                QStringLiteral("A4"),
+                true});
 }
 
 void TRptStatJXC_F::prepareLayout(const QString& name, rpt::Report& layout) {
@@ -68,10 +71,11 @@ void TRptStatJXC_F::prepareLayout(const QString& name, rpt::Report& layout) {
 // blank rather than figures no stock count stands behind.
 void TRptStatJXC_F::prepareStockFlow(rpt::Report& layout) {
     for (const QString& cell : {QStringLiteral("QRDBText9"), QStringLiteral("QRDBText11")})
-        printing::layouts::chainOnPrint(layout, cell, [&layout](const rpt::ItemBase&, int, int, QString& text) {
-            if (layout.dataSource && rptstatjxc::isService(*layout.dataSource))
-                text.clear();
-        });
+        printing::layouts::chainOnPrint(
+            layout, cell, [&layout](const rpt::ItemBase&, int, int, QString& text) {
+                if (layout.dataSource && rptstatjxc::isService(*layout.dataSource))
+                    text.clear();
+            });
     const auto printField = [this](const QString& field) {
         return [this, field](const rpt::ItemBase&, int, int, QString& text) {
             text = TMVars::FormatQuantity(this->field(field));
