@@ -13,6 +13,7 @@
 #include "printing/layouts/LayoutFormBase.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/PrintGolden.h"
+#include "reports/RptStat3Columns.h"
 #include "reports/StatLayouts/RptStatJXC/RptStatJXC.h"
 #include "reports/StatLayouts/StatLayoutItems.h"
 #include "reports/support/StatFixture.h"
@@ -51,33 +52,14 @@ class SalesTablesGolden : public statfixture::StatLayouts {
 };
 
 TEST_F(SalesTablesGolden, EachTableOverTheFixtureRows) {
-    const QStringList goods = {"Material_ID", "Material_Name", "MaterialBigType_Name", "MaterialUnit_Name",
-                               "Material_Pattern"};
     const struct {
         const char* form;
         const char* layout;
-        QStringList columns;
         bool image;
     } cases[] = {
-        {"TRptStat3_F", "QuickRepSellMemoDate",
-         goods + QStringList{"PerOut_Date", "Client_Name", "StorePos_Name", "Out_UnitPrice", "PerOut_Num",
-                             "Out_Amt"},
-         false},
-        {"TRptStat3_F",
-         "QuickRepSellMemoRemark",
-         {"PerOut_Date", "StorePos_Name", "Material_Name", "MaterialUnit_Name", "Material_Pattern",
-          "Out_UnitPrice", "PerOut_Num", "Out_Amt", "Invoice_No", "Pact_No"},
-         false},
-        {"TRptStat4_F", "QuickRepSellPlace", goods + QStringList{"PerOut_Num", "CurOut_Amt"}, false},
-        {"TRptStatJXC_F", "QuickRepJXC",
-         goods + QStringList{"Prior_Num", "In_Num", "In_Amt", "PerOut_Num", "CurOut_Amt", "Remain_Num",
-                             "Remain_Amt"},
-         true},
-        {"TRptStatJXC_F",
-         "QuickRepAgentSaleMemo",
-         {"MaterialBigType_Name", "Material_Name", "Create_Addr", "PerOut_Num", "Remain_Num", "CurIn_Amt",
-          "CurOut_Amt"},
-         false},
+        {"TRptStat3_F", "QuickRepSellMemoDate", false},    {"TRptStat3_F", "QuickRepSellMemoRemark", false},
+        {"TRptStat4_F", "QuickRepSellPlace", false},       {"TRptStatJXC_F", "QuickRepJXC", true},
+        {"TRptStatJXC_F", "QuickRepAgentSaleMemo", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layout);
@@ -86,10 +68,12 @@ TEST_F(SalesTablesGolden, EachTableOverTheFixtureRows) {
         auto form = printing::layoutForms().create(c.form);
         ASSERT_TRUE(form);
         db::Dataset& rows = form->query(items->query);
-        rows.setSql(statfixture::statRowsSql(c.columns));
+        rows.setSql(statfixture::statRowsSql(rptstat3columns::columnsOf(c.layout)));
         ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
         rpt::Report& layout = form->report(c.layout);
         fillLabels(layout, *items);
+        if (QString(c.layout) == "QuickRepSellMemoRemark")
+            fb::setItemText(layout, "lClient_Name", QStringLiteral("客户名称：城东诊所"));
         if (QString(c.layout) == "QuickRepJXC")
             rptstatjxc::handQuantityTotals(*form, *layout.dataSource);
         const auto pages = rpt::prepare(layout);

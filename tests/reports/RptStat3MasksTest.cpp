@@ -9,6 +9,7 @@
 #include "platform/rpt/Prepare.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/ShownPreviews.h"
+#include "reports/RptStat3Columns.h"
 #include "reports/StatLayouts/StatLayoutItems.h"
 #include "reports/support/StatFixture.h"
 
@@ -24,35 +25,17 @@ TEST_F(PriceRights, MaskedColumnsAndTheirTotalsFollowTheRights) {
     const struct {
         const char* form;
         const char* layout;
-        QStringList columns;
         QStringList costSide; // cells, then totals
         QStringList salesSide;
     } layouts[] = {
-        {"TRptStat3_F",
-         "QuickRepSellMemoDate",
-         {"Material_ID", "Out_UnitPrice", "PerOut_Num", "Out_Amt"},
-         {},
-         {"QRDBText9", "QRDBText11", "QRExpr2"}},
-        {"TRptStat3_F",
-         "QuickRepSellMemoRemark",
-         {"Material_Name", "Out_UnitPrice", "PerOut_Num", "Out_Amt"},
-         {},
-         {"QRDBText26", "QRDBText28", "QRExpr22"}},
-        {"TRptStat4_F",
-         "QuickRepSellPlace",
-         {"Material_ID", "PerOut_Num", "CurOut_Amt"},
-         {},
-         {"QRDBText7", "QRExpr2"}},
+        {"TRptStat3_F", "QuickRepSellMemoDate", {}, {"QRDBText9", "QRDBText11", "QRExpr2"}},
+        {"TRptStat3_F", "QuickRepSellMemoRemark", {}, {"QRDBText26", "QRDBText28", "QRExpr22"}},
+        {"TRptStat4_F", "QuickRepSellPlace", {}, {"QRDBText7", "QRExpr2"}},
         {"TRptStatJXC_F",
          "QuickRepJXC",
-         {"Material_ID", "In_Amt", "CurOut_Amt", "Remain_Amt"},
          {"QRDBText8", "QRDBText12", "QRExpr3", "QRExpr5"},
          {"QRDBText10", "QRExpr4"}},
-        {"TRptStatJXC_F",
-         "QuickRepAgentSaleMemo",
-         {"Material_Name", "CurIn_Amt", "CurOut_Amt"},
-         {"QRDBText26", "QRExpr23"},
-         {"QRDBText27", "QRExpr24"}},
+        {"TRptStatJXC_F", "QuickRepAgentSaleMemo", {"QRDBText26", "QRExpr23"}, {"QRDBText27", "QRExpr24"}},
     };
     const struct {
         bool p1;
@@ -68,7 +51,7 @@ TEST_F(PriceRights, MaskedColumnsAndTheirTotalsFollowTheRights) {
             auto form = printing::layoutForms().create(l.form);
             ASSERT_TRUE(form);
             db::Dataset& rows = form->query(items->query);
-            rows.setSql(statfixture::statRowsSql(l.columns));
+            rows.setSql(statfixture::statRowsSql(rptstat3columns::columnsOf(l.layout)));
             ASSERT_TRUE(rows.open()) << rows.lastError().toStdString();
             const auto pages = rpt::prepare(form->report(l.layout));
             ASSERT_TRUE(pages);

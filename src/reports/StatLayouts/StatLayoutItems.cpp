@@ -39,7 +39,8 @@ const std::vector<StatLayoutItems> itemsTable = {
     // end of TRptStat1_F and TRptStat2_F
 
     // TRptStat3_F, TRptStat4_F and TRptStatJXC_F
-    // The client detail's filler names the client, not the unit.
+    // The client detail's filler names the client instead of the unit and
+    // leaves its store label (lStorePos_Name1) empty.
     {QStringLiteral("TRptStat3_F"), QStringLiteral("QuickRepSellMemoDate"), QStringLiteral("QSellMemoDate"),
      QStringLiteral("lTitle2"), QStringLiteral("lComName2"), QStringLiteral("lPerOut_Date"),
      QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan2"), QStringLiteral("lRptDate2"),
@@ -50,7 +51,7 @@ const std::vector<StatLayoutItems> itemsTable = {
      QStringLiteral("lTitle1"),
      {},
      QStringLiteral("lPerOut_Date1"),
-     QStringLiteral("lStorePos_Name1"),
+     {},
      QStringLiteral("lRptMan1"),
      QStringLiteral("lRptDate1"),
      QStringLiteral("lTolPage1")},

@@ -173,7 +173,8 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRDBText10"), StatRule::Quantity},
       {QStringLiteral("QRExpr1"), StatRule::Quantity},
       {QStringLiteral("QRDBText11"), StatRule::MaskP2},
-      {QStringLiteral("QRExpr2"), StatRule::MaskP2}}},
+      {QStringLiteral("QRExpr2"), StatRule::MaskP2},
+      {QStringLiteral("QRSysData2"), StatRule::PageNumber}}},
     {QStringLiteral("TRptStat3_F"),
      QStringLiteral("QuickRepSellMemoRemark"),
      {{QStringLiteral("QRDBText22"), StatRule::Fit, statFitOneStep(9)},
@@ -185,7 +186,8 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRDBText28"), StatRule::MaskP2},
       {QStringLiteral("QRExpr22"), StatRule::MaskP2},
       {QStringLiteral("QRDBText29"), StatRule::Fit, statFitOneStep(12)},
-      {QStringLiteral("QRDBText30"), StatRule::Fit, statFitOneStep(12)}}},
+      {QStringLiteral("QRDBText30"), StatRule::Fit, statFitOneStep(12)},
+      {QStringLiteral("QRSysData1"), StatRule::PageNumber}}},
     {QStringLiteral("TRptStat4_F"),
      QStringLiteral("QuickRepSellPlace"),
      {{QStringLiteral("QRDBText1"), StatRule::Fit, statFitOneStep(12)},
@@ -196,7 +198,8 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRDBText6"), StatRule::Quantity},
       {QStringLiteral("QRExpr1"), StatRule::Quantity},
       {QStringLiteral("QRDBText7"), StatRule::MaskP2},
-      {QStringLiteral("QRExpr2"), StatRule::MaskP2}}},
+      {QStringLiteral("QRExpr2"), StatRule::MaskP2},
+      {QStringLiteral("QRSysData1"), StatRule::PageNumber}}},
     // The sales and stock quantity totals are the form's, not sums: see
     // TRptStatJXC_F.
     {QStringLiteral("TRptStatJXC_F"),
@@ -216,7 +219,8 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRExpr4"), StatRule::MaskP2},
       {QStringLiteral("QRDBText11"), StatRule::Quantity},
       {QStringLiteral("QRDBText12"), StatRule::MaskP1},
-      {QStringLiteral("QRExpr5"), StatRule::MaskP1}}},
+      {QStringLiteral("QRExpr5"), StatRule::MaskP1},
+      {QStringLiteral("QRSysData1"), StatRule::PageNumber}}},
     {QStringLiteral("TRptStatJXC_F"),
      QStringLiteral("QuickRepAgentSaleMemo"),
      {{QStringLiteral("QRDBText21"), StatRule::Fit, statFit(14, 12, 10)},
@@ -229,7 +233,8 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRDBText26"), StatRule::MaskP1},
       {QStringLiteral("QRExpr23"), StatRule::MaskP1},
       {QStringLiteral("QRDBText27"), StatRule::MaskP2},
-      {QStringLiteral("QRExpr24"), StatRule::MaskP2}}},
+      {QStringLiteral("QRExpr24"), StatRule::MaskP2},
+      {QStringLiteral("QRSysData2"), StatRule::PageNumber}}},
 
     // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
 
