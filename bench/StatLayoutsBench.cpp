@@ -4,7 +4,8 @@
 // against the same rows on the layout file as it stands: plain bound texts,
 // no rules. Rows come from memory, so both sides time the layout alone.
 // Rounds alternate which side goes first; the figure is the median of the
-// rounds' ratios. Aim: within 1.5 times the plain side.
+// rounds' ratios, after one untimed print of each side. Aim: within 1.5
+// times the plain side.
 
 #include "core/records/Operator.h"
 #include "core/records/SysPara.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr int rowCount = 30000;
+constexpr int rows = 30000;
 constexpr int rounds = 5;
 const QString form = QStringLiteral("TRptStat3_F");
 const QString layoutName = QStringLiteral("QuickRepSellMemoDate");
@@ -73,12 +74,12 @@ const std::array<const char*, 11> columns = {"Material_ID",       "Material_Name
 class SalesRows : public rpt::DataSource {
   public:
     SalesRows() {
-        cells_.reserve(std::size_t(rowCount) * columns.size());
-        for (int row = 0; row < rowCount; ++row)
+        cells_.reserve(std::size_t(rows) * columns.size());
+        for (int row = 0; row < rows; ++row)
             for (int column = 0; column < int(columns.size()); ++column)
                 cells_.push_back(cell(row, column));
     }
-    int rowCount() const override { return ::rowCount; }
+    int rowCount() const override { return rows; }
     int currentRow() const override { return row_; }
     void first() override { row_ = 0; }
     void next() override { ++row_; }
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     TsOperator.P2 = true;
     rpt::textWidth(rpt::PageFont{QStringLiteral("宋体")}, QStringLiteral("销售明细表"));
 
-    const auto rows = std::make_shared<SalesRows>();
+    const auto salesRows = std::make_shared<SalesRows>();
     auto ruledForm = printing::layoutForms().create(form);
     auto plainFile = printing::layouts::loadLayout(form, layoutName);
     if (!ruledForm || !std::holds_alternative<rpt::Report>(plainFile)) {
@@ -141,10 +142,16 @@ int main(int argc, char** argv) {
     }
     rpt::Report& ruled = ruledForm->report(layoutName);
     rpt::Report& plain = std::get<rpt::Report>(plainFile);
-    ruled.dataSource = rows;
-    plain.dataSource = rows;
+    ruled.dataSource = salesRows;
+    plain.dataSource = salesRows;
 
-    std::printf("销售明细表, %d rows from memory, %d rounds\n", rowCount, rounds);
+    // One untimed print of each side first: the fonts of every size the fitted
+    // cells print in are loaded and measured once, as in any later print.
+    int warmPages = 0;
+    timed(ruled, warmPages);
+    timed(plain, warmPages);
+
+    std::printf("销售明细表, %d rows from memory, %d rounds\n", rows, rounds);
     std::vector<double> ruledMs, plainMs, ratios;
     for (int round = 0; round < rounds; ++round) {
         int ruledPages = 0;
