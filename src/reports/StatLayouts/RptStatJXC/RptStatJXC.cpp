@@ -76,9 +76,9 @@ void TRptStatJXC_F::prepareStockFlow(rpt::Report& layout) {
                 if (layout.dataSource && rptstatjxc::isService(*layout.dataSource))
                     text.clear();
             });
-    const auto printField = [this](const QString& field) {
-        return [this, field](const rpt::ItemBase&, int, int, QString& text) {
-            text = TMVars::FormatQuantity(this->field(field));
+    const auto printField = [this](const QString& name) {
+        return [this, name](const rpt::ItemBase&, int, int, QString& text) {
+            text = TMVars::FormatQuantity(field(name));
         };
     };
     printing::layouts::chainOnPrint(layout, QStringLiteral("lSaleNumTotal"), printField(saleNumTotal));
