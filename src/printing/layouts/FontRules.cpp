@@ -59,17 +59,38 @@ void FontRules::apply(rpt::Report& report, const QString& itemName, const QStrin
     Q_ASSERT_X(row, "FontRules::apply", "no rule for the item");
     if (!row)
         return;
-    for (rpt::Band& band : report.bands)
-        for (rpt::Item& entry : band.items) {
-            rpt::ItemBase& item = rpt::common(entry);
-            if (item.name != itemName)
-                continue;
-            design_.try_emplace(itemName, DesignFont{item.font, item.parentFont});
-            applyFontRule(row->rule, item, band.font, text);
-            return;
+    rpt::Font bandFont;
+    rpt::ItemBase* item = found(report, itemName, bandFont);
+    if (!item) {
+        // Asking by name notes the missing item the way every other lookup does.
+        report.find<rpt::Label>(itemName);
+        return;
+    }
+    design_.try_emplace(itemName, DesignFont{item->font, item->parentFont});
+    applyFontRule(row->rule, *item, bandFont, text);
+}
+
+rpt::ItemBase* FontRules::found(rpt::Report& report, const QString& itemName, rpt::Font& bandFont) {
+    if (const auto place = places_.find(itemName); place != places_.end()) {
+        const auto [band, index] = place->second;
+        if (band < report.bands.size() && index < report.bands[band].items.size()) {
+            rpt::ItemBase& item = rpt::common(report.bands[band].items[index]);
+            if (item.name == itemName) {
+                bandFont = report.bands[band].font;
+                return &item;
+            }
         }
-    // Asking by name notes the missing item the way every other lookup does.
-    report.find<rpt::Label>(itemName);
+    }
+    for (std::size_t band = 0; band < report.bands.size(); ++band)
+        for (std::size_t index = 0; index < report.bands[band].items.size(); ++index) {
+            rpt::ItemBase& item = rpt::common(report.bands[band].items[index]);
+            if (item.name == itemName) {
+                places_[itemName] = {band, index};
+                bandFont = report.bands[band].font;
+                return &item;
+            }
+        }
+    return nullptr;
 }
 
 void FontRules::restart(rpt::Report& report) {

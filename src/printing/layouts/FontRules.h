@@ -83,8 +83,19 @@ class FontRules {
         bool parentFont = true;
     };
 
+    // Where an item was last found: a long table applies its rules on every
+    // row, and a search of every band for each cell would cost more than the
+    // rest of the print. A place is checked before use, so an item that moved
+    // (a band changed at run time) is searched for again.
+    struct Place {
+        std::size_t band = 0;
+        std::size_t item = 0;
+    };
+    rpt::ItemBase* found(rpt::Report& report, const QString& itemName, rpt::Font& bandFont);
+
     std::vector<FontRuleRow> rows_;
     std::map<QString, DesignFont> design_;
+    std::map<QString, Place> places_;
 };
 
 } // namespace printing::layouts
