@@ -7,7 +7,15 @@ namespace {
 // One section per form, in the order of the forms.
 const std::vector<StatLayoutItems> itemsTable = {
     // TRptStat_F
-
+    {"TRptStat_F", "QuickRepOwe", "QOwe", "lTitle", "lComName", "", "lStorePos_Name", "lRptMan", "lRptDate",
+     "lTolPage"},
+    {"TRptStat_F", "QuickRepSellMemo", "QSellMemo", "lTitle1", "lComName1", "lPerOut_Date", "lStorePos_Name2",
+     "lRptMan1", "lRptDate1", "lTolPage1"},
+    {"TRptStat_F", "QuickRepSellEarn", "QSellEarn", "lTitle2", "lComName2", "lPerOut_Date2",
+     "lStorePos_Name3", "lRptMan2", "lRptDate2", "lTolPage2"},
+    // The validity warning's period is its limit: "有效期在" + date + "之前".
+    {"TRptStat_F", "QuickRepPeriodWarn", "QPeriodWarn", "lTitle3", "lComName3", "lValid_Date",
+     "lStorePos_Name4", "lRptMan3", "lRptDate3", "lTolPage3"},
     // end of TRptStat_F
 
     // TRptStatSeller_F

@@ -1,0 +1,131 @@
+// The stock warning, sales summary, sales results and validity warning
+// tables as the reports fill them: the price heading follows the wholesale
+// switch as the table prints, long texts print smaller by their columns'
+// rules, and the validity warning keeps the items its report moves.
+
+#include "core/records/SysPara.h"
+#include "platform/db/Dataset.h"
+#include "platform/rpt/Document.h"
+#include "platform/rpt/Items.h"
+#include "platform/rpt/Output.h"
+#include "platform/rpt/Prepare.h"
+#include "printing/layouts/LayoutFormBase.h"
+#include "printing/routines/LayoutForms.h"
+#include "printing/support/ShownPreviews.h"
+#include "reports/StatLayouts/StatLayoutItems.h"
+#include "reports/support/StatFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace rptstattest {
+
+const QStringList goodsColumns = {"Material_ID",       "Material_Name",    "MaterialBigType_Name",
+                                  "MaterialUnit_Name", "Material_Pattern", "Create_Addr"};
+
+// The columns each table binds.
+QStringList columnsOf(const QString& layout) {
+    if (layout == "QuickRepOwe")
+        return goodsColumns +
+               QStringList{"Cost_Price", "Retail_Price", "Lowest_Num", "Remain_Num", "Owe_Num"};
+    if (layout == "QuickRepSellMemo")
+        return goodsColumns + QStringList{"Out_UnitPrice", "PerOut_Num", "CurOut_Amt"};
+    return goodsColumns + QStringList{"Batch_No", "Create_Date", "Valid_Date", "Owe_Num"};
+}
+
+class RptStat : public statfixture::StatLayouts {
+  protected:
+    // The layout over the fixture rows, `values` replacing some columns.
+    rpt::Report& filled(const QString& layout, const QHash<QString, QStringList>& values = {}) {
+        form = printing::layoutForms().create("TRptStat_F");
+        db::Dataset& rows = form->query(reports::statLayoutItemsOf("TRptStat_F", layout)->query);
+        rows.setSql(statfixture::statRowsSql(columnsOf(layout), values));
+        EXPECT_TRUE(rows.open());
+        return form->report(layout);
+    }
+
+    std::unique_ptr<printing::LayoutForm> form;
+};
+
+TEST_F(RptStat, ThePriceHeadingReadsWholesaleWhenWholesalePricesAreShown) {
+    struct Case {
+        const char* layout;
+        const char* head;
+    };
+    for (const Case& c : {Case{"QuickRepOwe", "lRetail_Price"}, Case{"QuickRepSellMemo", "lOut_UnitPrice"}}) {
+        rpt::Report& layout = filled(c.layout);
+        // The switch is read as the table prints, not when the form is made.
+        const std::pair<const char*, const char*> steps[] = {
+            {"Y", "批发价"}, {"N", "零售价"}, {"Y", "批发价"}};
+        for (const auto& [switchValue, heading] : steps) {
+            TSysPara.JobPriceSale = switchValue;
+            const auto pages = rpt::prepare(layout);
+            EXPECT_EQ(shownpreviews::filledTexts(*pages, 1, c.head), heading)
+                << c.layout << " " << switchValue;
+        }
+    }
+}
+
+// The size the item printed its first row's text in.
+double firstRowPoints(const rpt::Document& pages, const QString& item) {
+    for (const rpt::TextRun& run : rpt::pageText(pages, 1))
+        if (run.tag.itemName == item && !run.text().isEmpty())
+            return run.font.points;
+    return 0;
+}
+
+TEST_F(RptStat, LongTextsPrintSmallerByTheirColumnsRules) {
+    // A text of n GBK bytes: Chinese characters and, for an odd n, one "x".
+    const auto bytes = [](int n) {
+        return "cast('" + QString(n / 2, QChar(u'药')) + QString(n % 2, QChar('x')) + "' as varchar(60))";
+    };
+    struct Case {
+        const char* layout;
+        const char* column;
+        const char* item;
+        int bytes;
+        double points;
+    };
+    const Case cases[] = {
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 45, 7},
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 44, 8},
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 39, 8},
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 38, 9},
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 33, 9},
+        {"QuickRepOwe", "Material_Name", "QRDBText5", 32, 10.5},
+        {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 15, 8},
+        {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 13, 9},
+        {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 12, 10.5},
+        {"QuickRepSellMemo", "Material_Pattern", "QRDBText19", 15, 8},
+        {"QuickRepSellMemo", "Material_Pattern", "QRDBText19", 12, 10.5},
+        {"QuickRepPeriodWarn", "Material_ID", "QRDBText28", 12, 9},
+        {"QuickRepPeriodWarn", "Material_ID", "QRDBText28", 11, 10.5},
+    };
+    for (const Case& c : cases) {
+        const QString text = bytes(c.bytes);
+        rpt::Report& layout = filled(c.layout, {{c.column, {text, text, text}}});
+        const auto pages = rpt::prepare(layout);
+        EXPECT_EQ(firstRowPoints(*pages, c.item), c.points) << c.layout << " " << c.column << " " << c.bytes;
+    }
+}
+
+TEST_F(RptStat, TheValidityWarningKeepsTheProductionDateItemsItsReportMoves) {
+    rpt::Report& layout = filled("QuickRepPeriodWarn");
+    using printing::layouts::itemOf;
+    for (const char* name : {"QRLabelCreate_Date", "QRDBTextCreate_Date", "QRShapeCreate_Date1",
+                             "QRShapeCreate_Date2", "QRLabelValid_Date", "QRDBTextValid_Date", "lValid_Date"})
+        EXPECT_TRUE(itemOf(layout, name)) << name;
+    // The two rules part the production date from the validity date, in the
+    // heading and on every line.
+    const std::pair<const char*, const char*> rules[] = {{"QRShapeCreate_Date1", "QRLabelCreate_Date"},
+                                                         {"QRShapeCreate_Date2", "QRDBTextCreate_Date"}};
+    for (const auto& [rule, cell] : rules) {
+        const rpt::ItemBase* shape = itemOf(layout, rule);
+        const rpt::ItemBase* date = itemOf(layout, cell);
+        ASSERT_TRUE(shape && date);
+        EXPECT_EQ(shape->left, date->left + date->width) << rule;
+        EXPECT_EQ(shape->top, date->top) << rule;
+        EXPECT_EQ(shape->height, date->height) << rule;
+    }
+}
+
+} // namespace rptstattest
