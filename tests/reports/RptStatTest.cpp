@@ -1,7 +1,8 @@
 // The stock warning, sales summary, sales results and validity warning
 // tables as the reports fill them: the price heading follows the wholesale
 // switch as the table prints, long texts print smaller by their columns'
-// rules, and the validity warning keeps the items its report moves.
+// rules, the validity warning keeps the items its report moves, and the
+// preview takes its title from the title label.
 
 #include "core/records/SysPara.h"
 #include "platform/db/Dataset.h"
@@ -9,11 +10,14 @@
 #include "platform/rpt/Items.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Prepare.h"
+#include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFormBase.h"
 #include "printing/routines/LayoutForms.h"
 #include "printing/support/ShownPreviews.h"
 #include "reports/StatLayouts/StatLayoutItems.h"
 #include "reports/support/StatFixture.h"
+
+#include <QApplication>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +33,8 @@ QStringList columnsOf(const QString& layout) {
                QStringList{"Cost_Price", "Retail_Price", "Lowest_Num", "Remain_Num", "Owe_Num"};
     if (layout == "QuickRepSellMemo")
         return goodsColumns + QStringList{"Out_UnitPrice", "PerOut_Num", "CurOut_Amt"};
+    if (layout == "QuickRepSellEarn")
+        return {"PerOut_Date", "OShould_Amt", "OReal_Amt", "Owe_Amt", "FitPrice"};
     return goodsColumns + QStringList{"Batch_No", "Create_Date", "Valid_Date", "Owe_Num"};
 }
 
@@ -125,6 +131,39 @@ TEST_F(RptStat, TheValidityWarningKeepsTheProductionDateItemsItsReportMoves) {
         EXPECT_EQ(shape->left, date->left + date->width) << rule;
         EXPECT_EQ(shape->top, date->top) << rule;
         EXPECT_EQ(shape->height, date->height) << rule;
+    }
+}
+
+// The window titles of the previews on screen (a statistics table's preview
+// leaves its report title empty); every preview is released after.
+QStringList previewTitles() {
+    QStringList titles;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<TPreview_F*>(top); preview && preview->isVisible())
+            titles << preview->windowTitle();
+    shownpreviews::takePreviews();
+    return titles;
+}
+
+TEST_F(RptStat, ThePreviewIsTitledByTheTitleLabelAsTheReportLeftIt) {
+    struct Case {
+        const char* layout;
+        const char* titleLabel;
+        const char* title; // as a report may set it; empty: as designed
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"QuickRepOwe", "lTitle", "", "库存预警表"},
+        {"QuickRepSellMemo", "lTitle1", "", "销售情况汇总表"},
+        {"QuickRepSellEarn", "lTitle2", "门店销售业绩表", "门店销售业绩表"},
+        {"QuickRepPeriodWarn", "lTitle3", "", "有效期预警表"},
+    };
+    for (const Case& c : cases) {
+        rpt::Report& layout = filled(c.layout);
+        if (*c.title)
+            printing::layouts::setItemText(layout, c.titleLabel, c.title);
+        form->preview(c.layout);
+        EXPECT_EQ(previewTitles(), QStringList{c.shown}) << c.layout;
     }
 }
 
