@@ -1,8 +1,8 @@
 // The stock warning, sales summary, sales results and validity warning
 // tables as the reports fill them: the price heading follows the wholesale
 // switch as the table prints, long texts print smaller by their columns'
-// rules, the validity warning keeps the items its report moves, and the
-// preview takes its title from the title label.
+// rules, the validity warning prints without its production date as its
+// report asks, and the preview takes its title from the title label.
 
 #include "core/records/SysPara.h"
 #include "platform/db/Dataset.h"
@@ -18,6 +18,9 @@
 #include "reports/support/StatFixture.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -114,24 +117,46 @@ TEST_F(RptStat, LongTextsPrintSmallerByTheirColumnsRules) {
     }
 }
 
-TEST_F(RptStat, TheValidityWarningKeepsTheProductionDateItemsItsReportMoves) {
+// Vertical rules printed inside the box the two dates share on each line.
+int rulesBetweenTheDates(const rpt::Document& pages) {
+    double boxLeft = 1e9;
+    double boxRight = -1e9;
+    std::vector<double> rules;
+    for (const rpt::Entry& entry : pages.page(1).entries)
+        if (const auto* line = std::get_if<rpt::LineEntry>(&entry)) {
+            if (line->tag.itemName == "QRLabelDatesRow") {
+                boxLeft = std::min({boxLeft, line->from.x(), line->to.x()});
+                boxRight = std::max({boxRight, line->from.x(), line->to.x()});
+            } else if (line->from.x() == line->to.x()) {
+                rules.push_back(line->from.x());
+            }
+        }
+    return int(std::count_if(rules.begin(), rules.end(),
+                             [&](double x) { return x > boxLeft + 1 && x < boxRight - 1; }));
+}
+
+TEST_F(RptStat, WithoutTheProductionDateTheDatesPrintAsOneWideCell) {
     rpt::Report& layout = filled("QuickRepPeriodWarn");
+    EXPECT_EQ(rulesBetweenTheDates(*rpt::prepare(layout)), 4); // the heading's and three lines'
+
+    // As the validity warning takes the production date off the page.
     using printing::layouts::itemOf;
-    for (const char* name : {"QRLabelCreate_Date", "QRDBTextCreate_Date", "QRShapeCreate_Date1",
-                             "QRShapeCreate_Date2", "QRLabelValid_Date", "QRDBTextValid_Date", "lValid_Date"})
-        EXPECT_TRUE(itemOf(layout, name)) << name;
-    // The two rules part the production date from the validity date, in the
-    // heading and on every line.
-    const std::pair<const char*, const char*> rules[] = {{"QRShapeCreate_Date1", "QRLabelCreate_Date"},
-                                                         {"QRShapeCreate_Date2", "QRDBTextCreate_Date"}};
-    for (const auto& [rule, cell] : rules) {
-        const rpt::ItemBase* shape = itemOf(layout, rule);
-        const rpt::ItemBase* date = itemOf(layout, cell);
-        ASSERT_TRUE(shape && date);
-        EXPECT_EQ(shape->left, date->left + date->width) << rule;
-        EXPECT_EQ(shape->top, date->top) << rule;
-        EXPECT_EQ(shape->height, date->height) << rule;
-    }
+    for (const char* name :
+         {"QRLabelCreate_Date", "QRDBTextCreate_Date", "QRShapeCreate_Date1", "QRShapeCreate_Date2"})
+        ASSERT_TRUE(itemOf(layout, name)) << name;
+    const double headLeft = itemOf(layout, "QRLabelCreate_Date")->left;
+    const double textLeft = itemOf(layout, "QRDBTextCreate_Date")->left;
+    for (const char* name :
+         {"QRLabelCreate_Date", "QRDBTextCreate_Date", "QRShapeCreate_Date1", "QRShapeCreate_Date2"})
+        itemOf(layout, name)->left = -5000;
+    ASSERT_TRUE(itemOf(layout, "QRLabelValid_Date") && itemOf(layout, "QRDBTextValid_Date"));
+    itemOf(layout, "QRLabelValid_Date")->left = headLeft + 30;
+    itemOf(layout, "QRDBTextValid_Date")->left = textLeft;
+
+    const auto pages = rpt::prepare(layout);
+    EXPECT_EQ(rulesBetweenTheDates(*pages), 0);
+    EXPECT_EQ(shownpreviews::filledTexts(*pages, 1, "QRDBTextValid_Date"),
+              "2027-10-31|2027-05-01|2027-12-31");
 }
 
 // The window titles of the previews on screen (a statistics table's preview

@@ -11,9 +11,10 @@ using printing::layouts::StatRule;
 // One section per form, in the order of the forms.
 const std::vector<StatLayoutRules> rulesTable = {
     // TRptStat_F
-    // Names and codes print smaller as far as their cells need: the stock
-    // warning's name column, the class, pattern and code columns of every
-    // table of the form as given; the other text columns by their widths.
+    // The stock warning's goods name and the code, class and pattern
+    // columns of this form keep their given thresholds; every other text
+    // column shrinks by its width: at most the bytes that fit at the band's
+    // size print at it, beyond what fits at 9 points at 8, beyond 8 at 7.
     {"TRptStat_F",
      "QuickRepOwe",
      {{"QRDBText4", StatRule::Fit, statFitOneStep(11)},
