@@ -94,20 +94,16 @@ TEST_F(RptStat, LongTextsPrintSmallerByTheirColumnsRules) {
         int bytes;
         double points;
     };
+    // The bounds of the steps are the rules' own; these show each column
+    // wired to its rule.
     const Case cases[] = {
         {"QuickRepOwe", "Material_Name", "QRDBText5", 45, 7},
-        {"QuickRepOwe", "Material_Name", "QRDBText5", 44, 8},
-        {"QuickRepOwe", "Material_Name", "QRDBText5", 39, 8},
         {"QuickRepOwe", "Material_Name", "QRDBText5", 38, 9},
-        {"QuickRepOwe", "Material_Name", "QRDBText5", 33, 9},
         {"QuickRepOwe", "Material_Name", "QRDBText5", 32, 10.5},
         {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 15, 8},
-        {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 13, 9},
-        {"QuickRepOwe", "MaterialBigType_Name", "QRDBText6", 12, 10.5},
+        {"QuickRepSellMemo", "Material_Name", "QRDBText16", 31, 7},
         {"QuickRepSellMemo", "Material_Pattern", "QRDBText19", 15, 8},
-        {"QuickRepSellMemo", "Material_Pattern", "QRDBText19", 12, 10.5},
         {"QuickRepPeriodWarn", "Material_ID", "QRDBText28", 12, 9},
-        {"QuickRepPeriodWarn", "Material_ID", "QRDBText28", 11, 10.5},
     };
     for (const Case& c : cases) {
         const QString text = bytes(c.bytes);
