@@ -5,8 +5,6 @@
 
 namespace rptstat {
 
-using printing::layouts::PreviewPlan;
-
 const QString form = QStringLiteral("TRptStat_F");
 
 struct Layout {
@@ -33,7 +31,8 @@ const Layout* layoutNamed(const QString& name) {
 
 // With wholesale prices shown the price column carries the wholesale price
 // (the report's statement chooses it), so its heading must say so. The
-// parameter is read as the report prints, as the statement was built.
+// parameter is read when the table prints, so the heading agrees with the
+// statement the report has just built from it.
 void headPriceByParameter(rpt::Report& layout, const QString& head) {
     printing::layouts::chainBeforePrint(layout, [&layout, head] {
         printing::layouts::setItemText(
@@ -46,9 +45,9 @@ void headPriceByParameter(rpt::Report& layout, const QString& head) {
 TRptStat_F::TRptStat_F(printing::layouts::LayoutLoader loader) : LayoutFormBase(std::move(loader)) {
     for (const rptstat::Layout& layout : rptstat::layouts) {
         declareQuery(QString::fromLatin1(layout.query), QString::fromLatin1(layout.placeholderSql));
-        addPreview(
-            QString::fromLatin1(layout.name),
-            rptstat::PreviewPlan{QString::fromLatin1(layout.titleLabel), {}, QStringLiteral("A4"), true});
+        addPreview(QString::fromLatin1(layout.name),
+                   printing::layouts::PreviewPlan{
+                       QString::fromLatin1(layout.titleLabel), {}, QStringLiteral("A4"), true});
     }
 }
 
