@@ -3,10 +3,14 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+
 namespace text {
 
 QByteArray toGbk(const QString& s) {
-    QStringEncoder encoder("GBK");
+    // Finding the converter by name costs more than most texts take to
+    // encode; a stateless one is reused by every call of its thread.
+    thread_local QStringEncoder encoder("GBK", QStringEncoder::Flag::Stateless);
     return encoder.encode(s);
 }
 
@@ -16,7 +20,9 @@ QString fromGbk(const QByteArray& bytes) {
 }
 
 int gbkLength(const QString& s) {
-    return int(toGbk(s).size());
+    // Codes and figures are plain ASCII: one byte a character.
+    const bool ascii = std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
+    return ascii ? int(s.size()) : int(toGbk(s).size());
 }
 
 QString gbkLeft(const QString& s, int maxBytes) {
