@@ -12,6 +12,10 @@
 // paper, the page values, the band heights and the item names. Each layout
 // form's test file adds the rows of its layouts; one test walks them all and
 // fails for a layout file that has no row.
+namespace rpt {
+enum class BandKind;
+}
+
 namespace layoutlint {
 
 struct BandHeight {
@@ -38,5 +42,8 @@ struct Row {
 // from a namespace-scope initialiser.
 bool addRows(std::vector<Row> rows);
 const std::vector<Row>& rows();
+
+// A band kind as the rows and the layout files spell it ("pageHeader").
+const char* bandKindWord(rpt::BandKind kind);
 
 } // namespace layoutlint

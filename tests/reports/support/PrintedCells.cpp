@@ -5,6 +5,7 @@
 #include "platform/rpt/Items.h"
 #include "platform/rpt/Output.h"
 #include "platform/rpt/Report.h"
+#include "printing/support/LayoutLint.h"
 
 #include <map>
 
@@ -19,24 +20,6 @@ QString columnOf(const rpt::Item& item) {
         if (const std::optional<rpt::SumOf> sum = rpt::parseSum(expr->expression))
             return sum->field;
     return {};
-}
-
-const char* kindWord(rpt::BandKind kind) {
-    switch (kind) {
-    case rpt::BandKind::Title:
-        return "title";
-    case rpt::BandKind::PageHeader:
-        return "pageHeader";
-    case rpt::BandKind::ColumnHeader:
-        return "columnHeader";
-    case rpt::BandKind::Detail:
-        return "detail";
-    case rpt::BandKind::Summary:
-        return "summary";
-    case rpt::BandKind::PageFooter:
-        return "pageFooter";
-    }
-    return "";
 }
 
 } // namespace
@@ -72,7 +55,7 @@ QStringList cellTexts(const rpt::Document& pages, int page, const rpt::Report& l
     for (const rpt::Band& band : layout.bands)
         for (const rpt::Item& item : band.items)
             if (rpt::common(item).name == itemName)
-                kind = QLatin1String(kindWord(band.kind));
+                kind = QLatin1String(layoutlint::bandKindWord(band.kind));
     std::map<int, QString> printed;
     for (const rpt::TextRun& run : rpt::pageText(pages, page))
         if (run.tag.itemName == itemName)

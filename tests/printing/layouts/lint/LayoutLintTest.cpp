@@ -47,31 +47,13 @@ std::string text(const QString& value) {
     return value.toStdString();
 }
 
-const char* kindName(rpt::BandKind kind) {
-    switch (kind) {
-    case rpt::BandKind::Title:
-        return "title";
-    case rpt::BandKind::PageHeader:
-        return "pageHeader";
-    case rpt::BandKind::ColumnHeader:
-        return "columnHeader";
-    case rpt::BandKind::Detail:
-        return "detail";
-    case rpt::BandKind::Summary:
-        return "summary";
-    case rpt::BandKind::PageFooter:
-        return "pageFooter";
-    }
-    return "";
-}
-
 // The band of that name, else the first of that kind.
 const rpt::Band* bandOf(const rpt::Report& report, const QString& nameOrKind) {
     for (const rpt::Band& band : report.bands)
         if (band.name == nameOrKind)
             return &band;
     for (const rpt::Band& band : report.bands)
-        if (nameOrKind == QLatin1String(kindName(band.kind)))
+        if (nameOrKind == QLatin1String(layoutlint::bandKindWord(band.kind)))
             return &band;
     return nullptr;
 }
