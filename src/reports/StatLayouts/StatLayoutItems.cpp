@@ -16,7 +16,6 @@ const std::vector<StatLayoutItems> itemsTable = {
     // The validity warning's period is its limit: "有效期在" + date + "之前".
     {"TRptStat_F", "QuickRepPeriodWarn", "QPeriodWarn", "lTitle3", "lComName3", "lValid_Date",
      "lStorePos_Name4", "lRptMan3", "lRptDate3", "lTolPage3"},
-    // end of TRptStat_F
 
     // TRptStatSeller_F
     {"TRptStatSeller_F", "QuickRepSeller", "QSeller", "lTitle1", "lComName1", "lDate1", "", "lRptMan1",
@@ -27,8 +26,6 @@ const std::vector<StatLayoutItems> itemsTable = {
      "lRptDate3", "lTolPage3"},
     {"TRptStatSeller_F", "QuickRepsellSum", "QsellSum", "lTitle4", "lComName4", "lDate2", "", "lRptMan4",
      "lRptDate4", "lTolPage4"},
-
-    // end of TRptStatSeller_F
 
     // TRptStat1_F and TRptStat2_F
     {"TRptStat1_F", "QuickRepAuditorMemo", "QAuditorMemo", "lTitle1", "lComName1", "lIn_Date",
@@ -44,52 +41,25 @@ const std::vector<StatLayoutItems> itemsTable = {
     {"TRptStat2_F", "QuickRepSaveF", "QSaveF", "lTitle4", "lComName4", "", "lStorePos_Name4", "lRptMan4",
      "lRptDate4", "lTolPage4"},
 
-    // end of TRptStat1_F and TRptStat2_F
-
     // TRptStat3_F, TRptStat4_F and TRptStatJXC_F
     // The client detail's filler names the client instead of the unit and
     // leaves its store label (lStorePos_Name1) empty.
-    {QStringLiteral("TRptStat3_F"), QStringLiteral("QuickRepSellMemoDate"), QStringLiteral("QSellMemoDate"),
-     QStringLiteral("lTitle2"), QStringLiteral("lComName2"), QStringLiteral("lPerOut_Date"),
-     QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan2"), QStringLiteral("lRptDate2"),
-     QStringLiteral("lTolPage2")},
-    {QStringLiteral("TRptStat3_F"),
-     QStringLiteral("QuickRepSellMemoRemark"),
-     QStringLiteral("QSellMemoRemark"),
-     QStringLiteral("lTitle1"),
-     {},
-     QStringLiteral("lPerOut_Date1"),
-     {},
-     QStringLiteral("lRptMan1"),
-     QStringLiteral("lRptDate1"),
-     QStringLiteral("lTolPage1")},
-    {QStringLiteral("TRptStat4_F"), QStringLiteral("QuickRepSellPlace"), QStringLiteral("QSellPlace"),
-     QStringLiteral("lTitle"), QStringLiteral("lComName1"), QStringLiteral("lPerOut_Date1"),
-     QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan1"), QStringLiteral("lRptDate1"),
-     QStringLiteral("lTolPage")},
-    {QStringLiteral("TRptStatJXC_F"), QStringLiteral("QuickRepJXC"), QStringLiteral("QStat"),
-     QStringLiteral("lTitle"), QStringLiteral("lComName"), QStringLiteral("lStatDate"),
-     QStringLiteral("lStorePos_Name"), QStringLiteral("lRptMan"), QStringLiteral("lRptDate"),
-     QStringLiteral("lTolPage")},
-    {QStringLiteral("TRptStatJXC_F"),
-     QStringLiteral("QuickRepAgentSaleMemo"),
-     QStringLiteral("QAgentSaleMemo"),
-     QStringLiteral("lTitle1"),
-     QStringLiteral("lComName1"),
-     QStringLiteral("lDate1"),
-     {},
-     QStringLiteral("lRptMan1"),
-     QStringLiteral("lRptDate1"),
-     QStringLiteral("lTolPage1")},
-
-    // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
+    {"TRptStat3_F", "QuickRepSellMemoDate", "QSellMemoDate", "lTitle2", "lComName2", "lPerOut_Date",
+     "lStorePos_Name", "lRptMan2", "lRptDate2", "lTolPage2"},
+    {"TRptStat3_F", "QuickRepSellMemoRemark", "QSellMemoRemark", "lTitle1", "", "lPerOut_Date1", "",
+     "lRptMan1", "lRptDate1", "lTolPage1"},
+    {"TRptStat4_F", "QuickRepSellPlace", "QSellPlace", "lTitle", "lComName1", "lPerOut_Date1",
+     "lStorePos_Name", "lRptMan1", "lRptDate1", "lTolPage"},
+    {"TRptStatJXC_F", "QuickRepJXC", "QStat", "lTitle", "lComName", "lStatDate", "lStorePos_Name", "lRptMan",
+     "lRptDate", "lTolPage"},
+    {"TRptStatJXC_F", "QuickRepAgentSaleMemo", "QAgentSaleMemo", "lTitle1", "lComName1", "lDate1", "",
+     "lRptMan1", "lRptDate1", "lTolPage1"},
 
     // TRptStatMoney_F
     {"TRptStatMoney_F", "QuickRepDay", "QDay", "lTitle", "lComName", "lStatDate", "", "lRptMan", "lRptDate",
      "lTolPage"},
     {"TRptStatMoney_F", "QuickRepMonth", "QMonth", "lTitle2", "lComName2", "lStatDate2", "", "lRptMan2",
      "lRptDate2", "lTolPage2"},
-    // end of TRptStatMoney_F
 
     // TRptStatRetire_F and TRptStat6_F
     {"TRptStatRetire_F", "QuickRepRetireIn", "QAuditorIn", "lTitle", "lComName", "lStatDate",
@@ -100,8 +70,6 @@ const std::vector<StatLayoutItems> itemsTable = {
      "lRptDate1", "lTolPage1"},
     {"TRptStat6_F", "QuickRepSellMemo", "QSellMemo", "lTitle2", "lComName2", "", "", "lRptMan2", "lRptDate2",
      "lTolPage2"},
-
-    // end of TRptStatRetire_F and TRptStat6_F
 };
 
 } // namespace

@@ -71,7 +71,6 @@ const std::vector<StatLayoutRules> rulesTable = {
       {"QRExpr9", StatRule::Quantity},
       {"QRDBText37", StatRule::Fit, statFit(25, 22, 18)},
       {"QRSysData4", StatRule::PageNumber}}},
-    // end of TRptStat_F
 
     // TRptStatSeller_F
     {"TRptStatSeller_F",
@@ -122,8 +121,6 @@ const std::vector<StatLayoutRules> rulesTable = {
       {"QRDBText27", StatRule::MaskP2},
       {"QRExpr15", StatRule::MaskP2},
       {"QRSysData1", StatRule::PageNumber}}},
-
-    // end of TRptStatSeller_F
 
     // TRptStat1_F and TRptStat2_F
     // Fit thresholds follow each column's width: at most c bytes fit at the
@@ -214,8 +211,6 @@ const std::vector<StatLayoutRules> rulesTable = {
       {"QRExpr2", StatRule::MaskP1},
       {"QRSysData1", StatRule::PageNumber}}},
 
-    // end of TRptStat1_F and TRptStat2_F
-
     // TRptStat3_F, TRptStat4_F and TRptStatJXC_F
     // Thresholds follow each column's width (bytes at the band's size, at 9
     // and at 8 points); codes and stores shrink one step. Patterns print as
@@ -295,8 +290,6 @@ const std::vector<StatLayoutRules> rulesTable = {
       {QStringLiteral("QRExpr24"), StatRule::MaskP2},
       {QStringLiteral("QRSysData2"), StatRule::PageNumber}}},
 
-    // end of TRptStat3_F, TRptStat4_F and TRptStatJXC_F
-
     // TRptStatMoney_F
     {"TRptStatMoney_F",
      "QuickRepDay",
@@ -319,7 +312,6 @@ const std::vector<StatLayoutRules> rulesTable = {
       {"QRDBText14", StatRule::PlainAmount},
       {"QRExpr13", StatRule::PlainAmount},
       {"QRSysData2", StatRule::PageNumber}}},
-    // end of TRptStatMoney_F
 };
 
 } // namespace
