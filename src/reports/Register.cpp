@@ -2,6 +2,7 @@
 
 #include "core/ports/Bindings.h"
 #include "printing/layouts/Register.h"
+#include "reports/BeginRpt/BeginRpt.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
 #include "reports/StatLayouts/RptStat2/RptStat2.h"
@@ -23,4 +24,9 @@ void registerReports() {
     addForm<TRptStatJXC_F>(QStringLiteral("TRptStatJXC_F"));
     addForm<TRptStatMoney_F>(QStringLiteral("TRptStatMoney_F"));
     bindings().moneyDayReport = reports::moneyDayReport;
+    for (const char* instance : {"BeginRptA_F", "BeginRptB_F"}) {
+        const QString name = QString::fromLatin1(instance);
+        bindings().forms.add({name}, [name] { return std::make_unique<TBeginRpt_F>(name); });
+    }
+    bindings().forms.add({"TBeginRpt_F"}, [] { return std::make_unique<TBeginRpt_F>(); });
 }

@@ -24,6 +24,7 @@ const QStringList later = {
     "recipeRegister",         "recipeHistory",          "loginForm",         "stockWarningReport",
     "validDateWarningReport", "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
     "sellerSalesDetail",      "repairCommissionDetail", "clientNumStatForm", "storeNumForm",
+    "gspRecordReport",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
@@ -125,7 +126,9 @@ const QStringList builtWindows = {"Stuff_F",
                                   "SalePrize_F",
                                   "BizAmtQry_F",
                                   "CashFlow_F",
-                                  "QryComeSum_F"};
+                                  "QryComeSum_F",
+                                  "BeginRptA_F",
+                                  "BeginRptB_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 

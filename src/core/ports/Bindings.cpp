@@ -86,6 +86,7 @@ QMap<QString, bool> hookStates() {
         {"goodsCodeChangeForm", bool(b.goodsCodeChangeForm)},
         {"clientVisitQueryWindow", bool(b.clientVisitQueryWindow)},
         {"moneyDayReport", bool(b.moneyDayReport)},
+        {"gspRecordReport", bool(b.gspRecordReport)},
         {"clientNumStatForm", bool(b.clientNumStatForm)},
         {"storeNumForm", bool(b.storeNumForm)},
     };

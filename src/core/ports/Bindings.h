@@ -27,6 +27,7 @@ struct PriceSetRequest;
 struct GoodsCodeChangeRequest;
 struct ClientVisitQueryRequest;
 struct MoneyDayReportRequest;
+struct GspRecordRequest;
 struct ClientNumStatRequest;
 struct StoreNumRequest;
 struct PrintRequest;
@@ -211,6 +212,8 @@ struct Bindings {
     std::function<void(const TDBVar::ClientVisitQueryRequest& request)> clientVisitQueryWindow;
     // The daily money sheet of one day, previewed (reports).
     std::function<void(const TDBVar::MoneyDayReportRequest& request)> moneyDayReport;
+    // One drug-trade record table of the report centre's mode 'B' (pharmacy).
+    std::function<void(const TDBVar::GspRecordRequest& request)> gspRecordReport;
     // The per-client and per-store quantity tables, modal (reports).
     std::function<void(const TDBVar::ClientNumStatRequest& request)> clientNumStatForm;
     std::function<void(const TDBVar::StoreNumRequest& request)> storeNumForm;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
 // What a record opener decided for a form of a later subsystem. The opener
 // checks the right, reads what it needs and fills one request; the form's
 // subsystem binds the entry point in Bindings, applies the request to its
@@ -100,6 +102,27 @@ struct MoneyDayReportRequest {
     QString reportDate;
     QDate day;
     QString sql; // the day's receipts followed by its payments
+};
+
+// One drug-trade record table for the report centre's conditions: the
+// record's name, the period, the maker and making date, the acceptor, the
+// stock-in bill number, the paper, title and certificate of the acceptance
+// records, and the three class fields (code, name panel, shown).
+struct GspRecordRequest {
+    QString recordName;
+    QDate dateFrom;
+    QDate dateTo;
+    QString maker;
+    QString makingDate;
+    QString acceptor;
+    QString inBillNo;
+    QString paper;
+    QString title;
+    QString certificateText;
+    std::array<QString, 3> classCodes;
+    std::array<QString, 3> classNames;
+    std::array<bool, 3> classShown;
+    QString periodText;
 };
 
 // The table of quantities each ticked client bought, per goods item of the

@@ -1,0 +1,5 @@
+#include "reports/BeginRpt/BeginRpt.h"
+
+void TBeginRpt_F::readSettings() {}
+
+void TBeginRpt_F::SaveSettings() {}
