@@ -67,7 +67,7 @@ void TBeginRpt_F::buildForm() {
         {
             {"cbRptName", ui::make<QComboBox>(cbRptName), {}, {10, 8, 400, 32}, ui::pixelFont("黑体", 16)},
             {"PageControl1", ui::make<QTabWidget>(PageControl1), {}, {10, 48, 570, 330}},
-            {"gbRptInfo", ui::make<QGroupBox>(gbRptInfo), "报表信息", {10, 384, 570, 82}},
+            {"gbRptInfo", ui::make<QGroupBox>(gbRptInfo), {}, {10, 384, 570, 82}},
             {"lAmtPower",
              ui::make<QLabel>(lAmtPower),
              "注：报表中金额列如显示为*号，则表示当前操作员无权查看金额信息。",
@@ -75,6 +75,7 @@ void TBeginRpt_F::buildForm() {
             {"btnOK", ui::make<TSMBitBtn>(btnOK), "预览/打印&P", {330, 498, 120, 30}},
             {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {460, 498, 100, 30}},
         });
+    gbRptInfo->setTitle(QStringLiteral("报表信息"));
     cbRptName->addItem(QStringLiteral("入库明细表"));
     cbRptName->setEnabled(false);
     lAmtPower->setStyleSheet(QStringLiteral("color: red"));
@@ -121,8 +122,8 @@ void TBeginRpt_F::buildConditions() {
             {"pClient_Name", ui::make<TSMPanel>(pClient_Name), {}, {152, 190, 162, 22}},
             {"lSeller", ui::make<QLabel>(lSeller), {}, {10, 224}},
             {"eCo_Seller", ui::make<TComboSMEdit>(eCo_Seller), {}, {70, 220, 110, 22}},
-            {"GroupBox1", ui::make<QGroupBox>(GroupBox1), "排序", {330, 40, 216, 44}},
-            {"gbSortDate", ui::make<QGroupBox>(gbSortDate), "排序", {330, 88, 216, 44}},
+            {"GroupBox1", ui::make<QGroupBox>(GroupBox1), {}, {330, 40, 216, 44}},
+            {"gbSortDate", ui::make<QGroupBox>(gbSortDate), {}, {330, 88, 216, 44}},
             {"cbNotFW", ui::make<QCheckBox>(cbNotFW), "不包含服务项目", {330, 140}},
             {"cbAgentSale", ui::make<QCheckBox>(cbAgentSale), {}, {330, 162}},
             {"cbPrintZero", ui::make<QCheckBox>(cbPrintZero), "数量=0的不打印", {330, 184}},
@@ -167,6 +168,8 @@ void TBeginRpt_F::buildConditions() {
                              {"cbNotFW2", ui::make<QCheckBox>(cbNotFW2), "不包含服务项目", {10, 44}},
                              {"cbKuNone2", ui::make<QCheckBox>(cbKuNone2), "不包含库间调拨", {10, 70}},
                          });
+    GroupBox1->setTitle(QStringLiteral("排序"));
+    gbSortDate->setTitle(QStringLiteral("排序"));
     rbSortNum->setChecked(true);
     rbSortDate->setChecked(true);
     lStatHInt->setWordWrap(true);
