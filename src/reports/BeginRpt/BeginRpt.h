@@ -135,6 +135,7 @@ class TBeginRpt_F : public ChildForm {
   private:
     QString rptModeText() const { return QString(RptMode); }
     void setRptModeText(const QString& mode);
+    // The window and its tree.
     // Creation: the remembered settings, the dates, the captions from the
     // goods and salesman words.
     void FormCreate();
@@ -142,5 +143,15 @@ class TBeginRpt_F : public ChildForm {
     void buildConditions();
     void buildReportInfo();
     void bindHandlers();
+
+    // Showing the conditions.
+
+    // The run.
+
+    // Lookups and remembered settings.
+    // The settings read at creation; the maker locked to the operator when
+    // the parameter says so.
     void readSettings();
+    // "进货价来自…字典", read each time its box is shown.
+    void readCostPriceSetting();
 };

@@ -2,4 +2,6 @@
 
 void TBeginRpt_F::readSettings() {}
 
+void TBeginRpt_F::readCostPriceSetting() {}
+
 void TBeginRpt_F::SaveSettings() {}

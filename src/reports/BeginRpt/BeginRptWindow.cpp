@@ -1,6 +1,10 @@
 #include "reports/BeginRpt/BeginRpt.h"
 
+#include "core/controls/ComboSMEdit.h"
+#include "core/controls/EditHistory.h"
+
 #include <QEvent>
+#include <QPushButton>
 #include <QTreeWidget>
 
 void TBeginRpt_F::setRptModeText(const QString& mode) {
@@ -32,10 +36,23 @@ void TBeginRpt_F::btnExitClick() {
     close();
 }
 
+// Activation: the run button is free again and a pending group toggle is
+// forgotten.
 bool TBeginRpt_F::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        btnOK->setEnabled(true);
+        TreeToggleFlag = false;
+    }
     return ChildForm::event(event);
 }
 
+// A fill still running stops at its next step; the maker's history is
+// written before the settings, so its file keeps only the last maker.
 void TBeginRpt_F::formClose() {
+    ClosingFlag = true;
+    TDBVar::SaveEditHistory(eRptMan);
+    SaveSettings();
+    TMVars::RemoveOpenFormName(RptMode == QLatin1Char('B') ? QStringLiteral("BeginRptB_F")
+                                                           : QStringLiteral("BeginRptA_F"));
     ChildForm::formClose();
 }
