@@ -2,7 +2,9 @@
 
 #include "core/ports/Bindings.h"
 #include "printing/layouts/Register.h"
+#include "reports/BeginDayRpt/BeginDayRpt.h"
 #include "reports/BeginRpt/BeginRpt.h"
+#include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
 #include "reports/StatLayouts/RptStat2/RptStat2.h"
@@ -12,6 +14,7 @@
 #include "reports/StatLayouts/RptStatMoney/MoneyDaySheet.h"
 #include "reports/StatLayouts/RptStatMoney/RptStatMoney.h"
 #include "reports/StatLayouts/RptStatSeller/RptStatSeller.h"
+#include "reports/Warnings/Warnings.h"
 
 void registerReports() {
     using printing::layouts::addForm;
@@ -29,4 +32,13 @@ void registerReports() {
         bindings().forms.add({name}, [name] { return std::make_unique<TBeginRpt_F>(name); });
     }
     bindings().forms.add({"TBeginRpt_F"}, [] { return std::make_unique<TBeginRpt_F>(); });
+    bindings().forms.add({"TBeginDayRpt_F"}, [] { return std::make_unique<TBeginDayRpt_F>(); });
+    bindings().stockWarningReport = TZwVar::PrintStockWarning;
+    // The hook hands the condition first and the store filter fifth.
+    bindings().validDateWarningReport = [](const QString& extra, const QString& storeName,
+                                           const QString& operatorName, const QString& dateText,
+                                           const QString& storeFilter, const QDate& limit, QChar mode) {
+        TZwVar::PrintValidDateWarning(storeFilter, storeName, operatorName, dateText, extra, limit, mode);
+    };
+    bindings().sellerSalesDetail = reports::PrintSellerSalesDetail;
 }

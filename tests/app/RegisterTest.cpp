@@ -21,9 +21,9 @@ namespace {
 // Hooks of subsystems not built yet; each leaves this list when its subsystem
 // registers.
 const QStringList later = {
-    "recipeRegister",         "recipeHistory",          "loginForm",         "stockWarningReport",
-    "validDateWarningReport", "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
-    "sellerSalesDetail",      "repairCommissionDetail", "clientNumStatForm", "storeNumForm",
+    "recipeRegister",         "recipeHistory",     "loginForm",
+    "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
+    "repairCommissionDetail", "clientNumStatForm", "storeNumForm",
     "gspRecordReport",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.

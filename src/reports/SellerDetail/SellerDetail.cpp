@@ -1,0 +1,9 @@
+#include "reports/SellerDetail/SellerDetail.h"
+
+namespace reports {
+
+void PrintSellerSalesDetail(const TZwVar::SellerSalesDetailRequest& request) {
+    Q_UNUSED(request);
+}
+
+} // namespace reports
