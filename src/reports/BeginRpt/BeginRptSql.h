@@ -36,7 +36,14 @@ struct RunTexts {
     bool notFWUnchecked = false;
 };
 
+// `view` is what the rules show for the report (a field on the hidden tab
+// still counts when the rules made it visible), `values` what the fields
+// hold.
 RunTexts BuildRunTexts(const QString& reportName, const ConditionView& view, const ConditionValues& values,
                        const BeginRptParams& params);
+
+// "统计日期：" + start + " 至 " + end, or only the start when both are the
+// same day.
+QString PeriodText(const QDate& start, const QDate& end);
 
 } // namespace reports
