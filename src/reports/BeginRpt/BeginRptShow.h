@@ -34,7 +34,25 @@ struct GridReportSpec {
 // Brings the grid window forward (made, set up and listed on first use) with
 // the report's caption, sub-title and footer and "正在统计..." shown; null
 // when the right is missing or the window cannot be made.
-ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSpec& spec);
+ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSpec& grid);
+
+// The main window's painting paused while a report window is built, resumed
+// when the guard ends or, for a run an error ends first, by
+// ReleaseReportRedrawLock, whichever comes first: never twice.
+class ReportRedrawLock {
+  public:
+    ReportRedrawLock();
+    ~ReportRedrawLock();
+    ReportRedrawLock(const ReportRedrawLock&) = delete;
+    ReportRedrawLock& operator=(const ReportRedrawLock&) = delete;
+
+  private:
+    // Guards taken before an early release have nothing left to resume.
+    int generation_;
+};
+// Resumes painting when a ReportRedrawLock still holds it paused.
+void ReleaseReportRedrawLock();
+
 // After the fill: the window's rows formatted, its save button enabled only
 // with rows, the status label emptied and hidden, the progress hidden.
 void FinishGridReport(ChildForm& window, db::Dataset& rows);

@@ -98,7 +98,7 @@ bool FillStatLayout(const StatReport& report, const QString& sql) {
     // message follows, as for an empty result.
     db::Dataset& rows = form->query(items->query);
     const bool opened = steps::OpenQuery(rows, sql);
-    TDBVar::StepProgress(50);
+    TDBVar::StepProgress(report.rowsProgress);
     return show(*form, *items, report, opened ? rows.recordCount() : 0);
 }
 

@@ -31,6 +31,9 @@ struct StatReport {
     std::optional<QString> storeName; // "仓库：" + name, "所有仓库" when empty
     bool portrait = false;            // a landscape design printed on a portrait page
     QString emptyMessage = QStringLiteral("没有满足条件的记录！");
+    // Added to the progress once the statement's rows are read; a caller
+    // that moved the bar before the fill gives less.
+    int rowsProgress = 50;
     // The report's own changes to the layout (titles, moved or rebound
     // columns, totals it hands over), made before the pages are counted.
     std::function<void(printing::LayoutForm& form, rpt::Report& layout)> adjust;
