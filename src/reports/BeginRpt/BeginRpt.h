@@ -147,6 +147,9 @@ class TBeginRpt_F : public ChildForm {
     // Showing the conditions.
 
     // The run.
+    // Mode 'B': the record's conditions as the form shows them, handed to
+    // the drug-trade record generator.
+    void requestGspRecord(const reports::RunTexts& texts);
 
     // Lookups and remembered settings.
     // The settings read at creation; the maker locked to the operator when
