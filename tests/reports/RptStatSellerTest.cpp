@@ -8,6 +8,7 @@
 #include "core/records/Operator.h"
 #include "platform/rpt/Items.h"
 #include "platform/rpt/Output.h"
+#include "platform/rpt/Prepare.h"
 #include "printing/engine/Preview/Preview.h"
 #include "printing/layouts/LayoutFormBase.h"
 #include "printing/support/ShownPreviews.h"
