@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 
@@ -29,6 +30,7 @@ class TBeginDayRpt_F : public ui::Form {
     void btnOKClick();
     void btnCancelClick();
 
+    QLabel *Label1, *Label2, *Label3;
     QDateEdit *eStartTime, *eEndTime;
     QSpinBox *eHour1, *eHour2;
     QCheckBox* cbNotFW;
