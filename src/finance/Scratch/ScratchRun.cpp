@@ -98,7 +98,7 @@ class ConnectionScratchRun final : public ScratchRun {
 } // namespace
 
 const QStringList& ScratchTables() {
-    static const QStringList tables{"rStatTmp", "rInvoiceNum", "r_ShouldGet", "r_SupplierPay"};
+    static const QStringList tables{"rStatTmp", "rInvoiceNum", "r_ShouldGet", "r_SupplierPay", "rPeriodWarn"};
     return tables;
 }
 
