@@ -4,6 +4,7 @@
 #include "core/controls/SMControls.h"
 #include "core/controls/SMEdit.h"
 #include "core/controls/SMPanel.h"
+#include "platform/ui/HandlerGuard.h"
 #include "platform/ui/Layout.h"
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -57,6 +59,17 @@ void TBeginRpt_F::buildForm() {
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
     TreeView1->setFixedWidth(220);
+    TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeView1->setIndentation(23);
+    TreeView1->setIconSize(QSize(20, 20));
+    // Hot-track: the report under the mouse is marked as a link would be.
+    TreeView1->setMouseTracking(true);
+    TreeView1->setStyleSheet(
+        QStringLiteral("QTreeView::item:hover { color: blue; text-decoration: underline; }"));
+    // The design's colour; the statistics reports paint it their own.
+    QPalette treeColours = TreeView1->palette();
+    treeColours.setColor(QPalette::Base, QColor(220, 255, 185));
+    TreeView1->setPalette(treeColours);
     pRight = new QWidget(this);
     pRight->setObjectName(QStringLiteral("pRight"));
     row->addWidget(TreeView1);
@@ -65,18 +78,21 @@ void TBeginRpt_F::buildForm() {
     ui::place(
         pRight,
         {
-            {"cbRptName", ui::make<QComboBox>(cbRptName), {}, {10, 8, 400, 32}, ui::pixelFont("黑体", 16)},
-            {"PageControl1", ui::make<QTabWidget>(PageControl1), {}, {10, 48, 570, 330}},
-            {"gbRptInfo", ui::make<QGroupBox>(gbRptInfo), {}, {10, 384, 570, 82}},
+            {"cbRptName", ui::make<QComboBox>(cbRptName), {}, {10, 6, 400, 28}, ui::pixelFont("黑体", 16)},
+            {"PageControl1", ui::make<QTabWidget>(PageControl1), {}, {10, 40, 570, 300}},
+            {"gbRptInfo", ui::make<QGroupBox>(gbRptInfo), {}, {10, 344, 570, 76}},
             {"lAmtPower",
              ui::make<QLabel>(lAmtPower),
              "注：报表中金额列如显示为*号，则表示当前操作员无权查看金额信息。",
-             {10, 472, 570, 18}},
-            {"btnOK", ui::make<TSMBitBtn>(btnOK), "预览/打印&P", {330, 498, 120, 30}},
-            {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {460, 498, 100, 30}},
+             {10, 424, 570, 18}},
+            {"btnOK", ui::make<TSMBitBtn>(btnOK), "预览/打印&P", {330, 446, 120, 28}},
+            {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {460, 446, 100, 28}},
         });
     gbRptInfo->setTitle(QStringLiteral("报表信息"));
-    cbRptName->addItem(QStringLiteral("入库明细表"));
+    // Only shows the chosen report: editable so that its text is whatever
+    // name the tree sets, never a list to pick from.
+    cbRptName->setEditable(true);
+    cbRptName->setEditText(QStringLiteral("入库明细表"));
     cbRptName->setEnabled(false);
     lAmtPower->setStyleSheet(QStringLiteral("color: red"));
     setCancelButton(btnExit);
@@ -92,67 +108,72 @@ void TBeginRpt_F::buildForm() {
 }
 
 void TBeginRpt_F::buildConditions() {
+    // Two columns: the date range and the code fields on the left, the
+    // switches on the right; the fields of a single report share the last
+    // left row, the switches of a single report the last right rows, and
+    // the hint runs below both. Controls sharing a place are never shown
+    // together.
     ui::place(
         tsStat,
         {
-            {"lDate", ui::make<QLabel>(lDate), "统计日期", {10, 14}},
-            {"eStartDate", beginrpt::dateField(eStartDate), {}, {70, 10, 110, 22}},
-            {"lDateTo", ui::make<QLabel>(lDateTo), "至", {186, 14}},
-            {"eEndDate", beginrpt::dateField(eEndDate), {}, {204, 10, 110, 22}},
-            {"btnClear", ui::make<TSMBitBtn>(btnClear), "清空", {476, 8, 70, 26}},
-            {"lBigType", ui::make<QLabel>(lBigType), "大类", {10, 44}},
-            {"eMaterial_BigType", ui::make<TComboSMEdit>(eMaterial_BigType), {}, {70, 40, 80, 22}},
-            {"pMaterialBigType_Name", ui::make<TSMPanel>(pMaterialBigType_Name), {}, {152, 40, 162, 22}},
-            {"lMidType", ui::make<QLabel>(lMidType), "中类", {10, 74}},
-            {"eMidType_ID", ui::make<TComboSMEdit>(eMidType_ID), {}, {70, 70, 80, 22}},
-            {"pMidType_Name", ui::make<TSMPanel>(pMidType_Name), {}, {152, 70, 162, 22}},
-            {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {10, 104}},
-            {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {70, 100, 80, 22}},
-            {"pMaterialTinyType_Name", ui::make<TSMPanel>(pMaterialTinyType_Name), {}, {152, 100, 162, 22}},
-            {"lMaterial", ui::make<QLabel>(lMaterial), {}, {10, 134}},
-            {"eMaterial_ID", ui::make<TComboSMEdit>(eMaterial_ID), {}, {70, 130, 110, 22}},
-            {"pMaterial_Name", ui::make<TSMPanel>(pMaterial_Name), {}, {182, 130, 132, 22}},
-            {"lInWare_No", ui::make<QLabel>(lInWare_No), "入库单号", {10, 134}},
-            {"eInWare_No", ui::make<TSMEdit>(eInWare_No), {}, {70, 130, 140, 22}},
-            {"lStorePos", ui::make<QLabel>(lStorePos), "仓库", {10, 164}},
-            {"eStorePos_ID", ui::make<TComboSMEdit>(eStorePos_ID), {}, {70, 160, 80, 22}},
-            {"pStorePos_Name", ui::make<TSMPanel>(pStorePos_Name), {}, {152, 160, 162, 22}},
-            {"lClient", ui::make<QLabel>(lClient), "客户", {10, 194}},
-            {"eClient_ID", ui::make<TComboSMEdit>(eClient_ID), {}, {70, 190, 80, 22}},
-            {"pClient_Name", ui::make<TSMPanel>(pClient_Name), {}, {152, 190, 162, 22}},
-            {"lSeller", ui::make<QLabel>(lSeller), {}, {10, 224}},
-            {"eCo_Seller", ui::make<TComboSMEdit>(eCo_Seller), {}, {70, 220, 110, 22}},
-            {"GroupBox1", ui::make<QGroupBox>(GroupBox1), {}, {330, 40, 216, 44}},
-            {"gbSortDate", ui::make<QGroupBox>(gbSortDate), {}, {330, 88, 216, 44}},
-            {"cbNotFW", ui::make<QCheckBox>(cbNotFW), "不包含服务项目", {330, 140}},
-            {"cbAgentSale", ui::make<QCheckBox>(cbAgentSale), {}, {330, 162}},
-            {"cbPrintZero", ui::make<QCheckBox>(cbPrintZero), "数量=0的不打印", {330, 184}},
-            {"cbKuNone", ui::make<QCheckBox>(cbKuNone), "不包含库间调拨", {330, 206}},
-            {"cbWorkTime", ui::make<QCheckBox>(cbWorkTime), "班次", {330, 230}},
-            {"eBeginHour", ui::make<QSpinBox>(eBeginHour), {}, {384, 228, 46, 22}},
-            {"lHourTo", ui::make<QLabel>(lHourTo), "时 至", {434, 232}},
-            {"eEndHour", ui::make<QSpinBox>(eEndHour), {}, {470, 228, 46, 22}},
-            {"lHour", ui::make<QLabel>(lHour), "时", {520, 232}},
-            {"lValidWarn", ui::make<QLabel>(lValidWarn), "有效期<=", {10, 254}},
-            {"eValidWarnMonths", beginrpt::dateField(eValidWarnMonths), {}, {70, 250, 110, 22}},
-            {"lInDateWarn", ui::make<QLabel>(lInDateWarn), "入库日期在", {10, 254}},
-            {"eInDateWarnMonth", ui::make<QSpinBox>(eInDateWarnMonth), {}, {80, 250, 64, 22}},
-            {"lInDateWarn2", ui::make<QLabel>(lInDateWarn2), "个月前", {150, 254}},
-            {"lBeginDay", ui::make<QLabel>(lBeginDay), "开始于", {10, 254}},
-            {"eBeginDay", ui::make<QSpinBox>(eBeginDay), {}, {56, 250, 50, 22}},
-            {"lBeginDay2", ui::make<QLabel>(lBeginDay2), "日,显示", {110, 254}},
-            {"eMonthNum", ui::make<QSpinBox>(eMonthNum), {}, {160, 250, 50, 22}},
-            {"lMonthNum", ui::make<QLabel>(lMonthNum), "个月", {214, 254}},
-            {"lPaperSize", ui::make<QLabel>(lPaperSize), "纸张大小", {10, 254}},
-            {"ePaperSize", ui::make<QComboBox>(ePaperSize), {}, {70, 250, 80, 22}},
-            {"cbViewCurKC", ui::make<QCheckBox>(cbViewCurKC), "显示最新库存", {330, 252}},
-            {"cbCostPriceFrom", ui::make<QCheckBox>(cbCostPriceFrom), {}, {330, 252}},
-            {"cbSelfDefNo", ui::make<QCheckBox>(cbSelfDefNo), "显示自设编号", {330, 252}},
-            {"cbNotPrnLessZero", ui::make<QCheckBox>(cbNotPrnLessZero), "数量<0的不打印", {330, 274}},
+            {"lDate", ui::make<QLabel>(lDate), "统计日期", {10, 12}},
+            {"eStartDate", beginrpt::dateField(eStartDate), {}, {70, 8, 110, 22}},
+            {"lDateTo", ui::make<QLabel>(lDateTo), "至", {186, 12}},
+            {"eEndDate", beginrpt::dateField(eEndDate), {}, {204, 8, 110, 22}},
+            {"btnClear", ui::make<TSMBitBtn>(btnClear), "清空", {476, 6, 70, 26}},
+            {"lBigType", ui::make<QLabel>(lBigType), "大类", {10, 40}},
+            {"eMaterial_BigType", ui::make<TComboSMEdit>(eMaterial_BigType), {}, {70, 36, 80, 22}},
+            {"pMaterialBigType_Name", ui::make<TSMPanel>(pMaterialBigType_Name), {}, {152, 36, 162, 22}},
+            {"lMidType", ui::make<QLabel>(lMidType), "中类", {10, 66}},
+            {"eMidType_ID", ui::make<TComboSMEdit>(eMidType_ID), {}, {70, 62, 80, 22}},
+            {"pMidType_Name", ui::make<TSMPanel>(pMidType_Name), {}, {152, 62, 162, 22}},
+            {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {10, 92}},
+            {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {70, 88, 80, 22}},
+            {"pMaterialTinyType_Name", ui::make<TSMPanel>(pMaterialTinyType_Name), {}, {152, 88, 162, 22}},
+            {"lMaterial", ui::make<QLabel>(lMaterial), {}, {10, 118}},
+            {"eMaterial_ID", ui::make<TComboSMEdit>(eMaterial_ID), {}, {70, 114, 110, 22}},
+            {"pMaterial_Name", ui::make<TSMPanel>(pMaterial_Name), {}, {182, 114, 132, 22}},
+            {"lInWare_No", ui::make<QLabel>(lInWare_No), "入库单号", {10, 118}},
+            {"eInWare_No", ui::make<TSMEdit>(eInWare_No), {}, {70, 114, 140, 22}},
+            {"lStorePos", ui::make<QLabel>(lStorePos), "仓库", {10, 144}},
+            {"eStorePos_ID", ui::make<TComboSMEdit>(eStorePos_ID), {}, {70, 140, 80, 22}},
+            {"pStorePos_Name", ui::make<TSMPanel>(pStorePos_Name), {}, {152, 140, 162, 22}},
+            {"lClient", ui::make<QLabel>(lClient), "客户", {10, 170}},
+            {"eClient_ID", ui::make<TComboSMEdit>(eClient_ID), {}, {70, 166, 80, 22}},
+            {"pClient_Name", ui::make<TSMPanel>(pClient_Name), {}, {152, 166, 162, 22}},
+            {"lSeller", ui::make<QLabel>(lSeller), {}, {10, 196}},
+            {"eCo_Seller", ui::make<TComboSMEdit>(eCo_Seller), {}, {70, 192, 110, 22}},
+            {"GroupBox1", ui::make<QGroupBox>(GroupBox1), {}, {330, 32, 216, 44}},
+            {"gbSortDate", ui::make<QGroupBox>(gbSortDate), {}, {330, 32, 216, 44}},
+            {"cbNotFW", ui::make<QCheckBox>(cbNotFW), "不包含服务项目", {330, 84}},
+            {"cbAgentSale", ui::make<QCheckBox>(cbAgentSale), {}, {330, 106}},
+            {"cbPrintZero", ui::make<QCheckBox>(cbPrintZero), "数量=0的不打印", {330, 128}},
+            {"cbKuNone", ui::make<QCheckBox>(cbKuNone), "不包含库间调拨", {330, 150}},
+            {"cbWorkTime", ui::make<QCheckBox>(cbWorkTime), "班次", {330, 174}},
+            {"eBeginHour", ui::make<QSpinBox>(eBeginHour), {}, {384, 172, 46, 22}},
+            {"lHourTo", ui::make<QLabel>(lHourTo), "时 至", {434, 176}},
+            {"eEndHour", ui::make<QSpinBox>(eEndHour), {}, {470, 172, 46, 22}},
+            {"lHour", ui::make<QLabel>(lHour), "时", {520, 176}},
+            {"lValidWarn", ui::make<QLabel>(lValidWarn), "有效期<=", {10, 222}},
+            {"eValidWarnMonths", beginrpt::dateField(eValidWarnMonths), {}, {70, 218, 110, 22}},
+            {"lInDateWarn", ui::make<QLabel>(lInDateWarn), "入库日期在", {10, 222}},
+            {"eInDateWarnMonth", ui::make<QSpinBox>(eInDateWarnMonth), {}, {80, 218, 64, 22}},
+            {"lInDateWarn2", ui::make<QLabel>(lInDateWarn2), "个月前", {150, 222}},
+            {"lBeginDay", ui::make<QLabel>(lBeginDay), "开始于", {10, 222}},
+            {"eBeginDay", ui::make<QSpinBox>(eBeginDay), {}, {56, 218, 50, 22}},
+            {"lBeginDay2", ui::make<QLabel>(lBeginDay2), "日,显示", {110, 222}},
+            {"eMonthNum", ui::make<QSpinBox>(eMonthNum), {}, {160, 218, 50, 22}},
+            {"lMonthNum", ui::make<QLabel>(lMonthNum), "个月", {214, 222}},
+            {"lPaperSize", ui::make<QLabel>(lPaperSize), "纸张大小", {10, 222}},
+            {"ePaperSize", ui::make<QComboBox>(ePaperSize), {}, {70, 218, 80, 22}},
+            {"cbViewCurKC", ui::make<QCheckBox>(cbViewCurKC), "显示最新库存", {330, 198}},
+            {"cbCostPriceFrom", ui::make<QCheckBox>(cbCostPriceFrom), {}, {330, 198}},
+            {"cbSelfDefNo", ui::make<QCheckBox>(cbSelfDefNo), "显示自设编号", {330, 198}},
+            {"cbNotPrnLessZero", ui::make<QCheckBox>(cbNotPrnLessZero), "数量<0的不打印", {330, 220}},
             {"lStatHInt",
              ui::make<QLabel>(lStatHInt),
              "注：输入条件为空时表示相应项的统计条件为所有，如：所有大类、所有仓库等",
-             {10, 280, 540, 36}},
+             {10, 246, 540, 20}},
         });
     ui::place(GroupBox1, {
                              {"rbSortNum", ui::make<QRadioButton>(rbSortNum), "按数量", {12, 18}},
@@ -205,24 +226,32 @@ void TBeginRpt_F::buildReportInfo() {
                          });
 }
 
-// Every handler in one place; each is written in the file of its kind.
+// Every handler in one place; each is written in the file of its kind. No
+// exception may leave a handler into Qt.
 void TBeginRpt_F::bindHandlers() {
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { TreeView1Click(); });
-    connect(TreeView1, &QTreeWidget::itemExpanded, this, [this] { TreeView1Expanding(); });
-    connect(TreeView1, &QTreeWidget::itemCollapsed, this, [this] { TreeView1Collapsing(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnExit, &QPushButton::clicked, this, [this] { btnExitClick(); });
-    connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
-    connect(cbWorkTime, &QCheckBox::clicked, this, [this] { cbWorkTimeClick(); });
-    eRptMan->OnBtnClick = [this] { eRptManBtnClick(eRptMan); };
-    eAcceptMan->OnBtnClick = [this] { eRptManBtnClick(eAcceptMan); };
-    eMaterial_BigType->OnBtnClick = [this] { eMaterial_BigTypeBtnClick(); };
-    eMidType_ID->OnBtnClick = [this] { eMidType_IDBtnClick(); };
-    eMaterial_TinyType->OnBtnClick = [this] { eMaterial_TinyTypeBtnClick(); };
-    eMaterial_ID->OnBtnClick = [this] { eMaterial_IDBtnClick(); };
-    eStorePos_ID->OnBtnClick = [this] { eStorePos_IDBtnClick(); };
-    eClient_ID->OnBtnClick = [this] { eClient_IDBtnClick(); };
-    eCo_Seller->OnBtnClick = [this] { eCo_SellerBtnClick(); };
+    const auto handler = [this](void (TBeginRpt_F::*method)()) {
+        return [this, method] { ui::guarded([this, method] { (this->*method)(); }); };
+    };
+    connect(TreeView1, &QTreeWidget::itemClicked, this, handler(&TBeginRpt_F::TreeView1Click));
+    connect(TreeView1, &QTreeWidget::itemExpanded, this, handler(&TBeginRpt_F::TreeView1Expanding));
+    connect(TreeView1, &QTreeWidget::itemCollapsed, this, handler(&TBeginRpt_F::TreeView1Collapsing));
+    // A click on a group's expand box sends no click, so its toggle flag
+    // would swallow the next real click: a press on a node starts a new
+    // click and forgets the toggle before it.
+    connect(TreeView1, &QTreeWidget::itemPressed, this, [this] { TreeToggleFlag = false; });
+    connect(btnOK, &QPushButton::clicked, this, handler(&TBeginRpt_F::btnOKClick));
+    connect(btnExit, &QPushButton::clicked, this, handler(&TBeginRpt_F::btnExitClick));
+    connect(btnClear, &QPushButton::clicked, this, handler(&TBeginRpt_F::btnClearClick));
+    connect(cbWorkTime, &QCheckBox::clicked, this, handler(&TBeginRpt_F::cbWorkTimeClick));
+    eRptMan->OnBtnClick = [this] { ui::guarded([this] { eRptManBtnClick(eRptMan); }); };
+    eAcceptMan->OnBtnClick = [this] { ui::guarded([this] { eRptManBtnClick(eAcceptMan); }); };
+    eMaterial_BigType->OnBtnClick = handler(&TBeginRpt_F::eMaterial_BigTypeBtnClick);
+    eMidType_ID->OnBtnClick = handler(&TBeginRpt_F::eMidType_IDBtnClick);
+    eMaterial_TinyType->OnBtnClick = handler(&TBeginRpt_F::eMaterial_TinyTypeBtnClick);
+    eMaterial_ID->OnBtnClick = handler(&TBeginRpt_F::eMaterial_IDBtnClick);
+    eStorePos_ID->OnBtnClick = handler(&TBeginRpt_F::eStorePos_IDBtnClick);
+    eClient_ID->OnBtnClick = handler(&TBeginRpt_F::eClient_IDBtnClick);
+    eCo_Seller->OnBtnClick = handler(&TBeginRpt_F::eCo_SellerBtnClick);
     const struct {
         TComboSMEdit* edit;
         void (TBeginRpt_F::*change)();
@@ -233,5 +262,5 @@ void TBeginRpt_F::bindHandlers() {
                    {eStorePos_ID, &TBeginRpt_F::eStorePos_IDChange},
                    {eClient_ID, &TBeginRpt_F::eClient_IDChange}};
     for (const auto& [edit, change] : lookups)
-        connect(edit, &QLineEdit::textChanged, this, [this, change = change] { (this->*change)(); });
+        connect(edit, &QLineEdit::textChanged, this, handler(change));
 }

@@ -143,6 +143,13 @@ class TBeginRpt_F : public ChildForm {
     void buildConditions();
     void buildReportInfo();
     void bindHandlers();
+    // The disabled name box shows the chosen report: its text is the name.
+    void setReportName(const QString& name);
+    // "登录人员销售日报": a dialog of its own, with this form's maker and date.
+    void openOperatorDailySales();
+    // The form's frame in the main window was activated, or the form itself
+    // as a window of its own.
+    void reportCentreActivated();
 
     // Showing the conditions.
 
