@@ -12,6 +12,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPalette>
 #include <QRadioButton>
@@ -58,10 +59,14 @@ void TBeginRpt_F::buildForm() {
     TreeView1 = new QTreeWidget(this);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
-    TreeView1->setFixedWidth(220);
+    TreeView1->setFixedWidth(236);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setIndentation(23);
     TreeView1->setIconSize(QSize(20, 20));
+    // The longest names do not fit the narrow tree: it scrolls sideways
+    // rather than cutting them short.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     // Hot-track: the report under the mouse is marked as a link would be.
     TreeView1->setMouseTracking(true);
     TreeView1->setStyleSheet(
@@ -94,6 +99,10 @@ void TBeginRpt_F::buildForm() {
     cbRptName->setEditable(true);
     cbRptName->setEditText(QStringLiteral("入库明细表"));
     cbRptName->setEnabled(false);
+    QPalette nameColours = cbRptName->palette();
+    nameColours.setColor(QPalette::Disabled, QPalette::Text,
+                         nameColours.color(QPalette::Active, QPalette::Text));
+    cbRptName->setPalette(nameColours);
     lAmtPower->setStyleSheet(QStringLiteral("color: red"));
     setCancelButton(btnExit);
 
