@@ -94,10 +94,10 @@ void TBeginRpt_F::buildForm() {
             {"btnExit", ui::make<TSMBitBtn>(btnExit), "返回&X", {460, 446, 100, 28}},
         });
     gbRptInfo->setTitle(QStringLiteral("报表信息"));
-    // Only shows the chosen report: editable so that its text is whatever
-    // name the tree sets, never a list to pick from.
+    // Only shows the chosen report: its one item is renamed to each report
+    // chosen, and it is editable so that its text is always that name.
     cbRptName->setEditable(true);
-    cbRptName->setEditText(QStringLiteral("入库明细表"));
+    cbRptName->addItem(QStringLiteral("入库明细表"));
     cbRptName->setEnabled(false);
     QPalette nameColours = cbRptName->palette();
     nameColours.setColor(QPalette::Disabled, QPalette::Text,

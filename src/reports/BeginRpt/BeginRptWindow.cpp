@@ -111,6 +111,8 @@ QTreeWidgetItem* TBeginRpt_F::AddTreeNode(QTreeWidgetItem* parent, const QString
 }
 
 void TBeginRpt_F::setReportName(const QString& name) {
+    cbRptName->setItemText(0, name);
+    // The text may have been typed apart from the item.
     cbRptName->setEditText(name);
 }
 
