@@ -121,7 +121,8 @@ void TBeginRpt_F::buildConditions() {
     // switches on the right; the fields of a single report share the last
     // left row, the switches of a single report the last right rows, and
     // the hint runs below both. Controls sharing a place are never shown
-    // together.
+    // together. Captions given later (the goods and salesman words) have
+    // their room fixed here.
     ui::place(
         tsStat,
         {
@@ -139,7 +140,7 @@ void TBeginRpt_F::buildConditions() {
             {"lTinyType", ui::make<QLabel>(lTinyType), "小类", {10, 92}},
             {"eMaterial_TinyType", ui::make<TComboSMEdit>(eMaterial_TinyType), {}, {70, 88, 80, 22}},
             {"pMaterialTinyType_Name", ui::make<TSMPanel>(pMaterialTinyType_Name), {}, {152, 88, 162, 22}},
-            {"lMaterial", ui::make<QLabel>(lMaterial), {}, {10, 118}},
+            {"lMaterial", ui::make<QLabel>(lMaterial), {}, {10, 117, 58, 16}},
             {"eMaterial_ID", ui::make<TComboSMEdit>(eMaterial_ID), {}, {70, 114, 110, 22}},
             {"pMaterial_Name", ui::make<TSMPanel>(pMaterial_Name), {}, {182, 114, 132, 22}},
             {"lInWare_No", ui::make<QLabel>(lInWare_No), "入库单号", {10, 118}},
@@ -150,12 +151,12 @@ void TBeginRpt_F::buildConditions() {
             {"lClient", ui::make<QLabel>(lClient), "客户", {10, 170}},
             {"eClient_ID", ui::make<TComboSMEdit>(eClient_ID), {}, {70, 166, 80, 22}},
             {"pClient_Name", ui::make<TSMPanel>(pClient_Name), {}, {152, 166, 162, 22}},
-            {"lSeller", ui::make<QLabel>(lSeller), {}, {10, 196}},
+            {"lSeller", ui::make<QLabel>(lSeller), {}, {10, 195, 58, 16}},
             {"eCo_Seller", ui::make<TComboSMEdit>(eCo_Seller), {}, {70, 192, 110, 22}},
             {"GroupBox1", ui::make<QGroupBox>(GroupBox1), {}, {330, 32, 216, 44}},
             {"gbSortDate", ui::make<QGroupBox>(gbSortDate), {}, {330, 32, 216, 44}},
             {"cbNotFW", ui::make<QCheckBox>(cbNotFW), "不包含服务项目", {330, 84}},
-            {"cbAgentSale", ui::make<QCheckBox>(cbAgentSale), {}, {330, 106}},
+            {"cbAgentSale", ui::make<QCheckBox>(cbAgentSale), {}, {330, 106, 216, 20}},
             {"cbPrintZero", ui::make<QCheckBox>(cbPrintZero), "数量=0的不打印", {330, 128}},
             {"cbKuNone", ui::make<QCheckBox>(cbKuNone), "不包含库间调拨", {330, 150}},
             {"cbWorkTime", ui::make<QCheckBox>(cbWorkTime), "班次", {330, 174}},
@@ -176,7 +177,7 @@ void TBeginRpt_F::buildConditions() {
             {"lPaperSize", ui::make<QLabel>(lPaperSize), "纸张大小", {10, 222}},
             {"ePaperSize", ui::make<QComboBox>(ePaperSize), {}, {70, 218, 80, 22}},
             {"cbViewCurKC", ui::make<QCheckBox>(cbViewCurKC), "显示最新库存", {330, 198}},
-            {"cbCostPriceFrom", ui::make<QCheckBox>(cbCostPriceFrom), {}, {330, 198}},
+            {"cbCostPriceFrom", ui::make<QCheckBox>(cbCostPriceFrom), {}, {330, 198, 216, 20}},
             {"cbSelfDefNo", ui::make<QCheckBox>(cbSelfDefNo), "显示自设编号", {330, 198}},
             {"cbNotPrnLessZero", ui::make<QCheckBox>(cbNotPrnLessZero), "数量<0的不打印", {330, 220}},
             {"lStatHInt",

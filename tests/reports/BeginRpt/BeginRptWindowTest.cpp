@@ -3,6 +3,7 @@
 #include "core/controls/ComboSMEdit.h"
 #include "core/ports/Bindings.h"
 #include "platform/ui/Layout.h"
+#include "reports/BeginRpt/BeginRptTree.h"
 #include "reports/Register.h"
 #include "shell/Main/Main.h"
 #include "shell/Menu/MainMenu.h"
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -214,33 +216,33 @@ TEST_F(BeginRptWindow, TheOperatorsDailyReportGetsMakerDateAndTheZeroBox) {
     bindings().salesDailyReportDialog = [&calls](const QString& maker, const QString& date, int mode) {
         calls << Call{maker, date, mode};
     };
+    // The box is the one the report chosen before showed.
     struct Case {
-        const char* name;
-        bool zeroBoxShown;
+        const char* before;
         bool zeroBoxChecked;
         int omitZero;
     };
     const Case cases[] = {
-        {"shown and checked", true, true, 1},
-        {"shown, unchecked", true, false, 0},
-        {"hidden though checked", false, true, 0},
+        {"入库明细表", true, 1},
+        {"入库明细表", false, 0},
+        {"采购退货清单", true, 0},
     };
     auto form = openReportCentre();
-    clickNode(*form, "销售明细表");
     form->eRptMan->setText("王五");
     form->eRptDate->setDate(QDate(2006, 1, 18));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.before);
+        SCOPED_TRACE(c.zeroBoxChecked);
         calls.clear();
-        form->cbPrintZero->setHidden(!c.zeroBoxShown);
+        clickNode(*form, c.before);
         form->cbPrintZero->setChecked(c.zeroBoxChecked);
-        clickNode(*form, "入库明细表");
         clickNode(*form, "登录人员销售日报");
         ASSERT_EQ(calls.size(), 1);
         EXPECT_EQ(calls[0].maker, "王五");
         EXPECT_EQ(calls[0].date, "2006-01-18");
         EXPECT_EQ(calls[0].omitZero, c.omitZero);
-        EXPECT_EQ(form->ReportName(), "入库明细表");
+        EXPECT_EQ(form->ReportName(), c.before);
+        EXPECT_EQ(form->cbPrintZero->isChecked(), c.zeroBoxChecked) << "the conditions stay";
     }
 
     bindings().salesDailyReportDialog = nullptr;
@@ -303,6 +305,42 @@ TEST_F(BeginRptWindow, TheMenuOpensOneWindowPerModeAndCloseLeavesTheList) {
     a->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(TMVars::state().OpenForms.isEmpty());
+}
+
+// For every report of both modes, the controls its conditions show lie
+// inside their panel and none covers another.
+TEST_F(BeginRptWindow, NoShownControlsOverlapOrLeaveTheirPanel) {
+    for (const char mode : {'A', 'B'}) {
+        auto form = openReportCentre(QLatin1Char(mode));
+        const reports::BeginRptParams params = reports::CurrentBeginRptParams();
+        for (const reports::ReportGroup& group : reports::ReportGroups(QLatin1Char(mode), params)) {
+            for (const QString& report : group.reports) {
+                if (reports::IsDirectReport(report, params))
+                    continue;
+                SCOPED_TRACE(report.toStdString());
+                clickNode(*form, report);
+                ASSERT_EQ(form->ReportName(), report);
+                for (QWidget* panel : {form->PageControl1->currentWidget(),
+                                       static_cast<QWidget*>(form->gbRptInfo), form->pRight}) {
+                    QList<QWidget*> shown;
+                    for (QWidget* w : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                        if (!w->isHidden() && !w->objectName().isEmpty())
+                            shown << w;
+                    }
+                    for (qsizetype i = 0; i < shown.size(); ++i) {
+                        EXPECT_TRUE(panel->rect().contains(shown[i]->geometry()))
+                            << shown[i]->objectName().toStdString() << " leaves "
+                            << panel->objectName().toStdString();
+                        for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                            EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                                << shown[i]->objectName().toStdString() << " covers "
+                                << shown[j]->objectName().toStdString();
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
 
 // With ZQ_SHOT_DIR set, writes the report centre of each mode maximised in
