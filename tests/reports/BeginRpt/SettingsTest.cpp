@@ -6,6 +6,7 @@
 #include "reports/support/BeginRptFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QPointer>
 #include <QSpinBox>
@@ -87,6 +88,30 @@ TEST_F(BeginRptSettings, TheCostPriceIsSavedOnlyWhileShown) {
         form->cbCostPriceFrom->setChecked(c.checked);
         form->SaveSettings();
         EXPECT_EQ(ws.read("CostPriceFrom.emd"), c.file);
+    }
+}
+
+// The cost-price box takes its file's choice each time its report shows it.
+TEST_F(BeginRptSettings, TheCostPriceIsReadEachTimeItIsShown) {
+    const auto choose = [](TBeginRpt_F& form, const QString& report) {
+        form.cbRptName->setItemText(0, report);
+        form.ShowReportConditions();
+    };
+    auto form = openReportCentre();
+    const struct {
+        QByteArray file; // null: no file
+        bool checked;
+    } cases[] = {{"Y\n", true}, {"N\n", false}, {"Y\n", true}, {{}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.constData());
+        choose(*form, "库存一览表");
+        if (c.file.isNull())
+            QFile::remove(ws.path("CostPriceFrom.emd"));
+        else
+            ws.write("CostPriceFrom.emd", c.file);
+        choose(*form, "库存成本一览表");
+        ASSERT_FALSE(form->cbCostPriceFrom->isHidden());
+        EXPECT_EQ(form->cbCostPriceFrom->isChecked(), c.checked);
     }
 }
 
