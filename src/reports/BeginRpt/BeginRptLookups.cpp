@@ -9,11 +9,11 @@
 #include "core/ports/Messages.h"
 #include "core/records/CodeResult.h"
 #include "core/records/DBVarState.h"
-#include "core/records/MVarsState.h"
 #include "core/records/SysPara.h"
 #include "core/sql/SqlExec.h"
 #include "core/sql/ValueQueries.h"
 #include "platform/db/SqlText.h"
+#include "platform/sys/Clock.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -119,8 +119,9 @@ void TBeginRpt_F::eRptManBtnClick(TComboSMEdit* edit) {
     TDBVar::PickEditHistory(edit);
 }
 
+// The same day the window's dates open at, less one.
 void TBeginRpt_F::cbWorkTimeClick() {
-    eStartDate->setDate(TMVars::state().LoginDate.addDays(-1));
+    eStartDate->setDate(sys::clock().today().addDays(-1));
 }
 
 void TBeginRpt_F::eMaterial_BigTypeBtnClick() {

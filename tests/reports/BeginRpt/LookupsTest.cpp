@@ -12,6 +12,7 @@
 #include "core/records/CodeResult.h"
 #include "reports/support/BeginRptFixture.h"
 #include "support/FakeMainWindow.h"
+#include "support/FixedClock.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -506,9 +507,9 @@ TEST_F(BeginRptLookups, MakerAndAcceptorOfferTheirHistories) {
     }
 }
 
-// "班次" moves the start date to the day before the working date.
+// "班次" moves the start date to yesterday.
 TEST_F(BeginRptLookups, ShiftStartsYesterday) {
-    TMVars::SetLoginDate(QDate(2006, 3, 1));
+    FixedClock clock(QDateTime(QDate(2006, 3, 1), QTime(9, 30)));
     form->eStartDate->setDate(QDate(2011, 6, 1));
     form->cbWorkTime->click();
     EXPECT_EQ(form->eStartDate->date(), QDate(2006, 2, 28));
