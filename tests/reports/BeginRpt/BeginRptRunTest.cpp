@@ -264,8 +264,9 @@ TEST_F(BeginRptRun, TheEndStepRunsInEveryOutcome) {
             expectEnded(*form);
         } else {
             EXPECT_FALSE(TMVars::FindChildForm("BeginRptA_F"));
-            if (form)
+            if (form) {
                 EXPECT_FALSE(form->btnOK->isEnabled()) << "a closed window is left as it was";
+            }
         }
         EXPECT_EQ(messages.port.shown.size(), notInstalledBox ? 1 : 0);
         messages.port.shown.clear();
