@@ -7,10 +7,32 @@
 
 namespace reports::warnings {
 
+// The stock warning.
+
 QString BuildStockWarningSql(const QString& extraWhere, bool byStore) {
-    Q_UNUSED(extraWhere);
-    Q_UNUSED(byStore);
-    return {};
+    const QString store = byStore ? QStringLiteral("a.StorePos_ID,") : QString();
+    const QString stock = QStringLiteral("sum(a.In_Num-a.Out_Num)");
+    const QString shortage = "(b.Lowest_Num-" + stock + ")";
+    // The shortage is compared at the quantity decimals: a float stock that
+    // is the limit up to rounding is not short.
+    return "select a.ComUnit_ID," + store +
+           "a.Material_ID,b.Material_Name, b.Material_BigType, "
+           "c.MaterialBigType_Name,  e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,"
+           "b.Retail_Price,b.Job_Price,b.Lowest_Num," +
+           stock + " as Remain_Num, " + shortage +
+           " as Owe_Num from aAuditor a "
+           "left join aMaterial b on a.Material_ID=b.Material_ID "
+           "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID "
+           "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit "
+           " where 1=1 " +
+           extraWhere + " and b.Use_Flag='Y' and substring(" +
+           TDBVar::BuildSubstringArgs(QStringLiteral("a.Material_ID"), 1, 2) + ")<>'FW' " +
+           " group by a.ComUnit_ID," + store +
+           "a.Material_ID,b.Material_Name, b.Material_BigType, c.MaterialBigType_Name,"
+           " e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,b.Retail_Price,b.Job_Price,"
+           "b.Lowest_Num"
+           " having(" +
+           TDBVar::CastToQuantityNumeric(shortage) + ")>0 ";
 }
 
 // The validity warning.

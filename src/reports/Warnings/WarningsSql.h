@@ -7,7 +7,13 @@
 // The statements of the two warning reports.
 namespace reports::warnings {
 
-// The goods below their lower limit (grouped per store when byStore).
+// The stock warning.
+
+// One row per goods item of the ledger rows extraWhere admits (per store as
+// well when byStore) that is in use, is no service ("FW…") and whose stock
+// is below its lower limit: Remain_Num the stock, Owe_Num the shortage, with
+// the item's catalogue columns. extraWhere starts with " and " and names the
+// ledger `a`.
 QString BuildStockWarningSql(const QString& extraWhere, bool byStore);
 
 // The validity warning.
