@@ -76,7 +76,7 @@ void setChildText(ChildForm* window, const char* name, const QString& text) {
 
 // Made, shown in the child area, sized and set up; null without the right or
 // when the registered window is no child window.
-ChildForm* makeGridWindow(const QString& caption, const GridReportSpec& grid) {
+ChildForm* makeGridWindow(const QString& caption, const GridReportSetup& grid) {
     TMVars::state().PendingCaption = caption;
     const ReportRedrawLock lock;
     if (!grid.right.isEmpty() && !TDBVar::CheckRight(grid.right))
@@ -134,7 +134,7 @@ bool ShowStatLayout(TBeginRpt_F& form, StatReport report, db::Dataset& rows) {
     return FillStatLayout(report, rows);
 }
 
-ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSpec& grid) {
+ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSetup& grid) {
     const QString caption = form.ReportName();
     ChildForm* window = TMVars::FindChildForm(grid.instance);
     if (window)

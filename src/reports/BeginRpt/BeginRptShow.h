@@ -22,7 +22,7 @@ namespace reports {
 bool ShowStatLayout(TBeginRpt_F& form, StatReport report, const QString& sql);
 bool ShowStatLayout(TBeginRpt_F& form, StatReport report, db::Dataset& rows);
 
-struct GridReportSpec {
+struct GridReportSetup {
     QString instance; // "KCMemo_F"
     QString right;    // checked only when the window is not open yet
     bool loadGridLayout = true;
@@ -34,7 +34,7 @@ struct GridReportSpec {
 // Brings the grid window forward (made, set up and listed on first use) with
 // the report's caption, sub-title and footer and "正在统计..." shown; null
 // when the right is missing or the window cannot be made.
-ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSpec& grid);
+ChildForm* ShowGridReport(TBeginRpt_F& form, const GridReportSetup& grid);
 
 // The main window's painting paused while a report window is built, resumed
 // when the guard ends or, for a run an error ends first, by

@@ -82,8 +82,8 @@ class ShowReport : public statfixture::StatLayouts {
         return shown;
     }
 
-    reports::GridReportSpec gridReport() {
-        reports::GridReportSpec report;
+    reports::GridReportSetup gridReport() {
+        reports::GridReportSetup report;
         report.instance = "TestGridRpt_F";
         report.right = "KC";
         report.setUp = [this](ChildForm&) { ++setUps; };
@@ -186,7 +186,7 @@ TEST_F(ShowReport, TheGridWindowIsMadeOnceAndLabelledEachTime) {
     frame->showMinimized();
     form->cbRptName->setItemText(0, "库存成本一览表");
     form->pStorePos_Name->setText("");
-    reports::GridReportSpec withoutPeriod = gridReport();
+    reports::GridReportSetup withoutPeriod = gridReport();
     withoutPeriod.withPeriod = false;
     EXPECT_EQ(reports::ShowGridReport(*form, withoutPeriod), first);
     EXPECT_EQ(asked, QStringList{"KC"}) << "no second right check";
