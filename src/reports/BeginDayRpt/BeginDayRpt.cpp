@@ -100,6 +100,7 @@ void TBeginDayRpt_F::btnOKClick() {
     report.layout = QStringLiteral("QuickRepSellerDay");
     report.reportMan = ReportMaker;
     report.reportDate = ReportDate;
+    report.rowsProgress = 30;
     report.period = QStringLiteral("时间：") + dateText(start) + QStringLiteral("  ") +
                     QString::number(range.startHour) + QStringLiteral(" 时 至 ") + dateText(end) +
                     QStringLiteral("  ") + QString::number(range.endHour) + QStringLiteral(" 时");

@@ -16,6 +16,7 @@ void PrintSellerSalesDetail(const TZwVar::SellerSalesDetailRequest& request) {
     report.reportMan = request.reportMan;
     report.reportDate = request.reportDate;
     report.period = request.dateRangeText;
+    report.rowsProgress = 30;
     report.adjust = [seller = title + QStringLiteral("：") + request.salesman](printing::LayoutForm&,
                                                                                rpt::Report& layout) {
         printing::layouts::setItemText(layout, QStringLiteral("lC_Seller"), seller);
