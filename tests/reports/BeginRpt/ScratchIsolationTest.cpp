@@ -1,9 +1,11 @@
 // A report branch that fills rStatTmp does it inside the scratch runner: two
-// report centres running it at once each show only their own rows, neither
-// the program's connection nor any other sees those rows even while a run is
-// held open, the table is empty afterwards (also of a row an older version
-// left behind), and a fill or read that fails shows no report.
+// report centres whose run buttons start it at once each show only their own
+// rows (a goods code holding a quote among them), neither the program's
+// connection nor any other sees those rows even while a run is held open, the
+// table is empty afterwards (also of a row an older version left behind), and
+// a fill or read that fails shows no report.
 
+#include "core/controls/ComboSMEdit.h"
 #include "core/sql/SqlExec.h"
 #include "finance/Scratch/ScratchRun.h"
 #include "platform/db/Dataset.h"
@@ -11,6 +13,7 @@
 #include "reports/BeginRpt/ReportBranches.h"
 #include "reports/support/BeginRptFixture.h"
 
+#include <QComboBox>
 #include <QHash>
 
 #include <functional>
@@ -23,7 +26,8 @@ const QString reportName = QStringLiteral("临时表隔离测试表");
 // The test's report as a family writes one: emptying and filling the scratch
 // table by set-based statements, the rows read back inside the same run, and
 // the report shown from those rows only when the whole run succeeded.
-// "%goods" in a statement stands for the window's goods code, quoted.
+// "%goods" in a statement stands for the goods code typed in the window,
+// quoted.
 struct ScratchTestReport {
     QStringList fill{
         " delete from rStatTmp ",
@@ -31,8 +35,6 @@ struct ScratchTestReport {
         "insert into rStatTmp (ComUnit_ID, List_No, Item_ID, Amt_1) values ('01', 2, %goods, 20)",
     };
     QString read = "select List_No, Item_ID, cast(Amt_1 as integer) from rStatTmp order by List_No";
-    // The goods each window reports on.
-    QHash<const TBeginRpt_F*, QString> goods;
     // Runs once, in the first run that reaches it, between its fill and its
     // read.
     std::function<void()> afterFill;
@@ -40,7 +42,7 @@ struct ScratchTestReport {
     QHash<const TBeginRpt_F*, QStringList> shown;
 
     void run(TBeginRpt_F& form) {
-        const QString code = db::quote(goods.value(&form));
+        const QString code = db::quote(form.Values().goods);
         db::Dataset rows;
         const bool ran = TDBVar::RunScratchReport([&](TDBVar::ScratchRun& scratch) {
             for (const QString& sql : fill)
@@ -68,11 +70,12 @@ class ScratchIsolationTest : public BeginRptFixture {
     }
     ~ScratchIsolationTest() override { reports::clearReportBranches(); }
 
-    // The run button's hand-over to the branch of the report.
-    static void runReport(TBeginRpt_F& form) {
-        const reports::ReportBranch* branch = reports::reportBranch(QLatin1Char('A'), reportName);
-        ASSERT_NE(branch, nullptr);
-        (*branch)(form, reports::RunTexts{});
+    // A report centre with the test's report chosen and the goods typed.
+    std::unique_ptr<TBeginRpt_F> openOn(const QString& goods) {
+        auto form = openReportCentre();
+        form->cbRptName->setItemText(0, reportName);
+        form->eMaterial_ID->setText(goods);
+        return form;
     }
     int committedRows() { return committedValue("select count(*) from rStatTmp").toInt(); }
 
@@ -83,18 +86,17 @@ TEST_F(ScratchIsolationTest, TwoWorkstationsAtOnceEachShowOnlyTheirOwnRows) {
     // A row an older version left committed in the table: no run shows it
     // and none waits on it.
     database.exec("insert into rStatTmp (ComUnit_ID, List_No, Item_ID, Amt_1) values ('01', 9, 'OLD', 99)");
-    auto first = openReportCentre();
-    auto second = openReportCentre();
-    report.goods = {{first.get(), "A01"}, {second.get(), "B'02"}};
+    auto first = openOn("A01");
+    auto second = openOn("B'02");
     int seenMeanwhile = -1, committedMeanwhile = -1;
     // The second workstation runs the same report from start to end while
     // the first one's run holds its filled rows.
     report.afterFill = [&] {
-        runReport(*second);
+        second->btnOKClick();
         seenMeanwhile = TMVars::QueryScalarText("select count(*) from rStatTmp").toInt();
         committedMeanwhile = committedRows();
     };
-    runReport(*first);
+    first->btnOKClick();
 
     EXPECT_EQ(report.shown.value(first.get()), QStringList({"1 A01 10", "2 A01 20"}));
     EXPECT_EQ(report.shown.value(second.get()), QStringList({"1 B'02 10", "2 B'02 20"}));
@@ -125,11 +127,10 @@ TEST_F(ScratchIsolationTest, AFailedFillOrReadShowsNoReportAndLeavesNothing) {
             report.read = c.sql;
         else
             report.fill[c.statement] = c.sql;
-        auto form = openReportCentre();
-        report.goods = {{form.get(), "A01"}};
+        auto form = openOn("A01");
         messages.port.shown.clear();
         messages.port.answer(ui::AnswerOk);
-        runReport(*form);
+        form->btnOKClick();
 
         EXPECT_TRUE(report.shown.isEmpty());
         // The database's message, once.
