@@ -21,6 +21,8 @@
 
 #include "printing/support/ShownPreviews.h"
 
+#include "support/RecordingRights.h"
+
 #include <gtest/gtest.h>
 
 namespace statfillertest {
@@ -47,7 +49,7 @@ class CountedMoneyForm : public TRptStatMoney_F {
     int& alive_;
 };
 
-class StatFiller : public statfixture::StatLayouts {
+class StatFiller : public statfixture::StatLayouts, protected RecordingRights {
   protected:
     StatFiller() {
         TDBVar::state().CurComUnit_Name = "仁心药房";
@@ -55,19 +57,8 @@ class StatFiller : public statfixture::StatLayouts {
             ++made;
             return std::make_unique<CountedMoneyForm>(alive);
         });
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
     }
-    ~StatFiller() override {
-        shownpreviews::takePreviews();
-        bindings().rightCheck = {};
-    }
+    ~StatFiller() override { shownpreviews::takePreviews(); }
 
     // The monthly table of the three fixture months, as its report fills it.
     static reports::StatReport monthReport() {
@@ -86,8 +77,6 @@ class StatFiller : public statfixture::StatLayouts {
 
     int made = 0;
     int alive = 0;
-    QStringList asked;
-    QStringList refused;
 };
 
 TEST_F(StatFiller, WithoutTheRightNothingIsMadeAndTheBoxShowsOnce) {

@@ -13,6 +13,7 @@
 #include "reports/support/BeginRptFixture.h"
 #include "support/FakeMainWindow.h"
 #include "support/FixedClock.h"
+#include "support/RecordingListWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,24 +35,6 @@ class LookupEnterCounter final : public QObject {
             ++enters;
         return false;
     }
-};
-
-// The history window: records the list it was shown and hands back the
-// planned entry.
-class LookupHistoryWindow final : public TDBVar::ListWindows {
-  public:
-    LookupHistoryWindow() { bindings().listWindows = this; }
-    ~LookupHistoryWindow() override { bindings().listWindows = nullptr; }
-    bool listChoiceShowing() const override { return false; }
-    void showListChoice(const QString&, const QStringList&) override {}
-    bool historyListShowing() const override { return false; }
-    void showHistoryList(const QString&, const QStringList& list, const QString& file, int) override {
-        items = list;
-        fileName = file;
-        TCodeResult.crFields[0] = choice;
-    }
-    QString choice, fileName;
-    QStringList items;
 };
 
 using LookupField = TComboSMEdit* TBeginRpt_F::*;
@@ -488,7 +471,7 @@ TEST_F(BeginRptLookups, TheClientPickerGivesTheFunctionCaptionBack) {
 // The maker's and the acceptor's buttons keep the typed text in the history
 // first, then offer the history; each edit has its own file.
 TEST_F(BeginRptLookups, MakerAndAcceptorOfferTheirHistories) {
-    LookupHistoryWindow history;
+    RecordingListWindows history;
     const struct {
         LookupField edit;
         const char* file;

@@ -19,6 +19,7 @@
 #include "printing/support/ShownPreviews.h"
 #include "support/ActingMessages.h"
 #include "support/FakeMainWindow.h"
+#include "support/RecordingRights.h"
 
 #include <QMdiSubWindow>
 
@@ -39,7 +40,7 @@ const QString running = QStringLiteral("正在计算库存预警信息...");
 // each, WA02 (limit 0) below zero, WA07 short only when unaudited stock-ins do
 // not count, WA06 short by less than the quantity decimals; the others never
 // listed (limit 0 with stock, no ledger rows, a service, an item not in use).
-class StockWarning : public statfixture::StatLayouts {
+class StockWarning : public statfixture::StatLayouts, protected RecordingRights {
   protected:
     StockWarning() {
         TDBVar::state().CurComUnit_Name = "仁心药房";
@@ -47,14 +48,6 @@ class StockWarning : public statfixture::StatLayouts {
         TsOperator.P2 = true; // the price column unmasked
         TMVars::state().PendingCaption = "库存预警";
         main.function = "商品资料";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
         database.exec("update or insert into cMaterialBigType (MaterialBigType_ID, MaterialBigType_Name) "
                       "values ('WX', '西药')");
         database.exec("update or insert into cMaterialUnit (MaterialUnit_ID, MaterialUnit_Name) "
@@ -136,8 +129,6 @@ class StockWarning : public statfixture::StatLayouts {
     }
 
     FakeMainWindow main;
-    QStringList asked;
-    QStringList refused;
 };
 
 // One printed row per detail line: code, stock, shortage and price, sorted

@@ -23,6 +23,7 @@
 #include "reports/support/StatFixture.h"
 #include "support/FakeMainWindow.h"
 #include "support/QtPrinters.h"
+#include "support/RecordingRights.h"
 
 #include "printing/support/ShownPreviews.h"
 
@@ -51,23 +52,14 @@ struct Lot {
     QString auditState = QStringLiteral("V");
 };
 
-class ValidDateWarning : public statfixture::StatLayouts {
+class ValidDateWarning : public statfixture::StatLayouts, protected RecordingRights {
   protected:
     ValidDateWarning() {
         TDBVar::state().CurComUnit_Name = "仁心药房";
         TSysPara.DigitNumOfNum = "2";
-        bindings().rightCheck = [this](const QString& code) {
-            asked << code;
-            if (refused.contains(code)) {
-                TMVars::ShowWarning("权限不够，请与超级管理员联系！");
-                return false;
-            }
-            return true;
-        };
     }
     ~ValidDateWarning() override {
         shownpreviews::takePreviews();
-        bindings().rightCheck = {};
         TSysPara = TSysParaRecord{};
     }
 
@@ -103,8 +95,6 @@ class ValidDateWarning : public statfixture::StatLayouts {
     }
 
     int listNo = 0;
-    QStringList asked;
-    QStringList refused;
 };
 
 // One shop's ledger under the menu's limit of 2006-04-20: the last day

@@ -8,6 +8,7 @@
 #include "core/records/SysPara.h"
 #include "platform/ui/Layout.h"
 
+#include "support/RecordingListWindows.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedFileDialogs.h"
 #include "support/ScriptedMessages.h"
@@ -282,24 +283,6 @@ TEST_F(BeginPrintDialogOnDatabase, EscapeClosesAndSaves) {
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(ws.read("PageMaginOut.emd"), "N\n7\n10\n5\n5\n");
 }
-
-// Records what the history list offers and the history file at that moment.
-class RecordingListWindows final : public TDBVar::ListWindows {
-  public:
-    RecordingListWindows() { bindings().listWindows = this; }
-    ~RecordingListWindows() override { bindings().listWindows = nullptr; }
-    bool listChoiceShowing() const override { return false; }
-    void showListChoice(const QString&, const QStringList&) override {}
-    bool historyListShowing() const override { return false; }
-    void showHistoryList(const QString&, const QStringList& list, const QString& file, int) override {
-        items = list;
-        fileName = file;
-        TCodeResult.crFields[0] = choice;
-    }
-    QString choice;
-    QStringList items;
-    QString fileName;
-};
 
 // The text typed last joins the history before the list is offered, so it
 // can be chosen back after picking another one.
