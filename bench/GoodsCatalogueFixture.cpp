@@ -176,11 +176,11 @@ QString smallClassGoods(const CatalogueShape& shape, int t, int s) {
                    "d = :d || mod(10 - mod(:c, 10), 10); "
                    "insert into aMaterial(Material_ID,Material_Name,M_Abbr,Material_BigType,MidType_ID,"
                    "Material_TinyType,Material_Unit,Material_Pattern,Gen_Name,Gen_Abbr,Create_Addr,Bar_No,"
-                   "Cost_Price,Retail_Price,Job_Price,Use_Flag,IsAgentSale,mtInput_Date) values(%3, "
+                   "Cost_Price,Retail_Price,Job_Price,Use_Flag,IsAgentSale,mtInput_Date%16) values(%3, "
                    "%4 || %5 || %6, %7 || %8 || %9, %10, '-', %11, %12, %13, %5, %14, %15, :d, "
                    "(100 + mod(:g * 37, 9900)) / 100e0, round((100 + mod(:g * 37, 9900)) * 1.25e0 / 100, 2), "
                    "round((100 + mod(:g * 37, 9900)) * 1.1e0 / 100, 2), 'Y', '否', "
-                   "dateadd(mod(:g, 700) day to date '2024-01-01')); "
+                   "dateadd(mod(:g, 700) day to date '2024-01-01')%17); "
                    "k = k + 1; end end")
         .arg(shape.goodsPerClass)
         .arg(first)
@@ -196,7 +196,9 @@ QString smallClassGoods(const CatalogueShape& shape, int t, int s) {
         .arg(db::quote(QString::number(unitOfTop[t])))
         .arg(decodeOf("mod(:k, 12)", textsOf(patterns)))
         .arg(db::quote(TMVars::MakeAbbreviation(small)))
-        .arg(decodeOf("mod(:g, 12)", textsOf(origins)));
+        .arg(decodeOf("mod(:g, 12)", textsOf(origins)))
+        .arg(shape.warningColumns ? QString(",Lowest_Num") : QString())
+        .arg(shape.warningColumns ? QString(", iif(mod(:g, 3) = 0, 2 + mod(:g / 3, 4), 0)") : QString());
 }
 
 QString goodsRows(QSqlDatabase& connection, const CatalogueShape& shape) {
@@ -258,26 +260,53 @@ QString blockOf(const CatalogueShape& shape, int rows, const QString& insert) {
 
 namespace {
 
+// The date expiringFrom as a PSQL literal.
+QString expiringFromLiteral(const CatalogueShape& shape) {
+    return "date " + db::quote(shape.expiringFrom.toString("yyyy-MM-dd"));
+}
+
 // Lot i: unit 1 + i mod 2, store 1 + i mod 5, 2 in and 1 out, so every lot
 // holds one.
 QString lots(const CatalogueShape& shape) {
+    QString columns;
+    QString values = ", ''";
+    if (shape.warningColumns) {
+        const QString from = expiringFromLiteral(shape);
+        columns = ",Valid_Date,Create_Date";
+        values = QString(", 'P' || (:i / %1 / 2), replace(cast(dateadd(iif(mod(:i, 10) = 0, mod(:i / 10, 90), "
+                         "365 + mod(:i, 700)) day to %2) as varchar(10)), '-', ''), "
+                         "cast(dateadd(-400 + mod(:i, 300) day to %2) as timestamp)")
+                     .arg(shape.goods())
+                     .arg(from);
+    }
     return blockOf(
         shape, shape.lotRows,
         "insert into aAuditor(ComUnit_ID,List_No,InWare_No,aOrder_ID,Material_ID,StorePos_ID,In_Date,"
-        "Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,Batch_No,iBillType_ID) values("
-        "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:i, " +
-            QString::number(lotsPerStore) +
-            "), dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 2, 1, 0, 'V', '', 1)");
+        "Unit_Price,In_Num,Out_Num,Back_Num,Audit_State,iBillType_ID,Batch_No" +
+            columns +
+            ") values("
+            "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:i, " +
+            QString::number(lotsPerStore) + "), dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 2, 1, 0, 'V', 1" +
+            values + ")");
 }
 
 QString outbound(const CatalogueShape& shape) {
-    return blockOf(
-        shape, shape.outboundRows,
-        "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
-        "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,"
-        "Audit_State) values('0' || (1 + mod(:i / 10, 2)), :i, 'XS' || (:i / 10), 1 + mod(:i, 10), "
-        ":m, 1, dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01'), 11, 12.5, 7, "
-        "1 + mod(:i / 10, 5), 'C' || mod(:i / 10, 5000), 'S', 'V')");
+    const QString day = "dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01')";
+    const QString columns = shape.warningColumns ? ",Input_Man,Input_Date,Input_Time" : "";
+    const QString values = shape.warningColumns
+                               ? ", '收银员' || mod(:i / 10, 6), " + day + ", mod(:i / 7300, 24)"
+                               : QString();
+    return blockOf(shape, shape.outboundRows,
+                   "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
+                   "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,"
+                   "Audit_State" +
+                       columns +
+                       ") values('0' || (1 + mod(:i / 10, 2)), :i, 'XS' || (:i / 10), 1 + mod(:i, 10), "
+                       ":m, 1, " +
+                       day +
+                       ", 11, 12.5, 7, "
+                       "1 + mod(:i / 10, 5), 'C' || mod(:i / 10, 5000), 'S', 'V'" +
+                       values + ")");
 }
 
 struct ColumnInfo {

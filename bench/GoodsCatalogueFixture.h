@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,15 @@ struct CatalogueShape {
     int lotRows = 1000000;         // aAuditor
     int outboundRows = 1000000;    // aOutMemo
     int otherRecodedRows = 100000; // each other table a recode rewrites
+    // The columns the warning and daily sales reports read, for the benches
+    // of those reports: lot i in batch "P<i / goods / 2>" (two lots a batch),
+    // made 400 to 101 days before expiringFrom, its validity ("YYYYMMDD")
+    // within the 90 days from expiringFrom when i mod 10 is 0, else a year
+    // or more after it; goods g with lower limit 2 + g / 3 mod 4 when g mod 3
+    // is 0, else 0; outbound line i entered on its outbound day by one of six
+    // operators at hour i / 7300 mod 24. Off, those columns stay empty.
+    bool warningColumns = false;
+    QDate expiringFrom{2026, 1, 1};
 
     int goods() const { return topClasses * smallClasses * goodsPerClass; }
 };
