@@ -273,11 +273,12 @@ QString lots(const CatalogueShape& shape) {
     if (shape.warningColumns) {
         const QString from = expiringFromLiteral(shape);
         columns = ",Valid_Date,Create_Date";
-        values = QString(", 'P' || (:i / %1 / 2), replace(cast(dateadd(iif(mod(:i, 10) = 0, mod(:i / 10, 90), "
-                         "365 + mod(:i, 700)) day to %2) as varchar(10)), '-', ''), "
-                         "cast(dateadd(-400 + mod(:i, 300) day to %2) as timestamp)")
-                     .arg(shape.goods())
-                     .arg(from);
+        values =
+            QString(", 'P' || (:i / %1 / 2), replace(cast(dateadd(iif(mod(:i, 10) = 0, mod(:i / 10, 90), "
+                    "365 + mod(:i, 700)) day to %2) as varchar(10)), '-', ''), "
+                    "cast(dateadd(-400 + mod(:i, 300) day to %2) as timestamp)")
+                .arg(shape.goods())
+                .arg(from);
     }
     return blockOf(
         shape, shape.lotRows,
@@ -286,16 +287,15 @@ QString lots(const CatalogueShape& shape) {
             columns +
             ") values("
             "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:i, " +
-            QString::number(lotsPerStore) + "), dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 2, 1, 0, 'V', 1" +
-            values + ")");
+            QString::number(lotsPerStore) +
+            "), dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 2, 1, 0, 'V', 1" + values + ")");
 }
 
 QString outbound(const CatalogueShape& shape) {
     const QString day = "dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01')";
     const QString columns = shape.warningColumns ? ",Input_Man,Input_Date,Input_Time" : "";
-    const QString values = shape.warningColumns
-                               ? ", '收银员' || mod(:i / 10, 6), " + day + ", mod(:i / 7300, 24)"
-                               : QString();
+    const QString values =
+        shape.warningColumns ? ", '收银员' || mod(:i / 10, 6), " + day + ", mod(:i / 7300, 24)" : QString();
     return blockOf(shape, shape.outboundRows,
                    "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
                    "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,"

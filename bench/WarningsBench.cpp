@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
 
     // The stock warning.
     const QString stockSql = w::BuildStockWarningSql(unitWhere, false);
-    const QString stockBare = "select a.Material_ID, sum(a.In_Num-a.Out_Num) as Stock from aAuditor a where 1=1 " +
-                              unitWhere + " group by a.Material_ID";
+    const QString stockBare =
+        "select a.Material_ID, sum(a.In_Num-a.Out_Num) as Stock from aAuditor a where 1=1 " + unitWhere +
+        " group by a.Material_ID";
     Read stockRead, stockBareRead;
     {
         db::Dataset warm;
@@ -127,7 +128,8 @@ int main(int argc, char** argv) {
                                                                },
                                                                [&] {
                                                                    db::Dataset rows;
-                                                                   const double ms = bareRead(stockBare, rows);
+                                                                   const double ms =
+                                                                       bareRead(stockBare, rows);
                                                                    stockBareRead = totalled(rows, "Stock");
                                                                    return ms;
                                                                }};
@@ -162,9 +164,10 @@ int main(int argc, char** argv) {
     const QString fillSql = w::BuildValidityFillSql(unitWhere, limit);
     const QString figuresSql = w::BuildValidityFiguresSql(QString(), limit);
     const QString printSql = w::BuildValidityPrintSql(false);
-    const QString validityBare = "select a.Material_ID, a.Batch_No, a.Valid_Date, sum(a.In_Num-a.Out_Num) as Stock "
-                                 "from aAuditor a where 1=1 " +
-                                 unitWhere + " group by a.Material_ID, a.Batch_No, a.Valid_Date";
+    const QString validityBare =
+        "select a.Material_ID, a.Batch_No, a.Valid_Date, sum(a.In_Num-a.Out_Num) as Stock "
+        "from aAuditor a where 1=1 " +
+        unitWhere + " group by a.Material_ID, a.Batch_No, a.Valid_Date";
     Read validityRead, validityBareRead;
     Steps steps;
     const auto validity = [&]() -> double {
@@ -182,8 +185,9 @@ int main(int argc, char** argv) {
             const double figuredAt = viewbench::msSince(timer);
             const bool read = figured && run.read(printSql, rows);
             bodyDone = viewbench::msSince(timer);
-            steps = {inBody, emptiedAt - inBody, filledAt - emptiedAt, figuredAt - filledAt,
-                     bodyDone - figuredAt, 0};
+            steps = {
+                inBody, emptiedAt - inBody, filledAt - emptiedAt, figuredAt - filledAt, bodyDone - figuredAt,
+                0};
             return read;
         });
         const double ms = viewbench::msSince(timer);
@@ -202,19 +206,22 @@ int main(int argc, char** argv) {
                                                                }};
                                    }) &&
          ok;
-    std::printf("  last run: attach %.0f ms, empty %.0f ms, fill %.0f ms, figures %.0f ms, read back %.0f ms, "
-                "rollback and detach %.0f ms\n",
-                steps.attach, steps.empty, steps.fill, steps.figures, steps.read, steps.rollback);
+    std::printf(
+        "  last run: attach %.0f ms, empty %.0f ms, fill %.0f ms, figures %.0f ms, read back %.0f ms, "
+        "rollback and detach %.0f ms\n",
+        steps.attach, steps.empty, steps.fill, steps.figures, steps.read, steps.rollback);
     // For where the time goes: the bare GROUP BY of only the lots the fill
     // keeps (validity set and on or before the limit).
-    const QString expiringBare = "select a.Material_ID, a.Batch_No, a.Valid_Date, sum(a.In_Num-a.Out_Num) as Stock "
-                                 "from aAuditor a where a.Valid_Date <= " +
-                                 db::quote(limit) + " and a.Valid_Date > '0' " + unitWhere +
-                                 " group by a.Material_ID, a.Batch_No, a.Valid_Date";
+    const QString expiringBare =
+        "select a.Material_ID, a.Batch_No, a.Valid_Date, sum(a.In_Num-a.Out_Num) as Stock "
+        "from aAuditor a where a.Valid_Date <= " +
+        db::quote(limit) + " and a.Valid_Date > '0' " + unitWhere +
+        " group by a.Material_ID, a.Batch_No, a.Valid_Date";
     {
         db::Dataset rows;
         const double ms = viewbench::bestOwnOfThree([&] { return bareRead(expiringBare, rows); });
-        std::printf("  the same GROUP BY of only the expiring lots: %.2f ms, %d rows\n", ms, rows.recordCount());
+        std::printf("  the same GROUP BY of only the expiring lots: %.2f ms, %d rows\n", ms,
+                    rows.recordCount());
     }
     // And the fill's select alone, as built and with the validity date
     // compared without coalesce (a NULL date fails both comparisons too).
@@ -224,8 +231,8 @@ int main(int argc, char** argv) {
     for (const QString& sql : {fillSelect, fillSelectPlain}) {
         db::Dataset rows;
         const double ms = viewbench::bestOwnOfThree([&] { return bareRead(sql, rows); });
-        std::printf("  the fill's select%s: %.2f ms, %d rows\n",
-                    sql == fillSelect ? "" : " without coalesce", ms, rows.recordCount());
+        std::printf("  the fill's select%s: %.2f ms, %d rows\n", sql == fillSelect ? "" : " without coalesce",
+                    ms, rows.recordCount());
     }
     std::printf("  batches listed %d (at risk %.0f) of %d goods, batch and date groups in the unit\n",
                 validityRead.rows, validityRead.total, validityBareRead.rows);
@@ -241,7 +248,8 @@ int main(int argc, char** argv) {
     const QString start = db::quote(week.start.toString("yyyy-MM-dd"));
     const QString end = db::quote(week.end.toString("yyyy-MM-dd"));
     const QString dayBare =
-        "select a.ComUnit_ID, a.Input_Man, a.Input_Date, a.Input_Time, a.Material_ID, sum(a.PerOut_Num) as PerOut_Num "
+        "select a.ComUnit_ID, a.Input_Man, a.Input_Date, a.Input_Time, a.Material_ID, sum(a.PerOut_Num) as "
+        "PerOut_Num "
         "from aOutMemo a where (a.Input_Date>" +
         start + " and a.Input_Date<" + end + " or (a.Input_Date=" + start +
         " and a.Input_Time>=" + QString::number(week.startHour) + ") or (a.Input_Date=" + end +
@@ -272,7 +280,8 @@ int main(int argc, char** argv) {
                 dayRead.total, dayBareRead.total);
     ok = ok && dayRead.total == dayBareRead.total && dayRead.total > 0;
 
-    std::printf("  plans:%s\n", viewbench::plans(connection, {stockSql, stockBare, stockGroupedFirst, fillSql, fillSelectPlain, figuresSql, printSql,
+    std::printf("  plans:%s\n", viewbench::plans(connection, {stockSql, stockBare, stockGroupedFirst, fillSql,
+                                                              fillSelectPlain, figuresSql, printSql,
                                                               validityBare, expiringBare, daySql, dayBare})
                                     .constData());
     return ok ? 0 : 1;
