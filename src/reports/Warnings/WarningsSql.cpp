@@ -11,28 +11,32 @@ namespace reports::warnings {
 
 QString BuildStockWarningSql(const QString& extraWhere, bool byStore) {
     const QString store = byStore ? QStringLiteral("a.StorePos_ID,") : QString();
-    const QString stock = QStringLiteral("sum(a.In_Num-a.Out_Num)");
-    const QString shortage = "(b.Lowest_Num-" + stock + ")";
+    const QString shortage = QStringLiteral("(b.Lowest_Num-s.Remain_Num)");
+    // The lots are summed per goods item first and the catalogue joined to
+    // the sums: grouping every lot by the catalogue's texts as well would
+    // sort the whole ledger on them. A condition on the goods (`b`) holds for
+    // every lot of an item alike, so the goods are joined to the lots only
+    // when the caller's condition names them.
+    const QString goodsOfLots = extraWhere.contains(QLatin1String("b."))
+                                    ? QStringLiteral("left join aMaterial b on a.Material_ID=b.Material_ID ")
+                                    : QString();
     // The shortage is compared at the quantity decimals: a float stock that
     // is the limit up to rounding is not short.
-    return "select a.ComUnit_ID," + store +
-           "a.Material_ID,b.Material_Name, b.Material_BigType, "
+    return "select s.ComUnit_ID," + QString(store).replace(QLatin1String("a."), QLatin1String("s.")) +
+           "s.Material_ID,b.Material_Name, b.Material_BigType, "
            "c.MaterialBigType_Name,  e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,"
-           "b.Retail_Price,b.Job_Price,b.Lowest_Num," +
-           stock + " as Remain_Num, " + shortage +
-           " as Owe_Num from aAuditor a "
-           "left join aMaterial b on a.Material_ID=b.Material_ID "
-           "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID "
-           "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit "
-           " where 1=1 " +
-           extraWhere + " and b.Use_Flag='Y' and substring(" +
+           "b.Retail_Price,b.Job_Price,b.Lowest_Num,s.Remain_Num, " +
+           shortage + " as Owe_Num from (select a.ComUnit_ID," + store +
+           "a.Material_ID,sum(a.In_Num-a.Out_Num) as Remain_Num from aAuditor a " + goodsOfLots +
+           " where 1=1 " + extraWhere + " and substring(" +
            TDBVar::BuildSubstringArgs(QStringLiteral("a.Material_ID"), 1, 2) + ")<>'FW' " +
            " group by a.ComUnit_ID," + store +
-           "a.Material_ID,b.Material_Name, b.Material_BigType, c.MaterialBigType_Name,"
-           " e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,b.Retail_Price,b.Job_Price,"
-           "b.Lowest_Num"
-           " having(" +
-           TDBVar::CastToQuantityNumeric(shortage) + ")>0 ";
+           "a.Material_ID) s "
+           "left join aMaterial b on s.Material_ID=b.Material_ID "
+           "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID "
+           "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit "
+           " where b.Use_Flag='Y' and " +
+           TDBVar::CastToQuantityNumeric(shortage) + ">0 ";
 }
 
 // The validity warning.

@@ -205,6 +205,17 @@ TEST_F(StockWarning, ListsTheGoodsBelowTheirLimitWithWhatTheParametersAndStoreAs
     EXPECT_EQ(asked, QStringList(4, "D1"));
 }
 
+// A condition on the goods, as the report centre's class filter is, narrows
+// the items whose lots are summed.
+TEST_F(StockWarning, AConditionOnTheGoodsNarrowsTheItems) {
+    TSysPara.Need_InAudit = "N";
+    TSysPara.JobPriceSale = "N";
+    request("", unitW1 + " and b.Retail_Price>10 ");
+    const auto shown = previews();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(printedRows(*shown[0]), QStringList{"WA01 7 3 12.50"});
+}
+
 // The start-up run stays out of sight unless it has rows to show; a user's
 // request always answers. The panel names the run while it computes and
 // gets the pending caption back; without the right nothing but its box.
@@ -301,19 +312,17 @@ TEST(StockWarningSql, SqlServerTextGroupsByStoreAndComparesAtTheQuantityDecimals
     const QString sql = reports::warnings::BuildStockWarningSql(" and a.ComUnit_ID = '01' ", true);
     TrSetup.DBKind = savedKind;
     TSysPara = TSysParaRecord{};
-    EXPECT_EQ(
-        sql, "select a.ComUnit_ID,a.StorePos_ID,a.Material_ID,b.Material_Name, b.Material_BigType, "
-             "c.MaterialBigType_Name,  e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,"
-             "b.Retail_Price,b.Job_Price,b.Lowest_Num,sum(a.In_Num-a.Out_Num) as Remain_Num, "
-             "(b.Lowest_Num-sum(a.In_Num-a.Out_Num)) as Owe_Num from aAuditor a "
-             "left join aMaterial b on a.Material_ID=b.Material_ID "
-             "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID "
-             "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit "
-             " where 1=1  and a.ComUnit_ID = '01'  and b.Use_Flag='Y' and substring(a.Material_ID,1,2)<>'FW' "
-             " group by a.ComUnit_ID,a.StorePos_ID,a.Material_ID,b.Material_Name, b.Material_BigType, "
-             "c.MaterialBigType_Name, e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,"
-             "b.Retail_Price,b.Job_Price,b.Lowest_Num having(cast((b.Lowest_Num-sum(a.In_Num-a.Out_Num)) as "
-             "numeric(18,2)))>0 ");
+    EXPECT_EQ(sql,
+              "select s.ComUnit_ID,s.StorePos_ID,s.Material_ID,b.Material_Name, b.Material_BigType, "
+              "c.MaterialBigType_Name,  e.MaterialUnit_Name,b.Material_Pattern,b.Create_Addr,b.Cost_Price,"
+              "b.Retail_Price,b.Job_Price,b.Lowest_Num,s.Remain_Num, (b.Lowest_Num-s.Remain_Num) as Owe_Num "
+              "from (select a.ComUnit_ID,a.StorePos_ID,a.Material_ID,sum(a.In_Num-a.Out_Num) as Remain_Num "
+              "from aAuditor a  where 1=1  and a.ComUnit_ID = '01'  and substring(a.Material_ID,1,2)<>'FW' "
+              " group by a.ComUnit_ID,a.StorePos_ID,a.Material_ID) s "
+              "left join aMaterial b on s.Material_ID=b.Material_ID "
+              "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID "
+              "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit "
+              " where b.Use_Flag='Y' and cast((b.Lowest_Num-s.Remain_Num) as numeric(18,2))>0 ");
 }
 
 } // namespace stockwarningtest
