@@ -14,6 +14,7 @@
 #include "reports/StatLayouts/RptStatMoney/MoneyDaySheet.h"
 #include "reports/StatLayouts/RptStatMoney/RptStatMoney.h"
 #include "reports/StatLayouts/RptStatSeller/RptStatSeller.h"
+#include "reports/StockSalesReports/StockSalesReports.h"
 #include "reports/Warnings/Warnings.h"
 
 void registerReports() {
@@ -41,4 +42,5 @@ void registerReports() {
         TZwVar::PrintValidDateWarning(storeFilter, storeName, operatorName, dateText, extra, limit, mode);
     };
     bindings().sellerSalesDetail = reports::PrintSellerSalesDetail;
+    reports::registerStockSalesReports();
 }

@@ -2,6 +2,7 @@
 
 #include "core/sql/SqlLang.h"
 #include "platform/db/SqlText.h"
+#include "reports/BeginRpt/BeginRptSql.h"
 
 namespace reports {
 
@@ -11,9 +12,9 @@ QString dayText(const QDate& day) {
     return db::quote(day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-// Summed as decimals, so the totals equal the sums of the printed rows.
+// The lines' amounts, summed as decimals.
 QString decimalAmount(const QString& price) {
-    return "sum(cast(a.PerOut_Num as numeric(18,4))*cast(a." + price + " as numeric(18,4)))";
+    return DecimalProductSum(QStringLiteral("a.PerOut_Num"), "a." + price);
 }
 
 } // namespace sellerday

@@ -30,6 +30,14 @@ bool readsShift(const QString& reportName) {
 
 } // namespace beginrptsql
 
+QString Decimal(const QString& expression) {
+    return QStringLiteral("cast(") + expression + QStringLiteral(" as numeric(18,4))");
+}
+
+QString DecimalProductSum(const QString& quantity, const QString& price) {
+    return QStringLiteral("sum(") + Decimal(quantity) + QLatin1Char('*') + Decimal(price) + QLatin1Char(')');
+}
+
 QString PeriodText(const QDate& start, const QDate& end) {
     const QString from = beginrptsql::dateText(start);
     const QString to = beginrptsql::dateText(end);

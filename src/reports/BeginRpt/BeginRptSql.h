@@ -42,6 +42,12 @@ struct RunTexts {
 RunTexts BuildRunTexts(const QString& reportName, const ConditionView& view, const ConditionValues& values,
                        const BeginRptParams& params);
 
+// The expression as a decimal of four places: money is summed and compared
+// in these, so a total equals the sum of its printed rows to the cent.
+QString Decimal(const QString& expression);
+// "sum(" + Decimal(quantity) + "*" + Decimal(price) + ")".
+QString DecimalProductSum(const QString& quantity, const QString& price);
+
 // "统计日期：" + start + " 至 " + end, or only the start when both are the
 // same day.
 QString PeriodText(const QDate& start, const QDate& end);

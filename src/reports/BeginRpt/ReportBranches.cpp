@@ -1,5 +1,7 @@
 #include "reports/BeginRpt/ReportBranches.h"
 
+#include "reports/BeginRpt/BeginRptParams.h"
+
 #include <QHash>
 
 namespace reports {
@@ -23,7 +25,17 @@ void addReportBranch(QChar mode, const QString& reportName, ReportBranch branch)
 
 const ReportBranch* reportBranch(QChar mode, const QString& reportName) {
     const auto found = branches().constFind(branchKey(mode, reportName));
-    return found == branches().constEnd() ? nullptr : &found.value();
+    if (found != branches().constEnd())
+        return &found.value();
+    const BeginRptParams params = CurrentBeginRptParams();
+    for (auto it = branches().constBegin(); it != branches().constEnd(); ++it) {
+        QString key = it.key();
+        key.replace(QString::fromUtf16(GoodsWordMark), params.goodsWord)
+            .replace(QString::fromUtf16(SellerWordMark), params.sellerWord);
+        if (key == branchKey(mode, reportName))
+            return &it.value();
+    }
+    return nullptr;
 }
 
 void clearReportBranches() {

@@ -2,15 +2,15 @@
 
 #include "core/sql/SqlLang.h"
 #include "platform/db/SqlText.h"
+#include "reports/BeginRpt/BeginRptSql.h"
 
 namespace reports {
 
 namespace sellerdetail {
 
-// The amounts are summed as decimals, so the table's total equals the sum of
-// its printed rows to the cent.
+// The lines' amounts, summed as decimals.
 QString decimalAmount(const QString& price) {
-    return "sum(cast(a.PerOut_Num as numeric(18,4))*cast(a." + price + " as numeric(18,4)))";
+    return DecimalProductSum(QStringLiteral("a.PerOut_Num"), "a." + price);
 }
 
 } // namespace sellerdetail

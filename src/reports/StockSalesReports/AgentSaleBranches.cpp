@@ -1,0 +1,7 @@
+#include "reports/StockSalesReports/StockSalesReports.h"
+
+namespace reports::stocksales {
+
+void addAgentSaleBranches() {}
+
+} // namespace reports::stocksales
