@@ -82,10 +82,16 @@ RunTexts BuildRunTexts(const QString& reportName, const ConditionView& view, con
         texts.CommonWhere += QStringLiteral(" and b.IsAgentSale = '是' ");
 
     if (view.store && !values.store.isEmpty()) {
+        // Stores are numbered: a typed code that is no number names no store,
+        // and compared with the number columns it would fail the statement.
+        bool numbered = false;
+        values.store.toLongLong(&numbered);
         texts.InStoreWhere =
-            QStringLiteral(" and a.StorePos_ID = ") + db::quote(values.store) + QLatin1Char(' ');
+            numbered ? QStringLiteral(" and a.StorePos_ID = ") + db::quote(values.store) + QLatin1Char(' ')
+                     : QStringLiteral(" and 1=0 ");
         texts.OutStoreWhere =
-            QStringLiteral(" and a.OStorePos_ID = ") + db::quote(values.store) + QLatin1Char(' ');
+            numbered ? QStringLiteral(" and a.OStorePos_ID = ") + db::quote(values.store) + QLatin1Char(' ')
+                     : texts.InStoreWhere;
     }
 
     if (view.client && !values.client.isEmpty())

@@ -252,20 +252,23 @@ TEST_F(RunTextsOnFirebird, TheTextsParseAndAQuotedCodeFindsNothing) {
         QString client;
         bool otherShift;
         std::pair<int, int> counted;
+        QString store = "3";
     } cases[] = {
         {"any client, the line's hours", "", false, {1, 1}},
         {"its client", "C1", false, {1, 1}},
         {"hours that miss the line", "", true, {0, 1}},
         {"a quote in the client code", "C1' or '1'='1", false, {0, 1}},
+        {"a quote in the store code", "", false, {0, 0}, "3' or '1'='1"},
+        {"a store code that is no number", "", false, {0, 0}, "A3"},
     };
-    for (const auto& [name, client, otherShift, counted] : cases) {
+    for (const auto& [name, client, otherShift, counted, store] : cases) {
         SCOPED_TRACE(name);
         RunCase run;
         run.name = "入库明细表";
         run.params.needAudit = true;
         run.values.bigClass = "01";
         run.values.midClass = "0101";
-        run.values.store = "3";
+        run.values.store = store;
         run.values.agentSale = true;
         run.values.kuNone = true;
         run.values.client = client;
