@@ -2,6 +2,8 @@
 
 #include "platform/db/Dataset.h"
 
+#include <QDateTime>
+
 namespace rpt {
 
 int DatasetSource::rowCount() const {
@@ -29,6 +31,11 @@ QVariant DatasetSource::value(const QString& column) const {
 }
 
 QString DatasetSource::text(const QString& column) const {
+    // Date columns come back as timestamps: a value at midnight prints its
+    // day only, as the grids show it.
+    const QVariant value = rows_->value(column);
+    if (value.typeId() == QMetaType::QDateTime && value.toDateTime().time() == QTime(0, 0))
+        return value.toDateTime().date().toString(QStringLiteral("yyyy-MM-dd"));
     return rows_->text(column);
 }
 

@@ -25,7 +25,8 @@ class DataSource {
     virtual bool hasColumn(const QString& column) const = 0;
     // The current row's value; null for an unknown column or past the end.
     virtual QVariant value(const QString& column) const = 0;
-    // The current row's value as display text; empty for an unknown column.
+    // The current row's value as display text (a timestamp at midnight as
+    // its day); empty for an unknown column.
     virtual QString text(const QString& column) const = 0;
     // The caption of the column (the name when it has none).
     virtual QString displayLabel(const QString& column) const = 0;

@@ -94,6 +94,14 @@ TEST_F(SalesReports, EachReportShowsItsRowsUnderItsRight) {
     }
 }
 
+// The ledgers keep dates as timestamps: a day prints without its midnight.
+TEST_F(SalesReports, ADatePrintsAsItsDay) {
+    choose("销售退货清单");
+    const auto pages = runShowingOne();
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(filledTexts(*pages, 1, "QRDBText1"), "2026-12-11");
+}
+
 TEST_F(SalesReports, RankingTitlesNameTheOrder) {
     const struct {
         const char* report;
