@@ -416,18 +416,25 @@ TEST_F(StockList, AWarningNotInstalledSaysSo) {
 }
 
 TEST_F(StockList, HostileCodesFindNothingAndBreakNothing) {
+    const QString noRows = "没有满足条件的记录！";
     const struct {
         const char* report;
         std::function<void(TBeginRpt_F&)> set;
+        QString message;
     } cases[] = {
-        {"入库明细表", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("1' or '1'='1"); }},
-        {"库存一览表", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("2'--"); }},
-        {"库存成本一览表", [](TBeginRpt_F& f) { f.eMaterial_BigType->setText("01' or 'x'='x"); }},
+        {"入库明细表", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("1' or '1'='1"); }, noRows},
+        {"库存一览表", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("2'--"); }, noRows},
+        {"库存成本一览表", [](TBeginRpt_F& f) { f.eMaterial_BigType->setText("01' or 'x'='x"); }, noRows},
         {"库存预售表",
          [](TBeginRpt_F& f) {
              f.eMaterial_BigType->setText("01");
              f.eMaterial_TinyType->setText("0101'");
-         }},
+         },
+         noRows},
+        // The routines the centre hands over to, with their own messages.
+        {"库存预警", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("1'"); }, "当前没有库存预警信息！"},
+        {"有效期预警", [](TBeginRpt_F& f) { f.eStorePos_ID->setText("1' or '1'='1"); },
+         "当前没有有效期预警信息！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);
@@ -439,7 +446,7 @@ TEST_F(StockList, HostileCodesFindNothingAndBreakNothing) {
         EXPECT_TRUE(previews().empty());
         ASSERT_EQ(messages.port.shown.size(), 1);
         EXPECT_EQ(messages.port.shown[0].kind, "Info");
-        EXPECT_EQ(messages.port.shown[0].text, "没有满足条件的记录！");
+        EXPECT_EQ(messages.port.shown[0].text, c.message);
         form->eStorePos_ID->setText("");
         form->eMaterial_BigType->setText("");
         form->eMaterial_TinyType->setText("");
