@@ -15,6 +15,7 @@
 #include "reports/StatLayouts/RptStatMoney/RptStatMoney.h"
 #include "reports/StatLayouts/RptStatSeller/RptStatSeller.h"
 #include "reports/StockSalesReports/StockSalesReports.h"
+#include "reports/StoreNum/StoreNum.h"
 #include "reports/Warnings/Warnings.h"
 
 void registerReports() {
@@ -43,4 +44,5 @@ void registerReports() {
     };
     bindings().sellerSalesDetail = reports::PrintSellerSalesDetail;
     reports::registerStockSalesReports();
+    bindings().storeNumForm = reports::RunStoreNumRequest;
 }
