@@ -4,6 +4,7 @@
 #include "printing/layouts/Register.h"
 #include "reports/BeginDayRpt/BeginDayRpt.h"
 #include "reports/BeginRpt/BeginRpt.h"
+#include "reports/ClientNumStat/ClientNumStat.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
@@ -45,4 +46,5 @@ void registerReports() {
     bindings().sellerSalesDetail = reports::PrintSellerSalesDetail;
     reports::registerStockSalesReports();
     bindings().storeNumForm = reports::RunStoreNumRequest;
+    bindings().clientNumStatForm = reports::ShowClientNumStat;
 }

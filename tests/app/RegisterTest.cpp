@@ -23,7 +23,7 @@ namespace {
 const QStringList later = {
     "recipeRegister",         "recipeHistory",     "loginForm",
     "recordTemplateForm",     "linkedRepairOrder", "linkedSettlement",
-    "repairCommissionDetail", "clientNumStatForm", "gspRecordReport",
+    "repairCommissionDetail", "gspRecordReport",
 };
 // Hooks whose default is what the program uses: the real QtSql connector.
 const QStringList byDefault = {"connector"};
