@@ -49,26 +49,19 @@ QString decimalProduct(const QString& quantity, const QString& price) {
     return Decimal(quantity) + QLatin1Char('*') + Decimal(price);
 }
 
-// One ledger read once, grouped per goods item. Its rows are only ever
-// joined to listed goods, so when the goods are joined anyway (a condition
-// names them) the listed classes go into the reading as well: the grouping
-// then reads only the classes' rows.
-struct Ledger {
-    QString table;
-    QString where; // after "where 1=1"
-    QStringList columns;
-};
-
-QString grouped(const Ledger& ledger, const QString& goodsConditions, const StockFlowConditions& conditions,
-                const QString& alias) {
+// One ledger read once and grouped per goods item, in the six figures'
+// order (In_Num, In_Amt, Stock_Num, Stock_Amt, PerOut_Num, CurOut_Amt).
+// Only goods of the listed classes are shown, so when the goods are joined
+// anyway (a condition names them) the classes limit the reading as well.
+QString grouped(const QString& table, const QString& where, const QStringList& figures,
+                const QString& goodsConditions, const StockFlowConditions& conditions) {
     const QString listed = classIds(conditions);
     const bool joinGoods = !listed.isEmpty() || goodsConditions.contains(QLatin1String("b."));
-    return QStringLiteral(" left join (select a.Material_ID,") + ledger.columns.join(QLatin1Char(',')) +
-           QStringLiteral(" from ") + ledger.table + QStringLiteral(" a") +
+    return QStringLiteral("select a.Material_ID,") + figures.join(QLatin1Char(',')) +
+           QStringLiteral(" from ") + table + QStringLiteral(" a") +
            (joinGoods ? QStringLiteral(" join aMaterial b on a.Material_ID=b.Material_ID") : QString()) +
-           QStringLiteral(" where 1=1 ") + ledger.where + (joinGoods ? listed : QString()) +
-           QStringLiteral(" group by a.Material_ID) ") + alias + QStringLiteral(" on ") + alias +
-           QStringLiteral(".Material_ID=b.Material_ID");
+           QStringLiteral(" where 1=1 ") + where + (joinGoods ? listed : QString()) +
+           QStringLiteral(" group by a.Material_ID");
 }
 
 } // namespace stockflowsql
@@ -91,82 +84,80 @@ QString StockFlowSql(const RunTexts& texts, const StockFlowConditions& condition
     const QString inAmount = decimalProduct(QStringLiteral("a.In_Num"), QStringLiteral("a.Unit_Price"));
     const QString saleAmount =
         decimalProduct(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Out_UnitPrice"));
-    const bool pastEnd = conditions.end < conditions.today;
+    const QString zero = QStringLiteral("0");
 
-    Ledger lots{QStringLiteral("aAuditor"),
-                unit + goodsId("a", conditions) + texts.InAuditWhere + texts.InStoreWhere,
-                {}};
-    Ledger outbound{QStringLiteral("aOutMemo"),
-                    unit + goodsId("a", conditions) + texts.OutAuditWhere + texts.OutStoreWhere,
-                    {}};
-    QString remainNum = QStringLiteral("coalesce(i.Stock_Num,0)");
-    QString remainAmt = QStringLiteral("coalesce(i.Stock_Amt,0)");
-    if (pastEnd) {
-        // Every row up to the end date counts to the closing stock; the
-        // period's figures keep the run's conditions.
-        lots.where += QStringLiteral(" and a.In_Date<=") + dateText(conditions.end) + QLatin1Char(' ');
-        lots.columns = {
-            sumWhen(goodsConditions + inPeriod, QStringLiteral("a.In_Num")) + QStringLiteral(" as In_Num"),
-            sumWhen(goodsConditions + inPeriod, inAmount) + QStringLiteral(" as In_Amt"),
-            QStringLiteral("sum(a.In_Num) as Stock_Num"),
-            QStringLiteral("sum(") + inAmount + QStringLiteral(") as Stock_Amt"),
-        };
-        outbound.where +=
-            QStringLiteral(" and a.PerOut_Date<=") + dateText(conditions.end) + QLatin1Char(' ');
-        outbound.columns = {
-            sumWhen(goodsConditions + outPeriod, QStringLiteral("a.PerOut_Num")) +
-                QStringLiteral(" as PerOut_Num"),
-            sumWhen(goodsConditions + outPeriod, saleAmount) + QStringLiteral(" as CurOut_Amt"),
-            QStringLiteral("sum(a.PerOut_Num) as Stock_Num"),
-            DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Unit_Price")) +
-                QStringLiteral(" as Stock_Amt"),
-        };
-        remainNum += QStringLiteral("-coalesce(o.Stock_Num,0)");
-        remainAmt += QStringLiteral("-coalesce(o.Stock_Amt,0)");
+    QString lotsWhere = unit + goodsId("a", conditions) + texts.InAuditWhere + texts.InStoreWhere;
+    QString outboundWhere = unit + goodsId("a", conditions) + texts.OutAuditWhere + texts.OutStoreWhere;
+    QStringList lots, outbound;
+    if (conditions.end < conditions.today) {
+        // Every row up to the end date counts to the closing stock, the
+        // outbound lines at their cost; the period's figures keep the run's
+        // conditions.
+        lotsWhere += QStringLiteral(" and a.In_Date<=") + dateText(conditions.end) + QLatin1Char(' ');
+        lots = {sumWhen(goodsConditions + inPeriod, QStringLiteral("a.In_Num")),
+                sumWhen(goodsConditions + inPeriod, inAmount),
+                QStringLiteral("sum(a.In_Num)"),
+                QStringLiteral("sum(") + inAmount + QLatin1Char(')'),
+                zero,
+                zero};
+        outboundWhere += QStringLiteral(" and a.PerOut_Date<=") + dateText(conditions.end) + QLatin1Char(' ');
+        outbound = {zero,
+                    zero,
+                    QStringLiteral("-sum(a.PerOut_Num)"),
+                    QLatin1Char('-') +
+                        DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Unit_Price")),
+                    sumWhen(goodsConditions + outPeriod, QStringLiteral("a.PerOut_Num")),
+                    sumWhen(goodsConditions + outPeriod, saleAmount)};
     } else {
         // The stock now: every lot under the run's conditions.
-        lots.where += goodsConditions;
-        lots.columns = {
-            sumWhen(inPeriod, QStringLiteral("a.In_Num")) + QStringLiteral(" as In_Num"),
-            sumWhen(inPeriod, inAmount) + QStringLiteral(" as In_Amt"),
-            QStringLiteral("sum(a.In_Num-a.Out_Num) as Stock_Num"),
-            DecimalProductSum(QStringLiteral("a.In_Num-a.Out_Num"), QStringLiteral("a.Unit_Price")) +
-                QStringLiteral(" as Stock_Amt"),
-        };
-        outbound.where += goodsConditions + outPeriod;
-        outbound.columns = {
-            QStringLiteral("sum(a.PerOut_Num) as PerOut_Num"),
-            DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Out_UnitPrice")) +
-                QStringLiteral(" as CurOut_Amt"),
-        };
+        lotsWhere += goodsConditions;
+        lots = {sumWhen(inPeriod, QStringLiteral("a.In_Num")),
+                sumWhen(inPeriod, inAmount),
+                QStringLiteral("sum(a.In_Num-a.Out_Num)"),
+                DecimalProductSum(QStringLiteral("a.In_Num-a.Out_Num"), QStringLiteral("a.Unit_Price")),
+                zero,
+                zero};
+        outboundWhere += goodsConditions + outPeriod;
+        outbound = {zero,
+                    zero,
+                    zero,
+                    zero,
+                    QStringLiteral("sum(a.PerOut_Num)"),
+                    DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Out_UnitPrice"))};
     }
+    const QStringList names = {QStringLiteral("In_Num"),     QStringLiteral("In_Amt"),
+                               QStringLiteral("Stock_Num"),  QStringLiteral("Stock_Amt"),
+                               QStringLiteral("PerOut_Num"), QStringLiteral("CurOut_Amt")};
+    for (int i = 0; i < names.size(); ++i)
+        lots[i] += QStringLiteral(" as ") + names[i];
 
-    // The opening stock is closing minus (in - out): with in, out and the
-    // closing stock all zero it is zero too, and a closing amount only
-    // stands beside a closing stock, so these three leave out the rows whose
-    // five figures are all zero.
-    return QStringLiteral("select f.ComUnit_ID,f.MaterialBigType_Name,f.Material_ID,f.Material_Name,"
-                          "f.MaterialUnit_Name,f.Material_Pattern,"
-                          "f.Remain_Num-(f.In_Num-f.PerOut_Num) as Prior_Num,f.In_Num,f.In_Amt,f.Remain_Num,"
-                          "case when f.Remain_Num=0 then 0 else f.Stock_Amt end as Remain_Amt,"
-                          "f.PerOut_Num,f.CurOut_Amt from (select cast(") +
-           db::quote(conditions.unit) +
-           QStringLiteral(
-               " as varchar(15)) as ComUnit_ID,c.MaterialBigType_Name,b.Material_ID,b.Material_Name,"
-               "e.MaterialUnit_Name,b.Material_Pattern,"
-               "coalesce(i.In_Num,0) as In_Num,coalesce(i.In_Amt,0) as In_Amt,") +
-           remainNum + QStringLiteral(" as Remain_Num,") + remainAmt +
-           QStringLiteral(" as Stock_Amt,coalesce(o.PerOut_Num,0) as PerOut_Num,"
-                          "coalesce(o.CurOut_Amt,0) as CurOut_Amt"
-                          " from aMaterial b"
+    // The ledgers are grouped first and the goods joined to the sums: a
+    // goods item without a row in either ledger has five zero figures and is
+    // left out anyway. The opening stock is closing minus (in - out), so it
+    // is zero when those three are, and a closing amount only stands beside
+    // a closing stock: the three leave out the rows whose five figures are
+    // all zero.
+    return QStringLiteral("select cast(") + db::quote(conditions.unit) +
+           QStringLiteral(" as varchar(15)) as ComUnit_ID,c.MaterialBigType_Name,b.Material_ID,"
+                          "b.Material_Name,e.MaterialUnit_Name,b.Material_Pattern,"
+                          "s.Remain_Num-(s.In_Num-s.PerOut_Num) as Prior_Num,s.In_Num,s.In_Amt,s.Remain_Num,"
+                          "case when s.Remain_Num=0 then 0 else s.Stock_Amt end as Remain_Amt,"
+                          "s.PerOut_Num,s.CurOut_Amt"
+                          " from (select x.Material_ID,sum(x.In_Num) as In_Num,sum(x.In_Amt) as In_Amt,"
+                          "sum(x.Stock_Num) as Remain_Num,sum(x.Stock_Amt) as Stock_Amt,"
+                          "sum(x.PerOut_Num) as PerOut_Num,sum(x.CurOut_Amt) as CurOut_Amt from (") +
+           grouped(QStringLiteral("aAuditor"), lotsWhere, lots, goodsConditions, conditions) +
+           QStringLiteral(" union all ") +
+           grouped(QStringLiteral("aOutMemo"), outboundWhere, outbound, goodsConditions, conditions) +
+           QStringLiteral(") x group by x.Material_ID) s"
+                          " join aMaterial b on b.Material_ID=s.Material_ID"
                           " left join cMaterialBigType c on b.Material_BigType=c.MaterialBigType_ID"
-                          " left join cMaterialUnit e on e.MaterialUnit_ID=b.Material_Unit") +
-           grouped(lots, goodsConditions, conditions, QStringLiteral("i")) +
-           grouped(outbound, goodsConditions, conditions, QStringLiteral("o")) +
-           QStringLiteral(" where 1=1 ") + classIds(conditions) + goodsId("b", conditions) +
-           QStringLiteral(" and b.Material_ID<>'') f"
-                          " where f.In_Num<>0 or f.Remain_Num<>0 or f.PerOut_Num<>0"
-                          " order by f.Material_ID");
+                          " left join cMaterialUnit e on e.MaterialUnit_ID=b.Material_Unit"
+                          " where 1=1 ") +
+           classIds(conditions) + goodsId("b", conditions) +
+           QStringLiteral(" and b.Material_ID<>''"
+                          " and (s.In_Num<>0 or s.Remain_Num<>0 or s.PerOut_Num<>0)"
+                          " order by b.Material_ID");
 }
 
 } // namespace reports::stocksales

@@ -306,76 +306,75 @@ TEST(StockFlowReportSql, SqlServerText) {
     conditions.end = today;
     const QString now = reports::stocksales::StockFlowSql(texts, conditions);
     TrSetup.DBKind = savedKind;
+    // The ledgers grouped first, the goods joined to the sums.
     const QString head =
-        "select f.ComUnit_ID,f.MaterialBigType_Name,f.Material_ID,f.Material_Name,f.MaterialUnit_Name,"
-        "f.Material_Pattern,f.Remain_Num-(f.In_Num-f.PerOut_Num) as Prior_Num,f.In_Num,f.In_Amt,f.Remain_Num,"
-        "case when f.Remain_Num=0 then 0 else f.Stock_Amt end as Remain_Amt,f.PerOut_Num,f.CurOut_Amt from "
-        "(select cast('01' as varchar(15)) as "
-        "ComUnit_ID,c.MaterialBigType_Name,b.Material_ID,b.Material_Name,e.MaterialUnit_Name,"
-        "b.Material_Pattern,coalesce(i.In_Num,0) as In_Num,coalesce(i.In_Amt,0) as In_Amt,";
-    const QString goods =
-        " from aMaterial b left join cMaterialBigType c on b.Material_BigType=c.MaterialBigType_ID left join "
-        "cMaterialUnit e on e.MaterialUnit_ID=b.Material_Unit";
+        "select cast('01' as varchar(15)) as "
+        "ComUnit_ID,c.MaterialBigType_Name,b.Material_ID,b.Material_Name,e.MaterialUnit_Name,b.Material_"
+        "Pattern,s.Remain_Num-(s.In_Num-s.PerOut_Num) "
+        "as Prior_Num,s.In_Num,s.In_Amt,s.Remain_Num,case when s.Remain_Num=0 then 0 else s.Stock_Amt "
+        "end as Remain_Amt,s.PerOut_Num,s.CurOut_Amt from (select x.Material_ID,sum(x.In_Num) as "
+        "In_Num,sum(x.In_Amt) "
+        "as In_Amt,sum(x.Stock_Num) as Remain_Num,sum(x.Stock_Amt) as Stock_Amt,sum(x.PerOut_Num) as "
+        "PerOut_Num,sum(x.CurOut_Amt) as CurOut_Amt";
     const QString tail =
-        " where 1=1  and b.Material_BigType='01'  and b.MidType_ID='M1'  and "
-        "b.Material_ID='A''01'  and b.Material_ID<>'') f where f.In_Num<>0 or f.Remain_Num<>0 or "
-        "f.PerOut_Num<>0 order by f.Material_ID";
+        ") x group by x.Material_ID) s join aMaterial b on b.Material_ID=s.Material_ID left join "
+        "cMaterialBigType "
+        "c on b.Material_BigType=c.MaterialBigType_ID left join cMaterialUnit e on "
+        "e.MaterialUnit_ID=b.Material_Unit "
+        "where 1=1  and b.Material_BigType='01'  and b.MidType_ID='M1'  and b.Material_ID='A''01'  and "
+        "b.Material_ID<>'' and (s.In_Num<>0 or s.Remain_Num<>0 or s.PerOut_Num<>0) order by b.Material_ID";
+    // The closing stock at the end date: every row up to it, the outbound
+    // lines at their cost, the period's figures under the run's conditions.
     EXPECT_EQ(
         past.toStdString(),
         (head +
-         "coalesce(i.Stock_Num,0)-coalesce(o.Stock_Num,0) as Remain_Num,coalesce(i.Stock_Amt,0)-coalesce(o."
-         "Stock_Amt,0) as Stock_Amt,coalesce(o.PerOut_Num,0) as PerOut_Num,coalesce(o.CurOut_Amt,0) as "
-         "CurOut_Amt" +
-         goods +
-         " left join (select a.Material_ID,sum(case when 1=1  and a.ComUnit_ID = '01'  and "
-         "b.Material_BigType = '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and In_Date "
-         "between '2026-12-01' and '2026-12-15'  then a.In_Num else 0 end) as In_Num,sum(case when 1=1  "
-         "and a.ComUnit_ID = '01'  and b.Material_BigType = '01'  and b.IsAgentSale = '是'  and "
-         "b.Material_BigType<>'FW'  and In_Date between '2026-12-01' and '2026-12-15'  then cast(a.In_Num "
-         "as numeric(18,4))*cast(a.Unit_Price as numeric(18,4)) else 0 end) as In_Amt,sum(a.In_Num) as "
-         "Stock_Num,sum(cast(a.In_Num as numeric(18,4))*cast(a.Unit_Price as numeric(18,4))) as Stock_Amt "
-         "from aAuditor a join aMaterial b on a.Material_ID=b.Material_ID where 1=1  and "
-         "a.ComUnit_ID='01'  and a.Material_ID='A''01'  and a.Audit_State='V'  and a.StorePos_ID = '2'  "
-         "and a.In_Date<='2026-12-15'  and b.Material_BigType='01'  and b.MidType_ID='M1'  group by "
-         "a.Material_ID) i on i.Material_ID=b.Material_ID"
-         " left join (select a.Material_ID,sum(case when 1=1  and a.ComUnit_ID = '01'  and "
-         "b.Material_BigType = '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and "
-         "PerOut_Date between '2026-12-01' and '2026-12-15'  then a.PerOut_Num else 0 end) as "
-         "PerOut_Num,sum(case when 1=1  and a.ComUnit_ID = '01'  and b.Material_BigType = '01'  and "
-         "b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and PerOut_Date between '2026-12-01' and "
-         "'2026-12-15'  then cast(a.PerOut_Num as numeric(18,4))*cast(a.Out_UnitPrice as numeric(18,4)) "
-         "else 0 end) as CurOut_Amt,sum(a.PerOut_Num) as Stock_Num,sum(cast(a.PerOut_Num as "
-         "numeric(18,4))*cast(a.Unit_Price as numeric(18,4))) as Stock_Amt from aOutMemo a join "
-         "aMaterial b on a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and "
-         "a.Material_ID='A''01'  and a.OStorePos_ID = '2'  and a.PerOut_Date<='2026-12-15'  and "
-         "b.Material_BigType='01'  and b.MidType_ID='M1'  group by a.Material_ID) o on "
-         "o.Material_ID=b.Material_ID" +
+         " from (select a.Material_ID,sum(case when 1=1  and a.ComUnit_ID = '01'  and b.Material_BigType "
+         "= '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and In_Date between '2026-12-01' "
+         "and '2026-12-15'  then a.In_Num else 0 end) as In_Num,sum(case when 1=1  and a.ComUnit_ID = "
+         "'01'  and b.Material_BigType = '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  "
+         "and In_Date between '2026-12-01' and '2026-12-15'  then cast(a.In_Num as "
+         "numeric(18,4))*cast(a.Unit_Price "
+         "as numeric(18,4)) else 0 end) as In_Amt,sum(a.In_Num) as Stock_Num,sum(cast(a.In_Num as "
+         "numeric(18,4))*cast(a.Unit_Price "
+         "as numeric(18,4))) as Stock_Amt,0 as PerOut_Num,0 as CurOut_Amt from aAuditor a join aMaterial "
+         "b on a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and a.Material_ID='A''01' "
+         " and a.Audit_State='V'  and a.StorePos_ID = '2'  and a.In_Date<='2026-12-15'  and "
+         "b.Material_BigType='01' "
+         " and b.MidType_ID='M1'  group by a.Material_ID union all select "
+         "a.Material_ID,0,0,-sum(a.PerOut_Num),-sum(cast(a.PerOut_Num "
+         "as numeric(18,4))*cast(a.Unit_Price as numeric(18,4))),sum(case when 1=1  and a.ComUnit_ID = "
+         "'01'  and b.Material_BigType = '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  "
+         "and PerOut_Date between '2026-12-01' and '2026-12-15'  then a.PerOut_Num else 0 end),sum(case "
+         "when 1=1  and a.ComUnit_ID = '01'  and b.Material_BigType = '01'  and b.IsAgentSale = '是'  and "
+         "b.Material_BigType<>'FW'  and PerOut_Date between '2026-12-01' and '2026-12-15'  then "
+         "cast(a.PerOut_Num "
+         "as numeric(18,4))*cast(a.Out_UnitPrice as numeric(18,4)) else 0 end) from aOutMemo a join "
+         "aMaterial "
+         "b on a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and a.Material_ID='A''01' "
+         " and a.OStorePos_ID = '2'  and a.PerOut_Date<='2026-12-15'  and b.Material_BigType='01'  and "
+         "b.MidType_ID='M1'  group by a.Material_ID" +
          tail)
             .toStdString());
+    // The stock now, under the run's conditions.
     EXPECT_EQ(
         now.toStdString(),
         (head +
-         "coalesce(i.Stock_Num,0) as Remain_Num,coalesce(i.Stock_Amt,0) as Stock_Amt,coalesce(o.PerOut_Num,"
-         "0) as PerOut_Num,coalesce(o.CurOut_Amt,0) as CurOut_Amt" +
-         goods +
-         " left join (select a.Material_ID,sum(case when 1=1  and In_Date between '2026-12-01' and "
-         "'2026-12-16'  then a.In_Num else 0 end) as In_Num,sum(case when 1=1  and In_Date between "
-         "'2026-12-01' and '2026-12-16'  then cast(a.In_Num as numeric(18,4))*cast(a.Unit_Price as "
-         "numeric(18,4)) else 0 end) as In_Amt,sum(a.In_Num-a.Out_Num) as "
-         "Stock_Num,sum(cast(a.In_Num-a.Out_Num as numeric(18,4))*cast(a.Unit_Price as numeric(18,4))) as "
-         "Stock_Amt from aAuditor a join aMaterial b on a.Material_ID=b.Material_ID where 1=1  and "
-         "a.ComUnit_ID='01'  and a.Material_ID='A''01'  and a.Audit_State='V'  and a.StorePos_ID = '2'  "
-         "and a.ComUnit_ID = '01'  and b.Material_BigType = '01'  and b.IsAgentSale = '是'  and "
-         "b.Material_BigType<>'FW'  and b.Material_BigType='01'  and b.MidType_ID='M1'  group by "
-         "a.Material_ID) i on i.Material_ID=b.Material_ID"
-         " left join (select a.Material_ID,sum(a.PerOut_Num) as PerOut_Num,sum(cast(a.PerOut_Num as "
-         "numeric(18,4))*cast(a.Out_UnitPrice as numeric(18,4))) as CurOut_Amt from aOutMemo a join "
-         "aMaterial b on a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and "
-         "a.Material_ID='A''01'  and a.OStorePos_ID = '2'  and a.ComUnit_ID = '01'  and "
-         "b.Material_BigType = '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and "
-         "PerOut_Date between '2026-12-01' and '2026-12-16'  and b.Material_BigType='01'  and "
-         "b.MidType_ID='M1'  group by a.Material_ID) o on "
-         "o.Material_ID=b.Material_ID" +
+         " from (select a.Material_ID,sum(case when 1=1  and In_Date between '2026-12-01' and '2026-12-16' "
+         " then a.In_Num else 0 end) as In_Num,sum(case when 1=1  and In_Date between '2026-12-01' and "
+         "'2026-12-16'  then cast(a.In_Num as numeric(18,4))*cast(a.Unit_Price as numeric(18,4)) else "
+         "0 end) as In_Amt,sum(a.In_Num-a.Out_Num) as Stock_Num,sum(cast(a.In_Num-a.Out_Num as "
+         "numeric(18,4))*cast(a.Unit_Price "
+         "as numeric(18,4))) as Stock_Amt,0 as PerOut_Num,0 as CurOut_Amt from aAuditor a join aMaterial "
+         "b on a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and a.Material_ID='A''01' "
+         " and a.Audit_State='V'  and a.StorePos_ID = '2'  and a.ComUnit_ID = '01'  and b.Material_BigType "
+         "= '01'  and b.IsAgentSale = '是'  and b.Material_BigType<>'FW'  and b.Material_BigType='01'  "
+         "and b.MidType_ID='M1'  group by a.Material_ID union all select "
+         "a.Material_ID,0,0,0,0,sum(a.PerOut_Num),sum(cast(a.PerOut_Num "
+         "as numeric(18,4))*cast(a.Out_UnitPrice as numeric(18,4))) from aOutMemo a join aMaterial b on "
+         "a.Material_ID=b.Material_ID where 1=1  and a.ComUnit_ID='01'  and a.Material_ID='A''01'  and "
+         "a.OStorePos_ID = '2'  and a.ComUnit_ID = '01'  and b.Material_BigType = '01'  and b.IsAgentSale "
+         "= '是'  and b.Material_BigType<>'FW'  and PerOut_Date between '2026-12-01' and '2026-12-16'  "
+         "and b.Material_BigType='01'  and b.MidType_ID='M1'  group by a.Material_ID" +
          tail)
             .toStdString());
 }
