@@ -18,7 +18,7 @@ QString period(const char* column, const StockFlowConditions& conditions) {
            dateText(conditions.start) + QStringLiteral(" and ") + dateText(conditions.end) + QLatin1Char(' ');
 }
 
-// The goods listed: the classes and the goods item of the fields.
+// The classes of the goods listed, as the fields name them.
 QString classIds(const StockFlowConditions& conditions) {
     QString ids;
     if (!conditions.bigClass.isEmpty())
