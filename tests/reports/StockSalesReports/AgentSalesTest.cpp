@@ -73,8 +73,8 @@ class AgentSales : public StockSalesFixture {
 struct Conditions {
     QString unit = "01";
     QString start = "2026-12-01", end = "2026-12-31";
-    QString store;  // the code typed
-    QString client; // the code typed
+    QString store = {};  // the code typed
+    QString client = {}; // the code typed
     bool audited = false;
     bool noTransfer = false;
 };

@@ -29,6 +29,21 @@ TEST_F(ReportNames, TheWordsOfTheRunNameTheBranch) {
     EXPECT_EQ(called, 1);
 }
 
+// Every report of the purchase, stock, sales and staff groups the tree
+// offers has its branch.
+TEST_F(ReportNames, EveryTreeReportOfTheseGroupsRuns) {
+    for (const char* name :
+         {"入库明细表",         "采购退货清单",       "库存一览表",       "库存成本一览表",
+          "库存预售表",         "进销存一览表",       "库存数量表",       "库存预警",
+          "有效期预警",         "药品销售排行榜",     "销售业绩表",       "销售明细表",
+          "销售情况汇总表",     "销售情况月份汇总表", "销售退货清单",     "代销药品销售汇总表",
+          "代销药品销售明细表", "登录人员销售统计表", "业务员销售排行榜", "业务员销售明细表"}) {
+        SCOPED_TRACE(name);
+        choose(QString::fromUtf8(name));
+        EXPECT_NE(reports::reportBranch(QLatin1Char('A'), QString::fromUtf8(name)), nullptr);
+    }
+}
+
 TEST_F(ReportNames, TheLedgersAreSeeded) {
     EXPECT_EQ(rowsOf("select count(*), sum(In_Num) from aAuditor"), QStringList{"8 257"});
     EXPECT_EQ(rowsOf("select count(*), sum(PerOut_Num*Out_UnitPrice) from aOutMemo where ComUnit_ID='01'"),
