@@ -4,6 +4,7 @@
 #include "printing/layouts/Register.h"
 #include "reports/BeginDayRpt/BeginDayRpt.h"
 #include "reports/BeginRpt/BeginRpt.h"
+#include "reports/ClientMoneyReports/ClientMoneyReports.h"
 #include "reports/ClientNumStat/ClientNumStat.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
@@ -47,4 +48,5 @@ void registerReports() {
     reports::registerStockSalesReports();
     bindings().storeNumForm = reports::RunStoreNumRequest;
     bindings().clientNumStatForm = reports::ShowClientNumStat;
+    reports::registerClientMoneyReports();
 }
