@@ -193,6 +193,42 @@ TEST_F(ClientMoneySqlServer, TheRankingQuotesTheSalesman) {
         "CurOut_Amt DESC ");
 }
 
+TEST_F(ClientMoneySqlServer, TheClientTablesReadTheSharedTexts) {
+    reports::RunTexts texts;
+    texts.CommonWhere = " and a.ComUnit_ID = '01'  and Client_ID2 = 'C''1' ";
+    texts.OutAuditWhere = " and a.Audit_State='V' ";
+    texts.OutStoreWhere = " and a.OStorePos_ID = '2' ";
+    texts.OutDateWhere = " and PerOut_Date between '2026-12-01' and '2026-12-31' ";
+    texts.NoServiceWhere = " and b.Material_BigType<>'FW' ";
+    const QString where = " and a.ComUnit_ID = '01'  and Client_ID2 = 'C''1'  and a.Audit_State='V'  and "
+                          "a.OStorePos_ID = '2' ";
+    const QString period =
+        " and PerOut_Date between '2026-12-01' and '2026-12-31'  and b.Material_BigType<>'FW' ";
+    EXPECT_EQ(
+        reports::clientmoney::ClientSummarySql(texts),
+        "select a.Material_ID,b.Material_Name, c.MaterialBigType_Name,e.MaterialUnit_Name,b.Material_Pattern,"
+        "sum(a.PerOut_Num) as PerOut_Num ,sum(cast(a.PerOut_Num as numeric(18,4))*cast(a.Out_UnitPrice as "
+        "numeric(18,4))) as CurOut_Amt,a.Client_Name  from aOutMemo a   left join aMaterial b on "
+        "a.Material_ID=b.Material_ID  left join cMaterialBigType c on b.Material_BigType = "
+        "c.MaterialBigType_ID  left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit  where 1=1 "
+        "and a.PerOut_Num<>0 " +
+            where + period +
+            " group by a.Client_Name,c.MaterialBigType_Name,a.Material_ID,b.Material_Name, "
+            "e.MaterialUnit_Name,b.Material_Pattern ");
+    EXPECT_EQ(
+        reports::clientmoney::ClientDetailSql(texts, true, true),
+        "select a.OStorePos_ID,f.StorePos_Name,a.Material_ID,b.Material_Name,a.Invoice_No,a.Pact_No, "
+        "e.MaterialUnit_Name,b.Material_Pattern,a.PerOut_Date,sum(a.PerOut_Num) as PerOut_Num,"
+        "a.Out_UnitPrice,sum(cast(a.PerOut_Num as numeric(18,4))*cast(a.Out_UnitPrice as numeric(18,4))) as "
+        "Out_Amt  from aOutMemo a  left join aMaterial b on a.Material_ID=b.Material_ID  left join "
+        "cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit  left join aStorePos f on f.StorePos_ID = "
+        "a.OStorePos_ID and a.ComUnit_ID=f.ComUnit_ID  where 1=1 " +
+            where + " and a.PerOut_Num<>0 " + period +
+            " group by a.OStorePos_ID,f.StorePos_Name,a.Material_ID,b.Material_Name,a.Invoice_No,a.Pact_No,"
+            " e.MaterialUnit_Name,b.Material_Pattern,a.PerOut_Date,a.Out_UnitPrice "
+            " order by a.Invoice_No,b.Material_Pattern ");
+}
+
 TEST_F(ClientMoneySqlServer, TheMonthsAreOneGroupedStatement) {
     EXPECT_EQ(
         reports::clientmoney::MonthlyMoneySql("0'1", 2026),
