@@ -179,7 +179,7 @@ QString smallClassGoods(const CatalogueShape& shape, int t, int s) {
                    "Cost_Price,Retail_Price,Job_Price,Use_Flag,IsAgentSale,mtInput_Date%16) values(%3, "
                    "%4 || %5 || %6, %7 || %8 || %9, %10, '-', %11, %12, %13, %5, %14, %15, :d, "
                    "(100 + mod(:g * 37, 9900)) / 100e0, round((100 + mod(:g * 37, 9900)) * 1.25e0 / 100, 2), "
-                   "round((100 + mod(:g * 37, 9900)) * 1.1e0 / 100, 2), 'Y', '否', "
+                   "round((100 + mod(:g * 37, 9900)) * 1.1e0 / 100, 2), 'Y', %18, "
                    "dateadd(mod(:g, 700) day to date '2024-01-01')%17); "
                    "k = k + 1; end end")
         .arg(shape.goodsPerClass)
@@ -198,7 +198,9 @@ QString smallClassGoods(const CatalogueShape& shape, int t, int s) {
         .arg(db::quote(TMVars::MakeAbbreviation(small)))
         .arg(decodeOf("mod(:g, 12)", textsOf(origins)))
         .arg(shape.warningColumns ? QString(",Lowest_Num") : QString())
-        .arg(shape.warningColumns ? QString(", iif(mod(:g, 3) = 0, 2 + mod(:g / 3, 4), 0)") : QString());
+        .arg(shape.warningColumns ? QString(", iif(mod(:g, 3) = 0, 2 + mod(:g / 3, 4), 0)") : QString())
+        .arg(shape.agentSaleEvery > 0 ? QString("iif(mod(:g, %1) = 0, '是', '否')").arg(shape.agentSaleEvery)
+                                      : QString("'否'"));
 }
 
 QString goodsRows(QSqlDatabase& connection, const CatalogueShape& shape) {
@@ -265,6 +267,11 @@ QString expiringFromLiteral(const CatalogueShape& shape) {
     return "date " + db::quote(shape.expiringFrom.toString("yyyy-MM-dd"));
 }
 
+// The first ledger day as a PSQL literal of the kind ("date", "timestamp").
+QString ledgerFromLiteral(const CatalogueShape& shape, const char* kind) {
+    return QLatin1String(kind) + " " + db::quote(shape.ledgerFrom.toString("yyyy-MM-dd"));
+}
+
 // Lot i: unit 1 + i mod 2, store 1 + i mod 5, 2 in and 1 out, so every lot
 // holds one.
 QString lots(const CatalogueShape& shape) {
@@ -287,12 +294,12 @@ QString lots(const CatalogueShape& shape) {
             columns +
             ") values("
             "'0' || (1 + mod(:i, 2)), :i, 'RK' || (:i / 10), 1, :m, 1 + mod(:i, " +
-            QString::number(lotsPerStore) +
-            "), dateadd(mod(:i, 730) day to date '2024-01-01'), 7, 2, 1, 0, 'V', 1" + values + ")");
+            QString::number(lotsPerStore) + "), dateadd(mod(:i, 730) day to " +
+            ledgerFromLiteral(shape, "date") + "), 7, 2, 1, 0, 'V', 1" + values + ")");
 }
 
 QString outbound(const CatalogueShape& shape) {
-    const QString day = "dateadd(mod(:i / 10, 730) day to timestamp '2024-01-01')";
+    const QString day = "dateadd(mod(:i / 10, 730) day to " + ledgerFromLiteral(shape, "timestamp") + ")";
     const QString columns = shape.warningColumns ? ",Input_Man,Input_Date,Input_Time" : "";
     const QString values =
         shape.warningColumns ? ", '收银员' || mod(:i / 10, 6), " + day + ", mod(:i / 7300, 24)" : QString();

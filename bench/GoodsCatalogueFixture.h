@@ -38,6 +38,13 @@ struct CatalogueShape {
     // operators at hour i / 7300 mod 24. Off, those columns stay empty.
     bool warningColumns = false;
     QDate expiringFrom{2026, 1, 1};
+    // The first of the 730 days the ledgers cover: lot i is stocked in on day
+    // i mod 730, outbound line i leaves on day i / 10 mod 730. A benchmark of
+    // recent periods sets it 730 days before today.
+    QDate ledgerFrom{2024, 1, 1};
+    // Goods g is a consignment item (IsAgentSale '是') when g mod
+    // agentSaleEvery is 0; 0 leaves every goods item '否'.
+    int agentSaleEvery = 0;
 
     int goods() const { return topClasses * smallClasses * goodsPerClass; }
 };
