@@ -95,6 +95,9 @@ struct Pair {
     QStringList bare;    // the bare statements
     QString bareColumn;  // totalled on the bare side
     QString expectedSql; // the ledgers' sum the report's total must equal
+    // For where the time goes: the report's rows with the ledger grouped
+    // first and the names joined to the groups only (empty: none).
+    QString groupedFirst;
     Read read, bareRead;
 };
 
@@ -124,6 +127,12 @@ bool measure(Pair& pair, int rounds) {
     std::printf("  report: %d rows, %s %.2f (ledgers %.2f); bare: %d rows, %s %.2f\n", pair.read.rows,
                 qPrintable(pair.column), pair.read.total, expected, pair.bareRead.rows,
                 qPrintable(pair.bareColumn), pair.bareRead.total);
+    if (!pair.groupedFirst.isEmpty()) {
+        Read grouped;
+        const double ms = bareRead({pair.groupedFirst}, pair.column, grouped);
+        std::printf("  the ledger grouped first, then the names joined: %.2f ms, %d rows\n", ms,
+                    grouped.rows);
+    }
     ok = ok && pair.read.rows > 0 && std::fabs(pair.read.total - expected) < 0.005;
     if (!ok)
         std::printf("  FAILED: a side failed, no rows, or the total differs from the ledgers\n");
@@ -227,6 +236,21 @@ int main(int argc, char** argv) {
                   unitWhere + "group by a.StorePos_ID, a.Material_ID, a.Unit_Price"};
     stock.bareColumn = "Remain_Num";
     stock.expectedSql = "select coalesce(sum(a.In_Num-a.Out_Num), 0) from aAuditor a where" + unitWhere;
+    stock.groupedFirst =
+        "select a.ComUnit_ID,a.StorePos_ID,f.StorePos_Name,a.Material_ID,b.Material_Name,b.Material_BigType,"
+        "c.MaterialBigType_Name,e.MaterialUnit_Name,b.Material_Pattern,b.Cost_Price,a.Unit_Price,a.Remain_"
+        "Num,"
+        "a.Remain_Amt from (select a.ComUnit_ID,a.StorePos_ID,a.Material_ID,a.Unit_Price,"
+        "sum(a.In_Num-a.Out_Num) as Remain_Num,case sum(a.In_Num-a.Out_Num) when 0 then 0 else " +
+        reports::DecimalProductSum("a.In_Num-a.Out_Num", "a.Unit_Price") +
+        " end as Remain_Amt from aAuditor a where" + unitWhere +
+        " and substring(a.Material_ID from 1 for 2)<>'FW' "
+        " group by a.ComUnit_ID,a.StorePos_ID,a.Material_ID,a.Unit_Price having sum(a.In_Num-a.Out_Num)<>0) "
+        "a "
+        "left join aMaterial b on a.Material_ID=b.Material_ID left join cMaterialBigType c on "
+        "b.Material_BigType=c.MaterialBigType_ID left join cMaterialUnit e on "
+        "e.MaterialUnit_ID=b.Material_Unit "
+        "left join aStorePos f on f.StorePos_ID=a.StorePos_ID and a.ComUnit_ID=f.ComUnit_ID";
     ok = measure(stock, rounds) && ok;
 
     // "销售明细表" of the month, lines of quantity 0 left out as a shop
@@ -245,6 +269,21 @@ int main(int argc, char** argv) {
     detail.bareColumn = "PerOut_Num";
     detail.expectedSql =
         "select coalesce(sum(a.PerOut_Num), 0) from aOutMemo a where" + unitWhere + monthWhere;
+    detail.groupedFirst =
+        "select "
+        "a.ComUnit_ID,a.OStorePos_ID,f.StorePos_Name,a.Material_ID,b.Material_Name,c.MaterialBigType_Name,"
+        "e.MaterialUnit_Name,b.Material_Pattern,a.PerOut_Date,a.PerOut_Num,a.Out_UnitPrice,a.Out_Amt,a."
+        "Client_Name "
+        "from (select a.ComUnit_ID,a.OStorePos_ID,a.Material_ID,a.PerOut_Date,a.Out_UnitPrice,a.Client_Name,"
+        "sum(a.PerOut_Num) as PerOut_Num," +
+        reports::DecimalProductSum("a.PerOut_Num", "a.Out_UnitPrice") + " as Out_Amt from aOutMemo a where" +
+        unitWhere + " and a.PerOut_Num<>0 " + monthWhere +
+        "group by a.ComUnit_ID,a.OStorePos_ID,a.Material_ID,a.PerOut_Date,a.Out_UnitPrice,a.Client_Name) a "
+        "left join aMaterial b on a.Material_ID=b.Material_ID left join cMaterialBigType c on "
+        "b.Material_BigType=c.MaterialBigType_ID left join cMaterialUnit e on "
+        "e.MaterialUnit_ID=b.Material_Unit "
+        "left join aStorePos f on f.StorePos_ID=a.OStorePos_ID and a.ComUnit_ID=f.ComUnit_ID "
+        "where b.Material_BigType<>'FW' order by a.PerOut_Date,a.OStorePos_ID,a.Material_ID";
     ok = measure(detail, rounds) && ok;
 
     // The consignment summary of the month.
