@@ -127,6 +127,16 @@ bool measure(Pair& pair, int rounds) {
     std::printf("  report: %d rows, %s %.2f (ledgers %.2f); bare: %d rows, %s %.2f\n", pair.read.rows,
                 qPrintable(pair.column), pair.read.total, expected, pair.bareRead.rows,
                 qPrintable(pair.bareColumn), pair.bareRead.total);
+    // The engine's share: the same rows only counted where they are made,
+    // none of them sent or read into a dataset.
+    const auto counted = [](const QString& sql) {
+        QElapsedTimer timer;
+        timer.start();
+        const QString count = TMVars::QueryScalarText("select count(*) from (" + sql + ") q");
+        return count.isEmpty() ? -1.0 : viewbench::msSince(timer);
+    };
+    std::printf("  counted in the engine only: report %.2f ms, first bare statement %.2f ms\n",
+                counted(pair.sql), counted(pair.bare.first()));
     if (!pair.groupedFirst.isEmpty()) {
         Read grouped;
         const double ms = bareRead({pair.groupedFirst}, pair.column, grouped);
