@@ -315,7 +315,8 @@ int main(int argc, char** argv) {
 
     for (const Pair* pair : {&flow, &stock, &detail, &agent})
         if (!pair->sql.isEmpty())
-            planned << pair->sql << pair->bare;
+            planned << pair->sql << pair->bare
+                    << (pair->groupedFirst.isEmpty() ? QStringList() : QStringList{pair->groupedFirst});
     if (!planned.isEmpty())
         std::printf("  plans:%s\n", viewbench::plans(connection, planned).constData());
     return ok ? 0 : 1;
