@@ -1,5 +1,6 @@
 #include "reports/StockSalesReports/StockSalesReportsSql.h"
 
+#include "core/records/TrSetup.h"
 #include "reports/BeginRpt/BeginRptSql.h"
 
 namespace reports::stocksales {
@@ -31,13 +32,22 @@ QString goodsStock() {
                           " from aAuditor a  group by a.ComUnit_ID,a.Material_ID");
 }
 
+// The lots' unit as the join compares it. Firebird would pass the unit
+// into the lots' grouping and read them through the key's unit part, half
+// the ledger for every goods item sold; compared as an expression the unit
+// leaves that index alone and the goods index finds the item's few lots.
+QString lotsUnit() {
+    return IsFirebird() ? QStringLiteral("r.ComUnit_ID||''") : QStringLiteral("r.ComUnit_ID");
+}
+
 // The sold goods with their stock, summed per `columns` (after the unit).
 QString agentSales(const RunTexts& texts, bool withStore, const QString& columns, const QString& goodsJoin) {
     return QStringLiteral("select s.ComUnit_ID,") + columns +
            QStringLiteral(", sum(s.CurIn_Amt) as CurIn_Amt,sum(s.PerOut_Num) as PerOut_Num,"
                           " sum(r.Remain_Num) as Remain_Num,sum(s.CurOut_Amt) as CurOut_Amt  from (") +
            soldGoods(texts, withStore) + QStringLiteral(") s  left join (") + goodsStock() +
-           QStringLiteral(") r on r.ComUnit_ID=s.ComUnit_ID and r.Material_ID=s.Material_ID "
+           QStringLiteral(") r on ") + lotsUnit() +
+           QStringLiteral("=s.ComUnit_ID and r.Material_ID=s.Material_ID "
                           " left join cMaterialBigType c on s.Material_BigType = c.MaterialBigType_ID ") +
            goodsJoin + QStringLiteral(" group by s.ComUnit_ID,") + columns;
 }
