@@ -221,6 +221,25 @@ QString goodsOfRow(const CatalogueShape& shape) {
     return QString("g = mod(:i, %1); m = %2; ").arg(shape.goods()).arg(codeExpression(shape));
 }
 
+// The client of outbound line :i and, with named clients, its name column
+// and value.
+QString clientOfLine(const CatalogueShape& shape) {
+    if (shape.namedClients <= 0)
+        return "'C' || mod(:i / 10, 5000)";
+    return QString("'KH' || lpad(cast(mod(:i / 20, %1) + 1 as varchar(3)), 3, '0')").arg(shape.namedClients);
+}
+
+QString clientNameColumn(const CatalogueShape& shape) {
+    return shape.namedClients > 0 ? QString(",Client_Name") : QString();
+}
+
+QString clientNameOfLine(const CatalogueShape& shape) {
+    return shape.namedClients > 0
+               ? QString(", '客户' || lpad(cast(mod(:i / 20, %1) + 1 as varchar(3)), 3, '0')")
+                     .arg(shape.namedClients)
+               : QString();
+}
+
 // The table's indexes that no key or constraint owns.
 QStringList plainIndexesOf(QSqlDatabase& connection, const QString& table) {
     QSqlQuery query(connection);
@@ -307,13 +326,13 @@ QString outbound(const CatalogueShape& shape) {
                    "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
                    "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,"
                    "Audit_State" +
-                       columns +
+                       columns + clientNameColumn(shape) +
                        ") values('0' || (1 + mod(:i / 10, 2)), :i, 'XS' || (:i / 10), 1 + mod(:i, 10), "
                        ":m, 1, " +
                        day +
                        ", 11, 12.5, 7, "
-                       "1 + mod(:i / 10, 5), 'C' || mod(:i / 10, 5000), 'S', 'V'" +
-                       values + ")");
+                       "1 + mod(:i / 10, 5), " +
+                       clientOfLine(shape) + ", 'S', 'V'" + values + clientNameOfLine(shape) + ")");
 }
 
 struct ColumnInfo {

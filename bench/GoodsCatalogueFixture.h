@@ -29,6 +29,11 @@ struct CatalogueShape {
     int lotRows = 1000000;         // aAuditor
     int outboundRows = 1000000;    // aOutMemo
     int otherRecodedRows = 100000; // each other table a recode rewrites
+    // Named clients for the client reports: outbound bill k = i / 10 goes to
+    // client k / 2 mod namedClients ("KH001", "客户001", ...), so each unit
+    // sells to every one of them. 0 leaves the 5,000 unnamed clients
+    // "C" + k mod 5000.
+    int namedClients = 0;
     // The columns the warning and daily sales reports read, for the benches
     // of those reports: lot i in batch "P<i / goods / 2>" (two lots a batch),
     // made 400 to 101 days before expiringFrom, its validity ("YYYYMMDD")
