@@ -247,12 +247,14 @@ int main(int argc, char** argv) {
     QStringList planned;
     const QString unitWhere = " and a.ComUnit_ID = " + db::quote(unit) + " ";
 
-    // Stock on hand of top class "03" (15 small classes of 1,000 goods).
+    // Stock on hand of top class "03" (15 small classes of 1,000 goods). The
+    // bare side joins the goods as the window does, lots first: written as
+    // an inner join it ran for minutes.
     {
         const QString bigClass = goodsbench::topClassId(2);
         const reports::RunTexts texts = runTexts(QDate(2025, 1, 1), QDate(2025, 12, 31), bigClass);
         const QString bare = "select a.Material_ID, a.StorePos_ID, sum(a.In_Num-a.Out_Num) from aAuditor a "
-                             "join aMaterial b on a.Material_ID=b.Material_ID where 1=1 " +
+                             "left join aMaterial b on a.Material_ID=b.Material_ID where 1=1 " +
                              unitWhere + " and b.Material_BigType = " + db::quote(bigClass) +
                              " group by a.Material_ID, a.StorePos_ID";
         ok = storeTable("store table 'D', one top class", storeRequest('D', texts), bare, rounds, planned) &&
