@@ -86,6 +86,12 @@ QList<QStringList> ClientNumRows(const QList<QStringList>& goods, const QStringL
         QStringList texts{item.value(0), item.value(1), item.value(2), QString()};
         double rowTotal = 0;
         for (int i = 0; i < clientIds.size(); ++i) {
+            // Most clients bought nothing of an item: their cells stay blank
+            // and add nothing, without formatting a zero.
+            if (row.at(i) == 0) {
+                texts << QString();
+                continue;
+            }
             const QString text = clientNumCellText(row.at(i));
             const double shown = TMVars::TextToFloat(text);
             rowTotal += shown;
