@@ -61,16 +61,6 @@ Read totalled(db::Dataset& rows, int column) {
     return read;
 }
 
-// The statement opened as the windows open theirs: every row read into the
-// dataset on the program's connection.
-double opened(const QString& sql, db::Dataset& rows) {
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = TMVars::OpenQuery(rows, sql);
-    const double ms = viewbench::msSince(timer);
-    return ok ? ms : -1;
-}
-
 double bareRead(const QString& sql, Read& read, int column) {
     db::Dataset rows;
     rows.setConnection(TMVars::state().Connection);
@@ -195,9 +185,9 @@ bool storeTable(const QString& what, const TDBVar::StoreNumRequest& request, con
         db::Dataset rows;
         const double ms = viewbench::bestOwnOfThree([&] {
             db::Dataset fresh;
-            return opened(sql, fresh);
+            return viewbench::msOpened(sql, fresh);
         });
-        opened(sql, rows);
+        viewbench::msOpened(sql, rows);
         std::printf("  the %s statement alone: %.2f ms, %d rows\n", name, ms, rows.recordCount());
     }
     planned << goodsSql << cellsSql << bare;
@@ -318,9 +308,9 @@ int main(int argc, char** argv) {
             db::Dataset rows;
             const double ms = viewbench::bestOwnOfThree([&] {
                 db::Dataset fresh;
-                return opened(sql, fresh);
+                return viewbench::msOpened(sql, fresh);
             });
-            opened(sql, rows);
+            viewbench::msOpened(sql, rows);
             std::printf("  the %s statement alone: %.2f ms, %d rows\n", name, ms, rows.recordCount());
         }
         planned << goodsSql << cellsSql << bare;
@@ -345,7 +335,8 @@ int main(int argc, char** argv) {
             db::Dataset rows, sums;
             QElapsedTimer timer;
             timer.start();
-            const bool read = opened(monthly, rows) >= 0 && opened(totals, sums) >= 0;
+            const bool read =
+                viewbench::msOpened(monthly, rows) >= 0 && viewbench::msOpened(totals, sums) >= 0;
             const double ms = viewbench::msSince(timer);
             months = totalled(rows, 1);
             return read ? ms : -1;
@@ -369,7 +360,7 @@ int main(int argc, char** argv) {
         for (const auto& [name, sql] : {std::pair{"monthly", monthly}, std::pair{"totals", totals}}) {
             const double ms = viewbench::bestOwnOfThree([&] {
                 db::Dataset rows;
-                return opened(sql, rows);
+                return viewbench::msOpened(sql, rows);
             });
             std::printf("  the %s statement alone: %.2f ms\n", name, ms);
         }

@@ -51,16 +51,6 @@ Read totalled(db::Dataset& rows, const QString& column) {
     return read;
 }
 
-// The statement opened as the layouts open theirs: every row read into the
-// dataset on the program's connection.
-double opened(const QString& sql, db::Dataset& rows) {
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = TMVars::OpenQuery(rows, sql);
-    const double ms = viewbench::msSince(timer);
-    return ok ? ms : -1;
-}
-
 // The bare side: each statement's rows read whole, one after the other, and
 // the column totalled over all of them.
 double bareRead(const QStringList& statements, const QString& column, Read& read) {
@@ -110,14 +100,14 @@ bool measure(Pair& pair, int rounds) {
     {
         // One untimed run of each, so that both sides start from a warm cache.
         db::Dataset warm;
-        opened(pair.sql, warm);
+        viewbench::msOpened(pair.sql, warm);
         Read ignored;
         bareRead(pair.bare, pair.bareColumn, ignored);
     }
     bool ok = viewbench::medianOfRounds(pair.what, "report", rounds, pair.aim, [&](int) {
         return viewbench::Round{[&] {
                                     db::Dataset rows;
-                                    const double ms = opened(pair.sql, rows);
+                                    const double ms = viewbench::msOpened(pair.sql, rows);
                                     pair.read = totalled(rows, pair.column);
                                     return ms;
                                 },

@@ -2,6 +2,7 @@
 #include "core/records/DBVarState.h"
 #include "core/records/MVarsState.h"
 #include "core/records/TrSetup.h"
+#include "core/sql/SqlExec.h"
 #include "core/sql/SqlLang.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/FbStatement.h"
@@ -192,6 +193,14 @@ int readWhole(db::Dataset& rows, const QString& sql) {
 
 double secondsSince(const QElapsedTimer& timer) {
     return timer.nsecsElapsed() / 1e9;
+}
+
+double msOpened(const QString& sql, db::Dataset& rows) {
+    QElapsedTimer timer;
+    timer.start();
+    const bool ok = TMVars::OpenQuery(rows, sql);
+    const double ms = msSince(timer);
+    return ok ? ms : -1;
 }
 
 double timedMs(const std::function<void()>& run) {

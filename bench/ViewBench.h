@@ -103,6 +103,10 @@ bool fillStockEntries(QSqlDatabase& connection, int entries, int goods, int outN
 // Timing.
 
 double msSince(const QElapsedTimer& timer);
+// Milliseconds to open the statement as the program opens its reports and
+// windows: every row read into the dataset on the program's connection; -1
+// when it fails.
+double msOpened(const QString& sql, db::Dataset& rows);
 // The milliseconds `times` runs of `once` take, or -1 when a run answers
 // other than `expected` (the pages printed, the rows read).
 double timedRuns(int times, const std::function<int()>& once, int expected);

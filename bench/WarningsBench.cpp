@@ -47,16 +47,6 @@ Read totalled(db::Dataset& rows, const QString& column) {
     return read;
 }
 
-// The statement opened as the reports open theirs: every row read into the
-// dataset on the program's connection.
-double opened(const QString& sql, db::Dataset& rows) {
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = TMVars::OpenQuery(rows, sql);
-    const double ms = viewbench::msSince(timer);
-    return ok ? ms : -1;
-}
-
 double bareRead(const QString& sql, db::Dataset& rows) {
     rows.setConnection(TMVars::state().Connection);
     QElapsedTimer timer;
@@ -122,7 +112,8 @@ int main(int argc, char** argv) {
                                    [&](int) {
                                        return viewbench::Round{[&] {
                                                                    db::Dataset rows;
-                                                                   const double ms = opened(stockSql, rows);
+                                                                   const double ms =
+                                                                       viewbench::msOpened(stockSql, rows);
                                                                    stockRead = totalled(rows, "Owe_Num");
                                                                    return ms;
                                                                },
@@ -264,7 +255,8 @@ int main(int argc, char** argv) {
                                    [&](int) {
                                        return viewbench::Round{[&] {
                                                                    db::Dataset rows;
-                                                                   const double ms = opened(daySql, rows);
+                                                                   const double ms =
+                                                                       viewbench::msOpened(daySql, rows);
                                                                    dayRead = totalled(rows, "PerOut_Num");
                                                                    return ms;
                                                                },
