@@ -6,6 +6,7 @@
 #include "reports/BeginRpt/BeginRpt.h"
 #include "reports/ClientMoneyReports/ClientMoneyReports.h"
 #include "reports/ClientNumStat/ClientNumStat.h"
+#include "reports/GridReports/GridReports.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
@@ -49,4 +50,5 @@ void registerReports() {
     bindings().storeNumForm = reports::RunStoreNumRequest;
     bindings().clientNumStatForm = reports::ShowClientNumStat;
     reports::registerClientMoneyReports();
+    reports::registerGridReports();
 }

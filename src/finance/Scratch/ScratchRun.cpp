@@ -98,7 +98,9 @@ class ConnectionScratchRun final : public ScratchRun {
 } // namespace
 
 const QStringList& ScratchTables() {
-    static const QStringList tables{"rStatTmp", "rInvoiceNum", "r_ShouldGet", "r_SupplierPay", "rPeriodWarn"};
+    static const QStringList tables{"rStatTmp",    "rInvoiceNum", "r_ShouldGet", "r_SupplierPay",
+                                    "rPeriodWarn", "rInDateWarn", "rKCMemo",     "rJXCMemo",
+                                    "rKCHis",      "rKCMonth"};
     return tables;
 }
 

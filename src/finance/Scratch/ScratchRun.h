@@ -32,8 +32,9 @@ class ScratchRun {
 
 // Opens a second attachment to the shared connection's database, runs the
 // body in one transaction, rolls it back and closes the attachment. No box,
-// progress step or window may run inside the body (asserted in debug builds
-// for boxes and modal windows): other runs may wait on its transaction.
+// window or event loop may run inside the body (asserted in debug builds for
+// boxes and modal windows): other runs may wait on its transaction. The
+// progress bar and a status text may move, as they only repaint.
 // False when the attachment could not be opened, a statement failed (shown
 // once, after the rollback) or the body gave up.
 //
