@@ -78,6 +78,32 @@ QList<QDate> MonthCutOffs(const QDate& today, int cutDay, int count);
 // The statements, by report.
 // (each report's builders follow)
 
+// Supplier receipts, old stock, stock history and month ends.
+
+// "采购销售一览表": per goods item of the request's classes the period's
+// receipts by delivery date, the current stock (its value 0 where the stock
+// is 0) and the period's outbound, the rows where one of the three
+// quantities is not 0.
+QString ReceiptStatSql(const RunTexts& texts, const GridReportRequest& request);
+// "入库日期预警": the limit, today moved back `months` calendar months (a
+// negative count moves it forward).
+QDate InDateWarnLimit(const QDate& today, int months);
+// Into rInDateWarn, one row per lot that came in before `limit` and still
+// holds stock, with its remaining quantity, price and value.
+QString InDateWarnFillSql(const RunTexts& texts, const QDate& limit);
+// The window's statement over rInDateWarn, as TInDateWarn_F designs it.
+QString InDateWarnBaseSql();
+// "库存历史表": into rKCHis, one row per goods item of the run's list, the
+// stock before the start, up to the end and (with currentStock) now.
+QString KCHisFillSql(const RunTexts& texts, const GridReportRequest& request);
+// The window's statement over rKCHis, as TKCHis_F designs it.
+QString KCHisBaseSql();
+// "月份库存表": into rKCMonth, one row per goods item of the run's list, the
+// stock up to each cut-off (at most twelve), the later months 0.
+QString KCMonthFillSql(const RunTexts& texts, const GridReportRequest& request, const QList<QDate>& cutOffs);
+// The window's statement over rKCMonth, as TKCMonth_F designs it.
+QString KCMonthBaseSql();
+
 } // namespace gridreports
 
 } // namespace reports
