@@ -104,6 +104,44 @@ QString KCMonthFillSql(const RunTexts& texts, const GridReportRequest& request, 
 // The window's statement over rKCMonth, as TKCMonth_F designs it.
 QString KCMonthBaseSql();
 
+// Daily balances and the journal.
+
+// Empty + " rKCMemo ": the daily balances' table emptied, as its own statement.
+QString KCMemoEmptySql();
+// The goods items the daily balances list: in use, of the classes (and the
+// chosen item), no service; by goods id.
+QString KCMemoGoodsSql(const RunTexts& texts, const GridReportRequest& request);
+// Per listed goods item, the unit's lots ('I') and outbound lines ('O')
+// stored before the start: Material_ID, Kind, Num, Cost (outbound at the
+// line's Unit_Price).
+QString KCMemoOpeningSql(const RunTexts& texts, const GridReportRequest& request);
+// As KCMemoOpeningSql, per stored date from the start up to the end's
+// midnight: Material_ID, Biz_Date, Kind, Num, Cost.
+QString KCMemoDaySql(const RunTexts& texts, const GridReportRequest& request);
+// The prepared insert of one daily balance: Biz_Date, Material_ID, Ku_Num,
+// Ku_Amt.
+QString KCMemoInsertSql();
+// The window's statement over rKCMemo.
+QString KCMemoReadSql();
+
+// Empty + " rJXCMemo ": on SQL Server the truncation also restarts the
+// numbering of ListNo.
+QString JXCMemoEmptySql();
+// The journal's movements: stock-ins ('I') per stored In_Date and outbound
+// lines ('O') per stored PerOut_Date and goods item, under the run's
+// conditions: Biz_Date, Material_ID, BillType_Name, Biz_Num, Biz_Amt (the
+// stock-in value or the sales amount), Cost (the value at cost).
+QString JXCMemoRowsSql(const RunTexts& texts, const GridReportRequest& request);
+// Per goods item under the same conditions, the lots ('I') and outbound
+// lines ('O') stored before the start: Material_ID, Kind, Num, Cost.
+QString JXCMemoOpeningSql(const RunTexts& texts, const GridReportRequest& request);
+// The prepared insert of one journal row: ListNo (Firebird only; SQL Server
+// numbers the rows itself), Biz_Date, Material_ID, BillType_Name, Biz_Num,
+// Biz_Amt, Ku_Num, Ku_Amt.
+QString JXCMemoInsertSql();
+// The window's statement over V_rJXCMemo.
+QString JXCMemoReadSql();
+
 } // namespace gridreports
 
 } // namespace reports
