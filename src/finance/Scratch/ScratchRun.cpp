@@ -81,7 +81,9 @@ class ConnectionScratchRun final : public ScratchRun {
         QSqlQuery query(connection_);
         return query.exec(ScratchBeginSql) || fail(ScratchBeginSql, db::errorText(query.lastError()));
     }
-    bool fail(const QString& sql, const QString& error) {
+
+  public:
+    bool fail(const QString& sql, const QString& error) override {
         if (!failed()) {
             failedSql_ = sql;
             error_ = error.isEmpty() ? QStringLiteral("?") : error;
@@ -89,6 +91,7 @@ class ConnectionScratchRun final : public ScratchRun {
         return false;
     }
 
+  private:
     QSqlDatabase connection_;
     bool begun_ = false;
     QString failedSql_;

@@ -28,6 +28,9 @@ class ScratchRun {
     // The run's connection, inside its transaction, for a prepared statement
     // that ends before the run does.
     virtual QSqlDatabase connection() = 0;
+    // A statement the body ran itself on connection() failed: the run gives
+    // up and shows it once, after the rollback, as it shows its own. False.
+    virtual bool fail(const QString& sql, const QString& error) = 0;
 };
 
 // Opens a second attachment to the shared connection's database, runs the

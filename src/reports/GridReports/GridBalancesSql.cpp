@@ -1,12 +1,14 @@
 #include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "finance/Scratch/ScratchRun.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Dataset.h"
 #include "platform/db/SqlText.h"
 #include "reports/BeginRpt/BeginRptSql.h"
 #include "reports/GridReports/GridReportsSql.h"
 #include "reports/GridReports/StockBalances.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace reports::gridreports {
@@ -96,49 +98,20 @@ QHash<QString, StockValue> openingOf(db::Dataset& sums) {
     return opening;
 }
 
-// The statement's values as literals in place of its parameters.
-QString withValues(const QString& prepared, const QVariantList& values) {
-    QString sql;
-    qsizetype next = 0;
-    for (const QChar c : prepared) {
-        if (c != QLatin1Char('?') || next >= values.size()) {
-            sql += c;
-            continue;
-        }
-        const QVariant& value = values[next++];
-        switch (value.typeId()) {
-        case QMetaType::QDateTime:
-            sql += db::quote(value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-            break;
-        case QMetaType::QString:
-            sql += db::quote(value.toString());
-            break;
-        default:
-            sql += QString::number(value.toDouble(), 'g', 17);
-        }
-    }
-    return sql;
-}
-
 // Writes the rows through one prepared statement on the run's connection,
-// inside its transaction. The run shows what its own statements meet, so
-// the row the database refuses is run once more as text through the run,
-// which shows the database's message after its rollback.
+// inside its transaction; a refused row ends the run with the database's
+// message.
 bool insertRows(TDBVar::ScratchRun& run, const QString& insertSql, const std::vector<QVariantList>& rows) {
     if (rows.empty())
         return true;
     QSqlQuery insert(run.connection());
-    if (!insert.prepare(insertSql)) {
-        run.exec(withValues(insertSql, rows.front()));
-        return false;
-    }
+    if (!insert.prepare(insertSql))
+        return run.fail(insertSql, db::errorText(insert.lastError()));
     for (const QVariantList& row : rows) {
         for (int i = 0; i < row.size(); ++i)
             insert.bindValue(i, row[i]);
-        if (!insert.exec()) {
-            run.exec(withValues(insertSql, row));
-            return false;
-        }
+        if (!insert.exec())
+            return run.fail(insertSql, db::errorText(insert.lastError()));
     }
     return true;
 }

@@ -67,6 +67,10 @@ class RecordingRun final : public TDBVar::ScratchRun {
         return true;
     }
     QSqlDatabase connection() override { return {}; }
+    bool fail(const QString& sql, const QString&) override {
+        log << "fail " + sql;
+        return false;
+    }
     QStringList log;
 };
 
