@@ -4,7 +4,11 @@
 #include "platform/db/Dataset.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <initializer_list>
+
+class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -38,6 +42,14 @@ class GridReportForm : public ChildForm {
     QLabel* pHInt; // hidden while empty
     grid::DataGrid* dxDBGrid1;
     QMenu* pDxGrid;
+    QAction* NColunnSet;
+    QAction* NHideAnField;
+    QAction* NViewAllField;
+    QAction* N3; // the separator after "显示所有列"
+    QAction* NFixAnCol;
+    QAction* NViewFixCol;
+    QAction* N_EXCEL;
+    QAction* NPrint;
     db::Dataset QStat;
     // The window's statement as designed; the report centre reads it (or
     // its own select) inside the run.
@@ -53,6 +65,35 @@ class GridReportForm : public ChildForm {
     void btnExitClick();
     void N_EXCELClick();
     void NPrintClick();
+    void pDxGridPopup();
+
+  protected:
+    enum class Shows { Text, Quantity, Money };
+    // One column of the grid as designed: its field, caption, kind of value,
+    // and whether the footer and the groups sum it.
+    struct GridColumn {
+        const char* field;
+        const char* caption;
+        Shows shows = Shows::Text;
+        bool summed = false;
+    };
+    // The grid's columns in the designed order, made before any rows so that
+    // a saved layout finds them; the goods code counts the records, the
+    // goods name the records of each group.
+    void addColumns(std::initializer_list<GridColumn> columns);
+    // A column hidden for good when not shown ("显示所有列" leaves it hidden).
+    void ShowColumn(const char* field, bool shown);
+    // The popup turns whole-row selection into a focused cell, so the column
+    // commands know their column; one window keeps its row selection.
+    bool popupFocusesCells = true;
+    // Two windows keep no column layout.
+    bool savesGridLayout = true;
+
+    void formClose() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QStringList moneyFields_;
 };
 
 } // namespace reports

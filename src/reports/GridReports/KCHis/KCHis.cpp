@@ -1,6 +1,29 @@
 #include "reports/GridReports/KCHis/KCHis.h"
 
-TKCHis_F::TKCHis_F(const QString& instanceName, QWidget* parent)
-    : reports::GridReportForm(instanceName, parent) {}
+#include <QAction>
+#include <QLabel>
 
-void TKCHis_F::ShowCurrentStock(bool) {}
+TKCHis_F::TKCHis_F(const QString& instanceName, QWidget* parent)
+    : reports::GridReportForm(instanceName, parent) {
+    addColumns({
+        {"Material_ID", "商品编号"},
+        {"Material_Name", "商品名称"},
+        {"Material_Pattern", "规格型号"},
+        {"MaterialUnit_Name", "单位"},
+        {"Create_Addr", "产地"},
+        {"Ku_Num1", "期初库存", Shows::Quantity, true},
+        {"Ku_Num2", "本期库存", Shows::Quantity, true},
+        {"Ku_Num3", "最新库存", Shows::Quantity, true},
+    });
+    NColunnSet->setVisible(true);
+    Label1->setText(QStringLiteral("按选择的日期范围统计历史库存"));
+    BaseSql = QStringList{"select a.Material_ID,a.Ku_Num1,a.Ku_Num2,a.Ku_Num3,b.Material_Name",
+                          ",b.Material_Pattern,b.Create_Addr,e.MaterialUnit_Name from rKCHis a",
+                          "left join aMaterial b on a.Material_ID=b.Material_ID",
+                          "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit", "where 1=1"}
+                  .join(QLatin1Char('\n'));
+}
+
+void TKCHis_F::ShowCurrentStock(bool shown) {
+    ShowColumn("Ku_Num3", shown);
+}
