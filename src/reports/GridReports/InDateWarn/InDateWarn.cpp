@@ -1,6 +1,7 @@
 #include "reports/GridReports/InDateWarn/InDateWarn.h"
 
 #include "core/records/SysPara.h"
+#include "reports/GridReports/GridReportsSql.h"
 
 #include <QAction>
 #include <QLabel>
@@ -25,15 +26,7 @@ TInDateWarn_F::TInDateWarn_F(const QString& instanceName, QWidget* parent)
     });
     NColunnSet->setVisible(true);
     lHint->setText(QStringLiteral("预警"));
-    BaseSql = QStringList{"select a.*,b.Material_Name,",
-                          "c.MaterialBigType_Name,e.MaterialUnit_Name,b.Material_Pattern",
-                          ",b.Job_Price,b.Retail_Price",
-                          "from rInDateWarn a",
-                          "left join aMaterial b on a.Material_ID=b.Material_ID",
-                          "left join cMaterialBigType c on b.Material_BigType = c.MaterialBigType_ID",
-                          "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit",
-                          "where  a.Owe_Num>0"}
-                  .join(QLatin1Char('\n'));
+    BaseSql = reports::gridreports::InDateWarnBaseSql();
 }
 
 void TInDateWarn_F::SetColumnVisibility() {

@@ -1,5 +1,7 @@
 #include "reports/GridReports/KCHis/KCHis.h"
 
+#include "reports/GridReports/GridReportsSql.h"
+
 #include <QAction>
 #include <QLabel>
 
@@ -17,11 +19,7 @@ TKCHis_F::TKCHis_F(const QString& instanceName, QWidget* parent)
     });
     NColunnSet->setVisible(true);
     Label1->setText(QStringLiteral("按选择的日期范围统计历史库存"));
-    BaseSql = QStringList{"select a.Material_ID,a.Ku_Num1,a.Ku_Num2,a.Ku_Num3,b.Material_Name",
-                          ",b.Material_Pattern,b.Create_Addr,e.MaterialUnit_Name from rKCHis a",
-                          "left join aMaterial b on a.Material_ID=b.Material_ID",
-                          "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit", "where 1=1"}
-                  .join(QLatin1Char('\n'));
+    BaseSql = reports::gridreports::KCHisBaseSql();
 }
 
 void TKCHis_F::ShowCurrentStock(bool shown) {

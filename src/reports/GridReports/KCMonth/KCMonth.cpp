@@ -1,6 +1,7 @@
 #include "reports/GridReports/KCMonth/KCMonth.h"
 
 #include "platform/grid/DataGrid.h"
+#include "reports/GridReports/GridReportsSql.h"
 
 #include <QAction>
 #include <QLabel>
@@ -39,14 +40,7 @@ TKCMonth_F::TKCMonth_F(const QString& instanceName, QWidget* parent)
         item->setVisible(false);
     savesGridLayout = false;
     Label1->setText(QStringLiteral("统计本年度各月的历史库存"));
-    QStringList columns;
-    for (int k = 1; k <= 12; ++k)
-        columns << QStringLiteral("a.") + reports::gridreports::kcmonth::monthColumn(k);
-    BaseSql = QStringList{"select a.Material_ID," + columns.join(QLatin1Char(',')) + ",b.Material_Name",
-                          ",b.Material_Pattern,b.Create_Addr,e.MaterialUnit_Name from rKCMonth a",
-                          "left join aMaterial b on a.Material_ID=b.Material_ID",
-                          "left join cMaterialUnit e on e.MaterialUnit_ID = b.Material_Unit", "where 1=1"}
-                  .join(QLatin1Char('\n'));
+    BaseSql = reports::gridreports::KCMonthBaseSql();
 }
 
 // The menu offers no way to show a hidden column here, so the month columns
