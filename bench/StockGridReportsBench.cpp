@@ -99,6 +99,7 @@ class TimedRun final : public TDBVar::ScratchRun {
         return ok;
     }
     QSqlDatabase connection() override { return run_.connection(); }
+    bool fail(const QString& sql, const QString& error) override { return run_.fail(sql, error); }
 
     std::vector<Statement> statements;
 
