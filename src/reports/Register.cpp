@@ -7,6 +7,7 @@
 #include "reports/ClientMoneyReports/ClientMoneyReports.h"
 #include "reports/ClientNumStat/ClientNumStat.h"
 #include "reports/GridReports/GridReports.h"
+#include "reports/QryClientCardMemo/QryClientCardMemo.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
@@ -51,4 +52,7 @@ void registerReports() {
     bindings().clientNumStatForm = reports::ShowClientNumStat;
     reports::registerClientMoneyReports();
     reports::registerGridReports();
+    // The member card statement, opened by the report centre's opener.
+    bindings().forms.add({"QryClientCardMemo_F", "TQryClientCardMemo_F"},
+                         [] { return std::make_unique<TQryClientCardMemo_F>(); });
 }

@@ -127,7 +127,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "CashFlow_F",
                                   "QryComeSum_F",
                                   "BeginRptA_F",
-                                  "BeginRptB_F"};
+                                  "BeginRptB_F",
+                                  "QryClientCardMemo_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
