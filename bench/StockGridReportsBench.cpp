@@ -211,6 +211,8 @@ bool firstRun(Case& c, db::Dataset& rows, QStringList& planned) {
     const double ms = viewbench::msSince(timer);
     if (!ran) {
         std::printf("%s: the fill failed (statement missing or failed), not timed\n", qPrintable(c.what));
+        for (const Statement& statement : statements)
+            std::printf("    %s%s\n", statement.ok ? "" : "FAILED ", qPrintable(shortened(statement.sql)));
         return false;
     }
     std::printf("%s: first run %.2f ms, the fill %.2f ms in %d steps; rows written %s, rows read %d\n",

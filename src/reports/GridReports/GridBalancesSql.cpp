@@ -20,7 +20,7 @@ QString dateText(const QDate& date) {
 }
 
 QString unitWhere(const GridReportRequest& request) {
-    return QStringLiteral(" and a.ComUnit_ID=") + db::quote(request.unit) + QLatin1Char(' ');
+    return LedgerUnitWhere(request.unit);
 }
 
 QString chosenGoods(const GridReportRequest& request) {
@@ -86,7 +86,8 @@ QString within(const char* column, const QDate& start, const QDate& end) {
 // The journal's conditions on a ledger, in the order the rows read them.
 QString journalWhere(const RunTexts& texts, const GridReportRequest& request, const QString& dates,
                      const QString& audit, const QString& store) {
-    return texts.CommonWhere + chosenGoods(request) + dates + audit + store + texts.NoServiceWhere;
+    return WithLedgerUnit(texts.CommonWhere, request.unit) + chosenGoods(request) + dates + audit + store +
+           texts.NoServiceWhere;
 }
 
 // The per-goods sums read as opening stocks.

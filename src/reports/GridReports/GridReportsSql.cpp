@@ -1,5 +1,6 @@
 #include "reports/GridReports/GridReportsSql.h"
 
+#include "core/records/TrSetup.h"
 #include "core/sql/SqlLang.h"
 #include "finance/Scratch/ScratchRun.h"
 #include "platform/db/Dataset.h"
@@ -35,7 +36,7 @@ QString classIds(const GridReportRequest& request) {
 }
 
 QString unitWhere(const GridReportRequest& request) {
-    return QStringLiteral(" and a.ComUnit_ID=") + db::quote(request.unit) + QLatin1Char(' ');
+    return LedgerUnitWhere(request.unit);
 }
 
 // The goods the stock-history reports list: in use, of the run's classes
@@ -113,6 +114,17 @@ bool fillAndRead(TDBVar::ScratchRun& run, const FillStep& step, const char* tabl
 
 } // namespace stocktotalssql
 
+QString LedgerUnitWhere(const QString& unit) {
+    return (IsFirebird() ? QStringLiteral(" and a.ComUnit_ID||''=") : QStringLiteral(" and a.ComUnit_ID=")) +
+           db::quote(unit) + QLatin1Char(' ');
+}
+
+QString WithLedgerUnit(const QString& commonWhere, const QString& unit) {
+    QString where = commonWhere;
+    return where.replace(QStringLiteral(" and a.ComUnit_ID = ") + db::quote(unit) + QLatin1Char(' '),
+                         LedgerUnitWhere(unit));
+}
+
 // The figures of the scratch-table fill they replace: every goods item of
 // the classes with a correlated sum per figure and ledger. Each ledger is
 // read once here, only its rows of goods of the classes, and grouped per
@@ -120,27 +132,28 @@ bool fillAndRead(TDBVar::ScratchRun& run, const FillStep& step, const char* tabl
 // any ledger is left out as its three zero quantities left it out.
 QString ReceiptStatSql(const RunTexts& texts, const GridReportRequest& request) {
     using namespace stocktotalssql;
+    const QString common = WithLedgerUnit(texts.CommonWhere, request.unit);
     const QString ofClasses = unitWhere(request) + classIds(request);
     const QString zero = QStringLiteral("0");
-    const QString receipts = grouped(
-        "aReceipt",
-        {QStringLiteral("sum(a.In_Num) as In_Num"),
-         DecimalProductSum(QStringLiteral("a.In_Num"), QStringLiteral("a.Unit_Price")) +
-             QStringLiteral(" as In_Amt"),
-         QStringLiteral("0 as Remain_Num"), QStringLiteral("0 as Remain_Amt"),
-         QStringLiteral("0 as PerOut_Num"), QStringLiteral("0 as CurOut_Amt")},
-        texts.CommonWhere + texts.DeliverDateWhere + texts.InStoreWhere + texts.NoServiceWhere + ofClasses);
+    const QString receipts =
+        grouped("aReceipt",
+                {QStringLiteral("sum(a.In_Num) as In_Num"),
+                 DecimalProductSum(QStringLiteral("a.In_Num"), QStringLiteral("a.Unit_Price")) +
+                     QStringLiteral(" as In_Amt"),
+                 QStringLiteral("0 as Remain_Num"), QStringLiteral("0 as Remain_Amt"),
+                 QStringLiteral("0 as PerOut_Num"), QStringLiteral("0 as CurOut_Amt")},
+                common + texts.DeliverDateWhere + texts.InStoreWhere + texts.NoServiceWhere + ofClasses);
     // The current stock, whatever the dates.
     const QString lots = grouped(
         "aAuditor",
         {zero, zero, QStringLiteral("sum(a.In_Num-a.Out_Num)"),
          DecimalProductSum(QStringLiteral("a.In_Num-a.Out_Num"), QStringLiteral("a.Unit_Price")), zero, zero},
-        texts.CommonWhere + texts.InStoreWhere + texts.InAuditWhere + texts.NoServiceWhere + ofClasses);
+        common + texts.InStoreWhere + texts.InAuditWhere + texts.NoServiceWhere + ofClasses);
     const QString outbound =
         grouped("aOutMemo",
                 {zero, zero, zero, zero, QStringLiteral("sum(a.PerOut_Num)"),
                  DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Out_UnitPrice"))},
-                texts.CommonWhere + texts.OutDateWhere + texts.OutAuditWhere + texts.OutStoreWhere +
+                common + texts.OutDateWhere + texts.OutAuditWhere + texts.OutStoreWhere +
                     texts.NoServiceWhere + ofClasses);
     // The former grouped select gave the rows by class name and goods item.
     return QStringLiteral("select cast(") + db::quote(request.unit) +

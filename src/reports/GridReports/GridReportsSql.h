@@ -75,6 +75,14 @@ bool RunJXCMemo(TDBVar::ScratchRun& run, const RunTexts& texts, const GridReport
 // then that moved back one calendar month at a time; `count` dates.
 QList<QDate> MonthCutOffs(const QDate& today, int cutDay, int count);
 
+// " and a.ComUnit_ID=<unit> " for a ledger read through the goods of a
+// class. On Firebird the unit is compared as an expression: compared as the
+// column, the database would add the key's unit part (half the ledger) to
+// the goods index for every goods item read.
+QString LedgerUnitWhere(const QString& unit);
+// The run's CommonWhere with its unit condition in that form.
+QString WithLedgerUnit(const QString& commonWhere, const QString& unit);
+
 // The statements, by report.
 // (each report's builders follow)
 
