@@ -179,18 +179,20 @@ QString JXCMemoRowsSql(const RunTexts& texts, const GridReportRequest& request) 
            QStringLiteral(" group by a.PerOut_Date,a.Material_ID");
 }
 
+// The opening sums read every earlier row of the goods. A condition on the
+// goods already drops the rows without a goods record, so the goods are then
+// joined inner and the database starts from the goods of the class instead
+// of every earlier ledger row.
 QString JXCMemoOpeningSql(const RunTexts& texts, const GridReportRequest& request) {
     using namespace gridbalancessql;
-    const QString join = QStringLiteral("left join aMaterial b on a.Material_ID=b.Material_ID");
-    return ledgerSums(lots, join,
-                      journalWhere(texts, request, before("a.In_Date", request.start), texts.InAuditWhere,
-                                   texts.InStoreWhere),
-                      false) +
-           QStringLiteral(" union all ") +
-           ledgerSums(outbound, join,
-                      journalWhere(texts, request, before("a.PerOut_Date", request.start),
-                                   texts.OutAuditWhere, texts.OutStoreWhere),
-                      false);
+    const QString lotsWhere = journalWhere(texts, request, before("a.In_Date", request.start),
+                                           texts.InAuditWhere, texts.InStoreWhere);
+    const QString outboundWhere = journalWhere(texts, request, before("a.PerOut_Date", request.start),
+                                               texts.OutAuditWhere, texts.OutStoreWhere);
+    const QString join = QString(lotsWhere.contains(QStringLiteral("b.")) ? "join" : "left join") +
+                         QStringLiteral(" aMaterial b on a.Material_ID=b.Material_ID");
+    return ledgerSums(lots, join, lotsWhere, false) + QStringLiteral(" union all ") +
+           ledgerSums(outbound, join, outboundWhere, false);
 }
 
 QString JXCMemoInsertSql() {
