@@ -8,6 +8,7 @@
 #include "reports/ClientNumStat/ClientNumStat.h"
 #include "reports/GridReports/GridReports.h"
 #include "reports/QryClientCardMemo/QryClientCardMemo.h"
+#include "reports/QryProfit/QryProfit.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
 #include "reports/StatLayouts/RptStat1/RptStat1.h"
@@ -55,4 +56,6 @@ void registerReports() {
     // The member card statement, opened by the report centre's opener.
     bindings().forms.add({"QryClientCardMemo_F", "TQryClientCardMemo_F"},
                          [] { return std::make_unique<TQryClientCardMemo_F>(); });
+    // The sales profit report, by instance and class name.
+    bindings().forms.add({"QryProfit_F", "TQryProfit_F"}, [] { return std::make_unique<TQryProfit_F>(); });
 }

@@ -128,7 +128,8 @@ const QStringList builtWindows = {"Stuff_F",
                                   "QryComeSum_F",
                                   "BeginRptA_F",
                                   "BeginRptB_F",
-                                  "QryClientCardMemo_F"};
+                                  "QryClientCardMemo_F",
+                                  "QryProfit_F"};
 // Shown by the main window's own commands, not through the registry.
 const QStringList mainWindowItems = {"NAbout"};
 
