@@ -8,6 +8,7 @@
 #include "reports/ClientNumStat/ClientNumStat.h"
 #include "reports/GridReports/GridReports.h"
 #include "reports/QryClientCardMemo/QryClientCardMemo.h"
+#include "reports/QryClientSale/QryClientSale.h"
 #include "reports/QryProfit/QryProfit.h"
 #include "reports/SellerDetail/SellerDetail.h"
 #include "reports/StatLayouts/RptStat/RptStat.h"
@@ -58,4 +59,7 @@ void registerReports() {
                          [] { return std::make_unique<TQryClientCardMemo_F>(); });
     // The sales profit report, by instance and class name.
     bindings().forms.add({"QryProfit_F", "TQryProfit_F"}, [] { return std::make_unique<TQryProfit_F>(); });
+    // The customer sales summary, by instance and class name.
+    bindings().forms.add({"QryClientSale_F", "TQryClientSale_F"},
+                         [] { return std::make_unique<TQryClientSale_F>(); });
 }
