@@ -90,6 +90,15 @@ QString journalWhere(const RunTexts& texts, const GridReportRequest& request, co
            texts.NoServiceWhere;
 }
 
+// The goods joined to a ledger under the journal's conditions. A condition
+// on the goods already drops the rows without a goods record, so the goods
+// are then joined inner, and the database may start from the goods of the
+// class instead of every ledger row of the dates.
+QString journalGoodsJoin(const QString& where) {
+    return QString(where.contains(QStringLiteral("b.")) ? " join" : " left join") +
+           QStringLiteral(" aMaterial b on a.Material_ID=b.Material_ID");
+}
+
 // The per-goods sums read as opening stocks.
 QHash<QString, StockValue> openingOf(db::Dataset& sums) {
     QHash<QString, StockValue> opening;
@@ -161,36 +170,33 @@ QString JXCMemoEmptySql() {
 
 QString JXCMemoRowsSql(const RunTexts& texts, const GridReportRequest& request) {
     using namespace gridbalancessql;
-    const QString join = QStringLiteral(" left join aMaterial b on a.Material_ID=b.Material_ID");
+    const QString lotsWhere =
+        journalWhere(texts, request, texts.InDateWhere, texts.InAuditWhere, texts.InStoreWhere);
+    const QString outboundWhere =
+        journalWhere(texts, request, texts.OutDateWhere, texts.OutAuditWhere, texts.OutStoreWhere);
+    const QString join = journalGoodsJoin(lotsWhere);
     return QStringLiteral("select a.In_Date as Biz_Date,a.Material_ID,'I' as BillType_Name,"
                           "sum(a.In_Num) as Biz_Num,") +
            DecimalProductSum(QStringLiteral("a.In_Num"), QStringLiteral("a.Unit_Price")) +
            QStringLiteral(" as Biz_Amt,") +
            DecimalProductSum(QStringLiteral("a.In_Num"), QStringLiteral("a.Unit_Price")) +
-           QStringLiteral(" as Cost from aAuditor a") + join + QStringLiteral(" where 1=1 ") +
-           journalWhere(texts, request, texts.InDateWhere, texts.InAuditWhere, texts.InStoreWhere) +
+           QStringLiteral(" as Cost from aAuditor a") + join + QStringLiteral(" where 1=1 ") + lotsWhere +
            QStringLiteral(" group by a.In_Date,a.Material_ID union all "
                           "select a.PerOut_Date,a.Material_ID,'O',sum(a.PerOut_Num),") +
            DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Out_UnitPrice")) +
            QLatin1Char(',') +
            DecimalProductSum(QStringLiteral("a.PerOut_Num"), QStringLiteral("a.Unit_Price")) +
-           QStringLiteral(" from aOutMemo a") + join + QStringLiteral(" where 1=1 ") +
-           journalWhere(texts, request, texts.OutDateWhere, texts.OutAuditWhere, texts.OutStoreWhere) +
+           QStringLiteral(" from aOutMemo a") + join + QStringLiteral(" where 1=1 ") + outboundWhere +
            QStringLiteral(" group by a.PerOut_Date,a.Material_ID");
 }
 
-// The opening sums read every earlier row of the goods. A condition on the
-// goods already drops the rows without a goods record, so the goods are then
-// joined inner and the database starts from the goods of the class instead
-// of every earlier ledger row.
 QString JXCMemoOpeningSql(const RunTexts& texts, const GridReportRequest& request) {
     using namespace gridbalancessql;
     const QString lotsWhere = journalWhere(texts, request, before("a.In_Date", request.start),
                                            texts.InAuditWhere, texts.InStoreWhere);
     const QString outboundWhere = journalWhere(texts, request, before("a.PerOut_Date", request.start),
                                                texts.OutAuditWhere, texts.OutStoreWhere);
-    const QString join = QString(lotsWhere.contains(QStringLiteral("b.")) ? "join" : "left join") +
-                         QStringLiteral(" aMaterial b on a.Material_ID=b.Material_ID");
+    const QString join = journalGoodsJoin(lotsWhere);
     return ledgerSums(lots, join, lotsWhere, false) + QStringLiteral(" union all ") +
            ledgerSums(outbound, join, outboundWhere, false);
 }
