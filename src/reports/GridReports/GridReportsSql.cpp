@@ -225,13 +225,46 @@ QString KCHisBaseSql() {
                           "where 1=1");
 }
 
+// Each ledger row is first given the oldest cut-off it lies on or before
+// (it counts to that month and every newer one) and the rows are summed per
+// goods item and month; the twelve columns then add those few sums. One
+// comparison chain per row instead of twelve conditional sums.
 QString KCMonthFillSql(const RunTexts& texts, const GridReportRequest& request, const QList<QDate>& cutOffs) {
     using namespace stocktotalssql;
-    QList<CutOff> upTo;
-    for (const QDate& cutOff : cutOffs.mid(0, 12))
-        upTo.append({QStringLiteral("a.In_Date<=") + dateText(cutOff),
-                     QStringLiteral("a.PerOut_Date<=") + dateText(cutOff)});
-    return stockAtCutOffsSql("rKCMonth", 12, upTo, texts, request);
+    const QList<QDate> months = cutOffs.mid(0, 12);
+    const auto monthOf = [&months](const QString& date) {
+        QString month = QStringLiteral("case");
+        for (qsizetype k = months.size(); k >= 1; --k)
+            month += QStringLiteral(" when ") + date + QStringLiteral("<=") + dateText(months[k - 1]) +
+                     QStringLiteral(" then ") + QString::number(k);
+        return month + QStringLiteral(" else 0 end");
+    };
+    const QString newest = months.isEmpty() ? QString() : dateText(months.first());
+    const QString listed = QStringLiteral(" and ") + listedGoods(texts, request);
+    QStringList names, columns;
+    for (int k = 1; k <= 12; ++k) {
+        names << QStringLiteral("Ku_Num") + QString::number(k);
+        columns << (k > months.size() ? QStringLiteral("0")
+                                      : QStringLiteral("sum(case when y.m>=") + QString::number(k) +
+                                            QStringLiteral(" then y.q else 0 end)"));
+    }
+    const QString ledgerRows =
+        months.isEmpty()
+            ? QString()
+            : QStringLiteral(" union all select a.Material_ID,") + monthOf(QStringLiteral("a.In_Date")) +
+                  QStringLiteral(",a.In_Num from aAuditor a join aMaterial b on a.Material_ID=b.Material_ID "
+                                 "where a.In_Date<=") +
+                  newest + listed + unitWhere(request) + texts.InAuditWhere + texts.InStoreWhere +
+                  QStringLiteral(" union all select a.Material_ID,") +
+                  monthOf(QStringLiteral("a.PerOut_Date")) +
+                  QStringLiteral(",-a.PerOut_Num from aOutMemo a join aMaterial b on "
+                                 "a.Material_ID=b.Material_ID where a.PerOut_Date<=") +
+                  newest + listed + unitWhere(request) + texts.OutAuditWhere + texts.OutStoreWhere;
+    return QStringLiteral("insert into rKCMonth(Material_ID,") + names.join(QLatin1Char(',')) +
+           QStringLiteral(") select y.Material_ID,") + columns.join(QLatin1Char(',')) +
+           QStringLiteral(" from (select x.Material_ID,x.m,sum(x.q) as q from (select b.Material_ID,0 as m,"
+                          "0 as q from aMaterial b where 1=1 ") +
+           listed + ledgerRows + QStringLiteral(") x group by x.Material_ID,x.m) y group by y.Material_ID");
 }
 
 QString KCMonthBaseSql() {
