@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace goodsbench {
 
 namespace {
@@ -221,23 +223,68 @@ QString goodsOfRow(const CatalogueShape& shape) {
     return QString("g = mod(:i, %1); m = %2; ").arg(shape.goods()).arg(codeExpression(shape));
 }
 
-// The client of outbound line :i and, with named clients, its name column
-// and value.
+// The number of outbound line :i's client: 0 to namedClients - 1, or 0 to
+// 4999 for the unnamed ones.
+QString clientNumberOfLine(const CatalogueShape& shape) {
+    return shape.namedClients > 0 ? QString("mod(:i / 20, %1)").arg(shape.namedClients)
+                                  : QString("mod(:i / 10, 5000)");
+}
+
+// The digits of a named client's number.
+int clientDigits(const CatalogueShape& shape) {
+    return std::max(3, int(QString::number(shape.namedClients).size()));
+}
+
+// The value for line :i: the member's when the line is the member's.
+QString orMember(const CatalogueShape& shape, const QString& member, const QString& other) {
+    if (shape.memberEvery <= 0)
+        return other;
+    return QString("iif(mod(:i, %1) = 0, %2, %3)").arg(shape.memberEvery).arg(member, other);
+}
+
+// The client of outbound line :i and, with named clients or a member, its
+// name column and value.
 QString clientOfLine(const CatalogueShape& shape) {
-    if (shape.namedClients <= 0)
-        return "'C' || mod(:i / 10, 5000)";
-    return QString("'KH' || lpad(cast(mod(:i / 20, %1) + 1 as varchar(3)), 3, '0')").arg(shape.namedClients);
+    const QString client = shape.namedClients <= 0
+                               ? QString("'C' || mod(:i / 10, 5000)")
+                               : QString("'KH' || lpad(cast(%1 + 1 as varchar(%2)), %2, '0')")
+                                     .arg(clientNumberOfLine(shape))
+                                     .arg(clientDigits(shape));
+    return orMember(shape, db::quote(memberClient()), client);
 }
 
 QString clientNameColumn(const CatalogueShape& shape) {
-    return shape.namedClients > 0 ? QString(",Client_Name") : QString();
+    return shape.namedClients > 0 || shape.memberEvery > 0 ? QString(",Client_Name") : QString();
 }
 
 QString clientNameOfLine(const CatalogueShape& shape) {
-    return shape.namedClients > 0
-               ? QString(", '客户' || lpad(cast(mod(:i / 20, %1) + 1 as varchar(3)), 3, '0')")
-                     .arg(shape.namedClients)
+    if (shape.namedClients <= 0 && shape.memberEvery <= 0)
+        return {};
+    const QString name = shape.namedClients > 0
+                             ? QString("'客户' || lpad(cast(%1 + 1 as varchar(%2)), %2, '0')")
+                                   .arg(clientNumberOfLine(shape))
+                                   .arg(clientDigits(shape))
+                             : QString("null");
+    return ", " + orMember(shape, "'会员0001'", name);
+}
+
+// The sales analysis columns of outbound line :i and their values (see
+// CatalogueShape::sellers); none without salesmen.
+QString salesColumns(const CatalogueShape& shape) {
+    return shape.sellers > 0
+               ? QString(",Co_Seller,oBillType_ID,ClientType_ID,Client_Property,CardFee,InvoiceFee")
                : QString();
+}
+
+QString salesValuesOfLine(const CatalogueShape& shape) {
+    if (shape.sellers <= 0)
+        return {};
+    const QString evenClient = "mod(" + clientNumberOfLine(shape) + ", 2) = 0";
+    return QString(", '业务员' || lpad(cast(mod(:i / 20, %1) + 1 as varchar(2)), 2, '0'), 1, %2, %3, "
+                   "iif(mod(:i, 4) = 0, 0.35, 0), iif(mod(:i, 3) = 0, 0.66, 0)")
+        .arg(shape.sellers)
+        .arg(orMember(shape, "'01'", "iif(" + evenClient + ", '01', '03')"),
+             orMember(shape, "'会员'", "iif(" + evenClient + ", '零售', '批发')"));
 }
 
 // The table's indexes that no key or constraint owns.
@@ -326,13 +373,14 @@ QString outbound(const CatalogueShape& shape) {
                    "insert into aOutMemo(ComUnit_ID,Order_ID,OutBase_No,RowNo,Material_ID,PerOut_Num,"
                    "PerOut_Date,Out_UnitPrice,Retail_Price,Unit_Price,OStorePos_ID,Client_ID2,CurState,"
                    "Audit_State" +
-                       columns + clientNameColumn(shape) +
+                       columns + clientNameColumn(shape) + salesColumns(shape) +
                        ") values('0' || (1 + mod(:i / 10, 2)), :i, 'XS' || (:i / 10), 1 + mod(:i, 10), "
                        ":m, 1, " +
                        day +
                        ", 11, 12.5, 7, "
                        "1 + mod(:i / 10, 5), " +
-                       clientOfLine(shape) + ", 'S', 'V'" + values + clientNameOfLine(shape) + ")");
+                       clientOfLine(shape) + ", 'S', 'V'" + values + clientNameOfLine(shape) +
+                       salesValuesOfLine(shape) + ")");
 }
 
 struct ColumnInfo {
@@ -488,6 +536,10 @@ QString goodsBarcode(int g) {
     for (int n = 0; n < 12; ++n)
         sum += digits[n].digitValue() * (n % 2 == 1 ? 3 : 1);
     return digits + QString::number((10 - sum % 10) % 10);
+}
+
+QString memberClient() {
+    return "HY0001";
 }
 
 QStringList otherRecodedTables() {

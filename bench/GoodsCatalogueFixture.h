@@ -30,10 +30,23 @@ struct CatalogueShape {
     int outboundRows = 1000000;    // aOutMemo
     int otherRecodedRows = 100000; // each other table a recode rewrites
     // Named clients for the client reports: outbound bill k = i / 10 goes to
-    // client k / 2 mod namedClients ("KH001", "客户001", ...), so each unit
-    // sells to every one of them. 0 leaves the 5,000 unnamed clients
-    // "C" + k mod 5000.
+    // client k / 2 mod namedClients ("KH001", "客户001", ...; the number has
+    // as many digits as namedClients, at least three), so each unit sells to
+    // every one of them. 0 leaves the 5,000 unnamed clients "C" + k mod 5000.
     int namedClients = 0;
+    // The columns the sales analysis reads, for the benches of those
+    // reports: bill k = i / 10 is a sale (oBillType_ID 1) by salesman
+    // "业务员01" ... (k / 2 mod sellers, so a named client keeps one
+    // salesman), to a client of type "01" (even client numbers) or "03" with
+    // property "零售" or "批发" (the same split); line i carries a card fee of
+    // 0.35 when i mod 4 is 0 and an invoice tax of 0.66 when i mod 3 is 0,
+    // else 0. 0 leaves those columns empty.
+    int sellers = 0;
+    // A member buying far more than anyone: line i with i mod memberEvery 0
+    // goes to client "HY0001" ("会员0001", type "01", property "会员")
+    // instead. 200 gives it 5,000 lines, all of unit "01", no two of them on
+    // the same day with the same goods. 0: no member.
+    int memberEvery = 0;
     // The columns the warning and daily sales reports read, for the benches
     // of those reports: lot i in batch "P<i / goods / 2>" (two lots a batch),
     // made 400 to 101 days before expiringFrom, its validity ("YYYYMMDD")
@@ -72,6 +85,9 @@ QString topClassId(int t);   // "01".."20"
 QString smallClassId(int s); // "01".."15"
 QString topClassName(int t);
 QString smallClassName(int t, int s);
+
+// The member's client code (see memberEvery).
+QString memberClient();
 
 // Goods number g's code, name, initials (M_Abbr) and barcode, as filled.
 QString goodsCode(const CatalogueShape& shape, int g);
