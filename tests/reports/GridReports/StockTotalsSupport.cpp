@@ -4,6 +4,7 @@
 #include "platform/db/Dataset.h"
 #include "reports/BeginRpt/BeginRptConditions.h"
 #include "reports/BeginRpt/BeginRptParams.h"
+#include "reports/support/StockSalesFixture.h"
 
 #include <QVariant>
 
@@ -12,29 +13,6 @@
 #include <algorithm>
 
 namespace stocktotals {
-
-namespace stocktotalssupport {
-
-// As stocksalesfixture::rowsOf prints a value.
-QString valueText(const QVariant& value) {
-    if (value.isNull())
-        return QStringLiteral("-");
-    switch (value.typeId()) {
-    case QMetaType::QDate:
-    case QMetaType::QDateTime:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-        return QString::number(qRound64(value.toDouble() * 10000) / 10000.0, 'g', 15);
-    default:
-        return value.toString();
-    }
-}
-
-} // namespace stocktotalssupport
 
 reports::RunTexts textsOf(const Fields& fields) {
     reports::BeginRptParams params = reports::CurrentBeginRptParams();
@@ -75,7 +53,7 @@ QStringList datasetRows(const db::Dataset& rows) {
     for (int row = 0; row < rows.recordCount(); ++row) {
         QStringList columns;
         for (int column = 0; column < rows.fieldCount(); ++column)
-            columns << stocktotalssupport::valueText(rows.valueAt(row, column));
+            columns << stocksalesfixture::valueText(rows.valueAt(row, column));
         printed << columns.join(QLatin1Char(' '));
     }
     return printed;

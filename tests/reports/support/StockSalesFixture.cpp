@@ -93,6 +93,8 @@ QString exec(const QSqlDatabase& connection, const QString& sql) {
     return query.exec(sql) ? QString() : sql + ": " + query.lastError().text();
 }
 
+} // namespace
+
 QString valueText(const QVariant& value) {
     if (value.isNull())
         return QStringLiteral("-");
@@ -110,8 +112,6 @@ QString valueText(const QVariant& value) {
         return value.toString();
     }
 }
-
-} // namespace
 
 QString seedStockSales(const QSqlDatabase& connection) {
     for (const char* sql : masterRows)

@@ -7,6 +7,7 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
 
@@ -28,6 +29,9 @@ namespace stocksalesfixture {
 // outbound line the database held; empty on success, else the failing statement and the
 // database's message.
 QString seedStockSales(const QSqlDatabase& connection);
+
+// A value as rowsOf prints it.
+QString valueText(const QVariant& value);
 
 // Every row of the statement, its columns joined by " " in order: a number
 // with at most four decimals and no trailing zeros ("9.5", "950"), a date as
